@@ -1,0 +1,21 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace TestSupport {
+
+// Path of a file under the shared data folder (real files written by other tools),
+// or an empty string when that file is absent.
+QString sharedDataFile(const QString &relativePath);
+
+} // namespace TestSupport
+
+// Skips the current test when a shared data file is absent; otherwise sets VAR to its path.
+#define REQUIRE_SHARED_DATA(VAR, RELATIVE)                                                        \
+    const QString VAR = TestSupport::sharedDataFile(RELATIVE);                                    \
+    if (VAR.isEmpty())                                                                            \
+    GTEST_SKIP() << "shared data file absent: " << qPrintable(QString(RELATIVE))
+
+#endif // TESTSUPPORT_H
