@@ -11,7 +11,7 @@ function(velmora_add_subdirectories dir)
     endforeach()
 endfunction()
 
-# velmora_add_library(NAME [STATIC|SHARED] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# velmora_add_library(NAME [STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A library whose headers are included by file name from its own folder; the export macro
 # <NAME>_LIBRARY is defined while building it.
 function(velmora_add_library name)
@@ -45,4 +45,11 @@ function(velmora_add_gtest name)
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${T_LABEL}"
                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMORA_SHARED_DATA=${VELMORA_SHARED_DATA_DIR}")
+endfunction()
+
+# velmora_add_module(NAME SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# One module folder of the program as a static library, linked into the executable.
+function(velmora_add_module name)
+    velmora_add_library(${name} STATIC ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY VELMORAQC_MODULES ${name})
 endfunction()
