@@ -1,5 +1,6 @@
 #include "noxtestenv.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,4 +34,15 @@ QString readFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
+}
+
+UrlRecorder::UrlRecorder(const QString &scheme)
+    : m_scheme(scheme)
+{
+    QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+}
+
+UrlRecorder::~UrlRecorder()
+{
+    QDesktopServices::unsetUrlHandler(m_scheme);
 }

@@ -2,8 +2,11 @@
 #define NOXTESTENV_H
 
 #include <QByteArray>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 // Runs a test with HOME and the working directory inside a fresh temporary folder,
@@ -26,5 +29,21 @@ private:
 // Writes bytes to a file, creating its folder; reads a whole file as UTF-8 text.
 void writeFile(const QString &fileName, const QByteArray &bytes);
 QString readFile(const QString &fileName);
+
+// Takes the place of the web browser: records the addresses given to QDesktopServices.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UrlRecorder(const QString &scheme);
+    ~UrlRecorder() override;
+
+    Q_INVOKABLE void openUrl(const QUrl &url) { urls.append(url); }
+
+    QList<QUrl> urls;
+
+private:
+    QString m_scheme;
+};
 
 #endif // NOXTESTENV_H
