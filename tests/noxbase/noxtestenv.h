@@ -46,4 +46,10 @@ private:
     QString m_scheme;
 };
 
+// Readable QString values in test failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 #endif // NOXTESTENV_H
