@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,14 @@ struct Pending
 } // namespace
 
 GraphicsPointSet::GraphicsPointSet() = default;
+
+// Expected result size: the thinning cells over the rectangle, at most the points.
+int GraphicsPointSet::reserveFor(const QRectF &rect, double minDistance) const
+{
+    const double cell = cellSize(minDistance);
+    const double cells = (rect.width() / cell + 1) * (rect.height() / cell + 1);
+    return int(std::min<double>(std::abs(cells), m_entries.size()));
+}
 
 GraphicsPointSet::GraphicsPointSet(const QVector<QPointF> &points)
 {
@@ -123,18 +132,19 @@ void GraphicsPointSet::query(const QRectF &rect, double minDistance, Emit emit) 
         return;
     const QRectF area = rect.normalized();
     const double cell = cellSize(minDistance);
-    QVector<Pending> stack;
-    stack.append(Pending { 0, m_origin.x(), m_origin.y(), m_side, 0 });
+    std::vector<Pending> stack;
+    stack.reserve(4 * maximumDepth);
+    stack.push_back(Pending { 0, m_origin.x(), m_origin.y(), m_side, 0 });
     QVector<QPair<qint64, qint64>> leafCells;
-    while (!stack.isEmpty()) {
-        const Pending p = stack.takeLast();
+    while (!stack.empty()) {
+        const Pending p = stack.back();
+        stack.pop_back();
         const Node &node = m_nodes.at(p.node);
         ++m_visits;
         if (node.begin == node.end)
             continue;
-        const QRectF box(p.x, p.y, p.side, p.side);
-        if (box.right() < area.left() || box.left() > area.right() || box.bottom() < area.top()
-            || box.top() > area.bottom())
+        if (p.x + p.side < area.left() || p.x > area.right() || p.y + p.side < area.top()
+            || p.y > area.bottom())
             continue;
         if (p.side <= cell) {
             emit(node.begin);
@@ -159,14 +169,15 @@ void GraphicsPointSet::query(const QRectF &rect, double minDistance, Emit emit) 
         }
         const double half = p.side / 2;
         for (int q = 3; q >= 0; --q)
-            stack.append(Pending { node.firstChild + q, p.x + (q & 1 ? half : 0),
-                                   p.y + (q & 2 ? half : 0), half, p.depth + 1 });
+            stack.push_back(Pending { node.firstChild + q, p.x + (q & 1 ? half : 0),
+                                      p.y + (q & 2 ? half : 0), half, p.depth + 1 });
     }
 }
 
 QVector<int> GraphicsPointSet::visibleIndexes(const QRectF &rect, double minDistance) const
 {
     QVector<int> result;
+    result.reserve(reserveFor(rect, minDistance));
     query(rect, minDistance, [&](int i) { result.append(m_entries.at(i).index); });
     return result;
 }
@@ -174,6 +185,7 @@ QVector<int> GraphicsPointSet::visibleIndexes(const QRectF &rect, double minDist
 QVector<QPointF> GraphicsPointSet::visiblePoints(const QRectF &rect, double minDistance) const
 {
     QVector<QPointF> result;
+    result.reserve(reserveFor(rect, minDistance));
     query(rect, minDistance, [&](int i) { result.append(m_entries.at(i).point); });
     return result;
 }

@@ -53,6 +53,7 @@ private:
     QRectF m_bounds;
     mutable qint64 m_visits = 0;
 
+    int reserveFor(const QRectF &rect, double minDistance) const;
     void build(int node, double x, double y, double side, int depth);
     template<typename Emit> void query(const QRectF &rect, double minDistance, Emit emit) const;
 };
