@@ -30,8 +30,7 @@ public:
         : m_fd(fd)
         , m_size(recordSize)
         , m_buffer(size_t(qMax<qint64>(recordSize, ioBlock / qMax(recordSize, 1) * recordSize)))
-    {
-    }
+    { }
 
     // The next record, or null at the end (or on a short read).
     const uchar *next()
@@ -42,7 +41,8 @@ public:
             m_end = rest;
             m_pos = 0;
             while (m_end < qint64(m_buffer.size())) {
-                const ssize_t n = ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - size_t(m_end));
+                const ssize_t n =
+                    ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - size_t(m_end));
                 if (n <= 0)
                     break;
                 m_end += n;
@@ -167,7 +167,8 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     // Reading values: the trace-header file in large blocks.
     QFile mhd(d->file->datasetHeaderPath());
     if (!mhd.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return d->fail(QStringLiteral("Cannot open file %1.\n %2").arg(mhd.fileName(), mhd.errorString()));
+        return d->fail(
+            QStringLiteral("Cannot open file %1.\n %2").arg(mhd.fileName(), mhd.errorString()));
     if (!mhd.seek(first * headerSize))
         return d->fail(QStringLiteral("Cannot read the header of trace %1").arg(first));
     const qint64 perBlock = qMax<qint64>(1, ioBlock / qMax<qint64>(headerSize, 1));
@@ -444,7 +445,8 @@ int IndexFileCore::makeIdxFile()
             int best = -1;
             for (int p = 0; p < partCount; ++p) {
                 const Source &s = sources[size_t(p)];
-                if (s.number && (best < 0 || recordOrder.less(s.record, sources[size_t(best)].record)))
+                if (s.number
+                    && (best < 0 || recordOrder.less(s.record, sources[size_t(best)].record)))
                     best = p;
             }
             if (best < 0) {

@@ -17,8 +17,7 @@ struct IndexFileCorePrivate
 {
     explicit IndexFileCorePrivate(IndexFileCore *q)
         : q(q)
-    {
-    }
+    { }
 
     // One building pass's clock and progress throttle.
     struct Pass
