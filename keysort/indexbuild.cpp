@@ -177,10 +177,11 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         if (d->stopRequested())
             return d->fail(stoppingText);
         const qint64 count = qMin(perBlock, n - i);
-        if (mhd.read(block.data(), count * headerSize) != count * headerSize)
+        const qint64 got = mhd.read(block.data(), count * headerSize);
+        if (got != count * headerSize)
             return d->fail(QStringLiteral("Cannot read the header of trace %1: the trace header "
                                           "file is too short")
-                               .arg(first + i));
+                               .arg(first + i + qMax<qint64>(got, 0) / headerSize));
         for (qint64 j = 0; j < count; ++j) {
             const char *header = block.data() + j * headerSize;
             for (int k = 0; k < keyCount; ++k) {
