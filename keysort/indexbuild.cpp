@@ -22,6 +22,22 @@ const QString stoppingText = QStringLiteral("Stopping process");
 
 constexpr qint64 ioBlock = 4 << 20;
 
+// Copies one key value of W bytes; constant sizes let the compiler use plain moves.
+inline void copyKey(uchar *to, const void *from, int w)
+{
+    switch (w) {
+    case 4:
+        std::memcpy(to, from, 4);
+        break;
+    case 2:
+        std::memcpy(to, from, 2);
+        break;
+    default:
+        std::memcpy(to, from, 1);
+        break;
+    }
+}
+
 // Sequential reads of fixed-size records through a large buffer.
 class RecordReader
 {
@@ -79,7 +95,10 @@ public:
             return false;
         if (bytes > m_buffer.size())
             return writeAll(m_fd, data, qint64(bytes));
-        std::memcpy(m_buffer.data() + m_used, data, bytes);
+        if (bytes <= 4)
+            copyKey(m_buffer.data() + m_used, data, int(bytes));
+        else
+            std::memcpy(m_buffer.data() + m_used, data, bytes);
         m_used += bytes;
         return true;
     }
@@ -204,7 +223,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
                     const quint32 number = quint32(first + i + j);
                     std::memcpy(to, &number, 4);
                 } else {
-                    std::memcpy(to, header + offsets[size_t(k)], size_t(w));
+                    copyKey(to, header + offsets[size_t(k)], w);
                 }
             }
         }
