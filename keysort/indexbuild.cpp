@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -95,7 +96,7 @@ public:
             return false;
         if (bytes > m_buffer.size())
             return writeAll(m_fd, data, qint64(bytes));
-        if (bytes <= 4)
+        if (bytes == 4 || bytes == 2 || bytes == 1)
             copyKey(m_buffer.data() + m_used, data, int(bytes));
         else
             std::memcpy(m_buffer.data() + m_used, data, bytes);
@@ -122,32 +123,43 @@ qint64 reportInterval(qint64 records)
     return qMax<qint64>(1, records / 1024);
 }
 
-// One stable counting pass over 8 or 16 bits of DIGITS, carrying ORDER along.
-void countingPass(RawBuffer<quint32> &digits, RawBuffer<quint32> &order,
-                  RawBuffer<quint32> &digitsOut, RawBuffer<quint32> &orderOut, int shift,
-                  int bits)
+// Copies one sort record; the common strides are constant-size moves.
+inline void copyRecord(uchar *to, const uchar *from, int stride)
 {
-    const size_t n = order.size();
-    const quint32 mask = (1u << bits) - 1;
-    std::vector<size_t> starts(size_t(mask) + 2, 0);
-    for (size_t i = 0; i < n; ++i)
-        ++starts[((digits[i] >> shift) & mask) + 1];
-    for (size_t b = 0; b + 1 < starts.size(); ++b) {
-        if (starts[b + 1] == n)
-            return; // every entry in one bucket: the pass would not move anything
-        if (starts[b + 1] != 0)
-            break;
+    switch (stride) {
+    case 8:
+        std::memcpy(to, from, 8);
+        break;
+    case 12:
+        std::memcpy(to, from, 12);
+        break;
+    case 16:
+        std::memcpy(to, from, 16);
+        break;
+    case 20:
+        std::memcpy(to, from, 20);
+        break;
+    case 24:
+        std::memcpy(to, from, 24);
+        break;
+    default:
+        std::memcpy(to, from, size_t(stride));
+        break;
     }
-    for (size_t b = 1; b < starts.size(); ++b)
-        starts[b] += starts[b - 1];
-    for (size_t i = 0; i < n; ++i) {
-        const size_t slot = starts[(digits[i] >> shift) & mask]++;
-        digitsOut[slot] = digits[i];
-        orderOut[slot] = order[i];
-    }
-    digits.swap(digitsOut);
-    order.swap(orderOut);
 }
+
+// One byte of a key's order-preserving image: a radix digit.
+struct Digit
+{
+    int offset; // of the key in the record
+    int type;
+    int shift;
+
+    uint operator()(const uchar *record) const
+    {
+        return (orderedKey(type, record + offset) >> shift) & 0xFFu;
+    }
+};
 
 } // namespace
 
@@ -188,11 +200,13 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     const qint64 n = last - first + 1;
     const int keyCount = d->keys.count();
     const qint64 headerSize = d->file->headerSize();
-    d->order.clear();
+    const int stride = d->sortStride();
+    d->sorted = nullptr;
     d->sortCount = 0;
     d->progress = 0;
 
-    // Reading values: the trace-header file in large blocks.
+    // Reading values: the trace-header file in large blocks, into records of the raw key values
+    // followed by the trace's number within the part.
     QFile mhd(d->file->datasetHeaderPath());
     if (!mhd.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return d->fail(
@@ -205,6 +219,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     std::vector<int> offsets(static_cast<size_t>(keyCount));
     for (int k = 0; k < keyCount; ++k)
         offsets[size_t(k)] = d->keys.at(k) == QLatin1String("#") ? -1 : 4 * d->keyWordIndexes.at(k);
+    uchar *records = columns[0];
     for (qint64 i = 0; i < n;) {
         if (d->stopRequested())
             return d->fail(stoppingText);
@@ -216,45 +231,64 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
                                .arg(first + i + qMax<qint64>(got, 0) / headerSize));
         for (qint64 j = 0; j < count; ++j) {
             const char *header = block.data() + j * headerSize;
+            uchar *record = records + (i + j) * stride;
+            std::memset(record, 0, size_t(stride));
+            int at = 0;
             for (int k = 0; k < keyCount; ++k) {
                 const int w = d->keyWidths.at(k);
-                uchar *to = columns[k] + (i + j) * w;
                 if (offsets[size_t(k)] < 0) {
                     const quint32 number = quint32(first + i + j);
-                    std::memcpy(to, &number, 4);
+                    std::memcpy(record + at, &number, 4);
                 } else {
-                    copyKey(to, header + offsets[size_t(k)], w);
+                    copyKey(record + at, header + offsets[size_t(k)], w);
                 }
+                at += w;
             }
+            const quint32 index = quint32(i + j);
+            std::memcpy(record + stride - 4, &index, 4);
         }
         i += count;
         d->report(pass, double(i) * 0.8 * 100.0 / double(n), int(n), readingText);
     }
     d->sortCount = n;
 
-    // Sorting: least significant key first, stable passes.
-    RawBuffer<quint32> order(static_cast<size_t>(n));
-    RawBuffer<quint32> digits(static_cast<size_t>(n));
-    RawBuffer<quint32> orderOut(static_cast<size_t>(n));
-    RawBuffer<quint32> digitsOut(static_cast<size_t>(n));
-    for (qint64 j = 0; j < n; ++j)
-        order[size_t(j)] = quint32(j);
+    // Sorting: stable byte passes, least significant key and byte first. All histograms come
+    // from one scan; a pass whose bytes are all equal is skipped.
+    std::vector<Digit> digits;
     for (int k = keyCount - 1; k >= 0; --k) {
+        for (int b = 0; b < d->keyWidths.at(k); ++b)
+            digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), 8 * b });
+    }
+    std::vector<std::array<qint64, 256>> counts(digits.size());
+    for (auto &c : counts)
+        c.fill(0);
+    for (qint64 j = 0; j < n; ++j) {
+        const uchar *record = records + j * stride;
+        for (size_t p = 0; p < digits.size(); ++p)
+            ++counts[p][digits[p](record)];
+    }
+    uchar *from = columns[0];
+    uchar *to = columns[1];
+    for (size_t p = 0; p < digits.size(); ++p) {
         if (d->stopRequested())
             return d->fail(stoppingText);
-        const int w = d->keyWidths.at(k);
-        const int type = d->keyTypes.at(k);
-        for (qint64 j = 0; j < n; ++j)
-            digits[size_t(j)] = orderedKey(type, columns[k] + qint64(order[size_t(j)]) * w);
-        if (w == 1) {
-            countingPass(digits, order, digitsOut, orderOut, 0, 8);
-        } else {
-            countingPass(digits, order, digitsOut, orderOut, 0, 16);
-            if (w == 4)
-                countingPass(digits, order, digitsOut, orderOut, 16, 16);
+        std::array<qint64, 256> &starts = counts[p];
+        if (std::any_of(starts.begin(), starts.end(), [n](qint64 c) { return c == n; }))
+            continue;
+        qint64 sum = 0;
+        for (qint64 &c : starts) {
+            const qint64 bucket = c;
+            c = sum;
+            sum += bucket;
         }
+        const Digit digit = digits[p];
+        for (qint64 j = 0; j < n; ++j) {
+            const uchar *record = from + j * stride;
+            copyRecord(to + starts[digit(record)]++ * stride, record, stride);
+        }
+        std::swap(from, to);
     }
-    d->order.swap(order);
+    d->sorted = from;
     return true;
 }
 
@@ -293,7 +327,6 @@ int IndexFileCore::makeIdxFile()
     d->stageIndex = 0;
     const qint64 n = qMax(0, d->passport.traceCount());
     const int r = d->recordSize();
-    const int keyCount = d->keys.count();
 
     d->idxFd = openWrite(d->path("idx"));
     d->valFd = openWrite(d->path("val"));
@@ -310,7 +343,6 @@ int IndexFileCore::makeIdxFile()
         closeFd(d->valFd);
         d->idxLock.reset();
         d->valLock.reset();
-        d->order.clear();
         if (removeParts)
             d->removeTempParts();
     };
@@ -347,14 +379,16 @@ int IndexFileCore::makeIdxFile()
             d->log(QStringLiteral("Creating of %1 part").arg(p));
             const PartRange range = parts[size_t(p)];
             const qint64 count = range.last - range.first + 1;
-            std::vector<RawBuffer<uchar>> columns(static_cast<size_t>(keyCount));
-            std::vector<uchar *> columnPointers(static_cast<size_t>(keyCount));
+            // Two record tables: the records as read, and the other side of each sort pass.
+            const int stride = d->sortStride();
+            RawBuffer<uchar> tables[2];
+            uchar *columnPointers[2] = { nullptr, nullptr };
             try {
-                for (int k = keyCount - 1; k >= 0; --k) {
-                    columns[size_t(k)].resize(size_t(qMax<qint64>(count, 0) * d->keyWidths.at(k)));
-                    columnPointers[size_t(k)] = columns[size_t(k)].data();
+                for (int t = 0; t < 2; ++t) {
+                    tables[t].resize(size_t(qMax<qint64>(count, 0) * stride));
+                    columnPointers[t] = tables[t].data();
                 }
-                if (!sortingDataset(columnPointers.data(), range.first, range.last)) {
+                if (!sortingDataset(columnPointers, range.first, range.last)) {
                     finish(true);
                     return 0;
                 }
@@ -386,23 +420,23 @@ int IndexFileCore::makeIdxFile()
             BlockWriter idx(idxFd);
             BlockWriter val(valFd);
             bool ok = true;
-            for (size_t j = 0; j < d->order.size() && ok; ++j) {
+            for (qint64 j = 0; j < d->sortCount && ok; ++j) {
                 if (d->stopRequested()) {
                     closeTargets();
                     finish(true);
                     return d->fail(stoppingText);
                 }
-                const quint32 trace = quint32(range.first + d->order[j]);
-                ok = idx.append(&trace, 4);
-                for (int k = 0; k < keyCount && ok; ++k) {
-                    const int w = d->keyWidths.at(k);
-                    ok = val.append(columnPointers[size_t(k)] + qint64(d->order[j]) * w, size_t(w));
-                }
-                if (qint64(j) % reportInterval(qint64(d->order.size())) == 0) {
-                    const double s = double(d->order.size());
+                const uchar *record = d->sorted + j * stride;
+                quint32 index;
+                std::memcpy(&index, record + stride - 4, 4);
+                const quint32 trace = quint32(range.first + index);
+                ok = idx.append(&trace, 4) && val.append(record, size_t(r));
+                if (j % reportInterval(d->sortCount) == 0) {
+                    const double s = double(d->sortCount);
                     d->report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(n), writingText);
                 }
             }
+            d->sorted = nullptr;
             ok = ok && idx.flush() && val.flush();
             closeTargets();
             if (!ok) {
@@ -420,7 +454,6 @@ int IndexFileCore::makeIdxFile()
             return d->fail(QStringLiteral("There's enough memory."));
         }
     }
-    d->order.clear();
 
     const int partCount = int(parts.size());
     if (partCount > 1) {

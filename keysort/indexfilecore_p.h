@@ -100,7 +100,10 @@ struct IndexFileCorePrivate
     int recordWidth = 8;
     TraceHeaderMap *traceHeaderMap = nullptr;
     std::unique_ptr<TraceHeaderMap> ownedHeaderMap;
-    RawBuffer<quint32> order;
+    // The sorted records of the part being built (raw key values, then the part-relative trace
+    // number, padded to whole words).
+    uchar *sorted = nullptr;
+    int sortStride() const { return (recordSize() + 3) / 4 * 4 + 4; }
     std::vector<quint32> dopValues;
     std::vector<quint32> dopPositions;
     quint32 dopCount = 0;
