@@ -262,10 +262,16 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     std::vector<std::array<qint64, 256>> counts(digits.size());
     for (auto &c : counts)
         c.fill(0);
-    for (qint64 j = 0; j < n; ++j) {
-        const uchar *record = records + j * stride;
-        for (size_t p = 0; p < digits.size(); ++p)
-            ++counts[p][digits[p](record)];
+    for (size_t p = 0; p < digits.size();) {
+        // All bytes of one key from one image per record.
+        const Digit key = digits[p];
+        const int width = key.type & 0xF;
+        for (qint64 j = 0; j < n; ++j) {
+            const quint32 image = orderedKey(key.type, records + j * stride + key.offset);
+            for (int b = 0; b < width; ++b)
+                ++counts[p + size_t(b)][(image >> (8 * b)) & 0xFFu];
+        }
+        p += size_t(width);
     }
     uchar *from = columns[0];
     uchar *to = columns[1];
