@@ -22,6 +22,9 @@ const QString dopText = QStringLiteral("Dop Index Creating.");
 const QString stoppingText = QStringLiteral("Stopping process");
 
 constexpr qint64 ioBlock = 4 << 20;
+// The trace-header file is read in blocks small enough to stay in the cache while the key values
+// are picked out of them.
+constexpr qint64 headerBlock = 256 << 10;
 
 // Copies one key value of W bytes; constant sizes let the compiler use plain moves.
 inline void copyKey(uchar *to, const void *from, int w)
@@ -213,7 +216,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
             QStringLiteral("Cannot open file %1.\n %2").arg(mhd.fileName(), mhd.errorString()));
     if (!mhd.seek(first * headerSize))
         return d->fail(QStringLiteral("Cannot read the header of trace %1").arg(first));
-    const qint64 perBlock = qMax<qint64>(1, ioBlock / qMax<qint64>(headerSize, 1));
+    const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
     RawBuffer<char> block(static_cast<size_t>(qMin(n, perBlock) * headerSize));
     // Byte offset of each key in a header record; -1 for the trace number.
     std::vector<int> offsets(static_cast<size_t>(keyCount));
