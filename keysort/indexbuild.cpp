@@ -5,8 +5,10 @@
 #include "indexfilecore_p.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -90,8 +92,7 @@ public:
     explicit BlockWriter(int fd)
         : m_fd(fd)
         , m_buffer(size_t(ioBlock))
-    {
-    }
+    { }
 
     bool append(const void *data, size_t bytes)
     {
@@ -210,11 +211,14 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
 
     // Reading values: the trace-header file in large blocks, into records of the raw key values
     // followed by the trace's number within the part.
-    QFile mhd(d->file->datasetHeaderPath());
-    if (!mhd.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return d->fail(
-            QStringLiteral("Cannot open file %1.\n %2").arg(mhd.fileName(), mhd.errorString()));
-    if (!mhd.seek(first * headerSize))
+    const QString mhdPath = d->file->datasetHeaderPath();
+    const int mhd = ::open(QFile::encodeName(mhdPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (mhd < 0)
+        return d->fail(QStringLiteral("Cannot open file %1.\n %2")
+                           .arg(mhdPath, QString::fromLocal8Bit(strerror(errno))));
+    const auto closeMhd = qScopeGuard([mhd]() { ::close(mhd); });
+    posix_fadvise(mhd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (lseek(mhd, off_t(first * headerSize), SEEK_SET) < 0)
         return d->fail(QStringLiteral("Cannot read the header of trace %1").arg(first));
     const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
     RawBuffer<char> block(static_cast<size_t>(qMin(n, perBlock) * headerSize));
@@ -227,15 +231,22 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         if (d->stopRequested())
             return d->fail(stoppingText);
         const qint64 count = qMin(perBlock, n - i);
-        const qint64 got = mhd.read(block.data(), count * headerSize);
+        qint64 got = 0;
+        while (got < count * headerSize) {
+            const ssize_t r = ::read(mhd, block.data() + got, size_t(count * headerSize - got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                break;
+            got += r;
+        }
         if (got != count * headerSize)
             return d->fail(QStringLiteral("Cannot read the header of trace %1: the trace header "
                                           "file is too short")
                                .arg(first + i + qMax<qint64>(got, 0) / headerSize));
         for (qint64 j = 0; j < count; ++j) {
             const char *header = block.data() + j * headerSize;
-            uchar *record = records + (i + j) * stride;
-            std::memset(record, 0, size_t(stride));
+            uchar *record = records + (i + j) * stride; // padding bytes are never read
             int at = 0;
             for (int k = 0; k < keyCount; ++k) {
                 const int w = d->keyWidths.at(k);

@@ -9,14 +9,13 @@
 
 #include <QElapsedTimer>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 // A heap array left uninitialised: the build's large buffers are always written before read.
-template<typename T>
-class RawBuffer
+template<typename T> class RawBuffer
 {
 public:
     RawBuffer() = default;
