@@ -72,7 +72,6 @@ struct IndexFileCorePrivate
         return false;
     }
     void fillKeys();
-    int keyType(int k) const { return keyTypes.value(k); }
     // Type code of the first-key values of the distinct table for a list with WORDNUM.
     ushort valueType(unsigned int wordNum) const;
     double dopValue(quint32 i) const;
