@@ -6,7 +6,7 @@
 #include "jbpfprocedureparameters.h"
 #include "jdanprocedure.h"
 #include "jdanprocedureparameters.h"
-#include "tracefixtures.h"
+#include "jobtraces.h"
 
 #include <QDomDocument>
 #include <QRunnable>
@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-using namespace TraceFixtures;
+using namespace JobTraces;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#ifndef TRACEFIXTURES_H
-#define TRACEFIXTURES_H
+#ifndef JOBTRACES_H
+#define JOBTRACES_H
 
 #include "datasetheader.h"
 #include "datasetheaderwords.h"
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <random>
 
-namespace TraceFixtures {
+namespace JobTraces {
 
 // A header of one word, the sample interval, as the reader delivers it.
 inline DatasetHeader intervalHeader()
@@ -64,6 +64,6 @@ inline bool sameBits(const QVector<float> &a, const QVector<float> &b)
         && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(float)) == 0;
 }
 
-} // namespace TraceFixtures
+} // namespace JobTraces
 
-#endif // TRACEFIXTURES_H
+#endif // JOBTRACES_H
