@@ -1,5 +1,6 @@
 #include "datasettrace.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -11,15 +12,39 @@ bool isFloatCoding(DatasetNameSpace::DataCoding coding)
         || coding == DatasetNameSpace::IeeeFloatCoding;
 }
 
+std::atomic<int> liveTraces { 0 };
+
 } // namespace
 
-DatasetTrace::DatasetTrace() = default;
+DatasetTrace::DatasetTrace()
+{
+    ++liveTraces;
+}
+
+DatasetTrace::DatasetTrace(const DatasetTrace &other)
+    : m_record(other.m_record)
+    , m_header(other.m_header)
+    , m_samples(other.m_samples)
+{
+    ++liveTraces;
+}
+
+DatasetTrace::~DatasetTrace()
+{
+    --liveTraces;
+}
+
+int DatasetTrace::instanceCount()
+{
+    return liveTraces.load();
+}
 
 DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                            const float *data, int dataCount)
     : m_record(headerData, qMax(headerCount, 0))
     , m_header(header)
 {
+    ++liveTraces;
     setData(data, dataCount);
 }
 

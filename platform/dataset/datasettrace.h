@@ -14,6 +14,9 @@ class DATASET_EXPORT DatasetTrace
 {
 public:
     DatasetTrace();
+    DatasetTrace(const DatasetTrace &other);
+    DatasetTrace &operator=(const DatasetTrace &other) = default;
+    ~DatasetTrace();
     // Copies the record and the samples.
     DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                  const float *data = nullptr, int dataCount = 0);
@@ -43,6 +46,10 @@ public:
 
     // A new, independent copy owned by the caller.
     DatasetTrace *clone() const;
+
+    // Traces alive in the process. Lists hand trace ownership around by convention only, so
+    // this is how a leak or a double release shows.
+    static int instanceCount();
 
 private:
     bool hasSlot(int i) const;
