@@ -2,7 +2,8 @@
 
 #include "datasettrace.h"
 
-#include <QSemaphore>
+#include "jrungroup.h"
+
 #include <cstring>
 
 JRunnable::JRunnable() = default;
@@ -14,7 +15,7 @@ void JRunnable::run()
     if (m_input && m_output)
         process();
     if (m_group)
-        m_group->release();
+        m_group->workerDone();
 }
 
 void JRunnable::copyThrough() const

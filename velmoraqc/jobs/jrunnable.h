@@ -5,11 +5,11 @@
 #include <memory>
 
 class DatasetTrace;
-class QSemaphore;
+class JRunGroup;
 
 // The worker that processes one trace. Deleted by the pool after it ran. When it belongs to a
-// group, it releases the group's semaphore once its trace is done, so that the procedure that
-// started it waits for its own workers only.
+// group, it tells the group once its trace is done, so that the procedure that started it waits
+// for its own workers only.
 class JRunnable : public QRunnable
 {
 public:
@@ -18,7 +18,7 @@ public:
 
     void setInputTrace(const DatasetTrace *trace) { m_input = trace; }
     void setOutputTrace(DatasetTrace *trace) { m_output = trace; }
-    void setGroup(const std::shared_ptr<QSemaphore> &group) { m_group = group; }
+    void setGroup(const std::shared_ptr<JRunGroup> &group) { m_group = group; }
 
     void run() final;
 
@@ -34,7 +34,7 @@ protected:
 private:
     const DatasetTrace *m_input = nullptr;
     DatasetTrace *m_output = nullptr;
-    std::shared_ptr<QSemaphore> m_group;
+    std::shared_ptr<JRunGroup> m_group;
 };
 
 #endif // JRUNNABLE_H

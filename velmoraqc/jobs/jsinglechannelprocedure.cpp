@@ -3,7 +3,8 @@
 #include "datasettracelist.h"
 #include "jrunnable.h"
 
-#include <QSemaphore>
+#include "jrungroup.h"
+
 #include <QThreadPool>
 
 JSingleChannelProcedure::JSingleChannelProcedure(JProcedureParameters *parameters)
@@ -35,14 +36,14 @@ bool JSingleChannelProcedure::execute(ExeSignalRequester *)
     if (m_traceCount <= 0)
         return true;
     // Shared with the workers, so it outlives this call until the last worker let go of it.
-    const auto done = std::make_shared<QSemaphore>();
+    const auto group = std::make_shared<JRunGroup>(m_traceCount);
     QThreadPool *pool = threadPool();
     for (int i = 0; i < m_traceCount; ++i) {
         JRunnable *runnable = createRunnable();
         initRunnable(runnable, i);
-        runnable->setGroup(done);
+        runnable->setGroup(group);
         pool->start(runnable, 0);
     }
-    done->acquire(m_traceCount);
+    group->wait();
     return true;
 }
