@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using namespace JobTraces;
@@ -221,6 +222,17 @@ TEST(AmplitudeProcedures, DanWithHalfWindowZeroEnds)
     auto dan = windowProcedure<JDanProcedure>(4, 2000, 3.0f);
     EXPECT_TRUE(sameBits(runOne(dan.get(), x, true), Reference::dan(x, 1, 3.0f)));
     EXPECT_EQ(dan->halfWindow(), 0);
+}
+
+TEST(AmplitudeProcedures, StoredLengthsOutOfRangeStillEnd)
+{
+    // A negative length gives a half window of 0; a huge one windows over the whole trace.
+    const QVector<float> x = randomSamples(25, 3);
+    auto dan = windowProcedure<JDanProcedure>(-600, 2000, 3.0f);
+    EXPECT_TRUE(sameBits(runOne(dan.get(), x, true), Reference::dan(x, 1, 3.0f)));
+    auto agc = windowProcedure<JAgcProcedure>(std::numeric_limits<int>::max(), 1, 3.0f);
+    EXPECT_TRUE(sameBits(runOne(agc.get(), x, false, 1), Reference::agc(x, 25, 3.0f)));
+    EXPECT_EQ(agc->halfWindow(), std::numeric_limits<int>::max());
 }
 
 TEST(AmplitudeProcedures, NoSampleIntervalPassesTracesUnchanged)
