@@ -147,6 +147,10 @@ TEST(OperatorLengthEditors, FormValuesAndReset)
         EXPECT_EQ(spin->value(), c.initial);
         EXPECT_EQ(spin->minimum(), 1);
         EXPECT_EQ(spin->maximum(), 10000);
+        QStringList labels;
+        for (const QLabel *label : c.widget->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_EQ(labels, QStringList({ "Operator's length:", "msec" }));
     }
 
     JAgcProcedure procedure;
