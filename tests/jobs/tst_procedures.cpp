@@ -263,6 +263,12 @@ TEST(JSingleChannelProcedure, EmptyListAndTraceWithoutSamples)
     aan.setOutput(&none);
     EXPECT_TRUE(aan.execute(nullptr));
     EXPECT_EQ(aan.traceCount(), 0);
+    DatasetTraceList one = makeList({ { 1.0f } });
+    aan.setInput(&one);
+    aan.setOutput(nullptr);
+    EXPECT_TRUE(aan.execute(nullptr));
+    EXPECT_EQ(aan.traceCount(), 0);
+    one.clear();
 
     DatasetTraceList input;
     input.append(makeTrace({}));
