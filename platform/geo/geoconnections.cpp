@@ -114,6 +114,11 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
         release(std::move(e));
         return nullptr;
     }
+    // Look-ups of a zoomed-out map touch pages all over the file: keep them mapped and cached.
+    QSqlQuery pragma(e->database);
+    pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    pragma.finish();
     // Runs in the finishing thread itself, so its connection is closed where it was used.
     std::weak_ptr<GeoConnections> weak = weak_from_this();
     e->finished = QObject::connect(thread, &QThread::finished, [weak, thread]() {

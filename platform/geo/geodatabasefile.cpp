@@ -308,14 +308,17 @@ QList<QVector<QVariant>> GeoDatabaseFile::values(const QStringList &keys,
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY rowid");
-    if (!execute(query, sql, keyValues))
+    // Look-ups come by the thousand with the same keys: the statement is prepared once.
+    QSqlQuery *kept = executeKept(sql, keyValues);
+    if (!kept)
         return rows;
-    while (query.next()) {
+    while (kept->next()) {
         QVector<QVariant> row(names.size());
         for (int i = 0; i < names.size(); ++i)
-            row[i] = readValue(query, i, codings.at(i));
+            row[i] = readValue(*kept, i, codings.at(i));
         rows << row;
     }
+    kept->finish();
     return rows;
 }
 

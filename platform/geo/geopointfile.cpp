@@ -140,7 +140,9 @@ QList<GeoPoint> GeoPointFile::binPoints(const QRectF &rect, double factor) const
     QSqlQuery query(*db);
     query.setForwardOnly(true);
     if (!execute(query,
-                 QStringLiteral("SELECT \"BinData\" FROM \"Bin\" WHERE \"MaxFactor\" > ? "
+                 // Without the hint the wanted order makes SQLite walk every row and its BinData.
+                 QStringLiteral("SELECT \"BinData\" FROM \"Bin\" INDEXED BY \"BinBand\" "
+                                "WHERE \"MaxFactor\" > ? "
                                 "AND \"MinFactor\" <= ? AND \"MinX\" <= ? AND \"MaxX\" >= ? "
                                 "AND \"MinY\" <= ? AND \"MaxY\" >= ? ORDER BY \"CubeId\""),
                  { asked, asked, rect.right(), rect.left(), rect.bottom(), rect.top() }))

@@ -1,6 +1,5 @@
 #include "spsnamespace.h"
 
-#include "geonamespace.h"
 
 #include <QCoreApplication>
 

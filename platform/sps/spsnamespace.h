@@ -1,6 +1,7 @@
 #ifndef SPSNAMESPACE_H
 #define SPSNAMESPACE_H
 
+#include "geonamespace.h"
 #include "sps_global.h"
 
 #include <QString>
