@@ -20,20 +20,25 @@ quint64 nextSerial()
 struct GeoConnections::Entry
 {
     QString name;
-    QSqlDatabase database;
+    QSqlDatabase *database = nullptr;
     std::map<QString, std::unique_ptr<QSqlQuery>> statements;
     int transactionDepth = 0;
     QMetaObject::Connection finished;
 };
 
-GeoConnections::GeoConnections(const QString &path)
-    : m_path(path)
-    , m_serial(nextSerial())
+GeoConnections::GeoConnections()
+    : m_serial(nextSerial())
 { }
 
-std::shared_ptr<GeoConnections> GeoConnections::create(const QString &path)
+std::shared_ptr<GeoConnections> GeoConnections::create()
 {
-    return std::shared_ptr<GeoConnections>(new GeoConnections(path));
+    return std::shared_ptr<GeoConnections>(new GeoConnections());
+}
+
+void GeoConnections::setPath(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path = path;
 }
 
 GeoConnections::~GeoConnections()
@@ -44,7 +49,7 @@ GeoConnections::~GeoConnections()
 QSqlDatabase *GeoConnections::database(QString *error)
 {
     Entry *e = entry(error);
-    return e ? &e->database : nullptr;
+    return e ? e->database : nullptr;
 }
 
 QSqlQuery *GeoConnections::statement(const QString &sql, QString *error)
@@ -55,7 +60,7 @@ QSqlQuery *GeoConnections::statement(const QString &sql, QString *error)
     auto found = e->statements.find(sql);
     if (found != e->statements.end())
         return found->second.get();
-    auto query = std::make_unique<QSqlQuery>(e->database);
+    auto query = std::make_unique<QSqlQuery>(*e->database);
     if (!query->prepare(sql)) {
         if (error)
             *error = query->lastError().text();
@@ -105,17 +110,21 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
 {
     auto e = std::make_unique<Entry>();
     e->name = QStringLiteral("geo:%1:%2:%3").arg(m_path).arg(quintptr(thread), 0, 16).arg(m_serial);
-    e->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), e->name);
-    e->database.setDatabaseName(m_path);
-    e->database.setConnectOptions(QLatin1String(ConnectOptions));
-    if (!e->database.open()) {
+    std::unique_ptr<QSqlDatabase> &handle = m_handles[thread];
+    if (!handle)
+        handle = std::make_unique<QSqlDatabase>();
+    e->database = handle.get();
+    *e->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), e->name);
+    e->database->setDatabaseName(m_path);
+    e->database->setConnectOptions(QLatin1String(ConnectOptions));
+    if (!e->database->open()) {
         if (error)
-            *error = e->database.lastError().text();
+            *error = e->database->lastError().text();
         release(std::move(e));
         return nullptr;
     }
     // Look-ups of a zoomed-out map touch pages all over the file: keep them mapped and cached.
-    QSqlQuery pragma(e->database);
+    QSqlQuery pragma(*e->database);
     pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
     pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     pragma.finish();
@@ -148,8 +157,9 @@ void GeoConnections::release(std::unique_ptr<Entry> entry)
     // Every handle must be gone before the name is removed, or Qt reports it still in use.
     const QString name = entry->name;
     entry->statements.clear();
-    if (entry->database.isOpen())
-        entry->database.close();
+    if (entry->database->isOpen())
+        entry->database->close();
+    *entry->database = QSqlDatabase();
     entry.reset();
     QSqlDatabase::removeDatabase(name);
 }

@@ -11,14 +11,19 @@
 
 class QThread;
 
-// The SQLite connections of one open geo file, one per thread that touches it. A connection is
-// made on the thread's first use under a name made of the file and the thread, and removed when
-// the thread finishes or when the file closes, so none outlives its file or its thread.
+// The SQLite connections of one geo file object, one per thread that touches the open file. A
+// connection is made on the thread's first use under a name made of the file and the thread,
+// and removed when the thread finishes or when the file closes, so none outlives its file or its
+// thread. The handle a thread is given keeps its address for the life of the file object (it
+// turns invalid when its connection goes), so a kept pointer never dangles.
 class GeoConnections : public std::enable_shared_from_this<GeoConnections>
 {
 public:
-    static std::shared_ptr<GeoConnections> create(const QString &path);
+    static std::shared_ptr<GeoConnections> create();
     ~GeoConnections();
+
+    // The file that the next connections open.
+    void setPath(const QString &path);
 
     GeoConnections(const GeoConnections &) = delete;
     GeoConnections &operator=(const GeoConnections &) = delete;
@@ -37,16 +42,17 @@ public:
 
 private:
     struct Entry;
-    explicit GeoConnections(const QString &path);
+    GeoConnections();
     Entry *entry(QString *error);
     Entry *addEntry(QThread *thread, QString *error);
     void removeThread(QThread *thread);
     static void release(std::unique_ptr<Entry> entry);
 
-    const QString m_path;
     const quint64 m_serial;
     QMutex m_mutex;
+    QString m_path;
     std::map<QThread *, std::unique_ptr<Entry>> m_entries;
+    std::map<QThread *, std::unique_ptr<QSqlDatabase>> m_handles;
 };
 
 #endif // GEOCONNECTIONS_H

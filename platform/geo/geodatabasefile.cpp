@@ -50,15 +50,17 @@ struct GeoDatabaseFilePrivate
     qint32 applicationId = 0;
 
     mutable QMutex mutex;
-    std::shared_ptr<GeoConnections> connections;
+    const std::shared_ptr<GeoConnections> connections = GeoConnections::create();
+    bool opened = false;
     GeoFormat format;
     QSet<QString> indexedKeys;
     mutable QString lastError;
 
+    // The connections while the file is open, null otherwise.
     std::shared_ptr<GeoConnections> current() const
     {
         QMutexLocker locker(&mutex);
-        return connections;
+        return opened ? connections : nullptr;
     }
 };
 
@@ -117,7 +119,8 @@ bool GeoDatabaseFile::openConnection(bool created)
 {
     {
         QMutexLocker locker(&d->mutex);
-        d->connections = GeoConnections::create(QFileInfo(d->fileName).absoluteFilePath());
+        d->connections->setPath(QFileInfo(d->fileName).absoluteFilePath());
+        d->opened = true;
         d->format.clear();
         d->indexedKeys.clear();
     }
@@ -179,15 +182,13 @@ bool GeoDatabaseFile::isOpen() const
 
 void GeoDatabaseFile::close()
 {
-    std::shared_ptr<GeoConnections> connections;
     {
         QMutexLocker locker(&d->mutex);
-        connections.swap(d->connections);
+        d->opened = false;
         d->format.clear();
         d->indexedKeys.clear();
     }
-    if (connections)
-        connections->removeAll();
+    d->connections->removeAll();
 }
 
 GeoFormat GeoDatabaseFile::format() const

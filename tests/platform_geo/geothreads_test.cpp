@@ -109,6 +109,28 @@ TEST(GeoThreads, TheFileObjectGoingAwayReleasesEveryConnection)
     EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
 }
 
+TEST(GeoThreads, AKeptHandleTurnsInvalidOnCloseInsteadOfDangling)
+{
+    GeoTest::ConnectionWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GeoPointFile file(dir.filePath("points.ptd"));
+    ASSERT_TRUE(file.open());
+    // A table widget keeps the pointer it was given.
+    QSqlDatabase *kept = file.database();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->isOpen());
+    file.close();
+    EXPECT_EQ(file.database(), nullptr);
+    EXPECT_FALSE(kept->isValid());
+    EXPECT_FALSE(QSqlQuery(*kept).exec("SELECT COUNT(*) FROM \"Point\""));
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.database(), kept);
+    EXPECT_TRUE(QSqlQuery(*kept).exec("SELECT COUNT(*) FROM \"Point\""));
+    file.close();
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+}
+
 TEST(GeoThreads, BinaryReadsNeverSeeAPartOfARecord)
 {
     QTemporaryDir dir;
