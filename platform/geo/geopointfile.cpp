@@ -4,6 +4,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,25 +33,64 @@ double GeoPointFile::maximumFactor()
 
 bool GeoPointFile::setFormat(const GeoFormat &format)
 {
-    return replaceFormat(format);
+    return replaceFormat(format) && setPointSource(false);
+}
+
+bool GeoPointFile::setPointSource(bool fromBin)
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return fail(QStringLiteral("The file is not open"));
+    QSqlQuery query(*db);
+    return execute(query, QStringLiteral("UPDATE \"PointSource\" SET \"FromBin\" = ?"),
+                   { fromBin ? 1 : 0 });
+}
+
+bool GeoPointFile::pointsFromBin() const
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return false;
+    QSqlQuery query(*db);
+    return execute(query, QStringLiteral("SELECT \"FromBin\" FROM \"PointSource\"")) && query.next()
+        && query.value(0).toInt() != 0;
 }
 
 QStringList GeoPointFile::extraSchema() const
 {
     // The band index covers every column the look-up filters on, so BinData is read only for
     // the rows served.
-    return { QStringLiteral("CREATE TABLE IF NOT EXISTS \"Bin\"(\"CubeId\" INTEGER PRIMARY KEY, "
-                            "\"BinData\" TEXT, \"MinX\" REAL, \"MinY\" REAL, \"MaxX\" REAL, "
-                            "\"MaxY\" REAL, \"MinFactor\" REAL, \"MaxFactor\" REAL)"),
-             QStringLiteral("CREATE INDEX IF NOT EXISTS \"BinBand\" ON \"Bin\"(\"MaxFactor\", "
-                            "\"MinFactor\", \"MinX\", \"MaxX\", \"MinY\", \"MaxY\")") };
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"Bin\"(\"CubeId\" INTEGER PRIMARY KEY, "
+                       "\"BinData\" TEXT, \"MinX\" REAL, \"MinY\" REAL, \"MaxX\" REAL, "
+                       "\"MaxY\" REAL, \"MinFactor\" REAL, \"MaxFactor\" REAL)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"BinBand\" ON \"Bin\"(\"MaxFactor\", "
+                       "\"MinFactor\", \"MinX\", \"MaxX\", \"MinY\", \"MaxY\")"),
+        // Offset updates rewrite BinData in place and leave "Point" behind; then the finest
+        // bands are the points' current form until "Point" itself is written again.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"PointSource\"(\"FromBin\" INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO \"PointSource\"(\"FromBin\") SELECT 0 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM \"PointSource\")"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"BinEdited\" AFTER UPDATE OF \"BinData\" "
+                       "ON \"Bin\" BEGIN UPDATE \"PointSource\" SET \"FromBin\" = 1; END")
+    };
 }
 
 QStringList GeoPointFile::mainTableExtras() const
 {
     // Keep the bounding rectangle and rectangle look-ups off a full scan.
-    return { QStringLiteral("CREATE INDEX \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
-             QStringLiteral("CREATE INDEX \"PointY\" ON \"Point\"(\"PointYCoordinate\")") };
+    QStringList statements {
+        QStringLiteral("CREATE INDEX \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
+        QStringLiteral("CREATE INDEX \"PointY\" ON \"Point\"(\"PointYCoordinate\")")
+    };
+    // Any write to "Point" (the SPS spreadsheet edits it directly) makes it current again.
+    for (const char *event : { "INSERT", "UPDATE", "DELETE" }) {
+        statements << QStringLiteral("CREATE TRIGGER \"Point%1\" AFTER %1 ON \"Point\" "
+                                     "WHEN (SELECT \"FromBin\" FROM \"PointSource\") <> 0 "
+                                     "BEGIN UPDATE \"PointSource\" SET \"FromBin\" = 0; END")
+                          .arg(QLatin1String(event));
+    }
+    return statements;
 }
 
 bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
@@ -87,6 +127,8 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
 
 QList<GeoPoint> GeoPointFile::points() const
 {
+    if (pointsFromBin())
+        return finestPoints(QRectF());
     return pointsOf(QString(), {});
 }
 
@@ -95,6 +137,8 @@ QList<GeoPoint> GeoPointFile::points(const QRectF &rect, double factor, bool lev
     const QRectF area = rect.normalized();
     if (levelOfDetail)
         return binPoints(area, factor);
+    if (pointsFromBin())
+        return finestPoints(area);
     return pointsOf(QStringLiteral("WHERE \"PointXCoordinate\" BETWEEN ? AND ? "
                                    "AND \"PointYCoordinate\" BETWEEN ? AND ?"),
                     { area.left(), area.right(), area.top(), area.bottom() });
@@ -153,6 +197,33 @@ QList<GeoPoint> GeoPointFile::binPoints(const QRectF &rect, double factor) const
     return result;
 }
 
+QList<GeoPoint> GeoPointFile::finestPoints(const QRectF &area) const
+{
+    QList<GeoPoint> result;
+    QSqlDatabase *db = database();
+    if (!db)
+        return result;
+    QSqlQuery query(*db);
+    query.setForwardOnly(true);
+    if (!execute(query,
+                 QStringLiteral("SELECT \"BinData\" FROM \"Bin\" WHERE \"MinFactor\" <= 0 "
+                                "ORDER BY \"CubeId\"")))
+        return result;
+    const GeoFormat words = format();
+    while (query.next())
+        GeoBinData::decode(query.value(0).toString(), words, &result);
+    if (!area.isNull()) {
+        // The same closed rectangle as the look-up in "Point".
+        auto outside = [&area](const GeoPoint &p) {
+            const QPointF c = p.coordinate();
+            return c.x() < area.left() || c.x() > area.right() || c.y() < area.top()
+                || c.y() > area.bottom();
+        };
+        result.erase(std::remove_if(result.begin(), result.end(), outside), result.end());
+    }
+    return result;
+}
+
 QRectF GeoPointFile::boundRect() const
 {
     QSqlDatabase *db = database();
@@ -180,6 +251,6 @@ bool GeoPointFile::clear()
         return false;
     QSqlQuery query(*db);
     const bool ok = execute(query, QStringLiteral("DELETE FROM \"Point\""))
-        && execute(query, QStringLiteral("DELETE FROM \"Bin\""));
+        && execute(query, QStringLiteral("DELETE FROM \"Bin\"")) && setPointSource(false);
     return endTransaction() && ok;
 }

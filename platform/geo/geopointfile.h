@@ -30,10 +30,11 @@ public:
     bool addPoints(const QList<GeoPoint> &points, const QRectF &rect, double minimumFactor,
                    double maximumFactor);
 
-    // Every point of "Point", in insertion order.
+    // Every point once, in insertion order: the rows of "Point", or, when BinData was rewritten
+    // in place since (record offsets rescaled), the bands starting at 0.
     QList<GeoPoint> points() const;
     // With levelOfDetail, the points stored for the cells meeting the rectangle at the factor;
-    // without it, every point of "Point" inside the rectangle.
+    // without it, every point (as points() gives them) inside the rectangle.
     QList<GeoPoint> points(const QRectF &rect, double factor, bool levelOfDetail) const;
 
     QRectF boundRect() const;
@@ -47,6 +48,11 @@ protected:
 private:
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
     QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
+    // The points of the bands starting at 0, inside the area unless it is null.
+    QList<GeoPoint> finestPoints(const QRectF &area) const;
+    // Whether BinData was rewritten after "Point" was last written.
+    bool pointsFromBin() const;
+    bool setPointSource(bool fromBin);
 };
 
 #endif // GEOPOINTFILE_H

@@ -75,6 +75,18 @@ TEST_F(GeoPointFileTest, OpenCreatesAnEmptyFileWhenMissing)
     EXPECT_EQ(file.database(), nullptr);
 }
 
+TEST_F(GeoPointFileTest, AnEmptyFileOpensAsANewGeoFile)
+{
+    QFile empty(path("points.ptd"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    file.close();
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.format(), idFormat());
+}
+
 TEST_F(GeoPointFileTest, OpenFailsWithoutNameOrFolder)
 {
     GeoPointFile unnamed;
@@ -258,6 +270,67 @@ TEST_F(GeoPointFileTest, ReopeningKeepsTheFormatAndThePoints)
     EXPECT_EQ(reopened.points(), points);
     EXPECT_EQ(reopened.points(QRectF(0, 0, 50, 50), 1e6, true), points);
     EXPECT_EQ(reopened.boundRect(), QRectF(1, 2, 2, 2));
+}
+
+// Rescales the last field of every BinData record in place, as the offset update does.
+void rescaleOffsets(QSqlDatabase *db, double factor)
+{
+    QSqlQuery select(*db);
+    ASSERT_TRUE(select.exec("SELECT CubeId, BinData FROM Bin"));
+    QList<QPair<qlonglong, QString>> rows;
+    while (select.next()) {
+        QStringList records = select.value(1).toString().split(';');
+        for (QString &record : records) {
+            const int comma = record.lastIndexOf(',');
+            record = record.left(comma + 1)
+                + QString::number(qRound(record.mid(comma + 1).toInt() * factor));
+        }
+        rows << qMakePair(select.value(0).toLongLong(), records.join(';'));
+    }
+    select.finish();
+    QSqlQuery update(*db);
+    for (const auto &row : rows) {
+        update.prepare("UPDATE Bin SET BinData = ? WHERE CubeId = ?");
+        update.addBindValue(row.second);
+        update.addBindValue(row.first);
+        ASSERT_TRUE(update.exec());
+    }
+}
+
+TEST_F(GeoPointFileTest, OffsetsRewrittenInBinDataAreWhatPointsGives)
+{
+    const GeoFormat format { GeoWord("XCoordinate", "XCoordinate", Int32Coding),
+                             GeoWord("YCoordinate", "YCoordinate", Int32Coding),
+                             GeoWord("FileOffset", "FileOffset", Int32Coding) };
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(format));
+    QList<GeoPoint> points;
+    for (int i = 0; i < 100; ++i)
+        points << GeoTest::point((i % 10) * 10, (i / 10) * 10, { i, -i, i * 100 });
+    GeoTest::writeLevelOfDetail(&file, points);
+
+    ASSERT_TRUE(file.beginTransaction());
+    rescaleOffsets(file.database(), 1.5);
+    ASSERT_TRUE(file.endTransaction());
+
+    // Every way of reading gives the new offsets, each point once.
+    const QList<GeoPoint> all = file.points();
+    ASSERT_EQ(all.size(), 100);
+    QSet<int> offsets;
+    for (const GeoPoint &p : all) {
+        EXPECT_EQ(p.wordValue(2).toInt(), p.wordValue(0).toInt() * 150);
+        offsets.insert(p.wordValue(2).toInt());
+    }
+    EXPECT_EQ(offsets.size(), 100);
+    for (const GeoPoint &p : file.points(QRectF(0, 0, 20, 0), 0, false))
+        EXPECT_EQ(p.wordValue(2).toInt(), p.wordValue(0).toInt() * 150);
+    EXPECT_EQ(file.points(QRectF(0, 0, 20, 0), 0, false).size(), 3);
+    EXPECT_EQ(file.count(), 100);
+
+    // A direct edit of "Point" (the SPS spreadsheet's way) makes it current again.
+    QSqlQuery edit(*file.database());
+    ASSERT_TRUE(edit.exec("DELETE FROM Point WHERE \"XCoordinate\" >= 50"));
+    EXPECT_EQ(file.points().size(), 50);
 }
 
 TEST_F(GeoPointFileTest, ClearEmptiesBothTablesAndKeepsTheFormat)
