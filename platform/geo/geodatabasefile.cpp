@@ -400,11 +400,6 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     return true;
 }
 
-QString GeoDatabaseFile::table() const
-{
-    return d->table;
-}
-
 bool GeoDatabaseFile::execute(QSqlQuery &query, const QString &sql,
                               const QVector<QVariant> &values) const
 {

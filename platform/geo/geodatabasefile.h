@@ -48,8 +48,10 @@ public:
     // Rows of the main table.
     int count() const;
 
-    // The calling thread's connection to the file, valid until the thread finishes or the file
-    // closes; null when the file is not open. Owned by the file: use it, do not keep copies.
+    // The calling thread's connection to the file; null when the file is not open. Owned by the
+    // file: the pointer stays valid for the life of the file object (the handle turns invalid
+    // when the file closes or the thread finishes, and valid again when the same thread uses the
+    // reopened file). Keep the pointer, not a copy: a copy would hold the connection in use.
     QSqlDatabase *database() const;
 
     // One write transaction of the calling thread; nested pairs join the outermost one.
@@ -76,7 +78,6 @@ protected:
     // Re-creates the main table for the format, with no rows, and stores the format.
     bool replaceFormat(const GeoFormat &format);
 
-    QString table() const;
     // Runs a statement on the calling thread's connection; the query holds any result rows.
     bool execute(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {}) const;
     // Runs a statement prepared once per thread and kept.

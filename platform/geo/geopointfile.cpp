@@ -128,7 +128,7 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
 QList<GeoPoint> GeoPointFile::points() const
 {
     if (pointsFromBin())
-        return finestPoints(QRectF());
+        return finestPoints(nullptr);
     return pointsOf(QString(), {});
 }
 
@@ -138,7 +138,7 @@ QList<GeoPoint> GeoPointFile::points(const QRectF &rect, double factor, bool lev
     if (levelOfDetail)
         return binPoints(area, factor);
     if (pointsFromBin())
-        return finestPoints(area);
+        return finestPoints(&area);
     return pointsOf(QStringLiteral("WHERE \"PointXCoordinate\" BETWEEN ? AND ? "
                                    "AND \"PointYCoordinate\" BETWEEN ? AND ?"),
                     { area.left(), area.right(), area.top(), area.bottom() });
@@ -197,7 +197,7 @@ QList<GeoPoint> GeoPointFile::binPoints(const QRectF &rect, double factor) const
     return result;
 }
 
-QList<GeoPoint> GeoPointFile::finestPoints(const QRectF &area) const
+QList<GeoPoint> GeoPointFile::finestPoints(const QRectF *area) const
 {
     QList<GeoPoint> result;
     QSqlDatabase *db = database();
@@ -212,12 +212,12 @@ QList<GeoPoint> GeoPointFile::finestPoints(const QRectF &area) const
     const GeoFormat words = format();
     while (query.next())
         GeoBinData::decode(query.value(0).toString(), words, &result);
-    if (!area.isNull()) {
+    if (area) {
         // The same closed rectangle as the look-up in "Point".
-        auto outside = [&area](const GeoPoint &p) {
+        auto outside = [area](const GeoPoint &p) {
             const QPointF c = p.coordinate();
-            return c.x() < area.left() || c.x() > area.right() || c.y() < area.top()
-                || c.y() > area.bottom();
+            return c.x() < area->left() || c.x() > area->right() || c.y() < area->top()
+                || c.y() > area->bottom();
         };
         result.erase(std::remove_if(result.begin(), result.end(), outside), result.end());
     }

@@ -48,8 +48,8 @@ protected:
 private:
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
     QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
-    // The points of the bands starting at 0, inside the area unless it is null.
-    QList<GeoPoint> finestPoints(const QRectF &area) const;
+    // The points of the bands starting at 0, inside the area when one is given.
+    QList<GeoPoint> finestPoints(const QRectF *area) const;
     // Whether BinData was rewritten after "Point" was last written.
     bool pointsFromBin() const;
     bool setPointSource(bool fromBin);
