@@ -341,7 +341,9 @@ QStringList GeoDatabaseFile::mainTableExtras() const
 
 bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
 {
-    QSet<QString> names;
+    // Rows keep their insertion order by rowid, which a column of that name would hide.
+    QSet<QString> names { QStringLiteral("rowid"), QStringLiteral("oid"),
+                          QStringLiteral("_rowid_") };
     for (const Column &column : d->leading)
         names.insert(GeoSql::foldedName(column.name));
     QStringList columns;

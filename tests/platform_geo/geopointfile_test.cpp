@@ -168,6 +168,7 @@ TEST_F(GeoPointFileTest, SetFormatRefusesNamesThatClash)
         GeoFormat { GeoWord("Line", "a", DoubleCoding), GeoWord("LINE", "b", DoubleCoding) },
         GeoFormat { GeoWord("", "empty", DoubleCoding) },
         GeoFormat { GeoWord("Odd", "odd", 3) },
+        GeoFormat { GeoWord("RowId", "row", Int32Coding) },
     };
     for (const GeoFormat &format : clashes) {
         EXPECT_FALSE(file.setFormat(format)) << qPrintable(format.first().name());
