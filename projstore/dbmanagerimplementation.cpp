@@ -135,6 +135,12 @@ void DBManagerImplementation::registerType(DBObjectType *descriptor)
     d->objectTypes.insert(descriptor->typeId(), descriptor);
 }
 
+void DBManagerImplementation::clearTypes()
+{
+    d->replacedTypes << d->objectTypes.values();
+    d->objectTypes.clear();
+}
+
 DBObject *DBManagerImplementation::createClassObject(DBNameSpace::ObjectType type, int id)
 {
     DBManager *m = d->manager;

@@ -84,8 +84,10 @@ protected:
     void cacheObject(DBObject *object);
     // Deletes the cached record of the id, if any.
     void uncacheObject(int id);
-    // Registers a descriptor; one it replaces stays alive until this back end is destroyed.
+    // Registers a descriptor. Descriptors replaced or cleared stay alive until this back end is
+    // destroyed, so that pointers handed out earlier remain valid.
     void registerType(DBObjectType *descriptor);
+    void clearTypes();
     // The folder of an object from its type, name and its parent's record (null: none).
     QString folderPath(DBNameSpace::ObjectType type, const QString &name,
                        const DBObject *parent) const;

@@ -17,7 +17,8 @@
 struct DBManagerLocalImplementationPrivate
 {
     QString databaseName;
-    bool connected = false;
+    bool connected = false; // a connection exists
+    bool opened = false; // between a successful open() and close()
     QThread *ownerThread = nullptr;
     QMutex cloneMutex;
     QStringList cloneNames;
@@ -42,7 +43,10 @@ bool openConnection(QSqlDatabase &database)
 bool prepareAndExec(QSqlQuery &query, const QString &statement, const QVariantList &values,
                     QString *error)
 {
-    query.prepare(statement);
+    if (!query.prepare(statement)) {
+        *error = query.lastError().text();
+        return false;
+    }
     for (const QVariant &value : values)
         query.addBindValue(value);
     if (query.exec())
@@ -86,6 +90,7 @@ void DBManagerLocalImplementation::removeConnections()
     QSqlDatabase::database(d->databaseName, false).close();
     QSqlDatabase::removeDatabase(d->databaseName);
     d->connected = false;
+    d->opened = false;
 }
 
 QSqlDatabase DBManagerLocalImplementation::connection()
@@ -111,7 +116,7 @@ QSqlDatabase DBManagerLocalImplementation::connection()
 
 bool DBManagerLocalImplementation::isOpen()
 {
-    return d->connected && QSqlDatabase::database(d->databaseName, false).isOpen();
+    return d->opened && connection().isOpen();
 }
 
 bool DBManagerLocalImplementation::checkOpen()
@@ -124,8 +129,9 @@ bool DBManagerLocalImplementation::checkOpen()
 
 void DBManagerLocalImplementation::close()
 {
-    if (d->connected)
+    if (d->opened)
         connection().close();
+    d->opened = false;
 }
 
 bool DBManagerLocalImplementation::open()
@@ -144,8 +150,10 @@ bool DBManagerLocalImplementation::open()
         fail(database.lastError().text());
         return false;
     }
-    if (updateDatabase() && readTypes())
+    if (updateDatabase() && readTypes()) {
+        d->opened = true;
         return true;
+    }
     database.close();
     emit failed();
     return false;
@@ -191,6 +199,7 @@ bool DBManagerLocalImplementation::readTypes()
         setLastError(query.lastError().text());
         return false;
     }
+    clearTypes();
     while (query.next()) {
         // A type this program has no class for is left out.
         DBObjectType *descriptor =
