@@ -82,10 +82,9 @@ void DBManagerLocalImplementation::removeConnections()
     if (!d->connected)
         return;
     QMutexLocker locker(&d->cloneMutex);
-    for (const QString &name : qAsConst(d->cloneNames)) {
-        QSqlDatabase::database(name, false).close();
+    // Clones belong to other threads: they are dropped without being touched here.
+    for (const QString &name : qAsConst(d->cloneNames))
         QSqlDatabase::removeDatabase(name);
-    }
     d->cloneNames.clear();
     QSqlDatabase::database(d->databaseName, false).close();
     QSqlDatabase::removeDatabase(d->databaseName);

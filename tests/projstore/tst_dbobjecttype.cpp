@@ -169,3 +169,30 @@ TEST_F(DBObjectTypeTest, TypeByName)
     EXPECT_EQ(manager->type("3D Survey"), Survey);
     EXPECT_EQ(manager->type("SPS"), Sps);
 }
+
+TEST_F(DBObjectTypeTest, RussianTranslationDeclinesTheNames)
+{
+    QTranslator russian;
+    ASSERT_TRUE(russian.load(QStringLiteral(":/translations/projstore_ru.qm")));
+    QCoreApplication::installTranslator(&russian);
+    const DBObjectType *line = manager->objectType(Line);
+    const DBObjectType *grid = manager->objectType(BinningGrid);
+    const QStringList names = { line->typeName(Genitive, 5),
+                                line->typeName(Nominative, 1),
+                                line->typeName(Nominative, 3),
+                                line->typeName(Nominative, 21),
+                                grid->typeName(Instrumental, 2),
+                                manager->objectType(Window)->typeNames(Dative),
+                                manager->objectType(Project)->typeName(Accusative, 11),
+                                manager->objectType(Sps)->typeName(Genitive, 2),
+                                line->comment() };
+    const ObjectType byName = manager->type(QString::fromUtf8("сеток бинирования"));
+    QCoreApplication::removeTranslator(&russian);
+    EXPECT_EQ(names,
+              (QStringList { QString::fromUtf8("2D линий"), QString::fromUtf8("2D линия"),
+                             QString::fromUtf8("2D линии"), QString::fromUtf8("2D линия"),
+                             QString::fromUtf8("сетками бинирования"), QString::fromUtf8("окнам"),
+                             QString::fromUtf8("проектов"), "SPS",
+                             QString::fromUtf8("2D линия - сейсмический объект") }));
+    EXPECT_EQ(byName, BinningGrid);
+}
