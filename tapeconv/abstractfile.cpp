@@ -1,0 +1,79 @@
+#include "abstractfile.h"
+
+#include "abstractheader.h"
+#include "abstracttrace.h"
+#include "configurationelement.h"
+#include "headerconfiguration.h"
+
+namespace tapeconv {
+
+namespace {
+
+const QFileDevice::Permissions OwnerReadWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+} // namespace
+
+AbstractFile::AbstractFile() = default;
+
+AbstractFile::~AbstractFile()
+{
+    delete m_header;
+    delete m_trace;
+}
+
+void AbstractFile::close()
+{
+    reset(false);
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+bool AbstractFile::reopen()
+{
+    if (m_file.isOpen())
+        return true;
+    return m_file.exists() && m_file.open(QIODevice::ReadOnly);
+}
+
+void AbstractFile::pause()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+void AbstractFile::indexFile(bool) { }
+
+QVariant AbstractFile::field(const ConfigurationElement *element, int headerNumber,
+                             bool useExtensions) const
+{
+    if (element && element->header() >= GeneralHeader1 && element->header() <= ExternalHeader)
+        return m_header->value(element, headerNumber, useExtensions);
+    if (element && (element->header() == TraceHeader || element->header() == TraceHeaderExtension))
+        return m_trace->value(element, headerNumber, useExtensions);
+    return QVariant(QStringLiteral("error"));
+}
+
+QVariant AbstractFile::field(const QString &id, int headerNumber, bool useExtensions) const
+{
+    const ConfigurationElement *element = HeaderConfiguration::instance()->element(id);
+    if (!element)
+        return QVariant(QStringLiteral("error"));
+    return field(element, headerNumber, useExtensions);
+}
+
+bool AbstractFile::isOpen() const
+{
+    return m_file.isOpen();
+}
+
+bool AbstractFile::isWritable() const
+{
+    return (m_file.permissions() & OwnerReadWrite) == OwnerReadWrite;
+}
+
+bool AbstractFile::setWritable()
+{
+    return m_file.setPermissions(m_file.permissions() | OwnerReadWrite);
+}
+
+} // namespace tapeconv
