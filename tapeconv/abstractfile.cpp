@@ -68,12 +68,14 @@ bool AbstractFile::isOpen() const
 
 bool AbstractFile::isWritable() const
 {
-    return (m_file.permissions() & OwnerReadWrite) == OwnerReadWrite;
+    // The static query: an open QFile answers from metadata cached when it was opened.
+    return (QFile::permissions(m_file.fileName()) & OwnerReadWrite) == OwnerReadWrite;
 }
 
 bool AbstractFile::setWritable()
 {
-    return m_file.setPermissions(m_file.permissions() | OwnerReadWrite);
+    const QString name = m_file.fileName();
+    return QFile::setPermissions(name, QFile::permissions(name) | OwnerReadWrite);
 }
 
 } // namespace tapeconv
