@@ -206,6 +206,25 @@ TEST_F(BpfEditorTest, ResponseFollowsTheVertices)
     }
 }
 
+TEST_F(BpfEditorTest, DrawsTheAreaUnderTheResponse)
+{
+    // Canvas pixels well inside and well outside the band; grid lines lie elsewhere.
+    auto colourAt = [this](const QPointF &value) {
+        plot()->replot();
+        return canvas()->grab().toImage().pixelColor(at(value, 3, 3));
+    };
+    const QColor base = plot()->canvasBackground().color();
+    const QColor inside = colourAt({ 43, 0.43 });
+    EXPECT_NE(inside, base);
+    EXPECT_GT(inside.blue(), inside.green()); // the violet fill
+    EXPECT_EQ(colourAt({ 163, 0.43 }), base);
+
+    show(Vertices(), 250.0); // nothing to draw
+    EXPECT_EQ(colourAt({ 43, 0.43 }), base);
+    show(Vertices({ { 43, 0.9 } }), 250.0); // one vertex: its symbol only
+    EXPECT_EQ(colourAt({ 43, 0.43 }), base);
+}
+
 TEST_F(BpfEditorTest, CtrlClickRemovesOnlyWithinNinePixels)
 {
     // (0, 0) maps onto a whole pixel, so the distances below are exact.
