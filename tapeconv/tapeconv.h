@@ -62,6 +62,7 @@ private:
     QVector<ElementPair> m_traceHeaderElements;
     QByteArray m_traceHeader;
     QByteArray m_samples;
+    QByteArray m_record;
     QHash<int, float> m_descaleExponents; // by channel set descriptor, for the current input
 };
 
