@@ -1,0 +1,303 @@
+#include "segyfile.h"
+
+#include "conversion.h"
+#include "traceheadermap.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+constexpr qint64 fileHeaderBytes = 3600;
+constexpr qint64 textHeaderBytes = 3200;
+constexpr qint64 binaryHeaderBytes = 400;
+constexpr qint64 traceHeaderBytes = 240;
+
+int binaryField(const QByteArray &binary, int offset)
+{
+    return qFromBigEndian<qint16>(binary.constData() + offset);
+}
+} // namespace
+
+SegyFile::SegyFile()
+{
+    initKind();
+}
+
+SegyFile::SegyFile(const QString &name)
+    : AbstractFile(name)
+{
+    initKind();
+}
+
+SegyFile::SegyFile(const SegyFile &other) = default;
+
+SegyFile &SegyFile::operator=(const SegyFile &other)
+{
+    AbstractFile::operator=(other);
+    return *this;
+}
+
+SegyFile::~SegyFile() = default;
+
+void SegyFile::initKind()
+{
+    m_passportExt = QStringLiteral("psp");
+    m_fileExt = QStringLiteral("sgy");
+    m_type = QStringLiteral("segy");
+}
+
+QString SegyFile::formatRefusal(int code)
+{
+    switch (code) {
+    case IbmFloat:
+    case Integer4:
+    case Integer2:
+    case FixedPointGain:
+    case IeeeFloat:
+    case Integer1:
+        return QString();
+    case 6:
+        return QStringLiteral("Unsupported format 6: 8-byte IEEE float samples (SEG-Y rev 2) "
+                              "are not supported");
+    default:
+        break;
+    }
+    // A code that only makes sense with its bytes swapped comes from a little-endian file.
+    const int swapped = qbswap(quint16(code));
+    if (swapped >= 1 && swapped <= 16)
+        return QStringLiteral("Unsupported format code %1: the file looks little-endian "
+                              "(format %2 byte-swapped), which is not supported")
+            .arg(code)
+            .arg(swapped);
+    return QStringLiteral("Unknown format");
+}
+
+bool SegyFile::open(int)
+{
+    close();
+    m_data = new QFile(m_name);
+    if (!m_data->open(QIODevice::ReadOnly)) {
+        setError(QStringLiteral("Cannot open file %1.\n %2").arg(m_name, m_data->errorString()));
+        close();
+        return false;
+    }
+    m_size = m_data->size();
+    if (m_size == 0) {
+        setError(QStringLiteral("The size of file is zero. %1").arg(m_data->errorString()));
+        close();
+        m_size = 0;
+        return false;
+    }
+    if (m_size < fileHeaderBytes) {
+        setError(QStringLiteral("The size of file is less than 3600 bytes."));
+        close();
+        return false;
+    }
+    m_textHeaderRaw = m_data->read(textHeaderBytes);
+    if (m_textHeaderRaw.size() != textHeaderBytes) {
+        setError(QStringLiteral("Cannot read text header. %1").arg(m_data->errorString()));
+        close();
+        return false;
+    }
+    m_binaryHeader = m_data->read(binaryHeaderBytes);
+    if (m_binaryHeader.size() != binaryHeaderBytes) {
+        setError(QStringLiteral("Cannot read binary header. %1").arg(m_data->errorString()));
+        close();
+        return false;
+    }
+    m_textHeader.resize(int(textHeaderBytes));
+    ebcdic2ascii(m_textHeader.data(), m_textHeaderRaw.constData(), int(textHeaderBytes));
+
+    m_sampleInterval = binaryField(m_binaryHeader, 16);
+    m_numSamples = binaryField(m_binaryHeader, 20);
+    m_format = binaryField(m_binaryHeader, 24);
+    const QString refusal = formatRefusal(m_format);
+    if (!refusal.isEmpty()) {
+        setError(refusal);
+        close();
+        return false;
+    }
+    m_sampleSize = m_format == Integer2 ? 2 : m_format == Integer1 ? 1 : 4;
+    m_traceLength = qint64(m_numSamples) * m_sampleSize + traceHeaderBytes;
+    m_headerSize = traceHeaderBytes;
+
+    const qint64 payload = m_size - fileHeaderBytes;
+    const qint64 n = m_traceLength > 0 ? payload / m_traceLength : 0;
+    if (m_traceLength <= 0 || n < 1 || n * m_traceLength != payload) {
+        close();
+        setError(QStringLiteral("Wrong file length"));
+        return false;
+    }
+    m_numTraces = n;
+    return true;
+}
+
+bool SegyFile::seekAt(qint64 trace)
+{
+    return at(quint64(fileHeaderBytes + traceHeaderBytes + trace * m_traceLength))
+        && atHeader(quint64(trace) * quint64(m_headerSize));
+}
+
+bool SegyFile::canConvert()
+{
+    switch (m_format) {
+    case IbmFloat:
+    case Integer4:
+    case Integer2:
+    case IeeeFloat:
+    case Integer1:
+        return true;
+    case FixedPointGain:
+        setError(QStringLiteral("Samples of format 4 (4-byte fixed-point with gain) cannot be "
+                                "converted to floats"));
+        return false;
+    default:
+        setError(QStringLiteral("Unknown format"));
+        return false;
+    }
+}
+
+bool SegyFile::convertInPlace(char *bytes, int count)
+{
+    if (!canConvert())
+        return false;
+    switch (m_format) {
+    case IbmFloat:
+        ibm2float(reinterpret_cast<int *>(bytes), reinterpret_cast<int *>(bytes), count);
+        break;
+    case Integer4:
+        long2float(reinterpret_cast<int *>(bytes), reinterpret_cast<float *>(bytes), count);
+        break;
+    case Integer2:
+        short2float(reinterpret_cast<short *>(bytes), reinterpret_cast<float *>(bytes), count);
+        break;
+    case IeeeFloat:
+        if (littleEndian())
+            swap32(bytes, count);
+        break;
+    default:
+        byte2float(reinterpret_cast<signed char *>(bytes), reinterpret_cast<float *>(bytes), count);
+        break;
+    }
+    return true;
+}
+
+bool SegyFile::traceData(qint64 trace, char *buffer, bool)
+{
+    if (!m_data || trace < 0 || trace >= m_numTraces)
+        return false;
+    if (!at(quint64(fileHeaderBytes + traceHeaderBytes + trace * m_traceLength)))
+        return false;
+    return readExact(m_data, buffer, sampleBytes());
+}
+
+bool SegyFile::traceData(qint64 trace, float *out)
+{
+    if (m_sampleSize > 4 || m_numSamples < 0)
+        return false;
+    // The raw samples are never wider than the floats they become: convert in OUT itself.
+    char *bytes = reinterpret_cast<char *>(out);
+    if (!canConvert() || !traceData(trace, bytes, true))
+        return false;
+    return convertInPlace(bytes, m_numSamples);
+}
+
+bool SegyFile::traceData(qint64 trace, Trace *t, bool seek)
+{
+    if (!t || m_sampleSize > 4 || m_numSamples < 0 || !canConvert())
+        return false;
+    char *bytes = scratch(m_traceBuffer, qint64(m_numSamples) * 4);
+    if (!traceData(trace, bytes, seek) || !convertInPlace(bytes, m_numSamples))
+        return false;
+    t->setSamples(m_traceBuffer.data(), m_numSamples);
+    return true;
+}
+
+TraceList SegyFile::traceList(qint64 first, int count, TraceHeaderMap &map, bool sequential)
+{
+    if (count <= 0 || !mapHoldsRecord(map))
+        return TraceList();
+    if (m_numSamples < 0 || sampleBytes() > m_traceLength - traceHeaderBytes) {
+        setError(QStringLiteral("Wrong file length"));
+        return TraceList();
+    }
+    std::vector<char> records(size_t(count) * size_t(m_headerSize));
+    if (!sequential && !atHeader(quint64(first) * quint64(m_headerSize)))
+        return TraceList();
+    if (!readExact(m_header, records.data(), qint64(records.size())))
+        return TraceList();
+    std::vector<char> traces(size_t(count) * size_t(m_traceLength));
+    if (!sequential && !at(quint64(fileHeaderBytes + first * m_traceLength)))
+        return TraceList();
+    if (!readExact(m_data, traces.data(), qint64(traces.size())))
+        return TraceList();
+
+    TraceList list;
+    for (int j = 0; j < count; ++j) {
+        auto *t = new Trace(&map);
+        std::memcpy(t->header, records.data() + qint64(j) * m_headerSize, size_t(m_headerSize));
+        if (!littleEndian())
+            swap32(t->header, int(m_headerSize / 4));
+        char *samples = reinterpret_cast<char *>(t->resizeSamples(m_numSamples));
+        std::memcpy(samples, traces.data() + qint64(j) * m_traceLength + traceHeaderBytes,
+                    size_t(sampleBytes()));
+        if (!convertInPlace(samples, m_numSamples)) {
+            delete t;
+            break;
+        }
+        list.append(t);
+    }
+    return list;
+}
+
+bool SegyFile::fileReset()
+{
+    resetDevices();
+    return true;
+}
+
+int SegyFile::hword2i(int trace, int byte)
+{
+    char bytes[2];
+    if (!readDataAt(fileHeaderBytes + qint64(trace) * m_traceLength + byte, bytes, 2))
+        return hword2iFailure;
+    return qFromBigEndian<qint16>(bytes);
+}
+
+int SegyFile::hword4i(int trace, int byte)
+{
+    char bytes[4];
+    if (!readDataAt(fileHeaderBytes + qint64(trace) * m_traceLength + byte, bytes, 4))
+        return hword4iFailure;
+    return qFromBigEndian<qint32>(bytes);
+}
+
+bool SegyFile::traceHeaderSEGY(qint64 trace, char *buffer, bool)
+{
+    if (!m_data || trace < 0 || trace >= m_numTraces) {
+        setError(QStringLiteral("No such trace: %1").arg(trace));
+        return false;
+    }
+    return at(quint64(fileHeaderBytes + trace * m_traceLength))
+        && readExact(m_data, buffer, traceHeaderBytes);
+}
+
+bool SegyFile::traceHeaderSEGY(qint64 trace, Trace *t, bool seek)
+{
+    if (!t || t->headerSize < traceHeaderBytes) {
+        setError(QStringLiteral("The trace's header holds fewer than 240 bytes"));
+        return false;
+    }
+    return traceHeaderSEGY(trace, t->header, seek);
+}
+
+QByteArray SegyFile::ebcdic() const
+{
+    return m_textHeader;
+}
+
+QByteArray SegyFile::binhdr() const
+{
+    return m_binaryHeader;
+}

@@ -1,0 +1,7 @@
+#include "abstractsequence.h"
+
+AbstractSequence::AbstractSequence(int kind)
+    : m_kind(kind)
+{ }
+
+AbstractSequence::~AbstractSequence() = default;

@@ -1,0 +1,12 @@
+#ifndef ALGORITHM_GLOBAL_H
+#define ALGORITHM_GLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(ALGORITHM_LIBRARY)
+#define ALGORITHM_EXPORT Q_DECL_EXPORT
+#else
+#define ALGORITHM_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // ALGORITHM_GLOBAL_H

@@ -1,0 +1,90 @@
+#include "ffthelper.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+struct FftHelper::Private
+{
+    QMutex mutex;
+    QHash<int, fftwf_plan> forwardPlans;
+    QHash<int, fftwf_plan> inversePlans;
+
+    // Plans are made on scratch arrays; FFTW_ESTIMATE leaves them untouched.
+    fftwf_plan plan(int n, bool forward)
+    {
+        QMutexLocker locker(&mutex);
+        QHash<int, fftwf_plan> &plans = forward ? forwardPlans : inversePlans;
+        const auto found = plans.constFind(n);
+        if (found != plans.constEnd())
+            return found.value();
+        RealBuffer real = allocReal(n);
+        ComplexBuffer complex = allocComplex(n);
+        const fftwf_plan p = forward
+            ? fftwf_plan_dft_r2c_1d(n, real.get(), complex.get(), FFTW_ESTIMATE)
+            : fftwf_plan_dft_c2r_1d(n, complex.get(), real.get(), FFTW_ESTIMATE);
+        plans.insert(n, p);
+        return p;
+    }
+};
+
+namespace {
+QMutex instanceMutex;
+FftHelper *theInstance = nullptr;
+} // namespace
+
+FftHelper::FftHelper()
+    : d(new Private)
+{ }
+
+FftHelper::~FftHelper()
+{
+    for (fftwf_plan p : qAsConst(d->forwardPlans))
+        fftwf_destroy_plan(p);
+    for (fftwf_plan p : qAsConst(d->inversePlans))
+        fftwf_destroy_plan(p);
+    delete d;
+}
+
+FftHelper *FftHelper::instance()
+{
+    QMutexLocker locker(&instanceMutex);
+    if (!theInstance)
+        theInstance = new FftHelper;
+    return theInstance;
+}
+
+void FftHelper::deleteInstance()
+{
+    QMutexLocker locker(&instanceMutex);
+    delete theInstance;
+    theInstance = nullptr;
+}
+
+int FftHelper::nextPowerOfTwo(int n)
+{
+    int p = 1;
+    while (p < n)
+        p <<= 1;
+    return p;
+}
+
+FftHelper::RealBuffer FftHelper::allocReal(int n)
+{
+    return RealBuffer(fftwf_alloc_real(size_t(qMax(n, 1))));
+}
+
+FftHelper::ComplexBuffer FftHelper::allocComplex(int n)
+{
+    return ComplexBuffer(fftwf_alloc_complex(size_t(qMax(n, 1) / 2 + 1)));
+}
+
+void FftHelper::forward(int n, float *in, fftwf_complex *out)
+{
+    fftwf_execute_dft_r2c(d->plan(n, true), in, out);
+}
+
+void FftHelper::inverse(int n, fftwf_complex *in, float *out)
+{
+    fftwf_execute_dft_c2r(d->plan(n, false), in, out);
+}

@@ -1,0 +1,43 @@
+#ifndef DATASETTRACEDATAHISTOGRAM_H
+#define DATASETTRACEDATAHISTOGRAM_H
+
+#include "dataset_global.h"
+
+#include <QString>
+#include <QVector>
+
+// Counts of sample values in the ranges between ascending boundaries: range i holds the values
+// in [b[i], b[i+1]); values below the first boundary count in the first range, values at or
+// above the last in the last range. Counts are 64-bit, since a dataset can hold more samples
+// than an int counts.
+class DATASET_EXPORT DatasetTraceDataHistogram
+{
+public:
+    DatasetTraceDataHistogram();
+    explicit DatasetTraceDataHistogram(const QVector<float> &ranges);
+
+    // `count` boundaries spaced geometrically from minimum to maximum (both positive, minimum
+    // below maximum), the first and last exactly the limits; empty for other arguments.
+    static QVector<float> ranges(int count, float minimum, float maximum);
+
+    QVector<float> boundaries() const;
+    int rangesCount() const;
+    qint64 count(int range) const;
+    void setCount(int range, qint64 count);
+    // Adds one to the range that holds the value; NaN is not counted.
+    void upCount(float value);
+
+    // Text form that fromString reads back exactly.
+    QString toString() const;
+    // Malformed text leaves an empty histogram and gives false.
+    bool fromString(const QString &text);
+
+    bool operator==(const DatasetTraceDataHistogram &other) const;
+    bool operator!=(const DatasetTraceDataHistogram &other) const { return !(*this == other); }
+
+private:
+    QVector<float> m_boundaries;
+    QVector<qint64> m_counts;
+};
+
+#endif // DATASETTRACEDATAHISTOGRAM_H

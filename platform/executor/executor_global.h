@@ -1,0 +1,12 @@
+#ifndef EXECUTOR_GLOBAL_H
+#define EXECUTOR_GLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(EXECUTOR_LIBRARY)
+#define EXECUTOR_EXPORT Q_DECL_EXPORT
+#else
+#define EXECUTOR_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // EXECUTOR_GLOBAL_H

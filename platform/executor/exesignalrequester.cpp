@@ -1,0 +1,3 @@
+#include "exesignalrequester.h"
+
+ExeSignalRequester::~ExeSignalRequester() = default;

@@ -1,0 +1,34 @@
+#ifndef GUINAMESPACE_H
+#define GUINAMESPACE_H
+
+#include "gui_global.h"
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace GuiNameSpace {
+
+// Organisation name of every QSettings of the program.
+GUI_EXPORT QString organizationName();
+// Application name of the program's INI settings file.
+GUI_EXPORT QString settingsFileName();
+// Application name of the sign-in settings file.
+GUI_EXPORT QString loginSettingsFileName();
+
+// Words the user entered lately, most recent first.
+GUI_EXPORT QStringList lastUsedWords();
+// Records a word: moves it to the front, keeps at most maximumUsedWords().
+GUI_EXPORT void appendUsedWord(const QString &word);
+GUI_EXPORT int maximumUsedWords();
+
+// Size of a text in a font, in pixels.
+GUI_EXPORT double textWidth(const QString &text, const QFont &font);
+GUI_EXPORT double textHeight(const QString &text, const QFont &font);
+
+// A number text without trailing zeros after the locale's decimal point.
+GUI_EXPORT QString adjustDoubleDecimals(const QString &text);
+
+} // namespace GuiNameSpace
+
+#endif // GUINAMESPACE_H

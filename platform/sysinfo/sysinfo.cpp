@@ -1,0 +1,92 @@
+#include "sysinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <unistd.h>
+
+namespace {
+
+// v1 reports "no limit" as a huge page-rounded number close to 2^63.
+constexpr quint64 unlimitedV1 = quint64(1) << 62;
+
+// The number in FILE; 0 when it is absent, "max" or not a number.
+quint64 readLimit(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const quint64 value = file.readAll().trimmed().toULongLong(&ok);
+    return ok ? value : 0;
+}
+
+quint64 lower(quint64 a, quint64 b)
+{
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
+    return qMin(a, b);
+}
+
+// cgroup v2: memory.max of the cgroup and of each ancestor up to the root.
+quint64 unifiedLimit(const QString &root, QString path)
+{
+    quint64 limit = 0;
+    for (;;) {
+        limit = lower(limit, readLimit(root + path + QStringLiteral("/memory.max")));
+        if (path.isEmpty() || path == QLatin1String("/"))
+            return limit;
+        path.truncate(qMax(0, path.lastIndexOf(QLatin1Char('/'))));
+    }
+}
+
+quint64 legacyLimit(const QString &root, const QString &path)
+{
+    quint64 limit = 0;
+    for (const QString &dir :
+         { root + QStringLiteral("/memory") + path, root + QStringLiteral("/memory") }) {
+        const quint64 value = readLimit(dir + QStringLiteral("/memory.limit_in_bytes"));
+        if (value < unlimitedV1)
+            limit = lower(limit, value);
+    }
+    return limit;
+}
+
+} // namespace
+
+quint64 SysInfo::cgroupMemoryLimit(const QString &cgroupRoot, const QString &cgroupFile)
+{
+    QFile file(cgroupFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    quint64 limit = 0;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        // "hierarchy-id:controllers:path"
+        const int first = line.indexOf(QLatin1Char(':'));
+        const int second = line.indexOf(QLatin1Char(':'), first + 1);
+        if (first < 0 || second < 0)
+            continue;
+        const QString controllers = line.mid(first + 1, second - first - 1);
+        QString path = line.mid(second + 1).trimmed();
+        if (path == QLatin1String("/"))
+            path.clear();
+        if (line.startsWith(QLatin1String("0::")))
+            limit = lower(limit, unifiedLimit(cgroupRoot, path));
+        else if (controllers.split(QLatin1Char(',')).contains(QLatin1String("memory")))
+            limit = lower(limit, legacyLimit(cgroupRoot, path));
+    }
+    return limit;
+}
+
+quint64 SysInfo::totalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    const quint64 physical = pages > 0 && pageSize > 0 ? quint64(pages) * quint64(pageSize) : 0;
+    const quint64 limit =
+        cgroupMemoryLimit(QStringLiteral("/sys/fs/cgroup"), QStringLiteral("/proc/self/cgroup"));
+    return lower(physical, limit);
+}

@@ -1,0 +1,19 @@
+#ifndef SYSINFO_H
+#define SYSINFO_H
+
+#include "sysinfo_global.h"
+
+#include <QString>
+
+class SYSINFO_EXPORT SysInfo
+{
+public:
+    // Physical memory in bytes, lowered to the process's cgroup memory limit when that is lower.
+    static quint64 totalMemory();
+
+    // The memory limit of the cgroup that CGROUPFILE (the format of /proc/self/cgroup) names,
+    // read under CGROUPROOT (normally /sys/fs/cgroup); 0 when there is none.
+    static quint64 cgroupMemoryLimit(const QString &cgroupRoot, const QString &cgroupFile);
+};
+
+#endif // SYSINFO_H

@@ -1,0 +1,127 @@
+#include "datasettracedatahistogram.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+TEST(DatasetTraceDataHistogram, RangesAreGeometricBetweenTheLimits)
+{
+    const float maximum = std::numeric_limits<float>::max();
+    const QVector<float> b = DatasetTraceDataHistogram::ranges(500, 0.0011f, maximum);
+    ASSERT_EQ(b.size(), 500);
+    EXPECT_EQ(b.first(), 0.0011f);
+    EXPECT_EQ(b.last(), maximum);
+    const double ratio = double(b[1]) / b[0];
+    for (int i = 1; i < b.size(); ++i) {
+        EXPECT_LT(b[i - 1], b[i]) << i;
+        EXPECT_NEAR(double(b[i]) / b[i - 1], ratio, ratio * 1e-5) << i;
+    }
+    EXPECT_EQ(DatasetTraceDataHistogram::ranges(2, 1, 10), (QVector<float> { 1, 10 }));
+    EXPECT_EQ(DatasetTraceDataHistogram::ranges(3, 1, 100), (QVector<float> { 1, 10, 100 }));
+    EXPECT_EQ(DatasetTraceDataHistogram::ranges(1, 1, 100), (QVector<float> { 1 }));
+    const struct
+    {
+        int count;
+        float minimum, maximum;
+    } invalid[] = {
+        { 0, 1, 2 }, { -1, 1, 2 }, { 5, 0, 2 }, { 5, -1, 2 }, { 5, 2, 2 }, { 5, 3, 2 }
+    };
+    for (const auto &c : invalid)
+        EXPECT_TRUE(DatasetTraceDataHistogram::ranges(c.count, c.minimum, c.maximum).isEmpty());
+}
+
+TEST(DatasetTraceDataHistogram, NewHistogramHasZeroCounts)
+{
+    const DatasetTraceDataHistogram h({ -2, -1, 1, 2 });
+    EXPECT_EQ(h.rangesCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(h.count(i), 0);
+    EXPECT_EQ(DatasetTraceDataHistogram().rangesCount(), 0);
+    EXPECT_EQ(DatasetTraceDataHistogram({ 1 }).rangesCount(), 0);
+}
+
+TEST(DatasetTraceDataHistogram, UpCountOnBoundariesAndOutside)
+{
+    const struct
+    {
+        float value;
+        int range;
+    } cases[] = { { -100, 0 },
+                  { -2, 0 },
+                  { -1.5f, 0 },
+                  { -1, 1 },
+                  { 0, 1 },
+                  { 0.999f, 1 },
+                  { 1, 2 },
+                  { 1.5f, 2 },
+                  { 2, 2 },
+                  { 1e30f, 2 },
+                  { -std::numeric_limits<float>::infinity(), 0 },
+                  { std::numeric_limits<float>::infinity(), 2 } };
+    for (const auto &c : cases) {
+        DatasetTraceDataHistogram h({ -2, -1, 1, 2 });
+        h.upCount(c.value);
+        for (int i = 0; i < h.rangesCount(); ++i)
+            EXPECT_EQ(h.count(i), i == c.range ? 1 : 0) << c.value << " range " << i;
+    }
+    DatasetTraceDataHistogram h({ -2, -1, 1, 2 });
+    h.upCount(std::nanf(""));
+    EXPECT_EQ(h.count(0) + h.count(1) + h.count(2), 0);
+    DatasetTraceDataHistogram empty;
+    empty.upCount(1); // nothing to count into
+    EXPECT_EQ(empty.rangesCount(), 0);
+}
+
+TEST(DatasetTraceDataHistogram, CountsAreSixtyFourBit)
+{
+    DatasetTraceDataHistogram h({ 0, 1 });
+    const qint64 big = (qint64(1) << 31) + 5;
+    h.setCount(0, big);
+    h.upCount(0.5f);
+    EXPECT_EQ(h.count(0), big + 1);
+    h.setCount(7, 1); // out of range: ignored
+    EXPECT_EQ(h.count(7), 0);
+}
+
+TEST(DatasetTraceDataHistogram, TextRoundTripIsExact)
+{
+    QVector<float> b =
+        DatasetTraceDataHistogram::ranges(500, 0.0011f, std::numeric_limits<float>::max());
+    QVector<float> boundaries;
+    for (int i = b.size() - 1; i >= 0; --i)
+        boundaries << -b[i];
+    boundaries << b;
+    DatasetTraceDataHistogram h(boundaries);
+    h.setCount(0, (qint64(1) << 40) + 3);
+    h.setCount(998, 1);
+    h.upCount(0.0f);
+    DatasetTraceDataHistogram back({ 5, 6 });
+    EXPECT_TRUE(back.fromString(h.toString()));
+    EXPECT_EQ(back, h);
+    EXPECT_EQ(back.boundaries(), boundaries);
+
+    DatasetTraceDataHistogram empty;
+    EXPECT_TRUE(back.fromString(empty.toString()));
+    EXPECT_EQ(back, empty);
+}
+
+TEST(DatasetTraceDataHistogram, MalformedTextGivesEmptyHistogram)
+{
+    const DatasetTraceDataHistogram h({ 1, 2, 3 });
+    const QString good = h.toString();
+    const QString cases[] = { QString(),
+                              "x",
+                              good + ";",
+                              QString(good).replace("H1", "H2"),
+                              good.left(good.size() - 2),
+                              QString(good).replace("2", "z"),
+                              "H1;1,2;1,2",
+                              "H1;;5" };
+    for (const QString &text : cases) {
+        DatasetTraceDataHistogram back({ 1, 2 });
+        EXPECT_FALSE(back.fromString(text)) << qPrintable(text);
+        EXPECT_EQ(back.rangesCount(), 0);
+        EXPECT_TRUE(back.boundaries().isEmpty());
+    }
+}

@@ -1,0 +1,90 @@
+#ifndef GRAPHICSTESTUTIL_H
+#define GRAPHICSTESTUTIL_H
+
+#include "graphicslayer.h"
+#include "graphicsscene.h"
+#include "graphicsview.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace GraphicsTest {
+
+// Fills one scene rectangle with a colour and counts its paints.
+class FillLayer : public GraphicsLayer
+{
+public:
+    FillLayer(const QRectF &rect, const QColor &color)
+        : m_rect(rect)
+        , m_color(color)
+    { }
+    QRectF boundingRect() const override { return m_rect; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        ++paints;
+        painter->fillRect(m_rect, m_color);
+    }
+    void setColor(const QColor &color) { m_color = color; }
+    int paints = 0;
+
+private:
+    QRectF m_rect;
+    QColor m_color;
+};
+
+// A shown view of an exact viewport size over a white scene.
+struct ViewFixture
+{
+    explicit ViewFixture(bool yUp, const QSize &port = QSize(400, 300))
+        : view(yUp)
+    {
+        QPixmapCache::setCacheLimit(10240 * 100);
+        scene.setBackgroundBrush(Qt::white);
+        view.setFrameShape(QFrame::NoFrame);
+        view.setScene(&scene);
+        view.resize(port);
+    }
+    void show()
+    {
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        QApplication::processEvents();
+    }
+    QImage grab()
+    {
+        return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    GraphicsScene scene;
+    GraphicsView view;
+};
+
+inline void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Press, one move with the button held, release.
+inline void drag(QWidget *widget, const QPoint &from, const QPoint &to,
+                 Qt::MouseButton button = Qt::LeftButton)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, from, button, button);
+    sendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, button);
+    sendMouse(widget, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
+}
+
+inline void click(QWidget *widget, const QPoint &pos, Qt::MouseButton button)
+{
+    sendMouse(widget, QEvent::MouseButtonPress, pos, button, button);
+    sendMouse(widget, QEvent::MouseButtonRelease, pos, button, Qt::NoButton);
+}
+
+} // namespace GraphicsTest
+
+#endif // GRAPHICSTESTUTIL_H

@@ -1,0 +1,16 @@
+#include "jagcrunnable.h"
+
+#include "fuzzycompare.h"
+
+void JAgcRunnable::processWindows(const float *in, float *out, int n)
+{
+    const int L = halfWindow();
+    const double A = amplitude();
+    for (int i = 0; i < n; ++i) {
+        const int from = qMax(0, i - L);
+        const int to = qMin(n - 1, i + L);
+        const int count = to - from + 1;
+        const float s = absoluteSum(in, from, to);
+        out[i] = fuzzyIsNull(s) ? 0.0f : float(in[i] * A / (double(s) / count));
+    }
+}

@@ -1,0 +1,7 @@
+#include "jdanprocedureparameterswidget.h"
+
+#include "jdanprocedureparameters.h"
+
+JDanProcedureParametersWidget::JDanProcedureParametersWidget(QWidget *parent)
+    : JOperatorLengthParametersWidget(JDanProcedureParameters::DefaultOperatorsLength, parent)
+{ }

@@ -1,0 +1,28 @@
+#ifndef JOPERATORLENGTHPARAMETERSWIDGET_H
+#define JOPERATORLENGTHPARAMETERSWIDGET_H
+
+#include "jprocedureparameterswidget.h"
+
+class QSpinBox;
+
+// Edits an operator length in milliseconds (gain control and dynamic normalisation).
+class JOperatorLengthParametersWidget : public JProcedureParametersWidget
+{
+    Q_OBJECT
+
+public:
+    void setParameters(const JProcedureParameters *parameters) override;
+    void getParameters(JProcedureParameters *parameters) const override;
+
+public slots:
+    void reset() override;
+
+protected:
+    JOperatorLengthParametersWidget(int defaultOperatorsLength, QWidget *parent);
+
+private:
+    int m_defaultOperatorsLength;
+    QSpinBox *m_spinBox;
+};
+
+#endif // JOPERATORLENGTHPARAMETERSWIDGET_H
