@@ -1,5 +1,5 @@
-#ifndef SAMPLECONVERTER_H
-#define SAMPLECONVERTER_H
+#ifndef TAPECONV_SAMPLECONVERTER_H
+#define TAPECONV_SAMPLECONVERTER_H
 
 #include <QByteArray>
 #include <vector>
@@ -53,4 +53,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // SAMPLECONVERTER_H
+#endif // TAPECONV_SAMPLECONVERTER_H

@@ -1,5 +1,5 @@
-#ifndef TAPECONV_H
-#define TAPECONV_H
+#ifndef TAPECONV_TAPECONV_H
+#define TAPECONV_TAPECONV_H
 
 #include "abstractexporter.h"
 
@@ -68,4 +68,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // TAPECONV_H
+#endif // TAPECONV_TAPECONV_H
