@@ -440,7 +440,8 @@ int IndexFileCore::makeIdxFile()
             BlockWriter idx(idxFd);
             BlockWriter val(valFd);
             bool ok = true;
-            for (qint64 j = 0; j < d->sortCount && ok; ++j) {
+            const qint64 every = reportInterval(d->sortCount);
+            for (qint64 j = 0, untilReport = 0; j < d->sortCount && ok; ++j, --untilReport) {
                 if (d->stopRequested()) {
                     closeTargets();
                     finish(true);
@@ -451,7 +452,8 @@ int IndexFileCore::makeIdxFile()
                 std::memcpy(&index, record + stride - 4, 4);
                 const quint32 trace = quint32(range.first + index);
                 ok = idx.append(&trace, 4) && val.append(record, size_t(r));
-                if (j % reportInterval(d->sortCount) == 0) {
+                if (untilReport == 0) {
+                    untilReport = every;
                     const double s = double(d->sortCount);
                     d->report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(n), writingText);
                 }
@@ -524,7 +526,8 @@ int IndexFileCore::makeIdxFile()
         IndexFileCorePrivate::Pass pass;
         d->progress = 0;
         const qint64 perStage = qMax<qint64>(1, n / partCount);
-        for (qint64 m = 0; m < n; ++m) {
+        const qint64 every = reportInterval(n);
+        for (qint64 m = 0, untilReport = 0; m < n; ++m, --untilReport) {
             if (d->stopRequested()) {
                 closeSources();
                 finish(true);
@@ -555,8 +558,9 @@ int IndexFileCore::makeIdxFile()
                 finish(true);
                 return d->fail(QStringLiteral("Reading error"));
             }
-            if (m % reportInterval(n) != 0)
+            if (untilReport != 0)
                 continue;
+            untilReport = every;
             while (d->stageIndex < 2 * partCount - 1
                    && m - (d->stageIndex - partCount) * n / partCount > perStage)
                 ++d->stageIndex;
@@ -607,7 +611,8 @@ int IndexFileCore::makeDopFile(const QString &key)
     RecordReader records(d->valFd, qMax(r, 1));
     std::vector<uchar> previous(static_cast<size_t>(qMax(r, 1)));
     quint32 count = 0;
-    for (qint64 t = 0; t < n && ok; ++t) {
+    const qint64 every = reportInterval(n);
+    for (qint64 t = 0, untilReport = 0; t < n && ok; ++t, --untilReport) {
         if (d->stopRequested()) {
             finish();
             return d->fail(stoppingText);
@@ -624,8 +629,10 @@ int IndexFileCore::makeDopFile(const QString &key)
             std::memcpy(previous.data(), current, size_t(r));
             ++count;
         }
-        if (t % reportInterval(n) == 0)
+        if (untilReport == 0) {
+            untilReport = every;
             d->report(pass, double(t) * 100.0 / double(n), int(n), dopText);
+        }
     }
     const quint32 header[2] = { count, makeVersionMark() };
     ok = ok && dop.flush() && flushDopFile() == 0 && lseek(d->dopFd, 0, SEEK_SET) == 0
