@@ -342,12 +342,194 @@ struct PartRange
 
 } // namespace
 
+namespace {
+
+// The parts of a build, computed up front so that none is empty or inverted: part 0 takes traces
+// 0 to q, each later part q more, and the last part ends at the last trace.
+std::vector<PartRange> planParts(qint64 n, int recordWidth, qint64 memoryLimit, int multiplier)
+{
+    const qint64 limit = qMax<qint64>(1, memoryLimit);
+    const qint64 planned = qint64(recordWidth) * n * multiplier / limit + 1;
+    const qint64 q = qMax<qint64>(1, limit / (qint64(recordWidth) * multiplier));
+    std::vector<PartRange> parts;
+    if (n == 0)
+        return { { 0, -1 } };
+    for (qint64 p = 0, first = 0; first < n; ++p) {
+        const qint64 last = qMin(n - 1, p == planned - 1 ? n - 1 : (p == 0 ? q : first - 1 + q));
+        parts.push_back({ first, last });
+        first = last + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+void IndexFileCorePrivate::endIdxBuild(bool removeParts)
+{
+    closeFd(idxFd);
+    closeFd(valFd);
+    idxLock.reset();
+    valLock.reset();
+    if (removeParts)
+        removeTempParts();
+}
+
+bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 first)
+{
+    const int stride = sortStride();
+    const int r = recordSize();
+    Pass pass;
+    progress = 0;
+    BlockWriter idx(idxTarget);
+    BlockWriter val(valTarget);
+    const qint64 every = reportInterval(sortCount);
+    for (qint64 j = 0, untilReport = 0; j < sortCount; ++j, --untilReport) {
+        if (stopRequested())
+            return fail(stoppingText);
+        const uchar *record = sorted + j * stride;
+        quint32 index;
+        std::memcpy(&index, record + stride - 4, 4);
+        const quint32 trace = quint32(first + index);
+        if (!idx.append(&trace, 4) || !val.append(record, size_t(r)))
+            return fail(QStringLiteral("Write Error"));
+        if (untilReport == 0) {
+            untilReport = every;
+            const double s = double(sortCount);
+            report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(buildTraces()), writingText);
+        }
+    }
+    return (idx.flush() && val.flush()) || fail(QStringLiteral("Write Error"));
+}
+
+int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint64 last)
+{
+    log(QStringLiteral("Creating of %1 part").arg(part));
+    // Two record tables: the records as read, and the other side of each sort pass.
+    const qint64 count = qMax<qint64>(last - first + 1, 0);
+    RawBuffer<uchar> tables[2];
+    uchar *pointers[2] = { nullptr, nullptr };
+    try {
+        for (int t = 0; t < 2; ++t) {
+            tables[t].resize(size_t(count * sortStride()));
+            pointers[t] = tables[t].data();
+        }
+        if (!q->sortingDataset(pointers, first, last))
+            return 0;
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
+    int idxTarget = idxFd;
+    int valTarget = valFd;
+    if (partCount > 1) {
+        idxTarget = openWrite(tempPartPath(part, "idx"));
+        valTarget = openWrite(tempPartPath(part, "val"));
+    }
+    const bool written = idxTarget >= 0 && valTarget >= 0
+        ? writeSortedPart(idxTarget, valTarget, first)
+        : fail(QStringLiteral("Write Error"));
+    sorted = nullptr;
+    if (partCount > 1) {
+        closeFd(idxTarget);
+        closeFd(valTarget);
+    }
+    if (!written)
+        return 0;
+    ++stageIndex;
+    return 1;
+}
+
+namespace {
+
+// One part file pair being merged.
+struct MergeSource
+{
+    int idxFd = -1;
+    int valFd = -1;
+    std::unique_ptr<RecordReader> numbers;
+    std::unique_ptr<RecordReader> records;
+    const uchar *number = nullptr;
+    const uchar *record = nullptr;
+
+    ~MergeSource()
+    {
+        numbers.reset();
+        records.reset();
+        closeFd(idxFd);
+        closeFd(valFd);
+    }
+
+    // The next trace number and val record; false at the end of the part.
+    bool advance(int recordSize)
+    {
+        number = numbers->next();
+        record = number ? records->next() : nullptr;
+        return number && (recordSize == 0 || record);
+    }
+};
+
+} // namespace
+
+bool IndexFileCorePrivate::mergeParts(int partCount)
+{
+    const qint64 n = buildTraces();
+    const int r = recordSize();
+    std::vector<MergeSource> sources(static_cast<size_t>(partCount));
+    for (int p = 0; p < partCount; ++p) {
+        MergeSource &s = sources[size_t(p)];
+        s.idxFd = openRead(tempPartPath(p, "idx"));
+        s.valFd = openRead(tempPartPath(p, "val"));
+        if (s.idxFd < 0 || s.valFd < 0)
+            return fail(QStringLiteral("Opening error"));
+        posix_fadvise(s.idxFd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        posix_fadvise(s.valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        s.numbers.reset(new RecordReader(s.idxFd, 4));
+        s.records.reset(new RecordReader(s.valFd, r));
+        if (!s.advance(r))
+            return fail(QStringLiteral("Reading error"));
+    }
+    // Equal records are taken from the earlier part first, so the result is the single-part
+    // order (equal keys by ascending trace number).
+    const RecordOrder recordOrder { keyTypes, keyWidths };
+    BlockWriter idx(idxFd);
+    BlockWriter val(valFd);
+    Pass pass;
+    progress = 0;
+    const qint64 perStage = qMax<qint64>(1, n / partCount);
+    const qint64 every = reportInterval(n);
+    for (qint64 m = 0, untilReport = 0; m < n; ++m, --untilReport) {
+        if (stopRequested())
+            return fail(stoppingText);
+        MergeSource *best = nullptr;
+        for (MergeSource &s : sources) {
+            if (s.number && (!best || recordOrder.less(s.record, best->record)))
+                best = &s;
+        }
+        if (!best)
+            return fail(QStringLiteral("Reading error"));
+        if (!idx.append(best->number, 4) || !val.append(best->record, size_t(r)))
+            return fail(QStringLiteral("Writing error"));
+        if (!best->advance(r) && best->number)
+            return fail(QStringLiteral("Reading error"));
+        if (untilReport != 0)
+            continue;
+        untilReport = every;
+        while (stageIndex < 2 * partCount - 1
+               && m - (stageIndex - partCount) * n / partCount > perStage)
+            ++stageIndex;
+        const qint64 done = (stageIndex - partCount) * n / partCount;
+        const qint64 span = stageIndex < 2 * partCount - 1 ? perStage : n - done;
+        report(pass, double(m - done) * 100.0 / double(qMax<qint64>(span, 1)), int(n), mergingText);
+    }
+    if (!idx.flush() || !val.flush())
+        return fail(QStringLiteral("Writing error"));
+    stageIndex = 2 * partCount;
+    return true;
+}
+
 int IndexFileCore::makeIdxFile()
 {
     d->stageIndex = 0;
-    const qint64 n = qMax(0, d->passport.traceCount());
-    const int r = d->recordSize();
-
+    const qint64 n = d->buildTraces();
     d->idxFd = openWrite(d->path("idx"));
     d->valFd = openWrite(d->path("val"));
     for (auto *lock : { &d->idxLock, &d->valLock }) {
@@ -358,234 +540,52 @@ int IndexFileCore::makeIdxFile()
             (*lock)->setFileName(path);
         (*lock)->lock();
     }
-    const auto finish = [this](bool removeParts) {
-        closeFd(d->idxFd);
-        closeFd(d->valFd);
-        d->idxLock.reset();
-        d->valLock.reset();
-        if (removeParts)
-            d->removeTempParts();
-    };
     if (d->idxFd < 0 || d->valFd < 0) {
-        finish(false);
+        d->endIdxBuild(false);
         return d->fail(QStringLiteral("Cannot open idx files"));
     }
     d->log(QStringLiteral("Files has been initialized"));
 
     std::vector<PartRange> parts;
     for (int multiplier = 1;; ++multiplier) {
-        // The parts, computed up front so that none is empty or inverted.
-        const qint64 limit = qMax<qint64>(1, d->memoryLimit);
-        const qint64 planned = qint64(d->recordWidth) * n * multiplier / limit + 1;
-        const qint64 q = qMax<qint64>(1, limit / (qint64(d->recordWidth) * multiplier));
-        parts.clear();
-        for (qint64 p = 0, first = 0; first < n || (n == 0 && p == 0); ++p) {
-            qint64 last = p == planned - 1 ? n - 1 : (p == 0 ? q : first - 1 + q);
-            last = qMin(last, n - 1);
-            parts.push_back({ first, last });
-            first = last + 1;
-            if (n == 0)
-                break;
-        }
+        parts = planParts(n, d->recordWidth, d->memoryLimit, multiplier);
         const int partCount = int(parts.size());
         d->stageCount = partCount > 1 ? 2 * partCount + 1 : 2;
         if (partCount > 1) {
             d->log(QStringLiteral("Index would be merged from %1 parts").arg(partCount));
             d->removeTempParts();
         }
-
-        bool allocationFailed = false;
-        for (int p = 0; p < partCount && !allocationFailed; ++p) {
-            d->log(QStringLiteral("Creating of %1 part").arg(p));
-            const PartRange range = parts[size_t(p)];
-            const qint64 count = range.last - range.first + 1;
-            // Two record tables: the records as read, and the other side of each sort pass.
-            const int stride = d->sortStride();
-            RawBuffer<uchar> tables[2];
-            uchar *columnPointers[2] = { nullptr, nullptr };
-            try {
-                for (int t = 0; t < 2; ++t) {
-                    tables[t].resize(size_t(qMax<qint64>(count, 0) * stride));
-                    columnPointers[t] = tables[t].data();
-                }
-                if (!sortingDataset(columnPointers, range.first, range.last)) {
-                    finish(true);
-                    return 0;
-                }
-            } catch (const std::bad_alloc &) {
-                allocationFailed = true;
-                break;
-            }
-
-            int idxFd = d->idxFd;
-            int valFd = d->valFd;
-            if (partCount > 1) {
-                idxFd = openWrite(d->tempPartPath(p, "idx"));
-                valFd = openWrite(d->tempPartPath(p, "val"));
-            }
-            const auto closeTargets = [&]() {
-                if (partCount > 1) {
-                    closeFd(idxFd);
-                    closeFd(valFd);
-                }
-            };
-            if (idxFd < 0 || valFd < 0) {
-                closeTargets();
-                finish(true);
-                return d->fail(QStringLiteral("Write Error"));
-            }
-            // The idx target: absolute trace numbers, in 4 MiB chunks.
-            IndexFileCorePrivate::Pass pass;
-            d->progress = 0;
-            BlockWriter idx(idxFd);
-            BlockWriter val(valFd);
-            bool ok = true;
-            const qint64 every = reportInterval(d->sortCount);
-            for (qint64 j = 0, untilReport = 0; j < d->sortCount && ok; ++j, --untilReport) {
-                if (d->stopRequested()) {
-                    closeTargets();
-                    finish(true);
-                    return d->fail(stoppingText);
-                }
-                const uchar *record = d->sorted + j * stride;
-                quint32 index;
-                std::memcpy(&index, record + stride - 4, 4);
-                const quint32 trace = quint32(range.first + index);
-                ok = idx.append(&trace, 4) && val.append(record, size_t(r));
-                if (untilReport == 0) {
-                    untilReport = every;
-                    const double s = double(d->sortCount);
-                    d->report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(n), writingText);
-                }
-            }
-            d->sorted = nullptr;
-            ok = ok && idx.flush() && val.flush();
-            closeTargets();
-            if (!ok) {
-                finish(true);
-                return d->fail(QStringLiteral("Write Error"));
-            }
-            ++d->stageIndex;
+        int outcome = 1;
+        for (int p = 0; p < partCount && outcome == 1; ++p)
+            outcome = d->buildPart(p, partCount, parts[size_t(p)].first, parts[size_t(p)].last);
+        if (outcome == 0) {
+            d->endIdxBuild(true);
+            return 0;
         }
-        if (!allocationFailed)
+        if (outcome == 1)
             break;
+        // Out of memory: smaller parts.
         d->removeTempParts();
         d->stageIndex = 0;
         if (multiplier >= 3) {
-            finish(true);
+            d->endIdxBuild(true);
             return d->fail(QStringLiteral("There's enough memory."));
         }
     }
-
     const int partCount = int(parts.size());
-    if (partCount > 1) {
-        // Merge: equal records are taken from the earlier part first, so the result is the
-        // single-part order (equal keys by ascending trace number).
-        struct Source
-        {
-            int idxFd = -1;
-            int valFd = -1;
-            std::unique_ptr<RecordReader> numbers;
-            std::unique_ptr<RecordReader> records;
-            const uchar *number = nullptr;
-            const uchar *record = nullptr;
-        };
-        std::vector<Source> sources(static_cast<size_t>(partCount));
-        const auto closeSources = [&]() {
-            for (Source &s : sources) {
-                s.numbers.reset();
-                s.records.reset();
-                closeFd(s.idxFd);
-                closeFd(s.valFd);
-            }
-        };
-        for (int p = 0; p < partCount; ++p) {
-            Source &s = sources[size_t(p)];
-            s.idxFd = openRead(d->tempPartPath(p, "idx"));
-            s.valFd = openRead(d->tempPartPath(p, "val"));
-            if (s.idxFd < 0 || s.valFd < 0) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Opening error"));
-            }
-            posix_fadvise(s.idxFd, 0, 0, POSIX_FADV_SEQUENTIAL);
-            posix_fadvise(s.valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
-            s.numbers.reset(new RecordReader(s.idxFd, 4));
-            s.records.reset(new RecordReader(s.valFd, r));
-            s.number = s.numbers->next();
-            s.record = s.records->next();
-            if (!s.number || (r > 0 && !s.record)) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Reading error"));
-            }
-        }
-        const RecordOrder recordOrder { d->keyTypes, d->keyWidths };
-        BlockWriter idx(d->idxFd);
-        BlockWriter val(d->valFd);
-        IndexFileCorePrivate::Pass pass;
-        d->progress = 0;
-        const qint64 perStage = qMax<qint64>(1, n / partCount);
-        const qint64 every = reportInterval(n);
-        for (qint64 m = 0, untilReport = 0; m < n; ++m, --untilReport) {
-            if (d->stopRequested()) {
-                closeSources();
-                finish(true);
-                return d->fail(stoppingText);
-            }
-            int best = -1;
-            for (int p = 0; p < partCount; ++p) {
-                const Source &s = sources[size_t(p)];
-                if (s.number
-                    && (best < 0 || recordOrder.less(s.record, sources[size_t(best)].record)))
-                    best = p;
-            }
-            if (best < 0) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Reading error"));
-            }
-            Source &s = sources[size_t(best)];
-            if (!idx.append(s.number, 4) || !val.append(s.record, size_t(r))) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Writing error"));
-            }
-            s.number = s.numbers->next();
-            s.record = s.number ? s.records->next() : nullptr;
-            if (s.number && r > 0 && !s.record) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Reading error"));
-            }
-            if (untilReport != 0)
-                continue;
-            untilReport = every;
-            while (d->stageIndex < 2 * partCount - 1
-                   && m - (d->stageIndex - partCount) * n / partCount > perStage)
-                ++d->stageIndex;
-            const qint64 done = (d->stageIndex - partCount) * n / partCount;
-            const qint64 span = d->stageIndex < 2 * partCount - 1 ? perStage : n - done;
-            d->report(pass, double(m - done) * 100.0 / double(qMax<qint64>(span, 1)), int(n),
-                      mergingText);
-        }
-        const bool written = idx.flush() && val.flush();
-        closeSources();
-        if (!written) {
-            finish(true);
-            return d->fail(QStringLiteral("Writing error"));
-        }
-        d->stageIndex = 2 * partCount;
+    if (partCount > 1 && !d->mergeParts(partCount)) {
+        d->endIdxBuild(true);
+        return 0;
     }
     flushIdxFile();
-    finish(partCount > 1);
+    d->endIdxBuild(partCount > 1);
     return 1;
 }
 
 int IndexFileCore::makeDopFile(const QString &key)
 {
     IndexFileCorePrivate::Pass pass;
-    const qint64 n = qMax(0, d->passport.traceCount());
+    const qint64 n = d->buildTraces();
     const int r = d->recordSize();
     const int w = d->keyWidths.value(0);
     // The key's type as check2values reads it, looked up once for the pass.

@@ -64,6 +64,8 @@ struct IndexFileCorePrivate
     void log(const QString &line) const;
     int recordSize() const { return recordWidth - 8; }
     qint64 traceCount() const { return file ? file->numTraces() : 0; }
+    // The traces a build sorts: the passport's count.
+    qint64 buildTraces() { return qMax(0, passport.traceCount()); }
     // Reports X percent of the current stage when the whole-build percent grew.
     void report(Pass &pass, double x, int send, const QString &text);
     bool fail(const QString &text)
@@ -72,6 +74,12 @@ struct IndexFileCorePrivate
         return false;
     }
     void fillKeys();
+    // Index building: one part read, sorted and written (1; 0 on failure; -1 out of memory),
+    // the sorted records written, the merge of the part files, the end of the idx/val pass.
+    int buildPart(int part, int partCount, qint64 first, qint64 last);
+    bool writeSortedPart(int idxTarget, int valTarget, qint64 first);
+    bool mergeParts(int partCount);
+    void endIdxBuild(bool removeParts);
     // Type code of the first-key values of the distinct table for a list with WORDNUM.
     ushort valueType(unsigned int wordNum) const;
     double dopValue(quint32 i) const;
