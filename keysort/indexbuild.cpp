@@ -152,7 +152,12 @@ inline void copyRecord(uchar *to, const uchar *from, int stride)
     }
 }
 
-// One byte of a key's order-preserving image: a radix digit.
+// Radix digits of 11 bits: a 32-bit key takes three passes, a 16-bit key two, a byte one.
+constexpr int digitBits = 11;
+constexpr size_t digitBuckets = size_t(1) << digitBits;
+constexpr quint32 digitMask = quint32(digitBuckets - 1);
+
+// One digit of a key's order-preserving image.
 struct Digit
 {
     int offset; // of the key in the record
@@ -161,7 +166,7 @@ struct Digit
 
     uint operator()(const uchar *record) const
     {
-        return (orderedKey(type, record + offset) >> shift) & 0xFFu;
+        return (orderedKey(type, record + offset) >> shift) & digitMask;
     }
 };
 
@@ -266,33 +271,34 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     }
     d->sortCount = n;
 
-    // Sorting: stable byte passes, least significant key and byte first. All histograms come
-    // from one scan; a pass whose bytes are all equal is skipped.
+    // Sorting: stable digit passes, least significant key and digit first. The histograms of a
+    // key come from one image per record; a pass whose digits are all equal is skipped.
     std::vector<Digit> digits;
+    std::vector<int> digitsPerKey;
     for (int k = keyCount - 1; k >= 0; --k) {
-        for (int b = 0; b < d->keyWidths.at(k); ++b)
-            digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), 8 * b });
+        const int bits = 8 * d->keyWidths.at(k);
+        digitsPerKey.push_back((bits + digitBits - 1) / digitBits);
+        for (int shift = 0; shift < bits; shift += digitBits)
+            digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), shift });
     }
-    std::vector<std::array<qint64, 256>> counts(digits.size());
+    std::vector<std::array<qint64, digitBuckets>> counts(digits.size());
     for (auto &c : counts)
         c.fill(0);
-    for (size_t p = 0; p < digits.size();) {
-        // All bytes of one key from one image per record.
-        const Digit key = digits[p];
-        const int width = key.type & 0xF;
+    for (size_t p = 0, key = 0; p < digits.size(); p += size_t(digitsPerKey[key++])) {
+        const Digit first = digits[p];
+        const int count = digitsPerKey[key];
         for (qint64 j = 0; j < n; ++j) {
-            const quint32 image = orderedKey(key.type, records + j * stride + key.offset);
-            for (int b = 0; b < width; ++b)
-                ++counts[p + size_t(b)][(image >> (8 * b)) & 0xFFu];
+            const quint32 image = orderedKey(first.type, records + j * stride + first.offset);
+            for (int i = 0; i < count; ++i)
+                ++counts[p + size_t(i)][(image >> (i * digitBits)) & digitMask];
         }
-        p += size_t(width);
     }
     uchar *from = columns[0];
     uchar *to = columns[1];
     for (size_t p = 0; p < digits.size(); ++p) {
         if (d->stopRequested())
             return d->fail(stoppingText);
-        std::array<qint64, 256> &starts = counts[p];
+        std::array<qint64, digitBuckets> &starts = counts[p];
         if (std::any_of(starts.begin(), starts.end(), [n](qint64 c) { return c == n; }))
             continue;
         qint64 sum = 0;
