@@ -320,26 +320,6 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
 
 namespace {
 
-// Key-order comparison of two val records by the sort's own images of the values.
-struct RecordOrder
-{
-    QVector<int> types;
-    QVector<int> widths;
-
-    bool less(const uchar *a, const uchar *b) const
-    {
-        for (int k = 0; k < types.count(); ++k) {
-            const quint32 x = orderedKey(types.at(k), a);
-            const quint32 y = orderedKey(types.at(k), b);
-            if (x != y)
-                return x < y;
-            a += widths.at(k);
-            b += widths.at(k);
-        }
-        return false;
-    }
-};
-
 struct PartRange
 {
     qint64 first;
@@ -455,6 +435,7 @@ struct MergeSource
     std::unique_ptr<RecordReader> records;
     const uchar *number = nullptr;
     const uchar *record = nullptr;
+    std::vector<quint32> images; // of the current record's keys, compared in the merge
 
     ~MergeSource()
     {
@@ -465,12 +446,22 @@ struct MergeSource
     }
 
     // The next trace number and val record; false at the end of the part.
-    bool advance(int recordSize)
+    bool advance(int recordSize, const QVector<int> &types, const QVector<int> &widths)
     {
         number = numbers->next();
         record = number ? records->next() : nullptr;
-        return number && (recordSize == 0 || record);
+        if (!number || (recordSize > 0 && !record))
+            return false;
+        images.resize(size_t(types.count()));
+        const uchar *p = record;
+        for (int k = 0; k < types.count(); ++k) {
+            images[size_t(k)] = orderedKey(types.at(k), p);
+            p += widths.at(k);
+        }
+        return true;
     }
+
+    bool before(const MergeSource &other) const { return images < other.images; }
 };
 
 } // namespace
@@ -490,12 +481,11 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
         posix_fadvise(s.valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
         s.numbers.reset(new RecordReader(s.idxFd, 4));
         s.records.reset(new RecordReader(s.valFd, r));
-        if (!s.advance(r))
+        if (!s.advance(r, keyTypes, keyWidths))
             return fail(QStringLiteral("Reading error"));
     }
     // Equal records are taken from the earlier part first, so the result is the single-part
     // order (equal keys by ascending trace number).
-    const RecordOrder recordOrder { keyTypes, keyWidths };
     BlockWriter idx(idxFd);
     BlockWriter val(valFd);
     Pass pass;
@@ -507,14 +497,14 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
             return fail(stoppingText);
         MergeSource *best = nullptr;
         for (MergeSource &s : sources) {
-            if (s.number && (!best || recordOrder.less(s.record, best->record)))
+            if (s.number && (!best || s.before(*best)))
                 best = &s;
         }
         if (!best)
             return fail(QStringLiteral("Reading error"));
         if (!idx.append(best->number, 4) || !val.append(best->record, size_t(r)))
             return fail(QStringLiteral("Writing error"));
-        if (!best->advance(r) && best->number)
+        if (!best->advance(r, keyTypes, keyWidths) && best->number)
             return fail(QStringLiteral("Reading error"));
         if (untilReport != 0)
             continue;
