@@ -211,7 +211,8 @@ QString TransportCipher::defaultKeyText()
 
 bool TransportCipher::parseKey(const QString &text, quint64 *key)
 {
-    static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]{16}$"));
+    static const QRegularExpression hexDigits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{16}")));
     if (!hexDigits.match(text).hasMatch())
         return false;
     bool ok = false;
