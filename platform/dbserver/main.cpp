@@ -167,15 +167,6 @@ int main(int argc, char **argv)
                         .arg(address.toString())
                         .arg(port)
                         .arg(server.errorString()));
-    std::printf("listening on %s:%u\n", qPrintable(server.serverAddress().toString()),
-                unsigned(server.serverPort()));
-    std::fflush(stdout);
-    if (!address.isLoopback())
-        std::fprintf(stderr,
-                     "velmoraqc-dbserver: warning: listening on %s, which is not a loopback "
-                     "address; the traffic is not encrypted\n",
-                     qPrintable(address.toString()));
-
     // Signals only write to a pipe; the event loop ends the server between two requests.
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return fail(DataError, QStringLiteral("cannot set up signal handling"));
@@ -194,5 +185,14 @@ int main(int argc, char **argv)
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    std::printf("listening on %s:%u\n", qPrintable(server.serverAddress().toString()),
+                unsigned(server.serverPort()));
+    std::fflush(stdout);
+    if (!address.isLoopback())
+        std::fprintf(stderr,
+                     "velmoraqc-dbserver: warning: listening on %s, which is not a loopback "
+                     "address; the traffic is not encrypted\n",
+                     qPrintable(address.toString()));
+
     return app.exec();
 }

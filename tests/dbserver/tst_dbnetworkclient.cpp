@@ -1,0 +1,346 @@
+#include "dbserverfixture.h"
+
+#include <dbmanager.h>
+#include <dbmanagerremoteimplementation.h>
+#include <dbnetworkclient.h>
+#include <dbobject.h>
+#include <dburlquery.h>
+#include <dbwireframe.h>
+#include <transportcipher.h>
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace DBNameSpace;
+
+namespace {
+
+QString item(const QUrl &url, const char *key)
+{
+    return DBUrlQuery::itemValue(url, QLatin1String(key));
+}
+
+// A server in a thread of its own that answers each request text through a script: an empty
+// answer means silence. It records the texts it received.
+class ScriptedServer : public QObject
+{
+public:
+    using Script = std::function<QList<QByteArray>(const QString &text)>;
+
+    explicit ScriptedServer(Script script)
+        : m_script(std::move(script))
+    {
+        moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            this, [this] { listen(); }, Qt::BlockingQueuedConnection);
+    }
+    ~ScriptedServer() override
+    {
+        QMetaObject::invokeMethod(
+            this, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+    quint16 port() const { return m_port; }
+    QStringList texts() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_texts;
+    }
+    // The reply frame of a text, as the real server sends it.
+    static QByteArray frame(const QString &text)
+    {
+        return DBWireFrame::frame(encipherTransportText(text).toLatin1());
+    }
+    static QString echo(const QString &request)
+    {
+        return item(DBUrlQuery::fromString(request), "test");
+    }
+
+private:
+    void listen()
+    {
+        m_server = std::make_unique<QTcpServer>();
+        m_server->listen(QHostAddress::LocalHost);
+        m_port = m_server->serverPort();
+        QObject::connect(m_server.get(), &QTcpServer::newConnection, [this] {
+            QTcpSocket *socket = m_server->nextPendingConnection();
+            auto frames = std::make_shared<DBWireFrame>();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, frames] {
+                frames->append(socket->readAll());
+                QByteArray payload;
+                while (frames->takePayload(&payload)) {
+                    const QString text = decipherTransportText(QString::fromLatin1(payload));
+                    {
+                        QMutexLocker locker(&m_mutex);
+                        m_texts << text;
+                    }
+                    for (const QByteArray &piece : m_script(text)) {
+                        socket->write(piece);
+                        socket->flush();
+                        socket->waitForBytesWritten(1000);
+                    }
+                }
+            });
+        });
+    }
+
+    Script m_script;
+    QThread m_thread;
+    std::unique_ptr<QTcpServer> m_server;
+    quint16 m_port = 0;
+    mutable QMutex m_mutex;
+    QStringList m_texts;
+};
+
+QString answerYes(const QString &request, const QString &items = QString())
+{
+    return QStringLiteral("?result=yes&error=%1&test=%2")
+        .arg(items)
+        .arg(ScriptedServer::echo(request));
+}
+
+class ClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        useTemporaryClientSettings();
+        DBNetworkClient::deleteInstance();
+        client = DBNetworkClient::instance();
+    }
+    void TearDown() override { DBNetworkClient::deleteInstance(); }
+
+    bool startOn(quint16 port, bool autoconnect = true)
+    {
+        client->setServer(QStringLiteral("127.0.0.1"), port);
+        return client->start(autoconnect);
+    }
+
+    DBNetworkClient *client = nullptr;
+};
+
+} // namespace
+
+TEST_F(ClientTest, RequestTextsOfTheServerBackEnd)
+{
+    ScriptedServer server([](const QString &text) {
+        const QUrl request = DBUrlQuery::fromString(text);
+        const QString query = item(request, "query");
+        QString reply = answerYes(text);
+        if (query == QLatin1String("getObjectIds"))
+            reply = QStringLiteral("?result=yes&error=&objectIds=&test=%1")
+                        .arg(ScriptedServer::echo(text));
+        else if (query == QLatin1String("getType"))
+            reply = QStringLiteral("?result=yes&error=&shortName=T&test=%1")
+                        .arg(ScriptedServer::echo(text));
+        return QList<QByteArray> { ScriptedServer::frame(reply) };
+    });
+    ASSERT_TRUE(startOn(server.port()));
+    client->setLogin("ann");
+    DBManager manager;
+    manager.setImplementation(new DBManagerRemoteImplementation(&manager));
+    ASSERT_TRUE(manager.open());
+    EXPECT_TRUE(manager.objects(AllTypes, 7, AnyState).isEmpty());
+    EXPECT_TRUE(manager.isOpen());
+    const QStringList texts = server.texts();
+    ASSERT_EQ(texts.size(), 11);
+    EXPECT_EQ(texts.at(0), "?query=openDatabase&login=ann&test=1");
+    EXPECT_EQ(texts.at(1), "?query=getType&login=ann&type=1&test=2");
+    EXPECT_EQ(texts.at(8), "?query=getType&login=ann&type=128&test=9");
+    EXPECT_EQ(texts.at(9), "?query=getObjectIds&login=ann&types=255&parentId=7&state=2&test=10");
+    EXPECT_EQ(texts.at(10), "?query=databaseIsOpen&login=ann&test=11");
+}
+
+TEST_F(ClientTest, ReplyInOneBytePiecesAndLateReplies)
+{
+    ScriptedServer server([](const QString &text) {
+        const int test = ScriptedServer::echo(text).toInt();
+        QList<QByteArray> pieces;
+        if (test == 2) // a late answer to request 1, then the right one, in one write
+            return QList<QByteArray> { ScriptedServer::frame("?result=late&test=1")
+                                       + ScriptedServer::frame(answerYes(text)) };
+        for (char byte : ScriptedServer::frame(answerYes(text, QString::fromUtf8("Проект"))))
+            pieces << QByteArray(1, byte);
+        return pieces;
+    });
+    ASSERT_TRUE(startOn(server.port()));
+    const QUrl first = client->execute(QUrl("?query=databaseIsOpen&login=ann"), true, 1000, 2000);
+    EXPECT_EQ(item(first, "error"), QString::fromUtf8("Проект"));
+    const QUrl second = client->execute(QUrl("?query=databaseIsOpen&login=ann"), true, 1000, 2000);
+    EXPECT_EQ(item(second, "result"), "yes");
+    EXPECT_EQ(server.texts().size(), 2); // no resend for the late reply
+}
+
+TEST_F(ClientTest, SilenceGivesUpAfterThreeSends)
+{
+    ScriptedServer server([](const QString &) { return QList<QByteArray>(); });
+    ASSERT_TRUE(startOn(server.port()));
+    QSignalSpy failed(client, &DBNetworkClient::failed);
+    const QUrl reply = client->execute(QUrl("?query=databaseIsOpen&login=ann"), true, 1000, 300);
+    EXPECT_TRUE(reply.isEmpty());
+    EXPECT_TRUE(client->lastError().startsWith(
+        "No reply from the project-database server after 3 attempts"))
+        << qPrintable(client->lastError());
+    const QStringList texts = server.texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts.at(0), texts.at(2)); // the same request each time
+}
+
+TEST_F(ClientTest, WithoutAutoconnectNothingIsRetried)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    EXPECT_FALSE(startOn(port, false));
+    EXPECT_FALSE(client->lastError().isEmpty());
+    const QUrl reply = client->execute(QUrl("?query=databaseIsOpen&login=ann"), false, 1000, 1000);
+    EXPECT_TRUE(reply.isEmpty());
+    EXPECT_EQ(client->lastError(), "Not connected to the project-database server");
+}
+
+TEST_F(ClientTest, StopStartAndANewInstance)
+{
+    ScriptedServer server([](const QString &text) {
+        return QList<QByteArray> { ScriptedServer::frame(answerYes(text)) };
+    });
+    ASSERT_TRUE(startOn(server.port()));
+    QSignalSpy stopped(client, &DBNetworkClient::stopped);
+    client->stop();
+    EXPECT_EQ(stopped.count(), 1);
+    EXPECT_FALSE(client->isStarted());
+    EXPECT_TRUE(client->start(false));
+    EXPECT_TRUE(client->isStarted());
+    DBNetworkClient::deleteInstance();
+    client = DBNetworkClient::instance();
+    EXPECT_FALSE(client->isStarted());
+    EXPECT_EQ(client->exchangeCount(), 0);
+}
+
+TEST_F(ClientTest, MalformedKeySettingFailsTheStart)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, "VelmoraQC", "VelmoraQC-3.1");
+    settings.setValue("TransportKey", "not a key");
+    settings.sync();
+    EXPECT_FALSE(client->start(false));
+    EXPECT_TRUE(client->lastError().contains("TransportKey"));
+    settings.setValue("TransportKey", TransportCipher::defaultKeyText());
+}
+
+class RealServerClientTest : public ClientTest
+{
+protected:
+    void SetUp() override
+    {
+        ClientTest::SetUp();
+        ASSERT_TRUE(server.start()) << qPrintable(server.error());
+        ASSERT_TRUE(server.signInClient()) << qPrintable(server.error());
+        client = DBNetworkClient::instance();
+        manager.setImplementation(new DBManagerRemoteImplementation(&manager));
+        ASSERT_TRUE(manager.open()) << qPrintable(manager.lastError());
+    }
+    DBServerFixture server;
+    DBManager manager;
+};
+
+TEST_F(RealServerClientTest, WarmCacheSendsNothing)
+{
+    const int id = manager.createObject(Project, "P", -1)->objectId();
+    const int before = client->exchangeCount();
+    EXPECT_NE(manager.object(id), nullptr);
+    EXPECT_NE(manager.object(Project, "P", -1), nullptr);
+    EXPECT_EQ(client->exchangeCount(), before);
+    manager.clearCache();
+    EXPECT_NE(manager.object(id), nullptr);
+    EXPECT_EQ(client->exchangeCount(), before + 1);
+}
+
+TEST_F(RealServerClientTest, KillAndRestartSignsInAndReopensByItself)
+{
+    const int p = manager.createObject(Project, "P", -1)->objectId();
+    server.kill();
+    ASSERT_TRUE(server.restart()) << qPrintable(server.error());
+    DBObject *line = manager.createObject(Line, "L", p);
+    ASSERT_NE(line, nullptr) << qPrintable(manager.lastError());
+    manager.clearCache();
+    EXPECT_EQ(manager.objects(AllTypes, p, AnyState).size(), 1);
+}
+
+TEST_F(RealServerClientTest, StoppedServerFailsWithinBounds)
+{
+    server.kill();
+    QSignalSpy failed(&manager, &DBManager::failed);
+    EXPECT_EQ(manager.createObject(Project, "P", -1), nullptr);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(manager.lastError().contains("No reply")) << qPrintable(manager.lastError());
+}
+
+TEST_F(RealServerClientTest, SettingsFileIsNotRewrittenByExchanges)
+{
+    const QString file =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "VelmoraQC", "VelmoraQC-3.1")
+            .fileName();
+    const QDateTime before = QFileInfo(file).lastModified();
+    for (int i = 0; i < 100; ++i)
+        ASSERT_TRUE(manager.isOpen());
+    EXPECT_EQ(QFileInfo(file).lastModified(), before);
+}
+
+TEST_F(RealServerClientTest, PasswordAppearsInNoOutput)
+{
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { messages << message; });
+    server.kill();
+    ASSERT_TRUE(server.restart());
+    manager.createObject(Project, "Q", -1); // reconnects and signs in again
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(messages.contains("out: signIn")) << qPrintable(messages.join('|'));
+    EXPECT_FALSE(messages.join('|').contains(DBServerFixture::password));
+    EXPECT_FALSE(server.log().contains(DBServerFixture::password));
+}
+
+TEST_F(RealServerClientTest, ResentPayloadRunsOnce)
+{
+    // Two sends of one request on a raw connection signed in as the client is.
+    QTcpSocket socket;
+    socket.connectToHost("127.0.0.1", server.port());
+    ASSERT_TRUE(socket.waitForConnected(5000));
+    DBWireFrame frames;
+    auto exchange = [&](const QString &text) {
+        socket.write(ScriptedServer::frame(text));
+        QByteArray payload;
+        while (!frames.takePayload(&payload)) {
+            if (!socket.waitForReadyRead(5000))
+                return QString();
+            frames.append(socket.readAll());
+        }
+        return decipherTransportText(QString::fromLatin1(payload));
+    };
+    EXPECT_TRUE(
+        exchange("?query=signIn&login=ann&password=secret123&test=1").contains("result=yes"));
+    EXPECT_TRUE(exchange("?query=openDatabase&login=ann&test=2").contains("result=yes"));
+    const QString create = "?query=createObject&login=ann&type=1&name=Once&parentId=-1&test=3";
+    const QString first = exchange(create);
+    const QString second = exchange(create);
+    EXPECT_TRUE(first.contains("result=yes")) << qPrintable(first);
+    EXPECT_EQ(first, second);
+    const QString other =
+        exchange("?query=createObject&login=ann&type=1&name=Other&parentId=-1&test=3");
+    EXPECT_TRUE(other.contains("result=no")) << qPrintable(other);
+    manager.clearCache();
+    EXPECT_NE(manager.object(Project, "Once", -1), nullptr);
+    EXPECT_EQ(manager.object(Project, "Other", -1), nullptr);
+}
