@@ -209,7 +209,7 @@ DBObject *DBManagerRemoteImplementation::createObject(DBNameSpace::ObjectType ty
     if (!record)
         return nullptr;
     const int parent = record->parentId();
-    if (updateParent && object(parent) && !updateObject(parent, true))
+    if (updateParent && parent >= 0 && object(parent) && !updateObject(parent, true))
         return nullptr;
     emit objectCreated(id);
     return cachedObject(id);
@@ -231,7 +231,7 @@ bool DBManagerRemoteImplementation::updateObject(int id, bool updateParent)
     }
     const int parentId = record->parentId();
     bool result = true;
-    if (updateParent && object(parentId))
+    if (updateParent && parentId >= 0 && object(parentId))
         result = updateObject(parentId, true);
     emit objectUpdated(id);
     return result;
@@ -266,7 +266,7 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
     }
     uncacheObject(id);
     bool result = true;
-    if (updateParent && object(parentId))
+    if (updateParent && parentId >= 0 && object(parentId))
         result = updateObject(parentId, true);
     emit objectRemoved(id);
     return result;

@@ -127,6 +127,14 @@ void DBNetworkClientWorker::dropSocket()
 bool DBNetworkClientWorker::connectOnce()
 {
     dropSocket();
+    {
+        // A server set by setServer() takes effect at the next connection.
+        QMutexLocker locker(&d->shared->mutex);
+        if (!d->shared->host.isEmpty())
+            d->host = d->shared->host;
+        if (d->shared->port >= 0)
+            d->port = quint16(d->shared->port);
+    }
     d->socket = new TcpSocket(this);
     d->socket->connectToHost(d->host, d->port, QIODevice::ReadWrite);
     const bool connected = d->socket->waitForConnected(connectTimeout);

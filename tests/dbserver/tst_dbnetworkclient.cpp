@@ -8,6 +8,7 @@
 #include <dbwireframe.h>
 #include <transportcipher.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSettings>
@@ -62,6 +63,8 @@ public:
     {
         return DBWireFrame::frame(encipherTransportText(text).toLatin1());
     }
+    // A script piece that closes the connection instead of answering.
+    static QByteArray closeMarker() { return QByteArray("\0close", 6); }
     static QString echo(const QString &request)
     {
         return item(DBUrlQuery::fromString(request), "test");
@@ -86,6 +89,10 @@ private:
                         m_texts << text;
                     }
                     for (const QByteArray &piece : m_script(text)) {
+                        if (piece == closeMarker()) {
+                            socket->abort();
+                            return;
+                        }
                         socket->write(piece);
                         socket->flush();
                         socket->waitForBytesWritten(1000);
@@ -343,4 +350,260 @@ TEST_F(RealServerClientTest, ResentPayloadRunsOnce)
     manager.clearCache();
     EXPECT_NE(manager.object(Project, "Once", -1), nullptr);
     EXPECT_EQ(manager.object(Project, "Other", -1), nullptr);
+}
+
+namespace {
+
+// Answers the store's requests from a small in-memory table: project 1 with children 2 and 3.
+QList<QByteArray> storeScript(const QString &text, const QString &objectIds = QStringLiteral("2,3"))
+{
+    const QUrl request = DBUrlQuery::fromString(text);
+    const QString query = item(request, "query");
+    const QString test = ScriptedServer::echo(text);
+    QString reply = answerYes(text);
+    if (query == QLatin1String("getType")) {
+        reply = QStringLiteral("?result=yes&error=&shortName=S%1&test=%2")
+                    .arg(item(request, "type"), test);
+    } else if (query == QLatin1String("getObjectById")) {
+        const int id = item(request, "objectId").toInt();
+        if (id < 1 || id > 3)
+            reply = QStringLiteral("?result=no&error=&test=%1").arg(test);
+        else
+            reply = QStringLiteral(
+                        "?result=yes&error=&objectId=%1&type=%2&name=n%1&parentId=%3&test=%4")
+                        .arg(id)
+                        .arg(id == 1 ? 1 : 2)
+                        .arg(id == 1 ? -1 : 1)
+                        .arg(test);
+    } else if (query == QLatin1String("getObjectIds")) {
+        reply =
+            QStringLiteral("?result=yes&error=&objectIds=%1&test=%2")
+                .arg(item(request, "parentId") == QLatin1String("1") ? objectIds : QString(), test);
+    }
+    return { ScriptedServer::frame(reply) };
+}
+
+QStringList queries(const QStringList &texts)
+{
+    QStringList result;
+    for (const QString &text : texts) {
+        const QUrl url = DBUrlQuery::fromString(text);
+        QString id = item(url, "objectId");
+        if (id.isEmpty())
+            id = item(url, "parentId");
+        result << item(url, "query") + (id.isEmpty() ? QString() : QLatin1Char(' ') + id);
+    }
+    return result;
+}
+
+class RemoteTest : public ClientTest
+{
+protected:
+    void openOn(ScriptedServer &server)
+    {
+        ASSERT_TRUE(startOn(server.port()));
+        client->setLogin("ann");
+        manager.setImplementation(new DBManagerRemoteImplementation(&manager));
+        ASSERT_TRUE(manager.open()) << qPrintable(manager.lastError());
+    }
+    DBManager manager;
+};
+
+} // namespace
+
+TEST_F(RemoteTest, IsOpenOnlyForYes)
+{
+    for (const char *value : { "", "no", "YES", "yes" }) {
+        ScriptedServer server([value](const QString &text) {
+            return QList<QByteArray> { ScriptedServer::frame(
+                QStringLiteral("?result=%1&error=&test=%2")
+                    .arg(value, ScriptedServer::echo(text))) };
+        });
+        ASSERT_TRUE(startOn(server.port()));
+        DBManager local;
+        local.setImplementation(new DBManagerRemoteImplementation(&local));
+        EXPECT_EQ(local.isOpen(), QLatin1String(value) == QLatin1String("yes")) << value;
+        client->stop();
+    }
+}
+
+TEST_F(RemoteTest, ObjectIdLists)
+{
+    const struct
+    {
+        const char *ids;
+        int count;
+        bool fails;
+    } cases[] = { { "", 0, false }, { "2,3", 2, false }, { "1,,2", 0, true },
+                  { "x", 0, true }, { "0", 0, true },    { "-2", 0, true } };
+    for (const auto &c : cases) {
+        const QString ids = QString::fromLatin1(c.ids);
+        ScriptedServer server([ids](const QString &text) { return storeScript(text, ids); });
+        DBManager local;
+        ASSERT_TRUE(startOn(server.port()));
+        local.setImplementation(new DBManagerRemoteImplementation(&local));
+        ASSERT_TRUE(local.open());
+        QSignalSpy failed(&local, &DBManager::failed);
+        EXPECT_EQ(local.objects(AllTypes, 1, AnyState).size(), c.count) << c.ids;
+        EXPECT_EQ(failed.count(), c.fails ? 1 : 0) << c.ids;
+        EXPECT_FALSE(server.texts().join('|').contains("getObjectById&login=ann&objectId=0"))
+            << c.ids;
+        client->stop();
+    }
+}
+
+TEST_F(RemoteTest, CachedRecordsSendNothing)
+{
+    ScriptedServer server([](const QString &text) { return storeScript(text); });
+    openOn(server);
+    ASSERT_NE(manager.object(2), nullptr);
+    const int before = client->exchangeCount();
+    EXPECT_NE(manager.object(2), nullptr);
+    EXPECT_EQ(client->exchangeCount(), before);
+}
+
+TEST_F(RemoteTest, RemovalOrderWithChildren)
+{
+    ScriptedServer server([](const QString &text) { return storeScript(text); });
+    openOn(server);
+    const int sent = server.texts().size();
+    QStringList events;
+    QObject::connect(&manager, &DBManager::aboutToRemoveObject,
+                     [&](int id) { events << QStringLiteral("about %1").arg(id); });
+    QObject::connect(&manager, &DBManager::objectRemoved,
+                     [&](int id) { events << QStringLiteral("removed %1").arg(id); });
+    ASSERT_TRUE(manager.removeObject(1, true)) << qPrintable(manager.lastError());
+    EXPECT_EQ(queries(server.texts().mid(sent)),
+              (QStringList { "getObjectById 1", "removeObject 1", "getObjectIds 1",
+                             "getObjectById 2", "getObjectById 3", "removeObject 2",
+                             "getObjectIds 2", "removeObject 3", "getObjectIds 3" }));
+    EXPECT_EQ(
+        events,
+        (QStringList { "about 1", "about 2", "removed 2", "about 3", "removed 3", "removed 1" }));
+    QSignalSpy failed(&manager, &DBManager::failed);
+    const int before = client->exchangeCount();
+    EXPECT_FALSE(manager.removeObject(7, true)); // unknown: one lookup, no removal request
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(client->exchangeCount(), before + 1);
+}
+
+TEST_F(RemoteTest, ChildUpdateWritesTheParentOnce)
+{
+    ScriptedServer server([](const QString &text) { return storeScript(text); });
+    openOn(server);
+    ASSERT_NE(manager.object(2), nullptr);
+    const int sent = server.texts().size();
+    ASSERT_TRUE(manager.updateObject(2));
+    EXPECT_EQ(queries(server.texts().mid(sent)),
+              (QStringList { "updateObject 2", "getObjectById 1", "updateObject 1" }));
+}
+
+TEST_F(RemoteTest, FailedOpenStopsBeforeTheTypes)
+{
+    ScriptedServer server([](const QString &text) {
+        return QList<QByteArray> { ScriptedServer::frame(
+            QStringLiteral("?result=no&error=Nope&test=%1").arg(ScriptedServer::echo(text))) };
+    });
+    ASSERT_TRUE(startOn(server.port()));
+    manager.setImplementation(new DBManagerRemoteImplementation(&manager));
+    QSignalSpy failed(&manager, &DBManager::failed);
+    EXPECT_FALSE(manager.open());
+    EXPECT_EQ(manager.lastError(), "Nope");
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(server.texts().size(), 1);
+}
+
+TEST_F(RemoteTest, NoReplyFailsEveryOperation)
+{
+    ScriptedServer server([](const QString &text) { return storeScript(text); });
+    openOn(server);
+    DBObject *cached = manager.object(2);
+    ASSERT_NE(cached, nullptr);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    client->setServer("127.0.0.1", closed.serverPort());
+    closed.close();
+    client->stop();
+    const std::function<bool()> operations[] = {
+        [&] { return manager.open(); },
+        [&] { return manager.object(3) != nullptr; },
+        [&] { return manager.object(Line, "x", 1) != nullptr; },
+        [&] { return !manager.objects(AllTypes, 1, AnyState).isEmpty(); },
+        [&] { return manager.createObject(Line, "x", 1) != nullptr; },
+        [&] { return manager.updateObject(2); },
+        [&] { return manager.removeObject(2, true); },
+    };
+    for (const auto &operation : operations) {
+        QSignalSpy failed(&manager, &DBManager::failed);
+        EXPECT_FALSE(operation());
+        EXPECT_GE(failed.count(), 1);
+        EXPECT_FALSE(manager.lastError().isEmpty());
+    }
+}
+
+TEST_F(RemoteTest, DroppedConnectionSignsInWithTheTokenAndResends)
+{
+    std::shared_ptr<int> creates = std::make_shared<int>(0);
+    ScriptedServer server([creates](const QString &text) {
+        const QUrl request = DBUrlQuery::fromString(text);
+        const QString query = item(request, "query");
+        if (query == QLatin1String("signIn"))
+            return QList<QByteArray> { ScriptedServer::frame(
+                QStringLiteral("?result=yes&error=&session=T1&test=%1")
+                    .arg(ScriptedServer::echo(text))) };
+        if (query == QLatin1String("createObject") && ++*creates == 1)
+            return QList<QByteArray> { ScriptedServer::closeMarker() };
+        return QList<QByteArray> { ScriptedServer::frame(answerYes(text, "&objectId=9")) };
+    });
+    ASSERT_TRUE(startOn(server.port()));
+    const QUrl signIn("?query=signIn&login=ann&password=secret123");
+    ASSERT_EQ(item(client->execute(signIn, true, 1000, 2000), "result"), "yes");
+    client->setLogin("ann");
+    client->setPassword("secret123");
+    const QUrl reply = client->execute(
+        QUrl("?query=createObject&login=ann&type=1&name=P&parentId=-1"), true, 1000, 2000);
+    EXPECT_EQ(item(reply, "objectId"), "9");
+    const QStringList texts = server.texts();
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts.at(2), "?query=signIn&login=ann&password=secret123&session=T1&test=3");
+    EXPECT_EQ(texts.at(3), texts.at(1)); // the very same request
+}
+
+TEST_F(RemoteTest, RefusedSignInAfterADropFailsTheExchange)
+{
+    std::shared_ptr<int> signIns = std::make_shared<int>(0);
+    ScriptedServer server([signIns](const QString &text) {
+        const QString query = item(DBUrlQuery::fromString(text), "query");
+        if (query == QLatin1String("signIn"))
+            return QList<QByteArray> { ScriptedServer::frame(
+                QStringLiteral("?result=%1&error=%2&session=T1&test=%3")
+                    .arg(++*signIns == 1 ? "yes" : "no",
+                         *signIns == 1 ? "" : "Wrong login or password",
+                         ScriptedServer::echo(text))) };
+        return QList<QByteArray> { ScriptedServer::closeMarker() };
+    });
+    ASSERT_TRUE(startOn(server.port()));
+    ASSERT_EQ(
+        item(client->execute(QUrl("?query=signIn&login=ann&password=secret123"), true, 1000, 2000),
+             "result"),
+        "yes");
+    client->setLogin("ann");
+    client->setPassword("secret123");
+    EXPECT_TRUE(
+        client->execute(QUrl("?query=databaseIsOpen&login=ann"), true, 1000, 2000).isEmpty());
+    EXPECT_TRUE(client->lastError().contains("refused")) << qPrintable(client->lastError());
+}
+
+TEST_F(RemoteTest, InternalPathsHoldTheLogin)
+{
+    ScriptedServer server([](const QString &text) { return storeScript(text); });
+    openOn(server);
+    manager.setDatabasePath("/data");
+    const QChar s = QDir::separator();
+    EXPECT_EQ(manager.internalPath(Line, "L", 1),
+              "/data" + QString(s) + "ann" + s + "n1" + s + "2D Lines" + s + "L");
+    EXPECT_EQ(manager.internalPath(Line, "L", -1), "/data" + QString(s) + "ann" + s + "L");
+    EXPECT_EQ(manager.internalPath(Line, "..", 1), "");
+    client->setLogin("../other");
+    EXPECT_EQ(manager.internalPath(Line, "L", -1), "");
 }
