@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTcpSocket>
 
@@ -64,6 +65,8 @@ bool DBServerFixture::restart()
 
 bool DBServerFixture::launch(quint16 port)
 {
+    // The log goes to a file: a pipe nobody reads while a test waits would stall the server.
+    m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")), QIODevice::Append);
     m_process.start(
         QStringLiteral(DBSERVER_PROGRAM),
         { QStringLiteral("--data"), dataPath(), QStringLiteral("--port"), QString::number(port) });
@@ -89,20 +92,18 @@ void DBServerFixture::kill()
         return;
     m_process.kill();
     m_process.waitForFinished(10000);
-    m_log += QString::fromUtf8(m_process.readAllStandardError());
 }
 
 void DBServerFixture::terminate()
 {
     m_process.terminate();
     m_process.waitForFinished(10000);
-    m_log += QString::fromUtf8(m_process.readAllStandardError());
 }
 
 QString DBServerFixture::log()
 {
-    m_log += QString::fromUtf8(m_process.readAllStandardError());
-    return m_log;
+    QFile file(m_dir.filePath(QStringLiteral("server.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 bool DBServerFixture::signInClient()

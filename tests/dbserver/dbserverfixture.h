@@ -41,7 +41,6 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     quint16 m_port = 0;
-    QString m_log;
     QString m_error;
 };
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -606,4 +607,29 @@ TEST_F(RemoteTest, InternalPathsHoldTheLogin)
     EXPECT_EQ(manager.internalPath(Line, "..", 1), "");
     client->setLogin("../other");
     EXPECT_EQ(manager.internalPath(Line, "L", -1), "");
+}
+
+TEST_F(ClientTest, GarbageRepliesFailCleanly)
+{
+    bool ok = false;
+    quint32 seed = qEnvironmentVariable("VELMORA_FUZZ_SEED").toUInt(&ok);
+    if (!ok)
+        seed = QRandomGenerator::system()->generate();
+    std::printf("client fuzz seed: %u (VELMORA_FUZZ_SEED repeats it)\n", seed);
+    auto random = std::make_shared<QRandomGenerator>(seed);
+    std::shared_ptr<QMutex> mutex = std::make_shared<QMutex>();
+    ScriptedServer server([random, mutex](const QString &) {
+        QMutexLocker locker(mutex.get());
+        QByteArray bytes(int(random->bounded(64)), Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(random->bounded(256));
+        // Either raw garbage or garbage inside a well-formed frame.
+        return QList<QByteArray> { random->bounded(2) ? bytes : DBWireFrame::frame(bytes) };
+    });
+    ASSERT_TRUE(startOn(server.port()));
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_TRUE(
+            client->execute(QUrl("?query=databaseIsOpen&login=ann"), true, 500, 100).isEmpty());
+        EXPECT_FALSE(client->lastError().isEmpty());
+    }
 }
