@@ -202,6 +202,8 @@ AbstractSequence *NoxHotKeys::hotKeyPtr(const QString &name) const
 
 void NoxHotKeys::insert(const QString &name, AbstractSequence *sequence, const QString &section)
 {
+    if (!sequence) // every entry must answer toString() when the table is saved
+        return;
     table.insert(fullKey(name, section.isEmpty() ? currentSection : section),
                  SequencePtr(sequence));
 }

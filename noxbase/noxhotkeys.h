@@ -37,7 +37,7 @@ public:
     AbstractSequence *hotKeyPtr(const QString &name) const;
 
     // Stores sequence (the table takes it) under name in section, or in the current section
-    // when section is empty, replacing an earlier entry.
+    // when section is empty, replacing an earlier entry. A null sequence changes nothing.
     void insert(const QString &name, AbstractSequence *sequence, const QString &section);
     void insert(const QString &name, const QKeySequence &keys, const QString &section);
 

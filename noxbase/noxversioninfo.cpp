@@ -7,7 +7,7 @@
 namespace {
 
 const char *const buildType = "release";
-const char *const mainVersion = "2.3.0";
+const char *const mainVersion = NOXBASE_MAIN_VERSION;
 const char *const productName = QT_TRANSLATE_NOOP("", "NOX-5KR");
 // Year, month, day, hour and minute of the build.
 const char *const buildStamp = "2011_06_02_03_00";

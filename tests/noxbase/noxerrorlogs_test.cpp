@@ -55,6 +55,7 @@ TEST_F(NoxErrorLogsTest, ProgramLogGoesToProgramFolder)
     NoxErrorLogs::writeLog("second", name);
     EXPECT_EQ(messages(file), QStringList({ "first", "second" }));
     QFile::remove(file);
+    programFolder().rmdir("errorlogs"); // only when no other log is left there
 }
 
 TEST_F(NoxErrorLogsTest, WriteIfLogFollowsLoggingSwitchOfProgramFolder)

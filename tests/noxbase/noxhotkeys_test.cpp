@@ -262,6 +262,8 @@ TEST_F(NoxHotKeysTest, InsertReplacesAndReleasesTheOldEntry)
     }
     EXPECT_EQ(deleted, 1);
     EXPECT_EQ(table.hotKey("Drag"), QKeySequence("F2"));
+    table.insert("Drag", nullptr, QString());
+    EXPECT_EQ(table.hotKey("Drag"), QKeySequence("F2"));
 }
 
 TEST_F(NoxHotKeysTest, BuildSequenceFromText)
