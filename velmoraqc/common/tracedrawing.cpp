@@ -1,6 +1,6 @@
 #include "tracedrawing.h"
 
-#include "datasetheaderwords.h"
+#include "datasetnamespace.h"
 #include "datasettrace.h"
 #include "fuzzycompare.h"
 #include "tdlmosettings.h"

@@ -8,4 +8,5 @@ TDTracesLayerParameters::TDTracesLayerParameters()
     , m_applyAntialiasing(false)
     , m_applyLmo(false)
     , m_lmoSettings(nullptr)
+    , m_palette(Palette::defaultInterpolatedPalette())
 { }

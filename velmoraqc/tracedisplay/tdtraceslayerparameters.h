@@ -1,6 +1,8 @@
 #ifndef TDTRACESLAYERPARAMETERS_H
 #define TDTRACESLAYERPARAMETERS_H
 
+#include "palette.h"
+
 class TDLmoSettings;
 
 // Drawing parameters of the trace display's traces layer, filled by the window from its
@@ -26,6 +28,9 @@ public:
     // Not owned; null when none.
     TDLmoSettings *lmoSettings() const { return m_lmoSettings; }
     void setLmoSettings(TDLmoSettings *settings) { m_lmoSettings = settings; }
+    // Colours of the colour image.
+    Palette palette() const { return m_palette; }
+    void setPalette(const Palette &palette) { m_palette = palette; }
 
 private:
     int m_visualizationMethod;
@@ -35,6 +40,7 @@ private:
     bool m_applyAntialiasing;
     bool m_applyLmo;
     TDLmoSettings *m_lmoSettings;
+    Palette m_palette;
 };
 
 #endif // TDTRACESLAYERPARAMETERS_H
