@@ -1,7 +1,9 @@
 #include "fixedrulermarker.h"
 #include "gridlayer.h"
+#include "guinamespace.h"
 #include "tickslayer.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
@@ -270,4 +272,32 @@ TEST(TicksLayer, UniformStepComesFromTheExtraMarker)
     EXPECT_GT(extra.hintCalls, 0);
     EXPECT_EQ(marker.hintCalls, 0);
     EXPECT_EQ(inkRuns(image, true, 20).size(), 3); // 0, 200, 400
+}
+
+TEST(TicksLayer, TouchingLabelsAreBothDrawn)
+{
+    const QFont font = QApplication::font();
+    const double w = GuiNameSpace::textWidth(QStringLiteral("MM"), font);
+    // The first label reaches 5 px right of its text, the last one 5 px left of its text: 10 px
+    // more than the text width apart they touch (or leave a gap below a pixel), 9 overlap.
+    const struct
+    {
+        double gap;
+        bool secondDrawn;
+    } cases[] = { { 10.0, true }, { 9.0, false } };
+    for (const auto &c : cases) {
+        FakeMarker marker;
+        marker.hint = 1;
+        marker.step = std::ceil(w) + c.gap; // whole pixels: label centres are rounded
+        marker.texts = QStringList({ "MM", "MM" });
+        TicksLayer layer(1, &marker);
+        layer.setFont(font);
+        const QImage image =
+            paintTicks(layer, QRectF(0, 0, marker.step, 50), 1.0, int(marker.step + w), 50);
+        int inkRight = 0;
+        for (int x = int(w / 2) + 3; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                inkRight += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+        EXPECT_EQ(inkRight > 0, c.secondDrawn) << c.gap;
+    }
 }
