@@ -9,12 +9,13 @@
 #include <QCompleter>
 #include <QDoubleSpinBox>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QStringListModel>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -159,7 +160,9 @@ class UniqueTextDelegateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Used words go to the program settings: keep them in a folder of the test's own.
+        ASSERT_TRUE(config.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
         QStandardItem *root = model.invisibleRootItem();
         for (const char *name : { "Line 1", "Line 2", "Line 3" }) {
             auto *item = new QStandardItem(QLatin1String(name));
@@ -172,8 +175,14 @@ protected:
         root->appendRow(locked);
     }
 
+    void TearDown() override
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
+    }
+
     QModelIndex line(int row) { return model.index(row, 0); }
 
+    QTemporaryDir config;
     QStandardItemModel model;
     UniqueTextDelegate delegate;
 };
