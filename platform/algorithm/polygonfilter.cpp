@@ -29,23 +29,91 @@ public:
 
     double value(double frequency) const
     {
-        if (m_vertices.empty() || !(frequency >= m_vertices.front().frequency)
-            || frequency > m_vertices.back().frequency)
+        if (!inside(frequency))
             return 0.0;
         // The last vertex at or below the frequency starts the segment.
         const auto next =
             std::upper_bound(m_vertices.begin(), m_vertices.end(), frequency,
                              [](double f, const Vertex &v) { return f < v.frequency; });
-        const Vertex &left = *(next - 1);
-        if (next == m_vertices.end())
+        return segmentValue(int(next - m_vertices.begin()) - 1, frequency);
+    }
+
+    // value() at k * step for k = 0 .. count - 1, in one sweep over the vertices.
+    void sample(double step, int count, double scale, float *out) const
+    {
+        int segment = 0;
+        for (int k = 0; k < count; ++k) {
+            const double frequency = k * step;
+            if (!inside(frequency)) {
+                out[k] = 0.0f;
+                continue;
+            }
+            while (segment + 1 < int(m_vertices.size())
+                   && m_vertices[size_t(segment) + 1].frequency <= frequency)
+                ++segment;
+            out[k] = float(segmentValue(segment, frequency) * scale);
+        }
+    }
+
+private:
+    bool inside(double frequency) const
+    {
+        return !m_vertices.empty() && frequency >= m_vertices.front().frequency
+            && frequency <= m_vertices.back().frequency;
+    }
+
+    // Linear from vertex i toward vertex i + 1; the last vertex holds its own amplitude.
+    double segmentValue(int i, double frequency) const
+    {
+        const Vertex &left = m_vertices[size_t(i)];
+        if (i + 1 >= int(m_vertices.size()))
             return left.amplitude;
-        const Vertex &right = *next;
+        const Vertex &right = m_vertices[size_t(i) + 1];
         const double t = (frequency - left.frequency) / (right.frequency - left.frequency);
         return left.amplitude + t * (right.amplitude - left.amplitude);
     }
 
-private:
     std::vector<Vertex> m_vertices;
+};
+
+// Buffers and the last gains of one thread: the workers of one job filter many traces of one
+// length with one polygon, so the transform buffers and the per-bin gains are made once.
+struct Workspace
+{
+    int nfft = 0;
+    FftHelper::RealBuffer samples;
+    FftHelper::ComplexBuffer spectrum;
+    std::vector<float> gains;
+    std::vector<float> gainFreqs, gainAmps;
+    float gainDt = 0.0f;
+
+    void resize(int size)
+    {
+        if (size == nfft)
+            return;
+        nfft = size;
+        samples = FftHelper::allocReal(size);
+        spectrum = FftHelper::allocComplex(size);
+        gains.clear();
+    }
+
+    // Gains of bins 0 .. nfft / 2 with the inverse transform's 1 / nfft folded in.
+    const float *gainsFor(const float *freqs, const float *amps, int npts, float dt)
+    {
+        const bool same = !gains.empty() && dt == gainDt && int(gainFreqs.size()) == npts
+            && std::equal(freqs, freqs + npts, gainFreqs.begin())
+            && std::equal(amps, amps + npts, gainAmps.begin());
+        if (!same) {
+            gainFreqs.assign(freqs, freqs + npts);
+            gainAmps.assign(amps, amps + npts);
+            gainDt = dt;
+            gains.resize(size_t(nfft / 2 + 1));
+            SortedPolygon(freqs, amps, npts)
+                .sample(1.0 / (double(nfft) * double(dt)), nfft / 2 + 1, 1.0 / double(nfft),
+                        gains.data());
+        }
+        return gains.data();
+    }
 };
 
 } // namespace
@@ -67,37 +135,30 @@ void bpf(const float *in, int n, const float *freqs, const float *amps, int npts
     }
 
     // Padding to at least twice the length keeps the circular wrap of the filter off the trace.
-    const int nfft = FftHelper::nextPowerOfTwo(2 * n);
-    const int bins = nfft / 2 + 1;
-    FftHelper::RealBuffer samples = FftHelper::allocReal(nfft);
-    FftHelper::ComplexBuffer spectrum = FftHelper::allocComplex(nfft);
-    std::memcpy(samples.get(), in, size_t(n) * sizeof(float));
-    std::fill(samples.get() + n, samples.get() + nfft, 0.0f);
+    thread_local Workspace workspace;
+    workspace.resize(FftHelper::nextPowerOfTwo(2 * n));
+    const int nfft = workspace.nfft;
+    float *samples = workspace.samples.get();
+    fftwf_complex *spectrum = workspace.spectrum.get();
+    std::memcpy(samples, in, size_t(n) * sizeof(float));
+    std::fill(samples + n, samples + nfft, 0.0f);
 
     FftHelper *fft = FftHelper::instance();
-    fft->forward(nfft, samples.get(), spectrum.get());
-
-    const SortedPolygon polygon(freqs, amps, npts);
-    const double binWidth = 1.0 / (double(nfft) * double(dt));
-    const double scale = 1.0 / double(nfft);
-    for (int k = 0; k < bins; ++k) {
-        const float gain = float(polygon.value(k * binWidth) * scale);
-        spectrum[k][0] *= gain;
-        spectrum[k][1] *= gain;
+    fft->forward(nfft, samples, spectrum);
+    const float *gains = workspace.gainsFor(freqs, amps, npts, dt);
+    for (int k = 0; k <= nfft / 2; ++k) {
+        spectrum[k][0] *= gains[k];
+        spectrum[k][1] *= gains[k];
     }
-
-    fft->inverse(nfft, spectrum.get(), samples.get());
-    std::memcpy(out, samples.get(), size_t(n) * sizeof(float));
+    fft->inverse(nfft, spectrum, samples);
+    std::memcpy(out, samples, size_t(n) * sizeof(float));
 }
 
 void polygonalFilter(const float *freqs, const float *amps, int npts, float *outFreqs,
                      float *outAmps, int m, float fs)
 {
-    const SortedPolygon polygon(freqs, amps, qMax(npts, 0));
     const double step = m > 1 ? double(fs) * 0.5 / double(m - 1) : 0.0;
-    for (int j = 0; j < m; ++j) {
-        const double frequency = j * step;
-        outFreqs[j] = float(frequency);
-        outAmps[j] = float(polygon.value(frequency));
-    }
+    for (int j = 0; j < m; ++j)
+        outFreqs[j] = float(j * step);
+    SortedPolygon(freqs, amps, qMax(npts, 0)).sample(step, m, 1.0, outAmps);
 }

@@ -2,6 +2,7 @@
 #define DATASETNAMESPACE_H
 
 #include "dataset_global.h"
+#include "datasetconversion.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
 #include "polygonitem.h"
+#include "scaledraw.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <gtest/gtest.h>
 #include <qwt_scale_map.h>
@@ -64,4 +66,26 @@ TEST(PolygonItem, ColourNeverSetFillsWithTheInvalidColour)
     painter.end();
     EXPECT_EQ(image.pixelColor(7, 7), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(16, 16), QColor(Qt::white));
+}
+
+TEST(ScaleDraw, LocaleNumbersWithoutTrailingZeros)
+{
+    const QLocale saved;
+    struct Case
+    {
+        QLocale::Language language;
+        double value;
+        const char *text;
+    };
+    const Case cases[] = {
+        { QLocale::English, 250.0, "250" },      { QLocale::English, 0.25, "0.25" },
+        { QLocale::English, 1234.5, "1,234.5" }, { QLocale::German, 1234.5, "1.234,5" },
+        { QLocale::German, -0.0, "0" },          { QLocale::German, 0.125, "0,125" }
+    };
+    ScaleDraw draw;
+    for (const Case &c : cases) {
+        QLocale::setDefault(QLocale(c.language));
+        EXPECT_EQ(draw.label(c.value).text(), QLatin1String(c.text)) << c.text;
+    }
+    QLocale::setDefault(saved);
 }

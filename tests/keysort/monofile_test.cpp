@@ -2,8 +2,10 @@
 #include "tracefixtures.h"
 #include "traceheadermap.h"
 
+#include "qtprinters.h"
 #include <QTemporaryDir>
 #include <QtEndian>
+
 #include <gtest/gtest.h>
 
 namespace {

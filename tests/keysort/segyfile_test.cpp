@@ -2,9 +2,11 @@
 #include "tracefixtures.h"
 #include "traceheadermap.h"
 
+#include "qtprinters.h"
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <cmath>
+
 #include <gtest/gtest.h>
 
 using TraceFixtures::SegyFixture;

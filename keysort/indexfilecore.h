@@ -1,0 +1,168 @@
+#ifndef INDEXFILECORE_H
+#define INDEXFILECORE_H
+
+#include "clauselistarray.h"
+#include "ensembleinformation.h"
+#include "keysort_global.h"
+#include "tracelist.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVector>
+#include <memory>
+
+class DatasetPassport;
+class TraceHeaderMap;
+struct IndexFileCorePrivate;
+
+// Progress callback: (context, milliseconds since the pass started, throttling variable, percent).
+using IndexProgressCallback = void (*)(void *, int, int &, int);
+
+// Value of a key's raw bytes (host order) read by a key value type code; 0.0 for a null pointer
+// or an unknown code.
+KEYSORT_EXPORT double keyValue(const void *bytes, const ushort *type);
+
+// Sorts the traces of one dataset by an ordered list of keys (header-word names or "#", the
+// trace number) into the index files "<name>_<keys>.idx/.val/.dop" beside the dataset, and walks
+// selections through them.
+class KEYSORT_EXPORT IndexFileCore : public QObject
+{
+    Q_OBJECT
+public:
+    // FILETYPE is "segy" or "mono". The dataset name and keys go into file names: empty, ".",
+    // ".." and names containing "/" are refused.
+    IndexFileCore(const QString &datasetName, const QString &indexDirectory,
+                  const QString &datasetFileName, const QString &fileType,
+                  const DatasetPassport &passport, const QStringList &keys);
+    ~IndexFileCore() override;
+
+    bool isInitialized() const;
+    QString datasetIndexName() const;
+    QString lastError() const;
+    int progress() const;
+    double currentFirstKeyValue() const;
+    unsigned int currentIndex() const;
+    quint64 currentOffset() const;
+    unsigned int currentNumber() const;
+
+    // Looks the keys up in MAP (without inserting); an unknown key leaves the core uninitialized.
+    void setTraceHeaderMap(TraceHeaderMap *map);
+    void setTraceHeaderMap(TraceHeaderMap map);
+    void setProgressCallbackFunction(void *context, IndexProgressCallback function);
+    void setSignalReceiver(QObject *receiver);
+    void setStopFlag(bool *flag);
+
+    // Index files.
+    bool indexExist();
+    bool dopIndexExist();
+    bool verifyIdxFile();
+    bool verifyDopFile();
+    unsigned int traceNumByDirect();
+    unsigned int traceNumByNumber(unsigned int n);
+    quint64 indexSize();
+    bool clearIndex();
+    bool clearAll();
+    static bool clearAll(const QString &folder);
+    bool isLocked();
+    static QStringList createdIndexes(const QString &datasetName, const QString &indexDirectory,
+                                      const DatasetPassport &passport);
+    bool validate();
+
+    // Building: 1 when every pass needed succeeded, 0 on failure.
+    int createIndex();
+
+    // Selection and navigation.
+    bool prepare(const QString &text);
+    bool prepare(const ClauseListArray &selection);
+    bool firstTracePosition();
+    bool lastTracePosition();
+    bool next();
+    bool previous();
+    bool trace(Trace **trace);
+    bool traceHeader(Trace **trace);
+    TraceList traceList(int count);
+    bool setIndexFirst();
+    bool firstNumberPosition();
+    bool nextByNumber();
+    bool nextFirstIndexValue(double value, double *next);
+    bool previousFirstIndexValue(double value, double *previous);
+    QVector<unsigned int> indexNumbers();
+    QStringList keys() const;
+    QString firstKey() const;
+
+    // Ensembles and counts.
+    int ensembleCount(double value);
+    int sequenceCount(const ClauseListArray &selection);
+    int sequenceCount(const QString &text);
+    int sequenceUniqueCount(const ClauseListArray &selection);
+    int sequenceUniqueCount(const QString &text);
+    int sequenceValuesCount(const ClauseListArray &selection);
+    int sequenceValuesCount(const QString &text);
+    int sequenceUniqueEnsebleInformation(const ClauseListArray &selection,
+                                         EnsembleInformation &info);
+    int sequenceUniqueEnsebleInformation(const QString &text, EnsembleInformation &info);
+    int sequenceEnsebleInformation(const ClauseListArray &selection, EnsembleInformation &info);
+    int sequenceEnsebleInformation(const QString &text, EnsembleInformation &info);
+
+signals:
+    void progressChanged(int percent);
+
+protected:
+    void changeKeys(QStringList keys);
+    unsigned char indexVersion() const { return 1; }
+    unsigned int makeVersionMark() const { return 0x01010101u; }
+    void sendProgress(int percent, int now, int &nextTime, int send, const QString &text);
+
+    bool isIndexOpened();
+    bool isDopIndexOpened();
+    bool openReadIdxFile();
+    bool openWriteIdxFile();
+    int flushIdxFile();
+    qint64 resetIdxFile();
+    bool closeIdxFile();
+    bool openReadDopFile();
+    bool openWriteDopFile();
+    int flushDopFile();
+    qint64 resetDopFile();
+    bool closeDopFile();
+    void loadDopFile();
+    bool check2arrays(uchar *a, uchar *b, int fromKey);
+    int check2values(uchar *a, uchar *b, QString key);
+
+    int makeIdxFile();
+    bool sortingDataset(uchar **columns, qint64 first, qint64 last);
+    int makeDopFile(const QString &key);
+
+    ClauseListArray trans(const QString &text);
+    bool setIndexPosition(int clauseIndex, bool reverse);
+    unsigned int searchIndex(const double &value, const unsigned short &type);
+    unsigned int searchDopIndex(const int &low, const int &high, const double &value,
+                                const unsigned int &wordNum);
+    bool findValue(double value, unsigned int wordNum, bool reverse);
+    bool findValue(double value, unsigned int wordNum, double second, unsigned int secondWordNum,
+                   bool reverse);
+    int uniqueTracesCount(const Clause &clause);
+
+    // Build parameters, also for tests and benchmarks.
+    qint64 memoryLimit() const;
+    void setMemoryLimit(qint64 bytes);
+    int recordWidth() const;
+    QVector<int> keyWidths() const;
+    QVector<int> keyWordIndexes() const;
+    QVector<int> keyTypes() const;
+    int stageIndex() const;
+    int stageCount() const;
+    bool isDopLoaded() const;
+
+private:
+    // One step of the forward or backward walk.
+    bool walk(bool reverse);
+    // Positions on the first (or, backwards, last) candidate of clause C0 of the first list, or
+    // of first-key value VALUE with the current clause of the second list.
+    bool positionWithin(double value, bool reverse);
+
+    friend struct IndexFileCorePrivate;
+    std::unique_ptr<IndexFileCorePrivate> d;
+};
+
+#endif // INDEXFILECORE_H

@@ -1,0 +1,523 @@
+// Index files of IndexFileCore: opening, verification, the dop table, removal.
+
+#include "indexfilecore.h"
+
+#include "indexfilecore_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace IndexFiles {
+
+int openRead(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0)
+        posix_fadvise(fd, 0, 0, POSIX_FADV_RANDOM);
+    return fd;
+}
+
+int openWrite(const QString &path)
+{
+    return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                  0600);
+}
+
+bool readExact(int fd, void *to, qint64 bytes)
+{
+    auto *p = static_cast<char *>(to);
+    while (bytes > 0) {
+        const ssize_t n = ::read(fd, p, size_t(bytes));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        bytes -= n;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const void *from, qint64 bytes)
+{
+    auto *p = static_cast<const char *>(from);
+    while (bytes > 0) {
+        const ssize_t n = ::write(fd, p, size_t(bytes));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        bytes -= n;
+    }
+    return true;
+}
+
+void closeFd(int &fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
+}
+
+quint32 orderedKey(int type, const uchar *p)
+{
+    switch (type) {
+    case 1:
+        return quint32(p[0] ^ 0x80u);
+    case 257:
+        return p[0];
+    case 2:
+    case 258: {
+        quint16 v;
+        std::memcpy(&v, p, 2);
+        return type == 2 ? quint32(v ^ 0x8000u) : v;
+    }
+    case 516: {
+        float f;
+        std::memcpy(&f, p, 4);
+        if (std::isnan(f))
+            return 0xFFFFFFFFu;
+        if (f == 0.0f)
+            return 0x80000000u;
+        quint32 bits;
+        std::memcpy(&bits, &f, 4);
+        return (bits & 0x80000000u) ? ~bits : (bits ^ 0x80000000u);
+    }
+    case 260: {
+        quint32 v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    default: {
+        quint32 v;
+        std::memcpy(&v, p, 4);
+        return v ^ 0x80000000u;
+    }
+    }
+}
+
+} // namespace IndexFiles
+
+using namespace IndexFiles;
+
+QString IndexFileCorePrivate::tempPartPath(int part, const char *extension) const
+{
+    return QStringLiteral("%1/%2_tempor_%3.%4")
+        .arg(indexDirectory, datasetIndexName)
+        .arg(part)
+        .arg(QLatin1String(extension));
+}
+
+void IndexFileCorePrivate::removeTempParts() const
+{
+    const QDir dir(indexDirectory);
+    const QStringList parts = dir.entryList({ datasetIndexName + QStringLiteral("_tempor_*.idx"),
+                                              datasetIndexName + QStringLiteral("_tempor_*.val") },
+                                            QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    for (const QString &name : parts)
+        QFile::remove(dir.filePath(name));
+}
+
+ushort IndexFileCorePrivate::valueType(unsigned int wordNum) const
+{
+    for (int k = 0; k < keys.count(); ++k) {
+        if (keys.at(k) != QLatin1String("#") && keyWordIndexes.at(k) == int(wordNum))
+            return ushort(keyTypes.at(k));
+    }
+    return ushort(keyTypes.value(0, 260));
+}
+
+double IndexFileCorePrivate::dopValue(quint32 i) const
+{
+    const ushort type = ushort(keyTypes.value(0, 260));
+    return keyValue(&dopValues[i], &type);
+}
+
+quint32 IndexFileCorePrivate::firstAbove(double value, ushort type) const
+{
+    quint32 lo = 0;
+    quint32 hi = dopCount;
+    while (lo < hi) {
+        const quint32 mid = lo + (hi - lo) / 2;
+        if (keyValue(&dopValues[mid], &type) <= value)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+bool IndexFileCore::indexExist()
+{
+    return QFileInfo::exists(d->path("idx")) && QFileInfo::exists(d->path("val"));
+}
+
+bool IndexFileCore::dopIndexExist()
+{
+    return QFileInfo::exists(d->path("dop"));
+}
+
+bool IndexFileCore::isIndexOpened()
+{
+    return d->idxFd >= 0;
+}
+
+bool IndexFileCore::isDopIndexOpened()
+{
+    return d->dopFd >= 0;
+}
+
+bool IndexFileCore::openReadIdxFile()
+{
+    if (d->idxFd < 0)
+        d->idxFd = openRead(d->path("idx"));
+    if (d->valFd < 0)
+        d->valFd = openRead(d->path("val"));
+    if (d->idxFd >= 0 && d->valFd >= 0)
+        return true;
+    return d->fail(QStringLiteral("Opening failed"));
+}
+
+bool IndexFileCore::openWriteIdxFile()
+{
+    if (d->idxFd >= 0)
+        return true;
+    d->idxFd = openWrite(d->path("idx"));
+    d->valFd = openWrite(d->path("val"));
+    if (d->idxFd >= 0 && d->valFd >= 0)
+        return true;
+    closeFd(d->idxFd);
+    closeFd(d->valFd);
+    return d->fail(QStringLiteral("Opening failed"));
+}
+
+int IndexFileCore::flushIdxFile()
+{
+    if (d->idxFd < 0)
+        return 0;
+    int result = fsync(d->idxFd);
+    if (d->valFd >= 0)
+        result |= fsync(d->valFd);
+    return result;
+}
+
+qint64 IndexFileCore::resetIdxFile()
+{
+    if (d->idxFd >= 0)
+        lseek(d->idxFd, 0, SEEK_SET);
+    if (d->valFd >= 0)
+        lseek(d->valFd, 0, SEEK_SET);
+    d->currentIndex = 0;
+    d->currentOffset = 0;
+    d->dopIndex = 0;
+    return 0;
+}
+
+bool IndexFileCore::closeIdxFile()
+{
+    if (d->idxFd < 0)
+        return false;
+    bool failed = ::close(d->idxFd) != 0;
+    d->idxFd = -1;
+    if (d->valFd >= 0)
+        failed = ::close(d->valFd) != 0;
+    d->valFd = -1;
+    return failed;
+}
+
+bool IndexFileCore::openReadDopFile()
+{
+    if (d->dopFd >= 0)
+        return true;
+    d->dopFd = openRead(d->path("dop"));
+    return d->dopFd >= 0 || d->fail(QStringLiteral("Opening failed"));
+}
+
+bool IndexFileCore::openWriteDopFile()
+{
+    if (d->dopFd >= 0)
+        return true;
+    d->dopFd = openWrite(d->path("dop"));
+    if (d->dopFd < 0)
+        return d->fail(QStringLiteral("Opening failed"));
+    if (!d->dopLock)
+        d->dopLock.reset(new NoxFileLocker(d->path("dop")));
+    else
+        d->dopLock->setFileName(d->path("dop"));
+    d->dopLock->lock();
+    return true;
+}
+
+int IndexFileCore::flushDopFile()
+{
+    return d->dopFd >= 0 ? fsync(d->dopFd) : 0;
+}
+
+qint64 IndexFileCore::resetDopFile()
+{
+    return d->dopFd >= 0 ? lseek(d->dopFd, 0, SEEK_SET) : 0;
+}
+
+bool IndexFileCore::closeDopFile()
+{
+    const bool failed = d->dopFd >= 0 && ::close(d->dopFd) != 0;
+    d->dopFd = -1;
+    d->dopLock.reset();
+    return failed;
+}
+
+bool IndexFileCore::verifyIdxFile()
+{
+    if (d->idxFd < 0) {
+        closeFd(d->valFd);
+        if (!openReadIdxFile())
+            return false;
+    }
+    const qint64 idxSize = lseek(d->idxFd, 0, SEEK_END);
+    const qint64 valSize = d->valFd >= 0 ? lseek(d->valFd, 0, SEEK_END) : -1;
+    const qint64 n = d->traceCount();
+    return n >= 0 && idxSize == n * 4 && valSize == n * d->recordSize();
+}
+
+bool IndexFileCore::verifyDopFile()
+{
+    const int fd = openRead(d->path("dop"));
+    if (fd < 0)
+        return false;
+    quint32 header[2] = { 0, 0 };
+    const bool read = readExact(fd, header, sizeof header);
+    const qint64 size = lseek(fd, 0, SEEK_END);
+    ::close(fd);
+    closeDopFile();
+    return read && header[1] == makeVersionMark() && size == (qint64(header[0]) + 1) * 8;
+}
+
+void IndexFileCore::loadDopFile()
+{
+    if (!verifyDopFile() || !openReadDopFile())
+        return;
+    quint32 header[2];
+    if (!readExact(d->dopFd, header, sizeof header)) {
+        closeDopFile();
+        return;
+    }
+    d->dopLoaded = false;
+    d->dopValues.clear();
+    d->dopPositions.clear();
+    try {
+        d->dopValues.resize(header[0]);
+        d->dopPositions.resize(header[0]);
+    } catch (const std::bad_alloc &) {
+        d->dopValues = std::vector<quint32>();
+        d->dopPositions = std::vector<quint32>();
+        d->lastError = QStringLiteral("Dop file is too large or damaged");
+        return;
+    }
+    d->dopCount = header[0];
+    constexpr quint32 chunkRecords = 0x100000; // 8 MiB
+    std::vector<quint32> chunk(static_cast<size_t>(2) * qMin(chunkRecords, qMax(d->dopCount, 1u)));
+    for (quint32 done = 0; done < d->dopCount;) {
+        const quint32 n = qMin(chunkRecords, d->dopCount - done);
+        if (!readExact(d->dopFd, chunk.data(), qint64(n) * 8)) {
+            d->dopCount = 0;
+            closeDopFile();
+            return;
+        }
+        for (quint32 i = 0; i < n; ++i) {
+            d->dopPositions[done + i] = chunk[2 * i];
+            d->dopValues[done + i] = chunk[2 * i + 1];
+        }
+        done += n;
+    }
+    closeDopFile();
+    d->dopLoaded = true;
+}
+
+unsigned int IndexFileCore::traceNumByDirect()
+{
+    if (d->idxFd < 0 && !openReadIdxFile())
+        return 0;
+    quint32 n = 0;
+    return readExact(d->idxFd, &n, 4) ? n : 0;
+}
+
+unsigned int IndexFileCore::traceNumByNumber(unsigned int n)
+{
+    if (d->idxFd < 0 && !openReadIdxFile())
+        return 0;
+    if (lseek(d->idxFd, off_t(quint64(n) * 4), SEEK_SET) < 0)
+        return 0;
+    return traceNumByDirect();
+}
+
+quint64 IndexFileCore::indexSize()
+{
+    if (d->idxFd < 0 && !openReadIdxFile())
+        return 0;
+    const off_t end = lseek(d->idxFd, 0, SEEK_END);
+    return end < 0 ? 0 : quint64(end);
+}
+
+bool IndexFileCore::clearIndex()
+{
+    closeFd(d->dopFd);
+    closeFd(d->idxFd);
+    closeFd(d->valFd);
+    d->dopLoaded = false;
+    for (const char *extension : { "idx", "dop", "val" }) {
+        const QString path = d->path(extension);
+        if (QFileInfo::exists(path) && !QFile::remove(path)) {
+            d->lastError =
+                QStringLiteral("Cannot remove %1/%2.%3 file")
+                    .arg(d->indexDirectory, d->datasetIndexName, QLatin1String(extension));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IndexFileCore::clearAll()
+{
+    if (!clearAll(d->indexDirectory))
+        return d->fail(QStringLiteral("Cannot remove indexes"));
+    return true;
+}
+
+bool IndexFileCore::clearAll(const QString &folder)
+{
+    // An empty path would mean the working directory.
+    if (folder.isEmpty())
+        return false;
+    const QDir dir(folder);
+    bool removed = true;
+    const QStringList files =
+        dir.entryList({ QStringLiteral("*.dop"), QStringLiteral("*.idx"), QStringLiteral("*.val") },
+                      QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
+    for (const QString &name : files)
+        removed = QFile::remove(dir.filePath(name)) && removed;
+    return removed;
+}
+
+bool IndexFileCore::isLocked()
+{
+    NoxFileLocker locker(d->path("idx"));
+    if (!locker.isLocked())
+        return false;
+    d->lastError = QStringLiteral("Index is locked.");
+    return true;
+}
+
+QStringList IndexFileCore::createdIndexes(const QString &datasetName, const QString &indexDirectory,
+                                          const DatasetPassport &passport)
+{
+    DatasetPassport readable(passport);
+    const QStringList wordNames = readable.wordNames();
+    QStringList result;
+    const QStringList files =
+        QDir(indexDirectory + QLatin1Char('/'))
+            .entryList({ QStringLiteral("*.idx") }, QDir::Files, QDir::Unsorted);
+    for (QString name : files) {
+        name.remove(QLatin1String(".idx"));
+        name.remove(datasetName + QLatin1Char('_'));
+        const QStringList pieces = name.split(QLatin1Char('_'));
+        QStringList keys;
+        QString accumulator;
+        for (const QString &piece : pieces) {
+            const QString joined = accumulator + QLatin1Char('_') + piece;
+            if (piece == pieces.last()) {
+                if (accumulator.isEmpty()) {
+                    keys << piece;
+                } else if (wordNames.contains(joined)) {
+                    keys << joined;
+                } else {
+                    keys << accumulator << piece;
+                }
+            } else if (accumulator.isEmpty()) {
+                accumulator = piece;
+            } else if (wordNames.contains(joined)) {
+                accumulator = joined;
+            } else {
+                keys << accumulator;
+                accumulator = piece;
+            }
+        }
+        result << keys.join(QLatin1Char(':'));
+    }
+    return result;
+}
+
+bool IndexFileCore::check2arrays(uchar *a, uchar *b, int fromKey)
+{
+    int offset = d->keyOffset(fromKey);
+    for (int k = fromKey; k < d->keys.count(); ++k) {
+        const ushort type = ushort(d->keyTypes.at(k));
+        const double x = keyValue(a + offset, &type);
+        const double y = keyValue(b + offset, &type);
+        if (x < y)
+            return true;
+        if (x > y)
+            return false;
+        offset += d->keyWidths.at(k);
+    }
+    return true;
+}
+
+int IndexFileCore::check2values(uchar *a, uchar *b, QString key)
+{
+    ushort type = 260;
+    if (key != QLatin1String("#")) {
+        const int index = d->traceHeaderMap ? d->traceHeaderMap->indexOf(key) : -1;
+        type = index >= 0 ? ushort(d->traceHeaderMap->word(index).type) : 0;
+    }
+    const double x = keyValue(a, &type);
+    const double y = keyValue(b, &type);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
+
+bool IndexFileCore::validate()
+{
+    resetIdxFile();
+    if (d->idxFd >= 0)
+        closeIdxFile();
+    if (!openReadIdxFile())
+        return false;
+    const int r = d->recordSize();
+    const qint64 n = indexSize() / 4;
+    constexpr int chunkRecords = 64;
+    std::vector<uchar> chunk(static_cast<size_t>(chunkRecords + 1) * size_t(qMax(r, 1)));
+    bool ordered = true;
+    bool havePrevious = false;
+    for (qint64 done = 0; done < n && ordered;) {
+        const int count = int(qMin<qint64>(chunkRecords, n - done));
+        uchar *records = chunk.data() + r; // slot 0 keeps the previous chunk's last record
+        if (!readExact(d->valFd, records, qint64(count) * r)) {
+            ordered = false;
+            break;
+        }
+        for (int i = havePrevious ? -1 : 0; i + 1 < count && ordered; ++i)
+            ordered = check2arrays(records + i * r, records + (i + 1) * r, 0);
+        std::memcpy(chunk.data(), records + (count - 1) * r, size_t(r));
+        havePrevious = true;
+        done += count;
+    }
+    closeIdxFile();
+    return ordered;
+}
+
+QVector<unsigned int> IndexFileCore::indexNumbers()
+{
+    if (!d->dopLoaded)
+        loadDopFile();
+    QVector<unsigned int> numbers;
+    if (d->dopLoaded)
+        numbers =
+            QVector<unsigned int>(d->dopPositions.begin(), d->dopPositions.begin() + d->dopCount);
+    return numbers;
+}

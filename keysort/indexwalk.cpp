@@ -1,0 +1,621 @@
+// Selection and navigation of IndexFileCore: walks over the idx/val files in key order.
+
+#include "indexfilecore.h"
+
+#include "indexfilecore_p.h"
+#include "selectiontext_p.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unistd.h>
+
+using namespace IndexFiles;
+
+namespace {
+
+constexpr double lowest = -std::numeric_limits<double>::max();
+
+// The bound at which a backward walk enters a clause; a star clause has no upper bound.
+double upperBound(const Clause &c)
+{
+    return c.getStarFl() ? std::numeric_limits<double>::infinity() : c.getLast();
+}
+
+double lowerBound(const Clause &c)
+{
+    return c.getStarFl() ? lowest : c.getFirst();
+}
+
+} // namespace
+
+ClauseListArray IndexFileCore::trans(const QString &text)
+{
+    ClauseListArray result;
+    const QStringList alternatives = text.simplified().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (alternatives.isEmpty())
+        return result;
+    const QStringList keys = alternatives.first().split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &rawKey : keys) {
+        QString key = rawKey.simplified();
+        const QRegularExpressionMatch match = SelectionText::keyWordExpression().match(key);
+        if (!match.hasMatch())
+            continue;
+        const QString word = match.captured(1);
+        key.remove(match.capturedStart(0), word.length());
+        ClauseList list;
+        for (const QString &raw : key.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString v = raw.simplified();
+            if (v.contains(QLatin1Char('*'))) {
+                list.append(Clause(lowest, 0.0, 1, 1, word, true, Clause::noWord, false));
+                continue;
+            }
+            const SelectionText::Value value =
+                SelectionText::parseValue(v, raw, word, &d->passport);
+            if (value.found)
+                list.append(Clause(value.first, value.last, value.increment, value.serial, word,
+                                   false, Clause::noWord, false));
+        }
+        if (!list.isEmpty())
+            result.append(list);
+    }
+    return result;
+}
+
+bool IndexFileCore::prepare(const QString &text)
+{
+    return prepare(trans(text));
+}
+
+bool IndexFileCore::prepare(const ClauseListArray &selection)
+{
+    d->selection = selection;
+    for (ClauseList &list : d->selection) {
+        if (list.isEmpty() || list.first().getWord() == QLatin1String("#"))
+            continue;
+        for (Clause &clause : list) {
+            const int index = d->traceHeaderMap ? d->traceHeaderMap->indexOf(clause.getWord()) : -1;
+            clause.setWordNum(unsigned(index));
+        }
+    }
+    return true;
+}
+
+unsigned int IndexFileCore::searchIndex(const double &value, const unsigned short &type)
+{
+    const quint32 n = d->dopCount;
+    if (n == 0)
+        return 0;
+    const auto e = [&](quint32 i) { return keyValue(&d->dopValues[i], &type); };
+    if (value <= e(0))
+        return 0;
+    if (value == e(n - 1))
+        return n - 1;
+    if (value > e(n - 1))
+        return 0;
+    quint32 lo = 0;
+    quint32 hi = n - 1;
+    while (hi - lo > 1) {
+        const quint32 mid = (lo + hi) / 2;
+        const double v = e(mid);
+        if (v == value)
+            return mid;
+        if (v < value)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return hi;
+}
+
+namespace {
+
+// Entry of the distinct table holding the sorted position P.
+quint32 runOf(const std::vector<quint32> &positions, quint32 count, quint64 p)
+{
+    const auto end = positions.begin() + count;
+    const auto it = std::upper_bound(positions.begin(), end, quint32(p));
+    return it == positions.begin() ? 0 : quint32(it - positions.begin() - 1);
+}
+
+} // namespace
+
+// Bisection over the sorted positions strictly between LOW and HIGH on the second key: the first
+// position whose value is not below VALUE (or, with AFTER, above VALUE).
+static qint64 bisectSecondKey(IndexFileCorePrivate *d, qint64 low, qint64 high, double value,
+                              bool after)
+{
+    const int r = d->recordSize();
+    const int offset = d->keyWidths.value(0);
+    const ushort type = ushort(d->keyTypes.value(1, 260));
+    std::vector<uchar> record(static_cast<size_t>(qMax(r, 1)));
+    while (high - low > 1) {
+        const qint64 mid = (low + high) / 2;
+        if (pread(d->valFd, record.data(), size_t(r), off_t(mid * r)) != r)
+            return high;
+        const double v = keyValue(record.data() + offset, &type);
+        if (after ? v <= value : v < value)
+            low = mid;
+        else
+            high = mid;
+    }
+    return high;
+}
+
+unsigned int IndexFileCore::searchDopIndex(const int &low, const int &high, const double &value,
+                                           const unsigned int &)
+{
+    return unsigned(bisectSecondKey(d.get(), low, high, value, false));
+}
+
+// Moves both index files to sorted position P and makes it the walk's position.
+static bool seekPosition(IndexFileCorePrivate *d, quint64 p)
+{
+    if (lseek(d->idxFd, off_t(4 * p), SEEK_SET) < 0
+        || lseek(d->valFd, off_t(p * quint64(d->recordSize())), SEEK_SET) < 0)
+        return d->fail(QStringLiteral("Seeking failed"));
+    d->currentOffset = 4 * p;
+    d->walkActive = true;
+    return true;
+}
+
+static quint64 entryCount(IndexFileCorePrivate *d)
+{
+    const off_t end = lseek(d->idxFd, 0, SEEK_END);
+    return end > 0 ? quint64(end) / 4 : 0;
+}
+
+bool IndexFileCore::findValue(double value, unsigned int wordNum, bool reverse)
+{
+    if (!openReadIdxFile())
+        return false;
+    const quint32 n = d->dopCount;
+    const quint64 entries = entryCount(d.get());
+    if (n == 0 || entries == 0) {
+        d->walkActive = false;
+        return true; // an empty index: the walk yields nothing
+    }
+    const ushort type = d->valueType(wordNum);
+    const auto e = [&](quint32 i) { return keyValue(&d->dopValues[i], &type); };
+    quint64 p = 0;
+    if (!reverse) {
+        d->dopIndex = searchIndex(value, type);
+        p = d->dopPositions[d->dopIndex];
+    } else {
+        // The last position whose first-key value is not above VALUE.
+        const quint32 above = d->firstAbove(value, type);
+        if (above == n)
+            p = entries - 1;
+        else
+            p = d->dopPositions[above] > 0 ? d->dopPositions[above] - 1 : 0;
+        d->dopIndex = runOf(d->dopPositions, n, p);
+    }
+    d->walkFirstValue = e(quint32(d->dopIndex));
+    return seekPosition(d.get(), p);
+}
+
+bool IndexFileCore::findValue(double value, unsigned int wordNum, double second,
+                              unsigned int secondWordNum, bool reverse)
+{
+    Q_UNUSED(secondWordNum)
+    if (!openReadIdxFile())
+        return false;
+    const quint32 n = d->dopCount;
+    const quint64 entries = entryCount(d.get());
+    if (n == 0 || entries == 0) {
+        d->walkActive = false;
+        return true;
+    }
+    const ushort type = d->valueType(wordNum);
+    quint32 run = searchIndex(value, type);
+    if (reverse) {
+        // The last run whose value is not above VALUE; none: position 0, below every clause.
+        const quint32 above = d->firstAbove(value, type);
+        run = above > 0 ? above - 1 : 0;
+        if (above == 0) {
+            d->dopIndex = 0;
+            d->walkFirstValue = keyValue(&d->dopValues[0], &type);
+            return seekPosition(d.get(), 0);
+        }
+    }
+    d->dopIndex = run;
+    d->walkFirstValue = keyValue(&d->dopValues[run], &type);
+    const qint64 start = d->dopPositions[run];
+    const qint64 end = run + 1 < n ? qint64(d->dopPositions[run + 1]) - 1 : qint64(entries) - 1;
+    qint64 p = 0;
+    if (!reverse) {
+        p = bisectSecondKey(d.get(), start - 1, end, second, false);
+    } else {
+        // The last position of the run whose second-key value is not above SECOND.
+        p = bisectSecondKey(d.get(), start - 1, end + 1, second, true) - 1;
+        p = qMax(p, start);
+    }
+    return seekPosition(d.get(), quint64(p));
+}
+
+bool IndexFileCore::setIndexPosition(int clauseIndex, bool reverse)
+{
+    d->traceValid = true;
+    d->inRange = true;
+    if (d->selection.isEmpty() || d->selection.first().isEmpty())
+        return d->fail(QStringLiteral("Index Position setting failed"));
+    const Clause &c = d->selection.first().at(clauseIndex);
+    const double v = reverse ? upperBound(c) : lowerBound(c);
+    d->currentFirstKeyValue = v;
+    bool ok = false;
+    if (d->selection.count() == 1) {
+        ok = findValue(v, c.getWordNum(), reverse);
+    } else {
+        const ClauseList &second = d->selection.at(1);
+        const Clause &s = reverse ? second.last() : second.first();
+        ok = findValue(v, c.getWordNum(), reverse ? upperBound(s) : lowerBound(s), s.getWordNum(),
+                       reverse);
+    }
+    d->justPositioned = true;
+    return ok;
+}
+
+// Common start of the two walks: the selection fits the index and the index files open.
+static bool startWalk(IndexFileCorePrivate *d)
+{
+    const ClauseListArray &s = d->selection;
+    if (s.isEmpty() || s.count() > d->keys.count()
+        || std::any_of(s.begin(), s.end(), [](const ClauseList &l) { return l.isEmpty(); }))
+        return d->fail(QStringLiteral("Preparing failed"));
+    if (!d->initialized)
+        return false;
+    d->hasCurrent = false;
+    d->walkActive = false;
+    return true;
+}
+
+bool IndexFileCore::firstTracePosition()
+{
+    if (!startWalk(d.get()))
+        return false;
+    if (!d->dopLoaded)
+        loadDopFile();
+    if (!d->dopLoaded)
+        return d->fail(QStringLiteral("Cannot load the dop file %1").arg(d->path("dop")));
+    closeIdxFile();
+    resetIdxFile();
+    if (!openReadIdxFile())
+        return false;
+    d->record.resize(d->recordSize());
+    if (!setIndexPosition(0, false))
+        return false;
+    d->clausePositions = QVector<quint32>(d->selection.count(), 0);
+    return true;
+}
+
+bool IndexFileCore::lastTracePosition()
+{
+    if (!startWalk(d.get()))
+        return false;
+    if (!d->dopLoaded)
+        loadDopFile();
+    if (!d->dopLoaded)
+        return d->fail(QStringLiteral("Cannot load the dop file %1").arg(d->path("dop")));
+    closeIdxFile();
+    resetIdxFile();
+    if (!openReadIdxFile())
+        return false;
+    d->record.resize(d->recordSize());
+    if (!setIndexPosition(d->selection.first().count() - 1, true))
+        return false;
+    d->clausePositions.resize(d->selection.count());
+    for (int i = 0; i < d->selection.count(); ++i)
+        d->clausePositions[i] = quint32(d->selection.at(i).count() - 1);
+    return true;
+}
+
+// Reads the record at the walk's position; false at the end of the index.
+static bool readCurrent(IndexFileCorePrivate *d)
+{
+    const quint64 p = d->currentOffset / 4;
+    const int r = d->recordSize();
+    if (pread(d->idxFd, &d->currentIndex, 4, off_t(4 * p)) != 4)
+        return false;
+    return pread(d->valFd, d->record.data(), size_t(r), off_t(p * quint64(r))) == r;
+}
+
+// Evaluates the current record against the selection: sets traceValid, inRange and failedList.
+// Lists from the third on are tested record by record against all their clauses.
+static void evaluate(IndexFileCorePrivate *d, bool reverse, QVector<double> &values)
+{
+    const ClauseListArray &s = d->selection;
+    const int n = s.count();
+    QVector<quint32> &c = d->clausePositions;
+    d->traceValid = true;
+    d->inRange = true;
+    int cursor = 0;
+    values.fill(0.0, n);
+    for (int i = 0; i < n; ++i) {
+        const ClauseList &list = s.at(i);
+        double v;
+        if (list.first().getWord().isEmpty()) {
+            v = d->currentIndex;
+        } else {
+            const ushort type = ushort(d->keyTypes.at(i));
+            v = keyValue(d->record.constData() + cursor, &type);
+            cursor += d->keyWidths.at(i);
+        }
+        values[i] = v;
+        if (i == 0) {
+            if (v != d->walkFirstValue) {
+                for (int j = 1; j < n; ++j)
+                    c[j] = reverse ? quint32(s.at(j).count() - 1) : 0;
+                d->dopIndex = reverse ? d->dopIndex - 1 : d->dopIndex + 1;
+                d->walkFirstValue = v;
+            }
+            d->currentFirstKeyValue = v;
+        }
+        if (i >= 2) {
+            if (!list.isValid(v)) {
+                d->traceValid = false;
+                d->failedList = i;
+            }
+            continue;
+        }
+        const Clause &clause = list.at(int(c[i]));
+        if (!clause.isIn(v)) {
+            d->inRange = false;
+            d->traceValid = false;
+            d->failedList = i;
+            return;
+        }
+        if (!clause.isValid(v)) {
+            d->traceValid = false;
+            d->failedList = i;
+        }
+    }
+}
+
+bool IndexFileCore::next()
+{
+    return walk(false);
+}
+
+bool IndexFileCore::previous()
+{
+    return walk(true);
+}
+
+bool IndexFileCore::positionWithin(double value, bool reverse)
+{
+    const ClauseListArray &s = d->selection;
+    const Clause &c0 = s.first().at(int(d->clausePositions.at(0)));
+    if (s.count() == 1)
+        return findValue(value, c0.getWordNum(), reverse);
+    const Clause &c1 = s.at(1).at(int(d->clausePositions.at(1)));
+    return findValue(value, c0.getWordNum(), reverse ? upperBound(c1) : lowerBound(c1),
+                     c1.getWordNum(), reverse);
+}
+
+bool IndexFileCore::walk(bool reverse)
+{
+    const auto end = [this]() {
+        d->walkActive = false;
+        d->traceValid = false;
+        d->hasCurrent = false;
+        d->clausePositions.clear();
+        return false;
+    };
+    if (!d->walkActive || d->clausePositions.isEmpty())
+        return end();
+    const ClauseListArray &s = d->selection;
+    const int n = s.count();
+    QVector<quint32> &c = d->clausePositions;
+    const qint64 m = d->dopCount;
+    const auto resetLater = [&](int from) {
+        for (int j = from; j < n; ++j)
+            c[j] = reverse ? quint32(s.at(j).count() - 1) : 0;
+    };
+    d->failedList = -1;
+    bool move = !d->justPositioned;
+    d->justPositioned = false;
+    QVector<double> values;
+    for (;;) {
+        if (move) {
+            if (reverse && d->currentOffset == 0)
+                return end();
+            d->currentOffset = reverse ? d->currentOffset - 4 : d->currentOffset + 4;
+        }
+        move = true;
+        if (!d->walkActive || !readCurrent(d.get()))
+            return end();
+        evaluate(d.get(), reverse, values);
+        if (d->traceValid) {
+            d->hasCurrent = true;
+            return true;
+        }
+        if (d->inRange) {
+            if (d->failedList != 0)
+                continue; // another list does not take this record: the next one
+            // The first-key value is within its clause but not taken: the next distinct value.
+            const qint64 next = qint64(d->dopIndex) + (reverse ? -1 : 1);
+            if (next < 0 || next >= m)
+                return end();
+            resetLater(1);
+            if (!positionWithin(d->dopValue(quint32(next)), reverse))
+                return end();
+            move = false;
+            continue;
+        }
+        if (d->failedList == 1) {
+            const Clause &c1 = s.at(1).at(int(c[1]));
+            const bool before = reverse ? values[1] > upperBound(c1) : values[1] < lowerBound(c1);
+            if (before)
+                continue;
+            // Beyond the second list's clause: its next clause, or the next first-key value.
+            if (reverse ? c[1] > 0 : int(c[1]) + 1 < s.at(1).count()) {
+                c[1] = reverse ? c[1] - 1 : c[1] + 1;
+                if (!positionWithin(d->walkFirstValue, reverse))
+                    return end();
+                move = false;
+                continue;
+            }
+            const qint64 next = qint64(d->dopIndex) + (reverse ? -1 : 1);
+            const Clause &c0 = s.first().at(int(c[0]));
+            resetLater(1);
+            if (next >= 0 && next < m && c0.isIn(d->dopValue(quint32(next)))) {
+                if (!positionWithin(d->dopValue(quint32(next)), reverse))
+                    return end();
+                move = false;
+                continue;
+            }
+        }
+        // Outside the first list's clause: the next clause in the order written.
+        if (reverse ? c[0] == 0 : int(c[0]) + 1 >= s.first().count())
+            return end();
+        c[0] = reverse ? c[0] - 1 : c[0] + 1;
+        resetLater(1);
+        const Clause &c0 = s.first().at(int(c[0]));
+        if (!positionWithin(reverse ? upperBound(c0) : lowerBound(c0), reverse))
+            return end();
+        move = false;
+    }
+}
+
+bool IndexFileCore::setIndexFirst()
+{
+    d->numberListIndex = 0;
+    d->numberClauseIndex = 0;
+    if (!d->selection.isEmpty() && !d->selection.first().isEmpty()) {
+        const double first = lowerBound(d->selection.first().first());
+        d->currentNumber = quint32(qBound(0.0, std::trunc(first), 4294967295.0));
+    }
+    return true;
+}
+
+bool IndexFileCore::firstNumberPosition()
+{
+    if (d->selection.isEmpty())
+        return d->fail(QStringLiteral("Preparing failed"));
+    closeIdxFile();
+    resetIdxFile();
+    if (!openReadIdxFile())
+        return false;
+    return setIndexFirst();
+}
+
+bool IndexFileCore::nextByNumber()
+{
+    const ClauseListArray &s = d->selection;
+    if (d->idxFd < 0 || s.isEmpty())
+        return false;
+    const quint64 entries = entryCount(d.get());
+    const auto bound = [](double v) { return quint32(qBound(0.0, std::trunc(v), 4294967295.0)); };
+    for (;;) {
+        if (d->numberListIndex >= s.count()) {
+            d->traceValid = false;
+            d->hasCurrent = false;
+            return false;
+        }
+        const ClauseList &list = s.at(d->numberListIndex);
+        if (d->numberClauseIndex < list.count()) {
+            const Clause &c = list.at(d->numberClauseIndex);
+            const quint32 lo = bound(lowerBound(c));
+            const quint32 hi = bound(upperBound(c));
+            if (lo <= d->currentNumber && d->currentNumber <= hi && d->currentNumber < entries) {
+                quint32 number = 0;
+                if (pread(d->idxFd, &number, 4, off_t(4 * quint64(d->currentNumber))) != 4)
+                    number = 0;
+                d->currentIndex = number;
+                d->currentOffset = 4 * quint64(d->currentNumber);
+                ++d->currentNumber;
+                d->traceValid = true;
+                d->hasCurrent = true;
+                return true;
+            }
+        }
+        if (++d->numberClauseIndex >= list.count()) {
+            d->numberClauseIndex = 0;
+            ++d->numberListIndex;
+        }
+        if (d->numberListIndex < s.count())
+            d->currentNumber = bound(lowerBound(s.at(d->numberListIndex).at(d->numberClauseIndex)));
+    }
+}
+
+bool IndexFileCore::nextFirstIndexValue(double value, double *next)
+{
+    if (d->keys.isEmpty())
+        return false;
+    if (!d->dopLoaded)
+        loadDopFile();
+    if (!d->dopLoaded || d->dopCount == 0)
+        return false;
+    const ushort type = ushort(d->keyTypes.first());
+    const quint32 n = d->dopCount;
+    if (value >= d->dopValue(n - 1))
+        return false;
+    const quint32 i = searchIndex(value, type);
+    d->dopIndex = i;
+    const double e = d->dopValue(i);
+    if (e > value) {
+        *next = e;
+        return true;
+    }
+    if (i + 1 < n) {
+        *next = d->dopValue(i + 1);
+        return true;
+    }
+    return false;
+}
+
+bool IndexFileCore::previousFirstIndexValue(double value, double *previous)
+{
+    if (d->keys.isEmpty())
+        return false;
+    if (!d->dopLoaded)
+        loadDopFile();
+    if (!d->dopLoaded || d->dopCount == 0)
+        return false;
+    const ushort type = ushort(d->keyTypes.first());
+    const quint32 n = d->dopCount;
+    if (value > d->dopValue(n - 1)) {
+        *previous = d->dopValue(n - 1);
+        return true;
+    }
+    const quint32 i = searchIndex(value, type);
+    d->dopIndex = i;
+    const double e = d->dopValue(i);
+    if (e < value) {
+        *previous = e;
+        return true;
+    }
+    if (i > 0) {
+        *previous = d->dopValue(i - 1);
+        return true;
+    }
+    return false;
+}
+
+bool IndexFileCore::traceHeader(Trace **trace)
+{
+    if (!trace || !*trace || !d->hasCurrent || !d->traceValid)
+        return false;
+    (*trace)->number = int(d->currentIndex);
+    if (!d->file->traceHeader(d->currentIndex, *trace, true))
+        return d->fail(QStringLiteral("Trace Header reading failed"));
+    return true;
+}
+
+bool IndexFileCore::trace(Trace **trace)
+{
+    if (!traceHeader(trace))
+        return false;
+    if (!d->file->traceData(d->currentIndex, *trace, true))
+        return d->fail(QStringLiteral("Trace reading failed"));
+    return true;
+}
+
+TraceList IndexFileCore::traceList(int count)
+{
+    if (!d->hasCurrent || !d->traceValid || count <= 0 || !d->traceHeaderMap)
+        return TraceList();
+    TraceList list = d->file->traceList(d->currentIndex, count, *d->traceHeaderMap, false);
+    d->currentOffset += 4 * quint64(count - 1);
+    return list;
+}

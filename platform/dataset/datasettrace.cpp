@@ -1,0 +1,164 @@
+#include "datasettrace.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+bool isFloatCoding(DatasetNameSpace::DataCoding coding)
+{
+    return coding == DatasetNameSpace::IbmFloatCoding
+        || coding == DatasetNameSpace::IeeeFloatCoding;
+}
+
+std::atomic<int> liveTraces { 0 };
+
+} // namespace
+
+DatasetTrace::DatasetTrace()
+{
+    ++liveTraces;
+}
+
+DatasetTrace::DatasetTrace(const DatasetTrace &other)
+    : m_record(other.m_record)
+    , m_header(other.m_header)
+    , m_samples(other.m_samples)
+{
+    ++liveTraces;
+}
+
+DatasetTrace::~DatasetTrace()
+{
+    --liveTraces;
+}
+
+int DatasetTrace::instanceCount()
+{
+    return liveTraces.load();
+}
+
+DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
+                           const float *data, int dataCount)
+    : m_record(headerData, qMax(headerCount, 0))
+    , m_header(header)
+{
+    ++liveTraces;
+    setData(data, dataCount);
+}
+
+const char *DatasetTrace::headerData() const
+{
+    return m_record.constData();
+}
+
+int DatasetTrace::headerCount() const
+{
+    return m_record.size();
+}
+
+DatasetHeader DatasetTrace::header() const
+{
+    return m_header;
+}
+
+bool DatasetTrace::hasSlot(int i) const
+{
+    return i >= 0 && i < m_header.count() && (i + 1) * 4 <= m_record.size();
+}
+
+double DatasetTrace::headerValue(int i) const
+{
+    if (!hasSlot(i))
+        return 0.0;
+    const char *slot = m_record.constData() + 4 * i;
+    if (isFloatCoding(m_header.at(i).dataCoding())) {
+        float value;
+        std::memcpy(&value, slot, 4);
+        return value;
+    }
+    qint32 value;
+    std::memcpy(&value, slot, 4);
+    return value;
+}
+
+double DatasetTrace::headerValue(const QString &name) const
+{
+    return headerValue(m_header.index(name));
+}
+
+double DatasetTrace::scaleHeaderValue(int i) const
+{
+    const double value = headerValue(i);
+    if (!hasSlot(i))
+        return value;
+    const QString scalarName = m_header.at(i).scalarName();
+    if (scalarName.isEmpty())
+        return value;
+    const double scalar = headerValue(scalarName);
+    if (scalar > 0)
+        return value * scalar;
+    if (scalar < 0)
+        return value / -scalar;
+    return value;
+}
+
+double DatasetTrace::scaleHeaderValue(const QString &name) const
+{
+    return scaleHeaderValue(m_header.index(name));
+}
+
+void DatasetTrace::setHeaderValue(int i, double value)
+{
+    if (!hasSlot(i))
+        return;
+    char *slot = m_record.data() + 4 * i;
+    if (isFloatCoding(m_header.at(i).dataCoding())) {
+        const float v = float(value);
+        std::memcpy(slot, &v, 4);
+    } else {
+        const qint32 v = qint32(std::llround(value));
+        std::memcpy(slot, &v, 4);
+    }
+}
+
+void DatasetTrace::setHeaderValue(const QString &name, double value)
+{
+    setHeaderValue(m_header.index(name), value);
+}
+
+float *DatasetTrace::data()
+{
+    return m_samples.isEmpty() ? nullptr : m_samples.data();
+}
+
+const float *DatasetTrace::data() const
+{
+    return m_samples.isEmpty() ? nullptr : m_samples.constData();
+}
+
+int DatasetTrace::dataCount() const
+{
+    return m_samples.size();
+}
+
+float DatasetTrace::dataValue(int i) const
+{
+    return i >= 0 && i < m_samples.size() ? m_samples.at(i) : 0.0f;
+}
+
+void DatasetTrace::setData(const float *data, int count)
+{
+    if (!data || count <= 0) {
+        m_samples.clear();
+        return;
+    }
+    m_samples = QVector<float>(count);
+    std::memcpy(m_samples.data(), data, size_t(count) * sizeof(float));
+}
+
+DatasetTrace *DatasetTrace::clone() const
+{
+    return new DatasetTrace(*this);
+}

@@ -1,0 +1,62 @@
+#ifndef DATASETTRACE_H
+#define DATASETTRACE_H
+
+#include "dataset_global.h"
+#include "datasetheader.h"
+
+#include <QByteArray>
+#include <QVector>
+
+// One trace: its header record (one 4-byte slot per word of its header layout, in host order:
+// a 32-bit integer for the integer codings, an IEEE float for the float codings) and its
+// samples. Copies share their buffers until one of them is written.
+class DATASET_EXPORT DatasetTrace
+{
+public:
+    DatasetTrace();
+    DatasetTrace(const DatasetTrace &other);
+    DatasetTrace &operator=(const DatasetTrace &other) = default;
+    ~DatasetTrace();
+    // Copies the record and the samples.
+    DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
+                 const float *data = nullptr, int dataCount = 0);
+
+    const char *headerData() const;
+    int headerCount() const;
+    DatasetHeader header() const;
+
+    // The value of word i (or of the word with that name) decoded by its coding; 0 when the
+    // trace has no such word.
+    double headerValue(int i) const;
+    double headerValue(const QString &name) const;
+    // The same with the word's scalar word applied: a positive scalar multiplies, a negative
+    // one divides by its absolute value, 0 leaves the value as it is.
+    double scaleHeaderValue(int i) const;
+    double scaleHeaderValue(const QString &name) const;
+    // Stores a value in word i's slot, converted to the word's coding.
+    void setHeaderValue(int i, double value);
+    void setHeaderValue(const QString &name, double value);
+
+    // The samples; null when the trace has none.
+    float *data();
+    const float *data() const;
+    int dataCount() const;
+    float dataValue(int i) const;
+    void setData(const float *data, int count);
+
+    // A new, independent copy owned by the caller.
+    DatasetTrace *clone() const;
+
+    // Traces alive in the process. Lists hand trace ownership around by convention only, so
+    // this is how a leak or a double release shows.
+    static int instanceCount();
+
+private:
+    bool hasSlot(int i) const;
+
+    QByteArray m_record;
+    DatasetHeader m_header;
+    QVector<float> m_samples;
+};
+
+#endif // DATASETTRACE_H

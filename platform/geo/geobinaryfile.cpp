@@ -1,0 +1,300 @@
+#include "geobinaryfile.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QtEndian>
+
+#include <cstring>
+
+struct GeoBinaryFilePrivate
+{
+    mutable QMutex mutex;
+    QFile file;
+    GeoFormat format;
+    int recordSize = 0;
+    // Bytes of valid records: appends go here, reads stop here.
+    qint64 end = 0;
+    // setFormat on an open file: the next add (or close) drops the older records.
+    bool rewrite = false;
+    mutable QString lastError;
+
+    bool fail(const QString &error) const
+    {
+        lastError = error;
+        return false;
+    }
+
+    bool fits(qint64 offset, qint64 bytes) const
+    {
+        return file.isOpen() && recordSize > 0 && offset >= 0 && offset + bytes <= end;
+    }
+
+    QByteArray encode(const QVector<QVariant> &record) const;
+    QVector<QVariant> decode(const char *bytes) const;
+    bool write(qint64 offset, const QByteArray &bytes);
+    QByteArray read(qint64 offset, qint64 size) const;
+    void dropOlderRecords();
+};
+
+namespace {
+
+void encodeValue(const QVariant &value, int coding, char *out)
+{
+    switch (coding) {
+    case GeoNameSpace::Int32Coding:
+        qToLittleEndian<qint32>(value.toInt(), out);
+        break;
+    case GeoNameSpace::FloatCoding:
+        qToLittleEndian<float>(value.toFloat(), out);
+        break;
+    case GeoNameSpace::DoubleCoding:
+        qToLittleEndian<double>(value.toDouble(), out);
+        break;
+    case GeoNameSpace::Int64Coding:
+        qToLittleEndian<qint64>(value.toLongLong(), out);
+        break;
+    default:
+        break;
+    }
+}
+
+QVariant decodeValue(int coding, const char *in)
+{
+    switch (coding) {
+    case GeoNameSpace::Int32Coding:
+        return qFromLittleEndian<qint32>(in);
+    case GeoNameSpace::FloatCoding:
+        return qFromLittleEndian<float>(in);
+    case GeoNameSpace::DoubleCoding:
+        return qFromLittleEndian<double>(in);
+    case GeoNameSpace::Int64Coding:
+        return qFromLittleEndian<qint64>(in);
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace
+
+QByteArray GeoBinaryFilePrivate::encode(const QVector<QVariant> &record) const
+{
+    QByteArray bytes(recordSize, '\0');
+    char *out = bytes.data();
+    for (int i = 0; i < format.size(); ++i) {
+        const int coding = format.at(i).dataCoding();
+        encodeValue(record.at(i), coding, out);
+        out += GeoNameSpace::dataSize(coding);
+    }
+    return bytes;
+}
+
+QVector<QVariant> GeoBinaryFilePrivate::decode(const char *bytes) const
+{
+    QVector<QVariant> record(format.size());
+    for (int i = 0; i < format.size(); ++i) {
+        const int coding = format.at(i).dataCoding();
+        record[i] = decodeValue(coding, bytes);
+        bytes += GeoNameSpace::dataSize(coding);
+    }
+    return record;
+}
+
+bool GeoBinaryFilePrivate::write(qint64 offset, const QByteArray &bytes)
+{
+    if (!file.seek(offset) || file.write(bytes) != bytes.size())
+        return fail(file.errorString());
+    return true;
+}
+
+QByteArray GeoBinaryFilePrivate::read(qint64 offset, qint64 size) const
+{
+    // Reading moves only the device position; appends always seek to the end first.
+    QFile &device = const_cast<QFile &>(file);
+    if (!device.seek(offset))
+        return QByteArray();
+    return device.read(size);
+}
+
+void GeoBinaryFilePrivate::dropOlderRecords()
+{
+    if (rewrite) {
+        file.resize(0);
+        end = 0;
+        rewrite = false;
+    }
+}
+
+GeoBinaryFile::GeoBinaryFile(const QString &fileName)
+    : d(new GeoBinaryFilePrivate)
+{
+    d->file.setFileName(fileName);
+}
+
+GeoBinaryFile::~GeoBinaryFile()
+{
+    close();
+    delete d;
+}
+
+QString GeoBinaryFile::fileName() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->file.fileName();
+}
+
+void GeoBinaryFile::setFileName(const QString &fileName)
+{
+    close();
+    QMutexLocker locker(&d->mutex);
+    d->file.setFileName(fileName);
+}
+
+GeoFormat GeoBinaryFile::format() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->format;
+}
+
+void GeoBinaryFile::setFormat(const GeoFormat &format)
+{
+    QMutexLocker locker(&d->mutex);
+    d->format = format;
+    d->recordSize = format.dataSize(GeoNameSpace::NumberCodings);
+    d->rewrite = d->file.isOpen();
+}
+
+int GeoBinaryFile::recordSize() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->recordSize;
+}
+
+bool GeoBinaryFile::open()
+{
+    close();
+    QMutexLocker locker(&d->mutex);
+    if (d->file.fileName().isEmpty())
+        return d->fail(QStringLiteral("No file name"));
+    // Unbuffered: a write is in the file at once, for every other reader of it.
+    if (!d->file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return d->fail(d->file.errorString());
+    // A torn last record (an interrupted write) is not read; the next add replaces it.
+    const qint64 size = d->file.size();
+    d->end = d->recordSize > 0 ? size - size % d->recordSize : size;
+    d->rewrite = false;
+    return true;
+}
+
+bool GeoBinaryFile::isOpen() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->file.isOpen();
+}
+
+void GeoBinaryFile::close()
+{
+    QMutexLocker locker(&d->mutex);
+    if (!d->file.isOpen())
+        return;
+    d->dropOlderRecords();
+    d->file.close();
+    d->end = 0;
+}
+
+qint64 GeoBinaryFile::count() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->recordSize > 0 ? d->end / d->recordSize : 0;
+}
+
+qint64 GeoBinaryFile::add(const QVector<QVariant> &record)
+{
+    QMutexLocker locker(&d->mutex);
+    if (!d->file.isOpen() || d->recordSize <= 0) {
+        d->fail(QStringLiteral("The file is not open or has no record layout"));
+        return -1;
+    }
+    if (record.size() != d->format.size()) {
+        d->fail(QStringLiteral("A record needs %1 values, not %2")
+                    .arg(d->format.size())
+                    .arg(record.size()));
+        return -1;
+    }
+    d->dropOlderRecords();
+    const qint64 offset = d->end;
+    if (!d->write(offset, d->encode(record)))
+        return -1;
+    d->end += d->recordSize;
+    return offset;
+}
+
+bool GeoBinaryFile::setData(qint64 offset, const QVector<QVariant> &record)
+{
+    QMutexLocker locker(&d->mutex);
+    if (!d->fits(offset, d->recordSize))
+        return d->fail(QStringLiteral("No record at offset %1").arg(offset));
+    if (record.size() != d->format.size())
+        return d->fail(QStringLiteral("A record needs %1 values, not %2")
+                           .arg(d->format.size())
+                           .arg(record.size()));
+    return d->write(offset, d->encode(record));
+}
+
+bool GeoBinaryFile::setValue(qint64 offset, const QString &name, const QVariant &value)
+{
+    QMutexLocker locker(&d->mutex);
+    const int index = d->format.index(name);
+    const int coding = index >= 0 ? d->format.at(index).dataCoding() : 0;
+    const int size = GeoNameSpace::dataSize(coding);
+    if (size == 0)
+        return d->fail(QStringLiteral("No stored word '%1'").arg(name));
+    if (!d->fits(offset, d->recordSize))
+        return d->fail(QStringLiteral("No record at offset %1").arg(offset));
+    QByteArray bytes(size, '\0');
+    encodeValue(value, coding, bytes.data());
+    return d->write(offset + d->format.dataOffset(index), bytes);
+}
+
+QVector<QVariant> GeoBinaryFile::data(qint64 offset) const
+{
+    QMutexLocker locker(&d->mutex);
+    if (!d->fits(offset, d->recordSize))
+        return {};
+    const QByteArray bytes = d->read(offset, d->recordSize);
+    if (bytes.size() != d->recordSize)
+        return {};
+    return d->decode(bytes.constData());
+}
+
+QList<QVector<QVariant>> GeoBinaryFile::data(qint64 offset, int count) const
+{
+    QList<QVector<QVariant>> records;
+    QMutexLocker locker(&d->mutex);
+    if (count <= 0 || !d->fits(offset, d->recordSize))
+        return records;
+    const qint64 whole = qMin<qint64>(count, (d->end - offset) / d->recordSize);
+    const QByteArray bytes = d->read(offset, whole * d->recordSize);
+    for (qint64 i = 0; (i + 1) * d->recordSize <= bytes.size(); ++i)
+        records << d->decode(bytes.constData() + i * d->recordSize);
+    return records;
+}
+
+QVariant GeoBinaryFile::value(qint64 offset, const QString &name) const
+{
+    QMutexLocker locker(&d->mutex);
+    const int index = d->format.index(name);
+    if (index < 0 || !d->fits(offset, d->recordSize))
+        return QVariant();
+    const int coding = d->format.at(index).dataCoding();
+    const int size = GeoNameSpace::dataSize(coding);
+    if (size == 0)
+        return QVariant();
+    const QByteArray bytes = d->read(offset + d->format.dataOffset(index), size);
+    return bytes.size() == size ? decodeValue(coding, bytes.constData()) : QVariant();
+}
+
+QString GeoBinaryFile::lastError() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->lastError;
+}

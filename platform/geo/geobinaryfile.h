@@ -1,0 +1,67 @@
+#ifndef GEOBINARYFILE_H
+#define GEOBINARYFILE_H
+
+#include "geo_global.h"
+#include "geoformat.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+struct GeoBinaryFilePrivate;
+
+// A file of fixed-size records laid out by a format: record k lies at byte k x
+// format().dataSize() from the first record, every number word little-endian in its coding
+// (text words take no bytes and read back null). A mutex guards the file, so a job thread
+// may write while the GUI thread reads.
+class GEO_EXPORT GeoBinaryFile
+{
+public:
+    explicit GeoBinaryFile(const QString &fileName = QString());
+    virtual ~GeoBinaryFile();
+
+    GeoBinaryFile(const GeoBinaryFile &) = delete;
+    GeoBinaryFile &operator=(const GeoBinaryFile &) = delete;
+
+    QString fileName() const;
+    // Names the file; an open file is closed first.
+    void setFileName(const QString &fileName);
+
+    GeoFormat format() const;
+    // Before open, declares the record layout only. On an open file it starts the file afresh:
+    // the next add writes record 0 and drops every older record (as does close, when no add
+    // came); until then the older records stay readable under the new layout, so a caller may
+    // read them and write them back re-laid.
+    void setFormat(const GeoFormat &format);
+    int recordSize() const;
+
+    // Opens the file for reading and writing, creating it when missing; never truncates it.
+    bool open();
+    bool isOpen() const;
+    void close();
+
+    // Number of whole records in the file.
+    qint64 count() const;
+
+    // Appends one record (one value per word, in format order) after the last one; returns its
+    // byte offset, or -1 on failure.
+    qint64 add(const QVector<QVariant> &record);
+    // Overwrites the record at the offset; false past the end.
+    bool setData(qint64 offset, const QVector<QVariant> &record);
+    bool setValue(qint64 offset, const QString &name, const QVariant &value);
+
+    // The record at the offset; empty when it lies (even in part) past the end.
+    QVector<QVariant> data(qint64 offset) const;
+    // Up to count records from the offset; only those that lie wholly before the end.
+    QList<QVector<QVariant>> data(qint64 offset, int count) const;
+    // One value of the record at the offset; null past the end or for an unknown name.
+    QVariant value(qint64 offset, const QString &name) const;
+
+    QString lastError() const;
+
+private:
+    GeoBinaryFilePrivate *d;
+};
+
+#endif // GEOBINARYFILE_H

@@ -1,0 +1,125 @@
+#include "geobindata.h"
+
+#include <QLocale>
+#include <QVector>
+
+namespace GeoBinData {
+
+namespace {
+
+const QChar RecordSeparator(QLatin1Char(';'));
+const QChar FieldSeparator(QLatin1Char(','));
+
+QString number(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString escape(const QString &text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%'))
+            escaped += QLatin1String("%25");
+        else if (c == FieldSeparator)
+            escaped += QLatin1String("%2C");
+        else if (c == RecordSeparator)
+            escaped += QLatin1String("%3B");
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+QString unescape(const QString &field)
+{
+    if (!field.contains(QLatin1Char('%')))
+        return field;
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(field.toUtf8()));
+}
+
+// Whole numbers first, so that 64-bit values keep every digit; the rebuilder writes offsets
+// and coordinates in fixed notation, which the fallback reads.
+QVariant integer(const QString &field, int dataCoding)
+{
+    bool ok = false;
+    const qlonglong whole = field.toLongLong(&ok);
+    if (!ok) {
+        const double real = field.toDouble(&ok);
+        if (!ok)
+            return QVariant();
+        return GeoNameSpace::toCoding(qRound64(real), dataCoding);
+    }
+    return GeoNameSpace::toCoding(whole, dataCoding);
+}
+
+} // namespace
+
+QString encodeValue(const QVariant &value, int dataCoding)
+{
+    if (value.isNull())
+        return QString();
+    switch (dataCoding) {
+    case GeoNameSpace::Int32Coding:
+        return QString::number(value.toInt());
+    case GeoNameSpace::Int64Coding:
+        return QString::number(value.toLongLong());
+    case GeoNameSpace::FloatCoding:
+        return QString::number(value.toFloat(), 'g', QLocale::FloatingPointShortest);
+    case GeoNameSpace::DoubleCoding:
+        return number(value.toDouble());
+    default:
+        return escape(value.toString());
+    }
+}
+
+QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
+{
+    QStringList records;
+    records.reserve(points.size());
+    QStringList fields;
+    for (const GeoPoint &point : points) {
+        fields.clear();
+        fields << number(point.coordinate().x()) << number(point.coordinate().y());
+        for (int i = 0; i < format.size(); ++i)
+            fields << encodeValue(point.wordValue(i), format.at(i).dataCoding());
+        records << fields.join(FieldSeparator);
+    }
+    return records.join(RecordSeparator);
+}
+
+QVariant decodeValue(const QString &field, int dataCoding)
+{
+    switch (dataCoding) {
+    case GeoNameSpace::Int32Coding:
+    case GeoNameSpace::Int64Coding:
+        return field.isEmpty() ? QVariant() : integer(field, dataCoding);
+    case GeoNameSpace::FloatCoding:
+    case GeoNameSpace::DoubleCoding: {
+        bool ok = false;
+        const double value = field.toDouble(&ok);
+        return ok ? GeoNameSpace::toCoding(value, dataCoding) : QVariant();
+    }
+    default:
+        return unescape(field);
+    }
+}
+
+void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points)
+{
+    if (text.isEmpty())
+        return;
+    const QVector<QStringRef> records = text.splitRef(RecordSeparator);
+    for (const QStringRef &record : records) {
+        const QVector<QStringRef> fields = record.split(FieldSeparator);
+        GeoPoint point(QPointF(fields.value(0).toDouble(), fields.value(1).toDouble()));
+        point.setWordCount(format.size());
+        for (int i = 0; i < format.size() && i + 2 < fields.size(); ++i)
+            point.setWordValue(i,
+                               decodeValue(fields.at(i + 2).toString(), format.at(i).dataCoding()));
+        points->append(point);
+    }
+}
+
+} // namespace GeoBinData

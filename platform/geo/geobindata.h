@@ -1,0 +1,23 @@
+#ifndef GEOBINDATA_H
+#define GEOBINDATA_H
+
+#include "geoformat.h"
+#include "geopoint.h"
+
+#include <QList>
+#include <QString>
+
+// The text form of the points of one level-of-detail row: records "x,y,w0,w1,..." joined by ";".
+// Numbers are written in their shortest exact form; text escapes "%", "," and ";" as percent
+// codes, so any text survives. An empty field stands for a null value.
+namespace GeoBinData {
+
+QString encode(const QList<GeoPoint> &points, const GeoFormat &format);
+QString encodeValue(const QVariant &value, int dataCoding);
+// Appends the decoded points to the list.
+void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points);
+QVariant decodeValue(const QString &field, int dataCoding);
+
+} // namespace GeoBinData
+
+#endif // GEOBINDATA_H

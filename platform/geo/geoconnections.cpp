@@ -1,0 +1,165 @@
+#include "geoconnections.h"
+
+#include <QAtomicInteger>
+#include <QSqlError>
+#include <QThread>
+
+namespace {
+
+// Long jobs write whole files in one transaction; a reader or second writer waits for them.
+const char *const ConnectOptions = "QSQLITE_BUSY_TIMEOUT=30000";
+
+quint64 nextSerial()
+{
+    static QAtomicInteger<quint64> serial;
+    return ++serial;
+}
+
+} // namespace
+
+struct GeoConnections::Entry
+{
+    QString name;
+    QSqlDatabase *database = nullptr;
+    std::map<QString, std::unique_ptr<QSqlQuery>> statements;
+    int transactionDepth = 0;
+    QMetaObject::Connection finished;
+};
+
+GeoConnections::GeoConnections()
+    : m_serial(nextSerial())
+{ }
+
+std::shared_ptr<GeoConnections> GeoConnections::create()
+{
+    return std::shared_ptr<GeoConnections>(new GeoConnections());
+}
+
+void GeoConnections::setPath(const QString &path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path = path;
+}
+
+GeoConnections::~GeoConnections()
+{
+    removeAll();
+}
+
+QSqlDatabase *GeoConnections::database(QString *error)
+{
+    Entry *e = entry(error);
+    return e ? e->database : nullptr;
+}
+
+QSqlQuery *GeoConnections::statement(const QString &sql, QString *error)
+{
+    Entry *e = entry(error);
+    if (!e)
+        return nullptr;
+    auto found = e->statements.find(sql);
+    if (found != e->statements.end())
+        return found->second.get();
+    auto query = std::make_unique<QSqlQuery>(*e->database);
+    if (!query->prepare(sql)) {
+        if (error)
+            *error = query->lastError().text();
+        return nullptr;
+    }
+    return e->statements.emplace(sql, std::move(query)).first->second.get();
+}
+
+void GeoConnections::releaseStatements()
+{
+    QMutexLocker locker(&m_mutex);
+    auto found = m_entries.find(QThread::currentThread());
+    if (found != m_entries.end())
+        found->second->statements.clear();
+}
+
+int *GeoConnections::transactionDepth()
+{
+    Entry *e = entry(nullptr);
+    return e ? &e->transactionDepth : nullptr;
+}
+
+void GeoConnections::removeAll()
+{
+    std::map<QThread *, std::unique_ptr<Entry>> entries;
+    {
+        QMutexLocker locker(&m_mutex);
+        entries.swap(m_entries);
+    }
+    for (auto &item : entries) {
+        QObject::disconnect(item.second->finished);
+        release(std::move(item.second));
+    }
+}
+
+GeoConnections::Entry *GeoConnections::entry(QString *error)
+{
+    QThread *thread = QThread::currentThread();
+    QMutexLocker locker(&m_mutex);
+    auto found = m_entries.find(thread);
+    if (found != m_entries.end())
+        return found->second.get();
+    return addEntry(thread, error);
+}
+
+GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
+{
+    auto e = std::make_unique<Entry>();
+    e->name = QStringLiteral("geo:%1:%2:%3").arg(m_path).arg(quintptr(thread), 0, 16).arg(m_serial);
+    std::unique_ptr<QSqlDatabase> &handle = m_handles[thread];
+    if (!handle)
+        handle = std::make_unique<QSqlDatabase>();
+    e->database = handle.get();
+    *e->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), e->name);
+    e->database->setDatabaseName(m_path);
+    e->database->setConnectOptions(QLatin1String(ConnectOptions));
+    if (!e->database->open()) {
+        if (error)
+            *error = e->database->lastError().text();
+        release(std::move(e));
+        return nullptr;
+    }
+    // Look-ups of a zoomed-out map touch pages all over the file: keep them mapped and cached.
+    QSqlQuery pragma(*e->database);
+    pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    pragma.finish();
+    // Runs in the finishing thread itself, so its connection is closed where it was used.
+    std::weak_ptr<GeoConnections> weak = weak_from_this();
+    e->finished = QObject::connect(thread, &QThread::finished, [weak, thread]() {
+        if (std::shared_ptr<GeoConnections> self = weak.lock())
+            self->removeThread(thread);
+    });
+    return m_entries.emplace(thread, std::move(e)).first->second.get();
+}
+
+void GeoConnections::removeThread(QThread *thread)
+{
+    std::unique_ptr<Entry> e;
+    {
+        QMutexLocker locker(&m_mutex);
+        auto found = m_entries.find(thread);
+        if (found == m_entries.end())
+            return;
+        e = std::move(found->second);
+        m_entries.erase(found);
+    }
+    QObject::disconnect(e->finished);
+    release(std::move(e));
+}
+
+void GeoConnections::release(std::unique_ptr<Entry> entry)
+{
+    // Every handle must be gone before the name is removed, or Qt reports it still in use.
+    const QString name = entry->name;
+    entry->statements.clear();
+    if (entry->database->isOpen())
+        entry->database->close();
+    *entry->database = QSqlDatabase();
+    entry.reset();
+    QSqlDatabase::removeDatabase(name);
+}

@@ -1,0 +1,58 @@
+#ifndef GEOCONNECTIONS_H
+#define GEOCONNECTIONS_H
+
+#include <QMutex>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QThread;
+
+// The SQLite connections of one geo file object, one per thread that touches the open file. A
+// connection is made on the thread's first use under a name made of the file and the thread,
+// and removed when the thread finishes or when the file closes, so none outlives its file or its
+// thread. The handle a thread is given keeps its address for the life of the file object (it
+// turns invalid when its connection goes), so a kept pointer never dangles.
+class GeoConnections : public std::enable_shared_from_this<GeoConnections>
+{
+public:
+    static std::shared_ptr<GeoConnections> create();
+    ~GeoConnections();
+
+    // The file that the next connections open.
+    void setPath(const QString &path);
+
+    GeoConnections(const GeoConnections &) = delete;
+    GeoConnections &operator=(const GeoConnections &) = delete;
+
+    // The calling thread's connection, opened on first use; null when it cannot be opened.
+    QSqlDatabase *database(QString *error = nullptr);
+    // A statement prepared once on the calling thread's connection and kept for reuse.
+    QSqlQuery *statement(const QString &sql, QString *error = nullptr);
+    // Finishes the calling thread's kept statements (a schema change needs them released).
+    void releaseStatements();
+    // Nesting depth of the calling thread's transaction; null without a connection.
+    int *transactionDepth();
+
+    // Closes and removes every connection; the file is closing.
+    void removeAll();
+
+private:
+    struct Entry;
+    GeoConnections();
+    Entry *entry(QString *error);
+    Entry *addEntry(QThread *thread, QString *error);
+    void removeThread(QThread *thread);
+    static void release(std::unique_ptr<Entry> entry);
+
+    const quint64 m_serial;
+    QMutex m_mutex;
+    QString m_path;
+    std::map<QThread *, std::unique_ptr<Entry>> m_entries;
+    std::map<QThread *, std::unique_ptr<QSqlDatabase>> m_handles;
+};
+
+#endif // GEOCONNECTIONS_H

@@ -1,0 +1,450 @@
+#include "geodatabasefile.h"
+#include "geoconnections.h"
+#include "geosql.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtEndian>
+
+namespace {
+
+const QString FormatTable = QStringLiteral("Format");
+
+// What an SQLite file starts with, and where its application id lies.
+const QByteArray SqliteMagic("SQLite format 3\0", 16);
+const int ApplicationIdOffset = 68;
+const int HeaderSize = 100;
+
+enum FileState { MissingFile, EmptyFile, OwnFile, ForeignFile };
+
+// Reads only the header, so a file of another kind is never touched.
+FileState fileState(const QString &path, qint32 applicationId)
+{
+    QFile file(path);
+    if (!file.exists())
+        return MissingFile;
+    if (!file.open(QIODevice::ReadOnly))
+        return ForeignFile;
+    if (file.size() == 0)
+        return EmptyFile;
+    const QByteArray header = file.read(HeaderSize);
+    if (header.size() < HeaderSize || !header.startsWith(SqliteMagic))
+        return ForeignFile;
+    const qint32 id = qFromBigEndian<qint32>(header.constData() + ApplicationIdOffset);
+    return id == applicationId ? OwnFile : ForeignFile;
+}
+
+} // namespace
+
+struct GeoDatabaseFilePrivate
+{
+    QString fileName;
+    QString table;
+    QVector<GeoDatabaseFile::Column> leading;
+    qint32 applicationId = 0;
+
+    mutable QMutex mutex;
+    const std::shared_ptr<GeoConnections> connections = GeoConnections::create();
+    bool opened = false;
+    GeoFormat format;
+    QSet<QString> indexedKeys;
+    mutable QString lastError;
+
+    // The connections while the file is open, null otherwise.
+    std::shared_ptr<GeoConnections> current() const
+    {
+        QMutexLocker locker(&mutex);
+        return opened ? connections : nullptr;
+    }
+};
+
+GeoDatabaseFile::GeoDatabaseFile(const QString &fileName, const QString &table,
+                                 const QVector<Column> &leading, qint32 applicationId)
+    : d(new GeoDatabaseFilePrivate)
+{
+    d->fileName = fileName;
+    d->table = table;
+    d->leading = leading;
+    d->applicationId = applicationId;
+}
+
+GeoDatabaseFile::~GeoDatabaseFile()
+{
+    // Connections must not outlive the file object.
+    close();
+    delete d;
+}
+
+QString GeoDatabaseFile::fileName() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->fileName;
+}
+
+void GeoDatabaseFile::setFileName(const QString &fileName)
+{
+    close();
+    QMutexLocker locker(&d->mutex);
+    d->fileName = fileName;
+}
+
+bool GeoDatabaseFile::open()
+{
+    close();
+    const QString path = fileName();
+    if (path.isEmpty())
+        return fail(QStringLiteral("No file name"));
+    switch (fileState(path, d->applicationId)) {
+    case ForeignFile:
+        return fail(QStringLiteral("'%1' is not a geo file of this kind").arg(path));
+    case MissingFile:
+        if (!QFileInfo(path).absoluteDir().exists())
+            return fail(QStringLiteral("The folder of '%1' does not exist").arg(path));
+        return openConnection(true);
+    case EmptyFile:
+        return openConnection(true);
+    case OwnFile:
+        return openConnection(false);
+    }
+    return false;
+}
+
+bool GeoDatabaseFile::openConnection(bool created)
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        d->connections->setPath(QFileInfo(d->fileName).absoluteFilePath());
+        d->opened = true;
+        d->format.clear();
+        d->indexedKeys.clear();
+    }
+    if ((created && !createSchema()) || !readFormat()) {
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool GeoDatabaseFile::createSchema()
+{
+    // The header and tables go in before the journal becomes a write-ahead log, so the main
+    // file shows what it is from the start.
+    QSqlDatabase *db = database();
+    if (!db)
+        return false;
+    QSqlQuery query(*db);
+    QStringList statements;
+    statements << QStringLiteral("PRAGMA application_id = %1").arg(d->applicationId)
+               << QStringLiteral("CREATE TABLE IF NOT EXISTS %1(\"Position\" INTEGER PRIMARY KEY, "
+                                 "\"Name\" TEXT NOT NULL, \"RealName\" TEXT, "
+                                 "\"DataCoding\" INTEGER NOT NULL)")
+                      .arg(GeoSql::quote(FormatTable))
+               << extraSchema();
+    for (const QString &sql : statements) {
+        if (!execute(query, sql))
+            return false;
+    }
+    if (!replaceFormat(GeoFormat()))
+        return false;
+    return execute(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+bool GeoDatabaseFile::readFormat()
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return false;
+    QSqlQuery query(*db);
+    if (!execute(query,
+                 QStringLiteral("SELECT \"Name\", \"RealName\", \"DataCoding\" FROM %1 "
+                                "ORDER BY \"Position\"")
+                     .arg(GeoSql::quote(FormatTable))))
+        return false;
+    GeoFormat format;
+    while (query.next())
+        format << GeoWord(query.value(0).toString(), query.value(1).toString(),
+                          query.value(2).toInt());
+    QMutexLocker locker(&d->mutex);
+    d->format = format;
+    return true;
+}
+
+bool GeoDatabaseFile::isOpen() const
+{
+    return d->current() != nullptr;
+}
+
+void GeoDatabaseFile::close()
+{
+    {
+        QMutexLocker locker(&d->mutex);
+        d->opened = false;
+        d->format.clear();
+        d->indexedKeys.clear();
+    }
+    d->connections->removeAll();
+}
+
+GeoFormat GeoDatabaseFile::format() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->format;
+}
+
+int GeoDatabaseFile::count() const
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return 0;
+    QSqlQuery query(*db);
+    if (!execute(query, QStringLiteral("SELECT COUNT(*) FROM %1").arg(GeoSql::quote(d->table)))
+        || !query.next())
+        return 0;
+    return query.value(0).toInt();
+}
+
+QSqlDatabase *GeoDatabaseFile::database() const
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections)
+        return nullptr;
+    QString error;
+    QSqlDatabase *db = connections->database(&error);
+    if (!db)
+        fail(error);
+    return db;
+}
+
+bool GeoDatabaseFile::beginTransaction()
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    int *depth = connections ? connections->transactionDepth() : nullptr;
+    if (!depth)
+        return fail(QStringLiteral("The file is not open"));
+    if (*depth == 0) {
+        // Taking the write lock at once avoids a deadlock between two readers turned writers.
+        QSqlQuery query(*connections->database());
+        if (!execute(query, QStringLiteral("BEGIN IMMEDIATE")))
+            return false;
+    }
+    ++*depth;
+    return true;
+}
+
+bool GeoDatabaseFile::endTransaction()
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    int *depth = connections ? connections->transactionDepth() : nullptr;
+    if (!depth || *depth == 0)
+        return fail(QStringLiteral("No transaction to end"));
+    if (--*depth > 0)
+        return true;
+    QSqlQuery query(*connections->database());
+    return execute(query, QStringLiteral("COMMIT"));
+}
+
+QList<QVector<QVariant>> GeoDatabaseFile::values(const QStringList &keys,
+                                                 const QVector<QVariant> &keyValues,
+                                                 const QStringList &columns) const
+{
+    QList<QVector<QVariant>> rows;
+    if (!isOpen()) {
+        fail(QStringLiteral("The file is not open"));
+        return rows;
+    }
+    if (keys.size() != keyValues.size()) {
+        fail(QStringLiteral("%1 keys but %2 key values").arg(keys.size()).arg(keyValues.size()));
+        return rows;
+    }
+    const GeoFormat words = format();
+    QStringList names = columns.isEmpty() ? words.names() : columns;
+    QVector<int> codings;
+    for (const QString &name : names + keys) {
+        const int index = words.index(name);
+        int coding = index >= 0 ? words.at(index).dataCoding() : 0;
+        for (const Column &column : d->leading) {
+            if (column.name == name)
+                coding = column.dataCoding;
+        }
+        if (coding == 0) {
+            fail(QStringLiteral("No column '%1'").arg(name));
+            return rows;
+        }
+        codings << coding;
+    }
+    QSqlDatabase *db = database();
+    if (!db)
+        return rows;
+    QSqlQuery query(*db);
+    if (!keys.isEmpty()) {
+        const QString keyList = keys.join(QChar(0x1f));
+        bool indexed;
+        {
+            QMutexLocker locker(&d->mutex);
+            indexed = d->indexedKeys.contains(keyList);
+        }
+        if (!indexed) {
+            const QString name =
+                QStringLiteral("%1Keys%2").arg(d->table).arg(qHash(keyList), 0, 16);
+            if (!execute(query,
+                         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2(%3)")
+                             .arg(GeoSql::quote(name), GeoSql::quote(d->table),
+                                  GeoSql::quotedList(keys))))
+                return rows;
+            QMutexLocker locker(&d->mutex);
+            d->indexedKeys.insert(keyList);
+        }
+    }
+    QStringList conditions;
+    for (const QString &key : keys)
+        conditions << GeoSql::quote(key) + QStringLiteral(" = ?");
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(GeoSql::quotedList(names), GeoSql::quote(d->table));
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY rowid");
+    // Look-ups come by the thousand with the same keys: the statement is prepared once.
+    QSqlQuery *kept = executeKept(sql, keyValues);
+    if (!kept)
+        return rows;
+    while (kept->next()) {
+        QVector<QVariant> row(names.size());
+        for (int i = 0; i < names.size(); ++i)
+            row[i] = readValue(*kept, i, codings.at(i));
+        rows << row;
+    }
+    kept->finish();
+    return rows;
+}
+
+QString GeoDatabaseFile::lastError() const
+{
+    QMutexLocker locker(&d->mutex);
+    return d->lastError;
+}
+
+QStringList GeoDatabaseFile::extraSchema() const
+{
+    return {};
+}
+
+QStringList GeoDatabaseFile::mainTableExtras() const
+{
+    return {};
+}
+
+bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
+{
+    // Rows keep their insertion order by rowid, which a column of that name would hide.
+    QSet<QString> names { QStringLiteral("rowid"), QStringLiteral("oid"),
+                          QStringLiteral("_rowid_") };
+    for (const Column &column : d->leading)
+        names.insert(GeoSql::foldedName(column.name));
+    QStringList columns;
+    for (const Column &column : d->leading)
+        columns << GeoSql::quote(column.name) + QLatin1Char(' ')
+                + GeoSql::columnType(column.dataCoding);
+    for (const GeoWord &word : format) {
+        const QString folded = GeoSql::foldedName(word.name());
+        if (word.name().isEmpty() || names.contains(folded))
+            return fail(QStringLiteral("Word name '%1' is empty or taken").arg(word.name()));
+        if (GeoSql::columnType(word.dataCoding()).isEmpty())
+            return fail(QStringLiteral("Word '%1' has no known coding").arg(word.name()));
+        names.insert(folded);
+        columns << GeoSql::quote(word.name()) + QLatin1Char(' ')
+                + GeoSql::columnType(word.dataCoding());
+    }
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections)
+        return fail(QStringLiteral("The file is not open"));
+    connections->releaseStatements();
+    if (!beginTransaction())
+        return false;
+    QSqlQuery query(*connections->database());
+    QStringList statements;
+    statements << QStringLiteral("DROP TABLE IF EXISTS %1").arg(GeoSql::quote(d->table))
+               << QStringLiteral("DELETE FROM %1").arg(GeoSql::quote(FormatTable));
+    // SQLite has no table without columns; a relation file without words gets its table with
+    // its first word.
+    if (!columns.isEmpty()) {
+        statements << QStringLiteral("CREATE TABLE %1(%2)")
+                          .arg(GeoSql::quote(d->table), columns.join(QStringLiteral(", ")))
+                   << mainTableExtras();
+    }
+    bool ok = true;
+    for (const QString &sql : statements)
+        ok = ok && execute(query, sql);
+    const QString insert = QStringLiteral("INSERT INTO %1(\"Position\", \"Name\", \"RealName\", "
+                                          "\"DataCoding\") VALUES(?, ?, ?, ?)")
+                               .arg(GeoSql::quote(FormatTable));
+    for (int i = 0; ok && i < format.size(); ++i) {
+        const GeoWord &word = format.at(i);
+        ok = execute(query, insert, { i, word.name(), word.realName(), word.dataCoding() });
+    }
+    query.finish();
+    if (!ok) {
+        QSqlQuery rollback(*connections->database());
+        execute(rollback, QStringLiteral("ROLLBACK"));
+        *connections->transactionDepth() = 0;
+        return false;
+    }
+    if (!endTransaction())
+        return false;
+    QMutexLocker locker(&d->mutex);
+    d->format = format;
+    d->indexedKeys.clear();
+    return true;
+}
+
+bool GeoDatabaseFile::execute(QSqlQuery &query, const QString &sql,
+                              const QVector<QVariant> &values) const
+{
+    QString error;
+    if (GeoSql::exec(query, sql, values, &error))
+        return true;
+    return fail(error);
+}
+
+QSqlQuery *GeoDatabaseFile::executeKept(const QString &sql, const QVector<QVariant> &values) const
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections) {
+        fail(QStringLiteral("The file is not open"));
+        return nullptr;
+    }
+    QString error;
+    QSqlQuery *query = connections->statement(sql, &error);
+    if (query && GeoSql::run(*query, values, &error))
+        return query;
+    fail(error);
+    return nullptr;
+}
+
+QString GeoDatabaseFile::insertStatement(const GeoFormat &format) const
+{
+    QStringList columns;
+    for (const Column &column : d->leading)
+        columns << column.name;
+    columns << format.names();
+    return QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+        .arg(GeoSql::quote(d->table), GeoSql::quotedList(columns),
+             GeoSql::placeholders(columns.size()));
+}
+
+QVariant GeoDatabaseFile::readValue(const QSqlQuery &query, int column, int dataCoding)
+{
+    return GeoNameSpace::toCoding(query.value(column), dataCoding);
+}
+
+bool GeoDatabaseFile::fail(const QString &error) const
+{
+    QMutexLocker locker(&d->mutex);
+    d->lastError = error;
+    return false;
+}

@@ -1,0 +1,100 @@
+#ifndef GEODATABASEFILE_H
+#define GEODATABASEFILE_H
+
+#include "geo_global.h"
+#include "geoformat.h"
+
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+class QSqlQuery;
+struct GeoDatabaseFilePrivate;
+
+// An SQLite geo file: one main table with a column per word of the file's format (after the
+// table's own leading columns) and a table of ours keeping that format, so that it survives
+// reopening. Any thread may use an open file; each thread gets a connection of its own.
+class GEO_EXPORT GeoDatabaseFile
+{
+public:
+    // A column of the main table that is not a word (the point file's coordinates).
+    struct Column
+    {
+        QString name;
+        int dataCoding;
+    };
+
+    virtual ~GeoDatabaseFile();
+
+    GeoDatabaseFile(const GeoDatabaseFile &) = delete;
+    GeoDatabaseFile &operator=(const GeoDatabaseFile &) = delete;
+
+    QString fileName() const;
+    // Names the file; an open file is closed first.
+    void setFileName(const QString &fileName);
+
+    // Opens the geo file, creating a new empty one when the file is missing and its folder
+    // exists. Returns false, touching nothing, for a file that is not a geo file of this kind.
+    bool open();
+    bool isOpen() const;
+    // Closes every thread's connection; nothing happens on a file that is not open.
+    void close();
+
+    GeoFormat format() const;
+    // Rows of the main table.
+    int count() const;
+
+    // The calling thread's connection to the file; null when the file is not open. Owned by the
+    // file: the pointer stays valid for the life of the file object (the handle turns invalid
+    // when the file closes or the thread finishes, and valid again when the same thread uses the
+    // reopened file). Keep the pointer, not a copy: a copy would hold the connection in use.
+    QSqlDatabase *database() const;
+
+    // One write transaction of the calling thread; nested pairs join the outermost one.
+    bool beginTransaction();
+    bool endTransaction();
+
+    // The rows, in insertion order, whose key columns equal the key values, with the requested
+    // columns in order (every word when none is requested). An index on the key columns is made
+    // on first use, so later look-ups by the same keys stay fast.
+    QList<QVector<QVariant>> values(const QStringList &keys, const QVector<QVariant> &keyValues,
+                                    const QStringList &columns) const;
+
+    QString lastError() const;
+
+protected:
+    GeoDatabaseFile(const QString &fileName, const QString &table, const QVector<Column> &leading,
+                    qint32 applicationId);
+
+    // Statements that make the tables besides the main one and the format table.
+    virtual QStringList extraSchema() const;
+    // Statements run each time the main table is made (its indexes).
+    virtual QStringList mainTableExtras() const;
+
+    // Re-creates the main table for the format, with no rows, and stores the format.
+    bool replaceFormat(const GeoFormat &format);
+
+    // Runs a statement on the calling thread's connection; the query holds any result rows.
+    bool execute(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {}) const;
+    // Runs a statement prepared once per thread and kept.
+    QSqlQuery *executeKept(const QString &sql, const QVector<QVariant> &values) const;
+    // SQL of a prepared insert of the leading columns and every word of the format.
+    QString insertStatement(const GeoFormat &format) const;
+    // The value of a result column as the coding holds it.
+    static QVariant readValue(const QSqlQuery &query, int column, int dataCoding);
+
+    bool fail(const QString &error) const;
+
+private:
+    bool openConnection(bool created);
+    bool createSchema();
+    bool readFormat();
+
+    GeoDatabaseFilePrivate *d;
+};
+
+#endif // GEODATABASEFILE_H

@@ -1,0 +1,256 @@
+#include "geopointfile.h"
+#include "geobindata.h"
+#include "geosql.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString PointTable = QStringLiteral("Point");
+const QString XColumn = QStringLiteral("PointXCoordinate");
+const QString YColumn = QStringLiteral("PointYCoordinate");
+const qint32 PointFileId = 0x56514750; // "VQGP"
+
+} // namespace
+
+GeoPointFile::GeoPointFile(const QString &fileName)
+    : GeoDatabaseFile(
+        fileName, PointTable,
+        { { XColumn, GeoNameSpace::DoubleCoding }, { YColumn, GeoNameSpace::DoubleCoding } },
+        PointFileId)
+{ }
+
+GeoPointFile::~GeoPointFile() = default;
+
+double GeoPointFile::maximumFactor()
+{
+    return std::numeric_limits<double>::max();
+}
+
+bool GeoPointFile::setFormat(const GeoFormat &format)
+{
+    return replaceFormat(format) && setPointSource(false);
+}
+
+bool GeoPointFile::setPointSource(bool fromBin)
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return fail(QStringLiteral("The file is not open"));
+    QSqlQuery query(*db);
+    return execute(query, QStringLiteral("UPDATE \"PointSource\" SET \"FromBin\" = ?"),
+                   { fromBin ? 1 : 0 });
+}
+
+bool GeoPointFile::pointsFromBin() const
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return false;
+    QSqlQuery query(*db);
+    return execute(query, QStringLiteral("SELECT \"FromBin\" FROM \"PointSource\"")) && query.next()
+        && query.value(0).toInt() != 0;
+}
+
+QStringList GeoPointFile::extraSchema() const
+{
+    // The band index covers every column the look-up filters on, so BinData is read only for
+    // the rows served.
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"Bin\"(\"CubeId\" INTEGER PRIMARY KEY, "
+                       "\"BinData\" TEXT, \"MinX\" REAL, \"MinY\" REAL, \"MaxX\" REAL, "
+                       "\"MaxY\" REAL, \"MinFactor\" REAL, \"MaxFactor\" REAL)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"BinBand\" ON \"Bin\"(\"MaxFactor\", "
+                       "\"MinFactor\", \"MinX\", \"MaxX\", \"MinY\", \"MaxY\")"),
+        // Offset updates rewrite BinData in place and leave "Point" behind; then the finest
+        // bands are the points' current form until "Point" itself is written again.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"PointSource\"(\"FromBin\" INTEGER NOT NULL)"),
+        QStringLiteral("INSERT INTO \"PointSource\"(\"FromBin\") SELECT 0 "
+                       "WHERE NOT EXISTS (SELECT 1 FROM \"PointSource\")"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"BinEdited\" AFTER UPDATE OF \"BinData\" "
+                       "ON \"Bin\" BEGIN UPDATE \"PointSource\" SET \"FromBin\" = 1; END")
+    };
+}
+
+QStringList GeoPointFile::mainTableExtras() const
+{
+    // Keep the bounding rectangle and rectangle look-ups off a full scan.
+    QStringList statements {
+        QStringLiteral("CREATE INDEX \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
+        QStringLiteral("CREATE INDEX \"PointY\" ON \"Point\"(\"PointYCoordinate\")")
+    };
+    // Any write to "Point" (the SPS spreadsheet edits it directly) makes it current again.
+    for (const char *event : { "INSERT", "UPDATE", "DELETE" }) {
+        statements << QStringLiteral("CREATE TRIGGER \"Point%1\" AFTER %1 ON \"Point\" "
+                                     "WHEN (SELECT \"FromBin\" FROM \"PointSource\") <> 0 "
+                                     "BEGIN UPDATE \"PointSource\" SET \"FromBin\" = 0; END")
+                          .arg(QLatin1String(event));
+    }
+    return statements;
+}
+
+bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
+                             double minimumFactor, double maximumFactor)
+{
+    if (std::isnan(minimumFactor) || std::isnan(maximumFactor))
+        return fail(QStringLiteral("The factor band is not a number"));
+    const GeoFormat words = format();
+    const QRectF cell = rect.normalized();
+    if (!beginTransaction())
+        return false;
+    bool ok = executeKept(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
+                                         "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
+                                         "VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                          { GeoBinData::encode(points, words), cell.left(), cell.top(),
+                            cell.right(), cell.bottom(), minimumFactor, maximumFactor })
+        != nullptr;
+    if (ok && minimumFactor <= 0.0) {
+        const QString insert = insertStatement(words);
+        QVector<QVariant> row(words.size() + 2);
+        for (const GeoPoint &point : points) {
+            row[0] = point.coordinate().x();
+            row[1] = point.coordinate().y();
+            for (int i = 0; i < words.size(); ++i)
+                row[i + 2] = GeoNameSpace::toCoding(point.wordValue(i), words.at(i).dataCoding());
+            if (!executeKept(insert, row)) {
+                ok = false;
+                break;
+            }
+        }
+    }
+    return endTransaction() && ok;
+}
+
+QList<GeoPoint> GeoPointFile::points() const
+{
+    if (pointsFromBin())
+        return finestPoints(nullptr);
+    return pointsOf(QString(), {});
+}
+
+QList<GeoPoint> GeoPointFile::points(const QRectF &rect, double factor, bool levelOfDetail) const
+{
+    const QRectF area = rect.normalized();
+    if (levelOfDetail)
+        return binPoints(area, factor);
+    if (pointsFromBin())
+        return finestPoints(&area);
+    return pointsOf(QStringLiteral("WHERE \"PointXCoordinate\" BETWEEN ? AND ? "
+                                   "AND \"PointYCoordinate\" BETWEEN ? AND ?"),
+                    { area.left(), area.right(), area.top(), area.bottom() });
+}
+
+QList<GeoPoint> GeoPointFile::pointsOf(const QString &condition,
+                                       const QVector<QVariant> &values) const
+{
+    QList<GeoPoint> result;
+    QSqlDatabase *db = database();
+    if (!db)
+        return result;
+    const GeoFormat words = format();
+    QStringList columns { XColumn, YColumn };
+    columns << words.names();
+    QSqlQuery query(*db);
+    query.setForwardOnly(true);
+    if (!execute(query,
+                 QStringLiteral("SELECT %1 FROM \"Point\" %2 ORDER BY rowid")
+                     .arg(GeoSql::quotedList(columns), condition),
+                 values))
+        return result;
+    while (query.next()) {
+        GeoPoint point(QPointF(query.value(0).toDouble(), query.value(1).toDouble()));
+        point.setWordCount(words.size());
+        for (int i = 0; i < words.size(); ++i)
+            point.setWordValue(i, readValue(query, i + 2, words.at(i).dataCoding()));
+        result << point;
+    }
+    return result;
+}
+
+QList<GeoPoint> GeoPointFile::binPoints(const QRectF &rect, double factor) const
+{
+    QList<GeoPoint> result;
+    QSqlDatabase *db = database();
+    if (!db || std::isnan(factor))
+        return result;
+    // A band ending at the top of the scale serves every factor above its low end, the top
+    // included: asking just below the top keeps that a plain range test.
+    const double top = std::nextafter(maximumFactor(), 0.0);
+    const double asked = qMin(factor, top);
+    QSqlQuery query(*db);
+    query.setForwardOnly(true);
+    if (!execute(query,
+                 // Without the hint the wanted order makes SQLite walk every row and its BinData.
+                 QStringLiteral("SELECT \"BinData\" FROM \"Bin\" INDEXED BY \"BinBand\" "
+                                "WHERE \"MaxFactor\" > ? "
+                                "AND \"MinFactor\" <= ? AND \"MinX\" <= ? AND \"MaxX\" >= ? "
+                                "AND \"MinY\" <= ? AND \"MaxY\" >= ? ORDER BY \"CubeId\""),
+                 { asked, asked, rect.right(), rect.left(), rect.bottom(), rect.top() }))
+        return result;
+    const GeoFormat words = format();
+    while (query.next())
+        GeoBinData::decode(query.value(0).toString(), words, &result);
+    return result;
+}
+
+QList<GeoPoint> GeoPointFile::finestPoints(const QRectF *area) const
+{
+    QList<GeoPoint> result;
+    QSqlDatabase *db = database();
+    if (!db)
+        return result;
+    QSqlQuery query(*db);
+    query.setForwardOnly(true);
+    if (!execute(query,
+                 QStringLiteral("SELECT \"BinData\" FROM \"Bin\" WHERE \"MinFactor\" <= 0 "
+                                "ORDER BY \"CubeId\"")))
+        return result;
+    const GeoFormat words = format();
+    while (query.next())
+        GeoBinData::decode(query.value(0).toString(), words, &result);
+    if (area) {
+        // The same closed rectangle as the look-up in "Point".
+        auto outside = [area](const GeoPoint &p) {
+            const QPointF c = p.coordinate();
+            return c.x() < area->left() || c.x() > area->right() || c.y() < area->top()
+                || c.y() > area->bottom();
+        };
+        result.erase(std::remove_if(result.begin(), result.end(), outside), result.end());
+    }
+    return result;
+}
+
+QRectF GeoPointFile::boundRect() const
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return QRectF();
+    // Four single look-ups, each served by a coordinate index.
+    QSqlQuery query(*db);
+    if (!execute(query,
+                 QStringLiteral("SELECT (SELECT MIN(\"PointXCoordinate\") FROM \"Point\"), "
+                                "(SELECT MIN(\"PointYCoordinate\") FROM \"Point\"), "
+                                "(SELECT MAX(\"PointXCoordinate\") FROM \"Point\"), "
+                                "(SELECT MAX(\"PointYCoordinate\") FROM \"Point\")"))
+        || !query.next() || query.value(0).isNull())
+        return QRectF();
+    return QRectF(QPointF(query.value(0).toDouble(), query.value(1).toDouble()),
+                  QPointF(query.value(2).toDouble(), query.value(3).toDouble()));
+}
+
+bool GeoPointFile::clear()
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return fail(QStringLiteral("The file is not open"));
+    if (!beginTransaction())
+        return false;
+    QSqlQuery query(*db);
+    const bool ok = execute(query, QStringLiteral("DELETE FROM \"Point\""))
+        && execute(query, QStringLiteral("DELETE FROM \"Bin\"")) && setPointSource(false);
+    return endTransaction() && ok;
+}

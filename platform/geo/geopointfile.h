@@ -1,0 +1,58 @@
+#ifndef GEOPOINTFILE_H
+#define GEOPOINTFILE_H
+
+#include "geo_global.h"
+#include "geodatabasefile.h"
+#include "geopoint.h"
+
+#include <QList>
+#include <QRectF>
+
+// A file of points: table "Point" holds every point once ("PointXCoordinate",
+// "PointYCoordinate", then one column per word), table "Bin" the level-of-detail rows, one per
+// addPoints call: "CubeId", "BinData" (the points as text) and the cell rectangle and factor
+// band the points are served for.
+class GEO_EXPORT GeoPointFile : public GeoDatabaseFile
+{
+public:
+    explicit GeoPointFile(const QString &fileName = QString());
+    ~GeoPointFile() override;
+
+    // The top of the factor scale: a band that ends there serves every factor above its low end.
+    static double maximumFactor();
+
+    // Re-creates "Point" with the columns of the format and no rows; "Bin" is left as it is.
+    bool setFormat(const GeoFormat &format);
+
+    // Stores the points for the cell rectangle and the factors low <= factor < high. Points of a
+    // band starting at 0 (every scheme ends a cell with one holding all its points) also go into
+    // "Point", so that it holds each point once.
+    bool addPoints(const QList<GeoPoint> &points, const QRectF &rect, double minimumFactor,
+                   double maximumFactor);
+
+    // Every point once, in insertion order: the rows of "Point", or, when BinData was rewritten
+    // in place since (record offsets rescaled), the bands starting at 0.
+    QList<GeoPoint> points() const;
+    // With levelOfDetail, the points stored for the cells meeting the rectangle at the factor;
+    // without it, every point (as points() gives them) inside the rectangle.
+    QList<GeoPoint> points(const QRectF &rect, double factor, bool levelOfDetail) const;
+
+    QRectF boundRect() const;
+    // Empties both tables; the format stays.
+    bool clear();
+
+protected:
+    QStringList extraSchema() const override;
+    QStringList mainTableExtras() const override;
+
+private:
+    QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
+    QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
+    // The points of the bands starting at 0, inside the area when one is given.
+    QList<GeoPoint> finestPoints(const QRectF *area) const;
+    // Whether BinData was rewritten after "Point" was last written.
+    bool pointsFromBin() const;
+    bool setPointSource(bool fromBin);
+};
+
+#endif // GEOPOINTFILE_H

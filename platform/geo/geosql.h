@@ -1,0 +1,32 @@
+#ifndef GEOSQL_H
+#define GEOSQL_H
+
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// SQL helpers shared by the geo files. Every identifier goes through quote(); every value is
+// bound, never spliced into a statement.
+namespace GeoSql {
+
+QString quote(const QString &identifier);
+QString quotedList(const QStringList &identifiers);
+// "?, ?, ..." for that many bound values.
+QString placeholders(int count);
+// The declared column type that gives SQLite the coding's affinity.
+QString columnType(int dataCoding);
+// Column names are compared the way SQLite does: ASCII letters without case.
+QString foldedName(const QString &name);
+
+bool prepare(QSqlQuery &query, const QString &sql, QString *error);
+// Binds the values by position to a prepared statement and runs it.
+bool run(QSqlQuery &query, const QVector<QVariant> &values, QString *error);
+// Prepares and runs in one step.
+bool exec(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {},
+          QString *error = nullptr);
+
+} // namespace GeoSql
+
+#endif // GEOSQL_H

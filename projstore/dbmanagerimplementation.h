@@ -1,0 +1,99 @@
+#ifndef DBMANAGERIMPLEMENTATION_H
+#define DBMANAGERIMPLEMENTATION_H
+
+#include "dbnamespace.h"
+#include "projstore_global.h"
+#include "russiannamespace.h"
+
+#include <QIcon>
+#include <QList>
+#include <QObject>
+#include <QScopedPointer>
+
+class DBManager;
+class DBObject;
+class DBObjectType;
+struct DBManagerImplementationPrivate;
+
+// The storage back end behind DBManager. It owns the record cache and the type registry, and
+// holds what both back ends share: paths, the last error, factories, cloning and the name rule.
+class PROJSTORE_EXPORT DBManagerImplementation : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DBManagerImplementation(DBManager *manager);
+    ~DBManagerImplementation() override;
+
+    virtual bool open() = 0;
+    virtual bool isOpen() = 0;
+    virtual void close() = 0;
+    virtual DBObject *object(DBNameSpace::ObjectType type, const QString &name, int parentId) = 0;
+    virtual DBObject *object(int id) = 0;
+    virtual QList<DBObject *> objects(int typeMask, int parentId,
+                                      DBNameSpace::ObjectState state) = 0;
+    virtual DBObject *createObject(DBNameSpace::ObjectType type, const QString &name, int parentId,
+                                   bool updateParent) = 0;
+    virtual DBObject *createCloneObject(int id, const QString &name, int parentId,
+                                        bool updateParent);
+    virtual bool removeObject(int id, bool withChildren, bool updateParent) = 0;
+    virtual bool updateObject(int id, bool updateParent) = 0;
+    virtual QString internalPath(DBNameSpace::ObjectType type, const QString &name,
+                                 int parentId) = 0;
+
+    void setDatabasePath(const QString &path);
+    QString databasePath() const;
+    QString lastError() const;
+
+    // The display path of a record: its name after those of its ancestors.
+    QString databasePath(int id);
+    QString internalPath(int id);
+
+    DBObject *createClassObject(DBNameSpace::ObjectType type, int id);
+    DBObjectType *createClassObjectType(DBNameSpace::ObjectType type);
+    const DBObjectType *objectType(DBNameSpace::ObjectType type) const;
+    // The type whose declined name is the text; the project type when none is.
+    DBNameSpace::ObjectType type(const QString &text) const;
+    QString typeName(DBNameSpace::ObjectType type, RussianNameSpace::Case c, int count) const;
+    QString typeNames(DBNameSpace::ObjectType type, RussianNameSpace::Case c) const;
+    QIcon icon(DBNameSpace::ObjectType type) const;
+
+    void clearCache();
+
+    // Names become folder names: not empty, "." or "..", and no "/", "\" or control character.
+    static bool isValidName(const QString &name);
+
+signals:
+    void objectCreated(int id);
+    void aboutToRemoveObject(int id);
+    void objectRemoved(int id);
+    void objectUpdated(int id);
+    void failed();
+
+protected:
+    DBManager *manager() const;
+    void setLastError(const QString &error);
+    // Stores the error and emits failed().
+    void fail(const QString &error);
+    // Fails with a clear text when the name breaks the rule.
+    bool checkName(const QString &name);
+
+    DBObject *cachedObject(int id) const;
+    DBObject *findCachedObject(DBNameSpace::ObjectType type, const QString &name,
+                               int parentId) const;
+    void cacheObject(DBObject *object);
+    // Deletes the cached record of the id, if any.
+    void uncacheObject(int id);
+    // Registers a descriptor. Descriptors replaced or cleared stay alive until this back end is
+    // destroyed, so that pointers handed out earlier remain valid.
+    void registerType(DBObjectType *descriptor);
+    void clearTypes();
+    // The folder of an object from its type, name and its parent's record (null: none).
+    QString folderPath(DBNameSpace::ObjectType type, const QString &name,
+                       const DBObject *parent) const;
+
+private:
+    QScopedPointer<DBManagerImplementationPrivate> d;
+};
+
+#endif // DBMANAGERIMPLEMENTATION_H

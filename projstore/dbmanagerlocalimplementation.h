@@ -1,0 +1,57 @@
+#ifndef DBMANAGERLOCALIMPLEMENTATION_H
+#define DBMANAGERLOCALIMPLEMENTATION_H
+
+#include "dbmanagerimplementation.h"
+
+#include <QSqlDatabase>
+
+struct DBManagerLocalImplementationPrivate;
+
+// Keeps the project database in one SQLite file inside the database path. Every value is
+// bound to its statement; each operation's own statements run in one transaction.
+// A connection is used only by the thread that opened it: other threads get clones.
+class PROJSTORE_EXPORT DBManagerLocalImplementation : public DBManagerImplementation
+{
+    Q_OBJECT
+
+public:
+    explicit DBManagerLocalImplementation(DBManager *manager);
+    ~DBManagerLocalImplementation() override;
+
+    // The file name inside the database path, also the name of the Qt connection.
+    void setDatabaseName(const QString &name);
+    QString databaseName() const;
+
+    bool open() override;
+    bool isOpen() override;
+    void close() override;
+    DBObject *object(DBNameSpace::ObjectType type, const QString &name, int parentId) override;
+    DBObject *object(int id) override;
+    QList<DBObject *> objects(int typeMask, int parentId, DBNameSpace::ObjectState state) override;
+    DBObject *createObject(DBNameSpace::ObjectType type, const QString &name, int parentId,
+                           bool updateParent) override;
+    bool removeObject(int id, bool withChildren, bool updateParent) override;
+    bool updateObject(int id, bool updateParent) override;
+    QString internalPath(DBNameSpace::ObjectType type, const QString &name, int parentId) override;
+    using DBManagerImplementation::internalPath;
+
+private:
+    bool updateDatabase();
+    bool readTypes();
+    bool indexTypeTables();
+    // The calling thread's connection, opened; invalid when the database is not open.
+    QSqlDatabase connection();
+    bool checkOpen();
+    void removeConnections();
+    // Reads the record of a row into the cache; null with failed() when it cannot.
+    DBObject *loadObject(int id, int typeId);
+    // Inserts the Object row and the type's row; the new id, or -1 with lastError set.
+    int insertObject(QSqlDatabase &database, DBNameSpace::ObjectType type, const QString &name,
+                     int parentId);
+    bool deleteRows(QSqlDatabase &database, int id, int typeId);
+    bool updateParentOf(int parentId, bool updateParent);
+
+    QScopedPointer<DBManagerLocalImplementationPrivate> d;
+};
+
+#endif // DBMANAGERLOCALIMPLEMENTATION_H

@@ -1,0 +1,86 @@
+#include "dburlquery.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+namespace {
+
+// Characters that need no encoding inside a query value; "&", "=", "+", "#" and "%" do.
+const QByteArray keptCharacters("-._~!$'()*,;:@/?");
+
+QString decode(const QString &text)
+{
+    return QUrl::fromPercentEncoding(text.toLatin1());
+}
+
+QString variantText(const QVariant &value)
+{
+    if (value.type() == QVariant::DateTime)
+        return value.toDateTime().toString(Qt::ISODate);
+    return value.toString();
+}
+
+} // namespace
+
+void DBUrlQuery::addItem(QUrl &url, const QString &key, const QString &value)
+{
+    QString query = url.query(QUrl::FullyEncoded);
+    if (url.hasQuery())
+        query += QLatin1Char('&');
+    query += QString::fromLatin1(QUrl::toPercentEncoding(key, keptCharacters)) + QLatin1Char('=')
+        + QString::fromLatin1(QUrl::toPercentEncoding(value, keptCharacters));
+    url.setQuery(query, QUrl::StrictMode);
+}
+
+void DBUrlQuery::addItem(QUrl &url, const QString &key, const QVariant &value)
+{
+    addItem(url, key, variantText(value));
+}
+
+void DBUrlQuery::addItem(QUrl &url, const QString &key, const char *value)
+{
+    addItem(url, key, QString::fromUtf8(value));
+}
+
+QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
+{
+    QList<Item> result;
+    if (!url.hasQuery())
+        return result;
+    for (const QString &part : url.query(QUrl::FullyEncoded).split(QLatin1Char('&'))) {
+        const int equal = part.indexOf(QLatin1Char('='));
+        if (equal < 0)
+            result << Item(decode(part), QString());
+        else
+            result << Item(decode(part.left(equal)), decode(part.mid(equal + 1)));
+    }
+    return result;
+}
+
+bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
+{
+    for (const Item &item : items(url)) {
+        if (item.first == key)
+            return true;
+    }
+    return false;
+}
+
+QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
+{
+    for (const Item &item : items(url)) {
+        if (item.first == key)
+            return item.second;
+    }
+    return QString();
+}
+
+QString DBUrlQuery::toString(const QUrl &url)
+{
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QUrl DBUrlQuery::fromString(const QString &text)
+{
+    return QUrl(text, QUrl::StrictMode);
+}

@@ -1,0 +1,35 @@
+#ifndef DBURLQUERY_H
+#define DBURLQUERY_H
+
+#include "projstore_global.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+
+// Query items of the URLs that carry records, type descriptors, requests and replies.
+// Items keep their insertion order; every value is percent-encoded on its own, so any text
+// (delimiters, "%25", "+", line breaks, Cyrillic) reads back exactly.
+class PROJSTORE_EXPORT DBUrlQuery
+{
+public:
+    using Item = QPair<QString, QString>;
+
+    static void addItem(QUrl &url, const QString &key, const QString &value);
+    // The text of a value as QVariant gives it (numbers, "true"/"false"); times as ISO text.
+    static void addItem(QUrl &url, const QString &key, const QVariant &value);
+    static void addItem(QUrl &url, const QString &key, const char *value);
+
+    static bool hasItem(const QUrl &url, const QString &key);
+    // The first item of this key; empty when there is none.
+    static QString itemValue(const QUrl &url, const QString &key);
+    static QList<Item> items(const QUrl &url);
+
+    // "?k=v&k=v", the form that travels; fromString reads it back.
+    static QString toString(const QUrl &url);
+    static QUrl fromString(const QString &text);
+};
+
+#endif // DBURLQUERY_H

@@ -1,0 +1,12 @@
+#ifndef PROJSTORE_GLOBAL_H
+#define PROJSTORE_GLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(PROJSTORE_LIBRARY)
+#define PROJSTORE_EXPORT Q_DECL_EXPORT
+#else
+#define PROJSTORE_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // PROJSTORE_GLOBAL_H

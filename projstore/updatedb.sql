@@ -1,0 +1,20 @@
+1: CREATE TABLE ObjectType (TypeId INTEGER NOT NULL CHECK(TypeId > '0'), ShortName VARCHAR(64) NOT NULL, Container BOOLEAN DEFAULT '0', ChildTypes TEXT DEFAULT '', PRIMARY KEY (TypeId))
+
+2: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('1', 'Project', '1', '2,4,8,16,32,64,128')
+3: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('2', 'Body', '0', '')
+4: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('4', 'Line', '0', '')
+5: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('8', 'Survey', '0', '')
+6: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('16', 'SPS', '0', '')
+7: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('32', 'Basemap', '0', '')
+8: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('64', 'BinningGrid', '0', '')
+9: INSERT INTO ObjectType (TypeId, ShortName, Container, ChildTypes) VALUES ('128', 'Window', '0', '')
+
+10: CREATE TABLE Object (ObjId INTEGER NOT NULL CHECK(ObjId > '0'), TypeId INTEGER NOT NULL, ObjName VARCHAR(64) NOT NULL, ParentId INTEGER DEFAULT '-1', CreationTime DATETIME NOT NULL, ModificationTime DATETIME NOT NULL, Enabled BOOLEAN DEFAULT '1', Visible BOOLEAN DEFAULT '1', PRIMARY KEY (ObjId), FOREIGN KEY (TypeId) REFERENCES ObjectType (TypeId), UNIQUE (TypeId, ObjName, ParentId))
+
+11: CREATE TABLE Body (ObjId INTEGER NOT NULL, DataType SMALLINT DEFAULT '0', Data TEXT DEFAULT '', FOREIGN KEY (ObjId) REFERENCES Object (ObjId))
+12: CREATE TABLE Line (ObjId INTEGER NOT NULL, FileName Text DEFAULT '', TraceCount INTEGER DEFAULT '0', SampleRate SMALLINT DEFAULT '0', SampleCount SMALLINT DEFAULT '0', DataCoding SMALLINT DEFAULT '0', InvertedBytes BOOLEAN DEFAULT '0', TraceHeader TEXT DEFAULT '', Amplitude REAL DEFAULT '0', MinimumAmplitude REAL DEFAULT '0', MaximumAmplitude REAL DEFAULT '0', Histogram TEXT DEFAULT '', FOREIGN KEY (ObjId) REFERENCES Object (ObjId))
+13: CREATE TABLE Survey (ObjId INTEGER NOT NULL, FileName Text DEFAULT '', TraceCount INTEGER DEFAULT '0', SampleRate SMALLINT DEFAULT '0', SampleCount SMALLINT DEFAULT '0', DataCoding SMALLINT DEFAULT '0', InvertedBytes BOOLEAN DEFAULT '0', TraceHeader TEXT DEFAULT '', Amplitude REAL DEFAULT '0', MinimumAmplitude REAL DEFAULT '0', MaximumAmplitude REAL DEFAULT '0', Histogram TEXT DEFAULT '', FOREIGN KEY (ObjId) REFERENCES Object (ObjId))
+14: CREATE TABLE SPS (ObjId INTEGER NOT NULL, FOREIGN KEY (ObjId) REFERENCES Object (ObjId))
+15: CREATE TABLE Basemap (ObjId INTEGER NOT NULL, InitRect TEXT DEFAULT '', Vertexes TEXT DEFAULT '', AnchorPoints TEXT DEFAULT '', FOREIGN KEY (ObjId) REFERENCES Object (ObjId))
+16: CREATE TABLE BinningGrid (ObjId INTEGER NOT NULL, RowCount INTEGER DEFAULT '0', ColumnCount INTEGER DEFAULT '0', CellSize TEXT DEFAULT '0;0', BindingPoint TEXT DEFAULT '0;0', RotationAngle REAL DEFAULT '0', FOREIGN KEY (ObjId) REFERENCES Object (ObjId))
+17: CREATE TABLE Window (ObjId INTEGER NOT NULL, WindowType SMALLINT DEFAULT '0', LimitationType SMALLINT DEFAULT '0', Data TEXT DEFAULT '', FOREIGN KEY (ObjId) REFERENCES Object (ObjId))

@@ -1,0 +1,9 @@
+#include "bcdelement.h"
+
+namespace tapeconv {
+
+BCDElement::BCDElement()
+    : ConfigurationElement(BCD)
+{ }
+
+} // namespace tapeconv

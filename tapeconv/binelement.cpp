@@ -1,0 +1,9 @@
+#include "binelement.h"
+
+namespace tapeconv {
+
+BINElement::BINElement()
+    : ConfigurationElement(BIN)
+{ }
+
+} // namespace tapeconv

@@ -1,0 +1,41 @@
+#ifndef TAPECONV_HEADERDECODING_H
+#define TAPECONV_HEADERDECODING_H
+
+#include <QVariant>
+#include <QtGlobal>
+
+#include <functional>
+
+namespace tapeconv {
+
+class ConfigurationElement;
+
+// The bytes of one header block: its start and the bytes held from there on.
+struct BlockBytes
+{
+    const uchar *data = nullptr;
+    int available = 0;
+};
+
+// Finds the block of a HeaderKind and number.
+using BlockLocator = std::function<BlockBytes(int kind, int number)>;
+
+// All digits (half-bytes) are 15, read forward from bytes.
+bool isEscapeValue(const uchar *bytes, bool aligned, int digits);
+// BCD digits; halves of 10 to 15 count with their face value.
+quint32 decodeBcd(const uchar *bytes, bool aligned, int digits, bool bigEndian);
+// Sign-and-magnitude (or unsigned) binary fixed point; a set sign with zero magnitude gives -0.0.
+double decodeBinary(const uchar *bytes, int count, bool isSigned, int maximumPower, bool bigEndian);
+qint64 decodeTwosComplement(const uchar *bytes, int count, bool bigEndian);
+void reverseBytes(uchar *bytes, int count);
+// An IEEE single, high-order byte first after reversal for the reversed byte order.
+double decodeIeee(const uchar *bytes, bool bigEndian);
+
+// The value of an element (a double), number 0 standing for the element's own header
+// number; an invalid QVariant for elements that are not BCD, BIN or IEEE.
+QVariant decodeElement(const ConfigurationElement *element, int number, bool useExtensions,
+                       bool bigEndian, const BlockLocator &block);
+
+} // namespace tapeconv
+
+#endif // TAPECONV_HEADERDECODING_H

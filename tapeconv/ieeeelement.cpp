@@ -1,0 +1,11 @@
+#include "ieeeelement.h"
+
+namespace tapeconv {
+
+IEEEElement::IEEEElement()
+    : ConfigurationElement(IEEE)
+{
+    ConfigurationElement::setLengthInBits(32);
+}
+
+} // namespace tapeconv

@@ -1,0 +1,268 @@
+#include "sampleconverter.h"
+
+#include "abstracttrace.h"
+#include "dataformats.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace tapeconv {
+
+namespace {
+
+quint32 bigEndian32(const uchar *bytes)
+{
+    return qFromBigEndian<quint32>(bytes);
+}
+
+float decodeInt32(const uchar *bytes)
+{
+    return float(qint32(bigEndian32(bytes)));
+}
+
+float decodeInt16(const uchar *bytes)
+{
+    return float(qFromBigEndian<qint16>(bytes));
+}
+
+float decodeInt8(const uchar *bytes)
+{
+    return float(qint8(bytes[0]));
+}
+
+// Truncated toward zero and clamped to the range of the integer type, since converting an
+// out-of-range float to an integer is undefined.
+template<typename Int> Int clampedInteger(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double low = double(std::numeric_limits<Int>::min());
+    const double high = double(std::numeric_limits<Int>::max());
+    return Int(std::trunc(qBound(low, value, high)));
+}
+
+void encodeInt32(double value, uchar *bytes)
+{
+    qToBigEndian<qint32>(clampedInteger<qint32>(value), bytes);
+}
+
+void encodeInt16(double value, uchar *bytes)
+{
+    qToBigEndian<qint16>(clampedInteger<qint16>(value), bytes);
+}
+
+void encodeInt8(double value, uchar *bytes)
+{
+    bytes[0] = uchar(clampedInteger<qint8>(value));
+}
+
+void writeIeee(float value, uchar *bytes)
+{
+    quint32 word;
+    std::memcpy(&word, &value, 4);
+    qToBigEndian<quint32>(word, bytes);
+}
+
+struct CodecRow
+{
+    int code;
+    SampleConverter::Decoder decoder;
+    SampleConverter::Encoder encoder;
+    int size;
+    bool integer;
+};
+
+const CodecRow codecRows[] = {
+    { FormatInteger32, decodeInt32, encodeInt32, 4, true },
+    { FormatInteger16, decodeInt16, encodeInt16, 2, true },
+    { FormatInteger8, decodeInt8, encodeInt8, 1, true },
+    { FormatIbmFloat32, SampleConverter::decodeIbm, SampleConverter::encodeIbm, 4, false },
+    { FormatIeeeFloat32, SampleConverter::decodeIeee, SampleConverter::encodeIeee, 4, false },
+};
+
+const CodecRow *codecOf(int code)
+{
+    for (const CodecRow &row : codecRows) {
+        if (row.code == code)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+float SampleConverter::decodeIeee(const uchar *bytes)
+{
+    quint32 word = bigEndian32(bytes);
+    // The all-ones exponent is read like any other: an infinite value, never NaN.
+    const quint32 infinite = ((word >> 23) & 0xff) == 0xff ? 0xff800000u : 0xffffffffu;
+    word &= infinite;
+    float value;
+    std::memcpy(&value, &word, 4);
+    return value;
+}
+
+float SampleConverter::decodeIbm(const uchar *bytes)
+{
+    const quint32 word = bigEndian32(bytes);
+    const int exponent = int((word >> 24) & 0x7f) - 64;
+    const double value = std::ldexp(double(word & 0xffffff), 4 * exponent - 24);
+    return float((word >> 31) ? -value : value);
+}
+
+void SampleConverter::encodeIeee(double value, uchar *bytes)
+{
+    writeIeee(float(value), bytes);
+}
+
+void SampleConverter::encodeIbm(double wide, uchar *bytes)
+{
+    const float value = float(wide);
+    const quint32 sign = std::signbit(value) ? 0x80000000u : 0u;
+    quint32 word;
+    if (std::isnan(value) || std::isinf(value)) {
+        word = sign | 0x7fffffffu;
+    } else if (value == 0.0f) {
+        word = sign;
+    } else {
+        // |value| = m * 2^p with m in [0.5, 1); the base-16 exponent q = ceil(p / 4) leaves a
+        // fraction in [1/16, 1) whose 24 bits are truncated.
+        int p = 0;
+        const double m = std::frexp(std::fabs(double(value)), &p);
+        const int q = p > 0 ? (p + 3) / 4 : -((-p) / 4);
+        const double fraction = std::ldexp(m, p - 4 * q);
+        const quint32 bits = quint32(std::ldexp(fraction, 24));
+        word = sign | quint32(q + 64) << 24 | (bits & 0xffffff);
+    }
+    qToBigEndian<quint32>(word, bytes);
+}
+
+SampleConverter::Decoder SampleConverter::decoderFor(int code)
+{
+    const CodecRow *row = codecOf(code);
+    return row ? row->decoder : nullptr;
+}
+
+SampleConverter::Encoder SampleConverter::encoderFor(int code)
+{
+    const CodecRow *row = codecOf(code);
+    return row ? row->encoder : nullptr;
+}
+
+int SampleConverter::encodedSize(int code)
+{
+    const CodecRow *row = codecOf(code);
+    return row ? row->size : 0;
+}
+
+bool SampleConverter::isIntegerCode(int code)
+{
+    const CodecRow *row = codecOf(code);
+    return row && row->integer;
+}
+
+void SampleConverter::select(int inputCode, int outputCode)
+{
+    m_decoder = decoderFor(inputCode);
+    m_inputCode = inputCode;
+    m_encoder = encoderFor(outputCode);
+    m_outputSize = encodedSize(outputCode);
+    m_integerOutput = isIntegerCode(outputCode);
+}
+
+void SampleConverter::setDescaleExponent(float exponent)
+{
+    m_descaleFactor = float(std::exp2(double(exponent)));
+}
+
+namespace {
+
+// The per-sample loops are instantiated per codec so that decoding and encoding inline.
+// Fixed sample sizes let the compiler vectorise the loops.
+template<float (*Decode)(const uchar *), int InputSize>
+float decodeAll(const uchar *input, int count, float factor, float *values, bool trackPeak)
+{
+    for (int i = 0; i < count; ++i)
+        values[i] = Decode(input + qint64(i) * InputSize) * factor;
+    float peak = 0.0f;
+    for (int i = 0; trackPeak && i < count; ++i)
+        peak = qMax(peak, std::fabs(values[i]));
+    return peak;
+}
+
+template<void (*Encode)(double, uchar *), int OutputSize>
+void encodeAll(const float *values, int count, double scale, uchar *output)
+{
+    for (int i = 0; i < count; ++i)
+        Encode(double(values[i]) * scale, output + qint64(i) * OutputSize);
+}
+
+} // namespace
+
+float SampleConverter::decodeSamples(const uchar *input, int count, float *values) const
+{
+    const float f = m_descaleFactor;
+    const bool peak = m_integerOutput;
+    if (m_decoder == decodeIeee)
+        return decodeAll<decodeIeee, 4>(input, count, f, values, peak);
+    if (m_decoder == decodeIbm)
+        return decodeAll<decodeIbm, 4>(input, count, f, values, peak);
+    if (m_decoder == decodeInt32)
+        return decodeAll<decodeInt32, 4>(input, count, f, values, peak);
+    if (m_decoder == decodeInt16)
+        return decodeAll<decodeInt16, 2>(input, count, f, values, peak);
+    return decodeAll<decodeInt8, 1>(input, count, f, values, peak);
+}
+
+void SampleConverter::encodeSamples(const float *values, int count, double scale,
+                                    uchar *output) const
+{
+    if (m_encoder == encodeIeee) {
+        // Float output is never scaled.
+        for (int i = 0; i < count; ++i)
+            writeIeee(values[i], output + qint64(i) * 4);
+    } else if (m_encoder == encodeIbm)
+        encodeAll<encodeIbm, 4>(values, count, scale, output);
+    else if (m_encoder == encodeInt32)
+        encodeAll<encodeInt32, 4>(values, count, scale, output);
+    else if (m_encoder == encodeInt16)
+        encodeAll<encodeInt16, 2>(values, count, scale, output);
+    else
+        encodeAll<encodeInt8, 1>(values, count, scale, output);
+}
+
+int SampleConverter::convert(const AbstractTrace &trace, QByteArray &out, int &length)
+{
+    if (!isReady())
+        return -1;
+    const int count = trace.sampleCount();
+    length = count * m_outputSize;
+    if (out.size() != length)
+        out.resize(length);
+    m_values.resize(size_t(count));
+    // The trace's samples are of the size of the decoder's format.
+    if (trace.samples().itemSize() != dataFormatSize(m_inputCode))
+        return -1;
+    const auto *input = reinterpret_cast<const uchar *>(trace.samples().data());
+    const float peak = decodeSamples(input, count, m_values.data());
+    int exponent = 0;
+    double scale = 1.0;
+    if (m_integerOutput) {
+        // Halvings of 1.0 until it is not above the peak; none for a peak of 1.0 or more, and
+        // none for a silent or non-finite trace.
+        int halvings = 0;
+        if (peak > 0.0f && std::isfinite(peak)) {
+            for (float unit = 1.0f; unit > peak && halvings < 149; unit /= 2.0f)
+                ++halvings;
+        }
+        exponent = halvings + 8 * m_outputSize - 2;
+        scale = std::ldexp(1.0, exponent);
+    }
+    encodeSamples(m_values.data(), count, scale, reinterpret_cast<uchar *>(out.data()));
+    return exponent;
+}
+
+} // namespace tapeconv

@@ -1,0 +1,12 @@
+#ifndef TAPECONV_GLOBAL_H
+#define TAPECONV_GLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(TAPECONV_LIBRARY)
+#define TAPECONV_EXPORT Q_DECL_EXPORT
+#else
+#define TAPECONV_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // TAPECONV_GLOBAL_H

@@ -1,0 +1,114 @@
+#include "datasetnamespace.h"
+#include "datasettrace.h"
+#include "datasettracelist.h"
+
+#include <QSet>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+DatasetHeaderWord word(const QString &name, DatasetNameSpace::DataCoding coding,
+                       const QString &scalar = QString())
+{
+    DatasetHeaderWord w;
+    w.setName(name);
+    w.setDataCoding(coding);
+    w.setScalarName(scalar);
+    return w;
+}
+
+// REC_X scaled by COORD_SCAL, a float word and a short word.
+DatasetTrace makeTrace(qint32 x, qint32 scalar)
+{
+    DatasetHeader header;
+    header.append(word(QStringLiteral("REC_X"), DatasetNameSpace::Integer4Coding,
+                       QStringLiteral("COORD_SCAL")));
+    header.append(word(QStringLiteral("COORD_SCAL"), DatasetNameSpace::Integer2Coding));
+    header.append(word(QStringLiteral("WEIGHT"), DatasetNameSpace::IeeeFloatCoding));
+    char record[12];
+    const float weight = 0.25f;
+    std::memcpy(record, &x, 4);
+    std::memcpy(record + 4, &scalar, 4);
+    std::memcpy(record + 8, &weight, 4);
+    const float samples[] = { 1, -2, 3 };
+    return DatasetTrace(record, 12, header, samples, 3);
+}
+
+} // namespace
+
+TEST(DatasetNameSpace, HeaderWordNamesAreDistinct)
+{
+    QSet<QString> names;
+    for (int w = 1; w <= 21; ++w) {
+        const QString name = DatasetNameSpace::toString(DatasetNameSpace::HeaderWord(w));
+        EXPECT_FALSE(name.isEmpty()) << w;
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 21);
+    EXPECT_TRUE(DatasetNameSpace::toString(DatasetNameSpace::HeaderWord(0)).isEmpty());
+    EXPECT_TRUE(DatasetNameSpace::toString(DatasetNameSpace::HeaderWord(22)).isEmpty());
+}
+
+TEST(DatasetTrace, HeaderValuesByIndexAndNameWithScalars)
+{
+    struct Case
+    {
+        qint32 x, scalar;
+        double scaled;
+    };
+    const Case cases[] = { { 12345, 0, 12345 }, { 12345, 10, 123450 }, { 12345, -100, 123.45 } };
+    for (const Case &c : cases) {
+        const DatasetTrace trace = makeTrace(c.x, c.scalar);
+        EXPECT_EQ(trace.headerValue(0), c.x);
+        EXPECT_EQ(trace.headerValue(QStringLiteral("REC_X")), c.x);
+        EXPECT_DOUBLE_EQ(trace.scaleHeaderValue(QStringLiteral("REC_X")), c.scaled);
+        EXPECT_EQ(trace.headerValue(QStringLiteral("WEIGHT")), 0.25);
+    }
+    const DatasetTrace trace = makeTrace(1, 1);
+    EXPECT_EQ(trace.headerValue(QStringLiteral("NOPE")), 0.0);
+    EXPECT_EQ(trace.headerValue(7), 0.0);
+    EXPECT_EQ(trace.headerValue(-1), 0.0);
+    EXPECT_EQ(trace.headerCount(), 12);
+}
+
+TEST(DatasetTrace, SamplesSetAndCopiedIndependently)
+{
+    DatasetTrace trace = makeTrace(1, 0);
+    EXPECT_EQ(trace.dataCount(), 3);
+    EXPECT_EQ(trace.dataValue(1), -2.0f);
+    EXPECT_EQ(trace.dataValue(3), 0.0f);
+    std::unique_ptr<DatasetTrace> copy(trace.clone());
+    copy->data()[0] = 9.0f;
+    copy->setHeaderValue(QStringLiteral("REC_X"), 77.6);
+    EXPECT_EQ(trace.data()[0], 1.0f);
+    EXPECT_EQ(trace.headerValue(0), 1.0);
+    EXPECT_EQ(copy->headerValue(0), 78.0);
+
+    DatasetTrace empty;
+    EXPECT_EQ(empty.data(), nullptr);
+    EXPECT_EQ(empty.dataCount(), 0);
+    trace.setData(nullptr, 0);
+    EXPECT_EQ(trace.data(), nullptr);
+}
+
+TEST(DatasetTraceList, CloneMakesNewTracesAndClearReleasesThem)
+{
+    const int before = DatasetTrace::instanceCount();
+    DatasetTraceList list;
+    list.append(new DatasetTrace(makeTrace(1, 0)));
+    list.append(new DatasetTrace(makeTrace(2, 0)));
+    DatasetTraceList shared = list; // shares the traces
+    DatasetTraceList copy = list.clone();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before + 4);
+    ASSERT_EQ(copy.size(), 2);
+    EXPECT_NE(copy[0], list[0]);
+    EXPECT_EQ(copy[1]->headerValue(0), 2.0);
+    copy.clear();
+    EXPECT_TRUE(copy.isEmpty());
+    EXPECT_EQ(DatasetTrace::instanceCount(), before + 2);
+    EXPECT_EQ(shared[0], list[0]);
+    list.clear();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+}

@@ -1,0 +1,156 @@
+#include "qtprinters.h"
+#include "segyfile.h"
+#include "testsupport.h"
+#include "tracefixtures.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a big-endian SEG-Y reader must make of a file, judged from its bytes alone.
+struct Expectation
+{
+    bool opens = false;
+    qint64 traces = 0;
+    int formatCode = 0;
+};
+
+Expectation judge(const QString &path)
+{
+    Expectation e;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 3600)
+        return e;
+    file.seek(3200);
+    const QByteArray binary = file.read(400);
+    const int samples = qFromBigEndian<qint16>(binary.constData() + 20);
+    e.formatCode = qFromBigEndian<qint16>(binary.constData() + 24);
+    int sampleSize = 0;
+    switch (e.formatCode) {
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+        sampleSize = 4;
+        break;
+    case 3:
+        sampleSize = 2;
+        break;
+    case 8:
+        sampleSize = 1;
+        break;
+    default:
+        return e;
+    }
+    const qint64 traceBytes = qint64(samples) * sampleSize + 240;
+    const qint64 payload = file.size() - 3600;
+    if (samples < 0 || payload < traceBytes || payload % traceBytes != 0)
+        return e;
+    e.opens = true;
+    e.traces = payload / traceBytes;
+    return e;
+}
+
+bool isTraceFile(const QFileInfo &info)
+{
+    const QString suffix = info.suffix().toLower();
+    return suffix != QLatin1String("npy") && suffix != QLatin1String("txt")
+        && suffix != QLatin1String("md") && !info.fileName().startsWith(QLatin1String("README"));
+}
+
+// One unit in the last place of F.
+float ulp(float f)
+{
+    return std::nextafter(std::fabs(f), INFINITY) - std::fabs(f);
+}
+
+void compareWithNpy(SegyFile &file, const QString &npyPath, const Expectation &e)
+{
+    QVector<double> expected;
+    QString error;
+    ASSERT_TRUE(TraceFixtures::readNpy(npyPath, &expected, &error)) << qPrintable(error);
+    QVector<float> samples(file.numSamples());
+    ASSERT_TRUE(file.traceData(0, samples.data())) << qPrintable(file.lastError());
+    ASSERT_GE(expected.count(), samples.count());
+    for (int k = 0; k < samples.count(); ++k) {
+        const float want = float(expected[k]);
+        if (e.formatCode == 1)
+            EXPECT_LE(std::fabs(samples[k] - want), ulp(want)) << k;
+        else
+            EXPECT_EQ(samples[k], want) << k;
+    }
+}
+
+TEST(PublicSegyFiles, EachFileOpensOrIsRefusedByTheRule)
+{
+    // The helper finds files only: locate the folder through one of its files.
+    REQUIRE_SHARED_DATA(anchor, "segy/small.sgy");
+    const QString folder = QFileInfo(anchor).absolutePath();
+    int judged = 0;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!isTraceFile(it.fileInfo()))
+            continue;
+        ++judged;
+        const Expectation e = judge(path);
+        SegyFile file(path);
+        const bool opened = file.open();
+        EXPECT_EQ(opened, e.opens) << qPrintable(path) << ": " << qPrintable(file.lastError());
+        if (!opened) {
+            EXPECT_FALSE(file.lastError().isEmpty()) << qPrintable(path);
+            continue;
+        }
+        if (!e.opens)
+            continue;
+        EXPECT_EQ(file.numTraces(), e.traces) << qPrintable(path);
+        EXPECT_EQ(file.format(), e.formatCode) << qPrintable(path);
+        QVector<float> samples(file.numSamples());
+        EXPECT_EQ(file.traceData(0, samples.data()), e.formatCode != 4) << qPrintable(path);
+        EXPECT_EQ(file.traceData(e.traces - 1, samples.data()), e.formatCode != 4);
+        if (QFileInfo::exists(path + QLatin1String(".npy")))
+            compareWithNpy(file, path + QLatin1String(".npy"), e);
+    }
+    EXPECT_GT(judged, 0);
+}
+
+TEST(PublicSegyFiles, ShotGatherSamplesCarryTheirFieldRecord)
+{
+    REQUIRE_SHARED_DATA(path, "segy/shot-gather.sgy");
+    SegyFile file(path);
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    EXPECT_EQ(file.numTraces(), 61);
+    QVector<float> samples(file.numSamples());
+    for (int i = 0; i < file.numTraces(); ++i) {
+        ASSERT_TRUE(file.traceData(i, samples.data()));
+        const int ffid = file.hword4i(i, 8);
+        EXPECT_EQ(samples[0], float(ffid)) << "trace " << i;
+    }
+}
+
+TEST(PublicSegyFiles, MultiformatCubesAgreeAcrossIntegerAndFloatCodings)
+{
+    REQUIRE_SHARED_DATA(ibm, "segy/multiformats/Format1msb.sgy");
+    REQUIRE_SHARED_DATA(ieee, "segy/multiformats/Format5msb.sgy");
+    SegyFile a(ibm);
+    SegyFile b(ieee);
+    ASSERT_TRUE(a.open());
+    ASSERT_TRUE(b.open());
+    ASSERT_EQ(a.numTraces(), b.numTraces());
+    ASSERT_EQ(a.numSamples(), b.numSamples());
+    QVector<float> x(a.numSamples());
+    QVector<float> y(b.numSamples());
+    for (int i = 0; i < a.numTraces(); ++i) {
+        ASSERT_TRUE(a.traceData(i, x.data()));
+        ASSERT_TRUE(b.traceData(i, y.data()));
+        for (int k = 0; k < x.count(); ++k)
+            ASSERT_LE(std::fabs(x[k] - y[k]), ulp(y[k])) << i << " " << k;
+    }
+}
+
+} // namespace

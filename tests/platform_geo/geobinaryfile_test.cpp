@@ -1,0 +1,178 @@
+#include "geobinaryfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GeoNameSpace;
+
+GeoFormat recordFormat()
+{
+    return GeoFormat { GeoWord("Fold", "Fold", Int32Coding), GeoWord("Name", "Name", TextCoding),
+                       GeoWord("Offset", "Offset", FloatCoding),
+                       GeoWord("Mean", "Mean", DoubleCoding),
+                       GeoWord("Count", "Count", Int64Coding) };
+}
+
+QVector<QVariant> record(int k)
+{
+    return { k, QVariant(), QVariant(float(k) + 0.5f), k / 3.0, qint64(k) << 40 };
+}
+
+class GeoBinaryFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file.setFileName(path());
+        file.setFormat(recordFormat());
+    }
+
+    QString path() const { return dir.filePath("grid.gaa"); }
+
+    QByteArray bytes() const
+    {
+        QFile raw(path());
+        raw.open(QIODevice::ReadOnly);
+        return raw.readAll();
+    }
+
+    QTemporaryDir dir;
+    GeoBinaryFile file;
+};
+
+TEST_F(GeoBinaryFileTest, RecordKLiesAtKTimesTheRecordSize)
+{
+    const int size = recordFormat().dataSize(15);
+    ASSERT_EQ(size, 24);
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(file.add(record(k)), qint64(k) * size);
+    EXPECT_EQ(file.count(), 4);
+
+    const QByteArray raw = bytes();
+    ASSERT_EQ(raw.size(), 4 * size);
+    // Record 3, little-endian: the fold at its start and the mean after the float.
+    EXPECT_EQ(qFromLittleEndian<qint32>(raw.constData() + 3 * size), 3);
+    EXPECT_EQ(qFromLittleEndian<double>(raw.constData() + 3 * size + 8), 1.0);
+
+    EXPECT_EQ(file.data(2 * size), record(2));
+    const QList<QVector<QVariant>> records = file.data(size, 2);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(records.at(0), record(1));
+    EXPECT_EQ(records.at(1), record(2));
+    EXPECT_EQ(file.value(3 * size, "Offset"), QVariant(3.5f));
+    EXPECT_EQ(file.value(3 * size, "Count"), QVariant(qint64(3) << 40));
+    EXPECT_FALSE(file.value(3 * size, "Name").isValid());
+    EXPECT_FALSE(file.value(3 * size, "Missing").isValid());
+}
+
+TEST_F(GeoBinaryFileTest, ReadsPastTheEndReturnNothing)
+{
+    const int size = recordFormat().dataSize(15);
+    ASSERT_TRUE(file.open());
+    file.add(record(0));
+    file.add(record(1));
+    EXPECT_TRUE(file.data(2 * size).isEmpty());
+    EXPECT_TRUE(file.data(size + 1).isEmpty()); // straddles the end
+    EXPECT_TRUE(file.data(-size).isEmpty());
+    EXPECT_EQ(file.data(size, 10).size(), 1);
+    EXPECT_TRUE(file.data(2 * size, 3).isEmpty());
+    EXPECT_FALSE(file.value(2 * size, "Fold").isValid());
+    EXPECT_FALSE(file.setValue(2 * size, "Fold", 1));
+    EXPECT_FALSE(file.setData(2 * size, record(9)));
+
+    // After a rewrite with fewer records the old ones past the new end are not served.
+    file.setFormat(recordFormat());
+    file.add(record(7));
+    EXPECT_EQ(file.data(0), record(7));
+    EXPECT_TRUE(file.data(size).isEmpty());
+    EXPECT_EQ(bytes().size(), size);
+}
+
+TEST_F(GeoBinaryFileTest, SetFormatOnAnOpenFileStartsItAfresh)
+{
+    const int size = recordFormat().dataSize(15);
+    ASSERT_TRUE(file.open());
+    for (int k = 0; k < 3; ++k)
+        file.add(record(k));
+
+    // A caller re-laying the records reads them after setFormat and writes them back.
+    file.setFormat(recordFormat());
+    const QList<QVector<QVariant>> old = file.data(0, 3);
+    ASSERT_EQ(old.size(), 3);
+    const GeoFormat wider = recordFormat() + GeoWord("Extra", "Extra", DoubleCoding);
+    file.setFormat(wider);
+    for (const QVector<QVariant> &r : old)
+        EXPECT_EQ(file.add(r + QVector<QVariant> { -1e6 }) % wider.dataSize(15), 0);
+    EXPECT_EQ(file.count(), 3);
+    EXPECT_EQ(bytes().size(), 3 * wider.dataSize(15));
+    EXPECT_EQ(file.value(2 * wider.dataSize(15), "Mean"), QVariant(2 / 3.0));
+    EXPECT_EQ(file.value(2 * wider.dataSize(15), "Extra"), QVariant(-1e6));
+
+    // Without a following add, closing leaves the file empty.
+    file.setFormat(recordFormat());
+    file.close();
+    EXPECT_EQ(bytes().size(), 0);
+    (void)size;
+}
+
+TEST_F(GeoBinaryFileTest, ReopeningKeepsRecordsAndAddAppends)
+{
+    const int size = recordFormat().dataSize(15);
+    ASSERT_TRUE(file.open());
+    file.add(record(0));
+    file.add(record(1));
+    file.close();
+
+    GeoBinaryFile reopened(path());
+    reopened.setFormat(recordFormat()); // before open: declares the layout only
+    ASSERT_TRUE(reopened.open());
+    EXPECT_EQ(reopened.count(), 2);
+    EXPECT_EQ(reopened.add(record(2)), 2 * size);
+    EXPECT_EQ(reopened.data(0), record(0));
+    EXPECT_EQ(reopened.data(2 * size), record(2));
+
+    ASSERT_TRUE(reopened.setValue(size, "Mean", 42.25));
+    ASSERT_TRUE(reopened.setValue(size, "Offset", 1.5));
+    EXPECT_EQ(reopened.value(size, "Mean"), QVariant(42.25));
+    EXPECT_EQ(reopened.value(size, "Fold"), QVariant(1));
+    ASSERT_TRUE(reopened.setData(0, record(5)));
+    EXPECT_EQ(reopened.data(0), record(5));
+    EXPECT_EQ(reopened.count(), 3);
+}
+
+TEST_F(GeoBinaryFileTest, RefusesWhatItCannotStore)
+{
+    EXPECT_EQ(file.add(record(0)), -1); // not open
+    GeoBinaryFile unnamed;
+    EXPECT_FALSE(unnamed.open());
+    GeoBinaryFile lost(dir.filePath("missing/grid.gac"));
+    EXPECT_FALSE(lost.open());
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.add({ 1, 2 }), -1);
+    EXPECT_FALSE(file.lastError().isEmpty());
+    EXPECT_EQ(file.count(), 0);
+}
+
+TEST_F(GeoBinaryFileTest, ATornLastRecordIsNotServed)
+{
+    const int size = recordFormat().dataSize(15);
+    {
+        QFile raw(path());
+        ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+        raw.write(QByteArray(size + 5, '\x01'));
+    }
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 1);
+    EXPECT_TRUE(file.data(size).isEmpty());
+    EXPECT_EQ(file.add(record(1)), size);
+    EXPECT_EQ(file.data(size), record(1));
+}
+
+} // namespace

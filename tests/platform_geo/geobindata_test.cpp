@@ -1,0 +1,80 @@
+#include "geobindata.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+using namespace GeoNameSpace;
+
+TEST(GeoBinData, RecordsAreCoordinatesThenWordsWithTheOffsetLast)
+{
+    const GeoFormat format { GeoWord("XCoordinate", "XCoordinate", Int32Coding),
+                             GeoWord("YCoordinate", "YCoordinate", Int32Coding),
+                             GeoWord("FileOffset", "FileOffset", Int32Coding) };
+    GeoPoint first(QPointF(10.5, 20.25));
+    first.setWordValues({ 1000, 2000, 480 });
+    GeoPoint second(QPointF(-3, 4));
+    second.setWordValues({ 7, 8, 960 });
+    EXPECT_EQ(GeoBinData::encode({ first, second }, format),
+              QStringLiteral("10.5,20.25,1000,2000,480;-3,4,7,8,960"));
+}
+
+struct ValueCase
+{
+    int coding;
+    QVariant value;
+    QString text;
+};
+
+TEST(GeoBinData, ValuesRoundTripExactly)
+{
+    const ValueCase cases[] = {
+        { DoubleCoding, 0.1, "0.1" },
+        { DoubleCoding, 1.0 / 3.0, "0.3333333333333333" },
+        { DoubleCoding, 6543210.57, "6543210.57" },
+        { DoubleCoding, std::numeric_limits<double>::max(), "1.7976931348623157e+308" },
+        { DoubleCoding, -1e6, "-1e+06" },
+        { FloatCoding, QVariant(6543210.5f), "6543210.5" },
+        { Int32Coding, -2147483647 - 1, "-2147483648" },
+        { Int64Coding, Q_INT64_C(9007199254740993), "9007199254740993" },
+        { TextCoding, QStringLiteral("a,b;c"), "a%2Cb%3Bc" },
+        { TextCoding, QStringLiteral("100% %2C"), "100%25 %252C" },
+        { TextCoding, QStringLiteral("Линия 1"), "Линия 1" },
+        { TextCoding, QString(""), "" },
+    };
+    for (const ValueCase &c : cases) {
+        const QString text = GeoBinData::encodeValue(c.value, c.coding);
+        EXPECT_EQ(text, c.text) << qPrintable(c.value.toString());
+        EXPECT_EQ(GeoBinData::decodeValue(text, c.coding), c.value) << qPrintable(c.text);
+    }
+}
+
+TEST(GeoBinData, FixedNotationOffsetsReadAsWholeNumbers)
+{
+    // Tools that rewrite the rows write numbers in fixed notation.
+    EXPECT_EQ(GeoBinData::decodeValue("1440.000000", Int32Coding), QVariant(1440));
+    EXPECT_FALSE(GeoBinData::decodeValue("", Int32Coding).isValid());
+    EXPECT_FALSE(GeoBinData::decodeValue("x", DoubleCoding).isValid());
+}
+
+TEST(GeoBinData, DecodeReadsEveryRecordAndToleratesShortOnes)
+{
+    const GeoFormat format { GeoWord("Name", "Name", TextCoding),
+                             GeoWord("Offset", "Offset", Int32Coding) };
+    QList<GeoPoint> points;
+    GeoBinData::decode("1,2,a%2Cb%3Bc,10;3,4", format, &points);
+    ASSERT_EQ(points.size(), 2);
+    EXPECT_EQ(points.at(0).coordinate(), QPointF(1, 2));
+    EXPECT_EQ(points.at(0).wordValue(0), QVariant(QStringLiteral("a,b;c")));
+    EXPECT_EQ(points.at(0).wordValue(1), QVariant(10));
+    EXPECT_EQ(points.at(1).wordCount(), 2);
+    EXPECT_FALSE(points.at(1).wordValue(1).isValid());
+
+    points.clear();
+    GeoBinData::decode(QString(), format, &points);
+    EXPECT_TRUE(points.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,431 @@
+#include "geopointfile.h"
+#include "georelationfile.h"
+#include "geotestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GeoNameSpace;
+using GeoTest::Diagonal;
+
+QStringList columnsOf(QSqlDatabase *db, const QString &table)
+{
+    QSqlQuery query(*db);
+    query.exec(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+    QStringList columns;
+    while (query.next())
+        columns << query.value(1).toString();
+    return columns;
+}
+
+int rowsOf(QSqlDatabase *db, const QString &table)
+{
+    QSqlQuery query(*db);
+    query.exec(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table));
+    return query.next() ? query.value(0).toInt() : -1;
+}
+
+QSet<int> ids(const QList<GeoPoint> &points)
+{
+    QSet<int> result;
+    for (const GeoPoint &p : points)
+        result.insert(p.wordValue(0).toInt());
+    return result;
+}
+
+class GeoPointFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file.setFileName(path("points.ptd"));
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    static GeoFormat idFormat()
+    {
+        return GeoFormat { GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), Int32Coding) };
+    }
+
+    QTemporaryDir dir;
+    GeoPointFile file;
+};
+
+TEST_F(GeoPointFileTest, OpenCreatesAnEmptyFileWhenMissing)
+{
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_TRUE(QFile::exists(path("points.ptd")));
+    EXPECT_EQ(file.count(), 0);
+    EXPECT_TRUE(file.format().isEmpty());
+    EXPECT_TRUE(file.points().isEmpty());
+    EXPECT_TRUE(file.boundRect().isNull());
+    file.close();
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.database(), nullptr);
+}
+
+TEST_F(GeoPointFileTest, AnEmptyFileOpensAsANewGeoFile)
+{
+    QFile empty(path("points.ptd"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    file.close();
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.format(), idFormat());
+}
+
+TEST_F(GeoPointFileTest, OpenFailsWithoutNameOrFolder)
+{
+    GeoPointFile unnamed;
+    EXPECT_FALSE(unnamed.open());
+    GeoPointFile lost(path("missing/points.ptd"));
+    EXPECT_FALSE(lost.open());
+    EXPECT_FALSE(lost.isOpen());
+    EXPECT_FALSE(QDir(path("missing")).exists());
+}
+
+TEST_F(GeoPointFileTest, OpenRefusesFilesOfAnotherKindAndLeavesThemAsTheyWere)
+{
+    QFile text(path("text.ptd"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("H26 not a geo file\nR 1001 2001\n");
+    text.close();
+    {
+        // An SQLite database of someone else's.
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+        other.setDatabaseName(path("foreign.db"));
+        ASSERT_TRUE(other.open());
+        QSqlQuery(other).exec("CREATE TABLE \"Point\"(a)");
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("foreign");
+    GeoRelationFile relations(path("relations.x"));
+    ASSERT_TRUE(relations.open());
+    relations.close();
+
+    for (const QString name : { "text.ptd", "foreign.db", "relations.x" }) {
+        QFile before(path(name));
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        GeoPointFile points(path(name));
+        EXPECT_FALSE(points.open()) << qPrintable(name);
+        EXPECT_FALSE(points.isOpen());
+        QFile after(path(name));
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), bytes) << qPrintable(name);
+        EXPECT_FALSE(QFile::exists(path(name) + "-wal")) << qPrintable(name);
+    }
+    EXPECT_TRUE(GeoTest::geoConnectionNames().isEmpty());
+}
+
+TEST_F(GeoPointFileTest, SetFormatRecreatesPointAndLeavesBinUntouched)
+{
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(1, 2, { 5 }) }, QRectF(0, 0, 50, 50), 0, 1));
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(1, 2, { 5 }) }, QRectF(0, 0, 50, 50), 1,
+                               GeoPointFile::maximumFactor()));
+
+    // Word names may hold spaces, quotes and Cyrillic letters.
+    const GeoFormat format { GeoWord(QStringLiteral("Receiver Line"), "Line", DoubleCoding),
+                             GeoWord(QStringLiteral("Пикет \"N\""), "Point", Int32Coding),
+                             GeoWord(QStringLiteral("Code"), "Code", TextCoding),
+                             GeoWord(QStringLiteral("Big"), "Big", Int64Coding),
+                             GeoWord(QStringLiteral("Static"), "Static", FloatCoding) };
+    ASSERT_TRUE(file.setFormat(format)) << qPrintable(file.lastError());
+    EXPECT_EQ(columnsOf(file.database(), "Point"),
+              QStringList({ "PointXCoordinate", "PointYCoordinate", "Receiver Line", "Пикет \"N\"",
+                            "Code", "Big", "Static" }));
+    EXPECT_EQ(rowsOf(file.database(), "Point"), 0);
+    EXPECT_EQ(rowsOf(file.database(), "Bin"), 2);
+    EXPECT_TRUE(columnsOf(file.database(), "Bin").mid(0, 2)
+                == QStringList({ "CubeId", "BinData" }));
+    EXPECT_EQ(file.format(), format);
+    EXPECT_EQ(file.count(), 0);
+}
+
+TEST_F(GeoPointFileTest, SetFormatRefusesNamesThatClash)
+{
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    const GeoFormat clashes[] = {
+        GeoFormat { GeoWord("pointxcoordinate", "x", DoubleCoding) },
+        GeoFormat { GeoWord("Line", "a", DoubleCoding), GeoWord("LINE", "b", DoubleCoding) },
+        GeoFormat { GeoWord("", "empty", DoubleCoding) },
+        GeoFormat { GeoWord("Odd", "odd", 3) },
+        GeoFormat { GeoWord("RowId", "row", Int32Coding) },
+    };
+    for (const GeoFormat &format : clashes) {
+        EXPECT_FALSE(file.setFormat(format)) << qPrintable(format.first().name());
+        EXPECT_FALSE(file.lastError().isEmpty());
+        EXPECT_EQ(file.format(), idFormat());
+    }
+}
+
+TEST_F(GeoPointFileTest, LevelOfDetailBandsServeEachFactor)
+{
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    // 10 x 10 points 10 apart: four dense 50 x 50 cells of 25 points each.
+    const QList<GeoPoint> points = GeoTest::grid(10, 10);
+    GeoTest::writeLevelOfDetail(&file, points);
+
+    const QRectF everything(-1000, -1000, 3000, 3000);
+    struct BandCase
+    {
+        double factor;
+        int expected;
+    };
+    const BandCase cases[] = {
+        { 0.0, 100 },
+        { 0.25 * Diagonal, 100 },
+        { 0.5 * Diagonal, 20 },
+        { 0.75 * Diagonal, 12 },
+        { Diagonal, 4 },
+        { 1e300, 4 },
+        { GeoPointFile::maximumFactor(), 4 },
+        { -1.0, 0 },
+    };
+    for (const BandCase &c : cases) {
+        const QList<GeoPoint> served = file.points(everything, c.factor, true);
+        EXPECT_EQ(served.size(), c.expected) << "factor " << c.factor;
+        EXPECT_EQ(ids(served).size(), c.expected) << "factor " << c.factor;
+    }
+
+    // Only the cells meeting the rectangle are served.
+    EXPECT_EQ(file.points(QRectF(0, 0, 10, 10), Diagonal, true).size(), 1);
+    EXPECT_EQ(file.points(QRectF(0, 0, 10, 10), 0.0, true).size(), 25);
+    EXPECT_TRUE(file.points(QRectF(500, 500, 10, 10), 0.0, true).isEmpty());
+
+    // "Point" holds every point once, in the order the finest bands were added.
+    EXPECT_EQ(file.count(), 100);
+    const QList<GeoPoint> all = file.points();
+    ASSERT_EQ(all.size(), 100);
+    EXPECT_EQ(ids(all), ids(points));
+    EXPECT_EQ(file.boundRect(), QRectF(0, 0, 90, 90));
+
+    // Without the level of detail every stored point inside the rectangle.
+    const QList<GeoPoint> inside = file.points(QRectF(0, 0, 20, 10), 1e9, false);
+    EXPECT_EQ(ids(inside), QSet<int>({ 0, 1, 2, 10, 11, 12 }));
+}
+
+TEST_F(GeoPointFileTest, PointsComeBackUnmovedAndUnrounded)
+{
+    ASSERT_TRUE(file.open());
+    const GeoFormat format { GeoWord("Code", "Code", TextCoding),
+                             GeoWord("Line", "Line", DoubleCoding),
+                             GeoWord("Big", "Big", Int64Coding),
+                             GeoWord("Static", "Static", FloatCoding),
+                             GeoWord("FileOffset", "FileOffset", Int32Coding) };
+    ASSERT_TRUE(file.setFormat(format));
+    const GeoPoint stored = GeoTest::point(
+        654321.123456789, 6543210.57,
+        { QStringLiteral("a,b;c 100%"), 1001.5, Q_INT64_C(9007199254740993), QVariant(0.1f), 480 });
+    const QRectF cell(654300, 6543200, 50, 50);
+    // A coarse band alone goes into "Bin" only; the finest band also into "Point".
+    ASSERT_TRUE(file.addPoints({ stored }, cell, Diagonal, GeoPointFile::maximumFactor()));
+    EXPECT_EQ(file.count(), 0);
+    ASSERT_TRUE(file.addPoints({ stored }, cell, 0, Diagonal));
+    EXPECT_EQ(file.count(), 1);
+
+    const QList<GeoPoint> coarse = file.points(cell, 2 * Diagonal, true);
+    ASSERT_EQ(coarse.size(), 1);
+    EXPECT_EQ(coarse.first(), stored);
+    EXPECT_EQ(coarse.first().wordValue(0).toString(), QStringLiteral("a,b;c 100%"));
+    const QList<GeoPoint> fine = file.points(cell, 0, true);
+    ASSERT_EQ(fine.size(), 1);
+    EXPECT_EQ(fine.first(), stored);
+    ASSERT_EQ(file.points().size(), 1);
+    EXPECT_EQ(file.points().first(), stored);
+}
+
+TEST_F(GeoPointFileTest, ReopeningKeepsTheFormatAndThePoints)
+{
+    const GeoFormat format { GeoWord("ReceiverLine", "Receiver Line", DoubleCoding),
+                             GeoWord("Name", "Имя", TextCoding) };
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(format));
+    const QList<GeoPoint> points { GeoTest::point(1, 2, { 1001.5, "first" }),
+                                   GeoTest::point(3, 4, { 1002.5, "second" }) };
+    ASSERT_TRUE(file.addPoints(points, QRectF(0, 0, 50, 50), 0, GeoPointFile::maximumFactor()));
+    file.close();
+
+    GeoPointFile reopened(path("points.ptd"));
+    ASSERT_TRUE(reopened.open()) << qPrintable(reopened.lastError());
+    EXPECT_EQ(reopened.format(), format);
+    EXPECT_EQ(reopened.points(), points);
+    EXPECT_EQ(reopened.points(QRectF(0, 0, 50, 50), 1e6, true), points);
+    EXPECT_EQ(reopened.boundRect(), QRectF(1, 2, 2, 2));
+}
+
+// Rescales the last field of every BinData record in place, as the offset update does.
+void rescaleOffsets(QSqlDatabase *db, double factor)
+{
+    QSqlQuery select(*db);
+    ASSERT_TRUE(select.exec("SELECT CubeId, BinData FROM Bin"));
+    QList<QPair<qlonglong, QString>> rows;
+    while (select.next()) {
+        QStringList records = select.value(1).toString().split(';');
+        for (QString &record : records) {
+            const int comma = record.lastIndexOf(',');
+            record = record.left(comma + 1)
+                + QString::number(qRound(record.mid(comma + 1).toInt() * factor));
+        }
+        rows << qMakePair(select.value(0).toLongLong(), records.join(';'));
+    }
+    select.finish();
+    QSqlQuery update(*db);
+    for (const auto &row : rows) {
+        update.prepare("UPDATE Bin SET BinData = ? WHERE CubeId = ?");
+        update.addBindValue(row.second);
+        update.addBindValue(row.first);
+        ASSERT_TRUE(update.exec());
+    }
+}
+
+TEST_F(GeoPointFileTest, OffsetsRewrittenInBinDataAreWhatPointsGives)
+{
+    const GeoFormat format { GeoWord("XCoordinate", "XCoordinate", Int32Coding),
+                             GeoWord("YCoordinate", "YCoordinate", Int32Coding),
+                             GeoWord("FileOffset", "FileOffset", Int32Coding) };
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(format));
+    QList<GeoPoint> points;
+    for (int i = 0; i < 100; ++i)
+        points << GeoTest::point((i % 10) * 10, (i / 10) * 10, { i, -i, i * 100 });
+    GeoTest::writeLevelOfDetail(&file, points);
+
+    ASSERT_TRUE(file.beginTransaction());
+    rescaleOffsets(file.database(), 1.5);
+    ASSERT_TRUE(file.endTransaction());
+
+    // Every way of reading gives the new offsets, each point once.
+    const QList<GeoPoint> all = file.points();
+    ASSERT_EQ(all.size(), 100);
+    QSet<int> offsets;
+    for (const GeoPoint &p : all) {
+        EXPECT_EQ(p.wordValue(2).toInt(), p.wordValue(0).toInt() * 150);
+        offsets.insert(p.wordValue(2).toInt());
+    }
+    EXPECT_EQ(offsets.size(), 100);
+    for (const GeoPoint &p : file.points(QRectF(0, 0, 20, 0), 0, false))
+        EXPECT_EQ(p.wordValue(2).toInt(), p.wordValue(0).toInt() * 150);
+    EXPECT_EQ(file.points(QRectF(0, 0, 20, 0), 0, false).size(), 3);
+    EXPECT_EQ(file.count(), 100);
+
+    // A direct edit of "Point" (the SPS spreadsheet's way) makes it current again.
+    QSqlQuery edit(*file.database());
+    ASSERT_TRUE(edit.exec("DELETE FROM Point WHERE \"XCoordinate\" >= 50"));
+    EXPECT_EQ(file.points().size(), 50);
+}
+
+TEST_F(GeoPointFileTest, ClearEmptiesBothTablesAndKeepsTheFormat)
+{
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    GeoTest::writeLevelOfDetail(&file, GeoTest::grid(10, 10));
+    ASSERT_TRUE(file.clear());
+    EXPECT_EQ(file.count(), 0);
+    EXPECT_EQ(rowsOf(file.database(), "Bin"), 0);
+    EXPECT_TRUE(file.points(QRectF(-1e9, -1e9, 2e9, 2e9), 0, true).isEmpty());
+    EXPECT_EQ(file.format(), idFormat());
+}
+
+TEST_F(GeoPointFileTest, ValuesLooksUpByKeysThroughAnIndex)
+{
+    const GeoFormat format { GeoWord("ReceiverLine", "Receiver Line", DoubleCoding),
+                             GeoWord("PointNumber", "Point Number", DoubleCoding),
+                             GeoWord("Easting", "Map Grid Easting", DoubleCoding),
+                             GeoWord("Code", "Code", TextCoding) };
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(format));
+    QList<GeoPoint> points;
+    for (int line = 0; line < 3; ++line) {
+        for (int station = 0; station < 4; ++station)
+            points << GeoTest::point(station, line,
+                                     { 1001.5 + line, 2001 + station, 500000.25 + station,
+                                       QStringLiteral("L%1").arg(line) });
+    }
+    ASSERT_TRUE(file.addPoints(points, QRectF(0, 0, 50, 50), 0, GeoPointFile::maximumFactor()));
+    // The importers' single query after writing: empty key values match nothing.
+    EXPECT_TRUE(
+        file.values({ "ReceiverLine", "PointNumber" }, { QVariant(), QVariant() }, {}).isEmpty());
+
+    QSqlQuery plan(*file.database());
+    ASSERT_TRUE(plan.exec("EXPLAIN QUERY PLAN SELECT \"Easting\" FROM \"Point\" "
+                          "WHERE \"ReceiverLine\" = 1002.5 AND \"PointNumber\" = 2003"));
+    QString details;
+    while (plan.next())
+        details += plan.value(3).toString() + '\n';
+    EXPECT_TRUE(details.contains("USING INDEX")) << qPrintable(details);
+    plan.finish();
+
+    // Key values may come as text, as read from a table cell.
+    const QList<QVector<QVariant>> rows =
+        file.values({ "ReceiverLine", "PointNumber" }, { QVariant("1002.50"), QVariant(2003) },
+                    { "Easting", "PointXCoordinate", "Code" });
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first(), QVector<QVariant>({ 500002.25, 2.0, QStringLiteral("L1") }));
+
+    const QList<QVector<QVariant>> line =
+        file.values({ "ReceiverLine" }, { 1003.5 }, { "PointNumber" });
+    ASSERT_EQ(line.size(), 4);
+    for (int station = 0; station < 4; ++station)
+        EXPECT_EQ(line.at(station).first().toDouble(), 2001 + station);
+    EXPECT_EQ(file.values({ "ReceiverLine" }, { 1003.5 }, {}).first().size(), format.size());
+
+    EXPECT_TRUE(file.values({ "ReceiverLine" }, { 9999 }, { "Easting" }).isEmpty());
+    EXPECT_TRUE(file.values({ "NoSuchWord" }, { 1 }, { "Easting" }).isEmpty());
+    EXPECT_FALSE(file.lastError().isEmpty());
+    EXPECT_TRUE(file.values({ "ReceiverLine" }, {}, { "Easting" }).isEmpty());
+}
+
+TEST_F(GeoPointFileTest, KeyValuesAreBoundNotSpliced)
+{
+    const GeoFormat format { GeoWord("Code", "Code", TextCoding) };
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(format));
+    const QString hostile = QStringLiteral("x' OR '1'='1\"; DROP TABLE \"Point\"; --");
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(0, 0, { hostile }), GeoTest::point(1, 1, { "y" }) },
+                               QRectF(0, 0, 50, 50), 0, 1));
+    const QList<QVector<QVariant>> rows = file.values({ "Code" }, { hostile }, { "Code" });
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().first().toString(), hostile);
+    EXPECT_EQ(file.count(), 2);
+}
+
+TEST_F(GeoPointFileTest, TransactionsNestAndCloseDropsAnUnfinishedOne)
+{
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(0, 0, { 1 }) }, QRectF(0, 0, 50, 50), 0, 1));
+    ASSERT_TRUE(file.endTransaction());
+    ASSERT_TRUE(file.endTransaction());
+    EXPECT_FALSE(file.endTransaction());
+
+    // A cancelled writer closes without ending its transaction: nothing of it stays.
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(1, 1, { 2 }) }, QRectF(0, 0, 50, 50), 0, 1));
+    file.close();
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.count(), 1);
+}
+
+} // namespace

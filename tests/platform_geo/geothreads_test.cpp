@@ -1,0 +1,160 @@
+#include "geobinaryfile.h"
+#include "geopointfile.h"
+#include "geotestsupport.h"
+
+#include <QAtomicInt>
+#include <QSemaphore>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace GeoNameSpace;
+
+GeoFormat idFormat()
+{
+    return GeoFormat { GeoWord("Id", "Id", Int32Coding) };
+}
+
+std::unique_ptr<QThread> start(std::function<void()> work)
+{
+    std::unique_ptr<QThread> thread(QThread::create(std::move(work)));
+    thread->start();
+    return thread;
+}
+
+TEST(GeoThreads, AFileWrittenInAWorkerReadsBackInTheOpeningThread)
+{
+    GeoTest::ConnectionWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        GeoPointFile file(dir.filePath("points.ptd"));
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.setFormat(idFormat()));
+
+        bool written = false;
+        auto worker = start([&] {
+            written = file.beginTransaction();
+            GeoTest::writeLevelOfDetail(&file, GeoTest::grid(10, 10));
+            written = file.endTransaction() && written;
+            written = written && file.values({ "Id" }, { 5 }, { "Id" }).size() == 1;
+        });
+        // The opening thread keeps reading while the worker writes.
+        while (!worker->isFinished())
+            file.count();
+        worker->wait();
+        EXPECT_TRUE(written) << qPrintable(file.lastError());
+
+        // The worker's connection went with its thread; the opening thread's stays.
+        EXPECT_EQ(GeoTest::geoConnectionNames().size(), 1);
+        EXPECT_EQ(file.count(), 100);
+        EXPECT_EQ(file.points(QRectF(0, 0, 100, 100), GeoTest::Diagonal, true).size(), 4);
+        file.close();
+        EXPECT_TRUE(GeoTest::geoConnectionNames().isEmpty());
+    }
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+}
+
+TEST(GeoThreads, ClosingRemovesTheConnectionsOfLiveThreads)
+{
+    GeoTest::ConnectionWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GeoPointFile file(dir.filePath("points.ptd"));
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+
+    QSemaphore used;
+    QSemaphore closed;
+    QSqlDatabase *workerDatabase = nullptr;
+    auto worker = start([&] {
+        workerDatabase = file.database();
+        file.addPoints({ GeoTest::point(1, 1, { 1 }) }, QRectF(0, 0, 50, 50), 0, 1);
+        used.release();
+        closed.acquire();
+        // The file is closed now: no connection is made again.
+        EXPECT_EQ(file.database(), nullptr);
+    });
+    used.acquire();
+    EXPECT_NE(workerDatabase, file.database()); // one connection per thread
+    EXPECT_EQ(GeoTest::geoConnectionNames().size(), 2);
+    file.close();
+    EXPECT_TRUE(GeoTest::geoConnectionNames().isEmpty());
+    closed.release();
+    worker->wait();
+    EXPECT_TRUE(GeoTest::geoConnectionNames().isEmpty());
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+}
+
+TEST(GeoThreads, TheFileObjectGoingAwayReleasesEveryConnection)
+{
+    GeoTest::ConnectionWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    {
+        GeoPointFile first(dir.filePath("a.ptd"));
+        GeoPointFile second(dir.filePath("a.ptd")); // two objects on one file do not collide
+        ASSERT_TRUE(first.open());
+        ASSERT_TRUE(second.open());
+        EXPECT_EQ(GeoTest::geoConnectionNames().size(), 2);
+        EXPECT_EQ(second.format(), first.format());
+    }
+    EXPECT_TRUE(GeoTest::geoConnectionNames().isEmpty());
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+}
+
+TEST(GeoThreads, AKeptHandleTurnsInvalidOnCloseInsteadOfDangling)
+{
+    GeoTest::ConnectionWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GeoPointFile file(dir.filePath("points.ptd"));
+    ASSERT_TRUE(file.open());
+    // A table widget keeps the pointer it was given.
+    QSqlDatabase *kept = file.database();
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->isOpen());
+    file.close();
+    EXPECT_EQ(file.database(), nullptr);
+    EXPECT_FALSE(kept->isValid());
+    EXPECT_FALSE(QSqlQuery(*kept).exec("SELECT COUNT(*) FROM \"Point\""));
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.database(), kept);
+    EXPECT_TRUE(QSqlQuery(*kept).exec("SELECT COUNT(*) FROM \"Point\""));
+    file.close();
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+}
+
+TEST(GeoThreads, BinaryReadsNeverSeeAPartOfARecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const GeoFormat format { GeoWord("A", "A", Int64Coding), GeoWord("B", "B", Int64Coding) };
+    GeoBinaryFile file(dir.filePath("grid.gaa"));
+    file.setFormat(format);
+    ASSERT_TRUE(file.open());
+    const int records = 2000;
+    auto writer = start([&] {
+        for (qint64 k = 0; k < records; ++k)
+            file.add({ k, -k });
+    });
+    int mismatches = 0;
+    while (!writer->isFinished()) {
+        const qint64 last = file.count() - 1;
+        const QVector<QVariant> r = file.data(last * format.dataSize(15));
+        if (last >= 0
+            && (r.size() != 2 || r.at(0).toLongLong() != last || r.at(1).toLongLong() != -last))
+            ++mismatches;
+    }
+    writer->wait();
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(file.count(), records);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "noxfilelocker.h"
+#include "sysinfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+TEST(SysInfoTest, TotalMemoryIsPositiveAndWithinPhysicalMemory)
+{
+    const quint64 physical = quint64(sysconf(_SC_PHYS_PAGES)) * quint64(sysconf(_SC_PAGE_SIZE));
+    const quint64 total = SysInfo::totalMemory();
+    EXPECT_GT(total, 0u);
+    EXPECT_LE(total, physical);
+}
+
+class CgroupTree : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    void put(const QString &relative, const QByteArray &content)
+    {
+        const QString path = dir.filePath(relative);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    quint64 limit()
+    {
+        return SysInfo::cgroupMemoryLimit(dir.filePath("root"), dir.filePath("cgroup"));
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CgroupTree, UnifiedHierarchy)
+{
+    const struct
+    {
+        const char *childLimit; // null: file absent
+        const char *parentLimit;
+        quint64 expected;
+    } cases[] = {
+        { "max\n", "max\n", 0 },
+        { "1073741824\n", "max\n", 1073741824 },
+        { "max\n", "536870912\n", 536870912 },
+        { "1073741824\n", "536870912\n", 536870912 },
+        { nullptr, nullptr, 0 },
+        { "garbage", nullptr, 0 },
+    };
+    for (const auto &c : cases) {
+        QDir(dir.filePath("root")).removeRecursively();
+        put("cgroup", "0::/app.slice/job.scope\n");
+        QDir().mkpath(dir.filePath("root/app.slice/job.scope"));
+        if (c.childLimit)
+            put("root/app.slice/job.scope/memory.max", c.childLimit);
+        if (c.parentLimit)
+            put("root/app.slice/memory.max", c.parentLimit);
+        EXPECT_EQ(limit(), c.expected) << (c.childLimit ? c.childLimit : "-") << " / "
+                                       << (c.parentLimit ? c.parentLimit : "-");
+    }
+}
+
+TEST_F(CgroupTree, LegacyHierarchy)
+{
+    put("cgroup", "12:cpu,cpuacct:/\n5:memory:/docker/abc\n");
+    put("root/memory/docker/abc/memory.limit_in_bytes", "9223372036854771712\n");
+    EXPECT_EQ(limit(), 0u); // the huge value means no limit
+    put("root/memory/docker/abc/memory.limit_in_bytes", "2147483648\n");
+    EXPECT_EQ(limit(), 2147483648u);
+}
+
+TEST_F(CgroupTree, LegacyLimitAtTheControllerRoot)
+{
+    put("cgroup", "5:memory:/\n");
+    put("root/memory/memory.limit_in_bytes", "4294967296\n");
+    EXPECT_EQ(limit(), 4294967296u);
+}
+
+TEST_F(CgroupTree, MissingFilesMeanNoLimit)
+{
+    EXPECT_EQ(limit(), 0u); // no cgroup file at all
+    put("cgroup", "0::/\n");
+    EXPECT_EQ(limit(), 0u); // no memory.max at the root
+}
+
+class LockerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("index.idx");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(LockerTest, ASecondLockerInTheSameProcessSeesTheLock)
+{
+    NoxFileLocker first(path);
+    NoxFileLocker second(path);
+    EXPECT_FALSE(second.isLocked());
+    ASSERT_TRUE(first.lock());
+    EXPECT_TRUE(first.isLocked());
+    EXPECT_TRUE(second.isLocked());
+    EXPECT_FALSE(second.lock());
+    first.unlock();
+    EXPECT_FALSE(second.isLocked());
+    EXPECT_TRUE(second.lock());
+    EXPECT_FALSE(first.lock());
+}
+
+TEST_F(LockerTest, DeletingTheLockerReleasesTheLock)
+{
+    NoxFileLocker observer(path);
+    auto holder = std::make_unique<NoxFileLocker>(path);
+    ASSERT_TRUE(holder->lock());
+    EXPECT_TRUE(observer.isLocked());
+    holder.reset();
+    EXPECT_FALSE(observer.isLocked());
+}
+
+TEST_F(LockerTest, MissingFileCannotBeLocked)
+{
+    NoxFileLocker locker(dir.filePath("absent.idx"));
+    EXPECT_FALSE(locker.lock());
+    EXPECT_FALSE(locker.isLocked());
+    NoxFileLocker unnamed;
+    EXPECT_FALSE(unnamed.lock());
+    unnamed.setFileName(path);
+    EXPECT_TRUE(unnamed.lock());
+    unnamed.setFileName(dir.filePath("absent.idx")); // releases the held lock
+    NoxFileLocker other(path);
+    EXPECT_FALSE(other.isLocked());
+}
+
+} // namespace

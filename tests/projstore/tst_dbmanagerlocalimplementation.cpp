@@ -1,0 +1,319 @@
+#include "storefixture.h"
+
+#include <dbline.h>
+#include <dbobjecttype.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <thread>
+
+using namespace DBNameSpace;
+
+class DBManagerLocalTest : public StoreFixture
+{
+protected:
+    void reopen()
+    {
+        manager->close();
+        ASSERT_TRUE(manager->open()) << qPrintable(manager->lastError());
+    }
+    int objectRows(const QString &name)
+    {
+        return rawCount(
+            QStringLiteral("SELECT count(*) FROM Object WHERE ObjName = '%1'").arg(name));
+    }
+    QStringList tables()
+    {
+        QSqlQuery query(rawDatabase());
+        query.exec("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        QStringList result;
+        while (query.next())
+            result << query.value(0).toString();
+        return result;
+    }
+    QStringList names(const QList<DBObject *> &records)
+    {
+        QStringList result;
+        for (const DBObject *record : records)
+            result << record->name();
+        return result;
+    }
+};
+
+TEST_F(DBManagerLocalTest, FreshFileGetsTheWholeSchema)
+{
+    // The script's nine tables and System.
+    EXPECT_EQ(tables(),
+              (QStringList { "Basemap", "BinningGrid", "Body", "Line", "Object", "ObjectType",
+                             "SPS", "Survey", "System", "Window" }));
+    EXPECT_EQ(rawCount("SELECT count(*) FROM ObjectType"), 8);
+    EXPECT_EQ(rawCount("SELECT LastQueryNumber FROM System"), 17);
+    EXPECT_EQ(rawCount("SELECT count(*) FROM System"), 1);
+    reopen();
+    EXPECT_EQ(rawCount("SELECT count(*) FROM ObjectType"), 8);
+    EXPECT_EQ(rawCount("SELECT LastQueryNumber FROM System"), 17);
+    QSqlQuery query(rawDatabase());
+    ASSERT_TRUE(query.exec("PRAGMA journal_mode"));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), "wal");
+}
+
+TEST_F(DBManagerLocalTest, FileAtNineGetsTheLaterStatementsOnly)
+{
+    manager->close();
+    for (const char *table :
+         { "Object", "Body", "Line", "Survey", "SPS", "Basemap", "BinningGrid", "Window" })
+        rawExec(QStringLiteral("DROP TABLE %1").arg(table));
+    rawExec("DELETE FROM ObjectType WHERE TypeId = 128"); // statement 9 must not run again
+    rawExec("UPDATE System SET LastQueryNumber = 9");
+    ASSERT_TRUE(manager->open()) << qPrintable(manager->lastError());
+    EXPECT_EQ(tables().size(), 10);
+    EXPECT_EQ(rawCount("SELECT count(*) FROM ObjectType"), 7);
+    EXPECT_EQ(rawCount("SELECT LastQueryNumber FROM System"), 17);
+    EXPECT_EQ(manager->objectType(Window), nullptr);
+}
+
+TEST_F(DBManagerLocalTest, SystemTableWithoutRowFailsWithTheDriversText)
+{
+    manager->close();
+    rawExec("DELETE FROM System");
+    QSignalSpy failed(manager, &DBManager::failed);
+    EXPECT_FALSE(manager->open());
+    EXPECT_TRUE(manager->lastError().contains("already exists"))
+        << qPrintable(manager->lastError());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(manager->isOpen());
+}
+
+TEST_F(DBManagerLocalTest, OpenNeedsANameAndRecordsNeedAnOpenDatabase)
+{
+    DBManager other;
+    auto *backEnd = new DBManagerLocalImplementation(&other);
+    other.setImplementation(backEnd);
+    other.setDatabasePath(dir.path());
+    EXPECT_FALSE(other.open());
+    EXPECT_FALSE(other.lastError().isEmpty());
+    EXPECT_EQ(other.object(1), nullptr);
+    EXPECT_EQ(other.lastError(), "The project database is not open");
+    EXPECT_EQ(other.createObject(Project, "P", -1), nullptr);
+    EXPECT_TRUE(other.objects(AllTypes, -1, AnyState).isEmpty());
+    EXPECT_FALSE(other.removeObject(1, true));
+    EXPECT_EQ(other.lastError(), "The project database is not open");
+    EXPECT_FALSE(other.isOpen());
+    other.close(); // nothing to close
+    EXPECT_EQ(other.internalPath(Line, "L", 1), dir.path() + QDir::separator() + "L");
+
+    manager->close();
+    EXPECT_FALSE(manager->isOpen());
+    EXPECT_EQ(manager->object(Project, "P", -1), nullptr);
+    EXPECT_EQ(manager->lastError(), "The project database is not open");
+}
+
+TEST_F(DBManagerLocalTest, CreateInsertsTheRowsOfItsType)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Object"), 1);
+    const int l = manager->createObject(Line, "L", p)->objectId();
+    EXPECT_EQ(rawCount(QStringLiteral("SELECT count(*) FROM Line WHERE ObjId = %1").arg(l)), 1);
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Object"), 2);
+    EXPECT_GT(l, p);
+
+    QSignalSpy failed(manager, &DBManager::failed);
+    EXPECT_EQ(manager->createObject(Line, "L", p), nullptr);
+    EXPECT_TRUE(manager->lastError().contains("UNIQUE constraint failed"))
+        << qPrintable(manager->lastError());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_NE(manager->createObject(Survey, "L", p), nullptr); // another type may share the name
+}
+
+TEST_F(DBManagerLocalTest, FailedTypeRowLeavesNoObjectRow)
+{
+    rawExec("DROP TABLE Window");
+    EXPECT_EQ(manager->createObject(Window, "W", -1), nullptr);
+    EXPECT_TRUE(manager->lastError().contains("no such table")) << qPrintable(manager->lastError());
+    EXPECT_EQ(objectRows("W"), 0);
+}
+
+TEST_F(DBManagerLocalTest, UnsafeTableNameIsRefused)
+{
+    manager->close();
+    rawExec("UPDATE ObjectType SET ShortName = 'Window; DROP TABLE Object' WHERE TypeId = 128");
+    ASSERT_TRUE(manager->open());
+    EXPECT_EQ(manager->createObject(Window, "W", -1), nullptr);
+    EXPECT_TRUE(manager->lastError().contains("Invalid table name"))
+        << qPrintable(manager->lastError());
+    EXPECT_EQ(objectRows("W"), 0);
+    EXPECT_EQ(rawCount("SELECT count(*) FROM sqlite_master WHERE name = 'Object'"), 1);
+}
+
+TEST_F(DBManagerLocalTest, UnsafeNamesAreRefused)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    const int l = manager->createObject(Line, "L", p)->objectId();
+    for (const char *name : { "", ".", "..", "a/b", "a\\b", "line\nbreak", "\x01" }) {
+        SCOPED_TRACE(name);
+        QSignalSpy failed(manager, &DBManager::failed);
+        EXPECT_EQ(manager->createObject(Line, name, p), nullptr);
+        EXPECT_EQ(manager->createCloneObject(l, name, p), nullptr);
+        manager->object(l)->setName(name);
+        EXPECT_FALSE(manager->updateObject(l));
+        manager->object(l)->setName("L");
+        EXPECT_EQ(failed.count(), 3);
+        EXPECT_FALSE(manager->lastError().isEmpty());
+    }
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Object"), 2);
+    manager->clearCache();
+    EXPECT_EQ(manager->object(l)->name(), "L");
+}
+
+TEST_F(DBManagerLocalTest, QuotesAndPlaceholdersAreStoredAsGiven)
+{
+    const QString name = QString::fromUtf8("it's %1 '); DROP TABLE Object; --");
+    DBObject *record = manager->createObject(Project, name, -1);
+    ASSERT_NE(record, nullptr) << qPrintable(manager->lastError());
+    const int id = record->objectId();
+    manager->clearCache();
+    EXPECT_EQ(manager->object(id)->name(), name);
+    EXPECT_EQ(manager->object(Project, name, -1)->objectId(), id);
+}
+
+TEST_F(DBManagerLocalTest, ObjectListsOrderAndStates)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    for (const char *name : { "b", "B", "a" })
+        manager->createObject(Line, name, p);
+    manager->createObject(Window, "c", p);
+    manager->createObject(Body, "z", p);
+    manager->createObject(Line, "elsewhere", -1);
+    DBObject *a = manager->object(Line, "a", p);
+    a->setEnabled(false);
+    ASSERT_TRUE(manager->updateObject(a->objectId()));
+    manager->clearCache();
+
+    EXPECT_EQ(names(manager->objects(AllTypes, p, AnyState)),
+              (QStringList { "z", "B", "a", "b", "c" }));
+    EXPECT_EQ(names(manager->objects(Line | Window, p, AnyState)),
+              (QStringList { "B", "a", "b", "c" }));
+    EXPECT_EQ(names(manager->objects(AllTypes, p, DisabledState)), (QStringList { "a" }));
+    EXPECT_EQ(names(manager->objects(AllTypes, p, EnabledState)),
+              (QStringList { "z", "B", "b", "c" }));
+    EXPECT_TRUE(manager->objects(AllTypes, 999, AnyState).isEmpty());
+    EXPECT_TRUE(manager->objects(Survey, p, AnyState).isEmpty());
+}
+
+TEST_F(DBManagerLocalTest, UnknownTypeRowsAreSkippedOrReported)
+{
+    manager->close();
+    rawExec("INSERT INTO ObjectType (TypeId, ShortName) VALUES ('256', 'Future')");
+    rawExec("INSERT INTO Object (TypeId, ObjName, CreationTime, ModificationTime) "
+            "VALUES (256, 'F', '2026-01-01 00:00:00', '2026-01-01 00:00:00')");
+    ASSERT_TRUE(manager->open()) << qPrintable(manager->lastError());
+    EXPECT_EQ(manager->objectType(ObjectType(256)), nullptr);
+    const int id = rawCount("SELECT ObjId FROM Object WHERE ObjName = 'F'");
+    QSignalSpy failed(manager, &DBManager::failed);
+    EXPECT_EQ(manager->object(id), nullptr);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_FALSE(manager->lastError().isEmpty());
+    EXPECT_TRUE(manager->objects(AllTypes, -1, AnyState).isEmpty());
+}
+
+TEST_F(DBManagerLocalTest, RemovalWithChildrenSignalsInOrder)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    const int l = manager->createObject(Line, "L", p)->objectId();
+    const int b = manager->createObject(Body, "B", p)->objectId();
+    QStringList events;
+    QObject::connect(manager, &DBManager::aboutToRemoveObject,
+                     [&](int id) { events << QStringLiteral("about %1").arg(id); });
+    QObject::connect(manager, &DBManager::objectRemoved,
+                     [&](int id) { events << QStringLiteral("removed %1").arg(id); });
+    QObject::connect(manager, &DBManager::objectUpdated,
+                     [&](int id) { events << QStringLiteral("updated %1").arg(id); });
+    ASSERT_TRUE(manager->removeObject(p, true)) << qPrintable(manager->lastError());
+    const QString sp = QString::number(p);
+    // The children come in the order the database lists them.
+    const QString first = events.value(1).mid(6);
+    const QString second = first == QString::number(l) ? QString::number(b) : QString::number(l);
+    EXPECT_EQ(
+        events,
+        (QStringList { "about " + sp, "about " + first, "removed " + first, "updated " + sp,
+                       "about " + second, "removed " + second, "updated " + sp, "removed " + sp }));
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Object"), 0);
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Line"), 0);
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Body"), 0);
+}
+
+TEST_F(DBManagerLocalTest, RemovalOfAMissingIdFailsWithAnEmptyText)
+{
+    QSignalSpy about(manager, &DBManager::aboutToRemoveObject);
+    QSignalSpy failed(manager, &DBManager::failed);
+    EXPECT_FALSE(manager->removeObject(4242, true));
+    EXPECT_EQ(about.count(), 1);
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(manager->lastError(), "");
+}
+
+TEST_F(DBManagerLocalTest, ContainerRemovedWithoutChildrenLeavesThem)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    manager->createObject(Line, "L", p);
+    ASSERT_TRUE(manager->removeObject(p, false));
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Object"), 1);
+    EXPECT_EQ(manager->object(p), nullptr);
+}
+
+TEST_F(DBManagerLocalTest, WritesAndRemovalsAreAtomic)
+{
+    const int l = manager->createObject(Line, "L", -1)->objectId();
+    rawExec("CREATE TRIGGER noUpdate BEFORE UPDATE ON Line BEGIN SELECT RAISE(ABORT, 'no update'); "
+            "END");
+    rawExec("CREATE TRIGGER noDelete BEFORE DELETE ON Line BEGIN SELECT RAISE(ABORT, 'no delete'); "
+            "END");
+    manager->object(l)->setName("Renamed");
+    EXPECT_FALSE(manager->updateObject(l));
+    EXPECT_TRUE(manager->lastError().contains("no update"));
+    EXPECT_EQ(objectRows("L"), 1);
+    EXPECT_FALSE(manager->removeObject(l, true));
+    EXPECT_TRUE(manager->lastError().contains("no delete"));
+    EXPECT_EQ(objectRows("L"), 1);
+}
+
+TEST_F(DBManagerLocalTest, InternalPaths)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    const QChar s = QDir::separator();
+    EXPECT_EQ(manager->internalPath(Body, "b", p), dir.path() + s + "P" + s + s + "b");
+    EXPECT_EQ(manager->internalPath(Line, "L", p), dir.path() + s + "P" + s + "2D Lines" + s + "L");
+    EXPECT_EQ(manager->internalPath(Project, "Q", -1), dir.path() + s + "Q");
+    EXPECT_EQ(manager->internalPath(p), dir.path() + s + "P");
+    EXPECT_EQ(manager->internalPath(999), "");
+    EXPECT_EQ(manager->internalPath(Line, "..", p), "");
+    EXPECT_EQ(manager->internalPath(Line, "a/b", p), "");
+}
+
+TEST_F(DBManagerLocalTest, OtherThreadsUseTheirOwnConnection)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    manager->createObject(Line, "L", p);
+    manager->clearCache();
+    manager->setSafeMode(true);
+    int seen = 0;
+    DBObject *created = nullptr;
+    std::thread other([&] {
+        seen = manager->objects(AllTypes, p, AnyState).size();
+        created = manager->createObject(Line, "M", p);
+    });
+    other.join();
+    EXPECT_EQ(seen, 1);
+    ASSERT_NE(created, nullptr) << qPrintable(manager->lastError());
+    EXPECT_EQ(objectRows("M"), 1);
+}
+
+TEST_F(DBManagerLocalTest, DescriptorsReplacedByReopeningStayValid)
+{
+    const DBObjectType *before = manager->objectType(Line);
+    reopen();
+    EXPECT_EQ(before->shortName(), "Line");
+    EXPECT_NE(manager->objectType(Line), nullptr);
+}

@@ -1,0 +1,71 @@
+#include <dburlquery.h>
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const awkwardValues[] = { "",
+                                      "plain",
+                                      "a&b=c",
+                                      "+",
+                                      " leading and trailing ",
+                                      "#fragment",
+                                      "%",
+                                      "%25",
+                                      "%26",
+                                      "%2B",
+                                      "%%41",
+                                      "?x=1&y",
+                                      "line\nbreak\r\n",
+                                      "tab\there",
+                                      "'quote' \"double\"",
+                                      "%1 %2",
+                                      "Проект Северный",
+                                      "日本",
+                                      "\\back/slash",
+                                      "semi;colon|pipe",
+                                      "[brackets]" };
+
+} // namespace
+
+TEST(DBUrlQuery, EveryValueRoundTripsThroughTheText)
+{
+    QUrl url;
+    for (const char *value : awkwardValues)
+        DBUrlQuery::addItem(url, QStringLiteral("k"), QString::fromUtf8(value));
+    const QUrl back = DBUrlQuery::fromString(DBUrlQuery::toString(url));
+    const QList<DBUrlQuery::Item> items = DBUrlQuery::items(back);
+    ASSERT_EQ(items.size(), int(sizeof(awkwardValues) / sizeof(*awkwardValues)));
+    for (int i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items.at(i).first, "k");
+        EXPECT_EQ(items.at(i).second, QString::fromUtf8(awkwardValues[i]));
+    }
+}
+
+TEST(DBUrlQuery, KeysAreLookedUpAndKeepTheirOrder)
+{
+    QUrl url;
+    DBUrlQuery::addItem(url, QStringLiteral("query"), "getObjectIds");
+    DBUrlQuery::addItem(url, QStringLiteral("a&b"), QString::fromUtf8("x=y"));
+    DBUrlQuery::addItem(url, QStringLiteral("count"), QVariant(7));
+    DBUrlQuery::addItem(url, QStringLiteral("flag"), QVariant(false));
+    DBUrlQuery::addItem(url, QStringLiteral("query"), "second");
+    EXPECT_EQ(DBUrlQuery::itemValue(url, QStringLiteral("a&b")), "x=y");
+    EXPECT_EQ(DBUrlQuery::itemValue(url, QStringLiteral("query")), "getObjectIds");
+    EXPECT_EQ(DBUrlQuery::itemValue(url, QStringLiteral("missing")), "");
+    EXPECT_TRUE(DBUrlQuery::hasItem(url, QStringLiteral("flag")));
+    EXPECT_FALSE(DBUrlQuery::hasItem(url, QStringLiteral("missing")));
+    EXPECT_EQ(DBUrlQuery::toString(url),
+              "?query=getObjectIds&a%26b=x%3Dy&count=7&flag=false&query=second");
+}
+
+TEST(DBUrlQuery, PlainValuesStayReadable)
+{
+    QUrl url;
+    DBUrlQuery::addItem(url, QStringLiteral("creationTime"),
+                        QVariant(QDateTime(QDate(2026, 12, 12), QTime(14, 5, 9))));
+    DBUrlQuery::addItem(url, QStringLiteral("size"), "0;0");
+    EXPECT_EQ(DBUrlQuery::toString(url), "?creationTime=2026-12-12T14:05:09&size=0;0");
+    EXPECT_TRUE(DBUrlQuery::items(QUrl()).isEmpty());
+}

@@ -1,0 +1,5 @@
+#include "jagcprocedureparameters.h"
+
+JAgcProcedureParameters::JAgcProcedureParameters()
+    : JOperatorLengthParameters(DefaultOperatorsLength)
+{ }

@@ -1,0 +1,5 @@
+#include "jdanprocedureparameters.h"
+
+JDanProcedureParameters::JDanProcedureParameters()
+    : JOperatorLengthParameters(DefaultOperatorsLength)
+{ }

@@ -1,0 +1,3 @@
+#include "jprocedureparameters.h"
+
+JProcedureParameters::~JProcedureParameters() = default;

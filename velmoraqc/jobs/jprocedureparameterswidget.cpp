@@ -1,0 +1,5 @@
+#include "jprocedureparameterswidget.h"
+
+JProcedureParametersWidget::JProcedureParametersWidget(QWidget *parent)
+    : QWidget(parent)
+{ }
