@@ -2,7 +2,7 @@
 // from a local project store holding three shot-ordered IBM datasets, against plain reads of the
 // same bytes.
 //
-//   bench_seismogram_read [--tiny] [--dir FOLDER] [--gathers N] [--keep]
+//   bench_seismogram_read [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C] [--keep]
 //
 // Full size: 3,000 samples per trace; A 100 shots x 2,000 channels, B 20 x 10,000, C 2,000 x 100
 // (about 2.45 GB each, generated once per folder and kept for later runs). File-order gathers
@@ -57,6 +57,7 @@ struct Options
     Layout layouts[3] = { { "A", 100, 2000 }, { "B", 20, 10000 }, { "C", 2000, 100 } };
     int gathers = 4;
     bool keep = false;
+    QByteArray only; // the one case to run ("A", "B" or "C"), all when empty
 
     void makeTiny()
     {
@@ -378,15 +379,19 @@ Measure coreWalk(const Dataset &d, const QStringList &keys, const QString &query
     IndexFileCore core(line->name(), d.folder, d.segyPath, QStringLiteral("segy"), passport, keys);
     TraceHeaderMap map = toTraceHeaderMap(line->header());
     core.setTraceHeaderMap(&map);
-    Measure m;
     Trace trace(&map);
     Trace *filled = &trace;
-    m.seconds = timed([&] {
+    const auto walk = [&](Measure *m) {
         if (!core.prepare(query) || !core.firstTracePosition())
             return;
         while (core.next() && core.trace(&filled))
-            ++m.traces;
-    });
+            ++m->traces;
+    };
+    // The first walk loads the tables the reader keeps loaded between queries.
+    Measure first;
+    walk(&first);
+    Measure m;
+    m.seconds = timed([&] { walk(&m); });
     m.bytes = m.traces * d.traceBytes();
     return m;
 }
@@ -500,11 +505,14 @@ int main(int argc, char **argv)
             o.dir = QString::fromLocal8Bit(argv[++i]);
         } else if (arg == "--gathers" && i + 1 < argc) {
             o.gathers = std::max(1, QByteArray(argv[++i]).toInt());
+        } else if (arg == "--case" && i + 1 < argc) {
+            o.only = QByteArray(argv[++i]);
         } else if (arg == "--keep") {
             o.keep = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--tiny] [--dir FOLDER] [--gathers N] [--keep]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr, "usage: %s [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C] [--keep]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -516,10 +524,15 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("store ready in %.1f s (%s)\n", secondsSince(start), qPrintable(o.dir));
-    fileOrderCase(datasets[0], o.gathers);
-    fileOrderCase(datasets[1], o.gathers);
-    scatteredCase(datasets[2], o.gathers);
-    conversionSpeed(o.gathers <= 2 && o.samples < 3000);
+    const auto wanted = [&o](const char *name) { return o.only.isEmpty() || o.only == name; };
+    if (wanted("A"))
+        fileOrderCase(datasets[0], o.gathers);
+    if (wanted("B"))
+        fileOrderCase(datasets[1], o.gathers);
+    if (wanted("C"))
+        scatteredCase(datasets[2], o.gathers);
+    if (o.only.isEmpty())
+        conversionSpeed(o.samples < 3000);
     DBManager::deleteInstance();
     // The tiny run leaves nothing behind; the full data is worth keeping for the next run.
     if (!o.keep && o.samples < 3000)
