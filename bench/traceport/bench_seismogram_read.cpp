@@ -402,76 +402,96 @@ void printLine(const char *what, const char *state, const Measure &m, int gather
                 m.tracesPerSecond(), m.mbPerSecond(), 1000.0 * m.seconds / std::max(gathers, 1));
 }
 
-void printRatio(const char *what, const Measure &reader, const Measure &peer, double target)
+double ratio(const Measure &reader, const Measure &peer)
 {
-    const double ratio = peer.mbPerSecond() > 0 ? reader.mbPerSecond() / peer.mbPerSecond() : 0;
-    std::printf("  ratio %-40s %5.2f (target >= %.2f: %s)\n", what, ratio, target,
-                ratio >= target ? "met" : "MISSED");
+    return peer.mbPerSecond() > 0 ? reader.mbPerSecond() / peer.mbPerSecond() : 0.0;
 }
 
-// "FFID n" gathers, stored contiguously: the reader against one sequential read of the range.
-void fileOrderCase(const Dataset &d, int gathers)
+void printRatio(const char *what, const Measure &reader, const Measure &peer)
 {
-    std::printf("\n%s: file-order gathers \"FFID n\" of %d traces\n", d.layout.name,
-                d.layout.channels);
-    DatasetYIndexFile reader(d.id);
-    readerGather(reader, d, QStringLiteral("FFID 1 : CHAN *")); // builds the index when missing
-    Measure cold[3], warm[3];
-    const int n = std::min(gathers, d.layout.shots);
-    for (int g = 0; g < n; ++g) {
-        const int ffid = 1 + g * std::max(1, d.layout.shots / n);
-        const QString query = QStringLiteral("FFID %1 : CHAN *").arg(ffid);
-        const qint64 first = qint64(ffid - 1) * d.layout.channels;
-        dropCache(d);
-        cold[0].add(readerGather(reader, d, query));
-        warm[0].add(readerGather(reader, d, query));
-        dropCache(d);
-        cold[1].add(sequentialRead(d, first, d.layout.channels, false));
-        warm[1].add(sequentialRead(d, first, d.layout.channels, false));
-        dropCache(d);
-        cold[2].add(sequentialRead(d, first, d.layout.channels, true));
-        warm[2].add(sequentialRead(d, first, d.layout.channels, true));
-    }
-    const char *names[] = { "reader", "sequential read", "sequential read + ibm2float" };
-    for (int i = 0; i < 3; ++i) {
-        printLine(names[i], "cold", cold[i], n);
-        printLine(names[i], "warm", warm[i], n);
-    }
-    printRatio("cold reader / sequential read", cold[0], cold[1], 0.7);
-    printRatio("warm reader / sequential read + conversion", warm[0], warm[2], 0.5);
+    std::printf("  ratio %-48s %5.2f\n", what, ratio(reader, peer));
 }
 
-// "CHAN c" gathers, one trace per shot: the reader against a pread of each trace in order.
-void scatteredCase(const Dataset &d, int gathers)
+void printTarget(const char *what, const Measure &reader, const Measure &peer, double target)
 {
-    std::printf("\n%s: scattered gathers \"CHAN c\" of %d traces, %.2f MB apart\n", d.layout.name,
-                d.layout.shots, d.layout.channels * d.traceBytes() / 1e6);
+    const double r = ratio(reader, peer);
+    std::printf("  target %-47s %5.2f (>= %.2f: %s)\n", what, r, target,
+                r >= target ? "met" : "MISSED");
+}
+
+// What one case measures, each summed over its gathers.
+struct Rows
+{
+    Measure readerCold, readerWarm;
+    Measure sequentialCold, sequentialWarm; // the same number of bytes in one run
+    Measure peerCold, peerWarm; // the case's own peer
+    Measure coreWarm; // the index core's walk
+};
+
+// The gathers of one case: "FFID n" (SCATTERED false: every trace of a shot, stored in a row)
+// or "CHAN c" (one trace per shot). Peers: a sequential read of the shot plus conversion, or a
+// pread of each trace in the gather's order plus conversion.
+void gatherCase(const Dataset &d, bool scattered, int gathers)
+{
+    const int gatherCount = scattered ? d.layout.channels : d.layout.shots;
+    const int gatherSize = scattered ? d.layout.shots : d.layout.channels;
+    const QStringList keys = scattered
+        ? QStringList { QStringLiteral("CHAN"), QStringLiteral("FFID") }
+        : QStringList { QStringLiteral("FFID"), QStringLiteral("CHAN") };
+    const QString pattern =
+        QStringLiteral("%1 %2 : %3 *").arg(keys.at(0), QStringLiteral("%1"), keys.at(1));
+    if (scattered) {
+        std::printf("\n%s: scattered gathers \"CHAN c\" of %d traces, %.2f MB apart\n",
+                    d.layout.name, gatherSize, d.layout.channels * d.traceBytes() / 1e6);
+    } else {
+        std::printf("\n%s: file-order gathers \"FFID n\" of %d traces\n", d.layout.name,
+                    gatherSize);
+    }
     DatasetYIndexFile reader(d.id);
-    readerGather(reader, d, QStringLiteral("CHAN 1 : FFID *"));
-    Measure cold[3], warm[3];
-    const int n = std::min(gathers, d.layout.channels);
+    readerGather(reader, d, pattern.arg(1)); // builds the index when missing
+    Rows r;
+    const int n = std::min(gathers, gatherCount);
     for (int g = 0; g < n; ++g) {
-        const int channel = 1 + g * std::max(1, d.layout.channels / n);
-        const QString query = QStringLiteral("CHAN %1 : FFID *").arg(channel);
+        const int value = 1 + g * std::max(1, gatherCount / n);
+        const QString query = pattern.arg(value);
         std::vector<qint64> traces;
-        for (int s = 0; s < d.layout.shots; ++s)
-            traces.push_back(qint64(s) * d.layout.channels + channel - 1);
+        for (int i = 0; i < gatherSize; ++i) {
+            traces.push_back(scattered ? qint64(i) * d.layout.channels + value - 1
+                                       : qint64(value - 1) * d.layout.channels + i);
+        }
+        const auto peer = [&] {
+            return scattered ? scatteredRead(d, traces)
+                             : sequentialRead(d, traces.front(), gatherSize, true);
+        };
         dropCache(d);
-        cold[0].add(readerGather(reader, d, query));
-        warm[0].add(readerGather(reader, d, query));
+        r.readerCold.add(readerGather(reader, d, query));
+        r.readerWarm.add(readerGather(reader, d, query));
         dropCache(d);
-        cold[1].add(scatteredRead(d, traces));
-        warm[1].add(scatteredRead(d, traces));
-        warm[2].add(coreWalk(d, { QStringLiteral("CHAN"), QStringLiteral("FFID") }, query));
+        r.sequentialCold.add(sequentialRead(d, traces.front(), gatherSize, false));
+        r.sequentialWarm.add(sequentialRead(d, traces.front(), gatherSize, false));
+        dropCache(d);
+        r.peerCold.add(peer());
+        r.peerWarm.add(peer());
+        r.coreWarm.add(coreWalk(d, keys, query));
     }
-    printLine("reader", "cold", cold[0], n);
-    printLine("reader", "warm", warm[0], n);
-    printLine("pread per trace + ibm2float", "cold", cold[1], n);
-    printLine("pread per trace + ibm2float", "warm", warm[1], n);
-    printLine("index core walk (next + trace)", "warm", warm[2], n);
-    printRatio("cold reader / pread loop", cold[0], cold[1], 0.7);
-    printRatio("warm reader / pread loop", warm[0], warm[1], 0.7);
-    printRatio("warm reader / core walk", warm[0], warm[2], 0.0);
+    const char *peerName = scattered ? "pread per trace + ibm2float" : "sequential + ibm2float";
+    printLine("reader", "cold", r.readerCold, n);
+    printLine("reader", "warm", r.readerWarm, n);
+    printLine("sequential read of as many bytes", "cold", r.sequentialCold, n);
+    printLine("sequential read of as many bytes", "warm", r.sequentialWarm, n);
+    printLine(peerName, "cold", r.peerCold, n);
+    printLine(peerName, "warm", r.peerWarm, n);
+    printLine("index core walk (next + trace)", "warm", r.coreWarm, n);
+    printRatio("reader / sequential read, cold", r.readerCold, r.sequentialCold);
+    printRatio("reader / sequential read, warm", r.readerWarm, r.sequentialWarm);
+    printRatio("reader / index core walk, warm", r.readerWarm, r.coreWarm);
+    if (scattered) {
+        printTarget("reader / pread loop, cold", r.readerCold, r.peerCold, 0.7);
+        printTarget("reader / pread loop, warm", r.readerWarm, r.peerWarm, 0.7);
+    } else {
+        printTarget("reader / sequential read, cold", r.readerCold, r.sequentialCold, 0.7);
+        printTarget("reader / sequential read + conversion, warm", r.readerWarm, r.peerWarm, 0.5);
+    }
 }
 
 // ibm2float against memcpy of the same 64 MiB buffer (best of five).
@@ -526,11 +546,11 @@ int main(int argc, char **argv)
     std::printf("store ready in %.1f s (%s)\n", secondsSince(start), qPrintable(o.dir));
     const auto wanted = [&o](const char *name) { return o.only.isEmpty() || o.only == name; };
     if (wanted("A"))
-        fileOrderCase(datasets[0], o.gathers);
+        gatherCase(datasets[0], false, o.gathers);
     if (wanted("B"))
-        fileOrderCase(datasets[1], o.gathers);
+        gatherCase(datasets[1], false, o.gathers);
     if (wanted("C"))
-        scatteredCase(datasets[2], o.gathers);
+        gatherCase(datasets[2], true, o.gathers);
     if (o.only.isEmpty())
         conversionSpeed(o.samples < 3000);
     DBManager::deleteInstance();
