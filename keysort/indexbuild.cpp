@@ -22,6 +22,22 @@ const QString stoppingText = QStringLiteral("Stopping process");
 
 constexpr qint64 ioBlock = 4 << 20;
 
+// Copies one key value of W bytes; constant sizes let the compiler use plain moves.
+inline void copyKey(uchar *to, const void *from, int w)
+{
+    switch (w) {
+    case 4:
+        std::memcpy(to, from, 4);
+        break;
+    case 2:
+        std::memcpy(to, from, 2);
+        break;
+    default:
+        std::memcpy(to, from, 1);
+        break;
+    }
+}
+
 // Sequential reads of fixed-size records through a large buffer.
 class RecordReader
 {
@@ -30,8 +46,7 @@ public:
         : m_fd(fd)
         , m_size(recordSize)
         , m_buffer(size_t(qMax<qint64>(recordSize, ioBlock / qMax(recordSize, 1) * recordSize)))
-    {
-    }
+    { }
 
     // The next record, or null at the end (or on a short read).
     const uchar *next()
@@ -42,7 +57,8 @@ public:
             m_end = rest;
             m_pos = 0;
             while (m_end < qint64(m_buffer.size())) {
-                const ssize_t n = ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - size_t(m_end));
+                const ssize_t n =
+                    ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - size_t(m_end));
                 if (n <= 0)
                     break;
                 m_end += n;
@@ -58,7 +74,7 @@ public:
 private:
     int m_fd;
     qint64 m_size;
-    std::vector<uchar> m_buffer;
+    RawBuffer<uchar> m_buffer;
     qint64 m_pos = 0;
     qint64 m_end = 0;
 };
@@ -69,34 +85,46 @@ class BlockWriter
 public:
     explicit BlockWriter(int fd)
         : m_fd(fd)
+        , m_buffer(size_t(ioBlock))
     {
-        m_buffer.reserve(size_t(ioBlock));
     }
 
     bool append(const void *data, size_t bytes)
     {
-        if (m_buffer.size() + bytes > size_t(ioBlock) && !flush())
+        if (m_used + bytes > m_buffer.size() && !flush())
             return false;
-        const auto *p = static_cast<const uchar *>(data);
-        m_buffer.insert(m_buffer.end(), p, p + bytes);
+        if (bytes > m_buffer.size())
+            return writeAll(m_fd, data, qint64(bytes));
+        if (bytes <= 4)
+            copyKey(m_buffer.data() + m_used, data, int(bytes));
+        else
+            std::memcpy(m_buffer.data() + m_used, data, bytes);
+        m_used += bytes;
         return true;
     }
 
     bool flush()
     {
-        const bool ok = writeAll(m_fd, m_buffer.data(), qint64(m_buffer.size()));
-        m_buffer.clear();
+        const bool ok = writeAll(m_fd, m_buffer.data(), qint64(m_used));
+        m_used = 0;
         return ok;
     }
 
 private:
     int m_fd;
-    std::vector<uchar> m_buffer;
+    RawBuffer<uchar> m_buffer;
+    size_t m_used = 0;
 };
 
+// Progress is reported about a thousand times per pass.
+qint64 reportInterval(qint64 records)
+{
+    return qMax<qint64>(1, records / 1024);
+}
+
 // One stable counting pass over 8 or 16 bits of DIGITS, carrying ORDER along.
-void countingPass(std::vector<quint32> &digits, std::vector<quint32> &order,
-                  std::vector<quint32> &digitsOut, std::vector<quint32> &orderOut, int shift,
+void countingPass(RawBuffer<quint32> &digits, RawBuffer<quint32> &order,
+                  RawBuffer<quint32> &digitsOut, RawBuffer<quint32> &orderOut, int shift,
                   int bits)
 {
     const size_t n = order.size();
@@ -167,29 +195,35 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     // Reading values: the trace-header file in large blocks.
     QFile mhd(d->file->datasetHeaderPath());
     if (!mhd.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return d->fail(QStringLiteral("Cannot open file %1.\n %2").arg(mhd.fileName(), mhd.errorString()));
+        return d->fail(
+            QStringLiteral("Cannot open file %1.\n %2").arg(mhd.fileName(), mhd.errorString()));
     if (!mhd.seek(first * headerSize))
         return d->fail(QStringLiteral("Cannot read the header of trace %1").arg(first));
     const qint64 perBlock = qMax<qint64>(1, ioBlock / qMax<qint64>(headerSize, 1));
-    std::vector<char> block(static_cast<size_t>(qMin(n, perBlock) * headerSize));
+    RawBuffer<char> block(static_cast<size_t>(qMin(n, perBlock) * headerSize));
+    // Byte offset of each key in a header record; -1 for the trace number.
+    std::vector<int> offsets(static_cast<size_t>(keyCount));
+    for (int k = 0; k < keyCount; ++k)
+        offsets[size_t(k)] = d->keys.at(k) == QLatin1String("#") ? -1 : 4 * d->keyWordIndexes.at(k);
     for (qint64 i = 0; i < n;) {
         if (d->stopRequested())
             return d->fail(stoppingText);
         const qint64 count = qMin(perBlock, n - i);
-        if (mhd.read(block.data(), count * headerSize) != count * headerSize)
+        const qint64 got = mhd.read(block.data(), count * headerSize);
+        if (got != count * headerSize)
             return d->fail(QStringLiteral("Cannot read the header of trace %1: the trace header "
                                           "file is too short")
-                               .arg(first + i));
+                               .arg(first + i + qMax<qint64>(got, 0) / headerSize));
         for (qint64 j = 0; j < count; ++j) {
             const char *header = block.data() + j * headerSize;
             for (int k = 0; k < keyCount; ++k) {
                 const int w = d->keyWidths.at(k);
                 uchar *to = columns[k] + (i + j) * w;
-                if (d->keys.at(k) == QLatin1String("#")) {
+                if (offsets[size_t(k)] < 0) {
                     const quint32 number = quint32(first + i + j);
                     std::memcpy(to, &number, 4);
                 } else {
-                    std::memcpy(to, header + 4 * d->keyWordIndexes.at(k), size_t(w));
+                    copyKey(to, header + offsets[size_t(k)], w);
                 }
             }
         }
@@ -199,10 +233,10 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     d->sortCount = n;
 
     // Sorting: least significant key first, stable passes.
-    std::vector<quint32> order(static_cast<size_t>(n));
-    std::vector<quint32> digits(static_cast<size_t>(n));
-    std::vector<quint32> orderOut(static_cast<size_t>(n));
-    std::vector<quint32> digitsOut(static_cast<size_t>(n));
+    RawBuffer<quint32> order(static_cast<size_t>(n));
+    RawBuffer<quint32> digits(static_cast<size_t>(n));
+    RawBuffer<quint32> orderOut(static_cast<size_t>(n));
+    RawBuffer<quint32> digitsOut(static_cast<size_t>(n));
     for (qint64 j = 0; j < n; ++j)
         order[size_t(j)] = quint32(j);
     for (int k = keyCount - 1; k >= 0; --k) {
@@ -276,7 +310,7 @@ int IndexFileCore::makeIdxFile()
         closeFd(d->valFd);
         d->idxLock.reset();
         d->valLock.reset();
-        d->order = std::vector<quint32>();
+        d->order.clear();
         if (removeParts)
             d->removeTempParts();
     };
@@ -313,7 +347,7 @@ int IndexFileCore::makeIdxFile()
             d->log(QStringLiteral("Creating of %1 part").arg(p));
             const PartRange range = parts[size_t(p)];
             const qint64 count = range.last - range.first + 1;
-            std::vector<std::vector<uchar>> columns(static_cast<size_t>(keyCount));
+            std::vector<RawBuffer<uchar>> columns(static_cast<size_t>(keyCount));
             std::vector<uchar *> columnPointers(static_cast<size_t>(keyCount));
             try {
                 for (int k = keyCount - 1; k >= 0; --k) {
@@ -364,8 +398,10 @@ int IndexFileCore::makeIdxFile()
                     const int w = d->keyWidths.at(k);
                     ok = val.append(columnPointers[size_t(k)] + qint64(d->order[j]) * w, size_t(w));
                 }
-                const double s = double(d->order.size());
-                d->report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(n), writingText);
+                if (qint64(j) % reportInterval(qint64(d->order.size())) == 0) {
+                    const double s = double(d->order.size());
+                    d->report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(n), writingText);
+                }
             }
             ok = ok && idx.flush() && val.flush();
             closeTargets();
@@ -384,7 +420,7 @@ int IndexFileCore::makeIdxFile()
             return d->fail(QStringLiteral("There's enough memory."));
         }
     }
-    d->order = std::vector<quint32>();
+    d->order.clear();
 
     const int partCount = int(parts.size());
     if (partCount > 1) {
@@ -444,7 +480,8 @@ int IndexFileCore::makeIdxFile()
             int best = -1;
             for (int p = 0; p < partCount; ++p) {
                 const Source &s = sources[size_t(p)];
-                if (s.number && (best < 0 || recordOrder.less(s.record, sources[size_t(best)].record)))
+                if (s.number
+                    && (best < 0 || recordOrder.less(s.record, sources[size_t(best)].record)))
                     best = p;
             }
             if (best < 0) {
@@ -465,6 +502,8 @@ int IndexFileCore::makeIdxFile()
                 finish(true);
                 return d->fail(QStringLiteral("Reading error"));
             }
+            if (m % reportInterval(n) != 0)
+                continue;
             while (d->stageIndex < 2 * partCount - 1
                    && m - (d->stageIndex - partCount) * n / partCount > perStage)
                 ++d->stageIndex;
@@ -492,6 +531,12 @@ int IndexFileCore::makeDopFile(const QString &key)
     const qint64 n = qMax(0, d->passport.traceCount());
     const int r = d->recordSize();
     const int w = d->keyWidths.value(0);
+    // The key's type as check2values reads it, looked up once for the pass.
+    ushort type = 260;
+    if (key != QLatin1String("#")) {
+        const int index = d->traceHeaderMap ? d->traceHeaderMap->indexOf(key) : -1;
+        type = index >= 0 ? ushort(d->traceHeaderMap->word(index).type) : 0;
+    }
     if (!openWriteDopFile() || !openReadIdxFile()) {
         closeDopFile();
         return 0;
@@ -519,14 +564,15 @@ int IndexFileCore::makeDopFile(const QString &key)
             finish();
             return d->fail(QStringLiteral("Reading error"));
         }
-        if (t == 0 || check2values(const_cast<uchar *>(current), previous.data(), key) == 1) {
+        if (t == 0 || keyValue(current, &type) > keyValue(previous.data(), &type)) {
             quint32 entry[2] = { quint32(t), 0 };
             std::memcpy(&entry[1], current, size_t(w));
             ok = dop.append(entry, 8);
             std::memcpy(previous.data(), current, size_t(r));
             ++count;
         }
-        d->report(pass, double(t) * 100.0 / double(n), int(n), dopText);
+        if (t % reportInterval(n) == 0)
+            d->report(pass, double(t) * 100.0 / double(n), int(n), dopText);
     }
     const quint32 header[2] = { count, makeVersionMark() };
     ok = ok && dop.flush() && flushDopFile() == 0 && lseek(d->dopFd, 0, SEEK_SET) == 0

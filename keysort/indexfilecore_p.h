@@ -12,13 +12,41 @@
 #include <memory>
 #include <vector>
 
+// A heap array left uninitialised: the build's large buffers are always written before read.
+template<typename T>
+class RawBuffer
+{
+public:
+    RawBuffer() = default;
+    explicit RawBuffer(size_t count) { resize(count); }
+    void resize(size_t count)
+    {
+        m_data.reset(count > 0 ? new T[count] : nullptr);
+        m_size = count;
+    }
+    void clear() { resize(0); }
+    T *data() { return m_data.get(); }
+    const T *data() const { return m_data.get(); }
+    size_t size() const { return m_size; }
+    T &operator[](size_t i) { return m_data[i]; }
+    const T &operator[](size_t i) const { return m_data[i]; }
+    void swap(RawBuffer &other)
+    {
+        m_data.swap(other.m_data);
+        std::swap(m_size, other.m_size);
+    }
+
+private:
+    std::unique_ptr<T[]> m_data;
+    size_t m_size = 0;
+};
+
 // The private record of IndexFileCore.
 struct IndexFileCorePrivate
 {
     explicit IndexFileCorePrivate(IndexFileCore *q)
         : q(q)
-    {
-    }
+    { }
 
     // One building pass's clock and progress throttle.
     struct Pass
@@ -72,7 +100,7 @@ struct IndexFileCorePrivate
     int recordWidth = 8;
     TraceHeaderMap *traceHeaderMap = nullptr;
     std::unique_ptr<TraceHeaderMap> ownedHeaderMap;
-    std::vector<quint32> order;
+    RawBuffer<quint32> order;
     std::vector<quint32> dopValues;
     std::vector<quint32> dopPositions;
     quint32 dopCount = 0;

@@ -4,7 +4,6 @@
 
 #include <packnamespace.h>
 
-#include <QSqlQuery>
 #include <QStringList>
 
 using namespace PackNameSpace;
@@ -87,16 +86,16 @@ void DBBasemap::readFromUrl(const QUrl &url)
 
 bool DBBasemap::read(QSqlDatabase *database, QString *error)
 {
-    QSqlQuery query;
+    QVariantList row;
     if (!DBObject::read(database, error)
         || !selectOwnRow(database,
                          { QStringLiteral("InitRect"), QStringLiteral("Vertexes"),
                            QStringLiteral("AnchorPoints") },
-                         &query, error))
+                         &row, error))
         return false;
-    m_initRect = unpackRectF(query.value(0).toString());
-    m_vertexes = unpackPolygonF(query.value(1).toString());
-    m_anchorPoints = unpackPolygonF(query.value(2).toString());
+    m_initRect = unpackRectF(row.value(0).toString());
+    m_vertexes = unpackPolygonF(row.value(1).toString());
+    m_anchorPoints = unpackPolygonF(row.value(2).toString());
     return true;
 }
 

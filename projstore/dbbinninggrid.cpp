@@ -4,8 +4,6 @@
 
 #include <packnamespace.h>
 
-#include <QSqlQuery>
-
 using namespace PackNameSpace;
 
 DBBinningGrid::DBBinningGrid(DBManager *manager, int objectId)
@@ -109,19 +107,19 @@ void DBBinningGrid::readFromUrl(const QUrl &url)
 
 bool DBBinningGrid::read(QSqlDatabase *database, QString *error)
 {
-    QSqlQuery query;
+    QVariantList row;
     if (!DBObject::read(database, error)
         || !selectOwnRow(database,
                          { QStringLiteral("RowCount"), QStringLiteral("ColumnCount"),
                            QStringLiteral("CellSize"), QStringLiteral("BindingPoint"),
                            QStringLiteral("RotationAngle") },
-                         &query, error))
+                         &row, error))
         return false;
-    m_rowCount = query.value(0).toInt();
-    m_columnCount = query.value(1).toInt();
-    m_cellSize = unpackSizeF(query.value(2).toString());
-    m_bindingPoint = unpackPointF(query.value(3).toString());
-    m_rotationAngle = query.value(4).toDouble();
+    m_rowCount = row.value(0).toInt();
+    m_columnCount = row.value(1).toInt();
+    m_cellSize = unpackSizeF(row.value(2).toString());
+    m_bindingPoint = unpackPointF(row.value(3).toString());
+    m_rotationAngle = row.value(4).toDouble();
     return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include "dburlquery.h"
 
-#include <QSqlQuery>
-
 DBBody::DBBody(DBManager *manager, int objectId)
     : DBObject(manager, objectId)
 { }
@@ -55,13 +53,13 @@ void DBBody::readFromUrl(const QUrl &url)
 
 bool DBBody::read(QSqlDatabase *database, QString *error)
 {
-    QSqlQuery query;
+    QVariantList row;
     if (!DBObject::read(database, error)
-        || !selectOwnRow(database, { QStringLiteral("DataType"), QStringLiteral("Data") }, &query,
+        || !selectOwnRow(database, { QStringLiteral("DataType"), QStringLiteral("Data") }, &row,
                          error))
         return false;
-    m_dataType = DBNameSpace::BodyType(query.value(0).toInt());
-    m_data = query.value(1).toString();
+    m_dataType = DBNameSpace::BodyType(row.value(0).toInt());
+    m_data = row.value(1).toString();
     return true;
 }
 

@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QSqlQuery>
 
 #include <climits>
 #include <cmath>
@@ -233,20 +232,20 @@ void DBDataset::readFromUrl(const QUrl &url)
 
 bool DBDataset::read(QSqlDatabase *database, QString *error)
 {
-    QSqlQuery query;
-    if (!DBObject::read(database, error) || !selectOwnRow(database, columns, &query, error))
+    QVariantList row;
+    if (!DBObject::read(database, error) || !selectOwnRow(database, columns, &row, error))
         return false;
-    m_fileName = query.value(0).toString();
-    m_traceCount = query.value(1).toInt();
-    m_sampleRate = query.value(2).toInt();
-    m_sampleCount = query.value(3).toInt();
-    m_dataCoding = DatasetNameSpace::DataCoding(query.value(4).toInt());
-    m_invertedBytes = query.value(5).toBool();
-    setHeaderBytes(query.value(6).toString().toUtf8());
-    m_amplitude = query.value(7).toFloat();
-    m_minimumAmplitude = query.value(8).toFloat();
-    m_maximumAmplitude = query.value(9).toFloat();
-    m_histogram.fromString(query.value(10).toString());
+    m_fileName = row.value(0).toString();
+    m_traceCount = row.value(1).toInt();
+    m_sampleRate = row.value(2).toInt();
+    m_sampleCount = row.value(3).toInt();
+    m_dataCoding = DatasetNameSpace::DataCoding(row.value(4).toInt());
+    m_invertedBytes = row.value(5).toBool();
+    setHeaderBytes(row.value(6).toString().toUtf8());
+    m_amplitude = row.value(7).toFloat();
+    m_minimumAmplitude = row.value(8).toFloat();
+    m_maximumAmplitude = row.value(9).toFloat();
+    m_histogram.fromString(row.value(10).toString());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dbobject.h"
 #include "dbobjecttype.h"
+#include "dbstatementcache.h"
 #include "dbupdater.h"
 
 #include <QDateTime>
@@ -83,9 +84,12 @@ void DBManagerLocalImplementation::removeConnections()
         return;
     QMutexLocker locker(&d->cloneMutex);
     // Clones belong to other threads: they are dropped without being touched here.
-    for (const QString &name : qAsConst(d->cloneNames))
+    for (const QString &name : qAsConst(d->cloneNames)) {
+        DBStatementCache::release(name);
         QSqlDatabase::removeDatabase(name);
+    }
     d->cloneNames.clear();
+    DBStatementCache::release(d->databaseName);
     QSqlDatabase::database(d->databaseName, false).close();
     QSqlDatabase::removeDatabase(d->databaseName);
     d->connected = false;
@@ -149,7 +153,7 @@ bool DBManagerLocalImplementation::open()
         fail(database.lastError().text());
         return false;
     }
-    if (updateDatabase() && readTypes()) {
+    if (updateDatabase() && readTypes() && indexTypeTables()) {
         d->opened = true;
         return true;
     }
@@ -216,6 +220,26 @@ bool DBManagerLocalImplementation::readTypes()
     return true;
 }
 
+bool DBManagerLocalImplementation::indexTypeTables()
+{
+    // The type tables have no key; without an index every record read scans its table.
+    QSqlDatabase database = connection();
+    for (int type = DBNameSpace::Project; type <= DBNameSpace::Window; type <<= 1) {
+        const DBObjectType *descriptor = objectType(DBNameSpace::ObjectType(type));
+        QString table, error;
+        if (!descriptor || descriptor->isContainer() || !descriptor->tableName(&table, &error))
+            continue;
+        const QString index = QStringLiteral("\"%1_ObjId\"").arg(descriptor->shortName());
+        QSqlQuery query(database);
+        if (!query.exec(
+                QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (ObjId)").arg(index, table))) {
+            setLastError(query.lastError().text());
+            return false;
+        }
+    }
+    return true;
+}
+
 DBObject *DBManagerLocalImplementation::loadObject(int id, int typeId)
 {
     DBObject *record = createClassObject(DBNameSpace::ObjectType(typeId), id);
@@ -240,14 +264,17 @@ DBObject *DBManagerLocalImplementation::object(int id)
         return record;
     if (!checkOpen())
         return nullptr;
-    QSqlQuery query(connection());
+    QSqlDatabase database = connection();
+    QVariantList row;
     QString error;
-    if (!prepareAndExec(query, QStringLiteral("SELECT TypeId FROM Object WHERE ObjId = ?"), { id },
-                        &error)) {
+    if (DBStatementCache::execRow(database,
+                                  QStringLiteral("SELECT TypeId FROM Object WHERE ObjId = ?"),
+                                  { id }, &row, &error))
+        return loadObject(id, row.at(0).toInt());
+    // No row is no failure: the driver then has no error text.
+    if (!error.isEmpty())
         fail(error);
-        return nullptr;
-    }
-    return query.next() ? loadObject(id, query.value(0).toInt()) : nullptr;
+    return nullptr;
 }
 
 DBObject *DBManagerLocalImplementation::object(DBNameSpace::ObjectType type, const QString &name,
@@ -257,16 +284,17 @@ DBObject *DBManagerLocalImplementation::object(DBNameSpace::ObjectType type, con
         return record;
     if (!checkOpen())
         return nullptr;
-    QSqlQuery query(connection());
+    QSqlDatabase database = connection();
+    QVariantList row;
     QString error;
-    if (!prepareAndExec(query,
-                        QStringLiteral("SELECT ObjId FROM Object WHERE TypeId = ? AND ObjName = ? "
-                                       "AND ParentId = ?"),
-                        { int(type), name, parentId }, &error)) {
+    if (DBStatementCache::execRow(database,
+                                  QStringLiteral("SELECT ObjId FROM Object WHERE TypeId = ? AND "
+                                                 "ObjName = ? AND ParentId = ?"),
+                                  { int(type), name, parentId }, &row, &error))
+        return loadObject(row.at(0).toInt(), type);
+    if (!error.isEmpty())
         fail(error);
-        return nullptr;
-    }
-    return query.next() ? loadObject(query.value(0).toInt(), type) : nullptr;
+    return nullptr;
 }
 
 QList<DBObject *> DBManagerLocalImplementation::objects(int typeMask, int parentId,
@@ -281,57 +309,75 @@ QList<DBObject *> DBManagerLocalImplementation::objects(int typeMask, int parent
         values << int(state);
     }
     statement += QLatin1String(" ORDER BY TypeId, ParentId, ObjName ASC");
-    QSqlQuery query(connection());
+    QSqlDatabase database = connection();
     QString error;
-    if (!prepareAndExec(query, statement, values, &error)) {
+    // The rows are all read before any record is, so the shared statement is free again.
+    QSqlQuery *query = DBStatementCache::exec(database, statement, values, &error);
+    if (!query) {
         fail(error);
         return {};
     }
-    QList<int> ids;
-    while (query.next()) {
-        if (query.value(1).toInt() & typeMask)
-            ids << query.value(0).toInt();
+    QList<QPair<int, int>> rows; // id, type
+    while (query->next()) {
+        if (query->value(1).toInt() & typeMask)
+            rows << qMakePair(query->value(0).toInt(), query->value(1).toInt());
     }
-    query.finish();
+    query->finish();
+    // Uncached records are read in one read transaction: one snapshot, no lock per statement.
+    bool inTransaction = false, transactionTried = false;
     QList<DBObject *> result;
-    for (int id : qAsConst(ids)) {
-        DBObject *record = object(id);
-        if (!record)
-            return {};
+    for (const auto &row : qAsConst(rows)) {
+        DBObject *record = cachedObject(row.first);
+        if (!record) {
+            if (!transactionTried) {
+                transactionTried = true;
+                inTransaction = database.transaction();
+            }
+            // The listing already gave the type: the record is read directly.
+            record = loadObject(row.first, row.second);
+        }
+        if (!record) {
+            result.clear();
+            break;
+        }
         result << record;
     }
+    if (inTransaction)
+        database.commit();
     return result;
 }
 
-bool DBManagerLocalImplementation::insertObject(QSqlDatabase &database,
-                                                DBNameSpace::ObjectType type, const QString &name,
-                                                int parentId)
+int DBManagerLocalImplementation::insertObject(QSqlDatabase &database, DBNameSpace::ObjectType type,
+                                               const QString &name, int parentId)
 {
     const DBObjectType *descriptor = objectType(type);
     if (!descriptor) {
         setLastError(tr("The object type %1 is unknown").arg(int(type)));
-        return false;
+        return -1;
     }
     const QString now = QDateTime::currentDateTime().toString(QLatin1String(timeFormat));
-    QSqlQuery query(database);
     QString error;
-    bool ok =
-        prepareAndExec(query,
-                       QStringLiteral("INSERT INTO Object (TypeId, ObjName, ParentId, "
-                                      "CreationTime, ModificationTime) VALUES (?, ?, ?, ?, ?)"),
-                       { int(type), name, parentId, now, now }, &error);
-    if (ok && !descriptor->isContainer()) {
-        const QVariant id = query.lastInsertId();
-        QString table;
-        QSqlQuery insert(database);
-        ok = descriptor->tableName(&table, &error)
-            && prepareAndExec(insert,
-                              QStringLiteral("INSERT INTO %1 (ObjId) VALUES (?)").arg(table),
-                              { id }, &error);
-    }
-    if (!ok)
+    QSqlQuery *query = DBStatementCache::exec(
+        database,
+        QStringLiteral("INSERT INTO Object (TypeId, ObjName, ParentId, CreationTime, "
+                       "ModificationTime) VALUES (?, ?, ?, ?, ?)"),
+        { int(type), name, parentId, now, now }, &error);
+    if (!query) {
         setLastError(error);
-    return ok;
+        return -1;
+    }
+    const int id = query->lastInsertId().toInt();
+    query->finish();
+    QString table;
+    if (!descriptor->isContainer()
+        && !(descriptor->tableName(&table, &error)
+             && DBObject::execute(database,
+                                  QStringLiteral("INSERT INTO %1 (ObjId) VALUES (?)").arg(table),
+                                  { id }, &error))) {
+        setLastError(error);
+        return -1;
+    }
+    return id;
 }
 
 DBObject *DBManagerLocalImplementation::createObject(DBNameSpace::ObjectType type,
@@ -345,7 +391,8 @@ DBObject *DBManagerLocalImplementation::createObject(DBNameSpace::ObjectType typ
         fail(database.lastError().text());
         return nullptr;
     }
-    if (!insertObject(database, type, name, parentId)) {
+    const int newId = insertObject(database, type, name, parentId);
+    if (newId < 0) {
         database.rollback();
         emit failed();
         return nullptr;
@@ -356,10 +403,10 @@ DBObject *DBManagerLocalImplementation::createObject(DBNameSpace::ObjectType typ
         fail(error);
         return nullptr;
     }
-    DBObject *record = object(type, name, parentId);
+    DBObject *record = loadObject(newId, type);
     if (!record)
         return nullptr;
-    const int id = record->objectId();
+    const int id = newId;
     emit objectCreated(id);
     if (!updateParentOf(parentId, updateParent))
         return nullptr;
@@ -399,22 +446,19 @@ bool DBManagerLocalImplementation::updateObject(int id, bool updateParent)
 
 bool DBManagerLocalImplementation::deleteRows(QSqlDatabase &database, int id, int typeId)
 {
-    QString error;
-    QSqlQuery query(database);
-    bool ok =
-        prepareAndExec(query, QStringLiteral("DELETE FROM Object WHERE ObjId = ?"), { id }, &error);
+    QString error, table;
     const DBObjectType *descriptor = objectType(DBNameSpace::ObjectType(typeId));
+    bool ok = DBObject::execute(database, QStringLiteral("DELETE FROM Object WHERE ObjId = ?"),
+                                { id }, &error);
     if (ok && !descriptor) {
         ok = false;
         error = tr("Object %1 has the unknown type %2").arg(id).arg(typeId);
     }
-    if (ok && !descriptor->isContainer()) {
-        QString table;
-        QSqlQuery remove(database);
+    if (ok && !descriptor->isContainer())
         ok = descriptor->tableName(&table, &error)
-            && prepareAndExec(remove, QStringLiteral("DELETE FROM %1 WHERE ObjId = ?").arg(table),
-                              { id }, &error);
-    }
+            && DBObject::execute(database,
+                                 QStringLiteral("DELETE FROM %1 WHERE ObjId = ?").arg(table),
+                                 { id }, &error);
     if (!ok)
         setLastError(error);
     return ok;
@@ -426,19 +470,17 @@ bool DBManagerLocalImplementation::removeObject(int id, bool withChildren, bool 
         return false;
     emit aboutToRemoveObject(id);
     QSqlDatabase database = connection();
-    QSqlQuery query(database);
+    QVariantList row;
     QString error;
-    if (!prepareAndExec(query,
-                        QStringLiteral("SELECT TypeId, ParentId FROM Object WHERE ObjId = ?"),
-                        { id }, &error)
-        || !query.next()) {
+    if (!DBStatementCache::execRow(
+            database, QStringLiteral("SELECT TypeId, ParentId FROM Object WHERE ObjId = ?"), { id },
+            &row, &error)) {
         // No row: the driver has no error, so the text stays empty.
         fail(error);
         return false;
     }
-    const int typeId = query.value(0).toInt();
-    const int parentId = query.value(1).toInt();
-    query.finish();
+    const int typeId = row.at(0).toInt();
+    const int parentId = row.at(1).toInt();
     if (!database.transaction()) {
         fail(database.lastError().text());
         return false;

@@ -38,14 +38,16 @@ public:
 private:
     bool updateDatabase();
     bool readTypes();
+    bool indexTypeTables();
     // The calling thread's connection, opened; invalid when the database is not open.
     QSqlDatabase connection();
     bool checkOpen();
     void removeConnections();
     // Reads the record of a row into the cache; null with failed() when it cannot.
     DBObject *loadObject(int id, int typeId);
-    bool insertObject(QSqlDatabase &database, DBNameSpace::ObjectType type, const QString &name,
-                      int parentId);
+    // Inserts the Object row and the type's row; the new id, or -1 with lastError set.
+    int insertObject(QSqlDatabase &database, DBNameSpace::ObjectType type, const QString &name,
+                     int parentId);
     bool deleteRows(QSqlDatabase &database, int id, int typeId);
     bool updateParentOf(int parentId, bool updateParent);
 

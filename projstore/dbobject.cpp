@@ -2,6 +2,7 @@
 
 #include "dbmanager.h"
 #include "dbobjecttype.h"
+#include "dbstatementcache.h"
 #include "dburlquery.h"
 
 #include <QDir>
@@ -60,11 +61,11 @@ void DBObject::setVisible(bool visible)
 }
 QDateTime DBObject::creationTime() const
 {
-    return m_creationTime;
+    return parseTime(m_creationTime);
 }
 QDateTime DBObject::modificationTime() const
 {
-    return m_modificationTime;
+    return parseTime(m_modificationTime);
 }
 DBManager *DBObject::manager() const
 {
@@ -106,9 +107,9 @@ QString DBObject::objectInfo() const
     QString info = QStringLiteral("<p><h2>%1</h2></p>").arg(QObject::tr("System Properties"));
     info += QLatin1String("<table border='0' style='font-size: 10pt'>");
     info += infoRow(QObject::tr("Name"), m_name);
-    info += infoRow(QObject::tr("Creation time"), m_creationTime.toString(storedTimeFormat));
+    info += infoRow(QObject::tr("Creation time"), creationTime().toString(storedTimeFormat));
     info +=
-        infoRow(QObject::tr("Modification time"), m_modificationTime.toString(storedTimeFormat));
+        infoRow(QObject::tr("Modification time"), modificationTime().toString(storedTimeFormat));
     info +=
         infoRow(QObject::tr("State"), m_enabled ? QObject::tr("Enabled") : QObject::tr("Disabled"));
     info += QLatin1String("</table>");
@@ -153,60 +154,53 @@ void DBObject::readFromUrl(const QUrl &url)
     };
     m_name = item("name").toString();
     m_parentId = item("parentId").toInt();
-    m_creationTime = parseTime(item("creationTime").toString());
-    m_modificationTime = parseTime(item("modificationTime").toString());
+    m_creationTime = isoTimeText(item("creationTime").toString());
+    m_modificationTime = isoTimeText(item("modificationTime").toString());
     m_enabled = item("enabled").toBool();
     m_visible = item("visible").toBool();
 }
 
-bool DBObject::execute(QSqlQuery &query, QString *error)
-{
-    if (query.exec())
-        return true;
-    if (error)
-        *error = query.lastError().text();
-    return false;
-}
-
 bool DBObject::read(QSqlDatabase *database, QString *error)
 {
-    QSqlQuery query(*database);
-    query.prepare(QStringLiteral("SELECT TypeId, ObjName, ParentId, CreationTime, "
-                                 "ModificationTime, Enabled, Visible FROM Object WHERE ObjId = ?"));
-    query.addBindValue(m_objectId);
-    if (!execute(query, error))
+    QVariantList row;
+    if (!DBStatementCache::execRow(*database,
+                                   QStringLiteral("SELECT TypeId, ObjName, ParentId, CreationTime, "
+                                                  "ModificationTime, Enabled, Visible FROM Object "
+                                                  "WHERE ObjId = ?"),
+                                   { m_objectId }, &row, error))
         return false;
-    if (!query.next()) {
-        if (error)
-            *error = query.lastError().text();
-        return false;
-    }
-    if (query.value(0).toInt() != int(type())) {
+    if (row.at(0).toInt() != int(type())) {
         if (error)
             *error = QObject::tr("TypeId of database record mismatch '%L1'").arg(int(type()));
         return false;
     }
-    m_name = query.value(1).toString();
-    m_parentId = query.value(2).toInt();
-    m_creationTime = parseTime(query.value(3).toString());
-    m_modificationTime = parseTime(query.value(4).toString());
-    m_enabled = query.value(5).toBool();
-    m_visible = query.value(6).toBool();
+    m_name = row.at(1).toString();
+    m_parentId = row.at(2).toInt();
+    m_creationTime = isoTimeText(row.at(3).toString());
+    m_modificationTime = isoTimeText(row.at(4).toString());
+    m_enabled = row.at(5).toBool();
+    m_visible = row.at(6).toBool();
     return true;
 }
 
 bool DBObject::write(QSqlDatabase *database, QString *error) const
 {
-    QSqlQuery query(*database);
-    query.prepare(QStringLiteral("UPDATE Object SET ParentId = ?, ObjName = ?, "
-                                 "ModificationTime = ?, Enabled = ?, Visible = ? WHERE ObjId = ?"));
-    query.addBindValue(m_parentId);
-    query.addBindValue(m_name);
-    query.addBindValue(timeText(QDateTime::currentDateTime()));
-    query.addBindValue(m_enabled ? 1 : 0);
-    query.addBindValue(m_visible ? 1 : 0);
-    query.addBindValue(m_objectId);
-    return execute(query, error);
+    return execute(
+        *database,
+        QStringLiteral("UPDATE Object SET ParentId = ?, ObjName = ?, ModificationTime = ?, "
+                       "Enabled = ?, Visible = ? WHERE ObjId = ?"),
+        { m_parentId, m_name, timeText(QDateTime::currentDateTime()), m_enabled ? 1 : 0,
+          m_visible ? 1 : 0, m_objectId },
+        error);
+}
+
+bool DBObject::execute(QSqlDatabase &database, const QString &statement, const QVariantList &values,
+                       QString *error)
+{
+    QSqlQuery *query = DBStatementCache::exec(database, statement, values, error);
+    if (query)
+        query->finish();
+    return query;
 }
 
 bool DBObject::ownTable(QString *table, QString *error) const
@@ -218,23 +212,15 @@ bool DBObject::ownTable(QString *table, QString *error) const
     return false;
 }
 
-bool DBObject::selectOwnRow(QSqlDatabase *database, const QStringList &columns, QSqlQuery *query,
+bool DBObject::selectOwnRow(QSqlDatabase *database, const QStringList &columns, QVariantList *row,
                             QString *error) const
 {
     QString table;
-    if (!ownTable(&table, error))
-        return false;
-    *query = QSqlQuery(*database);
-    query->prepare(QStringLiteral("SELECT %1 FROM %2 WHERE ObjId = ?")
-                       .arg(columns.join(QLatin1String(", ")), table));
-    query->addBindValue(m_objectId);
-    if (!execute(*query, error))
-        return false;
-    if (query->next())
-        return true;
-    if (error)
-        *error = query->lastError().text();
-    return false;
+    return ownTable(&table, error)
+        && DBStatementCache::execRow(*database,
+                                     QStringLiteral("SELECT %1 FROM %2 WHERE ObjId = ?")
+                                         .arg(columns.join(QLatin1String(", ")), table),
+                                     { m_objectId }, row, error);
 }
 
 bool DBObject::updateOwnRow(QSqlDatabase *database, const Columns &columns, QString *error) const
@@ -243,20 +229,31 @@ bool DBObject::updateOwnRow(QSqlDatabase *database, const Columns &columns, QStr
     if (!ownTable(&table, error))
         return false;
     QStringList assignments;
-    for (const auto &column : columns)
+    QVariantList values;
+    for (const auto &column : columns) {
         assignments << column.first + QLatin1String(" = ?");
-    QSqlQuery query(*database);
-    query.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE ObjId = ?")
-                      .arg(table, assignments.join(QLatin1String(", "))));
-    for (const auto &column : columns)
-        query.addBindValue(column.second);
-    query.addBindValue(m_objectId);
-    return execute(query, error);
+        values << column.second;
+    }
+    values << m_objectId;
+    return execute(*database,
+                   QStringLiteral("UPDATE %1 SET %2 WHERE ObjId = ?")
+                       .arg(table, assignments.join(QLatin1String(", "))),
+                   values, error);
 }
 
 QString DBObject::timeText(const QDateTime &time)
 {
     return time.toLocalTime().toString(QLatin1String(storedTimeFormat));
+}
+
+QString DBObject::isoTimeText(const QString &text)
+{
+    static const int blank = 10; // "yyyy-MM-dd hh:mm:ss"
+    if (text.size() != 19 || text.at(blank) != QLatin1Char(' '))
+        return text;
+    QString iso = text;
+    iso[blank] = QLatin1Char('T');
+    return iso;
 }
 
 QDateTime DBObject::parseTime(const QString &text)

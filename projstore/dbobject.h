@@ -15,7 +15,6 @@
 
 class DBManager;
 class QSqlDatabase;
-class QSqlQuery;
 
 // One record of the project database: the columns every object has (table Object); each
 // subclass adds the columns of its type's own table. Records belong to the cache of the
@@ -71,15 +70,19 @@ protected:
     QString filePath(const QString &fileName) const;
 
     // Reads this record's row of the type's own table: the columns in the given order.
-    bool selectOwnRow(QSqlDatabase *database, const QStringList &columns, QSqlQuery *query,
+    bool selectOwnRow(QSqlDatabase *database, const QStringList &columns, QVariantList *row,
                       QString *error) const;
     // Writes the given columns of this record's row of the type's own table.
     bool updateOwnRow(QSqlDatabase *database, const Columns &columns, QString *error) const;
-    static bool execute(QSqlQuery &query, QString *error);
+    // Runs a statement that gives no rows, through the connection's prepared statements.
+    static bool execute(QSqlDatabase &database, const QString &statement,
+                        const QVariantList &values, QString *error);
 
     // Times as stored ("yyyy-MM-dd hh:mm:ss", local time) and as read (that form or ISO).
     static QString timeText(const QDateTime &time);
     static QDateTime parseTime(const QString &text);
+    // The stored form made ISO without parsing it: the blank between date and time becomes "T".
+    static QString isoTimeText(const QString &text);
     // Text as hexadecimal bytes (UTF-8) and back.
     static QString toHex(const QByteArray &bytes);
     static QByteArray fromHex(const QString &text);
@@ -97,8 +100,10 @@ private:
     QString m_name;
     bool m_enabled = true;
     bool m_visible = true;
-    QDateTime m_creationTime;
-    QDateTime m_modificationTime;
+    // Times are kept as ISO text ("yyyy-MM-ddThh:mm:ss", local time) and parsed only when asked
+    // for: converting local times costs a time-zone lookup, which would dominate listings.
+    QString m_creationTime;
+    QString m_modificationTime;
 };
 
 #endif // DBOBJECT_H

@@ -3,7 +3,6 @@
 #include "dburlquery.h"
 
 #include <QLocale>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -133,16 +132,16 @@ void DBWindow::readFromUrl(const QUrl &url)
 
 bool DBWindow::read(QSqlDatabase *database, QString *error)
 {
-    QSqlQuery query;
+    QVariantList row;
     if (!DBObject::read(database, error)
         || !selectOwnRow(database,
                          { QStringLiteral("WindowType"), QStringLiteral("LimitationType"),
                            QStringLiteral("Data") },
-                         &query, error))
+                         &row, error))
         return false;
-    m_windowType = WindowNameSpace::Type(query.value(0).toInt());
-    m_limitationType = WindowNameSpace::LimitationType(query.value(1).toInt());
-    m_data = query.value(2).toString();
+    m_windowType = WindowNameSpace::Type(row.value(0).toInt());
+    m_limitationType = WindowNameSpace::LimitationType(row.value(1).toInt());
+    m_data = row.value(2).toString();
     return true;
 }
 

@@ -1,5 +1,5 @@
-#ifndef ABSTRACTEXPORTER_H
-#define ABSTRACTEXPORTER_H
+#ifndef TAPECONV_ABSTRACTEXPORTER_H
+#define TAPECONV_ABSTRACTEXPORTER_H
 
 #include "exportjob.h"
 #include "sampleconverter.h"
@@ -63,4 +63,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // ABSTRACTEXPORTER_H
+#endif // TAPECONV_ABSTRACTEXPORTER_H

@@ -89,11 +89,10 @@ const CodecRow *codecOf(int code)
 
 float SampleConverter::decodeIeee(const uchar *bytes)
 {
-    const quint32 word = bigEndian32(bytes);
+    quint32 word = bigEndian32(bytes);
     // The all-ones exponent is read like any other: an infinite value, never NaN.
-    if (((word >> 23) & 0xff) == 0xff)
-        return (word >> 31) ? -std::numeric_limits<float>::infinity()
-                            : std::numeric_limits<float>::infinity();
+    const quint32 infinite = ((word >> 23) & 0xff) == 0xff ? 0xff800000u : 0xffffffffu;
+    word &= infinite;
     float value;
     std::memcpy(&value, &word, 4);
     return value;
@@ -174,23 +173,71 @@ void SampleConverter::setDescaleExponent(float exponent)
     m_descaleFactor = float(std::exp2(double(exponent)));
 }
 
+namespace {
+
+// The per-sample loops are instantiated per codec so that decoding and encoding inline.
+template<float (*Decode)(const uchar *)>
+float decodeAll(const uchar *input, int inputSize, int count, float factor, float *values,
+                bool trackPeak)
+{
+    for (int i = 0; i < count; ++i)
+        values[i] = Decode(input + qint64(i) * inputSize) * factor;
+    float peak = 0.0f;
+    for (int i = 0; trackPeak && i < count; ++i)
+        peak = qMax(peak, std::fabs(values[i]));
+    return peak;
+}
+
+template<void (*Encode)(double, uchar *)>
+void encodeAll(const float *values, int count, double scale, uchar *output, int outputSize)
+{
+    for (int i = 0; i < count; ++i)
+        Encode(double(values[i]) * scale, output + qint64(i) * outputSize);
+}
+
+} // namespace
+
+float SampleConverter::decodeSamples(const uchar *input, int inputSize, int count,
+                                     float *values) const
+{
+    const float f = m_descaleFactor;
+    if (m_decoder == decodeIeee)
+        return decodeAll<decodeIeee>(input, inputSize, count, f, values, m_integerOutput);
+    if (m_decoder == decodeIbm)
+        return decodeAll<decodeIbm>(input, inputSize, count, f, values, m_integerOutput);
+    if (m_decoder == decodeInt32)
+        return decodeAll<decodeInt32>(input, inputSize, count, f, values, m_integerOutput);
+    if (m_decoder == decodeInt16)
+        return decodeAll<decodeInt16>(input, inputSize, count, f, values, m_integerOutput);
+    return decodeAll<decodeInt8>(input, inputSize, count, f, values, m_integerOutput);
+}
+
+void SampleConverter::encodeSamples(const float *values, int count, double scale,
+                                    uchar *output) const
+{
+    if (m_encoder == encodeIeee)
+        encodeAll<encodeIeee>(values, count, scale, output, m_outputSize);
+    else if (m_encoder == encodeIbm)
+        encodeAll<encodeIbm>(values, count, scale, output, m_outputSize);
+    else if (m_encoder == encodeInt32)
+        encodeAll<encodeInt32>(values, count, scale, output, m_outputSize);
+    else if (m_encoder == encodeInt16)
+        encodeAll<encodeInt16>(values, count, scale, output, m_outputSize);
+    else
+        encodeAll<encodeInt8>(values, count, scale, output, m_outputSize);
+}
+
 int SampleConverter::convert(const AbstractTrace &trace, QByteArray &out, int &length)
 {
     if (!isReady())
         return -1;
     const int count = trace.sampleCount();
-    const int inputSize = trace.samples().itemSize();
     length = count * m_outputSize;
     if (out.size() != length)
         out.resize(length);
-    m_values.resize(count);
+    m_values.resize(size_t(count));
     const auto *input = reinterpret_cast<const uchar *>(trace.samples().data());
-    float peak = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const float v = m_decoder(input + qint64(i) * inputSize) * m_descaleFactor;
-        m_values[i] = v;
-        peak = qMax(peak, std::fabs(v));
-    }
+    const float peak = decodeSamples(input, trace.samples().itemSize(), count, m_values.data());
     int exponent = 0;
     double scale = 1.0;
     if (m_integerOutput) {
@@ -204,9 +251,7 @@ int SampleConverter::convert(const AbstractTrace &trace, QByteArray &out, int &l
         exponent = halvings + 8 * m_outputSize - 2;
         scale = std::ldexp(1.0, exponent);
     }
-    auto *output = reinterpret_cast<uchar *>(out.data());
-    for (int i = 0; i < count; ++i)
-        m_encoder(double(m_values[i]) * scale, output + qint64(i) * m_outputSize);
+    encodeSamples(m_values.data(), count, scale, reinterpret_cast<uchar *>(out.data()));
     return exponent;
 }
 

@@ -1,5 +1,5 @@
-#ifndef SEGDFILE_H
-#define SEGDFILE_H
+#ifndef TAPECONV_SEGDFILE_H
+#define TAPECONV_SEGDFILE_H
 
 #include "abstractfile.h"
 #include "dataformats.h"
@@ -47,4 +47,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // SEGDFILE_H
+#endif // TAPECONV_SEGDFILE_H
