@@ -1,7 +1,7 @@
 #include "traceheadermapconversion_p.h"
 
 #include <datasetheader.h>
-#include <datasetheaderwords.h>
+#include <datasetnamespace.h>
 
 namespace {
 

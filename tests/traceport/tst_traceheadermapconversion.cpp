@@ -1,5 +1,5 @@
 #include <datasetheader.h>
-#include <datasetheaderwords.h>
+#include <datasetnamespace.h>
 #include <traceheadermapconversion_p.h>
 
 #include <gtest/gtest.h>
