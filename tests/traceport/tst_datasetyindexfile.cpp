@@ -319,3 +319,23 @@ TEST_F(DatasetYIndexFileTest, WorkerThreadBuildsAndReads)
     for (int percent : progress)
         EXPECT_LE(percent, 99);
 }
+
+TEST_F(DatasetYIndexFileTest, OpenReplacesWhatIsOpen)
+{
+    DatasetYIndexFile reader(lineId);
+    ASSERT_TRUE(reader.executeQuery(QStringLiteral("FFID 101 : CHAN 1")));
+    ASSERT_TRUE(reader.executeQuery(QStringLiteral("# 17")));
+    EXPECT_EQ(shotsAndChannels(reader), (QList<QPair<int, int>> { { 103, 3 } }));
+
+    bool needBuild = true;
+    ASSERT_TRUE(reader.open(QStringLiteral("FFID 102 : CHAN 6"), &needBuild));
+    EXPECT_FALSE(needBuild);
+    ASSERT_TRUE(reader.execute());
+    EXPECT_EQ(shotsAndChannels(reader), (QList<QPair<int, int>> { { 102, 6 } }));
+
+    // A failed open leaves nothing open.
+    EXPECT_FALSE(reader.open(QStringLiteral("NOPE 1 : CHAN *"), nullptr));
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_FALSE(reader.execute());
+    EXPECT_EQ(reader.nextTrace(), nullptr);
+}
