@@ -1,6 +1,7 @@
 #include "dburlquery.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -57,22 +58,40 @@ QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
     return result;
 }
 
+namespace {
+
+// Records read a dozen items of one URL in a row: the URL is decoded once, not once per item.
+struct ParsedQuery
+{
+    QString text;
+    QHash<QString, QString> firstValues;
+};
+
+const ParsedQuery &parsed(const QUrl &url)
+{
+    thread_local ParsedQuery cache;
+    const QString text = url.query(QUrl::FullyEncoded);
+    if (text != cache.text || cache.firstValues.isEmpty()) {
+        cache.text = text;
+        cache.firstValues.clear();
+        for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
+            if (!cache.firstValues.contains(item.first))
+                cache.firstValues.insert(item.first, item.second);
+        }
+    }
+    return cache;
+}
+
+} // namespace
+
 bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
 {
-    for (const Item &item : items(url)) {
-        if (item.first == key)
-            return true;
-    }
-    return false;
+    return parsed(url).firstValues.contains(key);
 }
 
 QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
 {
-    for (const Item &item : items(url)) {
-        if (item.first == key)
-            return item.second;
-    }
-    return QString();
+    return parsed(url).firstValues.value(key);
 }
 
 QString DBUrlQuery::toString(const QUrl &url)
