@@ -68,13 +68,14 @@ protected:
         return AttributesNameSpace::toString(type);
     }
 
-    // A record with the given values (blank elsewhere) at the end of the dataset's file.
-    bool add(int objectId, int ffid, const QMap<QString, QVariant> &values)
+    // A record with the given values (blank elsewhere) at the index in the dataset's file, by
+    // default the next one.
+    bool add(int objectId, int ffid, const QMap<QString, QVariant> &values, int index = -1)
     {
         AttributesData record(words);
         for (auto it = values.begin(); it != values.end(); ++it)
             record.setValue(it.key(), it.value());
-        const int offset = manager->objectRecordCount(objectId) * recordSize;
+        const int offset = (index >= 0 ? index : manager->objectRecordCount(objectId)) * recordSize;
         return manager->insert(objectId, keys({ ffid }), record, offset,
                                QStringLiteral("FFID %1").arg(ffid));
     }
