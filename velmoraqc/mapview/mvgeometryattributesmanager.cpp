@@ -220,9 +220,13 @@ void MVGeometryAttributesManager::writeFormat()
 void MVGeometryAttributesManager::writeParameters()
 {
     QList<QVariantList> rows;
-    for (const GeometryAttributeWordParameters *word : qAsConst(d->parameters))
+    for (const GeometryAttributeWordParameters *word : qAsConst(d->parameters)) {
+        // A word without parameters stores an empty text, never NULL.
+        const QString text = word->toString();
         rows.append({ word->name(), QString::number(word->type()),
-                      QString::number(word->isEnabled() ? 1 : 0), word->toString() });
+                      QString::number(word->isEnabled() ? 1 : 0),
+                      text.isNull() ? QString(QLatin1String("")) : text });
+    }
     rewriteTable(d->database, QStringLiteral("Parameters"), parametersTable,
                  QStringLiteral("INSERT INTO Parameters(Name, Type, Enabled, WordParameters) "
                                 "VALUES(?, ?, ?, ?)"),
