@@ -58,6 +58,7 @@ private:
     bool m_succeeded = false;
     bool m_working = false;
     bool m_currentStopped = false;
+    bool m_currentUnreported = false; // jobFinished is still due for the current job
     QList<ExportJob> m_queue;
 };
 

@@ -59,6 +59,13 @@ void encodeInt8(double value, uchar *bytes)
     bytes[0] = uchar(clampedInteger<qint8>(value));
 }
 
+void writeIeee(float value, uchar *bytes)
+{
+    quint32 word;
+    std::memcpy(&word, &value, 4);
+    qToBigEndian<quint32>(word, bytes);
+}
+
 struct CodecRow
 {
     int code;
@@ -108,10 +115,7 @@ float SampleConverter::decodeIbm(const uchar *bytes)
 
 void SampleConverter::encodeIeee(double value, uchar *bytes)
 {
-    const float single = float(value);
-    quint32 word;
-    std::memcpy(&word, &single, 4);
-    qToBigEndian<quint32>(word, bytes);
+    writeIeee(float(value), bytes);
 }
 
 void SampleConverter::encodeIbm(double wide, uchar *bytes)
@@ -163,6 +167,7 @@ bool SampleConverter::isIntegerCode(int code)
 void SampleConverter::select(int inputCode, int outputCode)
 {
     m_decoder = decoderFor(inputCode);
+    m_inputCode = inputCode;
     m_encoder = encoderFor(outputCode);
     m_outputSize = encodedSize(outputCode);
     m_integerOutput = isIntegerCode(outputCode);
@@ -176,55 +181,57 @@ void SampleConverter::setDescaleExponent(float exponent)
 namespace {
 
 // The per-sample loops are instantiated per codec so that decoding and encoding inline.
-template<float (*Decode)(const uchar *)>
-float decodeAll(const uchar *input, int inputSize, int count, float factor, float *values,
-                bool trackPeak)
+// Fixed sample sizes let the compiler vectorise the loops.
+template<float (*Decode)(const uchar *), int InputSize>
+float decodeAll(const uchar *input, int count, float factor, float *values, bool trackPeak)
 {
     for (int i = 0; i < count; ++i)
-        values[i] = Decode(input + qint64(i) * inputSize) * factor;
+        values[i] = Decode(input + qint64(i) * InputSize) * factor;
     float peak = 0.0f;
     for (int i = 0; trackPeak && i < count; ++i)
         peak = qMax(peak, std::fabs(values[i]));
     return peak;
 }
 
-template<void (*Encode)(double, uchar *)>
-void encodeAll(const float *values, int count, double scale, uchar *output, int outputSize)
+template<void (*Encode)(double, uchar *), int OutputSize>
+void encodeAll(const float *values, int count, double scale, uchar *output)
 {
     for (int i = 0; i < count; ++i)
-        Encode(double(values[i]) * scale, output + qint64(i) * outputSize);
+        Encode(double(values[i]) * scale, output + qint64(i) * OutputSize);
 }
 
 } // namespace
 
-float SampleConverter::decodeSamples(const uchar *input, int inputSize, int count,
-                                     float *values) const
+float SampleConverter::decodeSamples(const uchar *input, int count, float *values) const
 {
     const float f = m_descaleFactor;
+    const bool peak = m_integerOutput;
     if (m_decoder == decodeIeee)
-        return decodeAll<decodeIeee>(input, inputSize, count, f, values, m_integerOutput);
+        return decodeAll<decodeIeee, 4>(input, count, f, values, peak);
     if (m_decoder == decodeIbm)
-        return decodeAll<decodeIbm>(input, inputSize, count, f, values, m_integerOutput);
+        return decodeAll<decodeIbm, 4>(input, count, f, values, peak);
     if (m_decoder == decodeInt32)
-        return decodeAll<decodeInt32>(input, inputSize, count, f, values, m_integerOutput);
+        return decodeAll<decodeInt32, 4>(input, count, f, values, peak);
     if (m_decoder == decodeInt16)
-        return decodeAll<decodeInt16>(input, inputSize, count, f, values, m_integerOutput);
-    return decodeAll<decodeInt8>(input, inputSize, count, f, values, m_integerOutput);
+        return decodeAll<decodeInt16, 2>(input, count, f, values, peak);
+    return decodeAll<decodeInt8, 1>(input, count, f, values, peak);
 }
 
 void SampleConverter::encodeSamples(const float *values, int count, double scale,
                                     uchar *output) const
 {
-    if (m_encoder == encodeIeee)
-        encodeAll<encodeIeee>(values, count, scale, output, m_outputSize);
-    else if (m_encoder == encodeIbm)
-        encodeAll<encodeIbm>(values, count, scale, output, m_outputSize);
+    if (m_encoder == encodeIeee) {
+        // Float output is never scaled.
+        for (int i = 0; i < count; ++i)
+            writeIeee(values[i], output + qint64(i) * 4);
+    } else if (m_encoder == encodeIbm)
+        encodeAll<encodeIbm, 4>(values, count, scale, output);
     else if (m_encoder == encodeInt32)
-        encodeAll<encodeInt32>(values, count, scale, output, m_outputSize);
+        encodeAll<encodeInt32, 4>(values, count, scale, output);
     else if (m_encoder == encodeInt16)
-        encodeAll<encodeInt16>(values, count, scale, output, m_outputSize);
+        encodeAll<encodeInt16, 2>(values, count, scale, output);
     else
-        encodeAll<encodeInt8>(values, count, scale, output, m_outputSize);
+        encodeAll<encodeInt8, 1>(values, count, scale, output);
 }
 
 int SampleConverter::convert(const AbstractTrace &trace, QByteArray &out, int &length)
@@ -236,8 +243,11 @@ int SampleConverter::convert(const AbstractTrace &trace, QByteArray &out, int &l
     if (out.size() != length)
         out.resize(length);
     m_values.resize(size_t(count));
+    // The trace's samples are of the size of the decoder's format.
+    if (trace.samples().itemSize() != dataFormatSize(m_inputCode))
+        return -1;
     const auto *input = reinterpret_cast<const uchar *>(trace.samples().data());
-    const float peak = decodeSamples(input, trace.samples().itemSize(), count, m_values.data());
+    const float peak = decodeSamples(input, count, m_values.data());
     int exponent = 0;
     double scale = 1.0;
     if (m_integerOutput) {

@@ -40,11 +40,12 @@ public:
     static void encodeIbm(double value, uchar *bytes);
 
 private:
-    float decodeSamples(const uchar *input, int inputSize, int count, float *values) const;
+    float decodeSamples(const uchar *input, int count, float *values) const;
     void encodeSamples(const float *values, int count, double scale, uchar *output) const;
 
     int m_outputSize = 0;
     Decoder m_decoder = nullptr;
+    int m_inputCode = 0;
     Encoder m_encoder = nullptr;
     float m_descaleFactor = 1.0f;
     bool m_integerOutput = false;

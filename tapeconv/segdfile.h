@@ -38,6 +38,7 @@ public:
     const QVector<qint64> &traceOffsets() const { return m_traceOffsets; }
 
 private:
+    bool seekTo(qint64 offset);
     bool readTraceAt(qint64 offset, qint64 *bytes = nullptr);
     // The traces of the sample count cannot fit into the bytes after the headers.
     bool exceedsFile(int samples) const;
