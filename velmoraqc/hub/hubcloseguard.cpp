@@ -1,19 +1,19 @@
 #include "hubcloseguard.h"
 
-#include "hubattributesstore.h"
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 
 #include <dbproject.h>
 #include <mvgeometryattributesmanager.h>
+#include <ssattributesmanager.h>
 
 HubCloseGuard::HubCloseGuard(HubObject *object)
     : m_object(object)
 {
     HubObjectManager *manager = object->manager();
     if (object->objectId() == manager->currentProjectId()) {
-        HubAttributesStore *attributes = HubAttributesStore::instance();
-        if (attributes && attributes->isOpen()) {
+        SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+        if (attributes->isOpen()) {
             m_attributesClosed = true;
             attributes->close(false);
         }
@@ -49,10 +49,9 @@ void HubCloseGuard::reopen()
         object->open();
     const auto *project = static_cast<const DBProject *>(m_object->dbObject());
     if (m_attributesClosed) {
-        if (HubAttributesStore *attributes = HubAttributesStore::instance()) {
-            attributes->setFileName(project->attributesFileName());
-            attributes->open();
-        }
+        SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+        attributes->setFileName(project->attributesFileName());
+        attributes->open();
     }
     if (m_geometryAttributesClosed) {
         MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance(QString());

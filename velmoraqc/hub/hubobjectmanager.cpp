@@ -3,8 +3,10 @@
 #include "hubbasemap.h"
 #include "hubbinninggrid.h"
 #include "hubbody.h"
+#include "hubline.h"
 #include "hubproject.h"
 #include "hubsps.h"
+#include "hubsurvey.h"
 #include "hubwindow.h"
 
 #include <dbmanager.h>
@@ -67,6 +69,10 @@ HubObject *HubObjectManager::createWrapper(int type, int id)
         return new HubProject(manager, id);
     case DBNameSpace::Body:
         return new HubBody(manager, id);
+    case DBNameSpace::Line:
+        return new HubLine(manager, id);
+    case DBNameSpace::Survey:
+        return new HubSurvey(manager, id);
     case DBNameSpace::Sps:
         return new HubSps(manager, id);
     case DBNameSpace::Basemap:
