@@ -2,6 +2,7 @@
 
 #include <dbmanager.h>
 #include <mvgeometryattributesmanager.h>
+#include <ssattributesmanager.h>
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +56,8 @@ int ScriptedPrompter::choose(QWidget *, QMessageBox::Icon, const QString &title,
                              const QString &text, const QStringList &buttons)
 {
     boxes.append({ title, text, buttons });
+    if (onChoose)
+        onChoose();
     return choices.isEmpty() ? -1 : choices.dequeue();
 }
 
@@ -93,6 +96,10 @@ void HubFixture::SetUp()
 void HubFixture::TearDown()
 {
     Prompter::setInstance(nullptr);
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    if (attributes->isOpen())
+        attributes->close(false);
+    SSAttributesManager::deleteInstance();
     HubObjectManager::deleteInstance();
     MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance(QString());
     if (geometry->isOpen())

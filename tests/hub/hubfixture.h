@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QQueue>
 #include <QTemporaryDir>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 // A local back end that can refuse writes and put a login folder into object paths, the way the
@@ -47,6 +49,8 @@ public:
     QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString existingFolder(QWidget *, const QString &, const QString &) override;
 
+    // Runs before each choice is answered (to mend the fault the box is about, say).
+    std::function<void()> onChoose;
     QQueue<int> choices;
     QQueue<QMessageBox::StandardButton> answers;
     QList<Box> boxes;

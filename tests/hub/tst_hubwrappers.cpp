@@ -1,6 +1,9 @@
 #include "hubfixture.h"
 
+#include <attributesfile.h>
+#include <datasetyindexfile.h>
 #include <dbbinninggrid.h>
+#include <dbdataset.h>
 #include <dbsps.h>
 #include <geobinaryfile.h>
 #include <geometryattributesparameters.h>
@@ -9,9 +12,13 @@
 #include <hubbasemap.h>
 #include <hubbinninggrid.h>
 #include <hubbody.h>
+#include <hubdataset.h>
+#include <hubline.h>
 #include <hubproject.h>
 #include <hubsps.h>
+#include <hubsurvey.h>
 #include <mvgeometryattributesmanager.h>
+#include <ssattributesmanager.h>
 
 #include <QFile>
 #include <QImage>
@@ -262,4 +269,93 @@ TEST_F(HubWrappers, GridRebuildDropsOldWordsAndOpensNewOnes)
     ASSERT_NE(grid->attributeFile(QStringLiteral("Stuck")), nullptr);
     EXPECT_FALSE(grid->isOpen());
     changed.deleteAll();
+}
+
+namespace {
+
+class HubDatasetWrapper : public HubWrappers
+{
+protected:
+    void SetUp() override
+    {
+        HubWrappers::SetUp();
+        SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+        attributes->setFileName(project->internalPath() + QStringLiteral("/P.att"));
+        ASSERT_TRUE(attributes->open()) << qPrintable(attributes->lastError());
+    }
+
+    HubDataset *createDataset()
+    {
+        return static_cast<HubDataset *>(
+            createWithFolder(DBNameSpace::Line, QStringLiteral("L"), project->objectId()));
+    }
+
+    static bool anyOpen(HubDataset *dataset)
+    {
+        return dataset->sourcesFile()->isOpen() || dataset->receiversFile()->isOpen()
+            || dataset->cdpsFile()->isOpen() || dataset->attributesFile()->isOpen();
+    }
+};
+
+} // namespace
+
+TEST_F(HubDatasetWrapper, TraceReaderCarriesTheIdBeforeOpen)
+{
+    HubDataset *dataset = createDataset();
+    ASSERT_NE(dynamic_cast<HubLine *>(dataset), nullptr);
+    EXPECT_EQ(dataset->yIndexFile()->datasetId(), dataset->objectId());
+    EXPECT_FALSE(dataset->isOpen());
+    HubObject *survey = create(DBNameSpace::Survey, QStringLiteral("V"), project->objectId());
+    EXPECT_NE(dynamic_cast<HubSurvey *>(survey), nullptr);
+}
+
+TEST_F(HubDatasetWrapper, OpensTheAttributeFileInTheStoresRecordFormat)
+{
+    HubDataset *dataset = createDataset();
+    ASSERT_TRUE(dataset->open());
+    EXPECT_TRUE(dataset->isOpen());
+    const SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    const AttributesFormat expected = attributes->keysFormat()
+        + attributes->attributeWords(
+            attributes->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    EXPECT_FALSE(expected.isEmpty());
+    EXPECT_EQ(dataset->attributesFile()->attributesFormat().names(), expected.names());
+    dataset->close();
+    EXPECT_FALSE(anyOpen(dataset));
+    dataset->close();
+    EXPECT_FALSE(dataset->isOpen()) << "closing a closed dataset";
+}
+
+TEST_F(HubDatasetWrapper, OpensAllFourFilesOrNone)
+{
+    HubDataset *dataset = createDataset();
+    ASSERT_TRUE(dataset->open());
+    dataset->close();
+    EXPECT_TRUE(dataset->filesExist());
+    const auto *record = static_cast<const DBDataset *>(dataset->dbObject());
+    const struct
+    {
+        QString file;
+        bool databaseFile;
+    } cases[] = { { record->sourcesFileName(), true },
+                  { record->receiversFileName(), true },
+                  { record->cdpsFileName(), true },
+                  { record->attributesFileName(), false } };
+    for (const auto &c : cases) {
+        const QString aside = c.file + QStringLiteral(".away");
+        ASSERT_TRUE(QFile::rename(c.file, aside));
+        EXPECT_FALSE(dataset->filesExist()) << qPrintable(c.file);
+        if (c.databaseFile)
+            writeForeignFile(c.file);
+        else
+            blockWithFolder(c.file);
+        EXPECT_FALSE(dataset->open()) << qPrintable(c.file);
+        EXPECT_FALSE(anyOpen(dataset)) << qPrintable(c.file);
+        if (c.databaseFile)
+            QFile::remove(c.file);
+        else
+            QDir(c.file).removeRecursively();
+        ASSERT_TRUE(QFile::rename(aside, c.file));
+    }
+    EXPECT_TRUE(dataset->open());
 }

@@ -225,6 +225,12 @@ void HubObjectManager::clear()
     d->currentProjectId = -1;
 }
 
+QList<int> HubObjectManager::cachedIds() const
+{
+    QMutexLocker locker(&d->cacheMutex);
+    return d->cache.keys();
+}
+
 void HubObjectManager::dbObjectRemoved(int id)
 {
     HubObject *wrapper;

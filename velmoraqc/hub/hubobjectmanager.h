@@ -48,6 +48,8 @@ public:
     void closeObject(int id);
     // Forgets every record and deletes every wrapper, without closing or signalling.
     void clear();
+    // The ids that have a wrapper now, ascending.
+    QList<int> cachedIds() const;
 
     int currentProjectId() const;
     void setCurrentProjectId(int id);
