@@ -58,7 +58,7 @@ int ScriptedPrompter::choose(QWidget *, QMessageBox::Icon, const QString &title,
     boxes.append({ title, text, buttons });
     if (onChoose)
         onChoose();
-    return choices.isEmpty() ? -1 : choices.dequeue();
+    return choices.isEmpty() ? -1 : choices.takeFirst();
 }
 
 QMessageBox::StandardButton ScriptedPrompter::question(QWidget *, const QString &title,
@@ -66,7 +66,7 @@ QMessageBox::StandardButton ScriptedPrompter::question(QWidget *, const QString 
                                                        QMessageBox::StandardButtons buttons)
 {
     boxes.append({ title, text, { QString::number(int(buttons)) } });
-    return answers.isEmpty() ? QMessageBox::NoButton : answers.dequeue();
+    return answers.isEmpty() ? QMessageBox::NoButton : answers.takeFirst();
 }
 
 QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &, const QString &)

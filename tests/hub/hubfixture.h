@@ -51,8 +51,8 @@ public:
 
     // Runs before each choice is answered (to mend the fault the box is about, say).
     std::function<void()> onChoose;
-    QQueue<int> choices;
-    QQueue<QMessageBox::StandardButton> answers;
+    QList<int> choices;
+    QList<QMessageBox::StandardButton> answers;
     QList<Box> boxes;
 };
 
