@@ -120,48 +120,65 @@ HubObject *HubObjectManager::cached(int id) const
 
 HubObject *HubObjectManager::cache(int id, HubObject *wrapper)
 {
-    QThread *guiThread = thread();
     QMutexLocker locker(&d->cacheMutex);
-    if (HubObject *first = d->cache.value(id, nullptr)) {
+    HubObject *first = d->cache.value(id, nullptr);
+    if (first && first->dbObject() == wrapper->dbObject()) {
         // The late wrapper was never shared: it dies in the thread that built it.
         locker.unlock();
         delete wrapper;
         return first;
     }
-    if (QThread::currentThread() != guiThread)
-        wrapper->moveToThread(guiThread);
+    if (QThread::currentThread() != thread())
+        wrapper->moveToThread(thread());
     d->cache.insert(id, wrapper);
+    locker.unlock();
+    if (first)
+        deleteInGuiThread(first);
     return wrapper;
 }
 
-void HubObjectManager::purgeRemoved(int id)
+bool HubObjectManager::unlink(int id, HubObject *wrapper)
 {
-    if (d->dbManager->object(id))
-        return;
-    dbObjectRemoved(id);
+    QMutexLocker locker(&d->cacheMutex);
+    if (d->cache.value(id, nullptr) != wrapper)
+        return false;
+    d->cache.remove(id);
+    return true;
 }
 
-HubObject *HubObjectManager::object(int id)
+void HubObjectManager::deleteInGuiThread(HubObject *wrapper)
 {
-    DBObject *record = d->dbManager->object(id);
-    if (!record)
-        return nullptr;
-    if (HubObject *wrapper = cached(id))
-        return wrapper;
-    HubObject *wrapper = createWrapper(record->type(), id);
-    if (!wrapper)
-        return nullptr;
-    wrapper = cache(id, wrapper);
-    // Another thread may have removed the record while the wrapper was built, and the removal
-    // may have reached the cache before the wrapper did: such a wrapper must not stay.
-    if (d->dbManager->object(id))
-        return wrapper;
     if (QThread::currentThread() == thread())
-        purgeRemoved(id);
+        delete wrapper;
     else
         QMetaObject::invokeMethod(
-            this, [this, id] { purgeRemoved(id); }, Qt::QueuedConnection);
-    return nullptr;
+            this, [wrapper] { delete wrapper; }, Qt::QueuedConnection);
+}
+
+// A wrapper is valid while its record is the store's record of its id. The store reuses the id
+// of a removed record, and its removal reaches this cache queued: until then a lookup may meet
+// the wrapper of the removed record, which must give way to a new one.
+HubObject *HubObjectManager::object(int id)
+{
+    for (;;) {
+        DBObject *record = d->dbManager->object(id);
+        if (!record)
+            return nullptr;
+        HubObject *wrapper = cached(id);
+        if (wrapper && wrapper->dbObject() == record)
+            return wrapper;
+        if (wrapper && unlink(id, wrapper))
+            deleteInGuiThread(wrapper);
+        wrapper = createWrapper(record->type(), id);
+        if (!wrapper)
+            return nullptr;
+        wrapper = cache(id, wrapper);
+        // Another thread may have removed the record while the wrapper was built.
+        if (d->dbManager->object(id) == wrapper->dbObject())
+            return wrapper;
+        if (unlink(id, wrapper))
+            deleteInGuiThread(wrapper);
+    }
 }
 
 HubObject *HubObjectManager::object(DBNameSpace::ObjectType type, const QString &name, int parentId)
@@ -233,12 +250,10 @@ QList<int> HubObjectManager::cachedIds() const
 
 void HubObjectManager::dbObjectRemoved(int id)
 {
-    HubObject *wrapper;
-    {
-        QMutexLocker locker(&d->cacheMutex);
-        wrapper = d->cache.take(id);
-    }
-    delete wrapper;
+    // The id may already belong to a new record whose wrapper must stay.
+    HubObject *wrapper = cached(id);
+    if (wrapper && d->dbManager->object(id) != wrapper->dbObject() && unlink(id, wrapper))
+        delete wrapper;
     d->currentProjectId.testAndSetOrdered(id, -1);
 }
 

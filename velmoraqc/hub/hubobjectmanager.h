@@ -94,10 +94,12 @@ private:
 
     // The cached wrapper of the id; null when there is none.
     HubObject *cached(int id) const;
-    // Caches the new wrapper, or deletes it and returns the one another thread cached first.
+    // Caches the new wrapper, or deletes it and returns the one another thread cached first
+    // for the same record.
     HubObject *cache(int id, HubObject *wrapper);
-    // Deletes the cached wrapper of an id whose record is gone; GUI thread only.
-    void purgeRemoved(int id);
+    // Takes the wrapper out of the cache; false when it was not there (any more).
+    bool unlink(int id, HubObject *wrapper);
+    void deleteInGuiThread(HubObject *wrapper);
 
     QScopedPointer<HubObjectManagerPrivate> d;
     static HubObjectManager *i_pInstance;
