@@ -96,10 +96,14 @@ struct Store
     }
 };
 
+std::unique_ptr<Store> instance;
+
+// Made on first use, removed before the application object goes.
 Store &store()
 {
-    static Store instance;
-    return instance;
+    if (!instance)
+        instance = std::make_unique<Store>();
+    return *instance;
 }
 
 std::map<std::string, double> rates;
@@ -274,6 +278,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     std::printf("%d records\n", recordCount());
     benchmark::RunSpecifiedBenchmarks();
+    instance.reset();
     std::printf("\n%-12s %14s\n", "path", "records/s");
     for (const auto &rate : rates)
         std::printf("%-12s %14.0f\n", rate.first.c_str(), rate.second);
