@@ -4,7 +4,7 @@
 
 AttributesNameSpace::ParametersType AmplitudeParameters::type() const
 {
-    return AttributesNameSpace::AmplitudeParameters;
+    return AttributesNameSpace::AmplitudeKind;
 }
 
 AttributeWordParameters *AmplitudeParameters::clone() const

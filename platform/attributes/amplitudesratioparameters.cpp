@@ -6,7 +6,7 @@
 
 AttributesNameSpace::ParametersType AmplitudesRatioParameters::type() const
 {
-    return AttributesNameSpace::AmplitudesRatioParameters;
+    return AttributesNameSpace::AmplitudesRatioKind;
 }
 
 AttributeWordParameters *AmplitudesRatioParameters::clone() const

@@ -22,7 +22,11 @@ qint64 AttributesFile::add(const AttributesData &data)
 
 bool AttributesFile::setData(qint64 offset, const AttributesData &data)
 {
-    return isRecordStart(offset) && GeoBinaryFile::setData(offset, record(data));
+    if (!isRecordStart(offset))
+        return false;
+    AttributesData values = this->data(offset);
+    values.fill(data);
+    return GeoBinaryFile::setData(offset, values.values());
 }
 
 bool AttributesFile::setValue(qint64 offset, const QString &name, const QVariant &value)

@@ -20,6 +20,7 @@ public:
     // Appends the record's values (by word name; words it lacks are blank); the new record's
     // offset, or -1.
     qint64 add(const AttributesData &data);
+    // Overwrites the record's words that the data has (by name); the others keep their values.
     bool setData(qint64 offset, const AttributesData &data);
     bool setValue(qint64 offset, const QString &name, const QVariant &value);
     // The record at the offset in the file's format; blank values when there is none.

@@ -35,17 +35,17 @@ enum AttributeType {
 
 // The kind of an attribute word's parameters record.
 enum ParametersType {
-    NoneParameters = 0,
-    WordParameters = 1,
-    WindowsParameters = 2,
-    AmplitudeParameters = 3,
-    SpectrumParameters = 4,
-    SignalNoiseParameters = 5,
-    QualityCoefficientParameters = 6,
-    AmplitudesRatioParameters = 7,
-    HeaderWordParameters = 8,
-    NoiseTracesParameters = 9,
-    TechnicalQualityCoefficientParameters = 10
+    NoneKind = 0,
+    WordKind = 1,
+    WindowsKind = 2,
+    AmplitudeKind = 3,
+    SpectrumKind = 4,
+    SignalNoiseKind = 5,
+    QualityCoefficientKind = 6,
+    AmplitudesRatioKind = 7,
+    HeaderWordKind = 8,
+    NoiseTracesKind = 9,
+    TechnicalQualityCoefficientKind = 10
 };
 
 enum AmplitudeType {

@@ -12,7 +12,7 @@ const char *const elementName = "WordParameters";
 
 AttributesNameSpace::ParametersType AttributeWordParameters::type() const
 {
-    return AttributesNameSpace::WordParameters;
+    return AttributesNameSpace::WordKind;
 }
 
 AttributeWordParameters *AttributeWordParameters::clone() const

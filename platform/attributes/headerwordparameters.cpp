@@ -6,7 +6,7 @@
 
 AttributesNameSpace::ParametersType HeaderWordParameters::type() const
 {
-    return AttributesNameSpace::HeaderWordParameters;
+    return AttributesNameSpace::HeaderWordKind;
 }
 
 AttributeWordParameters *HeaderWordParameters::clone() const

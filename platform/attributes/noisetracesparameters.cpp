@@ -4,7 +4,7 @@
 
 AttributesNameSpace::ParametersType NoiseTracesParameters::type() const
 {
-    return AttributesNameSpace::NoiseTracesParameters;
+    return AttributesNameSpace::NoiseTracesKind;
 }
 
 AttributeWordParameters *NoiseTracesParameters::clone() const

@@ -4,7 +4,7 @@
 
 AttributesNameSpace::ParametersType QualityCoefficientParameters::type() const
 {
-    return AttributesNameSpace::QualityCoefficientParameters;
+    return AttributesNameSpace::QualityCoefficientKind;
 }
 
 AttributeWordParameters *QualityCoefficientParameters::clone() const

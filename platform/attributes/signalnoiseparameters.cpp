@@ -4,7 +4,7 @@
 
 AttributesNameSpace::ParametersType SignalNoiseParameters::type() const
 {
-    return AttributesNameSpace::SignalNoiseParameters;
+    return AttributesNameSpace::SignalNoiseKind;
 }
 
 AttributeWordParameters *SignalNoiseParameters::clone() const

@@ -4,7 +4,7 @@
 
 AttributesNameSpace::ParametersType SpectrumParameters::type() const
 {
-    return AttributesNameSpace::SpectrumParameters;
+    return AttributesNameSpace::SpectrumKind;
 }
 
 AttributeWordParameters *SpectrumParameters::clone() const

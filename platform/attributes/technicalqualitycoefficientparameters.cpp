@@ -4,7 +4,7 @@
 
 AttributesNameSpace::ParametersType TechnicalQualityCoefficientParameters::type() const
 {
-    return AttributesNameSpace::TechnicalQualityCoefficientParameters;
+    return AttributesNameSpace::TechnicalQualityCoefficientKind;
 }
 
 AttributeWordParameters *TechnicalQualityCoefficientParameters::clone() const

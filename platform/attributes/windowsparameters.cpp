@@ -6,7 +6,7 @@
 
 AttributesNameSpace::ParametersType WindowsParameters::type() const
 {
-    return AttributesNameSpace::WindowsParameters;
+    return AttributesNameSpace::WindowsKind;
 }
 
 AttributeWordParameters *WindowsParameters::clone() const
