@@ -279,7 +279,7 @@ TEST(AttributesParameters, LookupSharingAndClone)
     AttributesParameters clone = both.clone();
     ASSERT_EQ(clone.size(), 2);
     EXPECT_NE(clone[1], b);
-    EXPECT_EQ(clone[1]->type(), AttributesNameSpace::NoiseTracesParameters);
+    EXPECT_EQ(clone[1]->type(), AttributesNameSpace::NoiseTracesKind);
     EXPECT_EQ(clone[1]->name(), QStringLiteral("B"));
     clone.deleteAll();
     EXPECT_TRUE(clone.isEmpty());

@@ -52,12 +52,12 @@ TDWindowsObject *openedWindow(int windowId)
 QList<int> parameterWindowIds(const AttributeWordParameters *p)
 {
     switch (p->type()) {
-    case AttributesNameSpace::WindowsParameters:
-    case AttributesNameSpace::AmplitudeParameters:
-    case AttributesNameSpace::SpectrumParameters:
-    case AttributesNameSpace::SignalNoiseParameters:
+    case AttributesNameSpace::WindowsKind:
+    case AttributesNameSpace::AmplitudeKind:
+    case AttributesNameSpace::SpectrumKind:
+    case AttributesNameSpace::SignalNoiseKind:
         return static_cast<const WindowsParameters *>(p)->windowIds();
-    case AttributesNameSpace::AmplitudesRatioParameters: {
+    case AttributesNameSpace::AmplitudesRatioKind: {
         const auto *ratio = static_cast<const AmplitudesRatioParameters *>(p);
         return ratio->windowIds1() + ratio->windowIds2();
     }
@@ -151,7 +151,7 @@ SSGeophysicalAttributeRunnable *createRunnable(int wordType, const AttributeWord
 {
     using namespace AttributesNameSpace;
     if (wordType == AmplitudesRatioAttribute) {
-        if (p->type() != AttributesNameSpace::AmplitudesRatioParameters)
+        if (p->type() != AttributesNameSpace::AmplitudesRatioKind)
             return nullptr;
         const auto *rp = static_cast<const ::AmplitudesRatioParameters *>(p);
         auto *ratio = new SSAmplitudesRatioRunnable;
@@ -160,31 +160,31 @@ SSGeophysicalAttributeRunnable *createRunnable(int wordType, const AttributeWord
         return ratio;
     }
     SSGeophysicalAttributeRunnable *runnable = nullptr;
-    ParametersType needed = NoneParameters;
+    ParametersType needed = NoneKind;
     switch (wordType) {
     case AmplitudeAttribute:
         runnable = new SSAmplitudeRunnable;
-        needed = AttributesNameSpace::AmplitudeParameters;
+        needed = AttributesNameSpace::AmplitudeKind;
         break;
     case LowCutFrequencyAttribute:
         runnable = intervalRunnable<SSLowCutFrequencyRunnable>(sampleInterval);
-        needed = AttributesNameSpace::SpectrumParameters;
+        needed = AttributesNameSpace::SpectrumKind;
         break;
     case HighCutFrequencyAttribute:
         runnable = intervalRunnable<SSHighCutFrequencyRunnable>(sampleInterval);
-        needed = AttributesNameSpace::SpectrumParameters;
+        needed = AttributesNameSpace::SpectrumKind;
         break;
     case SpectrumWidthAttribute:
         runnable = intervalRunnable<SSSpectrumWidthRunnable>(sampleInterval);
-        needed = AttributesNameSpace::SpectrumParameters;
+        needed = AttributesNameSpace::SpectrumKind;
         break;
     case DominantFrequencyAttribute:
         runnable = intervalRunnable<SSDominantFrequencyRunnable>(sampleInterval);
-        needed = AttributesNameSpace::SpectrumParameters;
+        needed = AttributesNameSpace::SpectrumKind;
         break;
     case SignalNoiseAttribute:
         runnable = intervalRunnable<SSSignalNoiseRunnable>(sampleInterval);
-        needed = AttributesNameSpace::SignalNoiseParameters;
+        needed = AttributesNameSpace::SignalNoiseKind;
         break;
     default:
         return nullptr;
@@ -339,9 +339,9 @@ void SSGeophysicalAttributesThread::writeHeaderWords()
             || (*format())[p->name()].type() != AttributesNameSpace::HeaderWordAttribute)
             continue;
         QString word;
-        if (p->type() == AttributesNameSpace::WordParameters)
+        if (p->type() == AttributesNameSpace::WordKind)
             word = p->name(); // the column is named after its header word
-        else if (p->type() == AttributesNameSpace::HeaderWordParameters)
+        else if (p->type() == AttributesNameSpace::HeaderWordKind)
             word = static_cast<const HeaderWordParameters *>(p)->wordName();
         else
             continue;
@@ -356,7 +356,7 @@ void SSGeophysicalAttributesThread::writeQualityCoefficients()
 {
     const AttributesParameters all = *parameters();
     for (const AttributeWordParameters *p : all) {
-        if (!p->isEnabled() || p->type() != AttributesNameSpace::QualityCoefficientParameters)
+        if (!p->isEnabled() || p->type() != AttributesNameSpace::QualityCoefficientKind)
             continue;
         const auto *q = static_cast<const QualityCoefficientParameters *>(p);
         const float s = data()->value(q->signalNoiseName()).toFloat();
