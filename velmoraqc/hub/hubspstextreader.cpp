@@ -98,7 +98,7 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     stream.setCodec("ISO-8859-1");
     m_size = file.size();
     m_charactersRead = 0;
-    m_lastProgress = -1;
+    m_lastProgress = 0; // reported with the opening message
 
     const int firstLine = m_format.firstLine();
     const int endLine = m_format.isApplyLineCount() ? firstLine + m_format.lineCount() : -1;
