@@ -5,6 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// Readable QString values in assertion failures.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 // SPS revision 2.1 record lines, laid out in the columns of the default formats.
 namespace SpsFixtures {
 

@@ -160,7 +160,7 @@ bool HubSpsImporter::buildDatabasePath()
                                   .arg(typeName(RussianNameSpace::Genitive), d->name);
     if (!isObjectName(d->name))
         return refuse(pathError);
-    if (manager->object(DBNameSpace::Sps, d->name, d->parentId))
+    if (spsExists())
         return refuse(tr("Failed: cannot register %1 '%2' into database.")
                           .arg(typeName(RussianNameSpace::Accusative), d->name));
 
@@ -246,7 +246,9 @@ bool HubSpsImporter::registerSps()
            tr("Registration of %1 '%2' into database...")
                .arg(typeName(RussianNameSpace::Genitive), d->name));
     HubObjectManager *manager = HubObjectManager::instance();
-    HubObject *object = manager->createObject(DBNameSpace::Sps, d->name, d->parentId);
+    // The name may have been taken while the files were built.
+    HubObject *object =
+        spsExists() ? nullptr : manager->createObject(DBNameSpace::Sps, d->name, d->parentId);
     if (!object || object->typeId() != DBNameSpace::Sps) {
         report(ExeMessage::Error,
                tr("Failed: cannot register %1 '%2' into database.")
@@ -326,6 +328,11 @@ int HubSpsImporter::readRelationFile(GeoRelationFile *file, const QString &fileN
     if (result == HubSpsTextReader::NotOpened)
         d->hasErrors = true;
     return result;
+}
+
+bool HubSpsImporter::spsExists() const
+{
+    return HubObjectManager::instance()->object(DBNameSpace::Sps, d->name, d->parentId);
 }
 
 void HubSpsImporter::removeCreatedFolder()

@@ -57,6 +57,8 @@ private:
     int readRelationFile(GeoRelationFile *file, const QString &fileName,
                          const AsciiColumnFormat &format);
 
+    // Whether an SPS object of the name lies under the parent.
+    bool spsExists() const;
     // The object's folder if this run made it.
     void removeCreatedFolder();
     bool refuse(const QString &message);
