@@ -3,6 +3,8 @@
 void RecordingRequester::setProgress(int percent)
 {
     progress << percent;
+    if (onProgress)
+        onProgress(percent);
 }
 
 void RecordingRequester::setIntermediateProgress(int value)

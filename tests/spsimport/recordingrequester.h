@@ -30,6 +30,7 @@ public:
     QList<int> intermediate;
     int finished = 0;
     std::function<void(const ExeMessage &)> onMessage;
+    std::function<void(int)> onProgress;
 };
 
 #endif // RECORDINGREQUESTER_H

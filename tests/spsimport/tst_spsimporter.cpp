@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace SpsFixtures;
@@ -37,6 +38,20 @@ QByteArray relation(int record, int fromChannel = 1)
 {
     return relationRecord(record, QStringLiteral("2001"), QStringLiteral("101"), fromChannel, 48,
                           QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("48"));
+}
+
+// The column lists of the indexes on the file's table, as made by a look-up.
+QStringList indexes(const GeoDatabaseFile &file, const QString &table)
+{
+    QSqlQuery query(*file.database());
+    EXPECT_TRUE(query.exec(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '%1' "
+                       "AND sql IS NOT NULL")
+            .arg(table)));
+    QStringList result;
+    while (query.next())
+        result << query.value(0).toString().section(QLatin1Char('('), 1);
+    return result;
 }
 
 // Every file below the folder with its contents' digest.
@@ -140,9 +155,17 @@ TEST_F(SpsImporterTest, NoFilesBuildThreeEmptyFiles)
     EXPECT_EQ(r.format().names(),
               QStringList({ "ReceiverLine", "PointNumber", "Easting", "Northing",
                             "SurfaceElevation", "LineIndex" }));
+    EXPECT_TRUE(indexes(r, "Point").contains("\"ReceiverLine\")"))
+        << qPrintable(indexes(r, "Point").join(' '));
+    GeoPointFile s(file("s"));
+    ASSERT_TRUE(s.open());
+    EXPECT_EQ(s.format().first().name(), QStringLiteral("SourceLine"));
+    EXPECT_FALSE(indexes(s, "Point").join(' ').contains("SourceLine"));
     GeoRelationFile x(file("x"));
     ASSERT_TRUE(x.open());
     EXPECT_EQ(x.count(), 0);
+    EXPECT_TRUE(indexes(x, "Relation").contains("\"SourceLine\", \"PointNumber\")"))
+        << qPrintable(indexes(x, "Relation").join(' '));
     EXPECT_EQ(x.format().size(), 9);
     EXPECT_EQ(x.format().last().name(), QStringLiteral("LineIndex"));
 }
@@ -301,6 +324,23 @@ TEST_F(SpsImporterTest, CancelInTheXStepRemovesTheFolder)
     EXPECT_EQ(requester.finished, 0);
     EXPECT_FALSE(QFileInfo::exists(folder()));
     EXPECT_EQ(importer.createdObject(), nullptr);
+    EXPECT_EQ(spsCount(), 0);
+}
+
+TEST_F(SpsImporterTest, CancelWhileWritingPointsRemovesTheFolder)
+{
+    const QString r = textFile("a.rps", join({ receiver("1"), receiver("2", "6543220.0") }));
+    RecordingRequester requester;
+    // The first step is the read of the R file; the writer is next to look at the flag.
+    requester.onProgress = [this](int percent) {
+        if (percent > 0)
+            importer.setCancelled(true);
+    };
+    EXPECT_FALSE(run({ r }, {}, {}, &requester));
+    EXPECT_EQ(requester.lines().mid(requester.lines().size() - 2),
+              QStringList(
+                  { QStringLiteral("1:Read data from file '%1'...").arg(r), "2:Cancel. Exit..." }));
+    EXPECT_FALSE(QFileInfo::exists(folder()));
     EXPECT_EQ(spsCount(), 0);
 }
 
