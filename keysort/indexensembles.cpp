@@ -19,7 +19,8 @@ double keyScale(const TraceHeaderMap *map, const QString &key)
 // The clause takes the distinct value V.
 bool takes(const Clause &clause, double v)
 {
-    return clause.getStarFl() || (clause.getFirst() <= v && v <= clause.getLast() && clause.isValid(v));
+    return clause.getStarFl()
+        || (clause.getFirst() <= v && v <= clause.getLast() && clause.isValid(v));
 }
 
 } // namespace

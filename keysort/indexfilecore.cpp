@@ -51,7 +51,8 @@ void IndexFileCorePrivate::log(const QString &line) const
 
 QString IndexFileCorePrivate::path(const char *extension) const
 {
-    return QStringLiteral("%1/%2.%3").arg(indexDirectory, datasetIndexName, QLatin1String(extension));
+    return QStringLiteral("%1/%2.%3")
+        .arg(indexDirectory, datasetIndexName, QLatin1String(extension));
 }
 
 void IndexFileCorePrivate::report(Pass &pass, double x, int send, const QString &text)
@@ -124,7 +125,7 @@ IndexFileCore::IndexFileCore(const QString &datasetName, const QString &indexDir
     d->memoryLimit = qint64(double(SysInfo::totalMemory()) * fraction);
     d->indexLog = NoxConfigFile(QStringLiteral("./ser_a.conf"))
                       .param(QStringLiteral("indexlog"), QStringLiteral("off"))
-                      != QLatin1String("off");
+        != QLatin1String("off");
     d->log(QStringLiteral("index_log"));
 
     if (fileType == QLatin1String("segy")) {
@@ -136,7 +137,8 @@ IndexFileCore::IndexFileCore(const QString &datasetName, const QString &indexDir
         d->lastError = QStringLiteral("Unknown file type %1").arg(fileType);
         return;
     }
-    for (const QString &name : QStringList(keys) << datasetName) {
+    const QStringList names = QStringList(keys) << datasetName;
+    for (const QString &name : names) {
         if (!usableName(name)) {
             d->initialized = false;
             d->lastError = QStringLiteral("Unusable name for index files: \"%1\"").arg(name);
@@ -314,11 +316,6 @@ int IndexFileCore::stageIndex() const
 int IndexFileCore::stageCount() const
 {
     return d->stageCount;
-}
-
-bool IndexFileCore::isDopLoaded() const
-{
-    return d->dopLoaded;
 }
 
 QStringList IndexFileCore::keys() const

@@ -66,43 +66,6 @@ void closeFd(int &fd)
     fd = -1;
 }
 
-quint32 orderedKey(int type, const uchar *p)
-{
-    switch (type) {
-    case 1:
-        return quint32(p[0] ^ 0x80u);
-    case 257:
-        return p[0];
-    case 2:
-    case 258: {
-        quint16 v;
-        std::memcpy(&v, p, 2);
-        return type == 2 ? quint32(v ^ 0x8000u) : v;
-    }
-    case 516: {
-        float f;
-        std::memcpy(&f, p, 4);
-        if (std::isnan(f))
-            return 0xFFFFFFFFu;
-        if (f == 0.0f)
-            return 0x80000000u;
-        quint32 bits;
-        std::memcpy(&bits, &f, 4);
-        return (bits & 0x80000000u) ? ~bits : (bits ^ 0x80000000u);
-    }
-    case 260: {
-        quint32 v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    default: {
-        quint32 v;
-        std::memcpy(&v, p, 4);
-        return v ^ 0x80000000u;
-    }
-    }
-}
-
 } // namespace IndexFiles
 
 using namespace IndexFiles;
@@ -118,10 +81,9 @@ QString IndexFileCorePrivate::tempPartPath(int part, const char *extension) cons
 void IndexFileCorePrivate::removeTempParts() const
 {
     const QDir dir(indexDirectory);
-    const QStringList parts = dir.entryList(
-        { datasetIndexName + QStringLiteral("_tempor_*.idx"),
-          datasetIndexName + QStringLiteral("_tempor_*.val") },
-        QDir::Files | QDir::NoSymLinks | QDir::Hidden);
+    const QStringList parts = dir.entryList({ datasetIndexName + QStringLiteral("_tempor_*.idx"),
+                                              datasetIndexName + QStringLiteral("_tempor_*.val") },
+                                            QDir::Files | QDir::NoSymLinks | QDir::Hidden);
     for (const QString &name : parts)
         QFile::remove(dir.filePath(name));
 }
@@ -375,9 +337,9 @@ bool IndexFileCore::clearIndex()
     for (const char *extension : { "idx", "dop", "val" }) {
         const QString path = d->path(extension);
         if (QFileInfo::exists(path) && !QFile::remove(path)) {
-            d->lastError = QStringLiteral("Cannot remove %1/%2.%3 file")
-                               .arg(d->indexDirectory, d->datasetIndexName,
-                                    QLatin1String(extension));
+            d->lastError =
+                QStringLiteral("Cannot remove %1/%2.%3 file")
+                    .arg(d->indexDirectory, d->datasetIndexName, QLatin1String(extension));
             return false;
         }
     }
@@ -398,10 +360,9 @@ bool IndexFileCore::clearAll(const QString &folder)
         return false;
     const QDir dir(folder);
     bool removed = true;
-    const QStringList files = dir.entryList({ QStringLiteral("*.dop"), QStringLiteral("*.idx"),
-                                              QStringLiteral("*.val") },
-                                            QDir::Files | QDir::NoSymLinks | QDir::Hidden,
-                                            QDir::Unsorted);
+    const QStringList files =
+        dir.entryList({ QStringLiteral("*.dop"), QStringLiteral("*.idx"), QStringLiteral("*.val") },
+                      QDir::Files | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
     for (const QString &name : files)
         removed = QFile::remove(dir.filePath(name)) && removed;
     return removed;
@@ -416,16 +377,15 @@ bool IndexFileCore::isLocked()
     return true;
 }
 
-QStringList IndexFileCore::createdIndexes(const QString &datasetName,
-                                          const QString &indexDirectory,
+QStringList IndexFileCore::createdIndexes(const QString &datasetName, const QString &indexDirectory,
                                           const DatasetPassport &passport)
 {
     DatasetPassport readable(passport);
     const QStringList wordNames = readable.wordNames();
     QStringList result;
-    const QStringList files = QDir(indexDirectory + QLatin1Char('/'))
-                                  .entryList({ QStringLiteral("*.idx") }, QDir::Files,
-                                             QDir::Unsorted);
+    const QStringList files =
+        QDir(indexDirectory + QLatin1Char('/'))
+            .entryList({ QStringLiteral("*.idx") }, QDir::Files, QDir::Unsorted);
     for (QString name : files) {
         name.remove(QLatin1String(".idx"));
         name.remove(datasetName + QLatin1Char('_'));
@@ -520,6 +480,7 @@ QVector<unsigned int> IndexFileCore::indexNumbers()
         loadDopFile();
     QVector<unsigned int> numbers;
     if (d->dopLoaded)
-        numbers = QVector<unsigned int>(d->dopPositions.begin(), d->dopPositions.begin() + d->dopCount);
+        numbers =
+            QVector<unsigned int>(d->dopPositions.begin(), d->dopPositions.begin() + d->dopCount);
     return numbers;
 }

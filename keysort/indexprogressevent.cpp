@@ -4,8 +4,7 @@ IndexProgressEvent::IndexProgressEvent(int percent, const QString &text)
     : QEvent(eventType)
     , m_text(text)
     , m_percent(percent)
-{
-}
+{ }
 
 IndexProgressEvent::IndexProgressEvent(const IndexProgressEvent &other) = default;
 

@@ -50,7 +50,8 @@ ClauseListArray IndexFileCore::trans(const QString &text)
                 list.append(Clause(lowest, 0.0, 1, 1, word, true, Clause::noWord, false));
                 continue;
             }
-            const SelectionText::Value value = SelectionText::parseValue(v, raw, word, &d->passport);
+            const SelectionText::Value value =
+                SelectionText::parseValue(v, raw, word, &d->passport);
             if (value.found)
                 list.append(Clause(value.first, value.last, value.increment, value.serial, word,
                                    false, Clause::noWord, false));
@@ -533,8 +534,7 @@ bool IndexFileCore::nextByNumber()
             ++d->numberListIndex;
         }
         if (d->numberListIndex < s.count())
-            d->currentNumber
-                = bound(lowerBound(s.at(d->numberListIndex).at(d->numberClauseIndex)));
+            d->currentNumber = bound(lowerBound(s.at(d->numberListIndex).at(d->numberClauseIndex)));
     }
 }
 

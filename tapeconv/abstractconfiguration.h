@@ -1,5 +1,5 @@
-#ifndef ABSTRACTCONFIGURATION_H
-#define ABSTRACTCONFIGURATION_H
+#ifndef TAPECONV_ABSTRACTCONFIGURATION_H
+#define TAPECONV_ABSTRACTCONFIGURATION_H
 
 #include <QHash>
 #include <QString>
@@ -82,4 +82,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // ABSTRACTCONFIGURATION_H
+#endif // TAPECONV_ABSTRACTCONFIGURATION_H

@@ -45,14 +45,15 @@ void AbstractExporter::stopExport()
 bool AbstractExporter::takeNextJob()
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_currentJob.outputFile.isEmpty() && !m_currentStopped)
+    if (m_currentUnreported && !m_currentStopped && !m_currentJob.outputFile.isEmpty())
         emit jobFinished(m_currentJob.outputFile);
-    m_currentJob.outputFile.clear();
+    m_currentUnreported = false;
     if (m_queue.isEmpty()) {
         m_working = false;
         return false;
     }
     m_currentJob = m_queue.takeFirst();
+    m_currentUnreported = true;
     m_stopRequested = false;
     m_currentStopped = false;
     m_succeeded = false;

@@ -1,5 +1,5 @@
-#ifndef ABSTRACTEXPORTER_H
-#define ABSTRACTEXPORTER_H
+#ifndef TAPECONV_ABSTRACTEXPORTER_H
+#define TAPECONV_ABSTRACTEXPORTER_H
 
 #include "exportjob.h"
 #include "sampleconverter.h"
@@ -58,9 +58,10 @@ private:
     bool m_succeeded = false;
     bool m_working = false;
     bool m_currentStopped = false;
+    bool m_currentUnreported = false; // jobFinished is still due for the current job
     QList<ExportJob> m_queue;
 };
 
 } // namespace tapeconv
 
-#endif // ABSTRACTEXPORTER_H
+#endif // TAPECONV_ABSTRACTEXPORTER_H

@@ -1,5 +1,5 @@
-#ifndef ABSTRACTFILE_H
-#define ABSTRACTFILE_H
+#ifndef TAPECONV_ABSTRACTFILE_H
+#define TAPECONV_ABSTRACTFILE_H
 
 #include "tapeconv_global.h"
 
@@ -67,4 +67,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // ABSTRACTFILE_H
+#endif // TAPECONV_ABSTRACTFILE_H

@@ -1,5 +1,5 @@
-#ifndef ABSTRACTHEADER_H
-#define ABSTRACTHEADER_H
+#ifndef TAPECONV_ABSTRACTHEADER_H
+#define TAPECONV_ABSTRACTHEADER_H
 
 #include "tapeconv_global.h"
 
@@ -45,4 +45,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // ABSTRACTHEADER_H
+#endif // TAPECONV_ABSTRACTHEADER_H

@@ -1,5 +1,5 @@
-#ifndef ABSTRACTTRACE_H
-#define ABSTRACTTRACE_H
+#ifndef TAPECONV_ABSTRACTTRACE_H
+#define TAPECONV_ABSTRACTTRACE_H
 
 #include "charbuff.h"
 #include "tracebuff.h"
@@ -60,4 +60,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // ABSTRACTTRACE_H
+#endif // TAPECONV_ABSTRACTTRACE_H

@@ -1,5 +1,5 @@
-#ifndef BCDELEMENT_H
-#define BCDELEMENT_H
+#ifndef TAPECONV_BCDELEMENT_H
+#define TAPECONV_BCDELEMENT_H
 
 #include "configurationelement.h"
 
@@ -26,4 +26,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // BCDELEMENT_H
+#endif // TAPECONV_BCDELEMENT_H

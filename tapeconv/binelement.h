@@ -1,5 +1,5 @@
-#ifndef BINELEMENT_H
-#define BINELEMENT_H
+#ifndef TAPECONV_BINELEMENT_H
+#define TAPECONV_BINELEMENT_H
 
 #include "configurationelement.h"
 
@@ -31,4 +31,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // BINELEMENT_H
+#endif // TAPECONV_BINELEMENT_H

@@ -1,5 +1,5 @@
-#ifndef CHARBUFF_H
-#define CHARBUFF_H
+#ifndef TAPECONV_CHARBUFF_H
+#define TAPECONV_CHARBUFF_H
 
 #include "tapeconv_global.h"
 
@@ -35,4 +35,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // CHARBUFF_H
+#endif // TAPECONV_CHARBUFF_H

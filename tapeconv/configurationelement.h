@@ -1,5 +1,5 @@
-#ifndef CONFIGURATIONELEMENT_H
-#define CONFIGURATIONELEMENT_H
+#ifndef TAPECONV_CONFIGURATIONELEMENT_H
+#define TAPECONV_CONFIGURATIONELEMENT_H
 
 #include "dataformats.h"
 
@@ -62,4 +62,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // CONFIGURATIONELEMENT_H
+#endif // TAPECONV_CONFIGURATIONELEMENT_H

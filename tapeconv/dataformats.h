@@ -1,5 +1,5 @@
-#ifndef DATAFORMATS_H
-#define DATAFORMATS_H
+#ifndef TAPECONV_DATAFORMATS_H
+#define TAPECONV_DATAFORMATS_H
 
 #include "tapeconv_global.h"
 
@@ -41,4 +41,4 @@ TAPECONV_EXPORT int dataFormatSize(int format);
 
 } // namespace tapeconv
 
-#endif // DATAFORMATS_H
+#endif // TAPECONV_DATAFORMATS_H

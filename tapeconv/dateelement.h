@@ -1,5 +1,5 @@
-#ifndef DATEELEMENT_H
-#define DATEELEMENT_H
+#ifndef TAPECONV_DATEELEMENT_H
+#define TAPECONV_DATEELEMENT_H
 
 #include "exportelement.h"
 
@@ -24,4 +24,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // DATEELEMENT_H
+#endif // TAPECONV_DATEELEMENT_H

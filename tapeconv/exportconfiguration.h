@@ -1,5 +1,5 @@
-#ifndef EXPORTCONFIGURATION_H
-#define EXPORTCONFIGURATION_H
+#ifndef TAPECONV_EXPORTCONFIGURATION_H
+#define TAPECONV_EXPORTCONFIGURATION_H
 
 #include "abstractconfiguration.h"
 
@@ -28,4 +28,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // EXPORTCONFIGURATION_H
+#endif // TAPECONV_EXPORTCONFIGURATION_H

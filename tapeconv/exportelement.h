@@ -1,5 +1,5 @@
-#ifndef EXPORTELEMENT_H
-#define EXPORTELEMENT_H
+#ifndef TAPECONV_EXPORTELEMENT_H
+#define TAPECONV_EXPORTELEMENT_H
 
 #include "configurationelement.h"
 
@@ -39,4 +39,4 @@ protected:
 
 } // namespace tapeconv
 
-#endif // EXPORTELEMENT_H
+#endif // TAPECONV_EXPORTELEMENT_H

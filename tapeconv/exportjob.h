@@ -1,5 +1,5 @@
-#ifndef EXPORTJOB_H
-#define EXPORTJOB_H
+#ifndef TAPECONV_EXPORTJOB_H
+#define TAPECONV_EXPORTJOB_H
 
 #include "dataformats.h"
 
@@ -19,4 +19,4 @@ struct ExportJob
 
 } // namespace tapeconv
 
-#endif // EXPORTJOB_H
+#endif // TAPECONV_EXPORTJOB_H

@@ -1,5 +1,5 @@
-#ifndef HEADERCONFIGURATION_H
-#define HEADERCONFIGURATION_H
+#ifndef TAPECONV_HEADERCONFIGURATION_H
+#define TAPECONV_HEADERCONFIGURATION_H
 
 #include <QMap>
 #include <QObject>
@@ -48,4 +48,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // HEADERCONFIGURATION_H
+#endif // TAPECONV_HEADERCONFIGURATION_H

@@ -1,5 +1,5 @@
-#ifndef HEADERDECODING_H
-#define HEADERDECODING_H
+#ifndef TAPECONV_HEADERDECODING_H
+#define TAPECONV_HEADERDECODING_H
 
 #include <QVariant>
 #include <QtGlobal>
@@ -38,4 +38,4 @@ QVariant decodeElement(const ConfigurationElement *element, int number, bool use
 
 } // namespace tapeconv
 
-#endif // HEADERDECODING_H
+#endif // TAPECONV_HEADERDECODING_H

@@ -1,5 +1,5 @@
-#ifndef IEEEELEMENT_H
-#define IEEEELEMENT_H
+#ifndef TAPECONV_IEEEELEMENT_H
+#define TAPECONV_IEEEELEMENT_H
 
 #include "configurationelement.h"
 
@@ -22,4 +22,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // IEEEELEMENT_H
+#endif // TAPECONV_IEEEELEMENT_H

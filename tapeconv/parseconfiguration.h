@@ -1,5 +1,5 @@
-#ifndef PARSECONFIGURATION_H
-#define PARSECONFIGURATION_H
+#ifndef TAPECONV_PARSECONFIGURATION_H
+#define TAPECONV_PARSECONFIGURATION_H
 
 #include "abstractconfiguration.h"
 
@@ -37,4 +37,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // PARSECONFIGURATION_H
+#endif // TAPECONV_PARSECONFIGURATION_H

@@ -59,6 +59,13 @@ void encodeInt8(double value, uchar *bytes)
     bytes[0] = uchar(clampedInteger<qint8>(value));
 }
 
+void writeIeee(float value, uchar *bytes)
+{
+    quint32 word;
+    std::memcpy(&word, &value, 4);
+    qToBigEndian<quint32>(word, bytes);
+}
+
 struct CodecRow
 {
     int code;
@@ -89,11 +96,10 @@ const CodecRow *codecOf(int code)
 
 float SampleConverter::decodeIeee(const uchar *bytes)
 {
-    const quint32 word = bigEndian32(bytes);
+    quint32 word = bigEndian32(bytes);
     // The all-ones exponent is read like any other: an infinite value, never NaN.
-    if (((word >> 23) & 0xff) == 0xff)
-        return (word >> 31) ? -std::numeric_limits<float>::infinity()
-                            : std::numeric_limits<float>::infinity();
+    const quint32 infinite = ((word >> 23) & 0xff) == 0xff ? 0xff800000u : 0xffffffffu;
+    word &= infinite;
     float value;
     std::memcpy(&value, &word, 4);
     return value;
@@ -109,10 +115,7 @@ float SampleConverter::decodeIbm(const uchar *bytes)
 
 void SampleConverter::encodeIeee(double value, uchar *bytes)
 {
-    const float single = float(value);
-    quint32 word;
-    std::memcpy(&word, &single, 4);
-    qToBigEndian<quint32>(word, bytes);
+    writeIeee(float(value), bytes);
 }
 
 void SampleConverter::encodeIbm(double wide, uchar *bytes)
@@ -164,6 +167,7 @@ bool SampleConverter::isIntegerCode(int code)
 void SampleConverter::select(int inputCode, int outputCode)
 {
     m_decoder = decoderFor(inputCode);
+    m_inputCode = inputCode;
     m_encoder = encoderFor(outputCode);
     m_outputSize = encodedSize(outputCode);
     m_integerOutput = isIntegerCode(outputCode);
@@ -174,23 +178,76 @@ void SampleConverter::setDescaleExponent(float exponent)
     m_descaleFactor = float(std::exp2(double(exponent)));
 }
 
+namespace {
+
+// The per-sample loops are instantiated per codec so that decoding and encoding inline.
+// Fixed sample sizes let the compiler vectorise the loops.
+template<float (*Decode)(const uchar *), int InputSize>
+float decodeAll(const uchar *input, int count, float factor, float *values, bool trackPeak)
+{
+    for (int i = 0; i < count; ++i)
+        values[i] = Decode(input + qint64(i) * InputSize) * factor;
+    float peak = 0.0f;
+    for (int i = 0; trackPeak && i < count; ++i)
+        peak = qMax(peak, std::fabs(values[i]));
+    return peak;
+}
+
+template<void (*Encode)(double, uchar *), int OutputSize>
+void encodeAll(const float *values, int count, double scale, uchar *output)
+{
+    for (int i = 0; i < count; ++i)
+        Encode(double(values[i]) * scale, output + qint64(i) * OutputSize);
+}
+
+} // namespace
+
+float SampleConverter::decodeSamples(const uchar *input, int count, float *values) const
+{
+    const float f = m_descaleFactor;
+    const bool peak = m_integerOutput;
+    if (m_decoder == decodeIeee)
+        return decodeAll<decodeIeee, 4>(input, count, f, values, peak);
+    if (m_decoder == decodeIbm)
+        return decodeAll<decodeIbm, 4>(input, count, f, values, peak);
+    if (m_decoder == decodeInt32)
+        return decodeAll<decodeInt32, 4>(input, count, f, values, peak);
+    if (m_decoder == decodeInt16)
+        return decodeAll<decodeInt16, 2>(input, count, f, values, peak);
+    return decodeAll<decodeInt8, 1>(input, count, f, values, peak);
+}
+
+void SampleConverter::encodeSamples(const float *values, int count, double scale,
+                                    uchar *output) const
+{
+    if (m_encoder == encodeIeee) {
+        // Float output is never scaled.
+        for (int i = 0; i < count; ++i)
+            writeIeee(values[i], output + qint64(i) * 4);
+    } else if (m_encoder == encodeIbm)
+        encodeAll<encodeIbm, 4>(values, count, scale, output);
+    else if (m_encoder == encodeInt32)
+        encodeAll<encodeInt32, 4>(values, count, scale, output);
+    else if (m_encoder == encodeInt16)
+        encodeAll<encodeInt16, 2>(values, count, scale, output);
+    else
+        encodeAll<encodeInt8, 1>(values, count, scale, output);
+}
+
 int SampleConverter::convert(const AbstractTrace &trace, QByteArray &out, int &length)
 {
     if (!isReady())
         return -1;
     const int count = trace.sampleCount();
-    const int inputSize = trace.samples().itemSize();
     length = count * m_outputSize;
     if (out.size() != length)
         out.resize(length);
-    m_values.resize(count);
+    m_values.resize(size_t(count));
+    // The trace's samples are of the size of the decoder's format.
+    if (trace.samples().itemSize() != dataFormatSize(m_inputCode))
+        return -1;
     const auto *input = reinterpret_cast<const uchar *>(trace.samples().data());
-    float peak = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        const float v = m_decoder(input + qint64(i) * inputSize) * m_descaleFactor;
-        m_values[i] = v;
-        peak = qMax(peak, std::fabs(v));
-    }
+    const float peak = decodeSamples(input, count, m_values.data());
     int exponent = 0;
     double scale = 1.0;
     if (m_integerOutput) {
@@ -204,9 +261,7 @@ int SampleConverter::convert(const AbstractTrace &trace, QByteArray &out, int &l
         exponent = halvings + 8 * m_outputSize - 2;
         scale = std::ldexp(1.0, exponent);
     }
-    auto *output = reinterpret_cast<uchar *>(out.data());
-    for (int i = 0; i < count; ++i)
-        m_encoder(double(m_values[i]) * scale, output + qint64(i) * m_outputSize);
+    encodeSamples(m_values.data(), count, scale, reinterpret_cast<uchar *>(out.data()));
     return exponent;
 }
 

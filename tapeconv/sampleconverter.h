@@ -1,8 +1,8 @@
-#ifndef SAMPLECONVERTER_H
-#define SAMPLECONVERTER_H
+#ifndef TAPECONV_SAMPLECONVERTER_H
+#define TAPECONV_SAMPLECONVERTER_H
 
 #include <QByteArray>
-#include <QVector>
+#include <vector>
 
 namespace tapeconv {
 
@@ -40,14 +40,18 @@ public:
     static void encodeIbm(double value, uchar *bytes);
 
 private:
+    float decodeSamples(const uchar *input, int count, float *values) const;
+    void encodeSamples(const float *values, int count, double scale, uchar *output) const;
+
     int m_outputSize = 0;
     Decoder m_decoder = nullptr;
+    int m_inputCode = 0;
     Encoder m_encoder = nullptr;
     float m_descaleFactor = 1.0f;
     bool m_integerOutput = false;
-    QVector<float> m_values;
+    std::vector<float> m_values;
 };
 
 } // namespace tapeconv
 
-#endif // SAMPLECONVERTER_H
+#endif // TAPECONV_SAMPLECONVERTER_H

@@ -1,5 +1,5 @@
-#ifndef SCANBUFF_H
-#define SCANBUFF_H
+#ifndef TAPECONV_SCANBUFF_H
+#define TAPECONV_SCANBUFF_H
 
 #include "charbuff.h"
 
@@ -21,4 +21,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // SCANBUFF_H
+#endif // TAPECONV_SCANBUFF_H

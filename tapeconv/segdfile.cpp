@@ -123,9 +123,15 @@ void SegDFile::defineTraces()
     m_traces = sum > 0 && sum <= INT_MAX ? int(sum) : 0;
 }
 
+bool SegDFile::seekTo(qint64 offset)
+{
+    // Seeking discards the read buffer; reading in sequence is already there.
+    return offset >= 0 && (m_file.pos() == offset || m_file.seek(offset));
+}
+
 bool SegDFile::readTraceAt(qint64 offset, qint64 *bytes)
 {
-    if (offset < 0 || !m_file.seek(offset))
+    if (!seekTo(offset))
         return false;
     QDataStream stream(&m_file);
     const qint64 read = m_trace->read(stream);
@@ -144,7 +150,7 @@ bool SegDFile::nextTrace(bool seek)
         // loadTrace; the last known offset is the next unread trace otherwise.
         const qint64 offset = m_currentTraceNumber < known ? m_traceOffsets.at(m_currentTraceNumber)
                                                            : m_traceOffsets.last();
-        if (!m_file.seek(offset))
+        if (!seekTo(offset))
             return false;
     }
     QDataStream stream(&m_file);

@@ -1,5 +1,5 @@
-#ifndef SEGDFILE_H
-#define SEGDFILE_H
+#ifndef TAPECONV_SEGDFILE_H
+#define TAPECONV_SEGDFILE_H
 
 #include "abstractfile.h"
 #include "dataformats.h"
@@ -38,6 +38,7 @@ public:
     const QVector<qint64> &traceOffsets() const { return m_traceOffsets; }
 
 private:
+    bool seekTo(qint64 offset);
     bool readTraceAt(qint64 offset, qint64 *bytes = nullptr);
     // The traces of the sample count cannot fit into the bytes after the headers.
     bool exceedsFile(int samples) const;
@@ -47,4 +48,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // SEGDFILE_H
+#endif // TAPECONV_SEGDFILE_H

@@ -1,5 +1,5 @@
-#ifndef SEGDHEADER_H
-#define SEGDHEADER_H
+#ifndef TAPECONV_SEGDHEADER_H
+#define TAPECONV_SEGDHEADER_H
 
 #include "abstractheader.h"
 #include "charbuff.h"
@@ -42,4 +42,4 @@ private:
 
 } // namespace tapeconv
 
-#endif // SEGDHEADER_H
+#endif // TAPECONV_SEGDHEADER_H

@@ -11,12 +11,16 @@ namespace tapeconv {
 
 namespace {
 
-// Reads exactly the bytes of buffer; a count beyond what the device still holds is refused
-// before any memory is taken.
+// Reads below this size need no check against the device: asking the device costs a system call.
+const qint64 UncheckedReadBytes = 1 << 16;
+
+// Reads exactly the bytes of buffer; a large count beyond what the device still holds is
+// refused before any memory is taken.
 bool readExactly(QDataStream &stream, CharBuff &buffer, qint64 count, int itemSize)
 {
     QIODevice *device = stream.device();
-    if (count < 0 || (device && count * itemSize > device->bytesAvailable()))
+    const qint64 bytes = count * itemSize;
+    if (count < 0 || (device && bytes > UncheckedReadBytes && bytes > device->bytesAvailable()))
         return false;
     if (!buffer.resize(int(count), itemSize))
         return false;

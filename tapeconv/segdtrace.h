@@ -1,5 +1,5 @@
-#ifndef SEGDTRACE_H
-#define SEGDTRACE_H
+#ifndef TAPECONV_SEGDTRACE_H
+#define TAPECONV_SEGDTRACE_H
 
 #include "abstracttrace.h"
 
@@ -34,4 +34,4 @@ private:
 
 Q_DECLARE_METATYPE(tapeconv::SegDTrace)
 
-#endif // SEGDTRACE_H
+#endif // TAPECONV_SEGDTRACE_H

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -66,6 +67,34 @@ void putWord16(QByteArray &buffer, int offset, qint64 value)
     qToBigEndian<quint16>(quint16(value), reinterpret_cast<uchar *>(buffer.data()) + offset);
 }
 
+// The local date and time of an instant as six words, year to second. Consecutive traces of
+// a record share their shot time, and each local-time conversion reads the zone anew.
+class LocalDateWords
+{
+public:
+    const qint64 *of(qint64 msecs)
+    {
+        if (!m_valid || msecs != m_msecs) {
+            const QDateTime time = QDateTime::fromMSecsSinceEpoch(msecs).toLocalTime();
+            const qint64 words[6] = {
+                time.date().year(), time.date().month(),  time.date().day(),
+                time.time().hour(), time.time().minute(), time.time().second()
+            };
+            std::copy(words, words + 6, m_words);
+            m_msecs = msecs;
+            m_valid = true;
+        }
+        return m_words;
+    }
+
+private:
+    bool m_valid = false;
+    qint64 m_msecs = 0;
+    qint64 m_words[6] = {};
+};
+
+thread_local LocalDateWords localDateWords;
+
 // Writes value at offset in the output format; nothing for formats without an encoding or
 // that would reach beyond the buffer.
 void putValue(QByteArray &buffer, int offset, const ExportElement &element, double value)
@@ -76,9 +105,7 @@ void putValue(QByteArray &buffer, int offset, const ExportElement &element, doub
         return;
     auto *bytes = reinterpret_cast<uchar *>(buffer.data()) + offset;
     if (element.type() == Date) {
-        const QDateTime time = QDateTime::fromMSecsSinceEpoch(truncated(value)).toLocalTime();
-        const qint64 words[6] = { time.date().year(), time.date().month(),  time.date().day(),
-                                  time.time().hour(), time.time().minute(), time.time().second() };
+        const qint64 *words = localDateWords.of(truncated(value));
         for (int k = 0; k < 6; ++k)
             putWord16(buffer, offset + 2 * k, words[k]);
         return;
@@ -252,8 +279,12 @@ bool TapeConv::convertFile(const QString &path, QFile &output, bool *stopped)
         if (exponent < 0)
             return false;
         buildTraceHeader(m_traceHeader, exponent);
-        if (output.write(m_traceHeader) != m_traceHeader.size()
-            || output.write(m_samples.constData(), length) != length)
+        // Header and samples go out in one write.
+        m_record.resize(TraceHeaderSize + length);
+        std::copy(m_traceHeader.constBegin(), m_traceHeader.constEnd(), m_record.begin());
+        std::copy(m_samples.constBegin(), m_samples.constBegin() + length,
+                  m_record.begin() + TraceHeaderSize);
+        if (output.write(m_record) != m_record.size())
             return false;
         ++m_traceCounter;
         ++written;
@@ -309,6 +340,7 @@ bool TapeConv::convertJob()
     output.close();
     written = written && output.error() == QFileDevice::NoError;
     m_samples.clear();
+    m_record.clear();
     clearLayout();
     return complete && m_traceCounter > 0 && written;
 }

@@ -1,5 +1,5 @@
-#ifndef TAPECONV_H
-#define TAPECONV_H
+#ifndef TAPECONV_TAPECONV_H
+#define TAPECONV_TAPECONV_H
 
 #include "abstractexporter.h"
 
@@ -62,9 +62,10 @@ private:
     QVector<ElementPair> m_traceHeaderElements;
     QByteArray m_traceHeader;
     QByteArray m_samples;
+    QByteArray m_record;
     QHash<int, float> m_descaleExponents; // by channel set descriptor, for the current input
 };
 
 } // namespace tapeconv
 
-#endif // TAPECONV_H
+#endif // TAPECONV_TAPECONV_H

@@ -1,5 +1,5 @@
-#ifndef TAPECONVFUNCTION_H
-#define TAPECONVFUNCTION_H
+#ifndef TAPECONV_TAPECONVFUNCTION_H
+#define TAPECONV_TAPECONVFUNCTION_H
 
 #include "tapeconv_global.h"
 
@@ -10,4 +10,4 @@
 // converted whole; a partial output is left for the caller to remove.
 TAPECONV_EXPORT bool tapeConv(const QString &input, const QString &output);
 
-#endif // TAPECONVFUNCTION_H
+#endif // TAPECONV_TAPECONVFUNCTION_H

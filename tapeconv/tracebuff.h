@@ -1,5 +1,5 @@
-#ifndef TRACEBUFF_H
-#define TRACEBUFF_H
+#ifndef TAPECONV_TRACEBUFF_H
+#define TAPECONV_TRACEBUFF_H
 
 #include "charbuff.h"
 
@@ -15,4 +15,4 @@ public:
 
 } // namespace tapeconv
 
-#endif // TRACEBUFF_H
+#endif // TAPECONV_TRACEBUFF_H

@@ -2,7 +2,7 @@
 // and the band-pass filter against bare FFTW transforms of the same padded length.
 
 #include "datasetheader.h"
-#include "datasetheaderwords.h"
+#include "datasetnamespace.h"
 #include "datasettracelist.h"
 #include "ffthelper.h"
 #include "jaanprocedure.h"

@@ -22,6 +22,7 @@ struct GraphicsView::Private
     bool yUp = true;
     bool resizeFit = false;
     bool sized = false; // the viewport got its first size
+    bool pending = false; // the request waits for a usable viewport
     QRectF rect; // visible scene rectangle
     QRectF requested; // last request, refitted on resize when resizeFit
     Qt::AspectRatioMode requestedMode = Qt::KeepAspectRatio;
@@ -88,9 +89,10 @@ void GraphicsView::setViewRect(const QRectF &rect, Qt::AspectRatioMode mode, boo
         return;
     d->requested = rect.normalized();
     d->requestedMode = mode;
-    if (!d->sized) {
-        // Applied at the first resize, when the viewport has its size.
+    if (!d->sized || viewport()->width() <= 0 || viewport()->height() <= 0) {
+        // Applied at the next resize, when the viewport has its size.
         d->rect = d->requested;
+        d->pending = true;
         return;
     }
     showRect(d->requested, mode);
@@ -205,12 +207,12 @@ void GraphicsView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     if (viewport()->width() <= 0 || viewport()->height() <= 0)
         return;
-    const bool first = !d->sized;
     d->sized = true;
     if (d->requested.isNull())
         return;
-    if (first || d->resizeFit) {
-        // Reported once: the fitted rectangle replaces the bare pre-show request.
+    if (d->pending || d->resizeFit) {
+        // Reported once: the fitted rectangle replaces the bare waiting request.
+        d->pending = false;
         d->rect = QRectF();
         showRect(d->requested, d->requestedMode);
         return;

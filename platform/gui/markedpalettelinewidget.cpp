@@ -34,29 +34,43 @@ public:
         return result;
     }
 
+    int boundX(int i, int n) const { return n > 0 ? qRound(double(i) * (width() - 1) / n) : 0; }
+
     double minimum = 0.0;
     double maximum = 1.0;
     int marks = 1;
     int decimals = 2;
 
+    // Where each label goes; labels that would overlap the previous one are left out.
+    QVector<QPair<QRect, QString>> labelBoxes() const
+    {
+        QVector<QPair<QRect, QString>> boxes;
+        const QStringList labels = texts();
+        const int n = labels.size() - 1;
+        bool first = true;
+        int lastRight = 0;
+        for (int i = 0; i <= n; ++i) {
+            const int w = fontMetrics().horizontalAdvance(labels.at(i));
+            // Centred on its bound, kept inside the widget.
+            const int left = qBound(0, boundX(i, n) - w / 2, qMax(0, width() - w));
+            if (!first && left <= lastRight + 2)
+                continue;
+            boxes.append({ QRect(left, 2, w, height() - 2), labels.at(i) });
+            lastRight = left + w;
+            first = false;
+        }
+        return boxes;
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QStringList labels = texts();
-        const int n = labels.size() - 1;
-        int lastRight = -1;
-        for (int i = 0; i <= n; ++i) {
-            const int x = n > 0 ? qRound(double(i) * (width() - 1) / n) : 0;
-            const int w = fontMetrics().horizontalAdvance(labels.at(i));
-            // Centred on its bound, kept inside the widget.
-            const int left = qBound(0, x - w / 2, qMax(0, width() - w));
-            painter.drawLine(x, 0, x, 2);
-            if (left <= lastRight + 2)
-                continue;
-            painter.drawText(QRect(left, 2, w, height() - 2), Qt::AlignCenter, labels.at(i));
-            lastRight = left + w;
-        }
+        const int n = qMax(marks, 1);
+        for (int i = 0; i <= n; ++i)
+            painter.drawLine(boundX(i, n), 0, boundX(i, n), 2);
+        for (const auto &box : labelBoxes())
+            painter.drawText(box.first, Qt::AlignCenter, box.second);
     }
     void mouseDoubleClickEvent(QMouseEvent *) override { emit m_owner->marksWidgetDoubleClicked(); }
 
@@ -125,4 +139,12 @@ int MarkedPaletteLineWidget::marks() const
 QStringList MarkedPaletteLineWidget::markTexts() const
 {
     return m_marks->texts();
+}
+
+QStringList MarkedPaletteLineWidget::shownMarkTexts() const
+{
+    QStringList shown;
+    for (const auto &box : m_marks->labelBoxes())
+        shown.append(box.second);
+    return shown;
 }

@@ -25,8 +25,10 @@ public:
     double minimum() const;
     double maximum() const;
     int marks() const;
-    // Label texts in order, as painted where they do not overlap.
+    // Label texts of all bounds, in order.
     QStringList markTexts() const;
+    // The labels painted at the current width: those that do not overlap.
+    QStringList shownMarkTexts() const;
 
 signals:
     void paletteWidgetDoubleClicked();

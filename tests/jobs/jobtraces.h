@@ -2,7 +2,7 @@
 #define JOBTRACES_H
 
 #include "datasetheader.h"
-#include "datasetheaderwords.h"
+#include "datasetnamespace.h"
 #include "datasettrace.h"
 #include "datasettracelist.h"
 

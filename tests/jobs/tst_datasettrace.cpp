@@ -1,4 +1,4 @@
-#include "datasetheaderwords.h"
+#include "datasetnamespace.h"
 #include "datasettrace.h"
 #include "datasettracelist.h"
 

@@ -147,6 +147,10 @@ TEST(OperatorLengthEditors, FormValuesAndReset)
         EXPECT_EQ(spin->value(), c.initial);
         EXPECT_EQ(spin->minimum(), 1);
         EXPECT_EQ(spin->maximum(), 10000);
+        QStringList labels;
+        for (const QLabel *label : c.widget->findChildren<QLabel *>())
+            labels << label->text();
+        EXPECT_EQ(labels, QStringList({ "Operator's length:", "msec" }));
     }
 
     JAgcProcedure procedure;
@@ -200,6 +204,25 @@ TEST_F(BpfEditorTest, ResponseFollowsTheVertices)
                                                          : (100 - p.x()) / 20;
         ASSERT_NEAR(p.y(), expected, 1e-5) << p.x();
     }
+}
+
+TEST_F(BpfEditorTest, DrawsTheAreaUnderTheResponse)
+{
+    // Canvas pixels well inside and well outside the band; grid lines lie elsewhere.
+    auto colourAt = [this](const QPointF &value) {
+        plot()->replot();
+        return canvas()->grab().toImage().pixelColor(at(value, 3, 3));
+    };
+    const QColor base = plot()->canvasBackground().color();
+    const QColor inside = colourAt({ 43, 0.43 });
+    EXPECT_NE(inside, base);
+    EXPECT_GT(inside.blue(), inside.green()); // the violet fill
+    EXPECT_EQ(colourAt({ 163, 0.43 }), base);
+
+    show(Vertices(), 250.0); // nothing to draw
+    EXPECT_EQ(colourAt({ 43, 0.43 }), base);
+    show(Vertices({ { 43, 0.9 } }), 250.0); // one vertex: its symbol only
+    EXPECT_EQ(colourAt({ 43, 0.43 }), base);
 }
 
 TEST_F(BpfEditorTest, CtrlClickRemovesOnlyWithinNinePixels)

@@ -74,7 +74,7 @@ TEST(JobXml, ReadBackEqualsWrittenJob)
     auto *agc = new JAgcProcedure;
     agc->agcParameters()->setOperatorsLength(333);
     auto *bpf = new JBpfProcedure;
-    bpf->bpfParameters()->setMaximumFrequency(512.25);
+    bpf->bpfParameters()->setMaximumFrequency(1000.0 / 3.0);
     bpf->bpfParameters()->setPolygon(
         QVector<QPointF>({ { 0.5, 0 }, { 3.125, 0.75 }, { 3.125, 1 }, { 120.1, 1 }, { 190, 0 } }));
     owned.job << agc << new JDanProcedure << new JAanProcedure << bpf;
@@ -84,7 +84,7 @@ TEST(JobXml, ReadBackEqualsWrittenJob)
     EXPECT_EQ(typesOf(back.job), QList<int>({ 1, 2, 3, 4 }));
     EXPECT_TRUE(back.job == owned.job);
     auto *bpfBack = static_cast<JBpfProcedure *>(back.job[3]);
-    EXPECT_EQ(bpfBack->bpfParameters()->maximumFrequency(), 512.25);
+    EXPECT_EQ(bpfBack->bpfParameters()->maximumFrequency(), 1000.0 / 3.0);
     EXPECT_EQ(bpfBack->bpfParameters()->polygon(), bpf->bpfParameters()->polygon());
 }
 

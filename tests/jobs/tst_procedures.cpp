@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using namespace JobTraces;
@@ -223,6 +224,17 @@ TEST(AmplitudeProcedures, DanWithHalfWindowZeroEnds)
     EXPECT_EQ(dan->halfWindow(), 0);
 }
 
+TEST(AmplitudeProcedures, StoredLengthsOutOfRangeStillEnd)
+{
+    // A negative length gives a half window of 0; a huge one windows over the whole trace.
+    const QVector<float> x = randomSamples(25, 3);
+    auto dan = windowProcedure<JDanProcedure>(-600, 2000, 3.0f);
+    EXPECT_TRUE(sameBits(runOne(dan.get(), x, true), Reference::dan(x, 1, 3.0f)));
+    auto agc = windowProcedure<JAgcProcedure>(std::numeric_limits<int>::max(), 1, 3.0f);
+    EXPECT_TRUE(sameBits(runOne(agc.get(), x, false, 1), Reference::agc(x, 25, 3.0f)));
+    EXPECT_EQ(agc->halfWindow(), std::numeric_limits<int>::max());
+}
+
 TEST(AmplitudeProcedures, NoSampleIntervalPassesTracesUnchanged)
 {
     const QVector<float> x = randomSamples(30, 5);
@@ -251,6 +263,12 @@ TEST(JSingleChannelProcedure, EmptyListAndTraceWithoutSamples)
     aan.setOutput(&none);
     EXPECT_TRUE(aan.execute(nullptr));
     EXPECT_EQ(aan.traceCount(), 0);
+    DatasetTraceList one = makeList({ { 1.0f } });
+    aan.setInput(&one);
+    aan.setOutput(nullptr);
+    EXPECT_TRUE(aan.execute(nullptr));
+    EXPECT_EQ(aan.traceCount(), 0);
+    one.clear();
 
     DatasetTraceList input;
     input.append(makeTrace({}));

@@ -32,3 +32,47 @@ TEST(DatasetNameSpace, UnknownValuesAndTexts)
     EXPECT_EQ(dataCoding("no such coding"), NoneCoding);
     EXPECT_EQ(dataCoding(toString(IbmFloatCoding).toUpper()), NoneCoding);
 }
+
+TEST(DatasetNameSpace, HeaderWordTable)
+{
+    const struct
+    {
+        HeaderWord word;
+        const char *name;
+        DataCoding coding;
+        const char *units;
+    } cases[] = {
+        { ChannelWord, "CHAN", Integer4Coding, "" },
+        { SampleIntervalWord, "DT", Integer2Coding, "us" },
+        { FieldRecordWord, "FFID", Integer4Coding, "" },
+        { OffsetWord, "OFFSET", Integer4Coding, "m" },
+        { ReceiverLineWord, "R_LINE", Integer4Coding, "" },
+        { ReceiverPointWord, "R_LOC", Integer4Coding, "" },
+        { ReceiverXWord, "REC_X", Integer4Coding, "m" },
+        { SourceLineWord, "S_LINE", Integer4Coding, "" },
+        { CoordinateScalarWord, "SCALCO", Integer2Coding, "" },
+        { SourceElevationWord, "SOU_ELEV", Integer4Coding, "m" },
+        { UpholeTimeWord, "UPHOLE", Integer2Coding, "ms" },
+        { SourceYWord, "SOU_Y", Integer4Coding, "m" },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(toString(c.word), QLatin1String(c.name));
+        EXPECT_EQ(headerWord(QLatin1String(c.name)), c.word);
+        EXPECT_EQ(dataCoding(c.word), c.coding) << c.name;
+        EXPECT_EQ(units(c.word), QLatin1String(c.units)) << c.name;
+    }
+}
+
+TEST(DatasetNameSpace, HeaderWordNamesAreDistinctAndUnknownsEmpty)
+{
+    QStringList names;
+    for (int w = 1; w <= 21; ++w) {
+        const QString name = toString(HeaderWord(w));
+        EXPECT_FALSE(name.isEmpty()) << w;
+        EXPECT_FALSE(names.contains(name)) << w;
+        names << name;
+    }
+    EXPECT_TRUE(toString(HeaderWord(22)).isEmpty());
+    EXPECT_EQ(headerWord(QStringLiteral("chan")), NoneWord);
+    EXPECT_EQ(dataCoding(HeaderWord(0)), NoneCoding);
+}

@@ -63,10 +63,14 @@ TEST(GraphicsView, ViewRectTable)
                 EXPECT_NEAR(a.y(), 0, 1);
                 EXPECT_NEAR(b.x(), 500, 1);
                 EXPECT_NEAR(b.y(), 200, 1);
-                // Exact mapping back from the viewport.
+                // Mapping back from the viewport, exact and through the base (pixel precise).
                 const QPointF centre = f.view.mapToSceneF(QPointF(250, 100));
                 EXPECT_NEAR(centre.x(), shown.center().x(), px.width());
                 EXPECT_NEAR(centre.y(), shown.center().y(), px.height());
+                const QPointF base = f.view.mapToScene(QPoint(250, 100));
+                EXPECT_NEAR(base.x(), shown.center().x(), px.width());
+                EXPECT_NEAR(base.y(), shown.center().y(), px.height());
+                EXPECT_EQ(f.view.mapFromScene(shown.center()), QPoint(250, 100));
                 const QPointF high = t.map(QPointF(shown.center().x(), shown.bottom()));
                 const QPointF low = t.map(QPointF(shown.center().x(), shown.top()));
                 EXPECT_EQ(high.y() < low.y(), yUp);

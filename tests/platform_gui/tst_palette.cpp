@@ -223,6 +223,12 @@ TEST(MarkedPaletteLineWidget, MarksAndSignals)
 
     widget.resize(300, 40);
     widget.show();
+    EXPECT_EQ(widget.shownMarkTexts(), widget.markTexts());
+    // Narrow: the first label stays, those that would overlap it go.
+    widget.setRange(1000000, 2000000, 10);
+    EXPECT_EQ(widget.shownMarkTexts().first(), QStringLiteral("1000000"));
+    EXPECT_LT(widget.shownMarkTexts().size(), 11);
+    EXPECT_GT(widget.shownMarkTexts().size(), 1);
     QSignalSpy strip(&widget, &MarkedPaletteLineWidget::paletteWidgetDoubleClicked);
     QSignalSpy marks(&widget, &MarkedPaletteLineWidget::marksWidgetDoubleClicked);
     QWidget *line = widget.childAt(10, 2);

@@ -327,6 +327,8 @@ TEST_F(ConversionTest, FailuresAreNeverReportedAsSuccess)
         QString output;
     };
     const QString input = writeFile("in.segd", goodBytes);
+    const QString link = path("link.sgy");
+    ASSERT_TRUE(QFile::link(input, link));
     const Case cases[] = {
         { "missing input", path("missing.segd"), path("a.sgy") },
         { "not a field tape", writeFile("junk.segd", QByteArray(5000, 'x')), path("b.sgy") },

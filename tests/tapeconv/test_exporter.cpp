@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QMutex>
+#include <QSemaphore>
 #include <QStringList>
 #include <QThread>
 
@@ -105,8 +106,19 @@ TEST_F(ExporterTest, StopEndsAfterTheCurrentTrace)
             }
         },
         Qt::DirectConnection);
+    // The first job waits until the second is queued, so that the stop finds it queued.
+    QSemaphore queued;
+    QObject::connect(
+        &converter, &AbstractExporter::tracesFound, &converter,
+        [&queued, first = true](int) mutable {
+            if (first)
+                queued.acquire();
+            first = false;
+        },
+        Qt::DirectConnection);
     converter.addJob(job(input, "stopped.sgy"));
     converter.addJob(job(input, "dropped.sgy"));
+    queued.release();
     converter.wait();
     EXPECT_FALSE(converter.succeeded());
     EXPECT_TRUE(log.finished.isEmpty());

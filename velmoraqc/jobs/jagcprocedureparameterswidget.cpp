@@ -3,5 +3,6 @@
 #include "jagcprocedureparameters.h"
 
 JAgcProcedureParametersWidget::JAgcProcedureParametersWidget(QWidget *parent)
-    : JOperatorLengthParametersWidget(JAgcProcedureParameters::DefaultOperatorsLength, parent)
+    : JOperatorLengthParametersWidget(JAgcProcedureParameters::DefaultOperatorsLength,
+                                      tr("Operator's length:"), tr("msec"), parent)
 { }

@@ -4,7 +4,8 @@
 
 void JAgcRunnable::processWindows(const float *in, float *out, int n)
 {
-    const int L = halfWindow();
+    // Windows wider than the trace are the whole trace; the bound keeps i + L from overflowing.
+    const int L = qMin(halfWindow(), n);
     const double A = amplitude();
     for (int i = 0; i < n; ++i) {
         const int from = qMax(0, i - L);

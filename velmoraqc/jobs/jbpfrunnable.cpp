@@ -1,6 +1,6 @@
 #include "jbpfrunnable.h"
 
-#include "datasetheaderwords.h"
+#include "datasetnamespace.h"
 #include "datasettrace.h"
 #include "polygonfilter.h"
 

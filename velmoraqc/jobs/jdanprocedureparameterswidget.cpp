@@ -3,5 +3,6 @@
 #include "jdanprocedureparameters.h"
 
 JDanProcedureParametersWidget::JDanProcedureParametersWidget(QWidget *parent)
-    : JOperatorLengthParametersWidget(JDanProcedureParameters::DefaultOperatorsLength, parent)
+    : JOperatorLengthParametersWidget(JDanProcedureParameters::DefaultOperatorsLength,
+                                      tr("Operator's length:"), tr("msec"), parent)
 { }

@@ -8,6 +8,8 @@
 #include <QSpinBox>
 
 JOperatorLengthParametersWidget::JOperatorLengthParametersWidget(int defaultOperatorsLength,
+                                                                 const QString &label,
+                                                                 const QString &unit,
                                                                  QWidget *parent)
     : JProcedureParametersWidget(parent)
     , m_defaultOperatorsLength(defaultOperatorsLength)
@@ -19,9 +21,9 @@ JOperatorLengthParametersWidget::JOperatorLengthParametersWidget(int defaultOper
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(tr("Operator's length:"), this), 0, 0);
+    layout->addWidget(new QLabel(label, this), 0, 0);
     layout->addWidget(m_spinBox, 0, 1);
-    layout->addWidget(new QLabel(tr("msec"), this), 0, 2);
+    layout->addWidget(new QLabel(unit, this), 0, 2);
     layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 3);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);
 }

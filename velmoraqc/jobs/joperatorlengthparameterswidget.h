@@ -18,7 +18,9 @@ public slots:
     void reset() override;
 
 protected:
-    JOperatorLengthParametersWidget(int defaultOperatorsLength, QWidget *parent);
+    // The labels come translated in the context of the kind's own editor.
+    JOperatorLengthParametersWidget(int defaultOperatorsLength, const QString &label,
+                                    const QString &unit, QWidget *parent);
 
 private:
     int m_defaultOperatorsLength;

@@ -6,6 +6,7 @@
 #include "jprocedure.h"
 #include "jprocedureparameters.h"
 #include "jprocedureparametersdialog.h"
+#include "velmoraresources.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,12 +16,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-// The icons live in the program's resource folder, compiled into this static module.
-static void initJobsResources()
-{
-    Q_INIT_RESOURCE(jobs);
-}
 
 namespace {
 
@@ -77,7 +72,7 @@ JProceduresDialog::JProceduresDialog(QWidget *parent)
     : QDialog(parent)
     , d(new Private)
 {
-    initJobsResources();
+    initVelmoraResources();
     setupForm();
     buildTemplates();
 

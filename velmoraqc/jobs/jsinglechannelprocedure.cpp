@@ -19,9 +19,8 @@ QThreadPool *JSingleChannelProcedure::threadPool()
 
 void JSingleChannelProcedure::prepare()
 {
-    m_traceCount = input() ? input()->size() : 0;
-    if (output())
-        m_traceCount = qMin(m_traceCount, output()->size());
+    // Both lists have the same length; a missing list gives nothing to do.
+    m_traceCount = input() && output() ? qMin(input()->size(), output()->size()) : 0;
 }
 
 void JSingleChannelProcedure::initRunnable(JRunnable *runnable, int i)

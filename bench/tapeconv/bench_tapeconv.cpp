@@ -1,0 +1,109 @@
+// Conversion speed against a plain copy of the same SEG-D file, and peak memory by file size.
+#include "segdwriter.h"
+#include "tapeconvfunction.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+QTemporaryDir *workDir = nullptr;
+
+QString segdPath(int traces)
+{
+    return workDir->filePath(QStringLiteral("bench%1.segd").arg(traces));
+}
+
+// A revision 2.1 IEEE file of traces x 4001 samples at 1 ms.
+void writeSegD(int traces)
+{
+    SegDWriter::Options o;
+    o.recordLengthMs = 4000;
+    o.samples = 4001;
+    o.channelSets.clear();
+    for (int set = 1; set <= traces / 1000; ++set)
+        o.channelSets.append(SegDWriter::ChannelSet { 1, set, 1000, 0.0 });
+    o.sample = [](int trace, int sample) { return float((trace * 7 + sample) % 2001) - 1000.0f; };
+    QFile file(segdPath(traces));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(SegDWriter::build(o));
+}
+
+// Peak resident memory in KiB since the last reset.
+long peakRssKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+void resetPeakRss()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
+
+void BM_TapeConv(benchmark::State &state)
+{
+    const int traces = int(state.range(0));
+    const QString input = segdPath(traces);
+    const QString output = workDir->filePath(QStringLiteral("out%1.sgy").arg(traces));
+    tapeConv(input, output); // warm cache
+    resetPeakRss();
+    const long before = peakRssKiB();
+    for (auto _ : state) {
+        if (!tapeConv(input, output))
+            state.SkipWithError("conversion failed");
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(input).size());
+    state.counters["peakRssKiB"] = double(peakRssKiB());
+    state.counters["peakRssGrowthKiB"] = double(peakRssKiB() - before);
+}
+BENCHMARK(BM_TapeConv)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Copies the same file with 1 MiB reads and writes.
+void BM_RawCopy(benchmark::State &state)
+{
+    const QString input = segdPath(10000);
+    const QString output = workDir->filePath(QStringLiteral("copy.segd"));
+    QByteArray buffer(1 << 20, '\0');
+    for (auto _ : state) {
+        QFile in(input);
+        QFile out(output);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot open");
+            break;
+        }
+        for (qint64 n; (n = in.read(buffer.data(), buffer.size())) > 0;)
+            out.write(buffer.constData(), n);
+    }
+    state.SetBytesProcessed(state.iterations() * QFile(input).size());
+}
+BENCHMARK(BM_RawCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit()); // only the built-in layouts
+    QTemporaryDir dir;
+    workDir = &dir;
+    writeSegD(1000);
+    writeSegD(10000);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,12 @@
+#ifndef ATTRIBUTES_GLOBAL_H
+#define ATTRIBUTES_GLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(ATTRIBUTES_LIBRARY)
+#define ATTRIBUTES_EXPORT Q_DECL_EXPORT
+#else
+#define ATTRIBUTES_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // ATTRIBUTES_GLOBAL_H

@@ -1,0 +1,5 @@
+#include "attributewordstatistics.h"
+
+AttributeWordStatistics::AttributeWordStatistics(const QString &name)
+    : m_name(name)
+{ }

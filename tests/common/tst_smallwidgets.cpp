@@ -1,0 +1,191 @@
+#include "dockwidget.h"
+#include "headerview.h"
+#include "nulldelegate.h"
+#include "statusbar.h"
+#include "textwidget.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QtTest/QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+TEST(DockWidget, ClosingEmitsOnceAndHidingNever)
+{
+    DockWidget dock;
+    QSignalSpy closed(&dock, &DockWidget::closed);
+    dock.show();
+    dock.hide();
+    dock.show();
+    dock.setVisible(false);
+    dock.show();
+    dock.toggleViewAction()->trigger();
+    EXPECT_EQ(closed.count(), 0);
+    dock.show();
+    dock.close();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(dock.isVisible());
+}
+
+TEST(HeaderView, SortIndicatorCyclesThroughNoSort)
+{
+    QStandardItemModel model(3, 2);
+    QTableView table;
+    auto *header = new HeaderView(Qt::Horizontal, &table);
+    header->setSectionsClickable(true);
+    table.setHorizontalHeader(header);
+    table.setModel(&model);
+    table.setSortingEnabled(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    table.resize(300, 200);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    qRegisterMetaType<Qt::SortOrder>();
+    QSignalSpy changes(header, &QHeaderView::sortIndicatorChanged);
+    ASSERT_TRUE(header->sectionsClickable());
+    ASSERT_TRUE(header->isSortIndicatorShown());
+
+    const QPoint column0(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    const QPoint column1(header->sectionViewportPosition(1) + 5, header->height() / 2);
+    const struct
+    {
+        QPoint at;
+        int section;
+        Qt::SortOrder order;
+        int lastOrder;
+    } clicks[] = {
+        { column0, 0, Qt::AscendingOrder, 0 },  { column0, 0, Qt::DescendingOrder, 1 },
+        { column0, -1, Qt::AscendingOrder, 0 }, // cleared
+        { column0, 0, Qt::AscendingOrder, 0 },  { column0, 0, Qt::DescendingOrder, 1 },
+        { column1, -1, Qt::AscendingOrder, 0 }, // another column clears too
+        { column1, 1, Qt::AscendingOrder, 0 },
+    };
+    for (const auto &c : clicks) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, c.at);
+        EXPECT_EQ(header->sortIndicatorSection(), c.section);
+        EXPECT_EQ(header->sortIndicatorOrder(), c.order);
+        EXPECT_EQ(header->lastOrder(), c.lastOrder);
+    }
+    EXPECT_EQ(changes.last().at(0).toInt(), 1);
+}
+
+TEST(StatusBar, FlashMessagesGiveWayToTheLastingOne)
+{
+    StatusBar bar;
+    bar.showMessage(QStringLiteral("A"));
+    bar.showFlashMessage(QStringLiteral("B"));
+    EXPECT_EQ(bar.labelText(), QStringLiteral("B"));
+    EXPECT_EQ(bar.message(), QStringLiteral("A"));
+    bar.showFlashMessage(QString());
+    EXPECT_EQ(bar.labelText(), QStringLiteral("A"));
+    bar.showFlashMessage(QStringLiteral("C"));
+    bar.clearFlashMessage();
+    EXPECT_EQ(bar.labelText(), QStringLiteral("A"));
+
+    // Qt's own temporary messages go through the same path.
+    bar.QStatusBar::showMessage(QStringLiteral("tip"));
+    EXPECT_EQ(bar.labelText(), QStringLiteral("tip"));
+    bar.QStatusBar::clearMessage();
+    EXPECT_EQ(bar.labelText(), QStringLiteral("A"));
+    EXPECT_EQ(bar.message(), QStringLiteral("A"));
+
+    bar.showFlashMessage(QStringLiteral("D"));
+    bar.clearMessage();
+    EXPECT_TRUE(bar.labelText().isEmpty());
+    EXPECT_TRUE(bar.message().isEmpty());
+}
+
+namespace {
+
+QRect inkBox(const QImage &image, QRgb background)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+} // namespace
+
+TEST(TextWidget, VerticalTextIsCentredAndReadsUpwards)
+{
+    TextWidget widget;
+    QFont font = widget.font();
+    font.setPixelSize(12);
+    widget.setFont(font);
+    widget.setOrientation(Qt::Vertical);
+    widget.setPen(QPen(Qt::black));
+    widget.setText(QStringLiteral("IIIIIIIIII"));
+    widget.resize(20, 100);
+    widget.setAutoFillBackground(true);
+    widget.setPalette(QPalette(Qt::white));
+
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(widget.text());
+    const int h = metrics.boundingRect(widget.text()).height();
+    const QRect expected((20 - h) / 2, (100 + w) / 2 - w, h, w);
+    const QRect ink = inkBox(widget.grab().toImage(), qRgb(255, 255, 255));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_TRUE(expected.adjusted(-1, -1, 1, 1).contains(ink))
+        << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+    EXPECT_GT(ink.height(), ink.width()); // turned
+}
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST(TextWidget, SettersRepaint)
+{
+    TextWidget widget;
+    widget.resize(80, 30);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    PaintCounter counter;
+    widget.installEventFilter(&counter);
+    const std::function<void()> changes[] = {
+        [&] { widget.setText(QStringLiteral("Text")); },
+        [&] { widget.setPen(QPen(Qt::red)); },
+        [&] { widget.setOrientation(Qt::Vertical); },
+    };
+    for (const auto &change : changes) {
+        counter.count = 0;
+        change();
+        QCoreApplication::processEvents();
+        EXPECT_GT(counter.count, 0);
+    }
+    EXPECT_EQ(widget.text(), QStringLiteral("Text"));
+}
+
+TEST(NullDelegate, OpensNoEditor)
+{
+    QStandardItemModel model(2, 1);
+    QTableView view;
+    view.setModel(&model);
+    view.setItemDelegate(new NullDelegate(&view));
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QModelIndex index = model.index(0, 0);
+    view.edit(index);
+    EXPECT_EQ(view.indexWidget(index), nullptr);
+    EXPECT_EQ(view.findChild<QLineEdit *>(), nullptr);
+}

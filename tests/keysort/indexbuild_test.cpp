@@ -1,0 +1,352 @@
+#include "indexfixture.h"
+#include "qtprinters.h"
+#include "tracefixtures.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <limits>
+#include <random>
+
+namespace {
+
+const qint16 allTypes[] = { 1, 2, 4, 257, 258, 260, 516 };
+
+// The key order as a brute-force oracle: decoded tuples, ties by trace number.
+QVector<quint32> oracleOrder(const QVector<QVector<quint32>> &records, const QVector<int> &keySlots,
+                             const QVector<qint16> &types)
+{
+    QVector<quint32> order(records.count());
+    for (int i = 0; i < order.count(); ++i)
+        order[i] = quint32(i);
+    std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {
+        for (int k = 0; k < keySlots.count(); ++k) {
+            const double x = keySlots[k] < 0
+                ? a
+                : TraceHeaderMap::typedValue(types[k], &records[a][keySlots[k]]);
+            const double y = keySlots[k] < 0
+                ? b
+                : TraceHeaderMap::typedValue(types[k], &records[b][keySlots[k]]);
+            if (x != y)
+                return x < y;
+        }
+        return false;
+    });
+    return order;
+}
+
+QByteArray idxBytes(const QVector<quint32> &order)
+{
+    return QByteArray(reinterpret_cast<const char *>(order.constData()), order.count() * 4);
+}
+
+QByteArray valBytes(const QVector<QVector<quint32>> &records, const QVector<quint32> &order,
+                    const QVector<int> &keySlots, const QVector<qint16> &types)
+{
+    QByteArray out;
+    for (const quint32 t : order) {
+        for (int k = 0; k < keySlots.count(); ++k) {
+            if (keySlots[k] < 0)
+                out.append(reinterpret_cast<const char *>(&t), 4);
+            else
+                out.append(reinterpret_cast<const char *>(&records[int(t)][keySlots[k]]),
+                           types[k] & 0xF);
+        }
+    }
+    return out;
+}
+
+class IndexBuildTest : public IndexTestBase
+{
+protected:
+    // Random words of every type: slot k holds a value of allTypes[k], drawn from a small range
+    // so that ties are common.
+    void writeRandomDataset(int n, unsigned seed)
+    {
+        std::mt19937 random(seed);
+        QVector<WordSpec> words;
+        for (const qint16 type : allTypes)
+            words.append({ QStringLiteral("T%1").arg(type), type });
+        QVector<QVector<quint32>> records;
+        for (int i = 0; i < n; ++i) {
+            QVector<quint32> record;
+            for (const qint16 type : allTypes) {
+                const int v = int(random() % 41) - 20;
+                if (type == 516)
+                    record.append(floatBits(float(v) / 4.0f));
+                else
+                    record.append(quint32(v) * 997u); // spreads over the high bytes too
+            }
+            records.append(record);
+        }
+        writeDataset(words, records);
+        this->records = records;
+    }
+
+    QVector<QVector<quint32>> records;
+};
+
+TEST_F(IndexBuildTest, EveryTypeCodeSortsLikeTheOracle)
+{
+    writeRandomDataset(3000, 11);
+    for (int t = 0; t < 7; ++t) {
+        const QStringList keys = { QStringLiteral("T%1").arg(allTypes[t]),
+                                   QStringLiteral("T%1").arg(allTypes[(t + 3) % 7]) };
+        const QVector<int> keySlots = { t, (t + 3) % 7 };
+        const QVector<qint16> types = { allTypes[t], allTypes[(t + 3) % 7] };
+        auto core = makeCore(keys);
+        ASSERT_EQ(core->createIndex(), 1) << qPrintable(core->lastError());
+        const QVector<quint32> order = oracleOrder(records, keySlots, types);
+        EXPECT_EQ(readAll(core->datasetIndexName() + ".idx"), idxBytes(order)) << allTypes[t];
+        EXPECT_EQ(readAll(core->datasetIndexName() + ".val"),
+                  valBytes(records, order, keySlots, types));
+        EXPECT_TRUE(core->validate());
+        EXPECT_TRUE(core->verifyDopFile());
+    }
+}
+
+struct OrderCase
+{
+    qint16 type;
+    QVector<quint32> raw;
+    QVector<quint32> expectedOrder;
+};
+
+TEST_F(IndexBuildTest, ValueOrderPerTypeCode)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const OrderCase cases[] = {
+        { 2, { quint32(-300) & 0xFFFF, quint32(-1) & 0xFFFF, 5 }, { 0, 1, 2 } },
+        { 2, { 5, quint32(-1) & 0xFFFF, quint32(-300) & 0xFFFF }, { 2, 1, 0 } },
+        { 258, { quint32(-1) & 0xFFFF, 5, quint32(-300) & 0xFFFF }, { 1, 2, 0 } },
+        { 516,
+          { floatBits(2.5f), floatBits(-1.0f), floatBits(0.0f), floatBits(-3.0f) },
+          { 3, 1, 2, 0 } },
+        { 516, { floatBits(-1.0f), floatBits(-1.0000001f) }, { 1, 0 } },
+        { 516,
+          { floatBits(inf), floatBits(0.0f), floatBits(-0.0f), floatBits(-inf), floatBits(1e-40f) },
+          { 3, 1, 2, 4, 0 } },
+        { 1, { 0x80, 0x7F, 0xFF, 0 }, { 0, 2, 3, 1 } },
+        { 257, { 0x80, 0x7F, 0xFF, 0 }, { 3, 1, 0, 2 } },
+        { 4, { 0xFFFFFFFFu, 1, 0x80000000u, 0 }, { 2, 0, 3, 1 } },
+        { 260, { 0xFFFFFFFFu, 1, 0x80000000u, 0 }, { 3, 1, 2, 0 } },
+    };
+    for (const OrderCase &c : cases) {
+        QVector<QVector<quint32>> records;
+        for (const quint32 v : c.raw)
+            records.append(QVector<quint32> { v });
+        writeDataset({ { "K", c.type } }, records);
+        auto core = makeCore({ "K" });
+        ASSERT_EQ(core->createIndex(), 1);
+        EXPECT_EQ(readAll("L12_K.idx"), idxBytes(c.expectedOrder)) << c.type;
+        EXPECT_TRUE(core->validate());
+        core->clearAll();
+    }
+}
+
+TEST_F(IndexBuildTest, DopFileOfFirstKeyValues)
+{
+    QVector<QVector<quint32>> records;
+    for (const quint32 v : { 7, 3, 9, 7, 3, 7 })
+        records.append(QVector<quint32> { v, 0 });
+    writeDataset({ { "FFID", 4 }, { "CHAN", 4 } }, records);
+    auto core = makeCore({ "FFID", "CHAN" });
+    ASSERT_EQ(core->createIndex(), 1);
+    const quint32 expected[] = { 3, 0x01010101, 0, 3, 2, 7, 5, 9 };
+    EXPECT_EQ(readAll("L12_FFID_CHAN.dop"),
+              QByteArray(reinterpret_cast<const char *>(expected), 32));
+    EXPECT_EQ(core->indexNumbers(), QVector<unsigned int>({ 0, 2, 5 }));
+}
+
+TEST_F(IndexBuildTest, SmallMemoryLimitSplitsIntoParts)
+{
+    QVector<QVector<quint32>> records;
+    for (quint32 i = 0; i < 10; ++i)
+        records.append({ (i * 7) % 4, i % 3 });
+    writeDataset({ { "A", 4 }, { "B", 4 } }, records);
+    auto single = makeCore({ "A", "#" }); // recordWidth 16
+    ASSERT_EQ(single->recordWidth(), 16);
+    ASSERT_EQ(single->createIndex(), 1);
+    EXPECT_EQ(single->stageCount(), 2);
+    const QByteArray idx = readAll("L12_A_#.idx");
+    const QByteArray val = readAll("L12_A_#.val");
+    const QByteArray dop = readAll("L12_A_#.dop");
+    single->clearAll();
+
+    auto parts = makeCore({ "A", "#" });
+    parts->setMemoryLimit(64); // 3 parts: traces 0-4, 5-8 and 9
+    ASSERT_EQ(parts->createIndex(), 1) << qPrintable(parts->lastError());
+    EXPECT_EQ(parts->stageCount(), 7);
+    EXPECT_EQ(parts->stageIndex(), 7);
+    EXPECT_EQ(readAll("L12_A_#.idx"), idx);
+    EXPECT_EQ(readAll("L12_A_#.val"), val);
+    EXPECT_EQ(readAll("L12_A_#.dop"), dop);
+    EXPECT_TRUE(tempParts().isEmpty());
+}
+
+TEST_F(IndexBuildTest, RandomMultiPartBuildMatchesSinglePart)
+{
+    writeRandomDataset(20000, 5);
+    const QStringList keys = { "T516", "T2", "T257" };
+    auto single = makeCore(keys);
+    ASSERT_EQ(single->createIndex(), 1);
+    const QByteArray idx = readAll(single->datasetIndexName() + ".idx");
+    const QByteArray val = readAll(single->datasetIndexName() + ".val");
+    single->clearAll();
+    auto parts = makeCore(keys);
+    parts->setMemoryLimit(qint64(parts->recordWidth()) * 20000 / 5);
+    ASSERT_EQ(parts->createIndex(), 1) << qPrintable(parts->lastError());
+    EXPECT_GE(parts->stageCount(), 11);
+    EXPECT_EQ(readAll(parts->datasetIndexName() + ".idx"), idx);
+    EXPECT_EQ(readAll(parts->datasetIndexName() + ".val"), val);
+    EXPECT_TRUE(tempParts().isEmpty());
+}
+
+TEST_F(IndexBuildTest, StaleLongerFilesChangeNothing)
+{
+    writeRandomDataset(500, 8);
+    const QStringList keys = { "T4", "T2" };
+    auto reference = makeCore(keys);
+    ASSERT_EQ(reference->createIndex(), 1);
+    const QByteArray idx = readAll("L12_T4_T2.idx");
+    const QByteArray val = readAll("L12_T4_T2.val");
+    const QByteArray dop = readAll("L12_T4_T2.dop");
+    reference->clearAll();
+
+    // Leftovers of an earlier, larger build.
+    const QByteArray junk(100000, '\x7f');
+    for (int p = 0; p < 3; ++p) {
+        TraceFixtures::writeFile(dataPath(QStringLiteral("L12_T4_T2_tempor_%1.idx").arg(p)), junk);
+        TraceFixtures::writeFile(dataPath(QStringLiteral("L12_T4_T2_tempor_%1.val").arg(p)), junk);
+    }
+    TraceFixtures::writeFile(dataPath("L12_T4_T2.dop"), junk);
+    auto parts = makeCore(keys);
+    parts->setMemoryLimit(qint64(parts->recordWidth()) * 200);
+    ASSERT_EQ(parts->createIndex(), 1) << qPrintable(parts->lastError());
+    EXPECT_EQ(readAll("L12_T4_T2.idx"), idx);
+    EXPECT_EQ(readAll("L12_T4_T2.val"), val);
+    EXPECT_EQ(readAll("L12_T4_T2.dop"), dop);
+    EXPECT_TRUE(tempParts().isEmpty());
+
+    TraceFixtures::writeFile(dataPath("L12_T4_T2.dop"), dop + junk); // stale tail: rebuilt
+    auto again = makeCore(keys);
+    ASSERT_EQ(again->createIndex(), 1);
+    EXPECT_EQ(readAll("L12_T4_T2.dop"), dop);
+}
+
+// Stops the build once the progress reaches a percent.
+struct StopAt
+{
+    int percent;
+    bool *flag;
+    QList<int> seen;
+};
+void stopAtCallback(void *context, int, int &, int percent)
+{
+    auto *s = static_cast<StopAt *>(context);
+    s->seen << percent;
+    if (percent >= s->percent)
+        *s->flag = true;
+}
+
+TEST_F(IndexBuildTest, StopInEveryPhase)
+{
+    writeRandomDataset(2000, 3);
+    const QStringList keys = { "T4", "T258" };
+    // Three parts: 7 stages of about 14 %; a part reads up to 80 % of its stage, then writes.
+    const struct
+    {
+        const char *phase;
+        int percent; // -1: stop before the build
+    } cases[] = {
+        { "reading", -1 }, { "sorting", 11 }, { "writing", 12 }, { "merge", 50 }, { "dop", 90 }
+    };
+    for (const auto &c : cases) {
+        bool stop = c.percent < 0;
+        StopAt stopAt { c.percent, &stop, {} };
+        auto core = makeCore(keys);
+        core->setMemoryLimit(qint64(core->recordWidth()) * 2000 / 3 + 1);
+        core->setStopFlag(&stop);
+        core->setProgressCallbackFunction(&stopAt, stopAtCallback);
+        EXPECT_EQ(core->createIndex(), 0) << c.phase;
+        EXPECT_EQ(core->lastError(), QStringLiteral("Stopping process")) << c.phase;
+        EXPECT_TRUE(tempParts().isEmpty()) << c.phase;
+        auto verify = makeCore(keys);
+        EXPECT_FALSE(verify->verifyIdxFile() && verify->verifyDopFile()) << c.phase;
+
+        auto next = makeCore(keys);
+        ASSERT_EQ(next->createIndex(), 1) << c.phase << qPrintable(next->lastError());
+        EXPECT_TRUE(next->validate());
+        next->clearAll();
+    }
+}
+
+TEST_F(IndexBuildTest, ShortTraceHeaderFileFails)
+{
+    writeRandomDataset(100, 4);
+    QByteArray mhd = readAll("L12.mhd");
+    mhd.chop(28 * 3 + 5);
+    ASSERT_TRUE(TraceFixtures::writeFile(dataPath("L12.mhd"), mhd));
+    for (const qint64 limit : { qint64(0), qint64(12 * 30) }) {
+        auto core = makeCore({ "T4" });
+        if (limit > 0)
+            core->setMemoryLimit(limit);
+        EXPECT_EQ(core->createIndex(), 0);
+        EXPECT_TRUE(core->lastError().contains("96")) << qPrintable(core->lastError());
+        EXPECT_TRUE(tempParts().isEmpty());
+        auto verify = makeCore({ "T4" });
+        EXPECT_FALSE(verify->verifyIdxFile());
+    }
+}
+
+TEST_F(IndexBuildTest, ShortValFileFailsTheDopPass)
+{
+    writeRandomDataset(50, 4);
+    auto core = makeCore({ "T4" });
+    ASSERT_EQ(core->createIndex(), 1);
+    QByteArray val = readAll("L12_T4.val");
+    val.chop(8);
+    ASSERT_TRUE(TraceFixtures::writeFile(dataPath("L12_T4.val"), val));
+    QFile::remove(dataPath("L12_T4.dop"));
+    auto dopOnly = makeCore({ "T4" });
+    EXPECT_EQ(dopOnly->makeDopFile("T4"), 0);
+    EXPECT_EQ(dopOnly->lastError(), QStringLiteral("Reading error"));
+    EXPECT_FALSE(dopOnly->verifyDopFile());
+}
+
+TEST_F(IndexBuildTest, DopOnlyRebuildReportsWholePercents)
+{
+    writeRandomDataset(300, 9);
+    auto core = makeCore({ "T2" });
+    ASSERT_EQ(core->createIndex(), 1);
+    QFile::remove(dataPath("L12_T2.dop"));
+    auto rebuild = makeCore({ "T2" });
+    bool stop = false;
+    StopAt observer { 1000, &stop, {} };
+    rebuild->setProgressCallbackFunction(&observer, stopAtCallback);
+    ASSERT_EQ(rebuild->createIndex(), 1);
+    EXPECT_EQ(rebuild->stageCount(), 1);
+    ASSERT_FALSE(observer.seen.isEmpty());
+    for (int percent : observer.seen) {
+        EXPECT_GE(percent, 0);
+        EXPECT_LE(percent, 100);
+    }
+    EXPECT_EQ(observer.seen.last(), 100);
+    EXPECT_TRUE(std::is_sorted(observer.seen.begin(), observer.seen.end()));
+}
+
+TEST_F(IndexBuildTest, EmptyDatasetBuildsAnEmptyIndex)
+{
+    writeDataset({ { "K", 4 } }, {});
+    auto core = makeCore({ "K" });
+    ASSERT_EQ(core->createIndex(), 1) << qPrintable(core->lastError());
+    EXPECT_TRUE(core->verifyIdxFile());
+    EXPECT_TRUE(core->verifyDopFile());
+    ASSERT_TRUE(core->prepare("K *"));
+    EXPECT_TRUE(core->firstTracePosition());
+    EXPECT_FALSE(core->next());
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+#include "indexfixture.h"
+#include "qtprinters.h"
+#include "trace.h"
+#include "tracefixtures.h"
+
+#include <QFile>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+// Two-key dataset: FFID 8..14 without 13, CHAN 1..6, in shuffled trace order; ELEV signed 16-bit.
+class IndexWalkTest : public IndexTestBase
+{
+protected:
+    void SetUp() override
+    {
+        IndexTestBase::SetUp();
+        std::mt19937 random(17);
+        for (int ffid = 8; ffid <= 14; ++ffid) {
+            if (ffid == 13)
+                continue;
+            for (int chan = 1; chan <= 6; ++chan)
+                records.append({ quint32(ffid), quint32(chan),
+                                 quint32(qint16((ffid * chan) % 7 - 3)) & 0xFFFF });
+        }
+        std::shuffle(records.begin(), records.end(), random);
+        writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+        core = makeCore({ "FFID", "CHAN", "ELEV" });
+        ASSERT_EQ(core->createIndex(), 1);
+        order.clear();
+        for (int i = 0; i < records.count(); ++i)
+            order.append(quint32(i));
+        std::stable_sort(order.begin(), order.end(), [this](quint32 a, quint32 b) {
+            const auto key = [this](quint32 t) {
+                return std::make_tuple(int(records[t][0]), int(records[t][1]),
+                                       int(qint16(records[t][2])));
+            };
+            return key(a) < key(b);
+        });
+    }
+
+    double value(quint32 trace, int k) const
+    {
+        return k == 2 ? double(qint16(records[trace][2])) : double(records[trace][k]);
+    }
+
+    // The traces a forward walk yields.
+    QVector<quint32> walk(const QString &text)
+    {
+        QVector<quint32> out;
+        EXPECT_TRUE(core->prepare(text));
+        if (!core->firstTracePosition())
+            return out;
+        while (core->next() && out.count() <= records.count())
+            out.append(core->currentIndex());
+        return out;
+    }
+
+    QVector<quint32> walkBack(const QString &text)
+    {
+        QVector<quint32> out;
+        EXPECT_TRUE(core->prepare(text));
+        if (!core->lastTracePosition())
+            return out;
+        while (core->previous() && out.count() <= records.count())
+            out.append(core->currentIndex());
+        return out;
+    }
+
+    // Brute force: the idx order filtered by every list (ascending, non-overlapping clauses).
+    QVector<quint32> filter(const ClauseListArray &selection) const
+    {
+        QVector<quint32> out;
+        for (const quint32 t : order) {
+            bool taken = true;
+            for (int i = 0; i < selection.count() && taken; ++i)
+                taken = selection[i].isValid(value(t, i));
+            if (taken)
+                out.append(t);
+        }
+        return out;
+    }
+
+    QVector<quint32> tracesWith(std::function<bool(quint32)> predicate) const
+    {
+        QVector<quint32> out;
+        for (const quint32 t : order) {
+            if (predicate(t))
+                out.append(t);
+        }
+        return out;
+    }
+
+    QVector<QVector<quint32>> records;
+    QVector<quint32> order;
+    std::unique_ptr<TestCore> core;
+};
+
+TEST_F(IndexWalkTest, SelectionTable)
+{
+    const auto ffidChan = [this](int f0, int f1, int c0, int c1) {
+        return tracesWith([=](quint32 t) {
+            return int(records[t][0]) >= f0 && int(records[t][0]) <= f1 && int(records[t][1]) >= c0
+                && int(records[t][1]) <= c1;
+        });
+    };
+    const struct
+    {
+        const char *text;
+        QVector<quint32> expected;
+    } cases[] = {
+        { "FFID 10-12 : CHAN 5-6", ffidChan(10, 12, 5, 6) },
+        { "FFID 12, 10", ffidChan(12, 12, 1, 6) + ffidChan(10, 10, 1, 6) },
+        { "FFID 14, 10", ffidChan(14, 14, 1, 6) }, // 14 is the largest: the walk ends there
+        { "FFID 1-100 (10) [2]", ffidChan(11, 12, 1, 6) },
+        { "FFID 8-14 (2) : CHAN 2-6 (2)", tracesWith([this](quint32 t) {
+              return records[t][0] % 2 == 0 && records[t][1] % 2 == 0 && records[t][1] >= 2;
+          }) },
+        { "FFID *", order },
+        { "FFID * : CHAN 3", ffidChan(0, 99, 3, 3) },
+        { "FFID 100-200", {} },
+        { "FFID 13", {} },
+        { "FFID 9 : CHAN 4, 1-2", ffidChan(9, 9, 1, 2) + ffidChan(9, 9, 4, 4) },
+        { "FFID 11-12 : CHAN 1-6 : ELEV -1 - 1", tracesWith([this](quint32 t) {
+              const int e = qint16(records[t][2]);
+              return records[t][0] >= 11 && records[t][0] <= 12 && e >= -1 && e <= 1;
+          }) },
+    };
+    for (const auto &c : cases) {
+        QVector<quint32> expected = c.expected;
+        if (QByteArray(c.text) == "FFID 9 : CHAN 4, 1-2") // clauses of list 1 in the order written
+            expected = ffidChan(9, 9, 4, 4) + ffidChan(9, 9, 1, 2);
+        EXPECT_EQ(walk(c.text), expected) << c.text;
+    }
+}
+
+TEST_F(IndexWalkTest, CurrentFirstKeyValueFollowsTheWalk)
+{
+    ASSERT_TRUE(core->prepare("FFID 10-12 : CHAN 5-6"));
+    ASSERT_TRUE(core->firstTracePosition());
+    QVector<double> firstValues;
+    while (core->next())
+        firstValues.append(core->currentFirstKeyValue());
+    EXPECT_EQ(firstValues, QVector<double>({ 10, 10, 11, 11, 12, 12 }));
+    EXPECT_FALSE(core->next());
+    EXPECT_FALSE(core->next());
+}
+
+TEST_F(IndexWalkTest, EmptySelectionsFailToPosition)
+{
+    for (const char *text : { "", "FFID", "FFID abc", "FFID 1 : CHAN 2 : ELEV 3 : FFID 4" }) {
+        EXPECT_TRUE(core->prepare(text));
+        EXPECT_FALSE(core->firstTracePosition()) << text;
+        EXPECT_EQ(core->lastError(), QStringLiteral("Preparing failed")) << text;
+        EXPECT_FALSE(core->next());
+    }
+}
+
+TEST_F(IndexWalkTest, CoreSelectionTextHasItsOwnRules)
+{
+    const ClauseListArray star = core->trans("FFID * ! LIMIT 3");
+    ASSERT_EQ(star.count(), 1);
+    EXPECT_TRUE(star[0][0].getStarFl());
+    EXPECT_EQ(star[0][0].getLast(), 0.0);
+    EXPECT_FALSE(star[0][0].isFull());
+    EXPECT_FALSE(star.isReverse());
+    EXPECT_EQ(star.limit(), 0);
+    const ClauseListArray minMax = core->trans("FFID MIN - MAX");
+    EXPECT_FALSE(minMax[0][0].getStarFl());
+    EXPECT_EQ(minMax[0][0].getLast(), 0.0); // no FFID_max in the passport
+    EXPECT_EQ(core->trans("FFID 1-5 (0)")[0][0].getIncrement(), 1);
+}
+
+TEST_F(IndexWalkTest, ReadingTheCurrentTrace)
+{
+    Trace t(&map);
+    Trace *p = &t;
+    ASSERT_TRUE(core->prepare("FFID 11 : CHAN 4"));
+    ASSERT_TRUE(core->firstTracePosition());
+    EXPECT_FALSE(core->trace(&p)); // positioned, but no trace found yet
+    ASSERT_TRUE(core->next());
+    ASSERT_TRUE(core->trace(&p));
+    const int number = t.number;
+    EXPECT_EQ(records[number][0], 11u);
+    EXPECT_EQ(t.wordValue(0), 11.0);
+    EXPECT_EQ(t.wordValue(1), 4.0);
+    ASSERT_EQ(t.sampleCount, 4);
+    EXPECT_EQ(t.samples[0], float(number));
+    EXPECT_EQ(t.samples[3], float(number + 0.3));
+    EXPECT_FALSE(core->next());
+    EXPECT_FALSE(core->trace(&p));
+    EXPECT_FALSE(core->traceHeader(&p));
+}
+
+TEST_F(IndexWalkTest, TraceListReadsConsecutiveNumbersAndSkipsAhead)
+{
+    ASSERT_TRUE(core->prepare("FFID *"));
+    ASSERT_TRUE(core->firstTracePosition());
+    ASSERT_TRUE(core->next());
+    const quint32 current = core->currentIndex();
+    TraceList list = core->traceList(3);
+    list.autoDelete = true;
+    ASSERT_EQ(list.count(), 3);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(list[j]->wordValue(0), double(records[current + j][0]));
+    ASSERT_TRUE(core->next());
+    EXPECT_EQ(core->currentIndex(), order[3]);
+    EXPECT_TRUE(core->traceList(0).isEmpty());
+}
+
+TEST_F(IndexWalkTest, ByNumberWalk)
+{
+    ASSERT_TRUE(core->prepare("# 0-2 : # 10, 1000"));
+    ASSERT_TRUE(core->firstNumberPosition());
+    QVector<quint32> traces;
+    QVector<unsigned int> positions;
+    while (core->nextByNumber()) {
+        traces.append(core->currentIndex());
+        positions.append(core->currentNumber());
+    }
+    EXPECT_EQ(positions, QVector<unsigned int>({ 0, 1, 2, 10 }));
+    EXPECT_EQ(traces, QVector<quint32>({ order[0], order[1], order[2], order[10] }));
+    EXPECT_FALSE(core->nextByNumber());
+    ASSERT_TRUE(core->prepare(""));
+    EXPECT_FALSE(core->firstNumberPosition());
+}
+
+TEST_F(IndexWalkTest, SteppingOverFirstKeyValues)
+{
+    const struct
+    {
+        double value;
+        bool hasNext;
+        double next;
+        bool hasPrevious;
+        double previous;
+    } cases[] = { { 8, true, 9, false, 0 },     { 12, true, 14, true, 11 },
+                  { 12.5, true, 14, true, 12 }, { 13, true, 14, true, 12 },
+                  { 14, false, 0, true, 12 },   { 99, false, 0, true, 14 },
+                  { 1, true, 8, false, 0 } };
+    for (const auto &c : cases) {
+        double next = -1;
+        double previous = -1;
+        EXPECT_EQ(core->nextFirstIndexValue(c.value, &next), c.hasNext) << c.value;
+        if (c.hasNext) {
+            EXPECT_EQ(next, c.next) << c.value;
+        }
+        EXPECT_EQ(core->previousFirstIndexValue(c.value, &previous), c.hasPrevious) << c.value;
+        if (c.hasPrevious) {
+            EXPECT_EQ(previous, c.previous) << c.value;
+        }
+    }
+    EXPECT_EQ(core->indexNumbers(), QVector<unsigned int>({ 0, 6, 12, 18, 24, 30 }));
+    EXPECT_EQ(core->keys(), QStringList({ "FFID", "CHAN", "ELEV" }));
+    EXPECT_EQ(core->firstKey(), QStringLiteral("FFID"));
+}
+
+// A random list of ascending, non-overlapping clauses over [lo, hi].
+QString randomList(std::mt19937 &random, const QString &word, int lo, int hi)
+{
+    const int count = 1 + int(random() % 3);
+    QVector<int> cuts;
+    for (int i = 0; i < 2 * count; ++i)
+        cuts.append(lo + int(random() % unsigned(hi - lo + 1)));
+    std::sort(cuts.begin(), cuts.end());
+    QStringList clauses;
+    int previousEnd = lo - 100;
+    for (int i = 0; i < count; ++i) {
+        const int a = qMax(cuts[2 * i], previousEnd + 1);
+        const int b = qMax(cuts[2 * i + 1], a);
+        previousEnd = b;
+        QString clause = a == b ? QString::number(a) : QStringLiteral("%1 - %2").arg(a).arg(b);
+        if (a != b && random() % 3 == 0) {
+            const int increment = 2 + int(random() % 3);
+            clause += QStringLiteral(" (%1) [%2]")
+                          .arg(increment)
+                          .arg(1 + int(random() % unsigned(increment)));
+        }
+        clauses << clause;
+    }
+    return word + ' ' + clauses.join(", ");
+}
+
+TEST_F(IndexWalkTest, RandomSelectionsMatchBruteForce)
+{
+    std::mt19937 random(99);
+    for (int round = 0; round < 300; ++round) {
+        const int lists = 1 + int(random() % 3);
+        QStringList parts;
+        parts << randomList(random, "FFID", 7, 15);
+        if (lists > 1)
+            parts << randomList(random, "CHAN", 0, 7);
+        if (lists > 2)
+            parts << randomList(random, "ELEV", -4, 4);
+        const QString text = parts.join(" : ");
+        const QVector<quint32> expected = filter(core->trans(text));
+        EXPECT_EQ(walk(text), expected) << text.toStdString();
+        if (lists == 1) {
+            QVector<quint32> reversed = expected;
+            std::reverse(reversed.begin(), reversed.end());
+            EXPECT_EQ(walkBack(text), reversed) << "backwards: " << text.toStdString();
+        }
+    }
+}
+
+TEST_F(IndexWalkTest, BackwardWalks)
+{
+    for (const char *text : { "FFID *", "FFID 9-12", "FFID 99", "FFID 14", "FFID 8" }) {
+        QVector<quint32> forward = walk(text);
+        std::reverse(forward.begin(), forward.end());
+        EXPECT_EQ(walkBack(text), forward) << text;
+    }
+}
+
+TEST_F(IndexWalkTest, MissingIndexFilesFailWithAMessage)
+{
+    for (const char *ext : { "idx", "val", "dop" }) {
+        auto fresh = makeCore({ "FFID", "CHAN", "ELEV" });
+        ASSERT_EQ(fresh->createIndex(), 1);
+        QFile::remove(dataPath(QStringLiteral("L12_FFID_CHAN_ELEV.%1").arg(ext)));
+        auto reader = makeCore({ "FFID", "CHAN", "ELEV" });
+        ASSERT_TRUE(reader->prepare("FFID 10"));
+        EXPECT_FALSE(reader->firstTracePosition()) << ext;
+        EXPECT_FALSE(reader->lastError().isEmpty()) << ext;
+        EXPECT_FALSE(reader->next());
+        Trace t(&map);
+        Trace *p = &t;
+        EXPECT_FALSE(reader->trace(&p));
+        EXPECT_EQ(reader->ensembleCount(10), QByteArray(ext) == "dop" ? 0 : 6);
+    }
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include "attributesstorefixture.h"
+
+#include "dbmanager.h"
+#include "dbmanagerlocalimplementation.h"
+#include "dbobject.h"
+#include "dbproject.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QStandardPaths>
+
+void AttributesStoreTest::SetUp()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_TRUE(dir.isValid());
+    DBManager *store = DBManager::instance();
+    auto *local = new DBManagerLocalImplementation(store);
+    local->setDatabaseName(QStringLiteral("store.sqlite"));
+    store->setImplementation(local);
+    store->setDatabasePath(dir.path());
+    store->setSafeMode(true);
+    ASSERT_TRUE(store->open()) << qPrintable(store->lastError());
+    hub = HubObjectManager::instance(QString());
+    DBObject *project = store->createObject(DBNameSpace::Project, QStringLiteral("Survey"), 0);
+    ASSERT_TRUE(project) << qPrintable(store->lastError());
+    projectId = project->objectId();
+    hub->setCurrentProjectId(projectId);
+    fileName = static_cast<DBProject *>(project)->attributesFileName();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).absolutePath()));
+    manager = SSAttributesManager::instance(QString());
+    manager->setFileName(fileName);
+}
+
+void AttributesStoreTest::TearDown()
+{
+    SSAttributesManager::deleteInstance();
+    HubObjectManager::deleteInstance();
+    EXPECT_TRUE(QSqlDatabase::connectionNames().filter(QStringLiteral(".att")).isEmpty())
+        << qPrintable(QSqlDatabase::connectionNames().join(QLatin1Char(' ')));
+}
+
+int AttributesStoreTest::addDataset(DBNameSpace::ObjectType type, const QString &name)
+{
+    DBObject *record = hub->dbManager()->createObject(type, name, projectId);
+    EXPECT_TRUE(record) << qPrintable(hub->dbManager()->lastError());
+    if (record) // the import makes the dataset's folder
+        QDir().mkpath(record->internalPath());
+    return record ? record->objectId() : -1;
+}
+
+void AttributesStoreTest::useKeys(const SSKeysFormat &keys)
+{
+    ASSERT_TRUE(SSAttributesManager::writeKeysFormat(fileName, keys));
+}
+
+bool AttributesStoreTest::openStore()
+{
+    return manager->open();
+}
+
+SSKeysData AttributesStoreTest::keys(const QVariantList &values) const
+{
+    SSKeysData data(manager->keysFormat());
+    for (int i = 0; i < values.size(); ++i)
+        data.setValue(i, values.at(i));
+    return data;
+}
+
+namespace {
+
+template<typename Use> void withConnection(const QString &fileName, Use use)
+{
+    const QString name = QStringLiteral("fixture-reader");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(fileName);
+        if (database.open())
+            use(database);
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+QStringList AttributesStoreTest::columns(const QString &table) const
+{
+    QStringList names;
+    withConnection(fileName, [&](QSqlDatabase &database) {
+        const QSqlRecord record = database.record(table);
+        for (int i = 0; i < record.count(); ++i)
+            names << record.fieldName(i);
+    });
+    return names;
+}
+
+QStringList AttributesStoreTest::tables() const
+{
+    QStringList names;
+    withConnection(fileName, [&](QSqlDatabase &database) { names = database.tables(); });
+    names.sort();
+    return names;
+}
+
+SSKeysFormat AttributesStoreTest::fieldRecordKeys()
+{
+    SSKeysFormat keys;
+    keys << AttributeWord(QStringLiteral("FFID"), 1, QStringLiteral("Field record"));
+    return keys;
+}

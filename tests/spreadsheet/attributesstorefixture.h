@@ -1,0 +1,38 @@
+#ifndef ATTRIBUTESSTOREFIXTURE_H
+#define ATTRIBUTESSTOREFIXTURE_H
+
+#include "hubobjectmanager.h"
+#include "ssattributesmanager.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A local project store in a temporary folder with one project and its datasets, the object
+// manager on it, and the attributes manager on the project's attributes file (not yet opened).
+class AttributesStoreTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    int addDataset(DBNameSpace::ObjectType type, const QString &name);
+    // Keys written into the file before it is first opened.
+    void useKeys(const SSKeysFormat &keys);
+    bool openStore();
+    SSKeysData keys(const QVariantList &values) const;
+
+    // Column names of a table of the attributes file, read through a connection of its own.
+    QStringList columns(const QString &table) const;
+    QStringList tables() const;
+
+    static SSKeysFormat fieldRecordKeys();
+
+    QTemporaryDir dir;
+    HubObjectManager *hub = nullptr;
+    SSAttributesManager *manager = nullptr;
+    int projectId = -1;
+    QString fileName;
+};
+
+#endif // ATTRIBUTESSTOREFIXTURE_H

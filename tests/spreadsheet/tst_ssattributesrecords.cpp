@@ -1,0 +1,455 @@
+#include "attributesfile.h"
+#include "attributesstorefixture.h"
+#include "dbmanager.h"
+#include "hubdataset.h"
+#include "hubobject.h"
+#include "ssattributesquery.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <functional>
+#include <memory>
+
+using namespace AttributesNameSpace;
+
+namespace {
+
+const QString amplitude = toString(AmplitudeAttribute);
+const QString width = toString(SpectrumWidthAttribute);
+const QString userFlag = toString(UserUnqualifiedAttribute);
+const QString inspectionFlag = toString(UnqualifiedAttribute);
+
+} // namespace
+
+// Records of a field-record-keyed project with a line and a survey.
+class AttributesRecordsTest : public AttributesStoreTest
+{
+protected:
+    void SetUp() override
+    {
+        AttributesStoreTest::SetUp();
+        useKeys(fieldRecordKeys());
+        ASSERT_TRUE(openStore()) << qPrintable(manager->lastError());
+        line = addDataset(DBNameSpace::Line, QStringLiteral("L1"));
+        survey = addDataset(DBNameSpace::Survey, QStringLiteral("S1"));
+        values = AttributesData(AttributesFormat { manager->format(GeophysicalFormat)[amplitude],
+                                                   manager->format(GeophysicalFormat)[width],
+                                                   manager->format(GeophysicalFormat)[userFlag] });
+        recordSize = (manager->keysFormat()
+                      + manager->attributeWords(manager->tableFormat(GeophysicalFormat)))
+                         .dataSize(15);
+    }
+
+    bool add(int objectId, int ffid, double amplitudeValue, int flag = 0)
+    {
+        AttributesData record(values);
+        record.setValue(amplitude, amplitudeValue);
+        record.setValue(width, ffid * 10.0);
+        record.setValue(userFlag, flag);
+        const int offset = manager->objectRecordCount(objectId) * recordSize;
+        return manager->insert(objectId, keys({ ffid }), record, offset,
+                               QStringLiteral("FFID %1").arg(ffid));
+    }
+
+    AttributesFile *fileOf(int objectId)
+    {
+        return static_cast<HubDataset *>(hub->object(objectId))->attributesFile();
+    }
+
+    int line = -1;
+    int survey = -1;
+    int recordSize = 0;
+    AttributesData values;
+};
+
+TEST_F(AttributesRecordsTest, InsertTwiceMakesOneObjectRowAndTwoRecords)
+{
+    ASSERT_TRUE(add(line, 5, 1.5)) << qPrintable(manager->lastError());
+    ASSERT_TRUE(add(line, 6, 2.5)) << qPrintable(manager->lastError());
+    QSqlQuery query(manager->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT ObjId, ObjName, TypeId FROM Object")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("L1"));
+    EXPECT_EQ(query.value(2).toInt(), 4);
+    EXPECT_FALSE(query.next());
+    EXPECT_EQ(manager->objectRecordCount(line), 2);
+    EXPECT_EQ(manager->fileOffset(line, keys({ 6 })), recordSize);
+    EXPECT_EQ(manager->seismogramQuery(line, keys({ 6 })), QStringLiteral("FFID 6"));
+
+    AttributesFile *file = fileOf(line);
+    ASSERT_EQ(file->count(), 2);
+    EXPECT_EQ(file->value(0, QStringLiteral("FFID")).toInt(), 5);
+    EXPECT_EQ(file->value(recordSize, QStringLiteral("FFID")).toInt(), 6);
+    EXPECT_EQ(file->value(recordSize, amplitude).toFloat(), 2.5f);
+}
+
+TEST_F(AttributesRecordsTest, InsertForNoDatasetWritesNothing)
+{
+    const int window = addDataset(DBNameSpace::Window, QStringLiteral("W"));
+    QSignalSpy changed(manager, &SSAttributesManager::changed);
+    EXPECT_FALSE(manager->insert(window, keys({ 1 }), values, 0, QString()));
+    EXPECT_FALSE(manager->insert(9999, keys({ 1 }), values, 0, QString()));
+    EXPECT_FALSE(manager->lastError().isEmpty());
+    EXPECT_EQ(manager->recordCount(false), 0);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(AttributesRecordsTest, MissingRecordGivesFailureValues)
+{
+    EXPECT_EQ(manager->fileOffset(line, keys({ 1 })), -1);
+    EXPECT_TRUE(manager->seismogramQuery(line, keys({ 1 })).isEmpty());
+    EXPECT_EQ(manager->value(line, keys({ 1 }), amplitude), AttributesData::blankValue());
+    EXPECT_TRUE(
+        AttributesData::isBlank(manager->data(line, keys({ 1 }), values.format()).value(0)));
+    EXPECT_FALSE(manager->setValue(line, keys({ 1 }), amplitude, 3.0, false));
+}
+
+TEST_F(AttributesRecordsTest, WritersReachTheAttributeFile)
+{
+    ASSERT_TRUE(add(line, 1, 1.0));
+    ASSERT_TRUE(add(line, 2, 2.0));
+    AttributesData data(AttributesFormat { manager->format(GeophysicalFormat)[amplitude] });
+    data.setValue(0, 7.25);
+    ASSERT_TRUE(manager->setData(line, keys({ 2 }), data, false))
+        << qPrintable(manager->lastError());
+    ASSERT_TRUE(manager->setValue(line, keys({ 1 }), width, 4.5, false));
+    AttributesFile *file = fileOf(line);
+    EXPECT_EQ(file->value(recordSize, amplitude).toFloat(), 7.25f);
+    EXPECT_EQ(file->value(recordSize, width).toFloat(), 20.0f); // kept
+    EXPECT_EQ(file->value(recordSize, QStringLiteral("FFID")).toInt(), 2);
+    EXPECT_EQ(file->value(0, width).toFloat(), 4.5f);
+    EXPECT_EQ(manager->value(line, keys({ 2 }), amplitude).toDouble(), 7.25);
+}
+
+TEST_F(AttributesRecordsTest, CachesAndSignalsOfTheWriters)
+{
+    ASSERT_TRUE(add(line, 1, 3.0));
+    ASSERT_TRUE(add(line, 2, 7.0));
+    const auto setFlag = [&](int v) {
+        return manager->setValue(line, keys({ 1 }), userFlag, v, false);
+    };
+    const struct
+    {
+        const char *name;
+        bool inTransaction;
+        std::function<bool()> write;
+        QStringList signalNames;
+        QStringList dropped; // "*" = both caches cleared
+    } cases[] = {
+        { "insert outside",
+          false,
+          [&] { return add(survey, 9, 1.0); },
+          { "update", "changed" },
+          { "FFID", amplitude, width, userFlag } },
+        { "insert inside", true, [&] { return add(survey, 9, 1.0); }, {}, {} },
+        { "value outside",
+          false,
+          [&] { return manager->setValue(line, keys({ 2 }), amplitude, 8.0, false); },
+          { "update", "changed" },
+          { amplitude } },
+        { "value inside",
+          true,
+          [&] { return manager->setValue(line, keys({ 2 }), amplitude, 8.0, false); },
+          {},
+          {} },
+        { "row refresh",
+          false,
+          [&] { return manager->setValue(line, keys({ 2 }), amplitude, 8.0, true); },
+          {},
+          { amplitude } },
+        { "user flag outside",
+          false,
+          [&] { return setFlag(1); },
+          { "flag", "update", "changed" },
+          { "*" } },
+        { "user flag inside", true, [&] { return setFlag(1); }, { "flag" }, { "*" } },
+        { "same user flag",
+          false,
+          [&] { return setFlag(0); },
+          { "update", "changed" },
+          { userFlag } },
+        { "remove outside",
+          false,
+          [&] { return manager->remove(line); },
+          { "update", "changed" },
+          { "*" } },
+        { "remove inside", true, [&] { return manager->remove(line); }, {}, {} },
+        { "clear values", false, [&] { return manager->clearValues({ width }); }, {}, { width } },
+        { "clear values inside",
+          true,
+          [&] { return manager->clearValues({ width }); },
+          {},
+          { width } },
+    };
+    const QStringList cachedColumns = { "FFID", amplitude, width, userFlag };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.inTransaction) {
+            ASSERT_TRUE(manager->beginTransaction());
+        }
+        for (const QString &column : cachedColumns) {
+            manager->nextValue(column);
+            manager->maximumValue(column);
+        }
+        QStringList log;
+        QObject context;
+        QObject::connect(manager, QOverload<bool>::of(&SSAttributesManager::updateContents),
+                         &context, [&](bool b) { log << (b ? "update" : "update-false"); });
+        QObject::connect(manager, &SSAttributesManager::changed, &context,
+                         [&] { log << "changed"; });
+        QObject::connect(manager, &SSAttributesManager::userUnqualifiedValueChanged, &context,
+                         [&](int id, const SSKeysData &k, bool v) {
+                             EXPECT_EQ(id, line);
+                             EXPECT_EQ(k, keys({ 1 }));
+                             EXPECT_TRUE(v);
+                             log << "flag";
+                         });
+        ASSERT_TRUE(c.write()) << qPrintable(manager->lastError());
+        EXPECT_EQ(log, c.signalNames);
+        for (const QString &column : cachedColumns) {
+            const bool dropped = c.dropped.contains("*") || c.dropped.contains(column);
+            EXPECT_EQ(manager->isCached(column, true), !dropped) << qPrintable(column);
+            EXPECT_EQ(manager->isCached(column, false), !dropped) << qPrintable(column);
+        }
+        if (c.inTransaction) {
+            log.clear();
+            manager->commitTransaction(false, false);
+            EXPECT_EQ(log, QStringList({ "changed" }));
+            EXPECT_FALSE(manager->isCached(amplitude, true));
+        }
+        // Back to two records of the line, unflagged, on a fresh cache.
+        manager->remove(survey);
+        manager->remove(line);
+        for (int id : { line, survey })
+            fileOf(id)->setFormat(fileOf(id)->attributesFormat());
+        ASSERT_TRUE(add(line, 1, 3.0));
+        ASSERT_TRUE(add(line, 2, 7.0));
+    }
+}
+
+TEST_F(AttributesRecordsTest, CommitWithUpdateEmitsOnceWhateverWasWritten)
+{
+    QStringList log;
+    QObject context;
+    QObject::connect(manager, QOverload<bool>::of(&SSAttributesManager::updateContents), &context,
+                     [&](bool b) { log << (b ? "update" : "update-false"); });
+    QObject::connect(manager, &SSAttributesManager::changed, &context, [&] { log << "changed"; });
+    ASSERT_TRUE(manager->beginTransaction());
+    EXPECT_FALSE(manager->beginTransaction());
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(add(line, i, i));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(manager->commitTransaction(true, false));
+    EXPECT_EQ(log, QStringList({ "update-false", "changed" }));
+    EXPECT_EQ(manager->recordCount(false), 20);
+}
+
+TEST_F(AttributesRecordsTest, CountsAndCursorsOfEnabledDatasets)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(add(line, i, 1.0 + i));
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(add(survey, i, 10.0 + i));
+    EXPECT_EQ(manager->recordCount(false), 5);
+    EXPECT_EQ(manager->recordCount(true), 5);
+    hub->object(survey)->setEnabled(false);
+    manager->updateView();
+    EXPECT_EQ(manager->recordCount(true), 3);
+    EXPECT_EQ(manager->recordCount(false), 5);
+    std::unique_ptr<SSAttributesQuery> cursor(manager->select(values.format(), 0, -1, true, false));
+    int rows = 0;
+    while (cursor->next()) {
+        EXPECT_LT(cursor->data().value(amplitude).toDouble(), 10.0);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 3);
+
+    hub->object(line)->setEnabled(false);
+    EXPECT_EQ(manager->recordCount(true), 0);
+    cursor.reset(manager->select(values.format(), 0, -1, true, true));
+    EXPECT_FALSE(cursor->next());
+    EXPECT_EQ(manager->maximumValue(amplitude), AttributesData::blankValue());
+}
+
+TEST_F(AttributesRecordsTest, LimitsOfTheWholeTableCursor)
+{
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(add(line, i, i));
+    const AttributesFormat format = { AttributeWord(QStringLiteral("FFID"), 1) };
+    const auto rows = [&](int from, int count) {
+        QList<int> ffids;
+        SSAttributesQuery cursor(manager, format, from, count, false, false);
+        while (cursor.next())
+            ffids << cursor.data().value(0).toInt();
+        return ffids;
+    };
+    EXPECT_EQ(rows(0, -1), QList<int>({ 0, 1, 2, 3 }));
+    EXPECT_EQ(rows(1, 0), QList<int>({ 1, 2, 3 }));
+    EXPECT_EQ(rows(2, 1), QList<int>({ 2 }));
+    EXPECT_TRUE(rows(9, -1).isEmpty());
+    SSAttributesQuery one(manager, format, line, 1, 2);
+    ASSERT_TRUE(one.next());
+    EXPECT_EQ(one.data().value(0).toInt(), 1);
+}
+
+TEST_F(AttributesRecordsTest, ActivatedRowMatchesTheCursorRow)
+{
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(add(survey, i, i));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(add(line, 10 - i, i));
+    const AttributesFormat format = manager->tableFormat(GeophysicalFormat);
+    EXPECT_EQ(manager->activatedRow(format), -1);
+    QSignalSpy activated(manager, &SSAttributesManager::activated);
+    ASSERT_TRUE(QMetaObject::invokeMethod(manager, "seismogramActivated", Q_ARG(int, line),
+                                          Q_ARG(SSKeysData, keys({ 9 }))));
+    EXPECT_EQ(activated.count(), 1);
+    EXPECT_TRUE(manager->hasActivated());
+    // Lines (type 4) before surveys, each dataset's records in file order.
+    const int row = manager->activatedRow(format);
+    EXPECT_EQ(row, 1);
+    SSAttributesQuery cursor(manager, format, row, 1, false, false);
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.data().value(QStringLiteral("FFID")).toInt(), 9);
+    EXPECT_EQ(cursor.data().value(QStringLiteral("ObjName")).toString(), QStringLiteral("L1"));
+    EXPECT_EQ(manager->activatedData(values.format()).value(amplitude).toDouble(), 1.0);
+}
+
+TEST_F(AttributesRecordsTest, MinimumAndMaximumOverUnflaggedRecords)
+{
+    ASSERT_TRUE(add(line, 1, 3.0));
+    ASSERT_TRUE(add(line, 2, 7.0));
+    ASSERT_TRUE(add(line, 3, -1e6));
+    ASSERT_TRUE(add(line, 4, 100.0, 1));
+    ASSERT_TRUE(manager->setValue(line, keys({ 2 }), inspectionFlag, 1, false));
+    EXPECT_EQ(manager->nextValue(amplitude).toDouble(), 3.0);
+    EXPECT_EQ(manager->maximumValue(amplitude).toDouble(), 7.0);
+    // An enable change outside a transaction drops the caches.
+    hub->object(line)->setEnabled(false);
+    QMetaObject::invokeMethod(manager, "objectUpdated", Q_ARG(int, line));
+    EXPECT_FALSE(manager->isCached(amplitude, true));
+    EXPECT_EQ(manager->maximumValue(amplitude), AttributesData::blankValue());
+}
+
+TEST_F(AttributesRecordsTest, OrderByRules)
+{
+    const QString ties = QStringLiteral("Object.TypeId, Object.ObjName, Attributes.FileOffset");
+    const QString u = QStringLiteral("\"UserUnqualified\" ASC, \"Unqualified\" ASC");
+    const struct
+    {
+        bool separate;
+        bool putDown;
+        const char *column;
+        Qt::SortOrder order;
+        QString text;
+    } cases[] = {
+        { true, true, "ObjName", Qt::DescendingOrder, "\"ObjName\" DESC, " + u },
+        { true, true, "Amplitude", Qt::DescendingOrder,
+          "\"ObjName\" ASC, " + u + ", \"Amplitude\" DESC" },
+        { true, true, "", Qt::AscendingOrder, "\"ObjName\" ASC, " + u },
+        { true, false, "ObjName", Qt::DescendingOrder, "\"ObjName\" DESC" },
+        { true, false, "Amplitude", Qt::AscendingOrder, "\"ObjName\" ASC, \"Amplitude\" ASC" },
+        { true, false, "", Qt::DescendingOrder, "\"ObjName\" ASC" },
+        { false, true, "ObjName", Qt::DescendingOrder, u + ", \"ObjName\" DESC" },
+        { false, true, "", Qt::AscendingOrder, u },
+        { false, false, "Amplitude", Qt::DescendingOrder, "\"Amplitude\" DESC" },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(SSAttributesManager::orderByClause(QLatin1String(c.column), c.order, c.separate,
+                                                     c.putDown),
+                  " ORDER BY " + c.text + ", " + ties)
+            << c.column << c.separate << c.putDown;
+    }
+    EXPECT_EQ(SSAttributesManager::orderByClause(QString(), Qt::AscendingOrder, false, false),
+              " ORDER BY " + ties);
+}
+
+TEST_F(AttributesRecordsTest, SortedCursorStatement)
+{
+    ASSERT_TRUE(add(line, 1, 1.0));
+    ASSERT_TRUE(add(survey, 1, 1.0));
+    manager->setSeparateFiles(true);
+    const AttributesFormat format = { AttributeWord(QStringLiteral("ObjName"), 16),
+                                      AttributeWord(QStringLiteral("AttrName1"), 2) };
+    SSAttributesQuery cursor(manager, format, 0, 100, true, true);
+    EXPECT_EQ(
+        cursor.statement(),
+        QStringLiteral("SELECT \"ObjName\", \"AttrName1\" FROM Attributes INNER JOIN Object ON "
+                       "Attributes.ObjId=Object.ObjId WHERE (Attributes.ObjId=%1 OR "
+                       "Attributes.ObjId=%2) ORDER BY \"ObjName\" ASC, Object.TypeId, "
+                       "Object.ObjName, Attributes.FileOffset LIMIT 0, 100")
+            .arg(line)
+            .arg(survey));
+}
+
+TEST_F(AttributesRecordsTest, ObjectSlotsFollowTheProjectStore)
+{
+    ASSERT_TRUE(add(line, 1, 1.0));
+    ASSERT_TRUE(add(survey, 1, 1.0));
+    DBManager *store = hub->dbManager();
+    hub->object(line)->setName(QStringLiteral("L1 renamed"));
+    ASSERT_TRUE(store->updateObject(line));
+    QSqlQuery query(manager->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT ObjName FROM Object WHERE ObjId=%1").arg(line)));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("L1 renamed"));
+    query.finish();
+
+    ASSERT_TRUE(store->removeObject(survey, true));
+    EXPECT_EQ(manager->objectRecordCount(survey), 0);
+    EXPECT_EQ(manager->objectRecordCount(line), 1);
+    QMetaObject::invokeMethod(manager, "objectRemoved", Q_ARG(int, 4242));
+    EXPECT_EQ(manager->recordCount(false), 1);
+}
+
+// Names with quotes stay names, and texts with quotes stay texts.
+TEST_F(AttributesRecordsTest, ApostrophesEverywhere)
+{
+    manager->close(false);
+    fileName = dir.filePath(QStringLiteral("quoted/P.att"));
+    QDir().mkpath(dir.filePath(QStringLiteral("quoted")));
+    manager->setFileName(fileName);
+    SSKeysFormat quoted = fieldRecordKeys();
+    quoted << AttributeWord(QStringLiteral("Shot's \"tag\""), 16,
+                            QStringLiteral("Receiver's line"));
+    useKeys(quoted);
+    ASSERT_TRUE(openStore());
+    const int obrien = addDataset(DBNameSpace::Line, QStringLiteral("O'Brien"));
+    AttributesFormat format = manager->format(GeophysicalFormat);
+    format += AttributeWord(QStringLiteral("Note"), 16, QStringLiteral("Receiver's line"),
+                            QStringLiteral("it's"));
+    ASSERT_TRUE(manager->updateTableStructure(format, GeophysicalFormat))
+        << qPrintable(manager->lastError());
+
+    SSKeysData k(manager->keysFormat());
+    k.setValue(0, 7);
+    k.setValue(1, QStringLiteral("a'b\"c"));
+    AttributesData data(AttributesFormat { format[QStringLiteral("Note")], format[amplitude] });
+    data.setValue(0, QStringLiteral("O'Brien's note"));
+    data.setValue(1, 2.5);
+    ASSERT_TRUE(manager->insert(obrien, k, data, 0, QStringLiteral("FFID 7 : X 'q'")))
+        << qPrintable(manager->lastError());
+    EXPECT_EQ(manager->value(obrien, k, QStringLiteral("Note")).toString(),
+              QStringLiteral("O'Brien's note"));
+    EXPECT_EQ(manager->seismogramQuery(obrien, k), QStringLiteral("FFID 7 : X 'q'"));
+    ASSERT_TRUE(manager->setValue(obrien, k, amplitude, 4.5, false));
+
+    format.removeOne(format[width]); // a rebuild
+    ASSERT_TRUE(manager->updateTableStructure(format, GeophysicalFormat))
+        << qPrintable(manager->lastError());
+    EXPECT_EQ(manager->value(obrien, k, amplitude).toDouble(), 4.5);
+    EXPECT_EQ(manager->value(obrien, k, QStringLiteral("Note")).toString(),
+              QStringLiteral("O'Brien's note"));
+    EXPECT_TRUE(columns(QStringLiteral("Attributes")).contains(QStringLiteral("Shot's \"tag\"")));
+    const AttributesFormat stored = SSAttributesManager::readFormat(fileName, GeophysicalFormat);
+    EXPECT_EQ(stored[QStringLiteral("Note")].realName(), QStringLiteral("Receiver's line"));
+    EXPECT_EQ(stored[QStringLiteral("Note")].units(), QStringLiteral("it's"));
+    EXPECT_EQ(SSAttributesManager::readKeysFormat(fileName).at(1).name(),
+              QStringLiteral("Shot's \"tag\""));
+    SSAttributesQuery cursor(manager,
+                             AttributesFormat { AttributeWord(QStringLiteral("ObjName"), 16) }, 0,
+                             -1, true, false);
+    ASSERT_TRUE(cursor.next());
+    EXPECT_EQ(cursor.data().value(0).toString(), QStringLiteral("O'Brien"));
+}

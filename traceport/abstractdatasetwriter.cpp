@@ -1,0 +1,9 @@
+#include "abstractdatasetwriter.h"
+
+AbstractDatasetWriter::AbstractDatasetWriter() = default;
+
+AbstractDatasetWriter::AbstractDatasetWriter(QIODevice *device)
+    : IOAbstract(device)
+{ }
+
+AbstractDatasetWriter::~AbstractDatasetWriter() = default;

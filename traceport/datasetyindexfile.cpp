@@ -1,0 +1,323 @@
+#include "datasetyindexfile.h"
+
+#include "traceheadermapconversion_p.h"
+
+#include <datasetpassport.h>
+#include <dbdataset.h>
+#include <dbmanager.h>
+#include <indexfilecore.h>
+#include <indexprogressevent.h>
+#include <segyfile.h>
+#include <trace.h>
+#include <traceheadermap.h>
+
+#include <QDir>
+#include <QRegularExpression>
+
+struct DatasetYIndexFilePrivate
+{
+    int datasetId = -1;
+    bool extractHeaderOnly = false;
+    QStringList keys;
+    DatasetHeader header;
+    std::unique_ptr<TraceHeaderMap> traceHeaderMap;
+    // Key-query mode.
+    std::unique_ptr<IndexFileCore> core;
+    // Trace-list mode: the traces of the list and the index of the next one.
+    std::unique_ptr<SegyFile> segy;
+    QVector<int> traceNumbers;
+    int position = -1;
+    QString lastError;
+
+    bool isListMode() const { return position >= 0; }
+};
+
+namespace {
+
+// The dataset with the id, or null when there is no line or survey of that id.
+DBDataset *datasetOf(int id)
+{
+    DBObject *object = DBManager::instance()->object(id);
+    if (!object)
+        return nullptr;
+    const DBNameSpace::ObjectType type = object->type();
+    if (type != DBNameSpace::Line && type != DBNameSpace::Survey)
+        return nullptr;
+    return dynamic_cast<DBDataset *>(object);
+}
+
+DatasetPassport passportOf(const DBDataset &dataset, const DatasetHeader &header)
+{
+    DatasetPassport passport;
+    passport.addValue(QStringLiteral("BITS"), DatasetNameSpace::size(dataset.dataCoding()) * 8);
+    passport.addValue(QStringLiteral("NUMSMP"), dataset.sampleCount());
+    passport.addValue(QStringLiteral("QTR"), dataset.traceCount());
+    for (int i = 0; i < header.count(); ++i) {
+        const DatasetHeaderWord &word = header.at(i);
+        passport.addValue(QStringLiteral("%1_min").arg(word.name()), word.minimum());
+        passport.addValue(QStringLiteral("%1_max").arg(word.name()), word.maximum());
+    }
+    return passport;
+}
+
+// "# *" selects every trace; otherwise the numbers after "# " separated by ", ", with text that
+// is no number read as 0.
+QVector<int> traceNumbersOf(const QString &query, int traceCount)
+{
+    QVector<int> numbers;
+    if (query.contains(QLatin1Char('*'))) {
+        numbers.reserve(qMax(traceCount, 0));
+        for (int i = 0; i < traceCount; ++i)
+            numbers.append(i);
+        return numbers;
+    }
+    const QStringList parts = query.simplified().mid(2).split(QStringLiteral(", "));
+    for (const QString &part : parts)
+        numbers.append(part.toInt());
+    return numbers;
+}
+
+// A trace of the dataset library holding copies of what the reader filled.
+DatasetTrace *datasetTrace(const Trace &trace, const DatasetHeader &header, bool withSamples)
+{
+    return new DatasetTrace(trace.header, trace.headerSize, header,
+                            withSamples ? trace.samples : nullptr,
+                            withSamples ? trace.sampleCount : 0);
+}
+
+} // namespace
+
+DatasetYIndexFile::DatasetYIndexFile(QObject *parent)
+    : QObject(parent)
+    , d(new DatasetYIndexFilePrivate)
+{ }
+
+DatasetYIndexFile::DatasetYIndexFile(int datasetId, QObject *parent)
+    : DatasetYIndexFile(parent)
+{
+    d->datasetId = datasetId;
+}
+
+DatasetYIndexFile::~DatasetYIndexFile()
+{
+    close();
+}
+
+void DatasetYIndexFile::setDatasetId(int id)
+{
+    d->datasetId = id;
+}
+
+int DatasetYIndexFile::datasetId() const
+{
+    return d->datasetId;
+}
+
+void DatasetYIndexFile::setExtractHeaderOnly(bool headerOnly)
+{
+    d->extractHeaderOnly = headerOnly;
+}
+
+bool DatasetYIndexFile::isExtractHeaderOnly() const
+{
+    return d->extractHeaderOnly;
+}
+
+QString DatasetYIndexFile::lastError() const
+{
+    return d->lastError;
+}
+
+bool DatasetYIndexFile::fail(const QString &error)
+{
+    d->lastError = error;
+    return false;
+}
+
+bool DatasetYIndexFile::open(const QString &query, bool *needBuild)
+{
+    close();
+    d->lastError.clear();
+    const DBDataset *dataset = datasetOf(d->datasetId);
+    if (!dataset)
+        return fail(tr("There is no dataset with id %1").arg(d->datasetId));
+    if (query.contains(QLatin1Char('#')))
+        return openTraceList(*dataset, query, needBuild);
+    return openKeyQuery(*dataset, query, needBuild);
+}
+
+bool DatasetYIndexFile::openKeyQuery(const DBDataset &dataset, const QString &query,
+                                     bool *needBuild)
+{
+    d->keys = parseKeys(query);
+    d->header = dataset.header();
+    auto core = std::make_unique<IndexFileCore>(dataset.name(), dataset.internalPath(),
+                                                dataset.fileName(), QStringLiteral("segy"),
+                                                passportOf(dataset, d->header), d->keys);
+    if (!core->isInitialized())
+        return fail(core->lastError());
+    auto map = std::make_unique<TraceHeaderMap>(toTraceHeaderMap(d->header));
+    core->setTraceHeaderMap(map.get());
+    // The map is where an unknown key shows.
+    if (!core->isInitialized() || !core->prepare(query))
+        return fail(core->lastError());
+    const bool exist = core->indexExist() && core->dopIndexExist() && core->verifyDopFile();
+    if (needBuild)
+        *needBuild = !exist;
+    d->core = std::move(core);
+    d->traceHeaderMap = std::move(map);
+    return true;
+}
+
+bool DatasetYIndexFile::openTraceList(const DBDataset &dataset, const QString &query,
+                                      bool *needBuild)
+{
+    auto segy = std::make_unique<SegyFile>(dataset.fileName());
+    if (!segy->open())
+        return fail(segy->lastError());
+    const QString headerPath =
+        QDir(dataset.internalPath())
+            .absoluteFilePath(QStringLiteral("%1.%2").arg(dataset.name(), QStringLiteral("mhd")));
+    segy->setDatasetHeaderPath(headerPath);
+    if (!segy->openHeaderFile()) {
+        segy->close();
+        return fail(segy->lastError());
+    }
+    d->header = dataset.header();
+    d->traceHeaderMap = std::make_unique<TraceHeaderMap>(toTraceHeaderMap(d->header));
+    segy->setHeaderSize(4 * qint64(d->header.count()));
+    d->traceNumbers = traceNumbersOf(query, dataset.traceCount());
+    d->position = 0;
+    d->segy = std::move(segy);
+    if (needBuild)
+        *needBuild = false;
+    return true;
+}
+
+bool DatasetYIndexFile::isOpen() const
+{
+    return d->isListMode() ? d->segy != nullptr : d->core != nullptr;
+}
+
+void DatasetYIndexFile::close()
+{
+    d->traceHeaderMap.reset();
+    if (d->segy)
+        d->segy->close();
+    d->segy.reset();
+    d->position = -1;
+    d->traceNumbers.clear();
+    d->core.reset();
+}
+
+bool DatasetYIndexFile::buildIndexes()
+{
+    if (!d->core)
+        return fail(tr("No key query is open"));
+    d->core->setSignalReceiver(this);
+    d->core->setProgressCallbackFunction(nullptr, nullptr);
+    if (d->core->createIndex() != 0)
+        return true;
+    return fail(d->core->lastError());
+}
+
+bool DatasetYIndexFile::execute()
+{
+    if (d->isListMode()) {
+        // The list is not rewound: a list read to its end stays there.
+        d->segy->fileReset();
+        return true;
+    }
+    if (!d->core)
+        return fail(tr("Nothing is open"));
+    if (d->core->firstTracePosition())
+        return true;
+    return fail(d->core->lastError());
+}
+
+DatasetTrace *DatasetYIndexFile::nextTrace()
+{
+    return d->isListMode() ? nextListTrace() : nextIndexTrace();
+}
+
+DatasetTrace *DatasetYIndexFile::nextListTrace()
+{
+    if (d->position >= d->traceNumbers.size())
+        return nullptr;
+    const int number = d->traceNumbers.at(d->position++);
+    SegyFile *segy = d->segy.get();
+    Trace trace(d->traceHeaderMap.get());
+    const bool withSamples = !d->extractHeaderOnly;
+    const bool read = number >= 0 && number < segy->numTraces()
+        && segy->traceHeader(number, &trace, true)
+        && (!withSamples || segy->traceData(number, &trace, true));
+    if (read)
+        return datasetTrace(trace, d->header, withSamples);
+    // A trace that cannot be read ends the list rather than coming back empty.
+    d->position = d->traceNumbers.size();
+    const QString reason = segy->lastError();
+    fail(number >= 0 && number < segy->numTraces()
+             ? reason
+             : tr("Trace %1 is outside the file of %2 traces").arg(number).arg(segy->numTraces()));
+    return nullptr;
+}
+
+DatasetTrace *DatasetYIndexFile::nextIndexTrace()
+{
+    if (!d->core || !d->core->next())
+        return nullptr;
+    Trace trace(d->traceHeaderMap.get());
+    Trace *filled = &trace;
+    const bool withSamples = !d->extractHeaderOnly;
+    if (withSamples ? d->core->trace(&filled) : d->core->traceHeader(&filled))
+        return datasetTrace(trace, d->header, withSamples);
+    fail(d->core->lastError());
+    return nullptr;
+}
+
+DatasetTraceList DatasetYIndexFile::traces()
+{
+    DatasetTraceList list;
+    while (DatasetTrace *trace = nextTrace())
+        list.append(trace);
+    return list;
+}
+
+bool DatasetYIndexFile::executeQuery(const QString &query)
+{
+    const bool keyQuery = !query.contains(QLatin1Char('#'));
+    if (keyQuery && d->core && parseKeys(query) == d->keys) {
+        if (!d->core->prepare(query))
+            return fail(d->core->lastError());
+        return execute();
+    }
+    bool needBuild = true;
+    if (!open(query, &needBuild))
+        return false;
+    if (needBuild && !buildIndexes())
+        return false;
+    return execute();
+}
+
+QStringList DatasetYIndexFile::parseKeys(const QString &query) const
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_]+[A-Za-z0-9_]*\\s+"));
+    QStringList keys;
+    const QStringList pieces = query.simplified().split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &piece : pieces) {
+        const QRegularExpressionMatch match = word.match(piece.simplified());
+        if (match.hasMatch())
+            keys.append(match.captured().simplified());
+    }
+    return keys;
+}
+
+void DatasetYIndexFile::customEvent(QEvent *event)
+{
+    if (event->type() != IndexProgressEvent::eventType) {
+        QObject::customEvent(event);
+        return;
+    }
+    const int percent = static_cast<IndexProgressEvent *>(event)->progress();
+    emit progressChanged(percent == 100 ? 99 : percent);
+}

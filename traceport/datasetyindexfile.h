@@ -1,0 +1,79 @@
+#ifndef DATASETYINDEXFILE_H
+#define DATASETYINDEXFILE_H
+
+#include "traceport_global.h"
+
+#include <datasettrace.h>
+#include <datasettracelist.h>
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+class DBDataset;
+struct DatasetYIndexFilePrivate;
+
+// Reads the traces of one dataset of the project store, in one of two modes chosen by the query:
+// - a key query (text without "#", e.g. "FFID 12 : CHAN 1-48") is served through the dataset's
+//   sort indexes, which buildIndexes() makes when open() reports them missing;
+// - a trace list ("# 0, 5, 7", or "# *" for every trace) is read straight from the SEG-Y file.
+// Failures give false or null, with the reason in lastError().
+class TRACEPORT_EXPORT DatasetYIndexFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DatasetYIndexFile(QObject *parent = nullptr);
+    explicit DatasetYIndexFile(int datasetId, QObject *parent = nullptr);
+    // Closes what is open.
+    ~DatasetYIndexFile() override;
+
+    void setDatasetId(int id);
+    int datasetId() const;
+    // Read trace headers without samples.
+    void setExtractHeaderOnly(bool headerOnly);
+    bool isExtractHeaderOnly() const;
+
+    QString lastError() const;
+
+signals:
+    // Index building progress, 0 to 99 (the final 100 arrives as 99).
+    void progressChanged(int percent);
+
+public slots:
+    // Closes what is open, then prepares the query. NEEDBUILD, when given, tells whether the
+    // sort indexes of a key query must be built first.
+    virtual bool open(const QString &query, bool *needBuild = nullptr);
+    virtual bool isOpen() const;
+    virtual void close();
+    // Builds the sort indexes of the open key query in the calling thread.
+    virtual bool buildIndexes();
+    // Positions before the first selected trace.
+    virtual bool execute();
+    // The next selected trace, owned by the caller; null at the end or on failure. A trace of
+    // a list that cannot be read ends the list.
+    virtual DatasetTrace *nextTrace();
+    // Every remaining trace, owned by the caller.
+    virtual DatasetTraceList traces();
+    // Opens (reusing the open index when the keys are the same), builds when needed and
+    // executes.
+    virtual bool executeQuery(const QString &query);
+
+protected:
+    // The key words of a key query: of each ":"-separated piece, the first word followed by
+    // white space.
+    QStringList parseKeys(const QString &query) const;
+    // Turns index progress events into progressChanged.
+    void customEvent(QEvent *event) override;
+
+private:
+    bool openKeyQuery(const DBDataset &dataset, const QString &query, bool *needBuild);
+    bool openTraceList(const DBDataset &dataset, const QString &query, bool *needBuild);
+    DatasetTrace *nextListTrace();
+    DatasetTrace *nextIndexTrace();
+    bool fail(const QString &error);
+
+    std::unique_ptr<DatasetYIndexFilePrivate> d;
+};
+
+#endif // DATASETYINDEXFILE_H

@@ -1,0 +1,12 @@
+#ifndef TRACEPORT_GLOBAL_H
+#define TRACEPORT_GLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(TRACEPORT_LIBRARY)
+#define TRACEPORT_EXPORT Q_DECL_EXPORT
+#else
+#define TRACEPORT_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // TRACEPORT_GLOBAL_H

@@ -1,0 +1,33 @@
+#ifndef STATUSBAR_H
+#define STATUSBAR_H
+
+#include <QStatusBar>
+
+class QLabel;
+
+// A status bar with one label that takes the free width: it holds a lasting message, which
+// flash messages (Qt's temporary messages among them) replace until they are cleared.
+class StatusBar : public QStatusBar
+{
+    Q_OBJECT
+
+public:
+    explicit StatusBar(QWidget *parent = nullptr);
+    ~StatusBar() override;
+
+    QString message() const;
+    // What the label shows now.
+    QString labelText() const;
+
+public slots:
+    void showMessage(const QString &text);
+    void clearMessage();
+    void showFlashMessage(const QString &text);
+    void clearFlashMessage();
+
+private:
+    QLabel *m_label;
+    QString m_message;
+};
+
+#endif // STATUSBAR_H

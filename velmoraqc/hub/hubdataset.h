@@ -1,0 +1,40 @@
+#ifndef HUBDATASET_H
+#define HUBDATASET_H
+
+#include "hubobject.h"
+
+class AttributesFile;
+class DatasetYIndexFile;
+class GeoPointFile;
+
+// A seismic dataset (2D line or 3D survey): its three point files and its attribute file, opened
+// as one unit, and a trace reader tied to the dataset that its users open.
+class HubDataset : public HubObject
+{
+public:
+    HubDataset(HubObjectManager *manager, int id);
+    ~HubDataset() override;
+
+    // The attribute file takes the attribute store's record format anew at every open: the
+    // grouping keys, then every attribute word once.
+    bool open() override;
+    bool isOpen() override;
+    void close() override;
+    bool filesExist() override;
+    void moveToThread(QThread *thread) override;
+
+    GeoPointFile *sourcesFile() const;
+    GeoPointFile *receiversFile() const;
+    GeoPointFile *cdpsFile() const;
+    DatasetYIndexFile *yIndexFile() const;
+    AttributesFile *attributesFile() const;
+
+private:
+    GeoPointFile *m_sourcesFile;
+    GeoPointFile *m_receiversFile;
+    GeoPointFile *m_cdpsFile;
+    DatasetYIndexFile *m_yIndexFile;
+    AttributesFile *m_attributesFile;
+};
+
+#endif // HUBDATASET_H

@@ -1,0 +1,12 @@
+#include "velmoraresources.h"
+
+#include <QtGlobal>
+
+void initVelmoraResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(velmoraqc);
+        return true;
+    }();
+    Q_UNUSED(done);
+}

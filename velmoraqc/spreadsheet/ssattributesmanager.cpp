@@ -1,0 +1,1799 @@
+#include "ssattributesmanager.h"
+
+#include "amplitudeparameters.h"
+#include "amplitudesratioparameters.h"
+#include "attributesfile.h"
+#include "datasetnamespace.h"
+#include "dbnamespace.h"
+#include "headerwordparameters.h"
+#include "hubdataset.h"
+#include "hubobjectmanager.h"
+#include "noisetracesparameters.h"
+#include "qualitycoefficientparameters.h"
+#include "signalnoiseparameters.h"
+#include "spectrumparameters.h"
+#include "ssattributesconnections.h"
+#include "ssattributesquery.h"
+#include "ssattributessql.h"
+#include "technicalqualitycoefficientparameters.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace SSAttributesSql;
+using AttributesNameSpace::FormatType;
+
+struct SSAttributesManagerPrivate
+{
+    QString fileName;
+    FormatType formatType = AttributesNameSpace::GeophysicalFormat;
+    SSKeysFormat keysFormat;
+    AttributesFormat format[2];
+    AttributesGeometry geometry[2];
+    AttributesParameters parameters[2];
+    SSAttributesConnections *connections = nullptr;
+    QRecursiveMutex writeLock;
+    int activatedObjectId = -1;
+    SSKeysData activatedKeys;
+    QMutex cacheMutex;
+    QHash<QString, QVariant> minimumCache;
+    QHash<QString, QVariant> maximumCache;
+    QString sortColumn;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder;
+    bool separateFiles = false;
+    bool putDownUnqualified = false;
+    QAtomicInt keyIndexReady;
+    // Statement texts by kind and column list, and the datasets known to have an Object row:
+    // the per-record writers build neither again.
+    QMutex memoMutex;
+    QHash<QPair<int, QStringList>, QString> texts;
+    QSet<int> knownObjects;
+    // The record condition of the keys format, with placeholders.
+    QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
+    // Per thread, so a job's failure does not hide behind the GUI thread's.
+    mutable QMutex errorMutex;
+    mutable QHash<QThread *, QString> lastError;
+};
+
+SSAttributesManager *SSAttributesManager::s_instance = nullptr;
+
+namespace {
+
+const QString objName = QStringLiteral("ObjName");
+const QString typeIdName = QStringLiteral("TypeId");
+const QString joinText =
+    QStringLiteral("Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId");
+
+bool validType(FormatType type)
+{
+    return type == AttributesNameSpace::GeophysicalFormat
+        || type == AttributesNameSpace::TechnicalFormat;
+}
+
+FormatType otherType(FormatType type)
+{
+    return type == AttributesNameSpace::GeophysicalFormat ? AttributesNameSpace::TechnicalFormat
+                                                          : AttributesNameSpace::GeophysicalFormat;
+}
+
+QString userFlagName()
+{
+    return AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute);
+}
+
+QString inspectionFlagName()
+{
+    return AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
+}
+
+bool isObjectColumn(const QString &name)
+{
+    return name == objName || name == typeIdName;
+}
+
+bool isDataset(HubObject *object)
+{
+    return object
+        && (object->typeId() == DBNameSpace::Line || object->typeId() == DBNameSpace::Survey);
+}
+
+HubObjectManager *hub()
+{
+    return HubObjectManager::instance(QString());
+}
+
+QString formatTableCreate(const QString &table, bool namesRequired)
+{
+    const QString nullText = namesRequired ? QStringLiteral("NOT NULL") : QStringLiteral("NULL");
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (WordId INTEGER NOT NULL "
+                          "CHECK(WordId>'0'), Name VARCHAR(64) NOT NULL, DataCoding INTEGER NOT "
+                          "NULL CHECK(DataCoding='1' OR DataCoding='2' OR DataCoding='4' OR "
+                          "DataCoding='8' OR DataCoding='16'), RealName TEXT %2, Units TEXT %2, "
+                          "Type INTEGER NOT NULL CHECK(Type>='0' AND Type<='19'), Comment TEXT "
+                          "NULL, PRIMARY KEY(WordId), UNIQUE(Name))")
+        .arg(quote(table), nullText);
+}
+
+QString geometryTableCreate(const QString &table)
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (WordId INTEGER NOT NULL, Visible "
+                          "BOOLEAN DEFAULT '1', ColumnWidth INTEGER DEFAULT '100' "
+                          "CHECK(ColumnWidth>'0'), FOREIGN KEY(WordId) REFERENCES "
+                          "Format(WordId))")
+        .arg(quote(table));
+}
+
+QString parametersTableCreate(const QString &table)
+{
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (WordId INTEGER NOT NULL, Enabled "
+                          "BOOLEAN DEFAULT '1', Type INTEGER DEFAULT '1' CHECK(Type>='1' AND "
+                          "Type<='10'), WordParameters TEXT NOT NULL, FOREIGN KEY(WordId) "
+                          "REFERENCES Format(WordId))")
+        .arg(quote(table));
+}
+
+QString tableOf(const char *base, FormatType type)
+{
+    return AttributesNameSpace::tableName(QLatin1String(base), type);
+}
+
+// The columns of a table, in order; empty when it does not exist.
+QStringList tableColumns(QSqlDatabase database, const QString &table)
+{
+    QStringList names;
+    const QSqlRecord record = database.record(table);
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+} // namespace
+
+// Holds the manager's writer lock and a transaction on the calling thread's connection: its own
+// unless the connection is inside one already (the manager's or an enclosing write's), which it
+// then joins.
+class SSAttributesWriteScope
+{
+public:
+    explicit SSAttributesWriteScope(SSAttributesManager *manager)
+        : m_locker(&manager->d->writeLock)
+        , m_connections(manager->d->connections)
+        , m_database(manager->connectionOfThread(&m_error))
+        , m_transaction(m_database, !m_connections || m_connections->inDriverTransaction())
+    {
+        m_own = m_connections && !m_connections->inDriverTransaction() && m_transaction.isActive();
+        if (m_own)
+            m_connections->setInDriverTransaction(true);
+        else if (m_error.isEmpty() && !m_transaction.isActive())
+            m_error = m_database.lastError().text();
+    }
+
+    ~SSAttributesWriteScope()
+    {
+        if (m_own)
+            m_connections->setInDriverTransaction(false);
+    }
+
+    bool isReady() const { return m_database.isValid() && m_transaction.isActive(); }
+    QSqlDatabase database() const { return m_database; }
+    QString error() const { return m_error; }
+    bool commit() { return m_transaction.commit(&m_error); }
+
+private:
+    QMutexLocker m_locker;
+    SSAttributesConnections *m_connections;
+    QString m_error;
+    QSqlDatabase m_database;
+    Transaction m_transaction;
+    bool m_own = false;
+};
+
+namespace {
+
+// A connection to an attributes file for one static read or write: the calling thread's
+// connection when the manager has the file open (writers then hold its lock and join its
+// transaction), else a connection of its own under a unique name, removed afterwards.
+class FileConnection
+{
+public:
+    FileConnection(const QString &fileName, bool readOnly, SSAttributesManager *manager)
+    {
+        if (manager && manager->isOpen() && sameFile(manager->fileName(), fileName)) {
+            m_manager = manager;
+            database = manager->database();
+            return;
+        }
+        static QAtomicInt serial;
+        m_name = QStringLiteral("%1#static%2").arg(fileName).arg(serial.fetchAndAddOrdered(1));
+        database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        database.setDatabaseName(fileName);
+        database.setConnectOptions(
+            readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000")
+                     : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!database.open())
+            database = QSqlDatabase();
+    }
+
+    ~FileConnection()
+    {
+        if (m_name.isEmpty())
+            return;
+        if (database.isValid())
+            database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    bool isValid() const { return database.isValid() && database.isOpen(); }
+    SSAttributesManager *manager() const { return m_manager; }
+
+    QSqlDatabase database;
+
+private:
+    static bool sameFile(const QString &a, const QString &b)
+    {
+        return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    }
+
+    SSAttributesManager *m_manager = nullptr;
+    QString m_name;
+};
+
+// Replaces a table's rows in one transaction: create when missing, empty, insert the rows.
+bool replaceTable(SSAttributesManager *current, const QString &fileName, const QString &table,
+                  const QString &create,
+                  const std::function<bool(QSqlQuery &, QString *)> &insertRows)
+{
+    FileConnection connection(fileName, false, current);
+    if (!connection.isValid())
+        return false;
+    QString error;
+    const auto run = [&](QSqlDatabase database) {
+        QSqlQuery query(database);
+        return exec(query, create, {}, &error)
+            && exec(query, QStringLiteral("DELETE FROM %1").arg(quote(table)), {}, &error)
+            && insertRows(query, &error);
+    };
+    if (SSAttributesManager *manager = connection.manager()) {
+        SSAttributesWriteScope scope(manager);
+        return scope.isReady() && run(scope.database()) && scope.commit();
+    }
+    Transaction transaction(connection.database, false);
+    return transaction.isActive() && run(connection.database) && transaction.commit(&error);
+}
+
+// The WordId of each name in a format table.
+QHash<QString, int> wordIds(QSqlQuery &query, const QString &formatTable)
+{
+    QHash<QString, int> ids;
+    QString error;
+    if (exec(query, QStringLiteral("SELECT WordId, Name FROM %1").arg(quote(formatTable)), {},
+             &error)) {
+        while (query.next())
+            ids.insert(query.value(1).toString(), query.value(0).toInt());
+    }
+    query.finish();
+    return ids;
+}
+
+// Runs a reading statement on a file and hands each row to the reader.
+void readRows(SSAttributesManager *current, const QString &fileName, const QString &sql,
+              const std::function<void(const QSqlQuery &)> &reader)
+{
+    FileConnection connection(fileName, true, current);
+    if (!connection.isValid())
+        return;
+    QSqlQuery query(connection.database);
+    query.setForwardOnly(true);
+    QString error;
+    if (!exec(query, sql, {}, &error))
+        return;
+    while (query.next())
+        reader(query);
+}
+
+} // namespace
+
+SSAttributesManager *SSAttributesManager::instance(const QString &fileName)
+{
+    if (!s_instance)
+        s_instance = new SSAttributesManager(fileName);
+    return s_instance;
+}
+
+void SSAttributesManager::deleteInstance()
+{
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+SSAttributesManager::SSAttributesManager(const QString &fileName)
+    : d(new SSAttributesManagerPrivate)
+{
+    qRegisterMetaType<SSKeysData>("SSKeysData");
+    qRegisterMetaType<AttributesNameSpace::FormatType>("AttributesNameSpace::FormatType");
+    d->fileName = fileName;
+}
+
+SSAttributesManager::~SSAttributesManager()
+{
+    if (d->connections)
+        connectObjectManager(false);
+    reset();
+    delete d;
+}
+
+QString SSAttributesManager::fileName() const
+{
+    return d->fileName;
+}
+
+void SSAttributesManager::setFileName(const QString &fileName)
+{
+    d->fileName = fileName;
+}
+
+QString SSAttributesManager::lastError() const
+{
+    QMutexLocker locker(&d->errorMutex);
+    return d->lastError.value(QThread::currentThread());
+}
+
+bool SSAttributesManager::fail(const QString &error) const
+{
+    QMutexLocker locker(&d->errorMutex);
+    d->lastError.insert(QThread::currentThread(), error);
+    return false;
+}
+
+bool SSAttributesManager::isOpen() const
+{
+    return d->connections != nullptr;
+}
+
+QSqlDatabase SSAttributesManager::database() const
+{
+    QString error;
+    return connectionOfThread(&error);
+}
+
+QSqlDatabase SSAttributesManager::connectionOfThread(QString *error) const
+{
+    if (!d->connections) {
+        *error = QStringLiteral("The attributes database is not open");
+        return QSqlDatabase();
+    }
+    return d->connections->database(error);
+}
+
+void SSAttributesManager::connectObjectManager(bool on)
+{
+    HubObjectManager *objects = hub();
+    if (on) {
+        connect(objects, &HubObjectManager::objectRemoved, this,
+                &SSAttributesManager::objectRemoved);
+        connect(objects, &HubObjectManager::objectUpdated, this,
+                &SSAttributesManager::objectUpdated);
+    } else {
+        disconnect(objects, &HubObjectManager::objectRemoved, this,
+                   &SSAttributesManager::objectRemoved);
+        disconnect(objects, &HubObjectManager::objectUpdated, this,
+                   &SSAttributesManager::objectUpdated);
+    }
+}
+
+bool SSAttributesManager::open()
+{
+    if (d->connections)
+        return true;
+    if (d->fileName.isEmpty())
+        return fail(QStringLiteral("No attributes database file is set"));
+    if (!QDir().mkpath(QFileInfo(d->fileName).absolutePath()))
+        return fail(QStringLiteral("Cannot create the folder of %1").arg(d->fileName));
+    auto connections = std::make_unique<SSAttributesConnections>(d->fileName);
+    QString error;
+    if (!connections->open(&error))
+        return fail(error);
+    d->connections = connections.release();
+    connectObjectManager(true);
+
+    setKeysFormat(readKeysFormat(d->fileName));
+    bool stored[2];
+    for (FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat }) {
+        AttributesFormat format = readFormat(d->fileName, type);
+        stored[type - 1] = !format.isEmpty();
+        if (!stored[type - 1])
+            format = defaultFormat(d->keysFormat, type);
+        if (!updateTableStructure(format, type)) {
+            const QString reason = lastError();
+            close(false);
+            return fail(reason);
+        }
+    }
+    for (FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat }) {
+        AttributesParameters parameters = readParameters(d->fileName, type);
+        if (parameters.isEmpty() && !stored[type - 1])
+            parameters = defaultParameters(d->keysFormat, type);
+        setParameters(parameters, type);
+    }
+    for (FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat }) {
+        AttributesGeometry geometry = readGeometry(d->fileName, type);
+        if (geometry.isEmpty())
+            geometry = defaultGeometry(d->keysFormat, type);
+        setGeometry(geometry, type);
+    }
+    setFromRowCalculation(fromRowCalculation());
+    ensureKeyIndex();
+    emit updateContents(true);
+    emit started();
+    return true;
+}
+
+void SSAttributesManager::close(bool clearTable)
+{
+    Q_UNUSED(clearTable) // the attributes table empties itself on stopped()
+    if (!d->connections)
+        return;
+    for (FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
+        writeGeometry(d->fileName, d->geometry[type - 1], type);
+    for (FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
+        writeParameters(d->fileName, d->parameters[type - 1], type);
+    connectObjectManager(false);
+    reset();
+    emit stopped();
+}
+
+void SSAttributesManager::reset()
+{
+    for (int i = 0; i < 2; ++i) {
+        d->format[i].clear();
+        d->geometry[i].clear();
+        d->parameters[i].deleteAll();
+    }
+    clearCaches();
+    if (d->connections) {
+        QMutexLocker locker(&d->writeLock);
+        delete d->connections;
+        d->connections = nullptr;
+    }
+    d->keyIndexReady = 0;
+    d->activatedObjectId = -1;
+    forget(true);
+}
+
+bool SSAttributesManager::beginTransaction()
+{
+    d->writeLock.lock();
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid() || d->connections->inDriverTransaction() || !database.transaction()) {
+        d->writeLock.unlock();
+        return fail(error.isEmpty() ? QStringLiteral("A transaction cannot begin") : error);
+    }
+    d->connections->setInTransaction(true);
+    d->connections->setInDriverTransaction(true);
+    return true;
+}
+
+bool SSAttributesManager::commitTransaction(bool emitUpdate, bool updateActivatedSeismogram)
+{
+    bool committed = false;
+    if (inTransaction()) {
+        QSqlDatabase database = this->database();
+        committed = database.commit();
+        if (!committed) {
+            fail(database.lastError().text());
+            database.rollback();
+        }
+        d->connections->setInTransaction(false);
+        d->connections->setInDriverTransaction(false);
+        d->writeLock.unlock();
+    }
+    // Emitted after the lock is released: a job thread never waits for the GUI thread with it.
+    clearCaches();
+    if (emitUpdate)
+        emit updateContents(updateActivatedSeismogram);
+    emit changed();
+    return committed;
+}
+
+void SSAttributesManager::rollbackTransaction()
+{
+    if (!inTransaction())
+        return;
+    database().rollback();
+    d->connections->setInTransaction(false);
+    d->connections->setInDriverTransaction(false);
+    d->writeLock.unlock();
+    clearCaches();
+    forget(false);
+}
+
+bool SSAttributesManager::inTransaction() const
+{
+    return d->connections && d->connections->inTransaction();
+}
+
+bool SSAttributesManager::updateTableStructure(const AttributesFormat &format, FormatType type)
+{
+    if (!validType(type))
+        return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
+    SSAttributesWriteScope scope(this);
+    if (!scope.isReady())
+        return fail(scope.error());
+    d->connections->releaseStatements();
+    QSqlQuery query(scope.database());
+    QString error;
+    const bool ok =
+        exec(query,
+             QStringLiteral(
+                 "CREATE TABLE IF NOT EXISTS Object (ObjId INTEGER NOT NULL CHECK(ObjId>'0'), "
+                 "ObjName VARCHAR(64) NOT NULL, TypeId INTEGER NOT NULL CHECK(TypeId='4' OR "
+                 "TypeId='8'), PRIMARY KEY(ObjId), UNIQUE(ObjName, TypeId))"),
+             {}, &error)
+        && exec(
+            query,
+            QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS Attributes (ObjId INTEGER NOT NULL, FileOffset INTEGER "
+                "NOT NULL DEFAULT '0' CHECK(FileOffset>='0'), SeismogramQuery VARCHAR(64) NOT NULL "
+                "DEFAULT '', FOREIGN KEY(ObjId) REFERENCES Object(ObjId))"),
+            {}, &error);
+    if (!ok)
+        return fail(error);
+    const AttributesFormat &stored = d->format[type - 1];
+    const bool rebuild = std::any_of(stored.begin(), stored.end(), [&](const AttributeWord &w) {
+        return !format.contains(w.name());
+    });
+    if (rebuild && !rebuildAttributes(format, type))
+        return false;
+    const QStringList existing = tableColumns(scope.database(), QStringLiteral("Attributes"));
+    for (const AttributeWord &word : format) {
+        if (isObjectColumn(word.name()) || existing.contains(word.name()))
+            continue;
+        const QString sql = QStringLiteral("ALTER TABLE Attributes ADD COLUMN %1")
+                                .arg(columnDefinition(word.name(), word.dataCoding()));
+        if (word.name().isEmpty() || !exec(query, sql, {}, &error))
+            return fail(error.isEmpty() ? QStringLiteral("A word without name") : error);
+    }
+    query.finish();
+    if (!writeFormat(d->fileName, format, type) || !scope.commit())
+        return fail(scope.error().isEmpty() ? QStringLiteral("The format cannot be written")
+                                            : scope.error());
+    d->format[type - 1] = format;
+    d->keyIndexReady = 0;
+    emit formatChanged(type);
+    return true;
+}
+
+// Drops the columns that neither the new format nor the other type uses, keeping every row:
+// the kept columns in the order of the stored format, then the other type's.
+bool SSAttributesManager::rebuildAttributes(const AttributesFormat &format, FormatType type)
+{
+    QSqlDatabase database = this->database();
+    const QStringList existing = tableColumns(database, QStringLiteral("Attributes"));
+    const AttributesFormat &other = d->format[otherType(type) - 1];
+    QStringList keep = { objName, typeIdName };
+    QString columns = QStringLiteral("ObjId, FileOffset, SeismogramQuery");
+    QString create = QStringLiteral(
+        "CREATE TABLE %1 (ObjId INTEGER NOT NULL, FileOffset INTEGER NOT NULL DEFAULT '0' "
+        "CHECK(FileOffset>='0'), SeismogramQuery VARCHAR(64) NOT NULL DEFAULT ''");
+    for (const AttributeWord &word : d->format[type - 1] + other) {
+        const QString name = word.name();
+        if ((!format.contains(name) && !other.contains(name)) || keep.contains(name)
+            || !existing.contains(name))
+            continue;
+        keep << name;
+        columns += QStringLiteral(", ") + quote(name);
+        create += QStringLiteral(", ") + columnDefinition(name, word.dataCoding());
+    }
+    create += QStringLiteral(", FOREIGN KEY(ObjId) REFERENCES Object(ObjId))");
+    QSqlQuery query(database);
+    QString error;
+    for (const QString &sql :
+         { create.arg(QStringLiteral("BackupAttributes")),
+           QStringLiteral("INSERT INTO BackupAttributes SELECT %1 FROM Attributes").arg(columns),
+           QStringLiteral("DROP TABLE Attributes"), create.arg(QStringLiteral("Attributes")),
+           QStringLiteral("INSERT INTO Attributes SELECT %1 FROM BackupAttributes").arg(columns),
+           QStringLiteral("DROP TABLE BackupAttributes") }) {
+        if (!exec(query, sql, {}, &error))
+            return fail(error);
+    }
+    return true;
+}
+
+FormatType SSAttributesManager::formatType() const
+{
+    return d->formatType;
+}
+
+void SSAttributesManager::setFormatType(FormatType type)
+{
+    d->formatType = type;
+    emit updateContents(false);
+}
+
+void SSAttributesManager::setSortColumn(const QString &column, Qt::SortOrder order)
+{
+    d->sortColumn = column;
+    d->sortOrder = order;
+}
+
+QString SSAttributesManager::sortColumn() const
+{
+    return d->sortColumn;
+}
+
+Qt::SortOrder SSAttributesManager::sortOrder() const
+{
+    return d->sortOrder;
+}
+
+void SSAttributesManager::setSeparateFiles(bool separateFiles)
+{
+    d->separateFiles = separateFiles;
+    emit updateContents(true);
+}
+
+bool SSAttributesManager::separateFiles() const
+{
+    return d->separateFiles;
+}
+
+void SSAttributesManager::setPutDownUnqualified(bool putDownUnqualified)
+{
+    d->putDownUnqualified = putDownUnqualified;
+    emit updateContents(true);
+}
+
+bool SSAttributesManager::putDownUnqualified() const
+{
+    return d->putDownUnqualified;
+}
+
+int SSAttributesManager::fromRowCalculation() const
+{
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid())
+        return 0;
+    QSqlQuery query(database);
+    return scalar(query, QStringLiteral("SELECT FromRowCalculation FROM System"), {}, &error)
+        .toInt();
+}
+
+bool SSAttributesManager::setFromRowCalculation(int row)
+{
+    if (row < 0)
+        return fail(QStringLiteral("A negative row"));
+    SSAttributesWriteScope scope(this);
+    if (!scope.isReady())
+        return fail(scope.error());
+    QSqlQuery query(scope.database());
+    QString error;
+    const bool ok = exec(query,
+                         QStringLiteral("CREATE TABLE IF NOT EXISTS System (FromRowCalculation "
+                                        "INTEGER NOT NULL CHECK(FromRowCalculation>='0'))"),
+                         {}, &error)
+        && exec(query, QStringLiteral("DELETE FROM System"), {}, &error)
+        && exec(query, QStringLiteral("INSERT INTO System VALUES(?)"), { row }, &error);
+    return (ok && scope.commit()) || fail(error.isEmpty() ? scope.error() : error);
+}
+
+QString SSAttributesManager::nextAttributeName()
+{
+    SSAttributesWriteScope scope(this);
+    if (!scope.isReady()) {
+        fail(scope.error());
+        return QString();
+    }
+    QSqlQuery query(scope.database());
+    QString error;
+    if (!exec(query,
+              QStringLiteral("CREATE TABLE IF NOT EXISTS Common (AttributeNameIndex INTEGER NOT "
+                             "NULL DEFAULT '1' CHECK(AttributeNameIndex>'0'))"),
+              {}, &error)) {
+        fail(error);
+        return QString();
+    }
+    const QVariant last =
+        scalar(query, QStringLiteral("SELECT AttributeNameIndex FROM Common"), {}, &error);
+    const int index = last.isValid() ? last.toInt() + 1 : 1;
+    const bool ok = last.isValid()
+        ? exec(query, QStringLiteral("UPDATE Common SET AttributeNameIndex=?"), { index }, &error)
+        : exec(query, QStringLiteral("INSERT INTO Common(AttributeNameIndex) VALUES(1)"), {},
+               &error);
+    if (!ok || !scope.commit()) {
+        fail(error.isEmpty() ? scope.error() : error);
+        return QString();
+    }
+    return QStringLiteral("AttrName%1").arg(index);
+}
+
+bool SSAttributesManager::rescaleFileOffsets(int oldRecordSize, int newRecordSize)
+{
+    if (oldRecordSize <= 0 || newRecordSize <= 0)
+        return fail(QStringLiteral("Record sizes must be positive"));
+    SSAttributesWriteScope scope(this);
+    if (!scope.isReady())
+        return fail(scope.error());
+    QSqlQuery query(scope.database());
+    QString error;
+    const bool ok =
+        exec(query, QStringLiteral("UPDATE Attributes SET FileOffset=(FileOffset / ?) * ?"),
+             { oldRecordSize, newRecordSize }, &error);
+    return (ok && scope.commit()) || fail(error.isEmpty() ? scope.error() : error);
+}
+
+namespace {
+
+AttributesFormat readWords(SSAttributesManager *current, const QString &fileName,
+                           const QString &table)
+{
+    AttributesFormat format;
+    readRows(current, fileName,
+             QStringLiteral(
+                 "SELECT Name, DataCoding, RealName, Units, Type, Comment FROM %1 ORDER BY WordId")
+                 .arg(quote(table)),
+             [&](const QSqlQuery &q) {
+                 format += AttributeWord(q.value(0).toString(), q.value(1).toInt(),
+                                         q.value(2).toString(), q.value(3).toString(),
+                                         q.value(4).toInt(), q.value(5).toString());
+             });
+    return format;
+}
+
+bool validWord(const AttributeWord &word)
+{
+    static const QList<int> codings = { 1, 2, 4, 8, 16 };
+    return !word.name().isEmpty() && codings.contains(word.dataCoding()) && word.type() >= 0
+        && word.type() <= 19;
+}
+
+// Words a table cannot hold (no name, an unknown coding or type, a repeated name) are left out,
+// as the table's constraints would refuse them; the first of a name stays.
+bool writeWords(SSAttributesManager *current, const QString &fileName, const QString &table,
+                const AttributesFormat &format, bool namesRequired)
+{
+    return replaceTable(current, fileName, table, formatTableCreate(table, namesRequired),
+                        [&](QSqlQuery &query, QString *error) {
+                            const QString sql =
+                                QStringLiteral("INSERT INTO %1(Name, DataCoding, RealName, Units, "
+                                               "Type, Comment) VALUES(?, ?, ?, ?, ?, ?)")
+                                    .arg(quote(table));
+                            QStringList written;
+                            for (const AttributeWord &w : format) {
+                                if (!validWord(w) || written.contains(w.name()))
+                                    continue;
+                                written << w.name();
+                                const auto optional = [namesRequired](const QString &t) {
+                                    return namesRequired ? text(t) : QVariant(t);
+                                };
+                                if (!exec(query, sql,
+                                          { w.name(), w.dataCoding(), optional(w.realName()),
+                                            optional(w.units()), w.type(), w.comment() },
+                                          error))
+                                    return false;
+                            }
+                            return true;
+                        });
+}
+
+} // namespace
+
+SSKeysFormat SSAttributesManager::readKeysFormat(const QString &fileName)
+{
+    return SSKeysFormat(readWords(s_instance, fileName, QStringLiteral("KeysFormat")));
+}
+
+bool SSAttributesManager::writeKeysFormat(const QString &fileName, const SSKeysFormat &keys)
+{
+    return writeWords(s_instance, fileName, QStringLiteral("KeysFormat"), keys, false);
+}
+
+AttributesFormat SSAttributesManager::readFormat(const QString &fileName, FormatType type)
+{
+    return validType(type) ? readWords(s_instance, fileName, tableOf("Format", type))
+                           : AttributesFormat();
+}
+
+bool SSAttributesManager::writeFormat(const QString &fileName, const AttributesFormat &format,
+                                      FormatType type)
+{
+    return validType(type)
+        && writeWords(s_instance, fileName, tableOf("Format", type), format, true);
+}
+
+AttributesGeometry SSAttributesManager::readGeometry(const QString &fileName, FormatType type)
+{
+    AttributesGeometry geometry;
+    if (!validType(type))
+        return geometry;
+    const QString g = quote(tableOf("Geometry", type));
+    const QString f = quote(tableOf("Format", type));
+    readRows(s_instance, fileName,
+             QStringLiteral("SELECT Name, Visible, ColumnWidth FROM %1 INNER JOIN %2 ON "
+                            "%1.WordId=%2.WordId ORDER BY %1.rowid")
+                 .arg(g, f),
+             [&](const QSqlQuery &q) {
+                 geometry << AttributeWordGeometry(q.value(0).toString(), q.value(1).toInt() != 0,
+                                                   q.value(2).toInt());
+             });
+    return geometry;
+}
+
+bool SSAttributesManager::writeGeometry(const QString &fileName, const AttributesGeometry &geometry,
+                                        FormatType type)
+{
+    if (!validType(type))
+        return false;
+    const QString table = tableOf("Geometry", type);
+    const QString formatTable = tableOf("Format", type);
+    return replaceTable(
+        s_instance, fileName, table, geometryTableCreate(table),
+        [&](QSqlQuery &query, QString *error) {
+            const QHash<QString, int> ids = wordIds(query, formatTable);
+            const QString sql =
+                QStringLiteral("INSERT INTO %1(WordId, Visible, ColumnWidth) VALUES(?, ?, ?)")
+                    .arg(quote(table));
+            // An entry of an unknown word or without width would not read back.
+            for (const AttributeWordGeometry &g : geometry) {
+                if (!ids.contains(g.name()) || g.width() <= 0)
+                    continue;
+                if (!exec(query, sql, { ids.value(g.name()), g.isVisible() ? 1 : 0, g.width() },
+                          error))
+                    return false;
+            }
+            return true;
+        });
+}
+
+AttributesParameters SSAttributesManager::readParameters(const QString &fileName, FormatType type)
+{
+    AttributesParameters parameters;
+    if (!validType(type))
+        return parameters;
+    const QString p = quote(tableOf("Parameters", type));
+    const QString f = quote(tableOf("Format", type));
+    readRows(s_instance, fileName,
+             QStringLiteral("SELECT Name, Enabled, %1.Type, WordParameters FROM %2 INNER JOIN %1 "
+                            "ON %2.WordId=%1.WordId ORDER BY %1.rowid")
+                 .arg(p, f),
+             [&](const QSqlQuery &q) {
+                 AttributeWordParameters *record = createParameters(q.value(2).toInt());
+                 if (!record)
+                     return;
+                 record->setName(q.value(0).toString());
+                 record->setEnabled(q.value(1).toInt() != 0);
+                 record->fromString(q.value(3).toString());
+                 parameters << record;
+             });
+    return parameters;
+}
+
+bool SSAttributesManager::writeParameters(const QString &fileName,
+                                          const AttributesParameters &parameters, FormatType type)
+{
+    if (!validType(type))
+        return false;
+    const QString table = tableOf("Parameters", type);
+    const QString formatTable = tableOf("Format", type);
+    return replaceTable(
+        s_instance, fileName, table, parametersTableCreate(table),
+        [&](QSqlQuery &query, QString *error) {
+            const QHash<QString, int> ids = wordIds(query, formatTable);
+            const QString sql =
+                QStringLiteral(
+                    "INSERT INTO %1(WordId, Enabled, Type, WordParameters) VALUES(?, ?, ?, ?)")
+                    .arg(quote(table));
+            for (AttributeWordParameters *p : parameters) {
+                if (!p || !ids.contains(p->name()))
+                    continue;
+                if (!exec(query, sql,
+                          { ids.value(p->name()), p->isEnabled() ? 1 : 0, int(p->type()),
+                            p->toString() },
+                          error))
+                    return false;
+            }
+            return true;
+        });
+}
+
+AttributeWordParameters *SSAttributesManager::createParameters(int kind)
+{
+    switch (kind) {
+    case AttributesNameSpace::WordKind:
+        return new AttributeWordParameters;
+    case AttributesNameSpace::WindowsKind:
+        return new WindowsParameters;
+    case AttributesNameSpace::AmplitudeKind:
+        return new AmplitudeParameters;
+    case AttributesNameSpace::SpectrumKind:
+        return new SpectrumParameters;
+    case AttributesNameSpace::SignalNoiseKind:
+        return new SignalNoiseParameters;
+    case AttributesNameSpace::QualityCoefficientKind:
+        return new QualityCoefficientParameters;
+    case AttributesNameSpace::AmplitudesRatioKind:
+        return new AmplitudesRatioParameters;
+    case AttributesNameSpace::HeaderWordKind:
+        return new HeaderWordParameters;
+    case AttributesNameSpace::NoiseTracesKind:
+        return new NoiseTracesParameters;
+    case AttributesNameSpace::TechnicalQualityCoefficientKind:
+        return new TechnicalQualityCoefficientParameters;
+    default:
+        return nullptr;
+    }
+}
+
+namespace {
+
+// One default column: an attribute type or a header word (type 12).
+struct DefaultColumn
+{
+    int attributeType;
+    int headerWord;
+    AttributeWord word() const
+    {
+        return headerWord
+            ? AttributeWord::fromHeaderWord(headerWord)
+            : AttributeWord::fromType(AttributesNameSpace::AttributeType(attributeType));
+    }
+};
+
+// The default columns of a type after "ObjName", "TypeId" and the keys, in order. The position
+// pair (source or receiver line and point) comes only as far as no key has its name.
+QList<DefaultColumn> defaultColumns(const SSKeysFormat &keys, FormatType type)
+{
+    using namespace AttributesNameSpace;
+    QList<DefaultColumn> columns;
+    const auto attribute = [&](int t) { columns << DefaultColumn { t, 0 }; };
+    const auto header = [&](int h) { columns << DefaultColumn { HeaderWordAttribute, h }; };
+    if (type == GeophysicalFormat) {
+        attribute(TraceCountAttribute);
+        const bool receivers = keys.isReceiverKeys();
+        for (auto h :
+             { receivers ? DatasetNameSpace::ReceiverLineWord : DatasetNameSpace::SourceLineWord,
+               receivers ? DatasetNameSpace::ReceiverPointWord
+                         : DatasetNameSpace::SourcePointWord }) {
+            if (!keys.contains(DatasetNameSpace::toString(h)))
+                header(h);
+        }
+        for (int t = AmplitudeAttribute; t <= SignalNoiseAttribute; ++t)
+            attribute(t);
+        for (auto h : { DatasetNameSpace::SourceElevationWord, DatasetNameSpace::SourceDepthWord,
+                        DatasetNameSpace::UpholeTimeWord })
+            header(h);
+        for (int t :
+             { QualityCoefficientAttribute, UnqualifiedAttribute, UserUnqualifiedAttribute })
+            attribute(t);
+    } else if (type == TechnicalFormat) {
+        for (int t = ZeroTracesAttribute; t <= TechnicalQualityCoefficientAttribute; ++t)
+            attribute(t);
+    }
+    return columns;
+}
+
+AttributesFormat leadingWords(const SSKeysFormat &keys)
+{
+    return AttributesFormat {
+        AttributeWord(objName, 16, QCoreApplication::translate("SSAttributesManager", "Name")),
+        AttributeWord(typeIdName, 1,
+                      QCoreApplication::translate("SSAttributesManager", "Data Type"))
+    }
+    + keys;
+}
+
+} // namespace
+
+AttributesFormat SSAttributesManager::defaultFormat(const SSKeysFormat &keys, FormatType type)
+{
+    AttributesFormat format = leadingWords(keys);
+    for (const DefaultColumn &column : defaultColumns(keys, type))
+        format += column.word();
+    return format;
+}
+
+AttributesGeometry SSAttributesManager::defaultGeometry(const SSKeysFormat &keys, FormatType type)
+{
+    AttributesGeometry geometry;
+    for (const AttributeWord &word : defaultFormat(keys, type)) {
+        const bool flag = word.type() == AttributesNameSpace::UnqualifiedAttribute
+            || word.type() == AttributesNameSpace::UserUnqualifiedAttribute;
+        geometry << AttributeWordGeometry(word.name(), !flag);
+    }
+    return geometry;
+}
+
+AttributesParameters SSAttributesManager::defaultParameters(const SSKeysFormat &keys,
+                                                            FormatType type)
+{
+    using namespace AttributesNameSpace;
+    AttributesParameters parameters;
+    for (const DefaultColumn &column : defaultColumns(keys, type)) {
+        AttributeWordParameters *p = nullptr;
+        const QString name = column.word().name();
+        if (column.headerWord) {
+            auto *h = new HeaderWordParameters;
+            h->setWordName(name);
+            p = h;
+        } else if (column.attributeType == QualityCoefficientAttribute) {
+            auto *q = new QualityCoefficientParameters;
+            q->setSignalNoiseName(toString(SignalNoiseAttribute));
+            q->setSpectrumWidthName(toString(SpectrumWidthAttribute));
+            q->setDominantFrequencyName(toString(DominantFrequencyAttribute));
+            p = q;
+        } else {
+            switch (column.attributeType) {
+            case AmplitudeAttribute:
+                p = new AmplitudeParameters;
+                break;
+            case SpectrumWidthAttribute:
+            case DominantFrequencyAttribute:
+            case LowCutFrequencyAttribute:
+            case HighCutFrequencyAttribute:
+                p = new SpectrumParameters;
+                break;
+            case SignalNoiseAttribute:
+                p = new SignalNoiseParameters;
+                break;
+            case ZeroTracesAttribute:
+            case ZeroNoiseTracesPercentAttribute:
+                p = new AttributeWordParameters;
+                break;
+            case NoiseTracesAttribute:
+                p = new NoiseTracesParameters;
+                break;
+            case TechnicalQualityCoefficientAttribute:
+                p = new TechnicalQualityCoefficientParameters;
+                break;
+            default: // filled by the import, the inspection or the user
+                continue;
+            }
+        }
+        p->setName(name);
+        parameters << p;
+    }
+    return parameters;
+}
+
+QString SSAttributesManager::recordOrder()
+{
+    return QStringLiteral(" ORDER BY Object.TypeId, Object.ObjName, Attributes.FileOffset");
+}
+
+QString SSAttributesManager::orderByClause(const QString &sortColumn, Qt::SortOrder order,
+                                           bool separateFiles, bool putDownUnqualified)
+{
+    const QString o = order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+    const bool sortsByName = sortColumn == objName;
+    QStringList terms;
+    if (separateFiles)
+        terms << QStringLiteral("%1 %2").arg(quote(objName),
+                                             sortsByName ? o : QStringLiteral("ASC"));
+    if (putDownUnqualified)
+        terms << QStringLiteral("%1 ASC").arg(quote(userFlagName()))
+              << QStringLiteral("%1 ASC").arg(quote(inspectionFlagName()));
+    if (!sortColumn.isEmpty() && !(separateFiles && sortsByName))
+        terms << QStringLiteral("%1 %2").arg(quote(sortColumn), o);
+    const QString ties = recordOrder().mid(QStringLiteral(" ORDER BY ").size());
+    return QStringLiteral(" ORDER BY ") + (terms + QStringList(ties)).join(QLatin1String(", "));
+}
+
+SSKeysFormat SSAttributesManager::keysFormat() const
+{
+    return d->keysFormat;
+}
+
+AttributesFormat SSAttributesManager::format(FormatType type) const
+{
+    return validType(type) ? d->format[type - 1] : AttributesFormat();
+}
+
+AttributesGeometry SSAttributesManager::geometry(FormatType type) const
+{
+    return validType(type) ? d->geometry[type - 1] : AttributesGeometry();
+}
+
+AttributesParameters SSAttributesManager::parameters(FormatType type) const
+{
+    return validType(type) ? d->parameters[type - 1] : AttributesParameters();
+}
+
+bool SSAttributesManager::setKeysFormat(const SSKeysFormat &keys)
+{
+    d->keysFormat = keys;
+    d->keyIndexReady = 0;
+    forget(true);
+    d->whereText = QStringLiteral("WHERE Attributes.ObjId=?");
+    for (const AttributeWord &word : keys)
+        d->whereText += QStringLiteral(" AND %1=?").arg(quote(word.name()));
+    const bool written = writeKeysFormat(d->fileName, keys);
+    emit keysFormatChanged();
+    return written;
+}
+
+bool SSAttributesManager::setGeometry(const AttributesGeometry &geometry, FormatType type)
+{
+    if (!validType(type))
+        return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
+    d->geometry[type - 1] = geometry;
+    const bool written = writeGeometry(d->fileName, geometry, type);
+    emit geometryChanged(type);
+    return written;
+}
+
+bool SSAttributesManager::setParameters(const AttributesParameters &parameters, FormatType type)
+{
+    if (!validType(type))
+        return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
+    d->parameters[type - 1].deleteAll();
+    d->parameters[type - 1] = parameters;
+    const bool written = writeParameters(d->fileName, parameters, type);
+    emit parametersChanged(type);
+    return written;
+}
+
+// The index over the object id and the keys that every record lookup uses. Made once the keys
+// columns exist; a reader never waits for a writer to make it.
+bool SSAttributesManager::ensureKeyIndex()
+{
+    if (d->keyIndexReady.loadAcquire() || !d->connections)
+        return true;
+    if (!d->writeLock.try_lock())
+        return false;
+    QString name = QStringLiteral("ObjId");
+    QStringList columns = { QStringLiteral("ObjId ASC") };
+    for (const AttributeWord &word : qAsConst(d->keysFormat)) {
+        name += word.name();
+        columns << quote(word.name()) + QStringLiteral(" ASC");
+    }
+    QString error;
+    QSqlQuery query(database());
+    const bool ok =
+        exec(query,
+             QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON Attributes (%2)")
+                 .arg(quote(name + QStringLiteral("Index")), columns.join(QLatin1String(", "))),
+             {}, &error);
+    d->writeLock.unlock();
+    if (ok)
+        d->keyIndexReady = 1;
+    return ok;
+}
+
+QString SSAttributesManager::whereClause(int objectId, const SSKeysData &keys, QVariantList *values)
+{
+    ensureKeyIndex();
+    values->append(objectId);
+    for (int i = 0; i < d->keysFormat.size(); ++i)
+        values->append(bindValue(d->keysFormat.at(i).dataCoding(), keys.value(i)));
+    return d->whereText;
+}
+
+namespace {
+
+// Runs a kept statement of the calling thread and returns the first row's first value.
+QVariant keptScalar(SSAttributesConnections *connections, const QString &sql,
+                    const QVariantList &values, QString *error)
+{
+    QSqlQuery *query = connections ? connections->statement(sql, error) : nullptr;
+    QVariant result;
+    if (query && execPrepared(*query, values, error) && query->next())
+        result = query->value(0);
+    if (query)
+        query->finish();
+    return result;
+}
+
+} // namespace
+
+int SSAttributesManager::recordCount(bool enabledOnly)
+{
+    QString sql = QStringLiteral("SELECT count(*) FROM Attributes");
+    if (enabledOnly)
+        sql += QStringLiteral(" WHERE ") + enabledCondition(QStringLiteral("ObjId"));
+    QString error;
+    const QVariant count = keptScalar(d->connections, sql, {}, &error);
+    return count.isValid() ? count.toInt() : -1;
+}
+
+int SSAttributesManager::objectRecordCount(int objectId)
+{
+    QString error;
+    const QVariant count =
+        keptScalar(d->connections, QStringLiteral("SELECT count(*) FROM Attributes WHERE ObjId=?"),
+                   { objectId }, &error);
+    return count.isValid() ? count.toInt() : -1;
+}
+
+int SSAttributesManager::fileOffset(int objectId, const SSKeysData &keys)
+{
+    QVariantList values;
+    const QString sql =
+        QStringLiteral("SELECT FileOffset FROM Attributes ") + whereClause(objectId, keys, &values);
+    QString error;
+    const QVariant offset = keptScalar(d->connections, sql, values, &error);
+    return offset.isValid() ? offset.toInt() : -1;
+}
+
+QString SSAttributesManager::seismogramQuery(int objectId, const SSKeysData &keys)
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT SeismogramQuery FROM Attributes ")
+        + whereClause(objectId, keys, &values);
+    QString error;
+    return keptScalar(d->connections, sql, values, &error).toString();
+}
+
+QVariant SSAttributesManager::value(int objectId, const SSKeysData &keys, const QString &column)
+{
+    QVariantList values;
+    const QString sql = QStringLiteral("SELECT %1 FROM Attributes ").arg(quote(column))
+        + whereClause(objectId, keys, &values);
+    QString error;
+    const QVariant result = keptScalar(d->connections, sql, values, &error);
+    return result.isValid() ? result : AttributesData::blankValue();
+}
+
+AttributesData SSAttributesManager::data(int objectId, const SSKeysData &keys,
+                                         const AttributesFormat &format)
+{
+    AttributesData result(format);
+    QVariantList values;
+    const QString sql = SSAttributesQuery::selectText(format) + QLatin1Char(' ')
+        + whereClause(objectId, keys, &values);
+    QString error;
+    QSqlQuery *query = d->connections ? d->connections->statement(sql, &error) : nullptr;
+    if (query && execPrepared(*query, values, &error) && query->next()) {
+        for (int i = 0; i < result.count(); ++i)
+            result.setValue(i, query->value(i));
+    }
+    if (query)
+        query->finish();
+    return result;
+}
+
+SSAttributesQuery *SSAttributesManager::select(const AttributesFormat &format, int fromRow,
+                                               int count, bool enabledOnly, bool sorted)
+{
+    return new SSAttributesQuery(this, format, fromRow, count, enabledOnly, sorted);
+}
+
+SSAttributesQuery *SSAttributesManager::records(const AttributesFormat &format, int objectId,
+                                                int fromRow, int count)
+{
+    return new SSAttributesQuery(this, format, objectId, fromRow, count);
+}
+
+SSKeysData SSAttributesManager::activatedKeys() const
+{
+    return d->activatedKeys;
+}
+
+AttributesData SSAttributesManager::activatedData(const AttributesFormat &format)
+{
+    if (d->activatedObjectId < 0)
+        return AttributesData(format);
+    return data(d->activatedObjectId, d->activatedKeys, format);
+}
+
+int SSAttributesManager::activatedRow(const AttributesFormat &format)
+{
+    if (d->activatedObjectId < 0)
+        return -1;
+    QHash<QPair<QString, int>, int> ids;
+    HubObjectManager *objects = hub();
+    for (HubObject *object : objects->objects(DBNameSpace::Line | DBNameSpace::Survey,
+                                              objects->currentProjectId(), DBNameSpace::AnyState)) {
+        if (object)
+            ids.insert(qMakePair(object->name(), int(object->typeId())), object->objectId());
+    }
+    const int name = format.index(objName);
+    const int type = format.index(typeIdName);
+    SSKeysData keys(d->keysFormat);
+    QList<int> keyIndexes;
+    for (const AttributeWord &word : qAsConst(d->keysFormat))
+        keyIndexes << format.index(word.name());
+    if (name < 0 || type < 0 || keyIndexes.contains(-1))
+        return -1;
+    SSAttributesQuery query(this, format, 0, -1, false, false);
+    for (int row = 0; query.next(); ++row) {
+        const AttributesData &current = query.current();
+        const int id =
+            ids.value(qMakePair(current.value(name).toString(), current.value(type).toInt()), 0);
+        if (id != d->activatedObjectId)
+            continue;
+        for (int k = 0; k < keyIndexes.size(); ++k)
+            keys.setValue(k, current.value(keyIndexes.at(k)));
+        if (keys == d->activatedKeys)
+            return row;
+    }
+    return -1;
+}
+
+AttributesFormat SSAttributesManager::tableFormat(FormatType type) const
+{
+    if (!validType(type))
+        return AttributesFormat();
+    AttributesFormat result = d->format[type - 1];
+    for (const AttributeWord &word : qAsConst(d->format[otherType(type) - 1])) {
+        if (!result.contains(word.name()))
+            result += word;
+    }
+    return result;
+}
+
+AttributesFormat SSAttributesManager::attributeWords(const AttributesFormat &format) const
+{
+    AttributesFormat result;
+    for (const AttributeWord &word : format) {
+        if (!isObjectColumn(word.name()) && !d->keysFormat.contains(word.name()))
+            result += word;
+    }
+    return result;
+}
+
+QList<int> SSAttributesManager::enabledObjectIds()
+{
+    QList<int> ids;
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid())
+        return ids;
+    HubObjectManager *objects = hub();
+    const int project = objects->currentProjectId();
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!exec(query, QStringLiteral("SELECT ObjName, TypeId FROM Object ORDER BY TypeId, ObjName"),
+              {}, &error))
+        return ids;
+    while (query.next()) {
+        HubObject *object = objects->object(DBNameSpace::ObjectType(query.value(1).toInt()),
+                                            query.value(0).toString(), project);
+        if (object && object->isEnabled())
+            ids << object->objectId();
+    }
+    return ids;
+}
+
+namespace {
+
+// "(column=3 OR column=4)"; a condition no record meets for no id. Ids are numbers of our own,
+// so they stand in the text.
+QString idCondition(const QString &column, const QList<int> &ids)
+{
+    QStringList terms;
+    for (int id : ids)
+        terms << QStringLiteral("%1=%2").arg(column).arg(id);
+    return terms.isEmpty()
+        ? QStringLiteral("0")
+        : QLatin1Char('(') + terms.join(QLatin1String(" OR ")) + QLatin1Char(')');
+}
+
+} // namespace
+
+QString SSAttributesManager::enabledCondition(const QString &column)
+{
+    return idCondition(column, enabledObjectIds());
+}
+
+// The minimum or maximum of a column over the unflagged records of enabled datasets, cached
+// until the data changes; blank when no dataset is enabled or the column has no value.
+QVariant SSAttributesManager::extremum(const QString &column, bool minimum)
+{
+    QHash<QString, QVariant> &cache = minimum ? d->minimumCache : d->maximumCache;
+    {
+        QMutexLocker locker(&d->cacheMutex);
+        if (cache.contains(column))
+            return cache.value(column);
+    }
+    QVariant result = AttributesData::blankValue();
+    const QList<int> ids = enabledObjectIds();
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!ids.isEmpty() && database.isValid()) {
+        const QString above = minimum ? QStringLiteral("%1>? AND ").arg(quote(column)) : QString();
+        const QVariantList values =
+            minimum ? QVariantList { AttributesData::blankValue() } : QVariantList();
+        QSqlQuery query(database);
+        const QVariant v = scalar(query,
+                                  QStringLiteral("SELECT %1(%2) FROM %3 WHERE %4%5=0 AND %6")
+                                      .arg(minimum ? QStringLiteral("min") : QStringLiteral("max"),
+                                           quote(column), joinText, above, quote(userFlagName()),
+                                           idCondition(QStringLiteral("Object.ObjId"), ids)),
+                                  values, &error);
+        if (v.isValid() && !v.isNull())
+            result = v;
+    }
+    QMutexLocker locker(&d->cacheMutex);
+    cache.insert(column, result);
+    return result;
+}
+
+QVariant SSAttributesManager::nextValue(const QString &column)
+{
+    return extremum(column, true);
+}
+
+QVariant SSAttributesManager::maximumValue(const QString &column)
+{
+    return extremum(column, false);
+}
+
+bool SSAttributesManager::isCached(const QString &column, bool minimum) const
+{
+    QMutexLocker locker(&d->cacheMutex);
+    return (minimum ? d->minimumCache : d->maximumCache).contains(column);
+}
+
+void SSAttributesManager::dropCached(const QStringList &columns)
+{
+    QMutexLocker locker(&d->cacheMutex);
+    for (const QString &column : columns) {
+        d->minimumCache.remove(column);
+        d->maximumCache.remove(column);
+    }
+}
+
+void SSAttributesManager::clearCaches()
+{
+    QMutexLocker locker(&d->cacheMutex);
+    d->minimumCache.clear();
+    d->maximumCache.clear();
+}
+
+namespace {
+
+// The columns and bound values of a record's Attributes words; the Object columns and the
+// names of skip (words written already) are left out.
+void appendColumns(const AttributesData &data, QStringList *columns, QVariantList *values,
+                   const QStringList &skip = QStringList())
+{
+    columns->reserve(columns->size() + data.count());
+    values->reserve(values->size() + data.count());
+    for (int i = 0; i < data.count(); ++i) {
+        const AttributeWord &word = data.format().at(i);
+        if (isObjectColumn(word.name()) || skip.contains(word.name()))
+            continue;
+        *columns << word.name();
+        *values << bindValue(word.dataCoding(), data.value(i));
+    }
+}
+
+// The dataset's attribute file, opened when the dataset's files are not open yet.
+AttributesFile *attributesFileOf(HubObject *object, QString *error)
+{
+    auto *dataset = dynamic_cast<HubDataset *>(object);
+    if (!dataset) {
+        *error = QStringLiteral("The object is not a dataset");
+        return nullptr;
+    }
+    if (!dataset->attributesFile()->isOpen() && !dataset->open()) {
+        *error = dataset->attributesFile()->lastError();
+        return nullptr;
+    }
+    return dataset->attributesFile();
+}
+
+} // namespace
+
+QString SSAttributesManager::statementText(int kind, const QStringList &columns,
+                                           const std::function<QString()> &build)
+{
+    QMutexLocker locker(&d->memoMutex);
+    const auto key = qMakePair(kind, columns);
+    auto found = d->texts.constFind(key);
+    if (found == d->texts.constEnd())
+        found = d->texts.insert(key, build());
+    return found.value();
+}
+
+bool SSAttributesManager::insertObjectRow(HubObject *object, QString *error)
+{
+    const int id = object->objectId();
+    {
+        QMutexLocker locker(&d->memoMutex);
+        if (d->knownObjects.contains(id))
+            return true;
+    }
+    QSqlQuery *query = d->connections->statement(
+        QStringLiteral("INSERT OR IGNORE INTO Object(ObjId, ObjName, TypeId) VALUES (?, ?, ?)"),
+        error);
+    if (!query || !execPrepared(*query, { id, object->name(), int(object->typeId()) }, error))
+        return false;
+    QMutexLocker locker(&d->memoMutex);
+    d->knownObjects.insert(id);
+    return true;
+}
+
+// Drops what the writers remember: the Object rows (their rows may be gone) and, with texts,
+// the statement texts (the keys changed).
+void SSAttributesManager::forget(bool texts)
+{
+    QMutexLocker locker(&d->memoMutex);
+    d->knownObjects.clear();
+    if (texts)
+        d->texts.clear();
+}
+
+void SSAttributesManager::announceWrite(const QStringList &columns)
+{
+    if (inTransaction())
+        return;
+    dropCached(columns);
+    emit updateContents(true);
+    emit changed();
+}
+
+bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const AttributesData &values,
+                                 int fileOffset, const QString &seismogramQuery)
+{
+    HubObject *object = hub()->object(objectId);
+    if (!isDataset(object))
+        return fail(QStringLiteral("Object %1 is not a dataset of the project").arg(objectId));
+    QStringList columns;
+    QVariantList binds = { objectId, fileOffset, text(seismogramQuery) };
+    appendColumns(keys, &columns, &binds);
+    const QStringList keyColumns = columns;
+    appendColumns(values, &columns, &binds, keyColumns);
+    QString error;
+    {
+        SSAttributesWriteScope scope(this);
+        if (!scope.isReady())
+            return fail(scope.error());
+        const QString sql = statementText(0, columns, [&] {
+            QStringList placeholders;
+            for (int i = 0; i < binds.size(); ++i)
+                placeholders << QStringLiteral("?");
+            return QStringLiteral(
+                       "INSERT INTO Attributes(ObjId, FileOffset, SeismogramQuery%1%2) VALUES (%3)")
+                .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
+                     placeholders.join(QLatin1String(", ")));
+        });
+        QSqlQuery *insertRecord = d->connections->statement(sql, &error);
+        bool ok = insertRecord && insertObjectRow(object, &error)
+            && execPrepared(*insertRecord, binds, &error);
+        if (ok) {
+            AttributesFile *file = attributesFileOf(object, &error);
+            AttributesData record(file ? file->attributesFormat() : AttributesFormat());
+            record.fill(keys);
+            record.fill(values);
+            ok = file && file->add(record) >= 0;
+            if (file && !ok)
+                error = file->lastError();
+        }
+        if (!ok || !scope.commit())
+            return fail(error.isEmpty() ? scope.error() : error);
+    }
+    announceWrite(columns);
+    return true;
+}
+
+bool SSAttributesManager::remove(int objectId)
+{
+    {
+        SSAttributesWriteScope scope(this);
+        if (!scope.isReady())
+            return fail(scope.error());
+        QSqlQuery query(scope.database());
+        QString error;
+        const bool ok =
+            exec(query, QStringLiteral("DELETE FROM Object WHERE ObjId=?"), { objectId }, &error)
+            && exec(query, QStringLiteral("DELETE FROM Attributes WHERE ObjId=?"), { objectId },
+                    &error);
+        if (!ok || !scope.commit())
+            return fail(error.isEmpty() ? scope.error() : error);
+    }
+    forget(false);
+    if (!inTransaction()) {
+        clearCaches();
+        emit updateContents(true);
+        emit changed();
+    }
+    return true;
+}
+
+bool SSAttributesManager::setData(int objectId, const SSKeysData &keys, const AttributesData &data,
+                                  bool updateRow)
+{
+    return writeRecord(objectId, keys, data, updateRow);
+}
+
+bool SSAttributesManager::setValue(int objectId, const SSKeysData &keys, const QString &column,
+                                   const QVariant &value, bool updateRow)
+{
+    AttributesData data(AttributesFormat { AttributeWord(column, columnCoding(column)) });
+    data.setValue(0, value);
+    return writeRecord(objectId, keys, data, updateRow);
+}
+
+int SSAttributesManager::columnCoding(const QString &column) const
+{
+    for (const AttributesFormat &format : d->format) {
+        const int i = format.index(column);
+        if (i >= 0)
+            return format.at(i).dataCoding();
+    }
+    return 0;
+}
+
+// Overwrites the record's columns of the data in the database and in its dataset's attribute
+// file. The in-place row refresh of the spreadsheet (updateRow) belongs to the attributes table.
+bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
+                                      const AttributesData &data, bool updateRow)
+{
+    QStringList columns;
+    QVariantList binds;
+    appendColumns(data, &columns, &binds);
+    if (columns.isEmpty())
+        return fail(QStringLiteral("No column to write"));
+    const QString userFlag = userFlagName();
+    const int flagIndex = data.format().index(userFlag);
+    bool flagChanged = false;
+    {
+        SSAttributesWriteScope scope(this);
+        if (!scope.isReady())
+            return fail(scope.error());
+        if (flagIndex >= 0)
+            flagChanged = value(objectId, keys, userFlag).toInt() != data.value(flagIndex).toInt();
+        // The record's file offset comes back from the update itself.
+        const QString sql = statementText(1, columns, [&] {
+            QStringList sets;
+            for (const QString &column : qAsConst(columns))
+                sets << quote(column) + QStringLiteral("=?");
+            return QStringLiteral("UPDATE Attributes SET %1 ").arg(sets.join(QLatin1String(", ")))
+                + d->whereText + QStringLiteral(" RETURNING FileOffset");
+        });
+        whereClause(objectId, keys, &binds);
+        QString error;
+        QSqlQuery *update = d->connections->statement(sql, &error);
+        bool ok = update && execPrepared(*update, binds, &error);
+        const bool found = ok && update->next();
+        const int offset = found ? update->value(0).toInt() : -1;
+        if (ok && !found) {
+            error = QStringLiteral("No record of object %1 with these keys").arg(objectId);
+            ok = false;
+        }
+        if (update)
+            update->finish();
+        HubObject *object = hub()->object(objectId);
+        if (ok && offset >= 0 && isDataset(object)) {
+            AttributesFile *file = attributesFileOf(object, &error);
+            ok = file && file->setData(offset, data);
+            if (file && !ok)
+                error = file->lastError().isEmpty()
+                    ? QStringLiteral("No record at offset %1").arg(offset)
+                    : file->lastError();
+        }
+        if (!ok || !scope.commit())
+            return fail(error.isEmpty() ? scope.error() : error);
+    }
+    if (flagChanged) {
+        clearCaches();
+        emit userUnqualifiedValueChanged(objectId, keys, data.value(flagIndex).toBool());
+    }
+    if (updateRow) {
+        if (!flagChanged)
+            dropCached(columns);
+    } else if (!inTransaction()) {
+        if (!flagChanged)
+            dropCached(columns);
+        emit updateContents(true);
+        emit changed();
+    }
+    return true;
+}
+
+bool SSAttributesManager::clearValues(const QStringList &columns)
+{
+    if (columns.isEmpty())
+        return fail(QStringLiteral("No column to clear"));
+    QStringList sets;
+    QVariantList binds;
+    for (const QString &column : columns) {
+        if (column.isEmpty())
+            return fail(QStringLiteral("A column without name"));
+        sets << quote(column) + QStringLiteral("=?");
+        binds << AttributesData::blankValue();
+    }
+    {
+        SSAttributesWriteScope scope(this);
+        if (!scope.isReady())
+            return fail(scope.error());
+        QSqlQuery query(scope.database());
+        QString error;
+        if (!exec(query, QStringLiteral("UPDATE Attributes SET ") + sets.join(QLatin1String(", ")),
+                  binds, &error)
+            || !scope.commit())
+            return fail(error.isEmpty() ? scope.error() : error);
+    }
+    dropCached(columns);
+    return true;
+}
+
+int SSAttributesManager::activatedObjectId() const
+{
+    return d->activatedObjectId;
+}
+
+bool SSAttributesManager::hasActivated() const
+{
+    return d->activatedObjectId >= 0;
+}
+
+void SSAttributesManager::updateView(bool updateActivatedSeismogram)
+{
+    emit updateContents(updateActivatedSeismogram);
+}
+
+void SSAttributesManager::updateView()
+{
+    emit updateContents(true);
+}
+
+void SSAttributesManager::objectRemoved(int objId)
+{
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid())
+        return;
+    QSqlQuery query(database);
+    if (scalar(query, QStringLiteral("SELECT count(*) FROM Object WHERE ObjId=?"), { objId },
+               &error)
+            .toInt()
+        > 0)
+        remove(objId);
+}
+
+void SSAttributesManager::objectUpdated(int objId)
+{
+    HubObject *object = hub()->object(objId);
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!isDataset(object) || !database.isValid())
+        return;
+    QSqlQuery query(database);
+    const QVariant stored = scalar(
+        query, QStringLiteral("SELECT ObjName FROM Object WHERE ObjId=?"), { objId }, &error);
+    if (stored.isValid() && stored.toString() != object->name()) {
+        SSAttributesWriteScope scope(this);
+        QSqlQuery update(scope.database());
+        if (!scope.isReady()
+            || !exec(update, QStringLiteral("UPDATE Object SET ObjName=? WHERE ObjId=?"),
+                     { object->name(), objId }, &error)
+            || !scope.commit()) {
+            fail(error.isEmpty() ? scope.error() : error);
+            return;
+        }
+    } else if (!inTransaction()) {
+        clearCaches();
+    }
+    if (!inTransaction())
+        emit updateContents(true);
+}
+
+void SSAttributesManager::seismogramActivated(int objId, const SSKeysData &keys)
+{
+    d->activatedObjectId = objId;
+    d->activatedKeys = keys;
+    emit activated(d->activatedObjectId, d->activatedKeys);
+}

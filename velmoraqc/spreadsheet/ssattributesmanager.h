@@ -1,0 +1,210 @@
+#ifndef SSATTRIBUTESMANAGER_H
+#define SSATTRIBUTESMANAGER_H
+
+#include "attributesformat.h"
+#include "attributesgeometry.h"
+#include "attributesnamespace.h"
+#include "attributesparameters.h"
+#include "sskeysdata.h"
+#include "sskeysformat.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+
+#include <functional>
+
+class HubObject;
+class SSAttributesQuery;
+struct SSAttributesManagerPrivate;
+
+// The project's attributes database: one record per seismogram of the project's datasets, kept
+// both in the SQLite "att" file and in each dataset's attribute file.
+//
+// Threads. The manager lives in the GUI thread; jobs call it from their own threads. Each
+// thread works on a connection of its own (WAL mode, so readers never wait for a writer).
+// Writers serialise on one recursive lock: beginTransaction takes it and commitTransaction
+// releases it in the same thread, and a write outside a transaction holds it for its statements
+// and its attribute-file write. Signals emitted in a job thread reach GUI receivers queued.
+class SSAttributesManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static SSAttributesManager *instance(const QString &fileName);
+    static void deleteInstance();
+
+    // Tables of a file, opened or not (a file the manager has open is read and written through
+    // its connections and lock; any other through a connection of its own).
+    static SSKeysFormat readKeysFormat(const QString &fileName);
+    static bool writeKeysFormat(const QString &fileName, const SSKeysFormat &keys);
+    static AttributesFormat readFormat(const QString &fileName,
+                                       AttributesNameSpace::FormatType type);
+    static bool writeFormat(const QString &fileName, const AttributesFormat &format,
+                            AttributesNameSpace::FormatType type);
+    static AttributesGeometry readGeometry(const QString &fileName,
+                                           AttributesNameSpace::FormatType type);
+    static bool writeGeometry(const QString &fileName, const AttributesGeometry &geometry,
+                              AttributesNameSpace::FormatType type);
+    // New records, owned by the caller.
+    static AttributesParameters readParameters(const QString &fileName,
+                                               AttributesNameSpace::FormatType type);
+    static bool writeParameters(const QString &fileName, const AttributesParameters &parameters,
+                                AttributesNameSpace::FormatType type);
+
+    // A new record of the kind (1-10) with its defaults; null for any other kind.
+    static AttributeWordParameters *createParameters(int kind);
+    static AttributesFormat defaultFormat(const SSKeysFormat &keys,
+                                          AttributesNameSpace::FormatType type);
+    static AttributesGeometry defaultGeometry(const SSKeysFormat &keys,
+                                              AttributesNameSpace::FormatType type);
+    static AttributesParameters defaultParameters(const SSKeysFormat &keys,
+                                                  AttributesNameSpace::FormatType type);
+
+    // The ORDER BY text of the spreadsheet's order: sort column (empty for none) and order,
+    // records grouped by dataset name first, flagged records last. Ties fall back to the
+    // datasets' store order and each dataset's file order, so every plan gives the same rows.
+    static QString orderByClause(const QString &sortColumn, Qt::SortOrder order, bool separateFiles,
+                                 bool putDownUnqualified);
+    // The order of the unsorted cursors: datasets in store order, records in file order.
+    static QString recordOrder();
+
+    QString fileName() const;
+    // Call while closed.
+    void setFileName(const QString &fileName);
+    QString lastError() const;
+
+    bool isOpen() const;
+    bool open();
+    void close(bool clearTable);
+    // The calling thread's connection to the open file.
+    QSqlDatabase database() const;
+
+    bool beginTransaction();
+    bool commitTransaction(bool emitUpdate, bool updateActivatedSeismogram);
+    // Undoes the calling thread's transaction (a job that failed half-way) and releases the
+    // lock; emits nothing.
+    void rollbackTransaction();
+    // Whether the calling thread is inside a transaction of the manager.
+    bool inTransaction() const;
+
+    bool updateTableStructure(const AttributesFormat &format, AttributesNameSpace::FormatType type);
+    AttributesNameSpace::FormatType formatType() const;
+    void setFormatType(AttributesNameSpace::FormatType type);
+
+    // The spreadsheet's order, used by the sorted cursor.
+    void setSortColumn(const QString &column, Qt::SortOrder order);
+    QString sortColumn() const;
+    Qt::SortOrder sortOrder() const;
+    void setSeparateFiles(bool separateFiles);
+    bool separateFiles() const;
+    void setPutDownUnqualified(bool putDownUnqualified);
+    bool putDownUnqualified() const;
+
+    int fromRowCalculation() const;
+    bool setFromRowCalculation(int row);
+    QString nextAttributeName();
+    // Sizes of 0 or less are refused.
+    bool rescaleFileOffsets(int oldRecordSize, int newRecordSize);
+
+    SSKeysFormat keysFormat() const;
+    AttributesFormat format(AttributesNameSpace::FormatType type) const;
+    AttributesGeometry geometry(AttributesNameSpace::FormatType type) const;
+    // Shares the manager's records: valid until the next setParameters of the type or close.
+    AttributesParameters parameters(AttributesNameSpace::FormatType type) const;
+    bool setKeysFormat(const SSKeysFormat &keys);
+    bool setGeometry(const AttributesGeometry &geometry, AttributesNameSpace::FormatType type);
+    // Takes the records over (they must be new, such as a clone).
+    bool setParameters(const AttributesParameters &parameters,
+                       AttributesNameSpace::FormatType type);
+
+    // Reading records.
+    int recordCount(bool enabledOnly);
+    int objectRecordCount(int objectId);
+    // The condition of one record, with placeholders for the values appended to values.
+    QString whereClause(int objectId, const SSKeysData &keys, QVariantList *values);
+    int fileOffset(int objectId, const SSKeysData &keys);
+    QString seismogramQuery(int objectId, const SSKeysData &keys);
+    QVariant value(int objectId, const SSKeysData &keys, const QString &column);
+    AttributesData data(int objectId, const SSKeysData &keys, const AttributesFormat &format);
+    SSAttributesQuery *select(const AttributesFormat &format, int fromRow, int count,
+                              bool enabledOnly, bool sorted);
+    SSAttributesQuery *records(const AttributesFormat &format, int objectId, int fromRow,
+                               int count);
+    SSKeysData activatedKeys() const;
+    AttributesData activatedData(const AttributesFormat &format);
+    int activatedRow(const AttributesFormat &format);
+    AttributesFormat tableFormat(AttributesNameSpace::FormatType type) const;
+    AttributesFormat attributeWords(const AttributesFormat &format) const;
+    QVariant nextValue(const QString &column);
+    QVariant maximumValue(const QString &column);
+    // Whether the minimum (or maximum) of the column is cached.
+    bool isCached(const QString &column, bool minimum) const;
+    // The ids of the current project's enabled datasets that have records.
+    QList<int> enabledObjectIds();
+
+    // Writing records; false with lastError() when a statement or the attribute-file write
+    // fails (nothing of a failed write stays outside a transaction).
+    bool insert(int objectId, const SSKeysData &keys, const AttributesData &values, int fileOffset,
+                const QString &seismogramQuery);
+    bool remove(int objectId);
+    bool setData(int objectId, const SSKeysData &keys, const AttributesData &data, bool updateRow);
+    bool setValue(int objectId, const SSKeysData &keys, const QString &column,
+                  const QVariant &value, bool updateRow);
+    bool clearValues(const QStringList &columns);
+
+    int activatedObjectId() const;
+    bool hasActivated() const;
+
+signals:
+    void started();
+    void stopped();
+    void activated(int objId, SSKeysData keys);
+    void userUnqualifiedValueChanged(int objId, SSKeysData keys, bool value);
+    void changed();
+    void keysFormatChanged();
+    void formatChanged(AttributesNameSpace::FormatType type);
+    void geometryChanged(AttributesNameSpace::FormatType type);
+    void parametersChanged(AttributesNameSpace::FormatType type);
+    void updateContents(bool updateActivatedSeismogram);
+    void updateContents();
+
+public slots:
+    void updateView(bool updateActivatedSeismogram);
+    void updateView();
+
+private slots:
+    void objectRemoved(int objId);
+    void objectUpdated(int objId);
+    void seismogramActivated(int objId, const SSKeysData &keys);
+
+private:
+    friend class SSAttributesQuery;
+    friend class SSAttributesWriteScope;
+
+    explicit SSAttributesManager(const QString &fileName);
+    ~SSAttributesManager() override;
+
+    void reset();
+    QSqlDatabase connectionOfThread(QString *error) const;
+    void connectObjectManager(bool on);
+    bool fail(const QString &error) const;
+    bool ensureKeyIndex();
+    bool rebuildAttributes(const AttributesFormat &format, AttributesNameSpace::FormatType type);
+    QString enabledCondition(const QString &column);
+    QVariant extremum(const QString &column, bool minimum);
+    void dropCached(const QStringList &columns);
+    void clearCaches();
+    void announceWrite(const QStringList &columns);
+    bool writeRecord(int objectId, const SSKeysData &keys, const AttributesData &data,
+                     bool updateRow);
+    int columnCoding(const QString &column) const;
+    QString statementText(int kind, const QStringList &columns,
+                          const std::function<QString()> &build);
+    bool insertObjectRow(HubObject *object, QString *error);
+    void forget(bool texts);
+
+    static SSAttributesManager *s_instance;
+    SSAttributesManagerPrivate *d;
+};
+
+#endif // SSATTRIBUTESMANAGER_H

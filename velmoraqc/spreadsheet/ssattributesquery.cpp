@@ -1,0 +1,75 @@
+#include "ssattributesquery.h"
+
+#include "ssattributesmanager.h"
+#include "ssattributessql.h"
+
+#include <QSqlError>
+
+SSAttributesQuery::SSAttributesQuery(SSAttributesManager *manager, const AttributesFormat &format,
+                                     int fromRow, int count, bool enabledOnly, bool sorted)
+    : m_data(format)
+{
+    QString text = selectText(format);
+    if (enabledOnly)
+        text += QStringLiteral(" WHERE ")
+            + manager->enabledCondition(QStringLiteral("Attributes.ObjId"));
+    text += sorted ? SSAttributesManager::orderByClause(manager->sortColumn(), manager->sortOrder(),
+                                                        manager->separateFiles(),
+                                                        manager->putDownUnqualified())
+                   : SSAttributesManager::recordOrder();
+    execute(manager, text + limitText(fromRow, count));
+}
+
+SSAttributesQuery::SSAttributesQuery(SSAttributesManager *manager, const AttributesFormat &format,
+                                     int objectId, int fromRow, int count)
+    : m_data(format)
+{
+    execute(manager,
+            selectText(format)
+                + QStringLiteral(" WHERE Attributes.ObjId=%1 ORDER BY Attributes.FileOffset")
+                      .arg(objectId)
+                + limitText(fromRow, count));
+}
+
+SSAttributesQuery::~SSAttributesQuery()
+{
+    m_query.finish();
+}
+
+QString SSAttributesQuery::selectText(const AttributesFormat &format)
+{
+    return QStringLiteral(
+               "SELECT %1 FROM Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId")
+        .arg(SSAttributesSql::quotedList(format.names()));
+}
+
+QString SSAttributesQuery::limitText(int fromRow, int count)
+{
+    // A negative row count means no limit.
+    return QStringLiteral(" LIMIT %1, %2").arg(qMax(fromRow, 0)).arg(count > 0 ? count : -1);
+}
+
+void SSAttributesQuery::execute(SSAttributesManager *manager, const QString &statement)
+{
+    m_statement = statement;
+    QString error;
+    QSqlDatabase database = manager->connectionOfThread(&error);
+    if (!database.isValid()) {
+        m_error = error;
+        return;
+    }
+    m_query = QSqlQuery(database);
+    m_query.setForwardOnly(true);
+    m_active = SSAttributesSql::exec(m_query, statement, {}, &m_error);
+}
+
+bool SSAttributesQuery::next()
+{
+    if (!m_active || !m_query.next()) {
+        m_active = false;
+        return false;
+    }
+    for (int i = 0; i < m_data.count(); ++i)
+        m_data.setValue(i, m_query.value(i));
+    return true;
+}

@@ -1,0 +1,144 @@
+#include "ssattributessql.h"
+
+#include "attributesdata.h"
+#include "attributesnamespace.h"
+
+#include <QSqlError>
+#include <QStringBuilder>
+#include <QStringList>
+
+namespace SSAttributesSql {
+
+QString quote(const QString &name)
+{
+    if (name.isEmpty())
+        return QString();
+    const QLatin1Char mark('"');
+    if (!name.contains(mark))
+        return mark % name % mark;
+    QString text = name;
+    text.replace(mark, QLatin1String("\"\""));
+    return mark % text % mark;
+}
+
+QString quotedList(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names) {
+        if (name.isEmpty())
+            return QString();
+        quoted << quote(name);
+    }
+    return quoted.join(QLatin1String(", "));
+}
+
+QString columnType(int coding)
+{
+    switch (coding) {
+    case 1:
+    case 8:
+        return QStringLiteral("INTEGER");
+    case 2:
+    case 4:
+        return QStringLiteral("REAL");
+    case 16:
+        return QStringLiteral("TEXT");
+    default:
+        return QString();
+    }
+}
+
+QString columnDefinition(const QString &name, int coding)
+{
+    // The default is our own constant, so it can stand in the text.
+    const QString blank = AttributesNameSpace::valueToString(4, AttributesData::blankValue(), 20);
+    return QStringLiteral("%1 %2 NOT NULL DEFAULT '%3'")
+        .arg(quote(name), columnType(coding), blank);
+}
+
+QVariant bindValue(int coding, const QVariant &value)
+{
+    switch (coding) {
+    case 1:
+    case 8:
+        return value.toLongLong();
+    case 2:
+        return double(value.toFloat());
+    case 4:
+        return value.toDouble();
+    case 16:
+        return text(value.toString());
+    default:
+        return value;
+    }
+}
+
+QVariant text(const QString &value)
+{
+    // A null text would bind as NULL, which the NOT NULL columns refuse.
+    return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
+}
+
+bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *error)
+{
+    if (sql.isEmpty()) {
+        *error = QStringLiteral("Empty statement (a name is missing)");
+        return false;
+    }
+    if (!query.prepare(sql)) {
+        *error = query.lastError().text();
+        return false;
+    }
+    return execPrepared(query, values, error);
+}
+
+bool execPrepared(QSqlQuery &query, const QVariantList &values, QString *error)
+{
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
+    if (!query.exec()) {
+        *error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+QVariant scalar(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *error)
+{
+    QVariant result;
+    if (exec(query, sql, values, error) && query.next())
+        result = query.value(0);
+    query.finish();
+    return result;
+}
+
+Transaction::Transaction(QSqlDatabase database, bool alreadyOpen)
+    : m_database(database)
+{
+    if (alreadyOpen) {
+        m_active = true;
+        return;
+    }
+    m_own = m_database.transaction();
+    m_active = m_own;
+}
+
+Transaction::~Transaction()
+{
+    if (m_own && m_active)
+        m_database.rollback();
+}
+
+bool Transaction::commit(QString *error)
+{
+    if (!m_own)
+        return m_active;
+    m_active = false;
+    if (m_database.commit())
+        return true;
+    *error = m_database.lastError().text();
+    m_database.rollback();
+    return false;
+}
+
+} // namespace SSAttributesSql
