@@ -5,7 +5,10 @@
 #include "indexfilecore_p.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +24,9 @@ const QString dopText = QStringLiteral("Dop Index Creating.");
 const QString stoppingText = QStringLiteral("Stopping process");
 
 constexpr qint64 ioBlock = 4 << 20;
+// The trace-header file is read in blocks small enough to stay in the cache while the key values
+// are picked out of them.
+constexpr qint64 headerBlock = 256 << 10;
 
 // Copies one key value of W bytes; constant sizes let the compiler use plain moves.
 inline void copyKey(uchar *to, const void *from, int w)
@@ -86,8 +92,7 @@ public:
     explicit BlockWriter(int fd)
         : m_fd(fd)
         , m_buffer(size_t(ioBlock))
-    {
-    }
+    { }
 
     bool append(const void *data, size_t bytes)
     {
@@ -95,7 +100,7 @@ public:
             return false;
         if (bytes > m_buffer.size())
             return writeAll(m_fd, data, qint64(bytes));
-        if (bytes <= 4)
+        if (bytes == 4 || bytes == 2 || bytes == 1)
             copyKey(m_buffer.data() + m_used, data, int(bytes));
         else
             std::memcpy(m_buffer.data() + m_used, data, bytes);
@@ -122,32 +127,48 @@ qint64 reportInterval(qint64 records)
     return qMax<qint64>(1, records / 1024);
 }
 
-// One stable counting pass over 8 or 16 bits of DIGITS, carrying ORDER along.
-void countingPass(RawBuffer<quint32> &digits, RawBuffer<quint32> &order,
-                  RawBuffer<quint32> &digitsOut, RawBuffer<quint32> &orderOut, int shift,
-                  int bits)
+// Copies one sort record; the common strides are constant-size moves.
+inline void copyRecord(uchar *to, const uchar *from, int stride)
 {
-    const size_t n = order.size();
-    const quint32 mask = (1u << bits) - 1;
-    std::vector<size_t> starts(size_t(mask) + 2, 0);
-    for (size_t i = 0; i < n; ++i)
-        ++starts[((digits[i] >> shift) & mask) + 1];
-    for (size_t b = 0; b + 1 < starts.size(); ++b) {
-        if (starts[b + 1] == n)
-            return; // every entry in one bucket: the pass would not move anything
-        if (starts[b + 1] != 0)
-            break;
+    switch (stride) {
+    case 8:
+        std::memcpy(to, from, 8);
+        break;
+    case 12:
+        std::memcpy(to, from, 12);
+        break;
+    case 16:
+        std::memcpy(to, from, 16);
+        break;
+    case 20:
+        std::memcpy(to, from, 20);
+        break;
+    case 24:
+        std::memcpy(to, from, 24);
+        break;
+    default:
+        std::memcpy(to, from, size_t(stride));
+        break;
     }
-    for (size_t b = 1; b < starts.size(); ++b)
-        starts[b] += starts[b - 1];
-    for (size_t i = 0; i < n; ++i) {
-        const size_t slot = starts[(digits[i] >> shift) & mask]++;
-        digitsOut[slot] = digits[i];
-        orderOut[slot] = order[i];
-    }
-    digits.swap(digitsOut);
-    order.swap(orderOut);
 }
+
+// Radix digits of 11 bits: a 32-bit key takes three passes, a 16-bit key two, a byte one.
+constexpr int digitBits = 11;
+constexpr size_t digitBuckets = size_t(1) << digitBits;
+constexpr quint32 digitMask = quint32(digitBuckets - 1);
+
+// One digit of a key's order-preserving image.
+struct Digit
+{
+    int offset; // of the key in the record
+    int type;
+    int shift;
+
+    uint operator()(const uchar *record) const
+    {
+        return (orderedKey(type, record + offset) >> shift) & digitMask;
+    }
+};
 
 } // namespace
 
@@ -188,97 +209,116 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     const qint64 n = last - first + 1;
     const int keyCount = d->keys.count();
     const qint64 headerSize = d->file->headerSize();
-    d->order.clear();
+    const int stride = d->sortStride();
+    d->sorted = nullptr;
     d->sortCount = 0;
     d->progress = 0;
 
-    // Reading values: the trace-header file in large blocks.
-    QFile mhd(d->file->datasetHeaderPath());
-    if (!mhd.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return d->fail(
-            QStringLiteral("Cannot open file %1.\n %2").arg(mhd.fileName(), mhd.errorString()));
-    if (!mhd.seek(first * headerSize))
+    // Reading values: the trace-header file in large blocks, into records of the raw key values
+    // followed by the trace's number within the part.
+    const QString mhdPath = d->file->datasetHeaderPath();
+    const int mhd = ::open(QFile::encodeName(mhdPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (mhd < 0)
+        return d->fail(QStringLiteral("Cannot open file %1.\n %2")
+                           .arg(mhdPath, QString::fromLocal8Bit(strerror(errno))));
+    const auto closeMhd = qScopeGuard([mhd]() { ::close(mhd); });
+    posix_fadvise(mhd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (lseek(mhd, off_t(first * headerSize), SEEK_SET) < 0)
         return d->fail(QStringLiteral("Cannot read the header of trace %1").arg(first));
-    const qint64 perBlock = qMax<qint64>(1, ioBlock / qMax<qint64>(headerSize, 1));
+    const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
     RawBuffer<char> block(static_cast<size_t>(qMin(n, perBlock) * headerSize));
     // Byte offset of each key in a header record; -1 for the trace number.
     std::vector<int> offsets(static_cast<size_t>(keyCount));
     for (int k = 0; k < keyCount; ++k)
         offsets[size_t(k)] = d->keys.at(k) == QLatin1String("#") ? -1 : 4 * d->keyWordIndexes.at(k);
+    uchar *records = columns[0];
     for (qint64 i = 0; i < n;) {
         if (d->stopRequested())
             return d->fail(stoppingText);
         const qint64 count = qMin(perBlock, n - i);
-        const qint64 got = mhd.read(block.data(), count * headerSize);
+        qint64 got = 0;
+        while (got < count * headerSize) {
+            const ssize_t r = ::read(mhd, block.data() + got, size_t(count * headerSize - got));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0)
+                break;
+            got += r;
+        }
         if (got != count * headerSize)
             return d->fail(QStringLiteral("Cannot read the header of trace %1: the trace header "
                                           "file is too short")
                                .arg(first + i + qMax<qint64>(got, 0) / headerSize));
         for (qint64 j = 0; j < count; ++j) {
             const char *header = block.data() + j * headerSize;
+            uchar *record = records + (i + j) * stride; // padding bytes are never read
+            int at = 0;
             for (int k = 0; k < keyCount; ++k) {
                 const int w = d->keyWidths.at(k);
-                uchar *to = columns[k] + (i + j) * w;
                 if (offsets[size_t(k)] < 0) {
                     const quint32 number = quint32(first + i + j);
-                    std::memcpy(to, &number, 4);
+                    std::memcpy(record + at, &number, 4);
                 } else {
-                    copyKey(to, header + offsets[size_t(k)], w);
+                    copyKey(record + at, header + offsets[size_t(k)], w);
                 }
+                at += w;
             }
+            const quint32 index = quint32(i + j);
+            std::memcpy(record + stride - 4, &index, 4);
         }
         i += count;
         d->report(pass, double(i) * 0.8 * 100.0 / double(n), int(n), readingText);
     }
     d->sortCount = n;
 
-    // Sorting: least significant key first, stable passes.
-    RawBuffer<quint32> order(static_cast<size_t>(n));
-    RawBuffer<quint32> digits(static_cast<size_t>(n));
-    RawBuffer<quint32> orderOut(static_cast<size_t>(n));
-    RawBuffer<quint32> digitsOut(static_cast<size_t>(n));
-    for (qint64 j = 0; j < n; ++j)
-        order[size_t(j)] = quint32(j);
+    // Sorting: stable digit passes, least significant key and digit first. The histograms of a
+    // key come from one image per record; a pass whose digits are all equal is skipped.
+    std::vector<Digit> digits;
+    std::vector<int> digitsPerKey;
     for (int k = keyCount - 1; k >= 0; --k) {
-        if (d->stopRequested())
-            return d->fail(stoppingText);
-        const int w = d->keyWidths.at(k);
-        const int type = d->keyTypes.at(k);
-        for (qint64 j = 0; j < n; ++j)
-            digits[size_t(j)] = orderedKey(type, columns[k] + qint64(order[size_t(j)]) * w);
-        if (w == 1) {
-            countingPass(digits, order, digitsOut, orderOut, 0, 8);
-        } else {
-            countingPass(digits, order, digitsOut, orderOut, 0, 16);
-            if (w == 4)
-                countingPass(digits, order, digitsOut, orderOut, 16, 16);
+        const int bits = 8 * d->keyWidths.at(k);
+        digitsPerKey.push_back((bits + digitBits - 1) / digitBits);
+        for (int shift = 0; shift < bits; shift += digitBits)
+            digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), shift });
+    }
+    std::vector<std::array<qint64, digitBuckets>> counts(digits.size());
+    for (auto &c : counts)
+        c.fill(0);
+    for (size_t p = 0, key = 0; p < digits.size(); p += size_t(digitsPerKey[key++])) {
+        const Digit first = digits[p];
+        const int count = digitsPerKey[key];
+        for (qint64 j = 0; j < n; ++j) {
+            const quint32 image = orderedKey(first.type, records + j * stride + first.offset);
+            for (int i = 0; i < count; ++i)
+                ++counts[p + size_t(i)][(image >> (i * digitBits)) & digitMask];
         }
     }
-    d->order.swap(order);
+    uchar *from = columns[0];
+    uchar *to = columns[1];
+    for (size_t p = 0; p < digits.size(); ++p) {
+        if (d->stopRequested())
+            return d->fail(stoppingText);
+        std::array<qint64, digitBuckets> &starts = counts[p];
+        if (std::any_of(starts.begin(), starts.end(), [n](qint64 c) { return c == n; }))
+            continue;
+        qint64 sum = 0;
+        for (qint64 &c : starts) {
+            const qint64 bucket = c;
+            c = sum;
+            sum += bucket;
+        }
+        const Digit digit = digits[p];
+        for (qint64 j = 0; j < n; ++j) {
+            const uchar *record = from + j * stride;
+            copyRecord(to + starts[digit(record)]++ * stride, record, stride);
+        }
+        std::swap(from, to);
+    }
+    d->sorted = from;
     return true;
 }
 
 namespace {
-
-// Key-order comparison of two val records by the sort's own images of the values.
-struct RecordOrder
-{
-    QVector<int> types;
-    QVector<int> widths;
-
-    bool less(const uchar *a, const uchar *b) const
-    {
-        for (int k = 0; k < types.count(); ++k) {
-            const quint32 x = orderedKey(types.at(k), a);
-            const quint32 y = orderedKey(types.at(k), b);
-            if (x != y)
-                return x < y;
-            a += widths.at(k);
-            b += widths.at(k);
-        }
-        return false;
-    }
-};
 
 struct PartRange
 {
@@ -288,13 +328,204 @@ struct PartRange
 
 } // namespace
 
+namespace {
+
+// The parts of a build, computed up front so that none is empty or inverted: part 0 takes traces
+// 0 to q, each later part q more, and the last part ends at the last trace.
+std::vector<PartRange> planParts(qint64 n, int recordWidth, qint64 memoryLimit, int multiplier)
+{
+    const qint64 limit = qMax<qint64>(1, memoryLimit);
+    const qint64 planned = qint64(recordWidth) * n * multiplier / limit + 1;
+    const qint64 q = qMax<qint64>(1, limit / (qint64(recordWidth) * multiplier));
+    std::vector<PartRange> parts;
+    if (n == 0)
+        return { { 0, -1 } };
+    for (qint64 p = 0, first = 0; first < n; ++p) {
+        const qint64 last = qMin(n - 1, p == planned - 1 ? n - 1 : (p == 0 ? q : first - 1 + q));
+        parts.push_back({ first, last });
+        first = last + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+void IndexFileCorePrivate::endIdxBuild(bool removeParts)
+{
+    closeFd(idxFd);
+    closeFd(valFd);
+    idxLock.reset();
+    valLock.reset();
+    if (removeParts)
+        removeTempParts();
+}
+
+bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 first)
+{
+    const int stride = sortStride();
+    const int r = recordSize();
+    Pass pass;
+    progress = 0;
+    BlockWriter idx(idxTarget);
+    BlockWriter val(valTarget);
+    const qint64 every = reportInterval(sortCount);
+    for (qint64 j = 0, untilReport = 0; j < sortCount; ++j, --untilReport) {
+        if (stopRequested())
+            return fail(stoppingText);
+        const uchar *record = sorted + j * stride;
+        quint32 index;
+        std::memcpy(&index, record + stride - 4, 4);
+        const quint32 trace = quint32(first + index);
+        if (!idx.append(&trace, 4) || !val.append(record, size_t(r)))
+            return fail(QStringLiteral("Write Error"));
+        if (untilReport == 0) {
+            untilReport = every;
+            const double s = double(sortCount);
+            report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(buildTraces()), writingText);
+        }
+    }
+    return (idx.flush() && val.flush()) || fail(QStringLiteral("Write Error"));
+}
+
+int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint64 last)
+{
+    log(QStringLiteral("Creating of %1 part").arg(part));
+    // Two record tables: the records as read, and the other side of each sort pass.
+    const qint64 count = qMax<qint64>(last - first + 1, 0);
+    RawBuffer<uchar> tables[2];
+    uchar *pointers[2] = { nullptr, nullptr };
+    try {
+        for (int t = 0; t < 2; ++t) {
+            tables[t].resize(size_t(count * sortStride()));
+            pointers[t] = tables[t].data();
+        }
+        if (!q->sortingDataset(pointers, first, last))
+            return 0;
+    } catch (const std::bad_alloc &) {
+        return -1;
+    }
+    int idxTarget = idxFd;
+    int valTarget = valFd;
+    if (partCount > 1) {
+        idxTarget = openWrite(tempPartPath(part, "idx"));
+        valTarget = openWrite(tempPartPath(part, "val"));
+    }
+    const bool written = idxTarget >= 0 && valTarget >= 0
+        ? writeSortedPart(idxTarget, valTarget, first)
+        : fail(QStringLiteral("Write Error"));
+    sorted = nullptr;
+    if (partCount > 1) {
+        closeFd(idxTarget);
+        closeFd(valTarget);
+    }
+    if (!written)
+        return 0;
+    ++stageIndex;
+    return 1;
+}
+
+namespace {
+
+// One part file pair being merged.
+struct MergeSource
+{
+    int idxFd = -1;
+    int valFd = -1;
+    std::unique_ptr<RecordReader> numbers;
+    std::unique_ptr<RecordReader> records;
+    const uchar *number = nullptr;
+    const uchar *record = nullptr;
+    std::vector<quint32> images; // of the current record's keys, compared in the merge
+
+    ~MergeSource()
+    {
+        numbers.reset();
+        records.reset();
+        closeFd(idxFd);
+        closeFd(valFd);
+    }
+
+    // The next trace number and val record; false at the end of the part.
+    bool advance(int recordSize, const QVector<int> &types, const QVector<int> &widths)
+    {
+        number = numbers->next();
+        record = number ? records->next() : nullptr;
+        if (!number || (recordSize > 0 && !record))
+            return false;
+        images.resize(size_t(types.count()));
+        const uchar *p = record;
+        for (int k = 0; k < types.count(); ++k) {
+            images[size_t(k)] = orderedKey(types.at(k), p);
+            p += widths.at(k);
+        }
+        return true;
+    }
+
+    bool before(const MergeSource &other) const { return images < other.images; }
+};
+
+} // namespace
+
+bool IndexFileCorePrivate::mergeParts(int partCount)
+{
+    const qint64 n = buildTraces();
+    const int r = recordSize();
+    std::vector<MergeSource> sources(static_cast<size_t>(partCount));
+    for (int p = 0; p < partCount; ++p) {
+        MergeSource &s = sources[size_t(p)];
+        s.idxFd = openRead(tempPartPath(p, "idx"));
+        s.valFd = openRead(tempPartPath(p, "val"));
+        if (s.idxFd < 0 || s.valFd < 0)
+            return fail(QStringLiteral("Opening error"));
+        posix_fadvise(s.idxFd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        posix_fadvise(s.valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        s.numbers.reset(new RecordReader(s.idxFd, 4));
+        s.records.reset(new RecordReader(s.valFd, r));
+        if (!s.advance(r, keyTypes, keyWidths))
+            return fail(QStringLiteral("Reading error"));
+    }
+    // Equal records are taken from the earlier part first, so the result is the single-part
+    // order (equal keys by ascending trace number).
+    BlockWriter idx(idxFd);
+    BlockWriter val(valFd);
+    Pass pass;
+    progress = 0;
+    const qint64 perStage = qMax<qint64>(1, n / partCount);
+    const qint64 every = reportInterval(n);
+    for (qint64 m = 0, untilReport = 0; m < n; ++m, --untilReport) {
+        if (stopRequested())
+            return fail(stoppingText);
+        MergeSource *best = nullptr;
+        for (MergeSource &s : sources) {
+            if (s.number && (!best || s.before(*best)))
+                best = &s;
+        }
+        if (!best)
+            return fail(QStringLiteral("Reading error"));
+        if (!idx.append(best->number, 4) || !val.append(best->record, size_t(r)))
+            return fail(QStringLiteral("Writing error"));
+        if (!best->advance(r, keyTypes, keyWidths) && best->number)
+            return fail(QStringLiteral("Reading error"));
+        if (untilReport != 0)
+            continue;
+        untilReport = every;
+        while (stageIndex < 2 * partCount - 1
+               && m - (stageIndex - partCount) * n / partCount > perStage)
+            ++stageIndex;
+        const qint64 done = (stageIndex - partCount) * n / partCount;
+        const qint64 span = stageIndex < 2 * partCount - 1 ? perStage : n - done;
+        report(pass, double(m - done) * 100.0 / double(qMax<qint64>(span, 1)), int(n), mergingText);
+    }
+    if (!idx.flush() || !val.flush())
+        return fail(QStringLiteral("Writing error"));
+    stageIndex = 2 * partCount;
+    return true;
+}
+
 int IndexFileCore::makeIdxFile()
 {
     d->stageIndex = 0;
-    const qint64 n = qMax(0, d->passport.traceCount());
-    const int r = d->recordSize();
-    const int keyCount = d->keys.count();
-
+    const qint64 n = d->buildTraces();
     d->idxFd = openWrite(d->path("idx"));
     d->valFd = openWrite(d->path("val"));
     for (auto *lock : { &d->idxLock, &d->valLock }) {
@@ -305,230 +536,52 @@ int IndexFileCore::makeIdxFile()
             (*lock)->setFileName(path);
         (*lock)->lock();
     }
-    const auto finish = [this](bool removeParts) {
-        closeFd(d->idxFd);
-        closeFd(d->valFd);
-        d->idxLock.reset();
-        d->valLock.reset();
-        d->order.clear();
-        if (removeParts)
-            d->removeTempParts();
-    };
     if (d->idxFd < 0 || d->valFd < 0) {
-        finish(false);
+        d->endIdxBuild(false);
         return d->fail(QStringLiteral("Cannot open idx files"));
     }
     d->log(QStringLiteral("Files has been initialized"));
 
     std::vector<PartRange> parts;
     for (int multiplier = 1;; ++multiplier) {
-        // The parts, computed up front so that none is empty or inverted.
-        const qint64 limit = qMax<qint64>(1, d->memoryLimit);
-        const qint64 planned = qint64(d->recordWidth) * n * multiplier / limit + 1;
-        const qint64 q = qMax<qint64>(1, limit / (qint64(d->recordWidth) * multiplier));
-        parts.clear();
-        for (qint64 p = 0, first = 0; first < n || (n == 0 && p == 0); ++p) {
-            qint64 last = p == planned - 1 ? n - 1 : (p == 0 ? q : first - 1 + q);
-            last = qMin(last, n - 1);
-            parts.push_back({ first, last });
-            first = last + 1;
-            if (n == 0)
-                break;
-        }
+        parts = planParts(n, d->recordWidth, d->memoryLimit, multiplier);
         const int partCount = int(parts.size());
         d->stageCount = partCount > 1 ? 2 * partCount + 1 : 2;
         if (partCount > 1) {
             d->log(QStringLiteral("Index would be merged from %1 parts").arg(partCount));
             d->removeTempParts();
         }
-
-        bool allocationFailed = false;
-        for (int p = 0; p < partCount && !allocationFailed; ++p) {
-            d->log(QStringLiteral("Creating of %1 part").arg(p));
-            const PartRange range = parts[size_t(p)];
-            const qint64 count = range.last - range.first + 1;
-            std::vector<RawBuffer<uchar>> columns(static_cast<size_t>(keyCount));
-            std::vector<uchar *> columnPointers(static_cast<size_t>(keyCount));
-            try {
-                for (int k = keyCount - 1; k >= 0; --k) {
-                    columns[size_t(k)].resize(size_t(qMax<qint64>(count, 0) * d->keyWidths.at(k)));
-                    columnPointers[size_t(k)] = columns[size_t(k)].data();
-                }
-                if (!sortingDataset(columnPointers.data(), range.first, range.last)) {
-                    finish(true);
-                    return 0;
-                }
-            } catch (const std::bad_alloc &) {
-                allocationFailed = true;
-                break;
-            }
-
-            int idxFd = d->idxFd;
-            int valFd = d->valFd;
-            if (partCount > 1) {
-                idxFd = openWrite(d->tempPartPath(p, "idx"));
-                valFd = openWrite(d->tempPartPath(p, "val"));
-            }
-            const auto closeTargets = [&]() {
-                if (partCount > 1) {
-                    closeFd(idxFd);
-                    closeFd(valFd);
-                }
-            };
-            if (idxFd < 0 || valFd < 0) {
-                closeTargets();
-                finish(true);
-                return d->fail(QStringLiteral("Write Error"));
-            }
-            // The idx target: absolute trace numbers, in 4 MiB chunks.
-            IndexFileCorePrivate::Pass pass;
-            d->progress = 0;
-            BlockWriter idx(idxFd);
-            BlockWriter val(valFd);
-            bool ok = true;
-            for (size_t j = 0; j < d->order.size() && ok; ++j) {
-                if (d->stopRequested()) {
-                    closeTargets();
-                    finish(true);
-                    return d->fail(stoppingText);
-                }
-                const quint32 trace = quint32(range.first + d->order[j]);
-                ok = idx.append(&trace, 4);
-                for (int k = 0; k < keyCount && ok; ++k) {
-                    const int w = d->keyWidths.at(k);
-                    ok = val.append(columnPointers[size_t(k)] + qint64(d->order[j]) * w, size_t(w));
-                }
-                if (qint64(j) % reportInterval(qint64(d->order.size())) == 0) {
-                    const double s = double(d->order.size());
-                    d->report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(n), writingText);
-                }
-            }
-            ok = ok && idx.flush() && val.flush();
-            closeTargets();
-            if (!ok) {
-                finish(true);
-                return d->fail(QStringLiteral("Write Error"));
-            }
-            ++d->stageIndex;
+        int outcome = 1;
+        for (int p = 0; p < partCount && outcome == 1; ++p)
+            outcome = d->buildPart(p, partCount, parts[size_t(p)].first, parts[size_t(p)].last);
+        if (outcome == 0) {
+            d->endIdxBuild(true);
+            return 0;
         }
-        if (!allocationFailed)
+        if (outcome == 1)
             break;
+        // Out of memory: smaller parts.
         d->removeTempParts();
         d->stageIndex = 0;
         if (multiplier >= 3) {
-            finish(true);
+            d->endIdxBuild(true);
             return d->fail(QStringLiteral("There's enough memory."));
         }
     }
-    d->order.clear();
-
     const int partCount = int(parts.size());
-    if (partCount > 1) {
-        // Merge: equal records are taken from the earlier part first, so the result is the
-        // single-part order (equal keys by ascending trace number).
-        struct Source
-        {
-            int idxFd = -1;
-            int valFd = -1;
-            std::unique_ptr<RecordReader> numbers;
-            std::unique_ptr<RecordReader> records;
-            const uchar *number = nullptr;
-            const uchar *record = nullptr;
-        };
-        std::vector<Source> sources(static_cast<size_t>(partCount));
-        const auto closeSources = [&]() {
-            for (Source &s : sources) {
-                s.numbers.reset();
-                s.records.reset();
-                closeFd(s.idxFd);
-                closeFd(s.valFd);
-            }
-        };
-        for (int p = 0; p < partCount; ++p) {
-            Source &s = sources[size_t(p)];
-            s.idxFd = openRead(d->tempPartPath(p, "idx"));
-            s.valFd = openRead(d->tempPartPath(p, "val"));
-            if (s.idxFd < 0 || s.valFd < 0) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Opening error"));
-            }
-            posix_fadvise(s.idxFd, 0, 0, POSIX_FADV_SEQUENTIAL);
-            posix_fadvise(s.valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
-            s.numbers.reset(new RecordReader(s.idxFd, 4));
-            s.records.reset(new RecordReader(s.valFd, r));
-            s.number = s.numbers->next();
-            s.record = s.records->next();
-            if (!s.number || (r > 0 && !s.record)) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Reading error"));
-            }
-        }
-        const RecordOrder recordOrder { d->keyTypes, d->keyWidths };
-        BlockWriter idx(d->idxFd);
-        BlockWriter val(d->valFd);
-        IndexFileCorePrivate::Pass pass;
-        d->progress = 0;
-        const qint64 perStage = qMax<qint64>(1, n / partCount);
-        for (qint64 m = 0; m < n; ++m) {
-            if (d->stopRequested()) {
-                closeSources();
-                finish(true);
-                return d->fail(stoppingText);
-            }
-            int best = -1;
-            for (int p = 0; p < partCount; ++p) {
-                const Source &s = sources[size_t(p)];
-                if (s.number
-                    && (best < 0 || recordOrder.less(s.record, sources[size_t(best)].record)))
-                    best = p;
-            }
-            if (best < 0) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Reading error"));
-            }
-            Source &s = sources[size_t(best)];
-            if (!idx.append(s.number, 4) || !val.append(s.record, size_t(r))) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Writing error"));
-            }
-            s.number = s.numbers->next();
-            s.record = s.number ? s.records->next() : nullptr;
-            if (s.number && r > 0 && !s.record) {
-                closeSources();
-                finish(true);
-                return d->fail(QStringLiteral("Reading error"));
-            }
-            if (m % reportInterval(n) != 0)
-                continue;
-            while (d->stageIndex < 2 * partCount - 1
-                   && m - (d->stageIndex - partCount) * n / partCount > perStage)
-                ++d->stageIndex;
-            const qint64 done = (d->stageIndex - partCount) * n / partCount;
-            const qint64 span = d->stageIndex < 2 * partCount - 1 ? perStage : n - done;
-            d->report(pass, double(m - done) * 100.0 / double(qMax<qint64>(span, 1)), int(n),
-                      mergingText);
-        }
-        const bool written = idx.flush() && val.flush();
-        closeSources();
-        if (!written) {
-            finish(true);
-            return d->fail(QStringLiteral("Writing error"));
-        }
-        d->stageIndex = 2 * partCount;
+    if (partCount > 1 && !d->mergeParts(partCount)) {
+        d->endIdxBuild(true);
+        return 0;
     }
     flushIdxFile();
-    finish(partCount > 1);
+    d->endIdxBuild(partCount > 1);
     return 1;
 }
 
 int IndexFileCore::makeDopFile(const QString &key)
 {
     IndexFileCorePrivate::Pass pass;
-    const qint64 n = qMax(0, d->passport.traceCount());
+    const qint64 n = d->buildTraces();
     const int r = d->recordSize();
     const int w = d->keyWidths.value(0);
     // The key's type as check2values reads it, looked up once for the pass.
@@ -554,7 +607,8 @@ int IndexFileCore::makeDopFile(const QString &key)
     RecordReader records(d->valFd, qMax(r, 1));
     std::vector<uchar> previous(static_cast<size_t>(qMax(r, 1)));
     quint32 count = 0;
-    for (qint64 t = 0; t < n && ok; ++t) {
+    const qint64 every = reportInterval(n);
+    for (qint64 t = 0, untilReport = 0; t < n && ok; ++t, --untilReport) {
         if (d->stopRequested()) {
             finish();
             return d->fail(stoppingText);
@@ -571,8 +625,10 @@ int IndexFileCore::makeDopFile(const QString &key)
             std::memcpy(previous.data(), current, size_t(r));
             ++count;
         }
-        if (t % reportInterval(n) == 0)
+        if (untilReport == 0) {
+            untilReport = every;
             d->report(pass, double(t) * 100.0 / double(n), int(n), dopText);
+        }
     }
     const quint32 header[2] = { count, makeVersionMark() };
     ok = ok && dop.flush() && flushDopFile() == 0 && lseek(d->dopFd, 0, SEEK_SET) == 0

@@ -318,11 +318,6 @@ int IndexFileCore::stageCount() const
     return d->stageCount;
 }
 
-bool IndexFileCore::isDopLoaded() const
-{
-    return d->dopLoaded;
-}
-
 QStringList IndexFileCore::keys() const
 {
     return d->keys;

@@ -152,7 +152,6 @@ protected:
     QVector<int> keyTypes() const;
     int stageIndex() const;
     int stageCount() const;
-    bool isDopLoaded() const;
 
 private:
     // One step of the forward or backward walk.

@@ -8,13 +8,14 @@
 #include "traceheadermap.h"
 
 #include <QElapsedTimer>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 // A heap array left uninitialised: the build's large buffers are always written before read.
-template<typename T>
-class RawBuffer
+template<typename T> class RawBuffer
 {
 public:
     RawBuffer() = default;
@@ -63,6 +64,8 @@ struct IndexFileCorePrivate
     void log(const QString &line) const;
     int recordSize() const { return recordWidth - 8; }
     qint64 traceCount() const { return file ? file->numTraces() : 0; }
+    // The traces a build sorts: the passport's count.
+    qint64 buildTraces() { return qMax(0, passport.traceCount()); }
     // Reports X percent of the current stage when the whole-build percent grew.
     void report(Pass &pass, double x, int send, const QString &text);
     bool fail(const QString &text)
@@ -71,7 +74,12 @@ struct IndexFileCorePrivate
         return false;
     }
     void fillKeys();
-    int keyType(int k) const { return keyTypes.value(k); }
+    // Index building: one part read, sorted and written (1; 0 on failure; -1 out of memory),
+    // the sorted records written, the merge of the part files, the end of the idx/val pass.
+    int buildPart(int part, int partCount, qint64 first, qint64 last);
+    bool writeSortedPart(int idxTarget, int valTarget, qint64 first);
+    bool mergeParts(int partCount);
+    void endIdxBuild(bool removeParts);
     // Type code of the first-key values of the distinct table for a list with WORDNUM.
     ushort valueType(unsigned int wordNum) const;
     double dopValue(quint32 i) const;
@@ -100,7 +108,10 @@ struct IndexFileCorePrivate
     int recordWidth = 8;
     TraceHeaderMap *traceHeaderMap = nullptr;
     std::unique_ptr<TraceHeaderMap> ownedHeaderMap;
-    RawBuffer<quint32> order;
+    // The sorted records of the part being built (raw key values, then the part-relative trace
+    // number, padded to whole words).
+    uchar *sorted = nullptr;
+    int sortStride() const { return (recordSize() + 3) / 4 * 4 + 4; }
     std::vector<quint32> dopValues;
     std::vector<quint32> dopPositions;
     quint32 dopCount = 0;
@@ -147,7 +158,43 @@ bool writeAll(int fd, const void *from, qint64 bytes);
 void closeFd(int &fd);
 // An order-preserving unsigned image of a key value: integers by sign, floats in numeric order
 // (-0.0 as +0.0, NaNs last).
-quint32 orderedKey(int type, const uchar *p);
+inline quint32 orderedKey(int type, const uchar *p)
+{
+    switch (type) {
+    case 1:
+        return quint32(p[0] ^ 0x80u);
+    case 257:
+        return p[0];
+    case 2:
+    case 258: {
+        quint16 v;
+        std::memcpy(&v, p, 2);
+        return type == 2 ? quint32(v ^ 0x8000u) : v;
+    }
+    case 516: {
+        float f;
+        std::memcpy(&f, p, 4);
+        if (std::isnan(f))
+            return 0xFFFFFFFFu;
+        if (f == 0.0f)
+            return 0x80000000u;
+        quint32 bits;
+        std::memcpy(&bits, &f, 4);
+        return (bits & 0x80000000u) ? ~bits : (bits ^ 0x80000000u);
+    }
+    case 260: {
+        quint32 v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    default: {
+        quint32 v;
+        std::memcpy(&v, p, 4);
+        return v ^ 0x80000000u;
+    }
+    }
+}
+
 } // namespace IndexFiles
 
 #endif // INDEXFILECORE_P_H

@@ -66,43 +66,6 @@ void closeFd(int &fd)
     fd = -1;
 }
 
-quint32 orderedKey(int type, const uchar *p)
-{
-    switch (type) {
-    case 1:
-        return quint32(p[0] ^ 0x80u);
-    case 257:
-        return p[0];
-    case 2:
-    case 258: {
-        quint16 v;
-        std::memcpy(&v, p, 2);
-        return type == 2 ? quint32(v ^ 0x8000u) : v;
-    }
-    case 516: {
-        float f;
-        std::memcpy(&f, p, 4);
-        if (std::isnan(f))
-            return 0xFFFFFFFFu;
-        if (f == 0.0f)
-            return 0x80000000u;
-        quint32 bits;
-        std::memcpy(&bits, &f, 4);
-        return (bits & 0x80000000u) ? ~bits : (bits ^ 0x80000000u);
-    }
-    case 260: {
-        quint32 v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-    default: {
-        quint32 v;
-        std::memcpy(&v, p, 4);
-        return v ^ 0x80000000u;
-    }
-    }
-}
-
 } // namespace IndexFiles
 
 using namespace IndexFiles;

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -83,6 +84,21 @@ bool DBManagerImplementation::isValidName(const QString &name)
             return false;
     }
     return true;
+}
+
+bool DBManagerImplementation::isValidLogin(const QString &login)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9_\\.]+|[A-Za-z0-9_\\.]+@[A-Za-z0-9]+\\.[a-z]+")));
+    return login.size() <= 32 && !login.startsWith(QLatin1Char('.'))
+        && pattern.match(login).hasMatch();
+}
+
+bool DBManagerImplementation::isValidPassword(const QString &password)
+{
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{6,24}")));
+    return pattern.match(password).hasMatch();
 }
 
 bool DBManagerImplementation::checkName(const QString &name)

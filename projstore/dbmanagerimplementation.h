@@ -62,6 +62,11 @@ public:
 
     // Names become folder names: not empty, "." or "..", and no "/", "\" or control character.
     static bool isValidName(const QString &name);
+    // A login names a folder and a database file: a user name or e-mail address of at most
+    // 32 characters that does not start with ".".
+    static bool isValidLogin(const QString &login);
+    // Six to 24 ASCII letters or digits.
+    static bool isValidPassword(const QString &password);
 
 signals:
     void objectCreated(int id);

@@ -32,7 +32,8 @@ void DBObjectType::writeToUrl(QUrl &url) const
 
 bool DBObjectType::tableName(QString *table, QString *error) const
 {
-    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    static const QRegularExpression identifier(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z][A-Za-z0-9_]*")));
     if (identifier.match(m_shortName).hasMatch()) {
         *table = QLatin1Char('"') + m_shortName + QLatin1Char('"');
         return true;

@@ -138,21 +138,22 @@ bool DatasetYIndexFile::open(const QString &query, bool *needBuild)
 {
     close();
     d->lastError.clear();
-    if (query.contains(QLatin1Char('#')))
-        return openTraceList(query, needBuild);
-    return openKeyQuery(query, needBuild);
-}
-
-bool DatasetYIndexFile::openKeyQuery(const QString &query, bool *needBuild)
-{
     const DBDataset *dataset = datasetOf(d->datasetId);
     if (!dataset)
         return fail(tr("There is no dataset with id %1").arg(d->datasetId));
+    if (query.contains(QLatin1Char('#')))
+        return openTraceList(*dataset, query, needBuild);
+    return openKeyQuery(*dataset, query, needBuild);
+}
+
+bool DatasetYIndexFile::openKeyQuery(const DBDataset &dataset, const QString &query,
+                                     bool *needBuild)
+{
     d->keys = parseKeys(query);
-    d->header = dataset->header();
-    auto core = std::make_unique<IndexFileCore>(dataset->name(), dataset->internalPath(),
-                                                dataset->fileName(), QStringLiteral("segy"),
-                                                passportOf(*dataset, d->header), d->keys);
+    d->header = dataset.header();
+    auto core = std::make_unique<IndexFileCore>(dataset.name(), dataset.internalPath(),
+                                                dataset.fileName(), QStringLiteral("segy"),
+                                                passportOf(dataset, d->header), d->keys);
     if (!core->isInitialized())
         return fail(core->lastError());
     auto map = std::make_unique<TraceHeaderMap>(toTraceHeaderMap(d->header));
@@ -168,26 +169,24 @@ bool DatasetYIndexFile::openKeyQuery(const QString &query, bool *needBuild)
     return true;
 }
 
-bool DatasetYIndexFile::openTraceList(const QString &query, bool *needBuild)
+bool DatasetYIndexFile::openTraceList(const DBDataset &dataset, const QString &query,
+                                      bool *needBuild)
 {
-    const DBDataset *dataset = datasetOf(d->datasetId);
-    if (!dataset)
-        return fail(tr("There is no dataset with id %1").arg(d->datasetId));
-    auto segy = std::make_unique<SegyFile>(dataset->fileName());
+    auto segy = std::make_unique<SegyFile>(dataset.fileName());
     if (!segy->open())
         return fail(segy->lastError());
     const QString headerPath =
-        QDir(dataset->internalPath())
-            .absoluteFilePath(QStringLiteral("%1.%2").arg(dataset->name(), QStringLiteral("mhd")));
+        QDir(dataset.internalPath())
+            .absoluteFilePath(QStringLiteral("%1.%2").arg(dataset.name(), QStringLiteral("mhd")));
     segy->setDatasetHeaderPath(headerPath);
     if (!segy->openHeaderFile()) {
         segy->close();
         return fail(segy->lastError());
     }
-    d->header = dataset->header();
+    d->header = dataset.header();
     d->traceHeaderMap = std::make_unique<TraceHeaderMap>(toTraceHeaderMap(d->header));
     segy->setHeaderSize(4 * qint64(d->header.count()));
-    d->traceNumbers = traceNumbersOf(query, dataset->traceCount());
+    d->traceNumbers = traceNumbersOf(query, dataset.traceCount());
     d->position = 0;
     d->segy = std::move(segy);
     if (needBuild)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 
+class DBDataset;
 struct DatasetYIndexFilePrivate;
 
 // Reads the traces of one dataset of the project store, in one of two modes chosen by the query:
@@ -66,8 +67,8 @@ protected:
     void customEvent(QEvent *event) override;
 
 private:
-    bool openKeyQuery(const QString &query, bool *needBuild);
-    bool openTraceList(const QString &query, bool *needBuild);
+    bool openKeyQuery(const DBDataset &dataset, const QString &query, bool *needBuild);
+    bool openTraceList(const DBDataset &dataset, const QString &query, bool *needBuild);
     DatasetTrace *nextListTrace();
     DatasetTrace *nextIndexTrace();
     bool fail(const QString &error);

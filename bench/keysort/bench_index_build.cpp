@@ -127,7 +127,9 @@ void generate(const Options &o)
     if (!segy.open(QIODevice::WriteOnly | QIODevice::Truncate))
         std::exit(1);
     std::vector<char> header(3600, '\0');
-    const qint16 fields[][2] = { { 3216, 1000 }, { 3220, 1 }, { 3224, 5 } }; // interval, samples, IEEE
+    const qint16 fields[][2] = { { 3216, 1000 },
+                                 { 3220, 1 },
+                                 { 3224, 5 } }; // interval, samples, IEEE
     for (const auto &field : fields) {
         const qint16 value = qToBigEndian(field[1]);
         std::memcpy(header.data() + field[0], &value, 2);
@@ -153,8 +155,7 @@ double sequentialRead(const QString &path)
     const auto start = std::chrono::steady_clock::now();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     std::vector<char> buffer(4 << 20);
-    while (::read(fd, buffer.data(), buffer.size()) > 0) {
-    }
+    while (::read(fd, buffer.data(), buffer.size()) > 0) { }
     ::close(fd);
     return seconds(start);
 }
@@ -168,8 +169,7 @@ struct Result
 };
 
 // Runs WORK in a child process; returns its result and peak RSS in bytes.
-template<typename Work>
-std::pair<Result, qint64> inChild(Work work)
+template<typename Work> std::pair<Result, qint64> inChild(Work work)
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -209,7 +209,8 @@ Result buildIndex(const Options &o, int parts)
     passport.addValue("NUMSMP", 1);
     passport.addValue("QTR", int(o.traces));
     TraceHeaderMap map = headerMap();
-    BenchCore core(datasetName, o.dir, segyPath(o), "segy", passport, { "R_LINE", "R_LOC", "OFFSET" });
+    BenchCore core(datasetName, o.dir, segyPath(o), "segy", passport,
+                   { "R_LINE", "R_LOC", "OFFSET" });
     core.setTraceHeaderMap(&map);
     if (parts > 1) // about PARTS parts
         core.setMemoryLimit(qint64(core.recordWidth()) * o.traces * 10 / (10 * parts - 5));

@@ -1,4 +1,5 @@
 #include "histogramitem.h"
+#include "polygonitem.h"
 
 #include <QImage>
 #include <QPainter>
@@ -116,4 +117,24 @@ TEST(HistogramItem, DisabledPlotDrawsDarkerBars)
     const QPoint middle(canvas->width() / 2, canvas->height() / 2);
     EXPECT_EQ(enabled.pixelColor(middle), QColor(200, 100, 50));
     EXPECT_EQ(disabled.pixelColor(middle), QColor(200, 100, 50).darker(200));
+}
+
+TEST(PolygonItem, FillsOnAPlot)
+{
+    QwtPlot plot;
+    plot.resize(300, 200);
+    plot.setAxisScale(QwtPlot::xBottom, 0, 100);
+    plot.setAxisScale(QwtPlot::yLeft, 0, 1);
+    auto *band = new PolygonItem;
+    band->setPolygon({ { 20, 0 }, { 20, 1 }, { 60, 1 }, { 60, 0 } });
+    band->setColor(Qt::green);
+    band->setPen(QPen(Qt::NoPen));
+    band->attach(&plot);
+    plot.replot();
+    QWidget *canvas = plot.canvas();
+    const QImage image = canvas->grab().toImage();
+    const int w = canvas->width();
+    const int h = canvas->height();
+    EXPECT_EQ(image.pixelColor(w * 40 / 100, h / 2), QColor(Qt::green));
+    EXPECT_NE(image.pixelColor(w * 80 / 100, h / 2), QColor(Qt::green));
 }

@@ -80,7 +80,8 @@ TEST(ScaleDraw, LocaleNumbersWithoutTrailingZeros)
     const Case cases[] = {
         { QLocale::English, 250.0, "250" },      { QLocale::English, 0.25, "0.25" },
         { QLocale::English, 1234.5, "1,234.5" }, { QLocale::German, 1234.5, "1.234,5" },
-        { QLocale::German, -0.0, "0" },          { QLocale::German, 0.125, "0,125" }
+        { QLocale::German, -0.0, "0" },          { QLocale::German, 0.125, "0,125" },
+        { QLocale::English, 1.5, "1.5" },        { QLocale::German, 1.5, "1,5" }
     };
     ScaleDraw draw;
     for (const Case &c : cases) {

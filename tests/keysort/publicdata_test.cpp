@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -92,6 +93,7 @@ TEST(PublicSegyFiles, EachFileOpensOrIsRefusedByTheRule)
     REQUIRE_SHARED_DATA(anchor, "segy/small.sgy");
     const QString folder = QFileInfo(anchor).absolutePath();
     int judged = 0;
+    int readable = 0;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -108,6 +110,7 @@ TEST(PublicSegyFiles, EachFileOpensOrIsRefusedByTheRule)
         }
         if (!e.opens)
             continue;
+        ++readable;
         EXPECT_EQ(file.numTraces(), e.traces) << qPrintable(path);
         EXPECT_EQ(file.format(), e.formatCode) << qPrintable(path);
         QVector<float> samples(file.numSamples());
@@ -117,6 +120,7 @@ TEST(PublicSegyFiles, EachFileOpensOrIsRefusedByTheRule)
             compareWithNpy(file, path + QLatin1String(".npy"), e);
     }
     EXPECT_GT(judged, 0);
+    EXPECT_GT(readable, 0);
 }
 
 TEST(PublicSegyFiles, ShotGatherSamplesCarryTheirFieldRecord)
@@ -151,6 +155,68 @@ TEST(PublicSegyFiles, MultiformatCubesAgreeAcrossIntegerAndFloatCodings)
         for (int k = 0; k < x.count(); ++k)
             ASSERT_LE(std::fabs(x[k] - y[k]), ulp(y[k])) << i << " " << k;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A version 1.0 .npy file of DESCR holding the raw bytes DATA.
+QByteArray npyBytes(const char *descr, const QByteArray &data, int count)
+{
+    QByteArray header = QStringLiteral("{'descr': '%1', 'fortran_order': False, 'shape': (%2,), }")
+                            .arg(QLatin1String(descr))
+                            .arg(count)
+                            .toLatin1();
+    while ((10 + header.size() + 1) % 64 != 0)
+        header.append(' ');
+    header.append('\n');
+    QByteArray out("\x93NUMPY\x01\x00", 8);
+    const quint16 length = qToLittleEndian(quint16(header.size()));
+    out.append(reinterpret_cast<const char *>(&length), 2);
+    return out + header + data;
+}
+
+TEST(NpyReader, ReadsEveryHandledTypeInBothByteOrders)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const float f[] = { 1.5f, -2.25f };
+    QByteArray littleF(reinterpret_cast<const char *>(f), 8);
+    QByteArray bigF(8, '\0');
+    qToBigEndian<quint32>(qFromLittleEndian<quint32>(littleF.constData()), bigF.data());
+    qToBigEndian<quint32>(qFromLittleEndian<quint32>(littleF.constData() + 4), bigF.data() + 4);
+    const double dv[] = { 0.125, -7.0 };
+    const qint32 iv[] = { -5, 70000 };
+    QByteArray bigI2(4, '\0');
+    qToBigEndian<qint16>(-300, bigI2.data());
+    qToBigEndian<qint16>(12, bigI2.data() + 2);
+    const struct
+    {
+        const char *descr;
+        QByteArray data;
+        QVector<double> expected;
+    } cases[] = {
+        { "<f4", littleF, { 1.5, -2.25 } },
+        { ">f4", bigF, { 1.5, -2.25 } },
+        { "<f8", QByteArray(reinterpret_cast<const char *>(dv), 16), { 0.125, -7.0 } },
+        { "<i4", QByteArray(reinterpret_cast<const char *>(iv), 8), { -5, 70000 } },
+        { ">i2", bigI2, { -300, 12 } },
+    };
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("a%1.npy").arg(c.descr[1]));
+        ASSERT_TRUE(TraceFixtures::writeFile(path, npyBytes(c.descr, c.data, 2)));
+        QVector<double> values;
+        QString error;
+        ASSERT_TRUE(TraceFixtures::readNpy(path, &values, &error)) << c.descr << qPrintable(error);
+        EXPECT_EQ(values, c.expected) << c.descr;
+    }
+    const QString bad = dir.filePath("bad.npy");
+    ASSERT_TRUE(TraceFixtures::writeFile(bad, npyBytes("<c8", QByteArray(8, '\0'), 1)));
+    QVector<double> values;
+    QString error;
+    EXPECT_FALSE(TraceFixtures::readNpy(bad, &values, &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 } // namespace

@@ -35,6 +35,13 @@ QRectF ControlNodeLayer::boundingRect() const
     return QRectF(-w / 2, -h / 2, w, h);
 }
 
+QVariant ControlNodeLayer::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == QGraphicsItem::ItemSelectedChange)
+        prepareGeometryChange();
+    return GraphicsLayer::itemChange(change, value);
+}
+
 void ControlNodeLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const QPixmap &pixmap = currentPixmap();

@@ -20,6 +20,10 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
 
+protected:
+    // Selection swaps the pixmap, and with it the bounding rectangle.
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+
 private:
     const QPixmap &currentPixmap() const;
 

@@ -249,7 +249,7 @@ QString ScrollSplitter::saveState() const
         sizes.append(QString::number(size));
     return QStringLiteral("%1;%2;%3")
         .arg(d->visibleCount)
-        .arg(qMax(firstShown(), 0))
+        .arg(firstShown() < 0 ? count() : firstShown())
         .arg(sizes.join(QLatin1Char(',')));
 }
 

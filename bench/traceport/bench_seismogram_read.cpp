@@ -1,0 +1,561 @@
+// Seismogram reading benchmark: gathers read through DatasetYIndexFile::executeQuery + traces()
+// from a local project store holding three shot-ordered IBM datasets, against plain reads of the
+// same bytes.
+//
+//   bench_seismogram_read [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C] [--keep]
+//
+// Full size: 3,000 samples per trace; A 100 shots x 2,000 channels, B 20 x 10,000, C 2,000 x 100
+// (about 2.45 GB each, generated once per folder and kept for later runs). File-order gathers
+// ("FFID n") are read from A and B, scattered gathers ("CHAN c", one trace every 1.2 MB) from C.
+// Every measurement is taken cold (pages dropped with POSIX_FADV_DONTNEED) and warm.
+
+#include <conversion.h>
+#include <datasetheader.h>
+#include <datasetpassport.h>
+#include <datasettrace.h>
+#include <datasettraceheaderwriter.h>
+#include <datasetyindexfile.h>
+#include <dbdataset.h>
+#include <dbmanager.h>
+#include <dbmanagerlocalimplementation.h>
+#include <indexfilecore.h>
+#include <trace.h>
+#include <traceheadermap.h>
+#include <traceheadermapconversion_p.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr qint64 fileHeaderBytes = 3600;
+constexpr qint64 traceHeaderBytes = 240;
+constexpr qint64 chunkBytes = 4 << 20;
+
+struct Layout
+{
+    const char *name;
+    int shots;
+    int channels;
+};
+
+struct Options
+{
+    QString dir = QDir::tempPath() + QStringLiteral("/velmora_bench_seismogram");
+    int samples = 3000;
+    Layout layouts[3] = { { "A", 100, 2000 }, { "B", 20, 10000 }, { "C", 2000, 100 } };
+    int gathers = 4;
+    bool keep = false;
+    QByteArray only; // the one case to run ("A", "B" or "C"), all when empty
+
+    void makeTiny()
+    {
+        samples = 200;
+        layouts[0] = { "A", 4, 50 };
+        layouts[1] = { "B", 2, 200 };
+        layouts[2] = { "C", 40, 5 };
+        gathers = 2;
+    }
+};
+
+struct Dataset
+{
+    Layout layout;
+    int id = -1;
+    QString folder;
+    QString segyPath;
+    QString mhdPath;
+    int samples = 0;
+
+    int traceCount() const { return layout.shots * layout.channels; }
+    qint64 traceBytes() const { return traceHeaderBytes + 4 * qint64(samples); }
+    qint64 traceOffset(qint64 trace) const { return fileHeaderBytes + trace * traceBytes(); }
+};
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double timed(const std::function<void()> &work)
+{
+    const Clock::time_point start = Clock::now();
+    work();
+    return secondsSince(start);
+}
+
+// Drops the cached pages of every file of the dataset (trace file, header file, indexes).
+void dropCache(const Dataset &dataset)
+{
+    const QStringList names = QDir(dataset.folder).entryList(QDir::Files);
+    for (const QString &name : names) {
+        const int fd = ::open(QFile::encodeName(QDir(dataset.folder).filePath(name)), O_RDONLY);
+        if (fd < 0)
+            continue;
+        fdatasync(fd);
+        posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+DatasetHeader datasetHeader(const Layout &layout)
+{
+    DatasetHeader header;
+    const struct
+    {
+        const char *name;
+        int position;
+        int maximum;
+    } words[] = { { "FFID", 8, layout.shots }, { "CHAN", 12, layout.channels } };
+    for (const auto &w : words) {
+        DatasetHeaderWord word;
+        word.setName(QLatin1String(w.name));
+        word.setPosition(w.position);
+        word.setDataCoding(DatasetNameSpace::Integer4Coding);
+        word.setMinimum(1);
+        word.setMaximum(w.maximum);
+        header.append(word);
+    }
+    return header;
+}
+
+// Eight blocks of big-endian IBM samples that the traces take in turn.
+std::vector<std::vector<int>> sampleBlocks(int samples)
+{
+    std::vector<std::vector<int>> blocks(8, std::vector<int>(size_t(samples)));
+    for (int b = 0; b < 8; ++b) {
+        std::vector<float> values(static_cast<size_t>(samples));
+        for (int i = 0; i < samples; ++i)
+            values[size_t(i)] = float(1000.0 * std::sin(0.01 * i * (b + 1)) * std::exp(-0.001 * i));
+        std::vector<int> bits(static_cast<size_t>(samples));
+        std::memcpy(bits.data(), values.data(), bits.size() * 4);
+        float2ibm(bits.data(), blocks[size_t(b)].data(), samples);
+    }
+    return blocks;
+}
+
+bool writeAll(int fd, const char *data, qint64 bytes)
+{
+    while (bytes > 0) {
+        const ssize_t n = ::write(fd, data, size_t(std::min<qint64>(bytes, 1 << 30)));
+        if (n <= 0)
+            return false;
+        data += n;
+        bytes -= n;
+    }
+    return true;
+}
+
+bool writeSegy(const Dataset &d)
+{
+    const int fd = ::open(QFile::encodeName(d.segyPath), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    std::vector<char> fileHeader(size_t(fileHeaderBytes), '\0');
+    std::memset(fileHeader.data(), 0x40, 3200);
+    qToBigEndian<qint16>(2000, fileHeader.data() + 3216);
+    qToBigEndian<qint16>(qint16(d.samples), fileHeader.data() + 3220);
+    qToBigEndian<qint16>(1, fileHeader.data() + 3224);
+    bool ok = writeAll(fd, fileHeader.data(), fileHeaderBytes);
+    const std::vector<std::vector<int>> blocks = sampleBlocks(d.samples);
+    const qint64 perChunk = std::max<qint64>(1, (64 << 20) / d.traceBytes());
+    std::vector<char> chunk(size_t(perChunk * d.traceBytes()));
+    for (qint64 first = 0; ok && first < d.traceCount(); first += perChunk) {
+        const qint64 count = std::min<qint64>(perChunk, d.traceCount() - first);
+        for (qint64 j = 0; j < count; ++j) {
+            const qint64 t = first + j;
+            char *trace = chunk.data() + j * d.traceBytes();
+            std::memset(trace, 0, size_t(traceHeaderBytes));
+            qToBigEndian<qint32>(qint32(t / d.layout.channels + 1), trace + 8);
+            qToBigEndian<qint32>(qint32(t % d.layout.channels + 1), trace + 12);
+            qToBigEndian<qint16>(qint16(d.samples), trace + 114);
+            std::memcpy(trace + traceHeaderBytes, blocks[size_t(t % 8)].data(),
+                        size_t(4 * d.samples));
+        }
+        ok = writeAll(fd, chunk.data(), count * d.traceBytes());
+    }
+    ok = fsync(fd) == 0 && ok;
+    return ::close(fd) == 0 && ok;
+}
+
+// The trace-header file, written record by record by the trace-header writer.
+bool writeMhd(const Dataset &d, const DatasetHeader &header)
+{
+    QFile file(d.mhdPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    DatasetTraceHeaderWriter writer(&file);
+    for (int t = 0; t < d.traceCount(); ++t) {
+        const qint32 values[] = { t / d.layout.channels + 1, t % d.layout.channels + 1 };
+        DatasetTrace record(reinterpret_cast<const char *>(values), int(sizeof values), header);
+        if (writer.write(&record, -1) != AbstractDatasetWriter::NoError)
+            return false;
+    }
+    return file.flush() && fsync(file.handle()) == 0;
+}
+
+bool hasSize(const QString &path, qint64 size)
+{
+    return QFileInfo(path).size() == size;
+}
+
+DBObject *objectOrNew(DBManager *m, DBNameSpace::ObjectType type, const QString &name, int parent)
+{
+    DBObject *object = m->object(type, name, parent);
+    return object ? object : m->createObject(type, name, parent);
+}
+
+// Opens (or creates) the store and its datasets; writes the files that are missing.
+bool prepareStore(const Options &o, std::vector<Dataset> *datasets)
+{
+    if (!QDir().mkpath(o.dir))
+        return false;
+    DBManager *m = DBManager::instance();
+    auto *local = new DBManagerLocalImplementation(m);
+    local->setDatabaseName(QStringLiteral("bench.sqlite"));
+    m->setImplementation(local);
+    m->setDatabasePath(o.dir);
+    if (!m->open())
+        return false;
+    DBObject *project = objectOrNew(m, DBNameSpace::Project, QStringLiteral("BENCH"), -1);
+    if (!project)
+        return false;
+    for (const Layout &layout : o.layouts) {
+        auto *line = dynamic_cast<DBDataset *>(
+            objectOrNew(m, DBNameSpace::Line, QLatin1String(layout.name), project->objectId()));
+        if (!line)
+            return false;
+        Dataset d { layout, line->objectId(), line->internalPath(), {}, {}, o.samples };
+        QDir().mkpath(d.folder);
+        d.segyPath = QDir(d.folder).filePath(QStringLiteral("%1.sgy").arg(layout.name));
+        d.mhdPath = QDir(d.folder).filePath(QStringLiteral("%1.mhd").arg(layout.name));
+        const DatasetHeader header = datasetHeader(layout);
+        const bool same = line->header() == header && line->sampleCount() == o.samples
+            && line->traceCount() == d.traceCount()
+            && hasSize(d.segyPath, d.traceOffset(d.traceCount()))
+            && hasSize(d.mhdPath, 8 * qint64(d.traceCount()));
+        if (!same) {
+            std::printf("generating %s: %d x %d traces of %d samples\n", layout.name, layout.shots,
+                        layout.channels, o.samples);
+            std::fflush(stdout);
+            for (const QString &name : QDir(d.folder).entryList(QDir::Files))
+                QFile::remove(QDir(d.folder).filePath(name));
+            if (!writeSegy(d) || !writeMhd(d, header))
+                return false;
+            line->setFileName(d.segyPath);
+            line->setTraceCount(d.traceCount());
+            line->setSampleCount(o.samples);
+            line->setSampleRate(2000);
+            line->setDataCoding(DatasetNameSpace::IbmFloatCoding);
+            line->setHeader(header);
+            if (!m->updateObject(d.id))
+                return false;
+        }
+        datasets->push_back(d);
+    }
+    return true;
+}
+
+struct Measure
+{
+    double seconds = 0.0;
+    qint64 traces = 0;
+    qint64 bytes = 0;
+
+    void add(const Measure &other)
+    {
+        seconds += other.seconds;
+        traces += other.traces;
+        bytes += other.bytes;
+    }
+    double mbPerSecond() const { return seconds > 0 ? bytes / seconds / 1e6 : 0.0; }
+    double tracesPerSecond() const { return seconds > 0 ? traces / seconds : 0.0; }
+};
+
+// One gather through the reader; the traces are freed outside the timing.
+Measure readerGather(DatasetYIndexFile &reader, const Dataset &d, const QString &query)
+{
+    Measure m;
+    DatasetTraceList list;
+    m.seconds = timed([&] {
+        if (reader.executeQuery(query))
+            list = reader.traces();
+    });
+    if (list.isEmpty())
+        std::fprintf(stderr, "query %s read nothing: %s\n", qPrintable(query),
+                     qPrintable(reader.lastError()));
+    m.traces = list.size();
+    m.bytes = m.traces * d.traceBytes();
+    list.clear();
+    return m;
+}
+
+int preadAll(int fd, char *to, qint64 bytes, qint64 offset)
+{
+    while (bytes > 0) {
+        const ssize_t n = pread(fd, to, size_t(std::min(bytes, chunkBytes)), offset);
+        if (n <= 0)
+            return -1;
+        to += n;
+        offset += n;
+        bytes -= n;
+    }
+    return 0;
+}
+
+// The samples of each trace in BUFFER converted to floats.
+void convertTraces(const Dataset &d, char *buffer, qint64 traces, std::vector<float> &out)
+{
+    for (qint64 t = 0; t < traces; ++t) {
+        auto *samples = reinterpret_cast<int *>(buffer + t * d.traceBytes() + traceHeaderBytes);
+        ibm2float(samples, reinterpret_cast<int *>(out.data()), d.samples);
+    }
+}
+
+// One sequential read (4 MiB reads) of the traces FIRST .. FIRST + COUNT - 1, optionally with
+// the samples converted.
+Measure sequentialRead(const Dataset &d, qint64 first, qint64 count, bool convert)
+{
+    Measure m;
+    m.traces = count;
+    m.bytes = count * d.traceBytes();
+    std::vector<char> buffer(size_t(m.bytes));
+    std::vector<float> out(size_t(d.samples));
+    const int fd = ::open(QFile::encodeName(d.segyPath), O_RDONLY);
+    m.seconds = timed([&] {
+        preadAll(fd, buffer.data(), m.bytes, d.traceOffset(first));
+        if (convert)
+            convertTraces(d, buffer.data(), count, out);
+    });
+    ::close(fd);
+    return m;
+}
+
+// A pread of each listed trace (header and samples) in order, with the samples converted.
+Measure scatteredRead(const Dataset &d, const std::vector<qint64> &traces)
+{
+    Measure m;
+    m.traces = qint64(traces.size());
+    m.bytes = m.traces * d.traceBytes();
+    std::vector<char> buffer(size_t(d.traceBytes()));
+    std::vector<float> out(size_t(d.samples));
+    const int fd = ::open(QFile::encodeName(d.segyPath), O_RDONLY);
+    m.seconds = timed([&] {
+        for (qint64 t : traces) {
+            preadAll(fd, buffer.data(), d.traceBytes(), d.traceOffset(t));
+            convertTraces(d, buffer.data(), 1, out);
+        }
+    });
+    ::close(fd);
+    return m;
+}
+
+// The index core's own walk (next + trace) over the query, without the dataset library.
+Measure coreWalk(const Dataset &d, const QStringList &keys, const QString &query)
+{
+    DBDataset *line = dynamic_cast<DBDataset *>(DBManager::instance()->object(d.id));
+    DatasetPassport passport;
+    passport.addValue(QStringLiteral("BITS"), 32);
+    passport.addValue(QStringLiteral("NUMSMP"), d.samples);
+    passport.addValue(QStringLiteral("QTR"), d.traceCount());
+    for (int i = 0; i < line->header().count(); ++i) {
+        const DatasetHeaderWord &w = line->header().at(i);
+        passport.addValue(w.name() + QStringLiteral("_min"), w.minimum());
+        passport.addValue(w.name() + QStringLiteral("_max"), w.maximum());
+    }
+    IndexFileCore core(line->name(), d.folder, d.segyPath, QStringLiteral("segy"), passport, keys);
+    TraceHeaderMap map = toTraceHeaderMap(line->header());
+    core.setTraceHeaderMap(&map);
+    Trace trace(&map);
+    Trace *filled = &trace;
+    const auto walk = [&](Measure *m) {
+        if (!core.prepare(query) || !core.firstTracePosition())
+            return;
+        while (core.next() && core.trace(&filled))
+            ++m->traces;
+    };
+    // The first walk loads the tables the reader keeps loaded between queries.
+    Measure first;
+    walk(&first);
+    Measure m;
+    m.seconds = timed([&] { walk(&m); });
+    m.bytes = m.traces * d.traceBytes();
+    return m;
+}
+
+void printLine(const char *what, const char *state, const Measure &m, int gathers)
+{
+    std::printf("  %-34s %-5s %10.0f traces/s %9.1f MB/s %9.2f ms/gather\n", what, state,
+                m.tracesPerSecond(), m.mbPerSecond(), 1000.0 * m.seconds / std::max(gathers, 1));
+}
+
+double ratio(const Measure &reader, const Measure &peer)
+{
+    return peer.mbPerSecond() > 0 ? reader.mbPerSecond() / peer.mbPerSecond() : 0.0;
+}
+
+void printRatio(const char *what, const Measure &reader, const Measure &peer)
+{
+    std::printf("  ratio %-48s %5.2f\n", what, ratio(reader, peer));
+}
+
+void printTarget(const char *what, const Measure &reader, const Measure &peer, double target)
+{
+    const double r = ratio(reader, peer);
+    std::printf("  target %-47s %5.2f (>= %.2f: %s)\n", what, r, target,
+                r >= target ? "met" : "MISSED");
+}
+
+// What one case measures, each summed over its gathers.
+struct Rows
+{
+    Measure readerCold, readerWarm;
+    Measure sequentialCold, sequentialWarm; // the same number of bytes in one run
+    Measure peerCold, peerWarm; // the case's own peer
+    Measure coreWarm; // the index core's walk
+};
+
+// The gathers of one case: "FFID n" (SCATTERED false: every trace of a shot, stored in a row)
+// or "CHAN c" (one trace per shot). Peers: a sequential read of the shot plus conversion, or a
+// pread of each trace in the gather's order plus conversion.
+void gatherCase(const Dataset &d, bool scattered, int gathers)
+{
+    const int gatherCount = scattered ? d.layout.channels : d.layout.shots;
+    const int gatherSize = scattered ? d.layout.shots : d.layout.channels;
+    const QStringList keys = scattered
+        ? QStringList { QStringLiteral("CHAN"), QStringLiteral("FFID") }
+        : QStringList { QStringLiteral("FFID"), QStringLiteral("CHAN") };
+    const QString pattern =
+        QStringLiteral("%1 %2 : %3 *").arg(keys.at(0), QStringLiteral("%1"), keys.at(1));
+    if (scattered) {
+        std::printf("\n%s: scattered gathers \"CHAN c\" of %d traces, %.2f MB apart\n",
+                    d.layout.name, gatherSize, d.layout.channels * d.traceBytes() / 1e6);
+    } else {
+        std::printf("\n%s: file-order gathers \"FFID n\" of %d traces\n", d.layout.name,
+                    gatherSize);
+    }
+    DatasetYIndexFile reader(d.id);
+    readerGather(reader, d, pattern.arg(1)); // builds the index when missing
+    Rows r;
+    const int n = std::min(gathers, gatherCount);
+    for (int g = 0; g < n; ++g) {
+        const int value = 1 + g * std::max(1, gatherCount / n);
+        const QString query = pattern.arg(value);
+        std::vector<qint64> traces;
+        for (int i = 0; i < gatherSize; ++i) {
+            traces.push_back(scattered ? qint64(i) * d.layout.channels + value - 1
+                                       : qint64(value - 1) * d.layout.channels + i);
+        }
+        const auto peer = [&] {
+            return scattered ? scatteredRead(d, traces)
+                             : sequentialRead(d, traces.front(), gatherSize, true);
+        };
+        dropCache(d);
+        r.readerCold.add(readerGather(reader, d, query));
+        r.readerWarm.add(readerGather(reader, d, query));
+        dropCache(d);
+        r.sequentialCold.add(sequentialRead(d, traces.front(), gatherSize, false));
+        r.sequentialWarm.add(sequentialRead(d, traces.front(), gatherSize, false));
+        dropCache(d);
+        r.peerCold.add(peer());
+        r.peerWarm.add(peer());
+        r.coreWarm.add(coreWalk(d, keys, query));
+    }
+    const char *peerName = scattered ? "pread per trace + ibm2float" : "sequential + ibm2float";
+    printLine("reader", "cold", r.readerCold, n);
+    printLine("reader", "warm", r.readerWarm, n);
+    printLine("sequential read of as many bytes", "cold", r.sequentialCold, n);
+    printLine("sequential read of as many bytes", "warm", r.sequentialWarm, n);
+    printLine(peerName, "cold", r.peerCold, n);
+    printLine(peerName, "warm", r.peerWarm, n);
+    printLine("index core walk (next + trace)", "warm", r.coreWarm, n);
+    printRatio("reader / sequential read, cold", r.readerCold, r.sequentialCold);
+    printRatio("reader / sequential read, warm", r.readerWarm, r.sequentialWarm);
+    printRatio("reader / index core walk, warm", r.readerWarm, r.coreWarm);
+    if (scattered) {
+        printTarget("reader / pread loop, cold", r.readerCold, r.peerCold, 0.7);
+        printTarget("reader / pread loop, warm", r.readerWarm, r.peerWarm, 0.7);
+    } else {
+        printTarget("reader / sequential read, cold", r.readerCold, r.sequentialCold, 0.7);
+        printTarget("reader / sequential read + conversion, warm", r.readerWarm, r.peerWarm, 0.5);
+    }
+}
+
+// ibm2float against memcpy of the same 64 MiB buffer (best of five).
+void conversionSpeed(bool tiny)
+{
+    const size_t words = tiny ? (1 << 16) : (16 << 20);
+    std::vector<int> from(words), to(words);
+    for (size_t i = 0; i < words; ++i)
+        from[i] = int(qToBigEndian(quint32(0x41100000u + (i & 0xFFFF))));
+    double convert = 1e9, copy = 1e9;
+    for (int rep = 0; rep < 5; ++rep) {
+        convert = std::min(convert, timed([&] { ibm2float(from.data(), to.data(), int(words)); }));
+        copy = std::min(copy, timed([&] { std::memcpy(to.data(), from.data(), words * 4); }));
+    }
+    const double gb = words * 4 / 1e9;
+    std::printf("\nibm2float %.2f GB/s, memcpy %.2f GB/s (%.0f%%)\n", gb / convert, gb / copy,
+                100.0 * copy / convert);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--tiny") {
+            o.makeTiny();
+        } else if (arg == "--dir" && i + 1 < argc) {
+            o.dir = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == "--gathers" && i + 1 < argc) {
+            o.gathers = std::max(1, QByteArray(argv[++i]).toInt());
+        } else if (arg == "--case" && i + 1 < argc) {
+            o.only = QByteArray(argv[++i]);
+        } else if (arg == "--keep") {
+            o.keep = true;
+        } else {
+            std::fprintf(
+                stderr, "usage: %s [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C] [--keep]\n",
+                argv[0]);
+            return 2;
+        }
+    }
+    std::vector<Dataset> datasets;
+    const Clock::time_point start = Clock::now();
+    if (!prepareStore(o, &datasets)) {
+        std::fprintf(stderr, "cannot prepare the store in %s: %s\n", qPrintable(o.dir),
+                     qPrintable(DBManager::instance()->lastError()));
+        return 1;
+    }
+    std::printf("store ready in %.1f s (%s)\n", secondsSince(start), qPrintable(o.dir));
+    const auto wanted = [&o](const char *name) { return o.only.isEmpty() || o.only == name; };
+    if (wanted("A"))
+        gatherCase(datasets[0], false, o.gathers);
+    if (wanted("B"))
+        gatherCase(datasets[1], false, o.gathers);
+    if (wanted("C"))
+        gatherCase(datasets[2], true, o.gathers);
+    if (o.only.isEmpty())
+        conversionSpeed(o.samples < 3000);
+    DBManager::deleteInstance();
+    // The tiny run leaves nothing behind; the full data is worth keeping for the next run.
+    if (!o.keep && o.samples < 3000)
+        QDir(o.dir).removeRecursively();
+    return 0;
+}

@@ -1,0 +1,286 @@
+#include "attributealgorithms.h"
+
+#include "ffthelper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr double TaperFraction = 0.1;
+constexpr double MaximumCorrelation = 1.0 - 1e-6;
+// Above this many lags the correlation goes through the FFT.
+constexpr int DirectLagLimit = 64;
+
+// Spacing of the spectrum points: N points cover 0 .. Nyquist.
+double frequencyStep(int N, float dt)
+{
+    return 1.0 / (2.0 * N * double(dt));
+}
+
+// Weight of sample i of n under the Tukey taper.
+double taperWeight(int i, int n, int taperLength)
+{
+    const int fromEnd = std::min(i, n - 1 - i);
+    if (fromEnd >= taperLength)
+        return 1.0;
+    return 0.5 * (1.0 - std::cos(M_PI * (fromEnd + 0.5) / taperLength));
+}
+
+// The Tukey weights of n samples; the last length asked for is kept per thread, as the windows
+// of one seismogram mostly share a length.
+const std::vector<float> &taperWeights(int n, double *sum)
+{
+    thread_local std::vector<float> weights;
+    thread_local double weightSum = 0;
+    if (int(weights.size()) != n) {
+        weights.resize(size_t(n));
+        weightSum = 0;
+        const int taperLength = int(std::lround(TaperFraction * n));
+        for (int i = 0; i < n; ++i) {
+            weights[size_t(i)] = float(taperWeight(i, n, taperLength));
+            weightSum += weights[size_t(i)];
+        }
+    }
+    *sum = weightSum;
+    return weights;
+}
+
+double mean(const float *x, int n)
+{
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += x[i];
+    return sum / n;
+}
+
+std::vector<float> centred(const float *x, int n)
+{
+    const double m = mean(x, n);
+    std::vector<float> out(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        out[size_t(i)] = float(x[i] - m);
+    return out;
+}
+
+double energy(const std::vector<float> &x)
+{
+    double sum = 0;
+    for (float v : x)
+        sum += double(v) * v;
+    return sum;
+}
+
+// sum(a[i] * b[i + lag]) over the indexes where both exist. Four partial sums keep the
+// multiply-adds independent.
+double correlationAt(const std::vector<float> &a, const std::vector<float> &b, int lag)
+{
+    const int na = int(a.size()), nb = int(b.size());
+    const int first = std::max(0, -lag), last = std::min(na, nb - lag);
+    const float *x = a.data(), *y = b.data() + lag;
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    int i = first;
+    for (; i + 3 < last; i += 4) {
+        s0 += double(x[i] * y[i]);
+        s1 += double(x[i + 1] * y[i + 1]);
+        s2 += double(x[i + 2] * y[i + 2]);
+        s3 += double(x[i + 3] * y[i + 3]);
+    }
+    for (; i < last; ++i)
+        s0 += double(x[i] * y[i]);
+    return (s0 + s1) + (s2 + s3);
+}
+
+double maximumCorrelationDirect(const std::vector<float> &a, const std::vector<float> &b,
+                                int maxLag)
+{
+    double best = -1e300;
+    for (int lag = -maxLag; lag <= maxLag; ++lag)
+        best = std::max(best, correlationAt(a, b, lag));
+    return best;
+}
+
+// The same through one pair of transforms: the inverse of conj(A) * B holds the correlation at
+// lag t at index t, and at index nfft + t for negative lags (no wrap with nfft >= na + nb).
+double maximumCorrelationFft(const std::vector<float> &a, const std::vector<float> &b, int maxLag)
+{
+    const int na = int(a.size()), nb = int(b.size());
+    const int nfft = FftHelper::nextPowerOfTwo(na + nb);
+    FftHelper *fft = FftHelper::instance();
+    FftHelper::RealBuffer ra = FftHelper::allocReal(nfft), rb = FftHelper::allocReal(nfft);
+    std::fill(ra.get(), ra.get() + nfft, 0.0f);
+    std::fill(rb.get(), rb.get() + nfft, 0.0f);
+    std::copy(a.begin(), a.end(), ra.get());
+    std::copy(b.begin(), b.end(), rb.get());
+    FftHelper::ComplexBuffer ca = FftHelper::allocComplex(nfft), cb = FftHelper::allocComplex(nfft);
+    fft->forward(nfft, ra.get(), ca.get());
+    fft->forward(nfft, rb.get(), cb.get());
+    for (int k = 0; k <= nfft / 2; ++k) {
+        const float re = ca[k][0] * cb[k][0] + ca[k][1] * cb[k][1];
+        const float im = ca[k][0] * cb[k][1] - ca[k][1] * cb[k][0];
+        ca[k][0] = re;
+        ca[k][1] = im;
+    }
+    fft->inverse(nfft, ca.get(), ra.get());
+    const int upper = std::min(maxLag, nb - 1), lower = std::min(maxLag, na - 1);
+    double best = -1e300;
+    for (int lag = -lower; lag <= upper; ++lag)
+        best = std::max(best, double(ra[lag >= 0 ? lag : nfft + lag]) / nfft);
+    return best;
+}
+
+// Linear crossing of the threshold between points k0 and k1 (values on both sides of it).
+double crossing(const float *s, int k0, int k1, double threshold)
+{
+    const double v0 = s[k0], v1 = s[k1];
+    const double t = v1 == v0 ? 0.0 : (threshold - v0) / (v1 - v0);
+    return k0 + t * (k1 - k0);
+}
+
+// Common checks of the cut-off readings; the threshold on success.
+bool cutThreshold(const float *s, int N, float dt, float level, float *amplitude, double *threshold)
+{
+    if (N <= 0 || !s || dt <= 0 || !(level > 0.0f && level <= 1.0f))
+        return false;
+    const float peak = *std::max_element(s, s + N);
+    if (!(peak > 0.0f))
+        return false;
+    *threshold = double(level) * peak;
+    if (amplitude)
+        *amplitude = float(*threshold);
+    return true;
+}
+
+float cutFrequency(const float *s, int N, float dt, float level, float *amplitude, bool *ok,
+                   bool low)
+{
+    double threshold = 0;
+    const bool found = cutThreshold(s, N, dt, level, amplitude, &threshold);
+    if (ok)
+        *ok = found;
+    if (!found)
+        return 0.0f;
+    double position = 0;
+    if (low) {
+        int k = 0;
+        while (s[k] < threshold)
+            ++k;
+        position = k == 0 ? 0.0 : crossing(s, k - 1, k, threshold);
+    } else {
+        int k = N - 1;
+        while (s[k] < threshold)
+            --k;
+        position = k == N - 1 ? double(k) : crossing(s, k + 1, k, threshold);
+    }
+    return float(position * frequencyStep(N, dt));
+}
+
+} // namespace
+
+void spectrum(const float *x, int n, float *&s, int &N)
+{
+    s = nullptr;
+    N = 0;
+    if (n <= 0 || !x)
+        return;
+    const int nfft = FftHelper::nextPowerOfTwo(2 * n);
+    double weights = 0;
+    const std::vector<float> &taper = taperWeights(n, &weights);
+    const float m = float(mean(x, n));
+    FftHelper::RealBuffer in = FftHelper::allocReal(nfft);
+    for (int i = 0; i < n; ++i)
+        in[i] = (x[i] - m) * taper[size_t(i)];
+    std::fill(in.get() + n, in.get() + nfft, 0.0f);
+    FftHelper::ComplexBuffer out = FftHelper::allocComplex(nfft);
+    FftHelper::instance()->forward(nfft, in.get(), out.get());
+    N = nfft / 2;
+    s = new float[size_t(N)];
+    const float scale = float(2.0 / weights);
+    for (int k = 0; k < N; ++k)
+        s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
+}
+
+void smoothSpectrum(const float *in, int N, float *out, int p)
+{
+    if (N <= 0)
+        return;
+    if (p <= 1) {
+        std::copy(in, in + N, out);
+        return;
+    }
+    // Prefix sums make every average O(1).
+    std::vector<double> prefix(size_t(N) + 1, 0.0);
+    for (int k = 0; k < N; ++k)
+        prefix[size_t(k) + 1] = prefix[size_t(k)] + in[k];
+    const int before = (p - 1) / 2, after = p - 1 - before;
+    for (int k = 0; k < N; ++k) {
+        const int first = std::max(0, k - before), last = std::min(N - 1, k + after);
+        out[k] = float((prefix[size_t(last) + 1] - prefix[size_t(first)]) / (last - first + 1));
+    }
+}
+
+float dominantFrequency(const float *s, int N, float dt)
+{
+    if (N <= 0 || !s || dt <= 0)
+        return 0.0f;
+    const int k = int(std::max_element(s, s + N) - s);
+    if (!(s[k] > 0.0f))
+        return 0.0f;
+    double position = k;
+    if (k > 0 && k < N - 1) {
+        const double left = s[k - 1], centre = s[k], right = s[k + 1];
+        const double curvature = left - 2.0 * centre + right;
+        if (curvature < 0)
+            position += 0.5 * (left - right) / curvature;
+    }
+    return float(position * frequencyStep(N, dt));
+}
+
+float lowCutFrequency(const float *s, int N, float dt, float level, float *amplitude, bool *ok)
+{
+    return cutFrequency(s, N, dt, level, amplitude, ok, true);
+}
+
+float highCutFrequency(const float *s, int N, float dt, float level, float *amplitude, bool *ok)
+{
+    return cutFrequency(s, N, dt, level, amplitude, ok, false);
+}
+
+float signalNoise(const float *a, int na, const float *b, int nb, float dt, float shift, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (na < 2 || nb < 2 || !a || !b || !(dt > 0))
+        return 0.0f;
+    const std::vector<float> ca = centred(a, na), cb = centred(b, nb);
+    const double norm = std::sqrt(energy(ca) * energy(cb));
+    if (!(norm > 0))
+        return 0.0f;
+    const int maxLag = int(std::lround(std::max(0.0f, shift) / dt));
+    const double best = maxLag > DirectLagLimit ? maximumCorrelationFft(ca, cb, maxLag)
+                                                : maximumCorrelationDirect(ca, cb, maxLag);
+    const double c = std::clamp(best / norm, 0.0, MaximumCorrelation);
+    if (ok)
+        *ok = true;
+    return float(std::sqrt(c / (1.0 - c)));
+}
+
+bool isDeadSignal(const float *x, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (std::fabs(x[i]) > 1e-20f)
+            return false;
+    }
+    return true;
+}
+
+bool isNoiseSignal(const float *x, int end, float factor, float ratio)
+{
+    if (end <= 0 || !(factor > 0))
+        return false;
+    double sum = 0;
+    for (int i = 0; i < end; ++i)
+        sum += double(x[i]) * x[i];
+    return std::sqrt(sum / end) * factor > ratio;
+}

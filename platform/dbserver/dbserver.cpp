@@ -1,0 +1,406 @@
+#include "dbserver.h"
+
+#include "dbserveraccounts.h"
+#include "dbserverconnection.h"
+#include "dbserversession.h"
+
+#include <dbmanager.h>
+#include <dbmanagerlocalimplementation.h>
+#include <dbobject.h>
+#include <dbobjecttype.h>
+#include <dburlquery.h>
+#include <transportcipher.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QRandomGenerator>
+#include <QStringList>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const qint64 sessionLifetime = 10 * 60 * 1000; // ms a detached session is kept
+
+void log(const QString &message)
+{
+    std::fprintf(stderr, "%s %s\n", qPrintable(QDateTime::currentDateTime().toString(Qt::ISODate)),
+                 qPrintable(message));
+    std::fflush(stderr);
+}
+
+QString item(const QUrl &url, const char *key)
+{
+    return DBUrlQuery::itemValue(url, QLatin1String(key));
+}
+
+QUrl answer(bool yes, const QString &error = QString())
+{
+    QUrl reply;
+    DBUrlQuery::addItem(reply, QStringLiteral("result"), yes ? "yes" : "no");
+    DBUrlQuery::addItem(reply, QStringLiteral("error"), error);
+    return reply;
+}
+
+QUrl malformed(const QString &what)
+{
+    return answer(false, DBServer::tr("Malformed request: %1").arg(what));
+}
+
+// A decimal item; false when it is missing or no number.
+bool intItem(const QUrl &request, const char *key, int *value)
+{
+    bool ok = false;
+    *value = item(request, key).toInt(&ok, 10);
+    return ok;
+}
+
+QString newToken()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
+}
+
+void appendItems(QUrl &reply, const QUrl &items)
+{
+    for (const DBUrlQuery::Item &pair : DBUrlQuery::items(items))
+        DBUrlQuery::addItem(reply, pair.first, pair.second);
+}
+
+} // namespace
+
+DBServer::DBServer(const QString &dataPath, DBServerAccounts *accounts, QObject *parent)
+    : QObject(parent)
+    , m_dataPath(dataPath)
+    , m_accounts(accounts)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &DBServer::accept);
+    auto *purge = new QTimer(this);
+    connect(purge, &QTimer::timeout, this, &DBServer::purgeSessions);
+    purge->start(60 * 1000);
+}
+
+DBServer::~DBServer()
+{
+    shutdown();
+    qDeleteAll(m_sessions);
+}
+
+bool DBServer::listen(const QHostAddress &address, quint16 port)
+{
+    return m_server.listen(address, port);
+}
+QString DBServer::errorString() const
+{
+    return m_server.errorString();
+}
+QHostAddress DBServer::serverAddress() const
+{
+    return m_server.serverAddress();
+}
+quint16 DBServer::serverPort() const
+{
+    return m_server.serverPort();
+}
+
+void DBServer::shutdown()
+{
+    m_server.close();
+    m_accounts->finish();
+    for (DBManager *manager : qAsConst(m_stores)) {
+        manager->close();
+        delete manager;
+    }
+    m_stores.clear();
+}
+
+void DBServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        auto *connection = new DBServerConnection(socket, this);
+        log(QStringLiteral("connection from %1").arg(connection->peer()));
+        connect(socket, &QTcpSocket::readyRead, connection,
+                [this, connection] { receive(connection); });
+        connect(socket, &QTcpSocket::disconnected, connection, [this, connection] {
+            log(QStringLiteral("disconnected %1").arg(connection->peer()));
+            if (DBServerSession *session = connection->session()) {
+                session->connection = nullptr;
+                session->detached.start();
+            }
+            connection->deleteLater();
+        });
+    }
+}
+
+void DBServer::drop(DBServerConnection *connection, const QString &reason)
+{
+    log(QStringLiteral("dropped %1: %2").arg(connection->peer(), reason));
+    connection->frames().clear();
+    connection->socket()->abort();
+}
+
+void DBServer::receive(DBServerConnection *connection)
+{
+    connection->frames().append(connection->socket()->readAll());
+    QByteArray payload;
+    while (connection->frames().takePayload(&payload)) {
+        const QString text = decipherTransportText(QString::fromLatin1(payload));
+        const QUrl request = DBUrlQuery::fromString(text);
+        if (text.isEmpty() || item(request, "query").isEmpty() || item(request, "test").isEmpty()) {
+            drop(connection, QStringLiteral("a request that is no request"));
+            return;
+        }
+        m_queue.append({ connection, request, text });
+    }
+    if (connection->frames().isBroken()) {
+        drop(connection, QStringLiteral("bad framing"));
+        return;
+    }
+    processNext();
+}
+
+void DBServer::send(DBServerConnection *connection, QUrl reply, const QString &test)
+{
+    DBUrlQuery::addItem(reply, QStringLiteral("test"), test);
+    writeText(connection, DBUrlQuery::toString(reply));
+}
+
+void DBServer::writeText(DBServerConnection *connection, const QString &text)
+{
+    connection->socket()->write(DBWireFrame::frame(encipherTransportText(text).toLatin1()));
+    connection->socket()->flush(); // now, not after the next turn of the event loop
+}
+
+void DBServer::processNext()
+{
+    while (!m_busy && !m_queue.isEmpty()) {
+        const Pending pending = m_queue.takeFirst();
+        DBServerConnection *connection = pending.connection;
+        if (!connection || connection->socket()->state() != QAbstractSocket::ConnectedState)
+            continue;
+        const QString test = item(pending.request, "test");
+        if (item(pending.request, "query") == QLatin1String("signIn")) {
+            signIn(connection, pending.request);
+            continue;
+        }
+        DBServerSession *session = connection->session();
+        if (!session || item(pending.request, "login") != session->login) {
+            send(connection, answer(false, tr("Not signed in")), test);
+            continue;
+        }
+        // A resent request is answered from memory: it runs only once.
+        if (test == session->lastTest) {
+            if (pending.text == session->lastText) {
+                writeText(connection, session->lastReply);
+            } else {
+                send(connection, malformed(tr("the echo belongs to another request")), test);
+            }
+            continue;
+        }
+        QUrl reply = dispatch(session, pending.request);
+        DBUrlQuery::addItem(reply, QStringLiteral("test"), test);
+        session->lastTest = test;
+        session->lastText = pending.text;
+        session->lastReply = DBUrlQuery::toString(reply);
+        writeText(connection, session->lastReply);
+    }
+}
+
+void DBServer::signIn(DBServerConnection *connection, const QUrl &request)
+{
+    const QString login = item(request, "login");
+    const QString token = item(request, "session");
+    const QString test = item(request, "test");
+    const QString peer = connection->peer();
+    m_busy = true;
+    QPointer<DBServerConnection> guard(connection);
+    m_accounts->verify(login, item(request, "password"), [=](bool accepted) {
+        m_busy = false;
+        log(QStringLiteral("sign-in of %1 from %2 %3")
+                .arg(login, peer, accepted ? "accepted" : "refused"));
+        if (guard) {
+            if (!accepted) {
+                send(guard, answer(false, tr("Wrong login or password")), test);
+            } else {
+                DBServerSession *session = m_sessions.value(token, nullptr);
+                if (!session || session->login != login) {
+                    session = new DBServerSession;
+                    session->login = login;
+                    session->token = newToken();
+                    m_sessions.insert(session->token, session);
+                }
+                if (session->connection && session->connection != guard)
+                    session->connection->setSession(nullptr);
+                if (guard->session() && guard->session() != session)
+                    guard->session()->connection = nullptr;
+                session->connection = guard;
+                guard->setSession(session);
+                QUrl reply = answer(true);
+                DBUrlQuery::addItem(reply, QStringLiteral("session"), session->token);
+                send(guard, reply, test);
+            }
+        }
+        processNext();
+    });
+}
+
+DBManager *DBServer::store(const QString &login, QString *error)
+{
+    if (DBManager *manager = m_stores.value(login, nullptr))
+        return manager;
+    if (!DBManagerImplementation::isValidLogin(login)) {
+        *error = tr("Invalid login");
+        return nullptr;
+    }
+    auto *manager = new DBManager(this);
+    auto *local = new DBManagerLocalImplementation(manager);
+    local->setDatabaseName(login + QStringLiteral(".sqlite"));
+    manager->setImplementation(local);
+    manager->setDatabasePath(QDir(m_dataPath).filePath(QStringLiteral("projects")));
+    connect(manager, &DBManager::failed, this, [this] { m_failed = true; });
+    if (!manager->open()) {
+        *error = manager->lastError();
+        delete manager;
+        return nullptr;
+    }
+    m_stores.insert(login, manager);
+    return manager;
+}
+
+QUrl DBServer::dispatch(DBServerSession *session, const QUrl &request)
+{
+    const QString query = item(request, "query");
+    if (query == QLatin1String("databaseIsOpen"))
+        return answer(session->databaseOpen);
+    if (query == QLatin1String("openDatabase")) {
+        QString error;
+        if (!store(session->login, &error))
+            return answer(false, error);
+        session->databaseOpen = true;
+        return answer(true);
+    }
+    if (query == QLatin1String("closeDatabase")) {
+        session->databaseOpen = false;
+        return answer(true);
+    }
+    static const QStringList recordQueries = {
+        "getType",      "getObjectById", "getObjectByUniqueSet", "getObjectIds",
+        "createObject", "updateObject",  "removeObject"
+    };
+    if (!recordQueries.contains(query))
+        return malformed(query);
+    if (!session->databaseOpen)
+        return answer(false, tr("The project database is not open"));
+    return databaseRequest(session, query, request);
+}
+
+QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, const QUrl &request)
+{
+    QString error;
+    DBManager *manager = store(session->login, &error);
+    if (!manager)
+        return answer(false, error);
+    DBManagerImplementation *backEnd = manager->implementation();
+    m_failed = false;
+    int type = 0, id = 0, parentId = 0, state = 0;
+    const QString name = item(request, "name");
+    auto failure = [&] { return answer(false, manager->lastError()); };
+    auto recordReply = [&](DBObject *record) {
+        if (m_failed)
+            return failure();
+        if (!record)
+            return answer(false);
+        QUrl reply = answer(true);
+        QUrl form;
+        record->writeToUrl(form);
+        appendItems(reply, form);
+        return reply;
+    };
+
+    if (query == QLatin1String("getType")) {
+        if (!intItem(request, "type", &type) || !manager->objectType(DBNameSpace::ObjectType(type)))
+            return malformed(QStringLiteral("type"));
+        QUrl reply = answer(true), form;
+        manager->objectType(DBNameSpace::ObjectType(type))->writeToUrl(form);
+        appendItems(reply, form);
+        return reply;
+    }
+    if (query == QLatin1String("getObjectById")) {
+        if (!intItem(request, "objectId", &id))
+            return malformed(QStringLiteral("objectId"));
+        return recordReply(backEnd->object(id));
+    }
+    if (query == QLatin1String("getObjectByUniqueSet")) {
+        if (!intItem(request, "type", &type) || !intItem(request, "parentId", &parentId))
+            return malformed(QStringLiteral("type, parentId"));
+        return recordReply(backEnd->object(DBNameSpace::ObjectType(type), name, parentId));
+    }
+    if (query == QLatin1String("getObjectIds")) {
+        if (!intItem(request, "types", &type) || !intItem(request, "parentId", &parentId)
+            || !intItem(request, "state", &state) || state < 0 || state > 2)
+            return malformed(QStringLiteral("types, parentId, state"));
+        const QList<DBObject *> records =
+            backEnd->objects(type, parentId, DBNameSpace::ObjectState(state));
+        if (m_failed)
+            return failure();
+        QStringList ids;
+        for (const DBObject *record : records)
+            ids << QString::number(record->objectId());
+        QUrl reply = answer(true);
+        DBUrlQuery::addItem(reply, QStringLiteral("objectIds"), ids.join(QLatin1Char(',')));
+        return reply;
+    }
+    if (query == QLatin1String("createObject")) {
+        if (!intItem(request, "type", &type) || !intItem(request, "parentId", &parentId)
+            || !manager->objectType(DBNameSpace::ObjectType(type)))
+            return malformed(QStringLiteral("type, parentId"));
+        DBObject *record =
+            backEnd->createObject(DBNameSpace::ObjectType(type), name, parentId, false);
+        if (!record || m_failed)
+            return failure();
+        QUrl reply = answer(true);
+        DBUrlQuery::addItem(reply, QStringLiteral("objectId"), record->objectId());
+        return reply;
+    }
+    if (query == QLatin1String("updateObject")) {
+        if (!intItem(request, "objectId", &id) || !intItem(request, "type", &type))
+            return malformed(QStringLiteral("objectId, type"));
+        DBObject *record = backEnd->object(id);
+        if (m_failed)
+            return failure();
+        if (!record)
+            return answer(false, tr("There is no object %1").arg(id));
+        if (int(record->type()) != type)
+            return malformed(QStringLiteral("type"));
+        QUrl saved;
+        record->writeToUrl(saved);
+        record->readFromUrl(request);
+        if (backEnd->updateObject(id, false) && !m_failed)
+            return answer(true);
+        record->readFromUrl(saved);
+        return failure();
+    }
+    // removeObject
+    if (!intItem(request, "objectId", &id))
+        return malformed(QStringLiteral("objectId"));
+    if (!backEnd->removeObject(id, true, false) || m_failed)
+        return failure();
+    return answer(true);
+}
+
+void DBServer::purgeSessions()
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+        DBServerSession *session = it.value();
+        if (!session->connection && session->detached.isValid()
+            && session->detached.elapsed() > sessionLifetime) {
+            delete session;
+            it = m_sessions.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#ifndef DBSERVER_H
+#define DBSERVER_H
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QUrl>
+
+class DBManager;
+class DBServerAccounts;
+class DBServerConnection;
+struct DBServerSession;
+
+// The project-database server: one request at a time, in arrival order, on the main thread.
+// Each login has its own database file under "projects/", opened through the local back end.
+// A session binds a signed-in login to a connection; it survives a reconnection (the client
+// presents its token) and remembers its last reply, so that a resent request runs only once.
+class DBServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    DBServer(const QString &dataPath, DBServerAccounts *accounts, QObject *parent = nullptr);
+    ~DBServer() override;
+
+    bool listen(const QHostAddress &address, quint16 port);
+    QString errorString() const;
+    QHostAddress serverAddress() const;
+    quint16 serverPort() const;
+    // Stops accepting, lets the running request end and closes the databases.
+    void shutdown();
+
+private:
+    void accept();
+    void receive(DBServerConnection *connection);
+    void drop(DBServerConnection *connection, const QString &reason);
+    void processNext();
+    void signIn(DBServerConnection *connection, const QUrl &request);
+    QUrl dispatch(DBServerSession *session, const QUrl &request);
+    QUrl databaseRequest(DBServerSession *session, const QString &query, const QUrl &request);
+    DBManager *store(const QString &login, QString *error);
+    // Sends a reply with the request's echo appended.
+    void send(DBServerConnection *connection, QUrl reply, const QString &test);
+    void writeText(DBServerConnection *connection, const QString &text);
+    void purgeSessions();
+
+    struct Pending
+    {
+        QPointer<DBServerConnection> connection;
+        QUrl request;
+        QString text;
+    };
+
+    QString m_dataPath;
+    DBServerAccounts *m_accounts;
+    QTcpServer m_server;
+    QList<Pending> m_queue;
+    bool m_busy = false;
+    QHash<QString, DBServerSession *> m_sessions; // by token
+    QHash<QString, DBManager *> m_stores; // by login
+    bool m_failed = false;
+};
+
+#endif // DBSERVER_H

@@ -1,0 +1,287 @@
+#include "dbmanagerremoteimplementation.h"
+
+#include "dbnetworkclient.h"
+#include "dbobject.h"
+#include "dbobjecttype.h"
+#include "dburlquery.h"
+
+#include <QDir>
+#include <QStringList>
+
+namespace {
+
+const int timeoutOut = 30000;
+const int timeoutIn = 5000;
+
+QString item(const QUrl &url, const char *key)
+{
+    return DBUrlQuery::itemValue(url, QLatin1String(key));
+}
+
+bool isNo(const QUrl &reply)
+{
+    return item(reply, "result") == QLatin1String("no");
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+DBManagerRemoteImplementation::DBManagerRemoteImplementation(DBManager *manager)
+    : DBManagerImplementation(manager)
+{ }
+
+QUrl DBManagerRemoteImplementation::request(const char *query,
+                                            const QList<QPair<QString, QString>> &items)
+{
+    QUrl url;
+    DBUrlQuery::addItem(url, QStringLiteral("query"), query);
+    DBUrlQuery::addItem(url, QStringLiteral("login"), DBNetworkClient::instance()->login());
+    for (const auto &pair : items)
+        DBUrlQuery::addItem(url, pair.first, pair.second);
+    return url;
+}
+
+bool DBManagerRemoteImplementation::exchange(const QUrl &request, bool autoconnect, QUrl *reply)
+{
+    DBNetworkClient *client = DBNetworkClient::instance();
+    *reply = client->execute(request, autoconnect, timeoutOut, timeoutIn);
+    // A given-up exchange is empty; a reply without the echo is no answer to this request.
+    if (reply->isEmpty() || !DBUrlQuery::hasItem(*reply, QStringLiteral("test"))) {
+        const QString error = client->lastError();
+        fail(error.isEmpty() ? tr("No reply from the project-database server") : error);
+        return false;
+    }
+    const QString error = item(*reply, "error");
+    if (!error.isEmpty()) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
+bool DBManagerRemoteImplementation::open()
+{
+    QUrl reply;
+    if (!exchange(request("openDatabase"), false, &reply))
+        return false;
+    if (isNo(reply)) {
+        fail(item(reply, "error"));
+        return false;
+    }
+    clearTypes();
+    for (int type = DBNameSpace::Project; type <= DBNameSpace::Window; type <<= 1) {
+        if (!exchange(request("getType", { { QStringLiteral("type"), number(type) } }), true,
+                      &reply))
+            return false;
+        DBObjectType *descriptor = createClassObjectType(DBNameSpace::ObjectType(type));
+        descriptor->readFromUrl(reply);
+        registerType(descriptor);
+    }
+    return true;
+}
+
+bool DBManagerRemoteImplementation::isOpen()
+{
+    const QUrl reply = DBNetworkClient::instance()->execute(request("databaseIsOpen"), true,
+                                                            timeoutOut, timeoutIn);
+    return item(reply, "result") == QLatin1String("yes");
+}
+
+void DBManagerRemoteImplementation::close()
+{
+    QUrl reply;
+    exchange(request("closeDatabase"), true, &reply);
+}
+
+DBObject *DBManagerRemoteImplementation::readRecord(DBNameSpace::ObjectType type, int id,
+                                                    const QUrl &reply)
+{
+    DBObject *record = createClassObject(type, id);
+    if (!record) {
+        fail(tr("Object %1 has the unknown type %2").arg(id).arg(int(type)));
+        return nullptr;
+    }
+    record->readFromUrl(reply);
+    cacheObject(record);
+    return record;
+}
+
+DBObject *DBManagerRemoteImplementation::object(int id)
+{
+    if (DBObject *record = cachedObject(id))
+        return record;
+    QUrl reply;
+    if (!exchange(request("getObjectById", { { QStringLiteral("objectId"), number(id) } }), true,
+                  &reply)
+        || isNo(reply))
+        return nullptr;
+    bool ok = false;
+    const int type = item(reply, "type").toInt(&ok, 10);
+    if (!ok) {
+        fail(tr("Malformed reply"));
+        return nullptr;
+    }
+    return readRecord(DBNameSpace::ObjectType(type), id, reply);
+}
+
+DBObject *DBManagerRemoteImplementation::object(DBNameSpace::ObjectType type, const QString &name,
+                                                int parentId)
+{
+    if (DBObject *record = findCachedObject(type, name, parentId))
+        return record;
+    QUrl reply;
+    if (!exchange(request("getObjectByUniqueSet",
+                          { { QStringLiteral("type"), number(type) },
+                            { QStringLiteral("name"), name },
+                            { QStringLiteral("parentId"), number(parentId) } }),
+                  true, &reply)
+        || isNo(reply))
+        return nullptr;
+    bool ok = false;
+    const int id = item(reply, "objectId").toInt(&ok, 10);
+    if (!ok) {
+        fail(tr("Malformed reply"));
+        return nullptr;
+    }
+    return readRecord(type, id, reply);
+}
+
+QList<DBObject *> DBManagerRemoteImplementation::objects(int typeMask, int parentId,
+                                                         DBNameSpace::ObjectState state)
+{
+    QUrl reply;
+    if (!exchange(request("getObjectIds",
+                          { { QStringLiteral("types"), number(typeMask) },
+                            { QStringLiteral("parentId"), number(parentId) },
+                            { QStringLiteral("state"), number(state) } }),
+                  true, &reply))
+        return {};
+    const QString text = item(reply, "objectIds");
+    QList<int> ids;
+    // An empty item means no ids; any part that is no positive number spoils the reply.
+    for (const QString &part : text.isEmpty() ? QStringList() : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int id = part.toInt(&ok, 10);
+        if (!ok || id <= 0 || part.startsWith(QLatin1Char('+'))) {
+            fail(tr("Malformed reply"));
+            return {};
+        }
+        ids << id;
+    }
+    QList<DBObject *> result;
+    for (int id : qAsConst(ids)) {
+        DBObject *record = object(id);
+        if (!record)
+            return {};
+        result << record;
+    }
+    return result;
+}
+
+DBObject *DBManagerRemoteImplementation::createObject(DBNameSpace::ObjectType type,
+                                                      const QString &name, int parentId,
+                                                      bool updateParent)
+{
+    if (!checkName(name))
+        return nullptr;
+    QUrl reply;
+    if (!exchange(request("createObject",
+                          { { QStringLiteral("type"), number(type) },
+                            { QStringLiteral("name"), name },
+                            { QStringLiteral("parentId"), number(parentId) } }),
+                  true, &reply))
+        return nullptr;
+    if (isNo(reply)) {
+        fail(item(reply, "error"));
+        return nullptr;
+    }
+    bool ok = false;
+    const int id = item(reply, "objectId").toInt(&ok, 10);
+    if (!ok) {
+        fail(tr("Malformed reply"));
+        return nullptr;
+    }
+    DBObject *record = object(id);
+    if (!record)
+        return nullptr;
+    const int parent = record->parentId();
+    if (updateParent && parent >= 0 && object(parent) && !updateObject(parent, true))
+        return nullptr;
+    emit objectCreated(id);
+    return cachedObject(id);
+}
+
+bool DBManagerRemoteImplementation::updateObject(int id, bool updateParent)
+{
+    DBObject *record = object(id);
+    if (!record || !checkName(record->name()))
+        return false;
+    QUrl query = request("updateObject");
+    record->writeToUrl(query);
+    QUrl reply;
+    if (!exchange(query, true, &reply))
+        return false;
+    if (isNo(reply)) {
+        fail(item(reply, "error"));
+        return false;
+    }
+    const int parentId = record->parentId();
+    bool result = true;
+    if (updateParent && parentId >= 0 && object(parentId))
+        result = updateObject(parentId, true);
+    emit objectUpdated(id);
+    return result;
+}
+
+bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool updateParent)
+{
+    emit aboutToRemoveObject(id);
+    const DBObject *record = object(id);
+    if (!record) {
+        // Nothing is sent for a record nobody can find, as in the local back end.
+        fail(tr("There is no object %1").arg(id));
+        return false;
+    }
+    const int parentId = record->parentId();
+    QUrl reply;
+    if (!exchange(request("removeObject", { { QStringLiteral("objectId"), number(id) } }), true,
+                  &reply))
+        return false;
+    if (isNo(reply)) {
+        fail(item(reply, "error"));
+        return false;
+    }
+    if (withChildren) {
+        const QList<DBObject *> children =
+            objects(DBNameSpace::AllTypes, id, DBNameSpace::AnyState);
+        QList<int> childIds;
+        for (const DBObject *child : children)
+            childIds << child->objectId();
+        for (int childId : qAsConst(childIds))
+            removeObject(childId, withChildren, false);
+    }
+    uncacheObject(id);
+    bool result = true;
+    if (updateParent && parentId >= 0 && object(parentId))
+        result = updateObject(parentId, true);
+    emit objectRemoved(id);
+    return result;
+}
+
+QString DBManagerRemoteImplementation::internalPath(DBNameSpace::ObjectType type,
+                                                    const QString &name, int parentId)
+{
+    const QString login = DBNetworkClient::instance()->login();
+    if (!isValidLogin(login))
+        return QString();
+    const DBObject *parent = parentId >= 0 ? object(parentId) : nullptr;
+    const QString path = folderPath(type, name, parent);
+    if (path.isEmpty())
+        return QString();
+    // The login's folder sits between the database path and the object folders.
+    return databasePath() + QDir::separator() + login + path.mid(databasePath().size());
+}

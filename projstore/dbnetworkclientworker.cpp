@@ -1,0 +1,352 @@
+#include "dbnetworkclientworker.h"
+
+#include "dburlquery.h"
+#include "dbwireframe.h"
+#include "tcpsocket.h"
+#include "transportcipher.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QSettings>
+#include <QThread>
+
+// "out:"/"in:" lines of every exchange: the query name and the result, never the request text.
+// QT_LOGGING_RULES="velmoraqc.network.debug=false" silences them.
+Q_LOGGING_CATEGORY(networkLog, "velmoraqc.network")
+
+namespace {
+
+const int connectTimeout = 5000; // ms for one connection attempt
+const int connectPause = 1000; // ms between attempts of a start
+const int attemptBound = 3; // sends, and connection attempts, per exchange or start
+const char *const defaultHost = "127.0.0.1";
+const int defaultPort = 1122;
+
+QString item(const QUrl &url, const char *key)
+{
+    return DBUrlQuery::itemValue(url, QLatin1String(key));
+}
+
+} // namespace
+
+struct DBNetworkClientWorkerPrivate
+{
+    DBNetworkClientShared *shared = nullptr;
+    TcpSocket *socket = nullptr;
+    DBWireFrame frames;
+    QUrl reply;
+    QString lastError;
+    QString host;
+    quint16 port = defaultPort;
+    int lastTest = 0; // "test" values run from 1 per client
+    QString session; // the server's token from the last accepted sign-in
+    bool databaseOpen = false;
+    int writtenState = -1;
+    int writtenError = -2;
+};
+
+DBNetworkClientWorker::DBNetworkClientWorker(DBNetworkClientShared *shared)
+    : d(new DBNetworkClientWorkerPrivate)
+{
+    d->shared = shared;
+}
+
+DBNetworkClientWorker::~DBNetworkClientWorker() = default;
+
+QUrl DBNetworkClientWorker::reply() const
+{
+    return d->reply;
+}
+QString DBNetworkClientWorker::lastError() const
+{
+    return d->lastError;
+}
+
+bool DBNetworkClientWorker::readSettings()
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VelmoraQC"),
+                       QStringLiteral("VelmoraQC-3.1"));
+    // Defaults are written once so that a user finds the keys to change.
+    const struct
+    {
+        const char *key;
+        QVariant value;
+    } defaults[] = { { "ServerHost", QString::fromLatin1(defaultHost) },
+                     { "ServerPort", defaultPort },
+                     { "TransportKey", TransportCipher::defaultKeyText() } };
+    for (const auto &entry : defaults) {
+        if (!settings.contains(QLatin1String(entry.key)))
+            settings.setValue(QLatin1String(entry.key), entry.value);
+    }
+    quint64 key = 0;
+    const QString keyText = settings.value(QStringLiteral("TransportKey")).toString();
+    if (!TransportCipher::parseKey(keyText, &key)) {
+        d->lastError = tr("The setting \"TransportKey\" of %1 is not 16 hexadecimal digits")
+                           .arg(settings.fileName());
+        return false;
+    }
+    TransportCipher::setTransportKey(key);
+    QMutexLocker locker(&d->shared->mutex);
+    d->host = d->shared->host.isEmpty() ? settings.value(QStringLiteral("ServerHost")).toString()
+                                        : d->shared->host;
+    const int port = d->shared->port >= 0 ? d->shared->port
+                                          : settings.value(QStringLiteral("ServerPort")).toInt();
+    if (port <= 0 || port > 65535) {
+        d->lastError = tr("The setting \"ServerPort\" is not a port number");
+        return false;
+    }
+    d->port = quint16(port);
+    return true;
+}
+
+// Writes the socket's state and error only when they change.
+void DBNetworkClientWorker::recordState()
+{
+    const int state = d->socket ? int(d->socket->state()) : int(QAbstractSocket::UnconnectedState);
+    const int error =
+        d->socket ? int(d->socket->error()) : int(QAbstractSocket::UnknownSocketError);
+    d->shared->connected = state == QAbstractSocket::ConnectedState;
+    if (state == d->writtenState && error == d->writtenError)
+        return;
+    d->writtenState = state;
+    d->writtenError = error;
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VelmoraQC"),
+                       QStringLiteral("VelmoraQC-3.1"));
+    settings.setValue(QStringLiteral("networkState"), state);
+    settings.setValue(QStringLiteral("networkError"), error);
+    settings.sync();
+}
+
+void DBNetworkClientWorker::dropSocket()
+{
+    if (d->socket) {
+        d->socket->abort();
+        delete d->socket;
+        d->socket = nullptr;
+    }
+    d->frames.clear();
+    d->shared->connected = false;
+}
+
+bool DBNetworkClientWorker::connectOnce()
+{
+    dropSocket();
+    {
+        // A server set by setServer() takes effect at the next connection.
+        QMutexLocker locker(&d->shared->mutex);
+        if (!d->shared->host.isEmpty())
+            d->host = d->shared->host;
+        if (d->shared->port >= 0)
+            d->port = quint16(d->shared->port);
+    }
+    d->socket = new TcpSocket(this);
+    d->socket->connectToHost(d->host, d->port, QIODevice::ReadWrite);
+    const bool connected = d->socket->waitForConnected(connectTimeout);
+    if (connected)
+        d->socket->resetError();
+    else
+        d->lastError = d->socket->errorString();
+    recordState();
+    return connected;
+}
+
+bool DBNetworkClientWorker::connectWithRetries(int attempts)
+{
+    for (int attempt = 1; attempt <= attempts; ++attempt) {
+        if (connectOnce())
+            return true;
+        if (attempt < attempts)
+            QThread::msleep(connectPause);
+    }
+    return false;
+}
+
+void DBNetworkClientWorker::fail(const QString &error)
+{
+    d->lastError = error;
+    d->reply = QUrl();
+    emit failed();
+}
+
+void DBNetworkClientWorker::start(bool autoconnect)
+{
+    if (!readSettings()) {
+        dropSocket();
+        emit failed();
+        return;
+    }
+    if (!connectWithRetries(autoconnect ? attemptBound : 1) || !signIn(30000, 5000)) {
+        const QString error = d->lastError;
+        dropSocket();
+        fail(error);
+        return;
+    }
+    emit started();
+}
+
+void DBNetworkClientWorker::stop()
+{
+    if (d->socket)
+        d->socket->disconnectFromHost();
+    dropSocket();
+    recordState();
+    emit stopped();
+}
+
+QByteArray DBNetworkClientWorker::payloadOf(const QUrl &query, int *test)
+{
+    *test = ++d->lastTest;
+    QUrl request = query;
+    DBUrlQuery::addItem(request, QStringLiteral("test"), *test);
+    return encipherTransportText(DBUrlQuery::toString(request)).toLatin1();
+}
+
+// Sends one payload and waits for the reply that carries its "test". A reply to an earlier
+// request of this client is late: it is dropped and the wait goes on.
+DBNetworkClientWorker::Outcome DBNetworkClientWorker::exchange(const QByteArray &payload, int test,
+                                                               int timeoutOut, int timeoutIn)
+{
+    if (!d->socket || d->socket->state() != QAbstractSocket::ConnectedState)
+        return NoReply;
+    d->socket->write(DBWireFrame::frame(payload));
+    d->socket->waitForBytesWritten(timeoutOut);
+    forever {
+        QByteArray framePayload;
+        while (!d->frames.takePayload(&framePayload)) {
+            if (d->frames.isBroken())
+                return BadReply;
+            if (!d->socket->bytesAvailable() && !d->socket->waitForReadyRead(timeoutIn)) {
+                d->lastError = d->socket->errorString();
+                recordState();
+                return NoReply;
+            }
+            d->frames.append(d->socket->readAll());
+        }
+        const QString text = decipherTransportText(QString::fromLatin1(framePayload));
+        const QUrl reply = DBUrlQuery::fromString(text);
+        bool numberOk = false;
+        const int replyTest = item(reply, "test").toInt(&numberOk);
+        if (text.isEmpty() || !numberOk)
+            return BadReply;
+        if (replyTest == test) {
+            d->reply = reply;
+            return Replied;
+        }
+        if (replyTest <= 0 || replyTest > d->lastTest)
+            return BadReply;
+    }
+}
+
+// Signs in again on a new connection with the credentials the client holds, resuming the
+// session; a new session finds the database closed, so it is opened again.
+bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
+{
+    QString login, password;
+    {
+        QMutexLocker locker(&d->shared->mutex);
+        login = d->shared->login;
+        password = d->shared->password;
+    }
+    if (login.isEmpty() || password.isEmpty())
+        return true;
+    QUrl query;
+    DBUrlQuery::addItem(query, QStringLiteral("query"), "signIn");
+    DBUrlQuery::addItem(query, QStringLiteral("login"), login);
+    DBUrlQuery::addItem(query, QStringLiteral("password"), password);
+    DBUrlQuery::addItem(query, QStringLiteral("session"), d->session);
+    int test = 0;
+    const QByteArray payload = payloadOf(query, &test);
+    qCDebug(networkLog, "out: signIn");
+    if (exchange(payload, test, timeoutOut, timeoutIn) != Replied)
+        return false;
+    const QString result = item(d->reply, "result");
+    qCDebug(networkLog, "in: signIn result=%s", qPrintable(result));
+    if (result != QLatin1String("yes")) {
+        d->lastError =
+            tr("The project-database server refused the sign-in: %1").arg(item(d->reply, "error"));
+        return false;
+    }
+    const QString session = item(d->reply, "session");
+    const bool resumed = session == d->session;
+    d->session = session;
+    if (resumed || !d->databaseOpen)
+        return true;
+    QUrl open;
+    DBUrlQuery::addItem(open, QStringLiteral("query"), "openDatabase");
+    DBUrlQuery::addItem(open, QStringLiteral("login"), login);
+    const QByteArray openPayload = payloadOf(open, &test);
+    qCDebug(networkLog, "out: openDatabase");
+    if (exchange(openPayload, test, timeoutOut, timeoutIn) != Replied
+        || item(d->reply, "result") == QLatin1String("no")) {
+        d->lastError =
+            tr("The project database could not be opened again: %1").arg(item(d->reply, "error"));
+        return false;
+    }
+    return true;
+}
+
+// Keeps track of what later reconnections must restore.
+void DBNetworkClientWorker::noteReply(const QUrl &request)
+{
+    const QString query = item(request, "query");
+    const QString result = item(d->reply, "result");
+    qCDebug(networkLog, "in: %s result=%s", qPrintable(query), qPrintable(result));
+    if (query == QLatin1String("signIn") && result == QLatin1String("yes"))
+        d->session = item(d->reply, "session");
+    else if (query == QLatin1String("openDatabase") && result != QLatin1String("no"))
+        d->databaseOpen = true;
+    else if (query == QLatin1String("closeDatabase"))
+        d->databaseOpen = false;
+}
+
+void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int timeoutOut,
+                                    int timeoutIn)
+{
+    d->shared->exchangeCount.fetchAndAddRelaxed(1);
+    d->reply = QUrl();
+    int test = 0;
+    const QByteArray payload = payloadOf(query, &test);
+    if (payload.size() > TransportCipher::maximumPayloadSize) {
+        fail(tr("The request is too large to be sent"));
+        return;
+    }
+    qCDebug(networkLog, "out: %s", qPrintable(item(query, "query")));
+    if (!d->socket && !autoconnect) {
+        fail(tr("Not connected to the project-database server"));
+        return;
+    }
+    const int sendBound = autoconnect ? attemptBound : 1;
+    int connections = 0;
+    for (int send = 1; send <= sendBound; ++send) {
+        if (!d->socket || d->socket->state() != QAbstractSocket::ConnectedState) {
+            if (!autoconnect || connections >= attemptBound)
+                break;
+            ++connections;
+            if (!connectOnce())
+                continue;
+            if (!signIn(timeoutOut, timeoutIn)) {
+                fail(d->lastError);
+                return;
+            }
+        }
+        const Outcome outcome = exchange(payload, test, timeoutOut, timeoutIn);
+        if (outcome == Replied) {
+            noteReply(query);
+            emit executed();
+            return;
+        }
+        if (outcome == BadReply) {
+            // The stream cannot be trusted any more: start over on a new connection.
+            d->lastError = tr("Malformed reply");
+            dropSocket();
+        }
+        d->frames.clear();
+    }
+    const QString reason = d->lastError;
+    if (autoconnect)
+        fail(tr("No reply from the project-database server after %1 attempts: %2")
+                 .arg(attemptBound)
+                 .arg(reason));
+    else
+        fail(reason);
+}

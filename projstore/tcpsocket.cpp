@@ -1,0 +1,10 @@
+#include "tcpsocket.h"
+
+TcpSocket::TcpSocket(QObject *parent)
+    : QTcpSocket(parent)
+{ }
+
+void TcpSocket::resetError()
+{
+    setSocketError(QAbstractSocket::UnknownSocketError);
+}

@@ -1,0 +1,282 @@
+#include "transportcipher.h"
+
+#include <QAtomicInteger>
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+const char version = 3;
+const char compressedFlag = 0x01;
+const char crcFlag = 0x02;
+const char sha1Flag = 0x04;
+const int crcSize = 2;
+const int sha1Size = 20;
+const int lengthSize = 4; // the uncompressed length before a zlib stream
+
+// Built into both ends as the default of their "TransportKey" setting.
+const quint64 defaultKey = Q_UINT64_C(0x7E1C5A93D24B6F08);
+
+QAtomicInteger<quint64> processKey(defaultKey);
+
+} // namespace
+
+TransportCipher::TransportCipher(quint64 key)
+{
+    assignKey(key);
+}
+
+void TransportCipher::assignKey(quint64 key)
+{
+    m_key.resize(8);
+    for (int i = 0; i < 8; ++i)
+        m_key[i] = char((key >> (8 * i)) & 0xFF);
+}
+
+void TransportCipher::setCompressionPolicy(CompressionPolicy policy)
+{
+    m_compressionPolicy = policy;
+}
+TransportCipher::CompressionPolicy TransportCipher::compressionPolicy() const
+{
+    return m_compressionPolicy;
+}
+void TransportCipher::setCheckMode(CheckMode mode)
+{
+    m_checkMode = mode;
+}
+TransportCipher::CheckMode TransportCipher::checkMode() const
+{
+    return m_checkMode;
+}
+TransportCipher::Error TransportCipher::cipherError() const
+{
+    return m_cipherError;
+}
+void TransportCipher::setLeadByte(int byte)
+{
+    m_leadByte = byte;
+}
+
+QByteArray TransportCipher::chain(const QByteArray &inner, bool forward) const
+{
+    QByteArray result(inner.size(), Qt::Uninitialized);
+    char previous = 0;
+    for (int i = 0; i < inner.size(); ++i) {
+        result[i] = char(inner.at(i) ^ previous ^ m_key.at(i % 8));
+        // The chain runs over the enciphered bytes in both directions.
+        previous = forward ? result.at(i) : inner.at(i);
+    }
+    return result;
+}
+
+QByteArray TransportCipher::check(const QByteArray &payload, char *flags) const
+{
+    if (m_checkMode == CheckCrc16) {
+        *flags |= crcFlag;
+        QByteArray crc(crcSize, Qt::Uninitialized);
+        qToBigEndian<quint16>(qChecksum(payload.constData(), uint(payload.size())), crc.data());
+        return crc;
+    }
+    if (m_checkMode == CheckSha1) {
+        *flags |= sha1Flag;
+        return QCryptographicHash::hash(payload, QCryptographicHash::Sha1);
+    }
+    return QByteArray();
+}
+
+namespace {
+
+// qCompress at level 9 (a big-endian length, then a zlib stream) on a stream kept per thread:
+// setting one up for every short request would cost more than compressing it.
+QByteArray compressed(const QByteArray &data)
+{
+    struct Stream
+    {
+        z_stream z = {};
+        bool ready = false;
+        ~Stream()
+        {
+            if (ready)
+                deflateEnd(&z);
+        }
+    };
+    thread_local Stream stream;
+    if (!stream.ready)
+        stream.ready = deflateInit(&stream.z, 9) == Z_OK;
+    else
+        deflateReset(&stream.z);
+    if (!stream.ready)
+        return qCompress(data, 9);
+    QByteArray out(lengthSize + int(deflateBound(&stream.z, uLong(data.size()))),
+                   Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(data.size()), out.data());
+    stream.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.z.avail_in = uInt(data.size());
+    stream.z.next_out = reinterpret_cast<Bytef *>(out.data() + lengthSize);
+    stream.z.avail_out = uInt(out.size() - lengthSize);
+    if (deflate(&stream.z, Z_FINISH) != Z_STREAM_END)
+        return qCompress(data, 9);
+    out.resize(lengthSize + int(stream.z.total_out));
+    return out;
+}
+
+} // namespace
+
+QByteArray TransportCipher::encipher(const QByteArray &data)
+{
+    if (m_key.isEmpty()) {
+        qWarning("No key set.");
+        m_cipherError = NoKey;
+        return QByteArray();
+    }
+    char flags = 0;
+    QByteArray payload = data;
+    if (m_compressionPolicy != CompressNever) {
+        const QByteArray packed = data.isEmpty() ? qCompress(data, 9) : compressed(data);
+        if (m_compressionPolicy == CompressAlways || packed.size() < data.size()) {
+            payload = packed;
+            flags |= compressedFlag;
+        }
+    }
+    const QByteArray checkBytes = check(payload, &flags);
+    const int lead =
+        m_leadByte >= 0 ? m_leadByte : int(QRandomGenerator::global()->generate() & 0xFF);
+    const QByteArray inner = char(lead) + checkBytes + payload;
+    m_cipherError = NoError;
+    return QByteArray(1, version) + flags + chain(inner, true);
+}
+
+bool TransportCipher::verify(char flags, QByteArray *rest)
+{
+    int size = 0;
+    if (flags & crcFlag)
+        size = crcSize;
+    else if (flags & sha1Flag)
+        size = sha1Size;
+    if (rest->size() < size)
+        return false;
+    const QByteArray stored = rest->left(size);
+    rest->remove(0, size);
+    if (flags & crcFlag)
+        return qFromBigEndian<quint16>(stored.constData())
+            == qChecksum(rest->constData(), uint(rest->size()));
+    if (flags & sha1Flag)
+        return stored == QCryptographicHash::hash(*rest, QCryptographicHash::Sha1);
+    return true;
+}
+
+// Inflates into a buffer of exactly the declared size, so that a peer cannot make it grow,
+// and accepts only a stream that fills it exactly and is consumed to its last byte.
+bool TransportCipher::inflate(const QByteArray &compressed, QByteArray *data)
+{
+    if (compressed.size() < lengthSize)
+        return false;
+    const quint32 declared = qFromBigEndian<quint32>(compressed.constData());
+    if (declared > quint32(maximumPayloadSize))
+        return false;
+    if (compressed.size() == lengthSize) { // how an empty text is compressed
+        data->clear();
+        return declared == 0;
+    }
+    QByteArray output(int(declared), Qt::Uninitialized);
+    z_stream stream = {};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in =
+        reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData() + lengthSize));
+    stream.avail_in = uInt(compressed.size() - lengthSize);
+    stream.next_out = reinterpret_cast<Bytef *>(output.data());
+    stream.avail_out = uInt(declared);
+    const int status = ::inflate(&stream, Z_FINISH);
+    const bool ok = status == Z_STREAM_END && stream.total_out == declared && stream.avail_in == 0;
+    inflateEnd(&stream);
+    if (ok)
+        *data = output;
+    return ok;
+}
+
+QByteArray TransportCipher::decipher(const QByteArray &block)
+{
+    if (m_key.isEmpty()) {
+        qWarning("No key set.");
+        m_cipherError = NoKey;
+        return QByteArray();
+    }
+    if (block.size() < 3)
+        return QByteArray();
+    if (block.at(0) != version) {
+        m_cipherError = BadVersion;
+        qWarning("Invalid version or not a cyphertext.");
+        return QByteArray();
+    }
+    const char flags = block.at(1);
+    QByteArray rest = chain(block.mid(2), false).mid(1);
+    if (!verify(flags, &rest)) {
+        m_cipherError = CheckFailed;
+        return QByteArray();
+    }
+    if ((flags & compressedFlag) && !inflate(rest, &rest)) {
+        m_cipherError = BadPayload;
+        return QByteArray();
+    }
+    m_cipherError = NoError;
+    return rest;
+}
+
+QString TransportCipher::encipherToText(const QString &text)
+{
+    return QString::fromLatin1(encipher(text.toUtf8()).toBase64());
+}
+
+QString TransportCipher::decipherFromText(const QString &text)
+{
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return QString();
+    return QString::fromUtf8(decipher(*decoded));
+}
+
+QString TransportCipher::defaultKeyText()
+{
+    return QStringLiteral("%1").arg(defaultKey, 16, 16, QLatin1Char('0')).toUpper();
+}
+
+bool TransportCipher::parseKey(const QString &text, quint64 *key)
+{
+    static const QRegularExpression hexDigits(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Fa-f]{16}")));
+    if (!hexDigits.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok, 16);
+    if (ok && key)
+        *key = value;
+    return ok;
+}
+
+void TransportCipher::setTransportKey(quint64 key)
+{
+    processKey.storeRelaxed(key);
+}
+quint64 TransportCipher::transportKey()
+{
+    return processKey.loadRelaxed();
+}
+
+QString encipherTransportText(const QString &text)
+{
+    TransportCipher cipher(TransportCipher::transportKey());
+    return cipher.encipherToText(text);
+}
+
+QString decipherTransportText(const QString &text)
+{
+    TransportCipher cipher(TransportCipher::transportKey());
+    return cipher.decipherFromText(text);
+}

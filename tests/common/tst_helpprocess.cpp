@@ -1,0 +1,136 @@
+#include "helpprocess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A stand-in viewer: records its arguments, one line per start, and every line of its input.
+class HelpProcessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString script = dir.filePath(QStringLiteral("viewer.sh"));
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("#!/bin/sh\n"
+                           "echo \"$*\" >> '%1/args'\n"
+                           "while IFS= read -r line; do echo \"$line\" >> '%1/input'; done\n")
+                .arg(dir.path())
+                .toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        HelpProcess::setProgram(script);
+    }
+
+    void TearDown() override
+    {
+        HelpProcess::close();
+        HelpProcess::setProgram(QString());
+        HelpProcess::setLanguageSource(nullptr);
+    }
+
+    QStringList lines(const QString &name, int expected)
+    {
+        QStringList result;
+        for (int i = 0; i < 200; ++i) {
+            QFile file(dir.filePath(name));
+            if (file.open(QIODevice::ReadOnly))
+                result =
+                    QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (result.size() >= expected)
+                break;
+            QTest::qWait(10);
+        }
+        return result;
+    }
+
+    QTemporaryDir dir;
+};
+
+QString collection(const QString &lang)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../doc/velmoraqc-") + lang + QStringLiteral(".qhc"));
+}
+
+} // namespace
+
+TEST_F(HelpProcessTest, StartsOnceAndSendsOneLinePerPage)
+{
+    HelpProcess::setLanguageSource([] { return 1; });
+    HelpProcess::instance()->showPage(QStringLiteral("index.html"));
+    HelpProcess::instance()->showPage(QStringLiteral("import.html"));
+
+    const QStringList args = lines(QStringLiteral("args"), 1);
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_EQ(args.at(0),
+              QStringLiteral("-collectionFile %1 -enableRemoteControl").arg(collection("eng")));
+    const QString ns = HelpProcess::helpNamespace();
+    const QStringList input = lines(QStringLiteral("input"), 2);
+    EXPECT_EQ(input,
+              QStringList({ QStringLiteral("setSource qthelp://%1/doc/eng/index.html").arg(ns),
+                            QStringLiteral("setSource qthelp://%1/doc/eng/import.html").arg(ns) }));
+}
+
+TEST_F(HelpProcessTest, NoLanguageLeavesTheNamesEmpty)
+{
+    HelpProcess::instance()->showPage(QStringLiteral("index.html"));
+    const QStringList args = lines(QStringLiteral("args"), 1);
+    ASSERT_EQ(args.size(), 1);
+    EXPECT_TRUE(args.at(0).contains(QStringLiteral("velmoraqc-.qhc")));
+    const QStringList input = lines(QStringLiteral("input"), 1);
+    ASSERT_EQ(input.size(), 1);
+    EXPECT_TRUE(input.at(0).endsWith(QStringLiteral("/doc//index.html")));
+}
+
+TEST_F(HelpProcessTest, LanguageCodes)
+{
+    const struct
+    {
+        int language;
+        const char *code;
+    } cases[] = { { 1, "Eng" }, { 2, "Rus" }, { 0, "" }, { 7, "" } };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpProcess::languageFolderCode(c.language), QLatin1String(c.code));
+}
+
+TEST_F(HelpProcessTest, ViewerClosedByTheUserIsStartedAgain)
+{
+    HelpProcess::instance()->showPage(QStringLiteral("a.html"));
+    ASSERT_EQ(lines(QStringLiteral("input"), 1).size(), 1);
+    QProcess *process = HelpProcess::instance()->process();
+    process->kill();
+    process->waitForFinished(5000);
+    HelpProcess::setLanguageSource([] { return 2; });
+    HelpProcess::instance()->showPage(QStringLiteral("b.html"));
+    const QStringList args = lines(QStringLiteral("args"), 2);
+    ASSERT_EQ(args.size(), 2);
+    EXPECT_TRUE(args.at(1).contains(QStringLiteral("velmoraqc-rus.qhc")));
+}
+
+TEST_F(HelpProcessTest, CloseWithoutViewerAndTwice)
+{
+    HelpProcess *first = HelpProcess::instance();
+    EXPECT_EQ(first->process()->state(), QProcess::NotRunning);
+    HelpProcess::close();
+    HelpProcess::close();
+    HelpProcess *second = HelpProcess::instance();
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(second->process()->state(), QProcess::NotRunning);
+}
+
+TEST_F(HelpProcessTest, MissingViewerIsOnlyLogged)
+{
+    HelpProcess::setProgram(dir.filePath(QStringLiteral("no-such-viewer")));
+    HelpProcess::instance()->showPage(QStringLiteral("index.html"));
+    EXPECT_EQ(HelpProcess::instance()->process()->state(), QProcess::NotRunning);
+}

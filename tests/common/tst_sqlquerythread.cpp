@@ -1,0 +1,153 @@
+#include "sqlquerythread.h"
+
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Qt's warning about a connection used outside its thread fails the test.
+std::atomic<int> threadWarnings { 0 };
+QtMessageHandler previousHandler = nullptr;
+
+void watchThreadWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("in another thread"))
+        || text.contains(QLatin1String("from other threads")))
+        ++threadWarnings;
+    if (previousHandler)
+        previousHandler(type, context, text);
+}
+
+class SqlQueryThreadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        previousHandler = qInstallMessageHandler(watchThreadWarnings);
+        threadWarnings = 0;
+        db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gui"));
+        db.setDatabaseName(dir.filePath(QStringLiteral("project.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE points (id INTEGER, name TEXT)")));
+        for (int i = 0; i < 5; ++i)
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO points VALUES (%1, 'p%1')").arg(i)));
+        thread = new SqlQueryThread;
+        thread->setDatabase(&db);
+        thread->start(QThread::InheritPriority);
+    }
+
+    void TearDown() override
+    {
+        thread->quit();
+        thread->wait();
+        delete thread;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("gui"));
+        qInstallMessageHandler(previousHandler);
+        EXPECT_EQ(threadWarnings.load(), 0);
+    }
+
+    bool waitFor(QSignalSpy &spy, int count)
+    {
+        for (int i = 0; i < 500 && spy.count() < count; ++i)
+            spy.wait(20);
+        return spy.count() >= count;
+    }
+
+    QTemporaryDir dir;
+    QSqlDatabase db;
+    SqlQueryThread *thread = nullptr;
+};
+
+} // namespace
+
+TEST_F(SqlQueryThreadTest, QueriesReturnInOrder)
+{
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    QSignalSpy status(thread, &SqlQueryThread::changeStatus);
+    EXPECT_EQ(thread->database(), &db);
+    thread->execute(QStringLiteral("SELECT id, name FROM points ORDER BY id"));
+    thread->execute(QStringLiteral("SELECT name FROM points WHERE id > 2 ORDER BY id"));
+    ASSERT_TRUE(waitFor(ready, 2));
+    ASSERT_TRUE(waitFor(status, 4));
+    const QList<QVector<QVariant>> rows = thread->values();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(0), QVector<QVariant>({ QStringLiteral("p3") }));
+    EXPECT_EQ(rows.at(1).at(0).toString(), QStringLiteral("p4"));
+    EXPECT_TRUE(thread->lastError().isEmpty());
+
+    ASSERT_GE(status.count(), 4);
+    EXPECT_FALSE(status.at(0).at(0).toString().isEmpty()); // wait notice first
+    EXPECT_TRUE(status.last().at(0).toString().isEmpty()); // cleared after the rows
+}
+
+TEST_F(SqlQueryThreadTest, EmptyResultStillSignalsReady)
+{
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    thread->execute(QStringLiteral("SELECT id FROM points"));
+    ASSERT_TRUE(waitFor(ready, 1));
+    EXPECT_EQ(thread->values().size(), 5);
+    thread->execute(QStringLiteral("SELECT id FROM points WHERE id < 0"));
+    ASSERT_TRUE(waitFor(ready, 2));
+    EXPECT_TRUE(thread->values().isEmpty());
+}
+
+TEST_F(SqlQueryThreadTest, FailingQueryReportsBeforeReady)
+{
+    QList<QString> order;
+    QObject::connect(thread, &SqlQueryThread::queryFailed, [&order](const QString &error) {
+        order.append(QStringLiteral("failed:") + error);
+    });
+    QObject::connect(thread, &SqlQueryThread::valuesReady,
+                     [&order] { order.append(QStringLiteral("ready")); });
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    thread->execute(QStringLiteral("SELECT id FROM points"));
+    thread->execute(QStringLiteral("SELECT id FROM nowhere"));
+    ASSERT_TRUE(waitFor(ready, 2));
+    ASSERT_EQ(order.size(), 3);
+    EXPECT_EQ(order.at(0), QStringLiteral("ready"));
+    EXPECT_TRUE(order.at(1).startsWith(QStringLiteral("failed:")));
+    EXPECT_TRUE(order.at(1).contains(QStringLiteral("no such"))) << order.at(1).toStdString();
+    EXPECT_EQ(order.at(2), QStringLiteral("ready"));
+    EXPECT_TRUE(thread->values().isEmpty());
+    EXPECT_FALSE(thread->lastError().isEmpty());
+}
+
+TEST_F(SqlQueryThreadTest, WithoutAConnectionTheQueryFails)
+{
+    thread->setDatabase(nullptr);
+    EXPECT_EQ(thread->database(), nullptr);
+    QSignalSpy failed(thread, &SqlQueryThread::queryFailed);
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    thread->execute(QStringLiteral("SELECT id FROM points"));
+    ASSERT_TRUE(waitFor(ready, 1));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(thread->values().isEmpty());
+}
+
+TEST_F(SqlQueryThreadTest, GuiThreadWritesWhileTheWorkerReads)
+{
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    QSignalSpy failed(thread, &SqlQueryThread::queryFailed);
+    const int queries = 30;
+    for (int i = 0; i < queries; ++i)
+        thread->execute(QStringLiteral("SELECT count(*) FROM points"));
+    QSqlQuery q(db);
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO points VALUES (%1, 'w')").arg(100 + i)))
+            << q.lastError().text().toStdString();
+    ASSERT_TRUE(waitFor(ready, queries));
+    EXPECT_EQ(failed.count(), 0);
+    thread->execute(QStringLiteral("SELECT count(*) FROM points"));
+    ASSERT_TRUE(waitFor(ready, queries + 1));
+    EXPECT_EQ(thread->values().at(0).at(0).toInt(), 205);
+}

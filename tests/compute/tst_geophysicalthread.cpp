@@ -1,0 +1,349 @@
+#include "amplitudeparameters.h"
+#include "amplitudesratioparameters.h"
+#include "attributealgorithms.h"
+#include "attributesdata.h"
+#include "attributesparameters.h"
+#include "computefixtures.h"
+#include "headerwordparameters.h"
+#include "qualitycoefficientparameters.h"
+#include "signalnoiseparameters.h"
+#include "spectrumparameters.h"
+#include "ssgeophysicalattributesthread.h"
+#include "sssignalnoiserunnable.h"
+#include "sstracewindow.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
+#include <gtest/gtest.h>
+
+using namespace ComputeFixtures;
+using AttributesNameSpace::AttributeType;
+
+namespace {
+
+constexpr int Rate = 1000; // 1 ms
+constexpr int Samples = 200;
+
+// A format, its parameters and a record, and a geophysical thread to run over traces.
+class GeophysicalThread : public ::testing::Test
+{
+protected:
+    void SetUp() override { TDObjectManager::createInstance(); }
+    void TearDown() override
+    {
+        TDObjectManager::deleteInstance();
+        parameters.deleteAll();
+    }
+
+    template<typename P> P *add(const QString &name, AttributeType type)
+    {
+        format.append(AttributeWord(name, 2, name, QString(), type));
+        auto *p = new P;
+        p->setName(name);
+        parameters.append(p);
+        return p;
+    }
+
+    AmplitudeParameters *amplitude(const QString &name, const QList<int> &windows, int type = 1)
+    {
+        auto *p = add<AmplitudeParameters>(name, AttributesNameSpace::AmplitudeAttribute);
+        p->setWindowIds(windows);
+        p->setAmplitudeType(AttributesNameSpace::AmplitudeType(type));
+        return p;
+    }
+
+    AmplitudesRatioParameters *ratio(const QString &name, const QList<int> &numerator,
+                                     const QList<int> &denominator, int kind = 1)
+    {
+        auto *p =
+            add<AmplitudesRatioParameters>(name, AttributesNameSpace::AmplitudesRatioAttribute);
+        p->setWindowIds1(numerator);
+        p->setWindowIds2(denominator);
+        p->setAmplitudeType(AttributesNameSpace::RmsAmplitude);
+        p->setAmplitudesRatioType(AttributesNameSpace::AmplitudesRatioType(kind));
+        return p;
+    }
+
+    SpectrumParameters *spectrum(const QString &name, AttributeType type, const QList<int> &windows,
+                                 int algorithm = 1)
+    {
+        auto *p = add<SpectrumParameters>(name, type);
+        p->setWindowIds(windows);
+        p->setAlgorithmType(SpectrumParameters::AlgorithmType(algorithm));
+        p->setApplySmoothingWindowLength(false);
+        p->setMeasurementLevel(50);
+        return p;
+    }
+
+    // Runs the thread; the record starts with the given values, blank elsewhere.
+    void run(DatasetTraceList *traces, const QMap<QString, QVariant> &before = {})
+    {
+        record = AttributesData(format);
+        for (auto it = before.begin(); it != before.end(); ++it)
+            record.setValue(it.key(), it.value());
+        thread.setFormat(&format);
+        thread.setParameters(&parameters);
+        thread.setTraces(traces);
+        thread.setSampleRate(Rate);
+        thread.setSampleCount(Samples);
+        thread.setData(&record);
+        thread.start();
+        ASSERT_TRUE(thread.wait(60000));
+    }
+
+    bool isBlank(const QString &name) const { return AttributesData::isBlank(record.value(name)); }
+    double value(const QString &name) const { return record.value(name).toDouble(); }
+
+    AttributesFormat format;
+    AttributesParameters parameters;
+    AttributesData record;
+    SSGeophysicalAttributesThread thread;
+};
+
+// Traces whose samples 0 .. 49 hold 2 and -2, 50 .. 99 zeros, 100 .. 199 ones.
+void addBlockTraces(Traces &traces, int count)
+{
+    for (int t = 0; t < count; ++t) {
+        QVector<float> x(Samples, 1.0f);
+        for (int i = 0; i < 100; ++i)
+            x[i] = i < 50 ? (i % 2 ? -2.0f : 2.0f) : 0.0f;
+        traces.add(x, 10 * (t + 1), 100 + t);
+    }
+}
+
+} // namespace
+
+TEST_F(GeophysicalThread, AmplitudesAndRatios)
+{
+    rectangle(100, 0, 1000, 0, 49000); // the loud samples
+    rectangle(101, 0, 1000, 50000, 99000); // zeros
+    rectangle(103, 0, 1000, 100000, 199000); // ones
+    amplitude("loud", { 100 });
+    amplitude("not opened", { 102 });
+    amplitude("mean", { 100, 101 }, 3);
+    ratio("zero denominator", { 100 }, { 101 });
+    ratio("empty numerator", { 102 }, { 100 });
+    ratio("plain", { 100 }, { 103 });
+    ratio("decibels of equal", { 100 }, { 100 }, 2);
+    ratio("decibels of zero numerator", { 101 }, { 100 }, 2);
+    ratio("decibels of 100", { 100 }, { 103 }, 2);
+    amplitude("disabled", { 100 })->setEnabled(false);
+    Traces traces;
+    addBlockTraces(traces, 3);
+    run(&traces, { { "disabled", 123.0 } });
+
+    struct Case
+    {
+        const char *name;
+        bool blank;
+        double value;
+    };
+    const Case cases[] = {
+        { "loud", false, 2 },
+        { "not opened", true, 0 },
+        { "mean", false, 1 },
+        { "zero denominator", true, 0 },
+        { "empty numerator", true, 0 },
+        { "plain", false, 2 },
+        { "decibels of equal", false, 0 },
+        { "decibels of zero numerator", true, 0 },
+        { "decibels of 100", false, 10 * std::log10(2.0) },
+        { "disabled", false, 123 },
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(isBlank(c.name), c.blank) << c.name;
+        if (!c.blank) {
+            EXPECT_NEAR(value(c.name), c.value, 1e-5) << c.name;
+        }
+    }
+}
+
+TEST_F(GeophysicalThread, HeaderWords)
+{
+    add<AttributeWordParameters>("OFFSET", AttributesNameSpace::HeaderWordAttribute);
+    add<HeaderWordParameters>("channel", AttributesNameSpace::HeaderWordAttribute)
+        ->setWordName("CHAN");
+    add<HeaderWordParameters>("no word", AttributesNameSpace::HeaderWordAttribute);
+    Traces traces;
+    addBlockTraces(traces, 2);
+    run(&traces);
+    EXPECT_DOUBLE_EQ(value("OFFSET"), 10);
+    EXPECT_DOUBLE_EQ(value("channel"), 100);
+    EXPECT_TRUE(isBlank("no word"));
+
+    Traces none;
+    run(&none);
+    EXPECT_TRUE(isBlank("OFFSET"));
+    EXPECT_TRUE(isBlank("channel"));
+}
+
+TEST_F(GeophysicalThread, EmptyTraceListGivesBlanks)
+{
+    rectangle(100, 0, 1000, 0, 49000);
+    amplitude("amplitude", { 100 });
+    ratio("ratio", { 100 }, { 100 });
+    spectrum("dominant", AttributesNameSpace::DominantFrequencyAttribute, { 100 });
+    spectrum("low", AttributesNameSpace::LowCutFrequencyAttribute, { 100 });
+    add<SignalNoiseParameters>("s/n", AttributesNameSpace::SignalNoiseAttribute)
+        ->setWindowIds({ 100 });
+    Traces none;
+    const QMap<QString, QVariant> old {
+        { "amplitude", 5.0 }, { "ratio", 5.0 }, { "dominant", 5.0 }, { "low", 5.0 }, { "s/n", 5.0 }
+    };
+    run(&none, old);
+    for (const QString &name : old.keys())
+        EXPECT_TRUE(isBlank(name)) << qPrintable(name);
+}
+
+TEST_F(GeophysicalThread, QualityCoefficient)
+{
+    auto *q =
+        add<QualityCoefficientParameters>("Q", AttributesNameSpace::QualityCoefficientAttribute);
+    q->setSignalNoiseName("s");
+    q->setSpectrumWidthName("w");
+    q->setDominantFrequencyName("f");
+    for (const char *input : { "s", "w", "f" })
+        format.append(AttributeWord(input, 2, input, QString(), 0));
+    q->setSignalNoiseDivider(2);
+    q->setSpectrumWidthDivider(10);
+    q->setDominantFrequencyDivider(40);
+    Traces traces;
+    addBlockTraces(traces, 1);
+    const QVariant blank = AttributesData::blankValue();
+    struct Case
+    {
+        const char *name;
+        QVariant s, w, f;
+        float divider;
+        bool blank;
+        double value;
+    };
+    const Case cases[] = {
+        { "previous values of the record", 4.0, 50.0, 20.0, 10, false, 5 + 2 + 0.5 },
+        { "blank signal/noise", blank, 50.0, 20.0, 10, true, 0 },
+        { "blank width", 4.0, blank, 20.0, 10, true, 0 },
+        { "blank frequency", 4.0, 50.0, blank, 10, true, 0 },
+        { "zero divider", 4.0, 50.0, 20.0, 0, true, 0 },
+    };
+    for (const Case &c : cases) {
+        q->setSpectrumWidthDivider(c.divider);
+        run(&traces, { { "s", c.s }, { "w", c.w }, { "f", c.f } });
+        EXPECT_EQ(isBlank("Q"), c.blank) << c.name;
+        if (!c.blank) {
+            EXPECT_NEAR(value("Q"), c.value, 1e-5) << c.name;
+        }
+    }
+}
+
+TEST_F(GeophysicalThread, SpectrumAttributesOfWindowsOfDifferentLength)
+{
+    // A slanted window: longer on later traces, so the spectra have different lengths.
+    quadrangle(100, { { 0, 0 }, { 100, 0 }, { 100, 199000 }, { 0, 60000 } });
+    Traces traces;
+    for (int t = 0; t < 10; ++t)
+        traces.add(sine(Samples, 50.0, 0.001, 1.0 + t), 10 * t + 5);
+    for (int algorithm : { 1, 0 }) {
+        const QString suffix = QString::number(algorithm);
+        spectrum("dominant" + suffix, AttributesNameSpace::DominantFrequencyAttribute, { 100 },
+                 algorithm);
+        spectrum("low" + suffix, AttributesNameSpace::LowCutFrequencyAttribute, { 100 }, algorithm);
+        spectrum("high" + suffix, AttributesNameSpace::HighCutFrequencyAttribute, { 100 },
+                 algorithm);
+        spectrum("width" + suffix, AttributesNameSpace::SpectrumWidthAttribute, { 100 }, algorithm)
+            ->setApplySmoothingWindowLength(true);
+        spectrum("unopened" + suffix, AttributesNameSpace::DominantFrequencyAttribute, { 5 },
+                 algorithm);
+    }
+    run(&traces);
+    for (const QString suffix : { "1", "0" }) {
+        EXPECT_NEAR(value("dominant" + suffix), 50.0, 0.5) << qPrintable(suffix);
+        // Windows of 60 to 200 ms: the peak is some hertz wide, centred on the sine.
+        EXPECT_NEAR(value("low" + suffix), 50.0, 8.0) << qPrintable(suffix);
+        EXPECT_NEAR(value("high" + suffix), 50.0, 8.0) << qPrintable(suffix);
+        EXPECT_NEAR((value("low" + suffix) + value("high" + suffix)) / 2, 50.0, 1.0)
+            << qPrintable(suffix);
+        EXPECT_LT(value("low" + suffix), value("high" + suffix)) << qPrintable(suffix);
+        EXPECT_GT(value("width" + suffix), 0.0) << qPrintable(suffix);
+        EXPECT_LT(value("width" + suffix), 20.0) << qPrintable(suffix);
+        EXPECT_TRUE(isBlank("unopened" + suffix)) << qPrintable(suffix);
+    }
+}
+
+TEST_F(GeophysicalThread, SignalNoiseOfNeighbours)
+{
+    rectangle(100, 0, 1000, 0, 199000);
+    rectangle(101, 25, 1000, 0, 199000); // traces from offset 25 on
+    add<SignalNoiseParameters>("all", AttributesNameSpace::SignalNoiseAttribute)
+        ->setWindowIds({ 100 });
+    add<SignalNoiseParameters>("gapped", AttributesNameSpace::SignalNoiseAttribute)
+        ->setWindowIds({ 101 });
+    Traces traces;
+    const QVector<float> signal = noise(Samples, 1);
+    // The gapped window reaches traces 0, 2 and 3 (trace 1 lies at offset 10).
+    for (int t = 0; t < 4; ++t)
+        traces.add(signal, t == 1 ? 10 : 30 + t);
+    run(&traces);
+    EXPECT_NEAR(value("all"), 1000.0, 1.0); // identical traces
+    EXPECT_NEAR(value("gapped"), 1000.0, 1.0); // traces 2 and 3 form its one pair
+
+    // Traces 0 and 2 with ranges and 1 without form no pair.
+    Traces gapped;
+    gapped.add(signal, 30);
+    gapped.add(signal, 10);
+    gapped.add(signal, 30);
+    run(&gapped);
+    EXPECT_TRUE(isBlank("gapped"));
+
+    Traces one;
+    one.add(signal, 30);
+    run(&one);
+    EXPECT_TRUE(isBlank("all"));
+}
+
+TEST(SignalNoiseOfWindows, ShorterSeriesCentredInZeros)
+{
+    const QVector<float> a = noise(40, 3), b = noise(40, 4);
+    const SSTraceWindow shorter { a.constData(), 40, 5, 10 };
+    const SSTraceWindow longer { b.constData(), 40, 3, 14 };
+    std::vector<float> padded(14, 0.0f);
+    std::copy(a.constData() + 5, a.constData() + 15, padded.begin() + 2);
+    for (float shift : { 0.0f, 0.003f }) {
+        bool ok = false, okDirect = false;
+        const float v =
+            SSSignalNoiseRunnable::signalNoiseOfWindows(shorter, longer, 0.001f, shift, &ok);
+        const float direct =
+            signalNoise(padded.data(), 14, b.constData() + 3, 14, 0.001f, shift, &okDirect);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(ok, okDirect);
+        EXPECT_FLOAT_EQ(v, direct) << shift;
+    }
+    // A window that begins before the trace is padded with zeros before the comparison.
+    const SSTraceWindow early { a.constData(), 40, -4, 10 };
+    std::vector<float> zeros(10, 0.0f);
+    std::copy(a.constData(), a.constData() + 6, zeros.begin() + 4);
+    bool ok = false, okDirect = false;
+    const SSTraceWindow other { b.constData(), 40, 0, 10 };
+    EXPECT_FLOAT_EQ(SSSignalNoiseRunnable::signalNoiseOfWindows(early, other, 0.001f, 0, &ok),
+                    signalNoise(zeros.data(), 10, b.constData(), 10, 0.001f, 0, &okDirect));
+}
+
+TEST_F(GeophysicalThread, BusyGlobalPoolDoesNotDelayTheThread)
+{
+    rectangle(100, 0, 1000, 0, 49000);
+    amplitude("loud", { 100 });
+    QSemaphore release;
+    QSemaphore started;
+    // Long work on the global pool: it blocks until the thread has finished.
+    QThreadPool::globalInstance()->start([&] {
+        started.release();
+        release.acquire();
+    });
+    started.acquire();
+    Traces traces;
+    addBlockTraces(traces, 2);
+    run(&traces);
+    EXPECT_NEAR(value("loud"), 2.0, 1e-6);
+    EXPECT_EQ(release.available(), 0);
+    release.release();
+    QThreadPool::globalInstance()->waitForDone();
+}

@@ -1,0 +1,252 @@
+#include "computefixtures.h"
+#include "ssattributesthread.h"
+#include "ssgeophysicalattributesthread.h"
+#include "sstracewindowtable.h"
+
+#include <gtest/gtest.h>
+
+using namespace ComputeFixtures;
+
+namespace {
+
+constexpr int Rate = 1000; // microseconds
+constexpr int Samples = 100;
+
+class TraceWindows : public ::testing::Test
+{
+protected:
+    void SetUp() override { TDObjectManager::createInstance(); }
+    void TearDown() override { TDObjectManager::deleteInstance(); }
+
+    // The range of the window on the trace at the given offset, or none.
+    bool rangeAt(TDWindowsObject *window, int offset, SSTraceWindow *range, int sampleRate = Rate)
+    {
+        Traces traces;
+        traces.add(ramp(Samples), offset);
+        SSTraceWindowTable table;
+        SSGeophysicalAttributesThread::windowTimes(window, &traces, sampleRate, Samples, &table);
+        if (!table.contains(0) || !table[0].contains(window->id()))
+            return false;
+        *range = table[0][window->id()];
+        EXPECT_EQ(range->data, traces.first()->data());
+        EXPECT_EQ(range->sampleCount, Samples);
+        return true;
+    }
+};
+
+struct RangeCase
+{
+    const char *name;
+    int offset;
+    bool found;
+    int first, count;
+};
+
+void expectRanges(const std::function<bool(int, SSTraceWindow *)> &rangeOf,
+                  const std::vector<RangeCase> &cases)
+{
+    for (const RangeCase &c : cases) {
+        SSTraceWindow range;
+        const bool found = rangeOf(c.offset, &range);
+        EXPECT_EQ(found, c.found) << c.name;
+        if (found && c.found) {
+            EXPECT_EQ(range.firstSample, c.first) << c.name;
+            EXPECT_EQ(range.count, c.count) << c.name;
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(TraceWindows, QuadrangleOnTraces)
+{
+    TDWindowsObject *window = rectangle(1, 10, 20, 10000, 30000);
+    // A slanted quadrangle: top from (0, 5 ms) to (40, 25 ms), bottom at 50 ms.
+    TDWindowsObject *slanted =
+        quadrangle(2, { { 0, 5000 }, { 40, 25000 }, { 40, 50000 }, { 0, 50000 } });
+    auto rect = [&](int offset, SSTraceWindow *r) { return rangeAt(window, offset, r); };
+    auto slant = [&](int offset, SSTraceWindow *r) { return rangeAt(slanted, offset, r); };
+    expectRanges(rect,
+                 {
+                     { "inside", 15, true, 10, 21 },
+                     { "negative offset counts by its absolute value", -15, true, 10, 21 },
+                     { "on the vertical edge, vertices included", 20, true, 10, 21 },
+                     { "on the left edge", 10, true, 10, 21 },
+                     { "outside", 25, false, 0, 0 },
+                 });
+    expectRanges(slant,
+                 {
+                     { "top at 5 ms", 0, true, 5, 46 },
+                     { "top at 10 ms", 10, true, 10, 41 },
+                     { "top between samples rounds up", 3, true, 7, 44 },
+                 });
+}
+
+TEST_F(TraceWindows, QuadrangleNearTimeZero)
+{
+    // Upper edges half a sample and one sample above time zero.
+    TDWindowsObject *half = rectangle(1, 0, 100, -500, 5000);
+    TDWindowsObject *whole = rectangle(2, 0, 100, -1000, 5000);
+    SSTraceWindow range;
+    ASSERT_TRUE(rangeAt(half, 50, &range));
+    EXPECT_EQ(range.firstSample, 0);
+    EXPECT_EQ(range.count, 6);
+    ASSERT_TRUE(rangeAt(whole, 50, &range));
+    EXPECT_EQ(range.firstSample, -1);
+    EXPECT_EQ(range.count, 7);
+    // The reader sees 0 for index -1.
+    std::vector<float> buffer;
+    const float *samples = range.samples(buffer);
+    EXPECT_EQ(samples[0], 0.0f);
+    EXPECT_EQ(samples[1], 1.0f);
+    EXPECT_EQ(samples[6], 6.0f);
+}
+
+TEST_F(TraceWindows, ChannelLimitation)
+{
+    TDWindowsObject *window = quadrangle(1, { { 2, 1000 }, { 4, 1000 }, { 4, 3000 }, { 2, 3000 } },
+                                         WindowNameSpace::ChannelLimitation);
+    Traces traces;
+    traces.add(ramp(Samples), 3, 100); // offset inside, channel outside
+    traces.add(ramp(Samples), 100, -3); // channel inside by its absolute value
+    SSTraceWindowTable table;
+    SSGeophysicalAttributesThread::windowTimes(window, &traces, Rate, Samples, &table);
+    EXPECT_FALSE(table.contains(0));
+    ASSERT_TRUE(table.contains(1));
+    EXPECT_EQ(table[1][window->id()].firstSample, 1);
+    EXPECT_EQ(table[1][window->id()].count, 3);
+}
+
+TEST_F(TraceWindows, MoveoutCurve)
+{
+    // 2000 m/s, t0 100 ms, 20 ms long, offsets between 0 and 1000 exclusive.
+    TDWindowsObject *window = moveout(1, 0.002, 100000, 20000, 0, 1000);
+    TDWindowsObject *nearZero = moveout(2, 0.002, 5000, 20000, 0, 1000);
+    TDWindowsObject *closed = moveout(3, 0.002, 100000, 20000, 500, 500);
+    TDWindowsObject *still = moveout(4, 0.0, 100000, 20000, 0, 1000);
+    TDWindowsObject *backwards = moveout(5, -0.002, 100000, 20000, 0, 1000);
+    auto of = [&](TDWindowsObject *w) {
+        return [this, w](int offset, SSTraceWindow *r) { return rangeAt(w, offset, r); };
+    };
+    expectRanges(of(window),
+                 {
+                     { "offset 200: T = 141.42 ms", 200, true, 131, 21 },
+                     { "negative offset", -200, true, 131, 21 },
+                     { "offset 1: T = 100 ms", 1, true, 90, 21 },
+                     { "at the minimum", 0, false, 0, 0 },
+                     { "at the maximum", 1000, false, 0, 0 },
+                 });
+    expectRanges(of(nearZero), { { "before time zero keeps its length", 1, true, -5, 21 } });
+    expectRanges(of(closed), { { "minimum equal to maximum", 500, false, 0, 0 } });
+    expectRanges(of(still), { { "velocity 0", 200, false, 0, 0 } });
+    expectRanges(of(backwards), { { "negative velocity", 200, false, 0, 0 } });
+    SSTraceWindow range;
+    EXPECT_FALSE(rangeAt(window, 200, &range, 0)) << "sample interval 0";
+}
+
+TEST_F(TraceWindows, WindowsWithoutGeometry)
+{
+    auto *none = static_cast<TDWindowsObject *>(
+        TDObjectManager::instance()->createObject(TDWindowsObject::Type, 1));
+    none->setKind(WindowNameSpace::UndefinedWindow);
+    TDWindowsObject *empty = quadrangle(2, {});
+    SSTraceWindow range;
+    EXPECT_FALSE(rangeAt(none, 10, &range));
+    EXPECT_FALSE(rangeAt(empty, 10, &range));
+}
+
+TEST_F(TraceWindows, SceneIdsOfOpenedWindows)
+{
+    TDWindowsObject *a = rectangle(700, 0, 1, 0, 1);
+    TDWindowsObject *b = rectangle(701, 0, 1, 0, 1);
+    EXPECT_EQ(SSGeophysicalAttributesThread::windowObjectIds({ 701, 999, 700 }),
+              QList<int>({ b->id(), a->id() }));
+    TDObjectManager::deleteInstance();
+    EXPECT_TRUE(SSGeophysicalAttributesThread::windowObjectIds({ 700 }).isEmpty());
+}
+
+TEST(TraceWindowReading, PaddingAgainstClipping)
+{
+    const QVector<float> trace = ramp(20); // 1 .. 20
+    struct Case
+    {
+        const char *name;
+        int first, count;
+        std::vector<float> padded; // as amplitudes and signal/noise read it
+        int clippedStart, clippedCount; // as the spectra read it
+    };
+    const Case cases[] = {
+        { "inside", 2, 3, { 3, 4, 5 }, 2, 3 },
+        { "before the start", -2, 4, { 0, 0, 1, 2 }, 0, 4 },
+        { "past the end", 18, 4, { 19, 20, 0, 0 }, 18, 2 },
+        { "wholly past the end", 25, 3, { 0, 0, 0 }, 25, 0 },
+        { "5 before, 25 long", -5, 25, {}, 0, 20 },
+    };
+    for (const Case &c : cases) {
+        const SSTraceWindow w { trace.constData(), trace.size(), c.first, c.count };
+        EXPECT_EQ(w.clippedStart(), c.clippedStart) << c.name;
+        EXPECT_EQ(w.clippedCount(), c.clippedCount) << c.name;
+        if (c.padded.empty())
+            continue;
+        std::vector<float> buffer;
+        const float *samples = w.samples(buffer);
+        EXPECT_EQ(std::vector<float>(samples, samples + c.count), c.padded) << c.name;
+        EXPECT_EQ(samples == trace.constData() + c.first, w.isInsideTrace()) << c.name;
+    }
+}
+
+TEST(TraceWindowAmplitude, MeasuresOverTheTable)
+{
+    const QVector<float> a { 1, -2, 3, -4 }, b { 10, 0, 0, 0 };
+    SSTraceWindowTable table;
+    table.insertWindow(0, 7, { a.constData(), 4, 0, 4 }); // 1 -2 3 -4
+    table.insertWindow(1, 7, { b.constData(), 4, -2, 3 }); // 0 0 10
+    table.insertWindow(1, 8, { b.constData(), 4, 1, 3 }); // 0 0 0
+    struct Case
+    {
+        const char *name;
+        int type;
+        QList<int> ids;
+        bool ok;
+        float value;
+    };
+    const Case cases[] = {
+        { "rms with zeros before the start", 1, { 7 }, true, std::sqrt(130.0f / 7) },
+        { "median: upper middle", 2, { 7 }, true, 2 },
+        { "median of 4 takes the third smallest", 2, { 8, 8 }, true, 0 },
+        { "mean with zeros before the start", 3, { 7 }, true, 20.0f / 7 },
+        { "an id twice counts twice", 3, { 8, 7, 8 }, true, 20.0f / 13 },
+        { "unknown type", 9, { 7 }, true, 0 },
+        { "no window reaches a trace", 1, { 9 }, false, 0 },
+        { "no windows", 1, {}, false, 0 },
+    };
+    for (const Case &c : cases) {
+        bool ok = !c.ok;
+        const float v = SSGeophysicalAttributesThread::windows(
+            AttributesNameSpace::AmplitudeType(c.type), &table, &c.ids, &ok);
+        EXPECT_EQ(ok, c.ok) << c.name;
+        EXPECT_FLOAT_EQ(v, c.value) << c.name;
+    }
+    // Median over 4 samples: 1, 2, 3, 4 gives 3.
+    SSTraceWindowTable four;
+    four.insertWindow(0, 1, { a.constData(), 4, 0, 4 });
+    bool ok = false;
+    const QList<int> one { 1 };
+    EXPECT_FLOAT_EQ(SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType(2),
+                                                           &four, &one, &ok),
+                    3.0f);
+}
+
+TEST(AttributeThreadLabels, DisplayAndLookupNames)
+{
+    struct Case
+    {
+        int limitation;
+        QString name;
+    };
+    const Case cases[] = { { 1, "OFFSET" }, { 2, "CHAN" }, { 0, "" }, { 3, "" } };
+    for (const Case &c : cases) {
+        EXPECT_EQ(SSAttributesThread::headerWordLabel(c.limitation), c.name);
+        EXPECT_EQ(SSAttributesThread::headerWordName(c.limitation), c.name);
+    }
+}

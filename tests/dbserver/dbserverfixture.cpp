@@ -1,0 +1,156 @@
+#include "dbserverfixture.h"
+
+#include <dbnetworkclient.h>
+#include <dburlquery.h>
+#include <dbwireframe.h>
+#include <transportcipher.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTcpSocket>
+
+const char *const DBServerFixture::login = "ann";
+const char *const DBServerFixture::password = "secret123";
+
+DBServerFixture::DBServerFixture() = default;
+
+DBServerFixture::~DBServerFixture()
+{
+    kill();
+}
+
+QString DBServerFixture::dataPath() const
+{
+    return m_dir.filePath(QStringLiteral("data"));
+}
+
+int DBServerFixture::run(const QStringList &arguments, const QByteArray &input, QString *output)
+{
+    QProcess process;
+    process.start(QStringLiteral(DBSERVER_PROGRAM), arguments);
+    if (!process.waitForStarted(10000))
+        return -1;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return -1;
+    }
+    if (output)
+        *output =
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool DBServerFixture::start()
+{
+    if (run({ QStringLiteral("--data"), dataPath(), QStringLiteral("--add-user"),
+              QLatin1String(login) },
+            QByteArray(password) + "\n")
+        != 0) {
+        m_error = QStringLiteral("--add-user failed");
+        return false;
+    }
+    return launch(0);
+}
+
+bool DBServerFixture::restart()
+{
+    kill();
+    return launch(m_port);
+}
+
+bool DBServerFixture::launch(quint16 port)
+{
+    // The log goes to a file: a pipe nobody reads while a test waits would stall the server.
+    m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.log")), QIODevice::Append);
+    m_process.start(
+        QStringLiteral(DBSERVER_PROGRAM),
+        { QStringLiteral("--data"), dataPath(), QStringLiteral("--port"), QString::number(port) });
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_process.canReadLine() && clock.elapsed() < 10000
+           && m_process.state() != QProcess::NotRunning)
+        m_process.waitForReadyRead(200);
+    const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+    if (!line.startsWith(QLatin1String("listening on "))) {
+        m_error = QStringLiteral("no first line: ") + line
+            + QString::fromUtf8(m_process.readAllStandardError());
+        kill();
+        return false;
+    }
+    m_port = quint16(line.mid(line.lastIndexOf(QLatin1Char(':')) + 1).toUInt());
+    return true;
+}
+
+void DBServerFixture::kill()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(10000);
+}
+
+void DBServerFixture::terminate()
+{
+    m_process.terminate();
+    m_process.waitForFinished(10000);
+}
+
+QString DBServerFixture::log()
+{
+    QFile file(m_dir.filePath(QStringLiteral("server.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool DBServerFixture::signInClient()
+{
+    DBNetworkClient *client = DBNetworkClient::instance();
+    client->stop();
+    client->setLogin(QString());
+    client->setPassword(QString());
+    client->setServer(QStringLiteral("127.0.0.1"), m_port);
+    if (!client->start(true)) {
+        m_error = client->lastError();
+        return false;
+    }
+    QUrl request;
+    DBUrlQuery::addItem(request, QStringLiteral("query"), "signIn");
+    DBUrlQuery::addItem(request, QStringLiteral("login"), login);
+    DBUrlQuery::addItem(request, QStringLiteral("password"), password);
+    const QUrl reply = client->execute(request, true, 30000, 5000);
+    if (DBUrlQuery::itemValue(reply, QStringLiteral("result")) != QLatin1String("yes")) {
+        m_error =
+            QStringLiteral("sign-in refused: ") + DBUrlQuery::toString(reply) + client->lastError();
+        return false;
+    }
+    client->setLogin(QLatin1String(login));
+    client->setPassword(QLatin1String(password));
+    return true;
+}
+
+void useTemporaryClientSettings()
+{
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+}
+
+QString rawExchange(quint16 port, const QString &text, int timeout)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(timeout))
+        return QString();
+    socket.write(DBWireFrame::frame(encipherTransportText(text).toLatin1()));
+    DBWireFrame frames;
+    QByteArray payload;
+    while (!frames.takePayload(&payload)) {
+        if (!socket.waitForReadyRead(timeout))
+            return QString();
+        frames.append(socket.readAll());
+    }
+    return decipherTransportText(QString::fromLatin1(payload));
+}

@@ -1,0 +1,53 @@
+#ifndef DBSERVERFIXTURE_H
+#define DBSERVERFIXTURE_H
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// A project-database server process on a loopback port of its own, in a temporary data
+// folder, with one account. The process never outlives the fixture.
+class DBServerFixture
+{
+public:
+    static const char *const login;
+    static const char *const password;
+
+    DBServerFixture();
+    ~DBServerFixture();
+
+    // Adds the account and starts the server; false with a reason in error().
+    bool start();
+    // Starts again on the same port and data folder.
+    bool restart();
+    void kill();
+    void terminate();
+    quint16 port() const { return m_port; }
+    QString dataPath() const;
+    QString log();
+    QString error() const { return m_error; }
+    QProcess &process() { return m_process; }
+
+    // Runs the server program with arguments and standard input; its exit code, or -1.
+    static int run(const QStringList &arguments, const QByteArray &input = QByteArray(),
+                   QString *output = nullptr);
+    // Points the process's client at this server, signs in as the sign-in dialog does.
+    bool signInClient();
+
+private:
+    bool launch(quint16 port);
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+// A client settings folder of its own for the process (QSettings of the user scope).
+void useTemporaryClientSettings();
+
+// Sends one raw request text on its own connection; the reply text, empty on no reply.
+QString rawExchange(quint16 port, const QString &text, int timeout = 5000);
+
+#endif // DBSERVERFIXTURE_H

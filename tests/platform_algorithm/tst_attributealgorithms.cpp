@@ -1,0 +1,406 @@
+#include "attributealgorithms.h"
+#include "polygonfilter.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr float Dt = 0.002f;
+
+using Series = std::vector<float>;
+
+Series sine(int n, double frequency, double amplitude = 1.0, double phase = 0.0)
+{
+    Series x(size_t(n), 0.0f);
+    for (int i = 0; i < n; ++i)
+        x[size_t(i)] = float(amplitude * std::sin(2 * M_PI * frequency * i * Dt + phase));
+    return x;
+}
+
+Series noise(int n, unsigned seed, double sigma = 1.0)
+{
+    std::mt19937 generator(seed);
+    std::normal_distribution<double> normal(0.0, sigma);
+    Series x(static_cast<size_t>(n));
+    for (float &v : x)
+        v = float(normal(generator));
+    return x;
+}
+
+Series sum(const Series &a, const Series &b)
+{
+    Series out(a.size());
+    for (size_t i = 0; i < a.size(); ++i)
+        out[i] = a[i] + b[i];
+    return out;
+}
+
+struct Spectrum
+{
+    std::unique_ptr<float[]> values;
+    int count = 0;
+};
+
+Spectrum spectrumOf(const Series &x)
+{
+    Spectrum result;
+    float *s = nullptr;
+    spectrum(x.data(), int(x.size()), s, result.count);
+    result.values.reset(s);
+    return result;
+}
+
+float peak(const Spectrum &s)
+{
+    return *std::max_element(s.values.get(), s.values.get() + s.count);
+}
+
+// The mean spectrum of many traces of white noise through a band-pass polygon.
+std::vector<float> filteredNoiseSpectrum(const std::vector<float> &freqs,
+                                         const std::vector<float> &amps)
+{
+    constexpr int Traces = 480, Samples = 1000;
+    std::vector<float> average;
+    for (int t = 0; t < Traces; ++t) {
+        Series x = noise(Samples, 1000u + unsigned(t));
+        bpf(x.data(), Samples, freqs.data(), amps.data(), int(freqs.size()), x.data(), Dt);
+        const Spectrum s = spectrumOf(x);
+        average.resize(size_t(s.count), 0.0f);
+        for (int k = 0; k < s.count; ++k)
+            average[size_t(k)] += s.values[k] / Traces;
+    }
+    return average;
+}
+
+struct Readings
+{
+    float low, high, dominant;
+    bool lowOk, highOk;
+};
+
+Readings read(const float *s, int n, float level)
+{
+    Readings r {};
+    r.low = lowCutFrequency(s, n, Dt, level, nullptr, &r.lowOk);
+    r.high = highCutFrequency(s, n, Dt, level, nullptr, &r.highOk);
+    r.dominant = dominantFrequency(s, n, Dt);
+    return r;
+}
+
+} // namespace
+
+TEST(AttributeSpectrum, SineGivesItsFrequency)
+{
+    const Spectrum s = spectrumOf(sine(1000, 37.0));
+    ASSERT_EQ(s.count, 1024);
+    const Readings r = read(s.values.get(), s.count, 0.5f);
+    EXPECT_NEAR(r.dominant, 37.0, 0.25);
+    ASSERT_TRUE(r.lowOk);
+    ASSERT_TRUE(r.highOk);
+    EXPECT_NEAR(r.low, 37.0, 2.0);
+    EXPECT_NEAR(r.high, 37.0, 2.0);
+    EXPECT_LT(r.low, r.high);
+}
+
+TEST(AttributeSpectrum, SineAmplitudeWhateverTheWindowLength)
+{
+    // Frequencies on and between the bins of both lengths.
+    for (int n : { 500, 1000 }) {
+        for (double f : { 20.0, 37.0, 41.3, 50.1 }) {
+            const Spectrum s = spectrumOf(sine(n, f, 2.0, 0.3));
+            EXPECT_NEAR(peak(s), 2.0, 0.3) << n << " samples, " << f << " Hz";
+        }
+    }
+}
+
+TEST(AttributeSpectrum, EveryLengthSpansZeroToNyquist)
+{
+    struct Case
+    {
+        int n, count;
+    };
+    const Case cases[] = { { 1, 1 }, { 2, 2 }, { 3, 4 }, { 500, 512 }, { 513, 1024 } };
+    for (const Case &c : cases) {
+        const Spectrum s = spectrumOf(Series(size_t(c.n), 1.0f));
+        EXPECT_EQ(s.count, c.count) << c.n;
+        // A constant has no content once its mean is removed.
+        for (int k = 0; k < s.count; ++k)
+            EXPECT_NEAR(s.values[k], 0.0f, 1e-5f) << c.n;
+    }
+    // The same sine in windows of different length peaks at the same relative position.
+    const Spectrum shortOne = spectrumOf(sine(300, 60.0)), longOne = spectrumOf(sine(1200, 60.0));
+    EXPECT_NEAR(dominantFrequency(shortOne.values.get(), shortOne.count, Dt),
+                dominantFrequency(longOne.values.get(), longOne.count, Dt), 0.5);
+}
+
+TEST(AttributeSpectrum, NoSamplesNoArray)
+{
+    for (int n : { 0, -3 }) {
+        float sentinel = 0;
+        float *s = &sentinel;
+        int count = 7;
+        spectrum(nullptr, n, s, count);
+        EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(count, 0);
+    }
+}
+
+TEST(AttributeSpectrum, FilteredNoiseBand)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<float> freqs, amps;
+    };
+    const Case cases[] = {
+        { "band", { 9, 10, 60, 61 }, { 0, 1, 1, 0 } },
+        { "band with notch", { 9, 10, 29, 30, 32, 33, 60, 61 }, { 0, 1, 1, 0, 0, 1, 1, 0 } },
+    };
+    for (const Case &c : cases) {
+        const std::vector<float> s = filteredNoiseSpectrum(c.freqs, c.amps);
+        const Readings r = read(s.data(), int(s.size()), 0.5f);
+        ASSERT_TRUE(r.lowOk && r.highOk) << c.name;
+        EXPECT_NEAR(r.low, 10.0, 1.0) << c.name;
+        EXPECT_NEAR(r.high, 60.0, 1.0) << c.name;
+        EXPECT_NEAR(r.high - r.low, 50.0, 2.0) << c.name;
+        EXPECT_GT(r.dominant, 10.0) << c.name;
+        EXPECT_LT(r.dominant, 60.0) << c.name;
+    }
+}
+
+TEST(AttributeSpectrum, CutOffsInterpolateAndReportTheThreshold)
+{
+    // With dt 2 ms, 8 points are 31.25 Hz apart.
+    const float s[] = { 0, 1, 4, 8, 8, 2, 1, 0 };
+    const double step = 31.25;
+    struct Case
+    {
+        float level;
+        double low, high;
+    };
+    const Case cases[] = {
+        { 0.5f, 2 * step, (4 + 2.0 / 3) * step }, // 4 met at point 2; between points 4 and 5
+        { 0.25f, (1 + 1.0 / 3) * step, 5 * step },
+        { 1.0f, 3 * step, 4 * step },
+        { 0.125f, 1 * step, 6 * step },
+    };
+    for (const Case &c : cases) {
+        float amplitude = -1;
+        bool ok = false;
+        EXPECT_NEAR(lowCutFrequency(s, 8, Dt, c.level, &amplitude, &ok), c.low, 1e-3) << c.level;
+        EXPECT_TRUE(ok);
+        EXPECT_FLOAT_EQ(amplitude, 8 * c.level);
+        EXPECT_NEAR(highCutFrequency(s, 8, Dt, c.level, nullptr, &ok), c.high, 1e-3) << c.level;
+        EXPECT_TRUE(ok);
+    }
+    // A spectrum above the threshold at its ends gives the end points.
+    const float flat[] = { 5, 5, 5, 5 };
+    bool ok = false;
+    EXPECT_FLOAT_EQ(lowCutFrequency(flat, 4, Dt, 0.5f, nullptr, &ok), 0.0f);
+    EXPECT_FLOAT_EQ(highCutFrequency(flat, 4, Dt, 0.5f, nullptr, &ok), float(3 * 62.5));
+}
+
+TEST(AttributeSpectrum, CutOffsThatCannotBeFormed)
+{
+    const float zeros[] = { 0, 0, 0 };
+    const float some[] = { 1, 2, 1 };
+    struct Case
+    {
+        const char *name;
+        const float *s;
+        int n;
+        float level;
+    };
+    const Case cases[] = {
+        { "empty", some, 0, 0.5f },           { "all zero", zeros, 3, 0.5f },
+        { "level 0", some, 3, 0.0f },         { "level above 1", some, 3, 1.01f },
+        { "negative level", some, 3, -0.5f },
+    };
+    for (const Case &c : cases) {
+        bool ok = true;
+        EXPECT_EQ(lowCutFrequency(c.s, c.n, Dt, c.level, nullptr, &ok), 0.0f) << c.name;
+        EXPECT_FALSE(ok) << c.name;
+        ok = true;
+        EXPECT_EQ(highCutFrequency(c.s, c.n, Dt, c.level, nullptr, &ok), 0.0f) << c.name;
+        EXPECT_FALSE(ok) << c.name;
+    }
+}
+
+TEST(AttributeSpectrum, DominantFrequencyPeakAndRefinement)
+{
+    const double step = 31.25; // 8 points at dt 2 ms
+    struct Case
+    {
+        const char *name;
+        std::vector<float> s;
+        double expected;
+    };
+    const Case cases[] = {
+        { "symmetric peak", { 0, 1, 3, 1, 0, 0, 0, 0 }, 2 * step },
+        { "leaning right", { 0, 1, 3, 2, 0, 0, 0, 0 }, (2 + 0.5 / 3) * step },
+        { "first of equal maxima, at the edge", { 4, 1, 0, 4, 0, 0, 0, 0 }, 0 },
+        { "last point", { 0, 0, 0, 0, 0, 0, 1, 5 }, 7 * step },
+        { "all zero", { 0, 0, 0, 0 }, 0 },
+        { "empty", {}, 0 },
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(dominantFrequency(c.s.data(), int(c.s.size()), Dt), c.expected, 1e-3) << c.name;
+}
+
+TEST(AttributeSpectrum, SmoothingAveragesInsideTheSpectrum)
+{
+    const float in[] = { 3, 0, 0, 6, 0 };
+    struct Case
+    {
+        int points;
+        std::vector<float> expected;
+    };
+    const Case cases[] = {
+        { 0, { 3, 0, 0, 6, 0 } },
+        { 1, { 3, 0, 0, 6, 0 } },
+        { 3, { 1.5f, 1, 2, 2, 3 } },
+        { 5, { 1, 2.25f, 1.8f, 1.5f, 2 } },
+    };
+    for (const Case &c : cases) {
+        float out[5] = {};
+        smoothSpectrum(in, 5, out, c.points);
+        for (int k = 0; k < 5; ++k)
+            EXPECT_FLOAT_EQ(out[k], c.expected[size_t(k)]) << c.points << " points, at " << k;
+    }
+}
+
+TEST(AttributeSignalNoise, KnownRatios)
+{
+    constexpr int N = 2000;
+    const Series signal = noise(N, 1, 2.0); // power 4 against noise power 1
+    const Series n1 = noise(N, 2), n2 = noise(N, 3);
+    const Series a = sum(signal, n1), b = sum(signal, n2);
+    struct Case
+    {
+        const char *name;
+        const Series &x, &y;
+        float shift;
+        double low, high;
+    };
+    const Case cases[] = {
+        { "power ratio 4", a, b, 0.02f, 1.8, 2.2 },
+        { "power ratio 4, wide lag range", a, b, 0.2f, 1.8, 2.2 },
+        { "identical", a, a, 0.02f, 990, 1010 },
+        { "independent noises", n1, n2, 0.02f, 0.0, 0.35 },
+        { "independent noises, no shift", n1, n2, 0.0f, 0.0, 0.35 },
+    };
+    for (const Case &c : cases) {
+        bool ok = false;
+        const float value = signalNoise(c.x.data(), N, c.y.data(), N, Dt, c.shift, &ok);
+        EXPECT_TRUE(ok) << c.name;
+        EXPECT_GE(value, c.low) << c.name;
+        EXPECT_LE(value, c.high) << c.name;
+    }
+}
+
+TEST(AttributeSignalNoise, ShiftFoundWithinTheLimit)
+{
+    constexpr int N = 2000, Shift = 3;
+    const Series a = noise(N + Shift, 7);
+    const Series early(a.begin() + Shift, a.end()), late(a.begin(), a.end() - Shift);
+    struct Case
+    {
+        float limit;
+        bool found;
+    };
+    // 2 samples miss the shift; 3 and 100 samples (direct and transformed) find it.
+    const Case cases[] = { { 2 * Dt, false }, { 3 * Dt, true }, { 100 * Dt, true } };
+    for (const Case &c : cases) {
+        bool ok = false;
+        const float value = signalNoise(late.data(), N, early.data(), N, Dt, c.limit, &ok);
+        EXPECT_TRUE(ok);
+        if (c.found)
+            EXPECT_GT(value, 20.0f) << c.limit;
+        else
+            EXPECT_LT(value, 0.5f) << c.limit;
+    }
+    // Both ways of correlating agree on a lag inside either range.
+    bool ok = false;
+    const float narrow = signalNoise(late.data(), N, early.data(), N, Dt, 10 * Dt, &ok);
+    const float wide = signalNoise(late.data(), N, early.data(), N, Dt, 100 * Dt, &ok);
+    EXPECT_NEAR(narrow, wide, narrow * 1e-3);
+}
+
+TEST(AttributeSignalNoise, PairsThatCannotBeCompared)
+{
+    const Series a = noise(10, 1), zeros(10, 0.0f), constant(10, 4.0f);
+    struct Case
+    {
+        const char *name;
+        const float *x;
+        int nx;
+        const float *y;
+        int ny;
+        float dt;
+    };
+    const Case cases[] = {
+        { "one sample", a.data(), 1, a.data(), 1, Dt },
+        { "zero interval", a.data(), 10, a.data(), 10, 0.0f },
+        { "zeros", a.data(), 10, zeros.data(), 10, Dt },
+        { "constant", constant.data(), 10, a.data(), 10, Dt },
+    };
+    for (const Case &c : cases) {
+        bool ok = true;
+        EXPECT_EQ(signalNoise(c.x, c.nx, c.y, c.ny, c.dt, 0.01f, &ok), 0.0f) << c.name;
+        EXPECT_FALSE(ok) << c.name;
+    }
+}
+
+TEST(AttributeTraceTests, DeadSignal)
+{
+    const float zeros[] = { 0, 0, 0, 0 };
+    const float tiny[] = { 0, 1e-21f, -1e-21f, 0 };
+    const float oneSample[] = { 0, 0, 1e-6f, 0 };
+    struct Case
+    {
+        const char *name;
+        const float *x;
+        int n;
+        bool dead;
+    };
+    const Case cases[] = {
+        { "zeros", zeros, 4, true },
+        { "below tolerance", tiny, 4, true },
+        { "one small sample", oneSample, 4, false },
+        { "no samples", nullptr, 0, true },
+        { "negative count", nullptr, -1, true },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isDeadSignal(c.x, c.n), c.dead) << c.name;
+}
+
+TEST(AttributeTraceTests, NoiseSignal)
+{
+    // A trace four times louder before its first break than the seismogram's mean of 1.
+    Series loud(100, 1.0f);
+    for (int i = 0; i < 20; ++i)
+        loud[size_t(i)] = (i % 2 ? 4.0f : -4.0f);
+    const Series quiet(100, 1.0f);
+    struct Case
+    {
+        const char *name;
+        const Series &x;
+        int end;
+        float factor, ratio;
+        bool noisy;
+    };
+    const Case cases[] = {
+        { "four times louder, ratio 3", loud, 20, 1.0f, 3.0f, true },
+        { "four times louder, ratio 5", loud, 20, 1.0f, 5.0f, false },
+        { "quiet", quiet, 20, 1.0f, 3.0f, false },
+        { "factor scales the mean", quiet, 20, 4.0f, 3.0f, true },
+        { "empty window", loud, 0, 1.0f, 3.0f, false },
+        { "factor 0", loud, 20, 0.0f, 3.0f, false },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(isNoiseSignal(c.x.data(), c.end, c.factor, c.ratio), c.noisy) << c.name;
+}

@@ -1,0 +1,114 @@
+#include "helpprocess.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QtDebug>
+
+namespace {
+
+HelpProcess *s_instance = nullptr;
+std::function<int()> s_languageSource;
+QString s_program;
+
+const int WaitMsecs = 30000;
+
+} // namespace
+
+HelpProcess::HelpProcess()
+    : m_process(new QProcess)
+{ }
+
+HelpProcess::~HelpProcess()
+{
+    delete m_process;
+}
+
+HelpProcess *HelpProcess::instance()
+{
+    if (!s_instance)
+        s_instance = new HelpProcess;
+    return s_instance;
+}
+
+void HelpProcess::close()
+{
+    deleteInstance();
+}
+
+void HelpProcess::deleteInstance()
+{
+    if (!s_instance)
+        return;
+    QProcess *process = s_instance->m_process;
+    if (process->state() == QProcess::Running) {
+        process->terminate();
+        process->waitForFinished(WaitMsecs);
+    }
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void HelpProcess::setLanguageSource(const std::function<int()> &source)
+{
+    s_languageSource = source;
+}
+
+void HelpProcess::setProgram(const QString &program)
+{
+    s_program = program;
+}
+
+QString HelpProcess::program()
+{
+    if (!s_program.isEmpty())
+        return s_program;
+    return QLibraryInfo::location(QLibraryInfo::BinariesPath) + QLatin1String("/assistant");
+}
+
+QString HelpProcess::helpNamespace()
+{
+    return QStringLiteral("org.velmora.velmoraqc");
+}
+
+QString HelpProcess::languageFolderCode(int language)
+{
+    switch (language) {
+    case 1:
+        return QStringLiteral("Eng");
+    case 2:
+        return QStringLiteral("Rus");
+    default:
+        return QString();
+    }
+}
+
+QString HelpProcess::collectionFile(const QString &lang)
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../doc/velmoraqc-%1.qhc").arg(lang));
+}
+
+QProcess *HelpProcess::process() const
+{
+    return m_process;
+}
+
+void HelpProcess::showPage(const QString &page)
+{
+    const int language = s_languageSource ? s_languageSource() : 0;
+    const QString lang = languageFolderCode(language).toLower();
+    if (m_process->state() != QProcess::Running) {
+        const QStringList arguments = { QStringLiteral("-collectionFile"), collectionFile(lang),
+                                        QStringLiteral("-enableRemoteControl") };
+        m_process->start(program(), arguments, QIODevice::ReadWrite);
+        if (!m_process->waitForStarted(WaitMsecs))
+            qWarning() << "The help viewer" << program()
+                       << "did not start:" << m_process->errorString();
+    }
+    // The viewer reads its commands by line.
+    const QString command =
+        QStringLiteral("setSource qthelp://%1/doc/%2/%3\n").arg(helpNamespace(), lang, page);
+    m_process->write(command.toLocal8Bit());
+}

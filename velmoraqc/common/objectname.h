@@ -1,0 +1,14 @@
+#ifndef OBJECTNAME_H
+#define OBJECTNAME_H
+
+#include <QString>
+
+// Admissible object names: Latin and Russian letters, digits, "-", "_" and "~", with single
+// inner spaces allowed but no space first or last. Matched against the whole name.
+extern const QString objectNamePattern;
+
+// Item data roles of in-place renaming: which items may be edited, and whether the last
+// edit was written.
+enum ObjectNameRole { EditAcceptedRole = 132, EditableRole = 133 };
+
+#endif // OBJECTNAME_H

@@ -1,0 +1,46 @@
+#include "sqlquerythread.h"
+
+SqlQueryThread::SqlQueryThread(QObject *parent)
+    : QThread(parent)
+{
+    m_executer.moveToThread(this);
+    connect(&m_executer, &SqlQueryThreadExecuter::changeStatus, this,
+            &SqlQueryThread::changeStatus);
+    connect(&m_executer, &SqlQueryThreadExecuter::valuesReady, this, &SqlQueryThread::valuesReady);
+    connect(&m_executer, &SqlQueryThreadExecuter::queryFailed, this, &SqlQueryThread::queryFailed);
+    connect(this, &SqlQueryThread::executeThread, &m_executer, &SqlQueryThreadExecuter::execute);
+    // Emitted in the worker as it ends: the clone goes with the thread that made it.
+    connect(this, &QThread::finished, &m_executer, &SqlQueryThreadExecuter::closeConnection,
+            Qt::DirectConnection);
+}
+
+SqlQueryThread::~SqlQueryThread()
+{
+    quit();
+    wait();
+}
+
+void SqlQueryThread::setDatabase(QSqlDatabase *database)
+{
+    m_executer.setDatabase(database);
+}
+
+QSqlDatabase *SqlQueryThread::database() const
+{
+    return m_executer.database();
+}
+
+void SqlQueryThread::execute(const QString &query)
+{
+    emit executeThread(query);
+}
+
+QList<QVector<QVariant>> SqlQueryThread::values() const
+{
+    return m_executer.values();
+}
+
+QString SqlQueryThread::lastError() const
+{
+    return m_executer.lastError();
+}

@@ -1,0 +1,137 @@
+#include "sqlquerythreadexecuter.h"
+
+#include <QAtomicInt>
+#include <QMutexLocker>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QString uniqueCloneName()
+{
+    static QAtomicInt counter;
+    return QStringLiteral("SqlQueryThread-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+} // namespace
+
+SqlQueryThreadExecuter::SqlQueryThreadExecuter(QObject *parent)
+    : QObject(parent)
+    , m_database(nullptr)
+{ }
+
+SqlQueryThreadExecuter::~SqlQueryThreadExecuter() = default;
+
+void SqlQueryThreadExecuter::setDatabase(QSqlDatabase *database)
+{
+    // Only the name crosses to the worker: the connection object belongs to this thread.
+    const QString name = database ? database->connectionName() : QString();
+    QMutexLocker locker(&m_mutex);
+    m_database = database;
+    m_sourceName = name;
+}
+
+QSqlDatabase *SqlQueryThreadExecuter::database() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_database;
+}
+
+QList<QVector<QVariant>> SqlQueryThreadExecuter::values() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_rows;
+}
+
+QString SqlQueryThreadExecuter::lastError() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lastError;
+}
+
+bool SqlQueryThreadExecuter::openClone(QString *error)
+{
+    QString source;
+    {
+        QMutexLocker locker(&m_mutex);
+        source = m_sourceName;
+    }
+    if (source.isEmpty()) {
+        closeConnection();
+        *error = tr("No database connection is set.");
+        return false;
+    }
+    if (!m_cloneName.isEmpty() && m_cloneSource == source)
+        return true;
+
+    closeConnection();
+    const QString name = uniqueCloneName();
+    {
+        QSqlDatabase clone = QSqlDatabase::cloneDatabase(source, name);
+        clone.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+        if (!clone.open()) {
+            *error = clone.lastError().text();
+        } else {
+            // Readers and the writer in the owner's thread then do not block each other.
+            QSqlQuery(QStringLiteral("PRAGMA journal_mode=WAL"), clone);
+            m_cloneName = name;
+            m_cloneSource = source;
+            return true;
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return false;
+}
+
+void SqlQueryThreadExecuter::closeConnection()
+{
+    if (m_cloneName.isEmpty())
+        return;
+    const QString name = m_cloneName;
+    m_cloneName.clear();
+    m_cloneSource.clear();
+    {
+        QSqlDatabase clone = QSqlDatabase::database(name, false);
+        clone.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void SqlQueryThreadExecuter::publish(const QList<QVector<QVariant>> &rows, const QString &error)
+{
+    QMutexLocker locker(&m_mutex);
+    m_rows = rows;
+    m_lastError = error;
+}
+
+void SqlQueryThreadExecuter::execute(QString query)
+{
+    emit changeStatus(tr("Please, wait while the query is executed..."));
+
+    QList<QVector<QVariant>> rows;
+    QString error;
+    if (openClone(&error)) {
+        QSqlQuery sql(QSqlDatabase::database(m_cloneName, false));
+        sql.setForwardOnly(true);
+        if (sql.exec(query)) {
+            while (sql.next()) {
+                const QSqlRecord record = sql.record();
+                QVector<QVariant> row(record.count());
+                for (int i = 0; i < row.size(); ++i)
+                    row[i] = record.value(i);
+                rows.append(row);
+            }
+        }
+        if (sql.lastError().isValid()) {
+            error = sql.lastError().text();
+            rows.clear();
+        }
+    }
+    publish(rows, error);
+    if (!error.isEmpty())
+        emit queryFailed(error);
+    emit valuesReady();
+    emit changeStatus(QString());
+}

@@ -1,0 +1,52 @@
+#ifndef SQLQUERYTHREADEXECUTER_H
+#define SQLQUERYTHREADEXECUTER_H
+
+#include <QMutex>
+#include <QObject>
+#include <QVariant>
+#include <QVector>
+
+class QSqlDatabase;
+
+// Runs the queries of a SqlQueryThread in its worker thread, on a connection of its own: a
+// clone, made in the worker, of the connection the owner set. The owner's connection is never
+// used from the worker.
+class SqlQueryThreadExecuter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SqlQueryThreadExecuter(QObject *parent = nullptr);
+    ~SqlQueryThreadExecuter() override;
+
+    // Called from the owner's thread; null clears it.
+    void setDatabase(QSqlDatabase *database);
+    QSqlDatabase *database() const;
+    QList<QVector<QVariant>> values() const;
+    // The error of the last query; empty after a query that ran.
+    QString lastError() const;
+
+public slots:
+    void execute(QString query);
+    // Removes the worker's clone; runs in the worker as the thread ends.
+    void closeConnection();
+
+signals:
+    void changeStatus(QString message);
+    void valuesReady();
+    void queryFailed(QString error);
+
+private:
+    bool openClone(QString *error);
+    void publish(const QList<QVector<QVariant>> &rows, const QString &error);
+
+    mutable QMutex m_mutex;
+    QSqlDatabase *m_database;
+    QString m_sourceName;
+    QString m_cloneName;
+    QString m_cloneSource;
+    QList<QVector<QVariant>> m_rows;
+    QString m_lastError;
+};
+
+#endif // SQLQUERYTHREADEXECUTER_H

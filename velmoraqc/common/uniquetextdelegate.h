@@ -1,0 +1,32 @@
+#ifndef UNIQUETEXTDELEGATE_H
+#define UNIQUETEXTDELEGATE_H
+
+#include "objectname.h"
+
+#include <QItemDelegate>
+
+// In-place renaming: edits only items whose EditableRole is true, refuses the names of the
+// item's siblings, offers the words used lately and admits only object-name characters. Every
+// commit writes EditAcceptedRole: true when the new text was written.
+class UniqueTextDelegate : public QItemDelegate
+{
+public:
+    explicit UniqueTextDelegate(QObject *parent = nullptr);
+    ~UniqueTextDelegate() override;
+
+    void setPattern(const QString &pattern);
+    QString pattern() const;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+private:
+    QString m_pattern;
+};
+
+#endif // UNIQUETEXTDELEGATE_H

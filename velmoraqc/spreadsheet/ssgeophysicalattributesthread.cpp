@@ -1,0 +1,379 @@
+#include "ssgeophysicalattributesthread.h"
+
+#include "amplitudesratioparameters.h"
+#include "attributesdata.h"
+#include "attributesformat.h"
+#include "attributesparameters.h"
+#include "datasettracelist.h"
+#include "fuzzycompare.h"
+#include "headerwordparameters.h"
+#include "qualitycoefficientparameters.h"
+#include "ssamplituderunnable.h"
+#include "ssamplitudesratiorunnable.h"
+#include "ssdominantfrequencyrunnable.h"
+#include "sshighcutfrequencyrunnable.h"
+#include "sslowcutfrequencyrunnable.h"
+#include "sssignalnoiserunnable.h"
+#include "ssspectrumwidthrunnable.h"
+#include "sstracewindowtable.h"
+#include "sswindowspectra.h"
+#include "tdmoveoutcurvewindowslayer.h"
+#include "tdobjectmanager.h"
+#include "tdquadranglewindowslayer.h"
+#include "tdwindowsobject.h"
+#include "windowsparameters.h"
+
+#include <QLineF>
+#include <QSet>
+#include <QThreadPool>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Positions this close to a whole sample are that sample: the crossings come out of line
+// intersections and must not lose a vertex that lies exactly on a sample.
+constexpr double SampleSnap = 1e-6;
+
+double snapped(double position)
+{
+    const double nearest = std::round(position);
+    return std::fabs(position - nearest) < SampleSnap ? nearest : position;
+}
+
+TDWindowsObject *openedWindow(int windowId)
+{
+    TDObjectManager *manager = TDObjectManager::instance();
+    return manager
+        ? static_cast<TDWindowsObject *>(manager->object(TDWindowsObject::Type, windowId))
+        : nullptr;
+}
+
+// The stored window ids an enabled parameter uses, numerator windows before denominator ones.
+QList<int> parameterWindowIds(const AttributeWordParameters *p)
+{
+    switch (p->type()) {
+    case AttributesNameSpace::WindowsKind:
+    case AttributesNameSpace::AmplitudeKind:
+    case AttributesNameSpace::SpectrumKind:
+    case AttributesNameSpace::SignalNoiseKind:
+        return static_cast<const WindowsParameters *>(p)->windowIds();
+    case AttributesNameSpace::AmplitudesRatioKind: {
+        const auto *ratio = static_cast<const AmplitudesRatioParameters *>(p);
+        return ratio->windowIds1() + ratio->windowIds2();
+    }
+    default:
+        return QList<int>();
+    }
+}
+
+void quadrangleTimes(int windowId, const QVector<QPointF> &controlPoints, const QString &word,
+                     DatasetTraceList *traces, int sampleRate, int sampleCount,
+                     SSTraceWindowTable *table)
+{
+    if (controlPoints.isEmpty())
+        return;
+    QVector<QPointF> polygon = controlPoints;
+    polygon.append(controlPoints.first());
+    for (int i = 0; i < traces->size(); ++i) {
+        DatasetTrace *trace = traces->at(i);
+        const double x = std::fabs(trace->headerValue(word));
+        const QLineF vertical(x, -sampleRate, x, (sampleCount + 1.0) * sampleRate);
+        QVector<double> positions;
+        auto addCrossing = [&](const QLineF &line) {
+            QPointF crossing;
+            if (vertical.intersects(line, &crossing) == QLineF::BoundedIntersection)
+                positions.append(snapped(crossing.y() / sampleRate));
+        };
+        for (int k = 0; k + 1 < polygon.size(); ++k) {
+            const QPointF &p = polygon.at(k);
+            addCrossing(QLineF(p, polygon.at(k + 1)));
+            // A vertex on the trace, also at the end of an edge that runs along it.
+            if (fuzzyCompare(p.x(), x))
+                addCrossing(QLineF(p.x() - 10, p.y(), p.x() + 10, p.y()));
+        }
+        if (positions.isEmpty())
+            continue;
+        const auto [lowest, highest] = std::minmax_element(positions.begin(), positions.end());
+        const int first = int(std::ceil(*lowest));
+        const int last = int(std::floor(*highest));
+        if (first <= last)
+            table->insertWindow(i, windowId,
+                                { trace->data(), sampleCount, first, last - first + 1 });
+    }
+}
+
+void moveoutTimes(int windowId, const TDMoveoutCurveWindowsLayer &curve, const QString &word,
+                  DatasetTraceList *traces, int sampleRate, int sampleCount,
+                  SSTraceWindowTable *table)
+{
+    const double v = curve.waveVelocity(), t0 = curve.timeZero();
+    if (!(v > 0))
+        return;
+    const int half = int(curve.timeWindowSize() * 0.5 / sampleRate);
+    for (int i = 0; i < traces->size(); ++i) {
+        DatasetTrace *trace = traces->at(i);
+        const double x = std::fabs(trace->headerValue(word));
+        if (!fuzzyLess(curve.minimumLimitation(), x) || !fuzzyLess(x, curve.maximumLimitation()))
+            continue;
+        const int centre = qRound(std::sqrt((x / v) * (x / v) + t0 * t0) / sampleRate);
+        table->insertWindow(i, windowId,
+                            { trace->data(), sampleCount, centre - half, 2 * half + 1 });
+    }
+}
+
+// The collected samples of the listed windows, in table order.
+std::vector<float> windowSamples(const SSTraceWindowTable *table, const QList<int> *windowIds)
+{
+    std::vector<float> all, buffer;
+    for (const QHash<int, SSTraceWindow> &ranges : *table) {
+        for (int id : *windowIds) {
+            const auto range = ranges.constFind(id);
+            if (range == ranges.constEnd())
+                continue;
+            const float *samples = range->samples(buffer);
+            all.insert(all.end(), samples, samples + range->count);
+        }
+    }
+    return all;
+}
+
+template<typename Runnable> Runnable *intervalRunnable(float sampleInterval)
+{
+    auto *runnable = new Runnable;
+    runnable->setSampleInterval(sampleInterval);
+    return runnable;
+}
+
+// The runnable of a word type with its windows; null for a word computed elsewhere or
+// parameters of another kind than the word needs.
+SSGeophysicalAttributeRunnable *createRunnable(int wordType, const AttributeWordParameters *p,
+                                               float sampleInterval)
+{
+    using namespace AttributesNameSpace;
+    if (wordType == AmplitudesRatioAttribute) {
+        if (p->type() != AttributesNameSpace::AmplitudesRatioKind)
+            return nullptr;
+        const auto *rp = static_cast<const ::AmplitudesRatioParameters *>(p);
+        auto *ratio = new SSAmplitudesRatioRunnable;
+        ratio->setWindowIds(SSGeophysicalAttributesThread::windowObjectIds(rp->windowIds1()));
+        ratio->setWindowIds2(SSGeophysicalAttributesThread::windowObjectIds(rp->windowIds2()));
+        return ratio;
+    }
+    SSGeophysicalAttributeRunnable *runnable = nullptr;
+    ParametersType needed = NoneKind;
+    switch (wordType) {
+    case AmplitudeAttribute:
+        runnable = new SSAmplitudeRunnable;
+        needed = AttributesNameSpace::AmplitudeKind;
+        break;
+    case LowCutFrequencyAttribute:
+        runnable = intervalRunnable<SSLowCutFrequencyRunnable>(sampleInterval);
+        needed = AttributesNameSpace::SpectrumKind;
+        break;
+    case HighCutFrequencyAttribute:
+        runnable = intervalRunnable<SSHighCutFrequencyRunnable>(sampleInterval);
+        needed = AttributesNameSpace::SpectrumKind;
+        break;
+    case SpectrumWidthAttribute:
+        runnable = intervalRunnable<SSSpectrumWidthRunnable>(sampleInterval);
+        needed = AttributesNameSpace::SpectrumKind;
+        break;
+    case DominantFrequencyAttribute:
+        runnable = intervalRunnable<SSDominantFrequencyRunnable>(sampleInterval);
+        needed = AttributesNameSpace::SpectrumKind;
+        break;
+    case SignalNoiseAttribute:
+        runnable = intervalRunnable<SSSignalNoiseRunnable>(sampleInterval);
+        needed = AttributesNameSpace::SignalNoiseKind;
+        break;
+    default:
+        return nullptr;
+    }
+    if (p->type() != needed) {
+        delete runnable;
+        return nullptr;
+    }
+    runnable->setWindowIds(SSGeophysicalAttributesThread::windowObjectIds(
+        static_cast<const ::WindowsParameters *>(p)->windowIds()));
+    return runnable;
+}
+
+} // namespace
+
+struct SSGeophysicalAttributesThread::Private
+{
+    SSTraceWindowTable table;
+    SSWindowSpectra spectra;
+    // The runnables run here and the thread waits for this pool only, so other work on the
+    // global pool neither delays nor is counted into a seismogram.
+    QThreadPool pool;
+};
+
+SSGeophysicalAttributesThread::SSGeophysicalAttributesThread()
+    : d(new Private)
+{ }
+
+SSGeophysicalAttributesThread::~SSGeophysicalAttributesThread()
+{
+    d->pool.waitForDone();
+    delete d;
+}
+
+void SSGeophysicalAttributesThread::run()
+{
+    usedWindowIds();
+    calculate();
+    d->spectra.clear();
+    d->table.clear();
+}
+
+void SSGeophysicalAttributesThread::usedWindowIds()
+{
+    if (!parameters())
+        return;
+    QSet<int> handled;
+    const AttributesParameters all = *parameters();
+    for (const AttributeWordParameters *p : all) {
+        if (!p->isEnabled())
+            continue;
+        for (int id : parameterWindowIds(p)) {
+            if (handled.contains(id))
+                continue;
+            handled.insert(id);
+            if (TDWindowsObject *window = openedWindow(id))
+                windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
+        }
+    }
+}
+
+void SSGeophysicalAttributesThread::windowTimes(TDWindowsObject *window, DatasetTraceList *traces,
+                                                int sampleRate, int sampleCount,
+                                                SSTraceWindowTable *table)
+{
+    if (!window || !traces || !table || sampleRate <= 0)
+        return;
+    const QString word = headerWordName(window->limitationType());
+    if (window->windowType() == WindowNameSpace::Quadrangle) {
+        const auto *layer = static_cast<const TDQuadrangleWindowsLayer *>(window->layer());
+        if (layer)
+            quadrangleTimes(window->id(), layer->controlPoints(), word, traces, sampleRate,
+                            sampleCount, table);
+    } else if (window->windowType() == WindowNameSpace::MoveoutCurve) {
+        const auto *layer = static_cast<const TDMoveoutCurveWindowsLayer *>(window->layer());
+        if (layer)
+            moveoutTimes(window->id(), *layer, word, traces, sampleRate, sampleCount, table);
+    }
+}
+
+QList<int> SSGeophysicalAttributesThread::windowObjectIds(const QList<int> &windowIds)
+{
+    QList<int> ids;
+    for (int id : windowIds) {
+        if (TDWindowsObject *window = openedWindow(id))
+            ids.append(window->id());
+    }
+    return ids;
+}
+
+float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType type,
+                                             const SSTraceWindowTable *table,
+                                             const QList<int> *windowIds, bool *ok)
+{
+    std::vector<float> samples = windowSamples(table, windowIds);
+    *ok = !samples.empty();
+    if (samples.empty())
+        return 0.0f;
+    const size_t total = samples.size();
+    float sum = 0.0f;
+    switch (int(type)) {
+    case 1: // root mean square
+        for (float x : samples)
+            sum += x * x;
+        return std::sqrt(sum / total);
+    case 2: { // median of the absolute values; the upper middle one for an even count
+        for (float &x : samples)
+            x = std::fabs(x);
+        std::nth_element(samples.begin(), samples.begin() + total / 2, samples.end());
+        return samples[total / 2];
+    }
+    case 3: // mean of the absolute values
+        for (float x : samples)
+            sum += std::fabs(x);
+        return sum / total;
+    default:
+        return 0.0f;
+    }
+}
+
+void SSGeophysicalAttributesThread::calculate()
+{
+    if (!parameters() || !format())
+        return;
+    startRunnables();
+    writeHeaderWords();
+    d->pool.waitForDone();
+    writeQualityCoefficients();
+}
+
+void SSGeophysicalAttributesThread::startRunnables()
+{
+    const float sampleInterval = sampleRate() / 1000000.0f;
+    const AttributesParameters all = *parameters();
+    for (AttributeWordParameters *p : all) {
+        if (!p->isEnabled())
+            continue;
+        SSGeophysicalAttributeRunnable *runnable =
+            createRunnable((*format())[p->name()].type(), p, sampleInterval);
+        if (!runnable)
+            continue;
+        runnable->setParameters(p);
+        runnable->setWindows(&d->table);
+        runnable->setData(data());
+        if (auto *spectrum = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
+            spectrum->setSpectra(&d->spectra);
+        d->pool.start(runnable);
+    }
+}
+
+void SSGeophysicalAttributesThread::writeHeaderWords()
+{
+    const AttributesParameters all = *parameters();
+    for (const AttributeWordParameters *p : all) {
+        if (!p->isEnabled()
+            || (*format())[p->name()].type() != AttributesNameSpace::HeaderWordAttribute)
+            continue;
+        QString word;
+        if (p->type() == AttributesNameSpace::WordKind)
+            word = p->name(); // the column is named after its header word
+        else if (p->type() == AttributesNameSpace::HeaderWordKind)
+            word = static_cast<const HeaderWordParameters *>(p)->wordName();
+        else
+            continue;
+        const bool known = !traces()->isEmpty() && !word.isEmpty();
+        writeValue(p->name(),
+                   known ? traces()->first()->scaleHeaderValue(word)
+                         : AttributesData::blankValue().toDouble());
+    }
+}
+
+void SSGeophysicalAttributesThread::writeQualityCoefficients()
+{
+    const AttributesParameters all = *parameters();
+    for (const AttributeWordParameters *p : all) {
+        if (!p->isEnabled() || p->type() != AttributesNameSpace::QualityCoefficientKind)
+            continue;
+        const auto *q = static_cast<const QualityCoefficientParameters *>(p);
+        const float s = data()->value(q->signalNoiseName()).toFloat();
+        const float w = data()->value(q->spectrumWidthName()).toFloat();
+        const float f = data()->value(q->dominantFrequencyName()).toFloat();
+        float value = blankValue();
+        if (!fuzzyCompare(s, blankValue()) && !fuzzyCompare(w, blankValue())
+            && !fuzzyCompare(f, blankValue()))
+            value =
+                float(double(w) / q->spectrumWidthDivider() + double(s) / q->signalNoiseDivider()
+                      + double(f) / q->dominantFrequencyDivider());
+        // A zero divider gives a value that is not finite: written blank.
+        writeValue(p->name(), value);
+    }
+}

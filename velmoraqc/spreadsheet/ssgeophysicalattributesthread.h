@@ -1,0 +1,49 @@
+#ifndef SSGEOPHYSICALATTRIBUTESTHREAD_H
+#define SSGEOPHYSICALATTRIBUTESTHREAD_H
+
+#include "attributesnamespace.h"
+#include "ssattributesthread.h"
+
+#include <QList>
+
+class DatasetTraceList;
+class SSTraceWindowTable;
+class TDWindowsObject;
+
+// Computes the geophysical attributes of one seismogram: the windowed ones, each in a runnable
+// on the thread's own pool, the header-word values of the first trace and, once the runnables
+// are done, the quality coefficients.
+class SSGeophysicalAttributesThread : public SSAttributesThread
+{
+public:
+    SSGeophysicalAttributesThread();
+    ~SSGeophysicalAttributesThread() override;
+
+    // Fills the window table with the ranges of every window an enabled attribute uses.
+    void usedWindowIds();
+
+    // Adds the window's range on every trace of the list to the table. Nothing for a sample
+    // interval <= 0 or a moveout window whose velocity is <= 0.
+    static void windowTimes(TDWindowsObject *window, DatasetTraceList *traces, int sampleRate,
+                            int sampleCount, SSTraceWindowTable *table);
+    // The scene ids of the opened windows among the stored window ids, in order.
+    static QList<int> windowObjectIds(const QList<int> &windowIds);
+    // The amplitude of all samples of the listed windows on all traces of the table; ok false
+    // (and 0) when they hold no sample.
+    static float windows(AttributesNameSpace::AmplitudeType type, const SSTraceWindowTable *table,
+                         const QList<int> *windowIds, bool *ok);
+
+protected:
+    void run() override;
+
+private:
+    void calculate();
+    void startRunnables();
+    void writeHeaderWords();
+    void writeQualityCoefficients();
+
+    struct Private;
+    Private *d;
+};
+
+#endif // SSGEOPHYSICALATTRIBUTESTHREAD_H

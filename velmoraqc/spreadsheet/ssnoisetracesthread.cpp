@@ -1,0 +1,48 @@
+#include "ssnoisetracesthread.h"
+
+#include "attributealgorithms.h"
+#include "datasetnamespace.h"
+#include "datasettracelist.h"
+#include "fuzzycompare.h"
+#include "noisetracesparameters.h"
+
+#include <QVector>
+#include <cmath>
+
+int SSNoiseTracesThread::noiseWindowEnd(double offset, double firstBreakVelocity, int sampleRate,
+                                        int sampleCount)
+{
+    if (!(firstBreakVelocity > 0) || sampleRate <= 0)
+        return -1;
+    const double perSecond = 1000000.0 / sampleRate;
+    const double perDistance = perSecond / firstBreakVelocity;
+    const int end = qRound(std::fabs(offset) * perDistance - 0.1 * perSecond);
+    if (end < 0)
+        return 0;
+    return end >= sampleCount ? sampleCount - 1 : end;
+}
+
+void SSNoiseTracesThread::run()
+{
+    const auto *p = static_cast<const NoiseTracesParameters *>(parameters());
+    const int n = traces() ? traces()->size() : 0;
+    const QString offsetWord = DatasetNameSpace::toString(DatasetNameSpace::OffsetWord);
+    QVector<int> ends(n, -1);
+    float sum = 0.0f;
+    qint64 total = 0;
+    for (int i = 0; i < n && p; ++i) {
+        const DatasetTrace *trace = traces()->at(i);
+        ends[i] = noiseWindowEnd(trace->headerValue(offsetWord), p->firstBreakVelocity(),
+                                 sampleRate(), sampleCount());
+        for (int k = 0; k < ends[i]; ++k)
+            sum += trace->data()[k] * trace->data()[k];
+        total += std::max(ends[i], 0);
+    }
+    const float rms = total > 0 ? std::sqrt(sum / total) : 0.0f;
+    const float factor = fuzzyIsNull(rms) ? 0.0f : 1.0f / rms;
+    // Without a velocity or interval no window can be placed: nothing is flagged.
+    flagTraces([&](int i) {
+        return ends[i] >= 0
+            && isNoiseSignal(traces()->at(i)->data(), ends[i], factor, p->amplitudesRatio());
+    });
+}

@@ -1,0 +1,28 @@
+#ifndef SSTECHNICALATTRIBUTESTHREAD_H
+#define SSTECHNICALATTRIBUTESTHREAD_H
+
+#include "ssattributesthread.h"
+
+#include <QVector>
+
+// Computes the technical attributes of one seismogram: zero traces, noise traces, their
+// percentage and the technical quality coefficient. The two trace tests run in two workers at
+// the same time.
+class SSTechnicalAttributesThread : public SSAttributesThread
+{
+public:
+    SSTechnicalAttributesThread();
+    ~SSTechnicalAttributesThread() override;
+
+    // The longest run of consecutive set flags, also one that reaches the last flag.
+    static int longestRun(const QVector<bool> &flags);
+
+protected:
+    void run() override;
+
+private:
+    struct Private;
+    Private *d;
+};
+
+#endif // SSTECHNICALATTRIBUTESTHREAD_H
