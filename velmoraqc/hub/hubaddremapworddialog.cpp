@@ -87,12 +87,12 @@ HubAddRemapWordDialog::~HubAddRemapWordDialog()
 
 QList<DataCoding> HubAddRemapWordDialog::codings(int position)
 {
-    QList<DataCoding> offered;
-    const QList<DataCoding> all = { Integer1Coding, Integer2Coding, Integer4Coding, IbmFloatCoding,
-                                    IeeeFloatCoding };
-    for (DataCoding coding : all)
-        if (position - 1 + DatasetNameSpace::size(coding) <= headerSize)
-            offered.append(coding);
+    // Only codings that end within the trace header.
+    QList<DataCoding> offered = { Integer1Coding };
+    if (position < headerSize)
+        offered << Integer2Coding;
+    if (position < headerSize - 2)
+        offered << Integer4Coding << IbmFloatCoding << IeeeFloatCoding;
     return offered;
 }
 
