@@ -1,5 +1,6 @@
 // Shows the hub dialogs over a scratch database and saves a picture of each:
 // hubdialogsdemo <folder for the PNGs> [SEG-Y file for the preview]
+#include "hubdbpathdialog.h"
 #include "hubobjectmanager.h"
 #include "hubremapsdialog.h"
 
@@ -78,6 +79,10 @@ int main(int argc, char **argv)
     if (!prompter.file.isEmpty())
         remaps.findChild<QAbstractButton *>(QStringLiteral("pPushButtonBrowse"))->click();
     snap(&remaps, QDir(out).filePath(QStringLiteral("remapsdialog.png")));
+
+    HubDBPathDialog dbPath(db.path());
+    dbPath.setWindowTitle(QStringLiteral("Select Database Path"));
+    snap(&dbPath, QDir(out).filePath(QStringLiteral("dbpathdialog.png")));
 
     Prompter::setInstance(nullptr);
     HubObjectManager::deleteInstance();
