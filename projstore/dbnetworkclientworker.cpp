@@ -6,9 +6,13 @@
 #include "transportcipher.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QThread>
-#include <QtDebug>
+
+// "out:"/"in:" lines of every exchange: the query name and the result, never the request text.
+// QT_LOGGING_RULES="velmoraqc.network.debug=false" silences them.
+Q_LOGGING_CATEGORY(networkLog, "velmoraqc.network")
 
 namespace {
 
@@ -252,11 +256,11 @@ bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
     DBUrlQuery::addItem(query, QStringLiteral("session"), d->session);
     int test = 0;
     const QByteArray payload = payloadOf(query, &test);
-    qDebug("out: signIn");
+    qCDebug(networkLog, "out: signIn");
     if (exchange(payload, test, timeoutOut, timeoutIn) != Replied)
         return false;
     const QString result = item(d->reply, "result");
-    qDebug("in: signIn result=%s", qPrintable(result));
+    qCDebug(networkLog, "in: signIn result=%s", qPrintable(result));
     if (result != QLatin1String("yes")) {
         d->lastError =
             tr("The project-database server refused the sign-in: %1").arg(item(d->reply, "error"));
@@ -271,7 +275,7 @@ bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
     DBUrlQuery::addItem(open, QStringLiteral("query"), "openDatabase");
     DBUrlQuery::addItem(open, QStringLiteral("login"), login);
     const QByteArray openPayload = payloadOf(open, &test);
-    qDebug("out: openDatabase");
+    qCDebug(networkLog, "out: openDatabase");
     if (exchange(openPayload, test, timeoutOut, timeoutIn) != Replied
         || item(d->reply, "result") == QLatin1String("no")) {
         d->lastError =
@@ -286,7 +290,7 @@ void DBNetworkClientWorker::noteReply(const QUrl &request)
 {
     const QString query = item(request, "query");
     const QString result = item(d->reply, "result");
-    qDebug("in: %s result=%s", qPrintable(query), qPrintable(result));
+    qCDebug(networkLog, "in: %s result=%s", qPrintable(query), qPrintable(result));
     if (query == QLatin1String("signIn") && result == QLatin1String("yes"))
         d->session = item(d->reply, "session");
     else if (query == QLatin1String("openDatabase") && result != QLatin1String("no"))
@@ -306,7 +310,7 @@ void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int tim
         fail(tr("The request is too large to be sent"));
         return;
     }
-    qDebug("out: %s", qPrintable(item(query, "query")));
+    qCDebug(networkLog, "out: %s", qPrintable(item(query, "query")));
     if (!d->socket && !autoconnect) {
         fail(tr("Not connected to the project-database server"));
         return;

@@ -6,12 +6,12 @@
 #include "exeexecutablethread.h"
 #include "exemessage.h"
 #include "exesignalrequester.h"
-#include "fuzzycompare.h"
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "jflow.h"
 #include "jwindowprocedure.h"
 #include "qualitycoefficientparameters.h"
+#include "ssattributesinspector.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
 #include "ssgeophysicalattributesthread.h"
@@ -27,22 +27,6 @@
 namespace {
 
 enum ProcedureType { AgcProcedure = 1, DanProcedure = 2, AanProcedure = 3 };
-
-// True when an enabled or disabled parameter with limits has a value outside them.
-bool isUnqualified(const AttributesData &data, const AttributesParameters &parameters)
-{
-    const double blank = AttributesData::blankValue().toDouble();
-    for (const AttributeWordParameters *p : parameters) {
-        if (!p->isApplyLimitations())
-            continue;
-        const double v = data.value(p->name()).toDouble();
-        if (fuzzyCompare(v, blank))
-            continue;
-        if (v < p->minimum() || v > p->maximum())
-            return true;
-    }
-    return false;
-}
 
 } // namespace
 
@@ -100,7 +84,8 @@ public:
         data.fill(row);
         compute(dataset->sampleRate(), dataset->sampleCount());
         if (data.format().contains(inspectionFlag))
-            data.setValue(inspectionFlag, isUnqualified(data, d->geophysical));
+            data.setValue(inspectionFlag,
+                          SSAttributesInspector::isUnqualified(data, d->geophysical, nullptr));
         manager->setData(object->objectId(), keys, data, false);
         traces.clear();
         return true;

@@ -1,0 +1,224 @@
+#include <hubpointlevelswriter.h>
+
+#include <geopointfile.h>
+
+#include <QTemporaryDir>
+#include <QtMath>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+const double Diagonal = 50.0 * M_SQRT2;
+
+GeoPoint pointAt(double x, double y)
+{
+    GeoPoint point(QPointF(x, y));
+    point.setWordCount(1);
+    point.setWordValue(0, x * 1000 + y);
+    return point;
+}
+
+// Points in the order an ordered map gives them: by x, then y.
+QList<GeoPoint> mapOrdered(const QVector<QPointF> &coordinates)
+{
+    QVector<QPointF> sorted = coordinates;
+    std::sort(sorted.begin(), sorted.end(), [](const QPointF &a, const QPointF &b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    QList<GeoPoint> points;
+    for (const QPointF &c : sorted)
+        points.append(pointAt(c.x(), c.y()));
+    return points;
+}
+
+QVector<QPointF> coordinatesOf(const QList<GeoPoint> &points)
+{
+    QVector<QPointF> coordinates;
+    for (const GeoPoint &point : points)
+        coordinates.append(point.coordinate());
+    std::sort(coordinates.begin(), coordinates.end(), [](const QPointF &a, const QPointF &b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    return coordinates;
+}
+
+class PointLevelsWriterTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        file.setFileName(dir.filePath("points.ptd"));
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.setFormat(GeoFormat { GeoWord("At", "At", 4) }));
+    }
+
+    // The points served for the inside of a cell at a factor.
+    QVector<QPointF> served(double left, double top, double factor) const
+    {
+        return coordinatesOf(file.points(QRectF(left + 1, top + 1, 48, 48), factor, true));
+    }
+
+    QTemporaryDir dir;
+    GeoPointFile file;
+};
+
+} // namespace
+
+TEST_F(PointLevelsWriterTest, DensityTable)
+{
+    const HubPointLevelsWriter writer;
+    struct Case
+    {
+        const char *what;
+        QRectF bounds;
+        int occupied;
+        bool dense;
+    };
+    const Case cases[] = {
+        { "square, every cell", QRectF(0, 0, 100, 100), 4, true },
+        { "square, half the cells", QRectF(0, 0, 100, 100), 2, true },
+        { "square, fewer than half", QRectF(0, 0, 200, 200), 7, false },
+        { "under 50 wide", QRectF(0, 0, 49.9, 500), 10, false },
+        { "under 50 high", QRectF(0, 0, 500, 49.9), 10, false },
+        { "strip of a quarter", QRectF(0, 0, 400, 100), 16, true },
+        { "strip narrower than a quarter", QRectF(0, 0, 401, 100), 18, false },
+        { "partial cells round up", QRectF(0, 0, 60, 60), 2, true },
+        { "partial cells round up, too few", QRectF(0, 0, 60, 60), 1, false },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(writer.isDense(c.bounds, c.occupied), c.dense) << c.what;
+}
+
+TEST_F(PointLevelsWriterTest, NonDenseStripInOneBand)
+{
+    QVector<QPointF> coordinates;
+    for (int i = 0; i < 40; ++i)
+        coordinates.append(QPointF(i * 7.0, (i % 3) * 10.0));
+    HubPointLevelsWriter writer;
+    ASSERT_EQ(writer.write(&file, mapOrdered(coordinates)), HubPointLevelsWriter::Written);
+
+    const QRectF everything(-1000, -1000, 3000, 3000);
+    for (double factor : { 0.0, 0.5 * Diagonal, Diagonal, 1e300 })
+        EXPECT_EQ(file.points(everything, factor, true).size(), 40) << factor;
+    EXPECT_EQ(file.count(), 40);
+}
+
+TEST_F(PointLevelsWriterTest, DenseCellsGetTheirBands)
+{
+    QVector<QPointF> seven;
+    for (int i = 0; i < 7; ++i)
+        seven.append(QPointF(i, i));
+    const QVector<QPointF> two = { QPointF(60, 10), QPointF(70, 10) };
+    QVector<QPointF> all = seven + two;
+    all << QPointF(10, 60) << QPointF(99, 99);
+    HubPointLevelsWriter writer;
+    ASSERT_EQ(writer.write(&file, mapOrdered(all)), HubPointLevelsWriter::Written);
+
+    // A cell lists its points backwards in map order, so the samples start at its last point.
+    struct Band
+    {
+        double factor;
+        QVector<QPointF> sevenCell;
+        QVector<QPointF> twoCell;
+    };
+    const Band bands[] = {
+        { 1e300, { QPointF(6, 6) }, { QPointF(70, 10) } },
+        { Diagonal, { QPointF(6, 6) }, { QPointF(70, 10) } },
+        { 0.9 * Diagonal, { QPointF(2, 2), QPointF(4, 4), QPointF(6, 6) }, two },
+        { 0.6 * Diagonal,
+          { QPointF(2, 2), QPointF(3, 3), QPointF(4, 4), QPointF(5, 5), QPointF(6, 6) },
+          two },
+        { 0.4 * Diagonal, seven, two },
+        { 0.0, seven, two },
+    };
+    for (const Band &band : bands) {
+        EXPECT_EQ(served(0, 0, band.factor), band.sevenCell) << band.factor;
+        EXPECT_EQ(served(50, 0, band.factor), band.twoCell) << band.factor;
+        EXPECT_EQ(served(0, 50, band.factor), QVector<QPointF>({ QPointF(10, 60) })) << band.factor;
+        EXPECT_EQ(served(50, 50, band.factor), QVector<QPointF>({ QPointF(99, 99) }))
+            << band.factor;
+    }
+    EXPECT_EQ(file.count(), all.size());
+}
+
+TEST_F(PointLevelsWriterTest, RightAndBottomEdgesOpenOneMoreCell)
+{
+    // 100 wide and high: the points at 100 begin a third column and row.
+    const QVector<QPointF> coordinates = { QPointF(0, 0),   QPointF(1, 1),     QPointF(100, 0),
+                                           QPointF(0, 100), QPointF(100, 100), QPointF(50, 50) };
+    HubPointLevelsWriter writer;
+    ASSERT_EQ(writer.write(&file, mapOrdered(coordinates)), HubPointLevelsWriter::Written);
+
+    EXPECT_EQ(served(100, 0, 0.0), QVector<QPointF>({ QPointF(100, 0) }));
+    EXPECT_EQ(served(0, 100, 0.0), QVector<QPointF>({ QPointF(0, 100) }));
+    EXPECT_EQ(served(100, 100, 0.0), QVector<QPointF>({ QPointF(100, 100) }));
+    EXPECT_EQ(served(50, 50, 0.0), QVector<QPointF>({ QPointF(50, 50) }));
+    // Five cells of the four counted: dense, so the two-point cell is thinned.
+    EXPECT_EQ(served(0, 0, Diagonal), QVector<QPointF>({ QPointF(1, 1) }));
+}
+
+TEST_F(PointLevelsWriterTest, EmptyInputWritesNothing)
+{
+    HubPointLevelsWriter writer;
+    QVector<int> progress;
+    writer.setProgressReporter([&](int p) { progress.append(p); });
+    EXPECT_EQ(writer.write(&file, {}), HubPointLevelsWriter::Written);
+    EXPECT_EQ(file.count(), 0);
+    EXPECT_TRUE(progress.isEmpty());
+    EXPECT_EQ(HubPointLevelsWriter::boundingRect({}), QRectF(0, 0, 0, 0));
+}
+
+TEST_F(PointLevelsWriterTest, ProgressPerCellOnce)
+{
+    QVector<QPointF> coordinates;
+    for (int i = 0; i < 30; ++i)
+        coordinates.append(QPointF(i * 50.0, 0));
+    HubPointLevelsWriter writer;
+    QVector<int> progress;
+    writer.setProgressReporter([&](int p) { progress.append(p); });
+    ASSERT_EQ(writer.write(&file, mapOrdered(coordinates)), HubPointLevelsWriter::Written);
+    QVector<int> expected;
+    for (int cell = 1; cell <= 30; ++cell)
+        expected.append(qRound(99.0 * cell / 30));
+    EXPECT_EQ(progress, expected);
+}
+
+TEST_F(PointLevelsWriterTest, CancelWhileBucketingAndWhileWritingCells)
+{
+    QVector<QPointF> coordinates;
+    for (int i = 0; i < 10; ++i)
+        coordinates.append(QPointF(i * 50.0, 0));
+    const QList<GeoPoint> points = mapOrdered(coordinates);
+    struct Case
+    {
+        const char *what;
+        int checksBeforeCancel; // 10 while bucketing, then one per cell
+        int cellsWritten;
+    };
+    const Case cases[] = {
+        { "first point", 0, 0 },
+        { "fifth point", 4, 0 },
+        { "first cell", 10, 0 },
+        { "fourth cell", 13, 3 },
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir caseDir;
+        GeoPointFile caseFile(caseDir.filePath("p.ptd"));
+        ASSERT_TRUE(caseFile.open());
+        ASSERT_TRUE(caseFile.setFormat(GeoFormat { GeoWord("At", "At", 4) }));
+        HubPointLevelsWriter writer;
+        int checks = 0;
+        int reports = 0;
+        writer.setCancelCheck([&] { return checks++ >= c.checksBeforeCancel; });
+        writer.setProgressReporter([&](int) { ++reports; });
+        EXPECT_EQ(writer.write(&caseFile, points), HubPointLevelsWriter::Cancelled) << c.what;
+        EXPECT_EQ(checks, c.checksBeforeCancel + 1) << c.what;
+        EXPECT_EQ(reports, c.cellsWritten) << c.what;
+        caseFile.close();
+        // The open transaction is dropped with the connection: nothing was stored.
+        ASSERT_TRUE(caseFile.open());
+        EXPECT_EQ(caseFile.count(), 0) << c.what;
+    }
+}

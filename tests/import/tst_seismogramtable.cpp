@@ -1,0 +1,224 @@
+#include <hubsegyfunctions.h>
+#include <hubseismogramtable.h>
+#include <hubtracescan.h>
+
+#include <attributesnamespace.h>
+#include <datasettrace.h>
+#include <headerwordparameters.h>
+#include <pointorder.h>
+#include <tracefixtures.h>
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+using namespace DatasetNameSpace;
+using TraceFixtures::SegyFixture;
+using TraceFixtures::SegyTrace;
+
+namespace {
+
+enum {
+    FfidPos = 8,
+    ChanPos = 12,
+    SouElevPos = 44,
+    ScalcoPos = 70,
+    SouXPos = 72,
+    SouYPos = 76,
+    RecXPos = 80,
+    RecYPos = 84
+};
+
+SegyTrace trace(int ffid, int chan, QPoint source, QPoint receiver, int elevation = 0,
+                qint16 scalar = 1)
+{
+    SegyTrace t;
+    t.words4 = { { FfidPos, ffid },        { ChanPos, chan },       { SouElevPos, elevation },
+                 { SouXPos, source.x() },  { SouYPos, source.y() }, { RecXPos, receiver.x() },
+                 { RecYPos, receiver.y() } };
+    t.words2 = { { ScalcoPos, scalar } };
+    return t;
+}
+
+SSKeysFormat keysOf(const QVector<HeaderWord> &words)
+{
+    AttributesFormat format;
+    for (HeaderWord word : words)
+        format.append(AttributeWord::fromHeaderWord(word));
+    return SSKeysFormat(format);
+}
+
+const QString Elevation = QStringLiteral("Elevation");
+
+AttributesFormat recordFormatOf(const SSKeysFormat &keys)
+{
+    AttributesFormat format = keys;
+    format.append(AttributeWord::fromType(AttributesNameSpace::TraceCountAttribute));
+    format.append(AttributeWord::fromType(AttributesNameSpace::UnqualifiedAttribute));
+    format.append(AttributeWord::fromType(AttributesNameSpace::UserUnqualifiedAttribute));
+    format.append(AttributeWord(Elevation, 4, Elevation, QString(),
+                                AttributesNameSpace::HeaderWordAttribute));
+    return format;
+}
+
+HeaderWordParameters *headerWordParameters(const QString &name, const QString &wordName)
+{
+    auto *parameters = new HeaderWordParameters;
+    parameters->setName(name);
+    parameters->setWordName(wordName);
+    return parameters;
+}
+
+// Scans the fixture and groups its traces.
+struct Grouping
+{
+    Grouping(const SSKeysFormat &keys, bool receiverKeys, const SegyFixture &fixture,
+             const AttributesParameters &parameters)
+        : table(keys, recordFormatOf(keys), receiverKeys)
+        , scan(defaultDatasetHeader())
+    {
+        QByteArray bytes = fixture.bytes();
+        QBuffer segy(&bytes);
+        segy.open(QIODevice::ReadOnly);
+        HubSegyLayout layout;
+        EXPECT_TRUE(readSegyLayout(&segy, &layout));
+        QByteArray mhd;
+        QBuffer out(&mhd);
+        out.open(QIODevice::WriteOnly);
+        table.prepare(scan.header(), parameters);
+        scan.setTraceVisitor([this](const DatasetTrace &t, const QPointF &s, const QPointF &r) {
+            table.addTrace(t, s, r);
+        });
+        EXPECT_TRUE(scan.scan(&segy, layout.traceSize, layout.traceCount, &out));
+    }
+
+    AttributesData record(double key) const
+    {
+        SSKeysData keys(table.records().keys().value(0).format());
+        keys.setValue(0, key);
+        return table.records().value(keys);
+    }
+
+    HubSeismogramTable table;
+    HubTraceScan scan;
+};
+
+SegyFixture fixtureOf(const QVector<SegyTrace> &traces)
+{
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 1;
+    fixture.traces = traces;
+    return fixture;
+}
+
+const QString TraceCount = AttributesNameSpace::toString(AttributesNameSpace::TraceCountAttribute);
+const QString Unqualified =
+    AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
+
+} // namespace
+
+TEST(SeismogramTable, SeismogramSpreadOverTheFile)
+{
+    const SegyFixture fixture =
+        fixtureOf({ trace(1, 1, { 10, 0 }, { 0, 0 }, 7), trace(2, 1, { 20, 0 }, { 0, 0 }, 8),
+                    trace(1, 2, { 30, 0 }, { 1, 0 }, 9), trace(2, 2, { 40, 0 }, { 1, 0 }, 10),
+                    trace(1, 3, { 50, 0 }, { 2, 0 }, 11) });
+    AttributesParameters parameters;
+    parameters.append(headerWordParameters(Elevation, toString(SourceElevationWord)));
+    Grouping g(keysOf({ FieldRecordWord }), false, fixture, parameters);
+    parameters.deleteAll();
+
+    ASSERT_EQ(g.table.records().size(), 2);
+    EXPECT_EQ(g.record(1).value(TraceCount).toInt(), 3);
+    EXPECT_EQ(g.record(2).value(TraceCount).toInt(), 2);
+    // Attributes and position from the first trace of each seismogram.
+    EXPECT_EQ(g.record(1).value(Elevation).toDouble(), 7);
+    EXPECT_EQ(g.record(2).value(Elevation).toDouble(), 8);
+    EXPECT_EQ(g.record(1).value(0).toDouble(), 1);
+    EXPECT_FALSE(g.record(1).value(Unqualified).toBool());
+    const QList<SSKeysData> sorted = g.table.sortedKeys();
+    ASSERT_EQ(sorted.size(), 2);
+    EXPECT_EQ(g.table.positions().value(sorted.at(0)), QPointF(10, 0));
+    EXPECT_EQ(g.table.positions().value(sorted.at(1)), QPointF(20, 0));
+    EXPECT_EQ(g.table.queries().value(sorted.at(0)), QStringLiteral("FFID 1"));
+}
+
+TEST(SeismogramTable, FileOffsetsFollowKeyOrder)
+{
+    // Shot keys 1, 2, 3 at source points A, A, B: A keeps the later record's offset.
+    const QPoint a(100, 0), b(200, 0);
+    const SegyFixture fixture =
+        fixtureOf({ trace(3, 1, b, { 0, 0 }), trace(1, 1, a, { 1, 0 }), trace(2, 1, a, { 2, 0 }) });
+    Grouping g(keysOf({ FieldRecordWord }), false, fixture, {});
+    ASSERT_TRUE(g.table.assignFileOffsets(&g.scan.sourcePoints(), 100, {}));
+    EXPECT_EQ(g.scan.sourcePoints().value(a).fileOffset, 100);
+    EXPECT_EQ(g.scan.sourcePoints().value(b).fileOffset, 200);
+    for (const HubPointRecord &receiver : g.scan.receiverPoints())
+        EXPECT_EQ(receiver.fileOffset, -1);
+
+    // With receiver keys the receivers carry the offsets.
+    Grouping byReceiver(keysOf({ ReceiverXWord }), true, fixture, {});
+    ASSERT_TRUE(byReceiver.table.assignFileOffsets(&byReceiver.scan.receiverPoints(), 100, {}));
+    EXPECT_EQ(byReceiver.scan.receiverPoints().value(QPointF(0, 0)).fileOffset, 0);
+    EXPECT_EQ(byReceiver.scan.receiverPoints().value(QPointF(2, 0)).fileOffset, 200);
+
+    // A position without a point gets one with zero originals; cancel stops before a record.
+    QMap<QPointF, HubPointRecord> none;
+    ASSERT_TRUE(g.table.assignFileOffsets(&none, 64, {}));
+    ASSERT_EQ(none.size(), 2);
+    EXPECT_EQ(none.value(a).originalX, 0);
+    EXPECT_EQ(none.value(a).fileOffset, 64);
+    int asked = 0;
+    QMap<QPointF, HubPointRecord> cancelled;
+    EXPECT_FALSE(g.table.assignFileOffsets(&cancelled, 64, [&] { return ++asked > 2; }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(cancelled.size(), 1);
+}
+
+TEST(SeismogramTable, ScaledKeysWithRawQueryText)
+{
+    const SegyFixture fixture = fixtureOf({ trace(5, 1, { 12345, 700 }, { 0, 0 }, 0, -100),
+                                            trace(5, 2, { 12345, 700 }, { 9, 0 }, 0, -100) });
+    Grouping g(keysOf({ FieldRecordWord, SourceXWord }), false, fixture, {});
+    ASSERT_EQ(g.table.records().size(), 1);
+    const SSKeysData keys = g.table.records().keys().first();
+    EXPECT_DOUBLE_EQ(keys.value(1).toDouble(), 123.45);
+    EXPECT_EQ(g.table.queries().value(keys), QStringLiteral("FFID 5 : SOU_X 12345"));
+    EXPECT_EQ(g.table.positions().value(keys), QPointF(123.45, 7));
+}
+
+TEST(SeismogramTable, KeyWordIsNoHeaderWordAttribute)
+{
+    // FFID is a key and a type-12 word with parameters that would read the channel.
+    AttributesParameters parameters;
+    parameters.append(headerWordParameters(toString(FieldRecordWord), toString(ChannelWord)));
+    parameters.append(headerWordParameters(Elevation, QStringLiteral("NO_SUCH_WORD")));
+    const SegyFixture fixture = fixtureOf({ trace(4, 9, { 0, 0 }, { 0, 0 }, 3) });
+    Grouping g(keysOf({ FieldRecordWord }), false, fixture, parameters);
+    parameters.deleteAll();
+    EXPECT_TRUE(g.table.headerWordAttributes().isEmpty());
+    EXPECT_EQ(g.record(4).value(0).toDouble(), 4);
+    EXPECT_TRUE(AttributesData::isBlank(g.record(4).value(Elevation)));
+}
+
+TEST(SeismogramTable, UnqualifiedByTheLimitsOfTheFirstTrace)
+{
+    AttributesParameters parameters;
+    HeaderWordParameters *elevation =
+        headerWordParameters(Elevation, toString(SourceElevationWord));
+    elevation->setApplyLimitations(true);
+    elevation->setMinimum(0);
+    elevation->setMaximum(10);
+    parameters.append(elevation);
+    const SegyFixture fixture =
+        fixtureOf({ trace(1, 1, { 0, 0 }, { 0, 0 }, 50), trace(2, 1, { 0, 0 }, { 0, 0 }, 10),
+                    trace(1, 2, { 0, 0 }, { 0, 0 }, 5) });
+    Grouping g(keysOf({ FieldRecordWord }), false, fixture, parameters);
+    parameters.deleteAll();
+    EXPECT_TRUE(g.record(1).value(Unqualified).toBool());
+    EXPECT_FALSE(g.record(2).value(Unqualified).toBool());
+    EXPECT_FALSE(
+        g.record(1)
+            .value(AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute))
+            .toBool());
+}

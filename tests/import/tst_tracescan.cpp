@@ -1,0 +1,279 @@
+#include <hubsegyfunctions.h>
+#include <hubtracescan.h>
+
+#include <datasettrace.h>
+#include <pointorder.h>
+#include <tracefixtures.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QLineF>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+using namespace DatasetNameSpace;
+using TraceFixtures::SegyFixture;
+using TraceFixtures::SegyTrace;
+
+namespace {
+
+DatasetHeaderWord word(const QString &name, int position, DataCoding coding)
+{
+    DatasetHeaderWord w;
+    w.setName(name);
+    w.setPosition(position);
+    w.setDataCoding(coding);
+    return w;
+}
+
+void putBytes(QByteArray *header, int position, const QByteArray &bytes)
+{
+    header->replace(position, bytes.size(), bytes);
+}
+
+// Positions of the standard layout.
+enum {
+    FfidPos = 8,
+    ChanPos = 12,
+    ScalcoPos = 70,
+    SouXPos = 72,
+    SouYPos = 76,
+    RecXPos = 80,
+    RecYPos = 84
+};
+
+SegyTrace trace(int ffid, int chan, qint16 scalar, QPoint source, QPoint receiver)
+{
+    SegyTrace t;
+    t.words4 = { { FfidPos, ffid },       { ChanPos, chan },         { SouXPos, source.x() },
+                 { SouYPos, source.y() }, { RecXPos, receiver.x() }, { RecYPos, receiver.y() } };
+    t.words2 = { { ScalcoPos, scalar } };
+    return t;
+}
+
+struct ScanRun
+{
+    bool done = false;
+    QByteArray mhd;
+    QVector<int> progress;
+    QVector<QPair<QPointF, QPointF>> visited;
+};
+
+ScanRun runScan(HubTraceScan *scan, const SegyFixture &fixture)
+{
+    ScanRun run;
+    QByteArray segyBytes = fixture.bytes();
+    QBuffer segy(&segyBytes);
+    segy.open(QIODevice::ReadOnly);
+    HubSegyLayout layout;
+    EXPECT_TRUE(readSegyLayout(&segy, &layout));
+    QBuffer mhd(&run.mhd);
+    mhd.open(QIODevice::WriteOnly);
+    scan->setProgressReporter([&](int p) { run.progress.append(p); });
+    scan->setTraceVisitor([&](const DatasetTrace &, const QPointF &s, const QPointF &r) {
+        run.visited.append({ s, r });
+    });
+    run.done = scan->scan(&segy, layout.traceSize, layout.traceCount, &mhd);
+    return run;
+}
+
+qint32 slot(const QByteArray &mhd, int record, int words, int index)
+{
+    return qFromLittleEndian<qint32>(mhd.constData() + 4 * (record * words + index));
+}
+
+} // namespace
+
+TEST(TraceHeaderRecord, GoldenBytesForEveryCoding)
+{
+    QByteArray traceHeader(240, '\0');
+    putBytes(&traceHeader, 0, QByteArray::fromHex("42640000")); // IBM 100
+    putBytes(&traceHeader, 4, QByteArray::fromHex("c0490fdb")); // IEEE -3.1415927
+    putBytes(&traceHeader, 8, QByteArray::fromHex("fe05")); // bytes -2 and 5
+    putBytes(&traceHeader, 10, QByteArray::fromHex("ff9c0102")); // shorts -100 and 258
+    putBytes(&traceHeader, 16, QByteArray::fromHex("01020304")); // int 0x01020304
+    putBytes(&traceHeader, 20, QByteArray::fromHex("ffffffff")); // read by no word
+    putBytes(&traceHeader, 24, QByteArray::fromHex("c276a000")); // IBM -118.625
+    putBytes(&traceHeader, 236, QByteArray::fromHex("80000001")); // last 4 bytes
+
+    DatasetHeader header;
+    header.append(word("IBM", 0, IbmFloatCoding));
+    header.append(word("IEEE", 4, IeeeFloatCoding));
+    header.append(word("BYTE-", 8, Integer1Coding));
+    header.append(word("BYTE+", 9, Integer1Coding));
+    header.append(word("SHORT-", 10, Integer2Coding));
+    header.append(word("SHORT+", 12, Integer2Coding));
+    header.append(word("INT", 16, Integer4Coding));
+    header.append(word("NOPOS", -1, Integer4Coding));
+    header.append(word("NOCODE", 20, NoneCoding));
+    header.append(word("IBM-", 24, IbmFloatCoding));
+    header.append(word("PAST", 238, Integer4Coding));
+    header.append(word("LAST", 236, Integer4Coding));
+
+    QByteArray record(4 * header.count(), char(0x55));
+    HubTraceScan::fillRecord(header, traceHeader.constData(), record.data());
+    const QByteArray golden = QByteArray::fromHex("0000c842" // IBM 100 as IEEE
+                                                  "db0f49c0" // IEEE swapped
+                                                  "feffffff" // -2 in the low byte
+                                                  "05000000" // 5
+                                                  "9cffffff" // -100 in the low bytes
+                                                  "02010000" // 258
+                                                  "04030201" // int swapped
+                                                  "00000000" // no position
+                                                  "00000000" // no coding
+                                                  "0040edc2" // IBM -118.625 as IEEE
+                                                  "00000000" // reaches past the header
+                                                  "01000080"); // last word
+    EXPECT_EQ(record.toHex(), golden.toHex());
+
+    // The dataset library reads the record back by the words' codings.
+    const DatasetTrace decoded(record.constData(), record.size(), header);
+    const double values[] = { 100.0, -3.1415927410125732, -2, 5, -100,
+                              258,   0x01020304,          0,  0, -118.625,
+                              0,     -2147483647 };
+    for (int i = 0; i < header.count(); ++i)
+        EXPECT_EQ(decoded.headerValue(i), values[i]) << qPrintable(header.at(i).name());
+}
+
+TEST(TraceScan, NoTraces)
+{
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 4;
+    HubTraceScan scan(defaultDatasetHeader());
+    const ScanRun run = runScan(&scan, fixture);
+    EXPECT_TRUE(run.done);
+    EXPECT_TRUE(run.mhd.isEmpty());
+    EXPECT_TRUE(run.progress.isEmpty());
+    EXPECT_TRUE(scan.sourcePoints().isEmpty());
+    EXPECT_TRUE(scan.receiverPoints().isEmpty());
+    EXPECT_TRUE(scan.cdpPoints().isEmpty());
+    EXPECT_EQ(scan.header(), defaultDatasetHeader());
+}
+
+TEST(TraceScan, PointsScaledKeysWithRawOriginals)
+{
+    struct Case
+    {
+        qint16 scalar;
+        double factor;
+    };
+    for (const Case &c : { Case { -100, 0.01 }, Case { 10, 10.0 }, Case { 0, 1.0 } }) {
+        SegyFixture fixture;
+        fixture.formatCode = 1;
+        fixture.sampleCount = 3;
+        // One source with two receivers, then a second source on the first receiver.
+        fixture.traces = { trace(1, 1, c.scalar, { 123457, -98765 }, { 123557, -98765 }),
+                           trace(1, 2, c.scalar, { 123457, -98765 }, { 123657, -98665 }),
+                           trace(2, 1, c.scalar, { 200001, 5 }, { 123557, -98765 }) };
+        HubTraceScan scan(defaultDatasetHeader());
+        const ScanRun run = runScan(&scan, fixture);
+        ASSERT_TRUE(run.done);
+
+        const QPointF s1(123457 * c.factor, -98765 * c.factor);
+        const QPointF s2(200001 * c.factor, 5 * c.factor);
+        const QPointF r1(123557 * c.factor, -98765 * c.factor);
+        const QPointF r2(123657 * c.factor, -98665 * c.factor);
+        ASSERT_EQ(scan.sourcePoints().keys(), QList<QPointF>({ s1, s2 })) << c.scalar;
+        EXPECT_EQ(scan.sourcePoints().value(s1).originalX, 123457);
+        EXPECT_EQ(scan.sourcePoints().value(s1).originalY, -98765);
+        EXPECT_EQ(scan.sourcePoints().value(s1).fileOffset, -1);
+        EXPECT_EQ(scan.sourcePoints().value(s2).originalX, 200001);
+        ASSERT_EQ(scan.receiverPoints().keys(), QList<QPointF>({ r1, r2 })) << c.scalar;
+        EXPECT_EQ(scan.receiverPoints().value(r2).originalY, -98665);
+
+        ASSERT_EQ(scan.cdpPoints().size(), 3);
+        const QPointF m1 = s1 + (r1 - s1) * 0.5;
+        EXPECT_DOUBLE_EQ(scan.cdpPoints().value(m1), QLineF(s1, m1).length());
+
+        const QVector<QPair<QPointF, QPointF>> visited = { { s1, r1 }, { s1, r2 }, { s2, r1 } };
+        EXPECT_EQ(run.visited, visited);
+
+        // Ranges of the raw words; the scalar word itself is a constant.
+        const DatasetHeader header = scan.header();
+        const int souX = header.index(toString(SourceXWord));
+        EXPECT_EQ(header.at(souX).minimum(), 123457);
+        EXPECT_EQ(header.at(souX).maximum(), 200001);
+        const int chan = header.index(toString(ChannelWord));
+        EXPECT_EQ(header.at(chan).minimum(), 1);
+        EXPECT_EQ(header.at(chan).maximum(), 2);
+        const int scalco = header.index(toString(CoordinateScalarWord));
+        EXPECT_EQ(header.at(scalco).minimum(), c.scalar);
+        EXPECT_EQ(header.at(scalco).maximum(), c.scalar);
+
+        // One record per trace, slots in layout order.
+        ASSERT_EQ(run.mhd.size(), 3 * 4 * header.count());
+        EXPECT_EQ(slot(run.mhd, 2, header.count(), souX), 200001);
+        EXPECT_EQ(slot(run.mhd, 2, header.count(), scalco), c.scalar);
+        EXPECT_EQ(slot(run.mhd, 1, header.count(), chan), 2);
+    }
+}
+
+TEST(TraceScan, StepProgressOncePerWholePercent)
+{
+    SegyFixture fixture;
+    fixture.formatCode = 3;
+    fixture.sampleCount = 1;
+    for (int t = 0; t < 50; ++t)
+        fixture.traces.append(trace(1, t + 1, 1, { 0, 0 }, { t, 0 }));
+    HubTraceScan scan(defaultDatasetHeader());
+    const ScanRun run = runScan(&scan, fixture);
+    ASSERT_TRUE(run.done);
+    ASSERT_EQ(run.progress.size(), 50);
+    EXPECT_EQ(run.progress.first(), 2);
+    EXPECT_EQ(run.progress.at(1), 4);
+    EXPECT_EQ(run.progress.at(24), 50); // 49.5 rounds up
+    EXPECT_EQ(run.progress.last(), 99);
+    for (int i = 1; i < run.progress.size(); ++i)
+        EXPECT_GT(run.progress.at(i), run.progress.at(i - 1));
+}
+
+TEST(TraceScan, CancelBeforeAWord)
+{
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 2;
+    for (int t = 0; t < 4; ++t)
+        fixture.traces.append(trace(1, t + 1, 1, { t, 0 }, { t, 1 }));
+    const int words = defaultDatasetHeader().count();
+    for (int checks : { 0, 5, words, 2 * words + 3 }) {
+        HubTraceScan scan(defaultDatasetHeader());
+        int asked = 0;
+        scan.setCancelCheck([&] { return asked++ >= checks; });
+        const ScanRun run = runScan(&scan, fixture);
+        EXPECT_FALSE(run.done) << checks;
+        EXPECT_EQ(asked, checks + 1);
+        EXPECT_EQ(run.visited.size(), checks / words) << checks;
+        EXPECT_EQ(run.mhd.size(), 4 * words * (checks / words)) << checks;
+    }
+}
+
+TEST(TraceScan, TracesAcrossReadBlocksStayInFileOrder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 32767; // about 30 traces a read block
+    for (int t = 0; t < 70; ++t)
+        fixture.traces.append(trace(t, 1, 1, { t, 0 }, { t, 1 }));
+    const QString path = dir.filePath("long.sgy");
+    ASSERT_TRUE(fixture.write(path));
+    QFile segy(path);
+    ASSERT_TRUE(segy.open(QIODevice::ReadOnly));
+    HubSegyLayout layout;
+    ASSERT_TRUE(readSegyLayout(&segy, &layout));
+    ASSERT_EQ(layout.traceCount, 70);
+    QByteArray mhd;
+    QBuffer out(&mhd);
+    out.open(QIODevice::WriteOnly);
+    HubTraceScan scan(defaultDatasetHeader());
+    ASSERT_TRUE(scan.scan(&segy, layout.traceSize, layout.traceCount, &out));
+    const int words = scan.header().count();
+    const int ffid = scan.header().index(toString(FieldRecordWord));
+    ASSERT_EQ(mhd.size(), 70 * 4 * words);
+    for (int t = 0; t < 70; ++t)
+        EXPECT_EQ(slot(mhd, t, words, ffid), t);
+    EXPECT_EQ(scan.sourcePoints().size(), 70);
+}

@@ -1,0 +1,40 @@
+#ifndef HUBSEGYFUNCTIONS_H
+#define HUBSEGYFUNCTIONS_H
+
+#include <datasetheader.h>
+#include <datasetnamespace.h>
+#include <geopoint.h>
+
+#include <QList>
+
+class QIODevice;
+
+// The numbers of a SEG-Y binary header that the import uses, and what follows from them.
+struct HubSegyLayout
+{
+    qint16 sampleInterval = 0;
+    qint16 sampleCount = 0;
+    qint16 formatCode = 0;
+    DatasetNameSpace::DataCoding dataCoding = DatasetNameSpace::NoneCoding;
+    qint64 traceSize = 0; // 240 + samples x sample size
+    qint64 traceCount = 0;
+};
+
+// SEG-Y data sample format code to the coding of the samples; unknown codes give NoneCoding.
+DatasetNameSpace::DataCoding segyDataCoding(int formatCode);
+
+// Reads the binary header of the file (size at least 3600 bytes) and leaves the file at byte
+// 3600. False when the file is shorter, the header cannot be read, the samples per trace read
+// negative or the traces are not a whole number of trace sizes. The header is big-endian.
+bool readSegyLayout(QIODevice *file, HubSegyLayout *layout);
+
+// True when the file size fits what its binary header promises.
+bool isSegyFileSizeValid(QIODevice *file);
+
+// The standard trace-header layout of a new dataset.
+DatasetHeader defaultDatasetHeader();
+
+// At most COUNT points of the list, taken at a regular stride from the first one.
+QList<GeoPoint> sampleList(QList<GeoPoint> &points, int count);
+
+#endif // HUBSEGYFUNCTIONS_H

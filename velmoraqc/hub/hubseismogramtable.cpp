@@ -1,0 +1,140 @@
+#include "hubseismogramtable.h"
+
+#include <attributesnamespace.h>
+#include <datasettrace.h>
+#include <fuzzycompare.h>
+#include <headerwordparameters.h>
+#include <pointorder.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int recordIndex(const AttributesFormat &format, AttributesNameSpace::AttributeType type)
+{
+    return format.index(AttributesNameSpace::toString(type));
+}
+
+} // namespace
+
+HubSeismogramTable::HubSeismogramTable(const SSKeysFormat &keysFormat,
+                                       const AttributesFormat &recordFormat, bool receiverKeys)
+    : m_keysFormat(keysFormat)
+    , m_recordFormat(recordFormat)
+    , m_receiverKeys(receiverKeys)
+    , m_traceCountIndex(recordIndex(recordFormat, AttributesNameSpace::TraceCountAttribute))
+    , m_unqualifiedIndex(recordIndex(recordFormat, AttributesNameSpace::UnqualifiedAttribute))
+    , m_userUnqualifiedIndex(
+          recordIndex(recordFormat, AttributesNameSpace::UserUnqualifiedAttribute))
+{ }
+
+HubSeismogramTable::~HubSeismogramTable()
+{
+    m_parameters.deleteAll();
+}
+
+void HubSeismogramTable::prepare(const DatasetHeader &header,
+                                 const AttributesParameters &parameters)
+{
+    m_parameters.deleteAll();
+    // Copies: the store may replace its parameters while a long scan runs.
+    m_parameters = parameters.clone();
+    m_keyWords.clear();
+    for (const AttributeWord &key : m_keysFormat)
+        m_keyWords.append(header.index(key.name()));
+
+    m_headerWordAttributes.clear();
+    for (const AttributeWord &word : m_recordFormat) {
+        if (word.type() != AttributesNameSpace::HeaderWordAttribute
+            || m_keysFormat.contains(word.name()))
+            continue;
+        const auto *wordParameters =
+            dynamic_cast<const HeaderWordParameters *>(m_parameters.value(word.name()));
+        if (wordParameters && header.index(wordParameters->wordName()) >= 0)
+            m_headerWordAttributes.insert(word.name(), wordParameters->wordName());
+    }
+    m_headerWords.clear();
+    for (auto it = m_headerWordAttributes.cbegin(); it != m_headerWordAttributes.cend(); ++it)
+        m_headerWords.append({ m_recordFormat.index(it.key()), header.index(it.value()) });
+
+    m_records.clear();
+    m_queries.clear();
+    m_positions.clear();
+}
+
+AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
+                                             const DatasetTrace &trace) const
+{
+    AttributesData record(m_recordFormat);
+    keys.fillIn(record);
+    for (const QPair<int, int> &word : m_headerWords)
+        record.setValue(word.first, trace.scaleHeaderValue(word.second));
+    record.setValue(m_traceCountIndex, 0);
+    record.setValue(m_unqualifiedIndex, isUnqualified(record, m_parameters));
+    record.setValue(m_userUnqualifiedIndex, false);
+    return record;
+}
+
+QString HubSeismogramTable::queryText(const DatasetTrace &trace) const
+{
+    QStringList parts;
+    for (int k = 0; k < m_keyWords.size(); ++k) {
+        const double value = std::trunc(trace.headerValue(m_keyWords.at(k)));
+        parts.append(
+            QStringLiteral("%1 %2").arg(m_keysFormat.at(k).name(), QString::number(qint64(value))));
+    }
+    return parts.join(QStringLiteral(" : "));
+}
+
+void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &source,
+                                  const QPointF &receiver)
+{
+    SSKeysData keys(m_keysFormat);
+    for (int k = 0; k < m_keyWords.size(); ++k)
+        keys.setValue(k, trace.scaleHeaderValue(m_keyWords.at(k)));
+    auto record = m_records.find(keys);
+    if (record == m_records.end()) {
+        record = m_records.insert(keys, newRecord(keys, trace));
+        m_queries.insert(keys, queryText(trace));
+        m_positions.insert(keys, m_receiverKeys ? receiver : source);
+    }
+    record->setValue(m_traceCountIndex, record->value(m_traceCountIndex).toInt() + 1);
+}
+
+QList<SSKeysData> HubSeismogramTable::sortedKeys() const
+{
+    QList<SSKeysData> keys = m_positions.keys();
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool HubSeismogramTable::assignFileOffsets(QMap<QPointF, HubPointRecord> *points, int recordSize,
+                                           const std::function<bool()> &isCancelled) const
+{
+    int offset = 0;
+    for (const SSKeysData &keys : sortedKeys()) {
+        if (isCancelled && isCancelled())
+            return false;
+        (*points)[m_positions.value(keys)].fileOffset = offset;
+        offset += recordSize;
+    }
+    return true;
+}
+
+bool HubSeismogramTable::isUnqualified(const AttributesData &record,
+                                       const AttributesParameters &parameters)
+{
+    const double blank = AttributesData::blankValue().toDouble();
+    for (const AttributeWordParameters *wordParameters : parameters) {
+        if (!wordParameters || !wordParameters->isApplyLimitations()
+            || record.format().index(wordParameters->name()) < 0)
+            continue;
+        const double v = record.value(wordParameters->name()).toDouble();
+        if (fuzzyCompare(v, blank, 1e-20))
+            continue;
+        if (v < wordParameters->minimum() || v > wordParameters->maximum())
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,76 @@
+#ifndef HUBSEISMOGRAMTABLE_H
+#define HUBSEISMOGRAMTABLE_H
+
+#include "hubpointrecord.h"
+
+#include <attributesdata.h>
+#include <attributesparameters.h>
+#include <datasetheader.h>
+#include <sskeysdata.h>
+#include <sskeysformat.h>
+
+#include <QHash>
+#include <QMap>
+#include <QPair>
+#include <QPointF>
+#include <QVector>
+
+#include <functional>
+
+class DatasetTrace;
+
+// The seismograms of a scanned file, grouped by the project's grouping keys: per seismogram
+// its attribute record, its query text and its position (the source of its first trace, or the
+// receiver with receiver keys).
+class HubSeismogramTable
+{
+public:
+    HubSeismogramTable(const SSKeysFormat &keysFormat, const AttributesFormat &recordFormat,
+                       bool receiverKeys);
+    ~HubSeismogramTable();
+
+    HubSeismogramTable(const HubSeismogramTable &) = delete;
+    HubSeismogramTable &operator=(const HubSeismogramTable &) = delete;
+
+    // Empties the tables and finds the key words and the header-word attributes in HEADER; the
+    // parameters (of the geophysical format) are copied for the limit test.
+    void prepare(const DatasetHeader &header, const AttributesParameters &parameters);
+    void addTrace(const DatasetTrace &trace, const QPointF &source, const QPointF &receiver);
+
+    // The keys in ascending order: the order of the records in the dataset attribute file.
+    QList<SSKeysData> sortedKeys() const;
+    // Gives the point of each seismogram, in key order, the offset of its record: the n-th
+    // record lies at n x RECORDSIZE. A missing point is added. False when cancelled.
+    bool assignFileOffsets(QMap<QPointF, HubPointRecord> *points, int recordSize,
+                           const std::function<bool()> &isCancelled) const;
+
+    const QHash<SSKeysData, AttributesData> &records() const { return m_records; }
+    const QHash<SSKeysData, QString> &queries() const { return m_queries; }
+    const QHash<SSKeysData, QPointF> &positions() const { return m_positions; }
+
+    // Header-word attributes: attribute name -> header word name, ordered by attribute name.
+    const QMap<QString, QString> &headerWordAttributes() const { return m_headerWordAttributes; }
+
+    // Whether a value that is not blank breaks the limits of its parameters.
+    static bool isUnqualified(const AttributesData &record, const AttributesParameters &parameters);
+
+private:
+    AttributesData newRecord(const SSKeysData &keys, const DatasetTrace &trace) const;
+    QString queryText(const DatasetTrace &trace) const;
+
+    SSKeysFormat m_keysFormat;
+    AttributesFormat m_recordFormat;
+    bool m_receiverKeys;
+    AttributesParameters m_parameters;
+    QVector<int> m_keyWords; // header index of each key word
+    QVector<QPair<int, int>> m_headerWords; // record index, header index
+    QMap<QString, QString> m_headerWordAttributes;
+    int m_traceCountIndex;
+    int m_unqualifiedIndex;
+    int m_userUnqualifiedIndex;
+    QHash<SSKeysData, AttributesData> m_records;
+    QHash<SSKeysData, QString> m_queries;
+    QHash<SSKeysData, QPointF> m_positions;
+};
+
+#endif // HUBSEISMOGRAMTABLE_H

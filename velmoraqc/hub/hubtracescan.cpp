@@ -1,0 +1,202 @@
+#include "hubtracescan.h"
+
+#include <datasetconversion.h>
+#include <datasettrace.h>
+#include <datasettraceheaderwriter.h>
+#include <pointorder.h>
+
+#include <QIODevice>
+#include <QLineF>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+const qint64 fileHeaderSize = 3600;
+// Traces are read in blocks of about this size and their headers taken from memory.
+const qint64 readBlockSize = 4 << 20;
+
+// Whole part of a header value; NaN and values beyond 32 bits saturate instead of overflowing.
+qint32 truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double whole = std::trunc(value);
+    if (whole <= double(std::numeric_limits<qint32>::min()))
+        return std::numeric_limits<qint32>::min();
+    if (whole >= double(std::numeric_limits<qint32>::max()))
+        return std::numeric_limits<qint32>::max();
+    return qint32(whole);
+}
+
+} // namespace
+
+HubTraceScan::HubTraceScan(const DatasetHeader &header)
+    : m_header(header)
+    , m_slots(slotTable(header))
+    , m_minimum(header.count())
+    , m_maximum(header.count())
+    , m_sourceX(header.index(DatasetNameSpace::toString(DatasetNameSpace::SourceXWord)))
+    , m_sourceY(header.index(DatasetNameSpace::toString(DatasetNameSpace::SourceYWord)))
+    , m_receiverX(header.index(DatasetNameSpace::toString(DatasetNameSpace::ReceiverXWord)))
+    , m_receiverY(header.index(DatasetNameSpace::toString(DatasetNameSpace::ReceiverYWord)))
+{ }
+
+void HubTraceScan::setCancelCheck(const std::function<bool()> &isCancelled)
+{
+    m_isCancelled = isCancelled;
+}
+
+void HubTraceScan::setProgressReporter(const std::function<void(int)> &report)
+{
+    m_report = report;
+}
+
+void HubTraceScan::setTraceVisitor(const TraceVisitor &visit)
+{
+    m_visit = visit;
+}
+
+QVector<HubTraceScan::Slot> HubTraceScan::slotTable(const DatasetHeader &header)
+{
+    QVector<Slot> table;
+    table.reserve(header.count());
+    for (int i = 0; i < header.count(); ++i) {
+        const DatasetHeaderWord &word = header.at(i);
+        const int size = DatasetNameSpace::size(word.dataCoding());
+        const bool inside =
+            word.position() >= 0 && size > 0 && word.position() + size <= traceHeaderSize;
+        table.append({ inside ? word.position() : -1, int(word.dataCoding()) });
+    }
+    return table;
+}
+
+void HubTraceScan::fillSlot(const Slot &slot, const char *traceHeader, char *out)
+{
+    const char *in = traceHeader + slot.position;
+    qint32 integer = 0;
+    switch (slot.coding) {
+    case DatasetNameSpace::IbmFloatCoding: {
+        int ibm;
+        std::memcpy(&ibm, in, 4);
+        DatasetNameSpace::ibmToFloat(&ibm, &integer);
+        break;
+    }
+    case DatasetNameSpace::IeeeFloatCoding:
+    case DatasetNameSpace::Integer4Coding:
+        integer = qFromBigEndian<qint32>(in);
+        break;
+    case DatasetNameSpace::Integer2Coding:
+        integer = qFromBigEndian<qint16>(in);
+        break;
+    case DatasetNameSpace::Integer1Coding:
+        integer = qint8(*in);
+        break;
+    default:
+        return;
+    }
+    std::memcpy(out, &integer, 4);
+}
+
+void HubTraceScan::fillRecord(const DatasetHeader &header, const char *traceHeader, char *record)
+{
+    const QVector<Slot> table = slotTable(header);
+    std::memset(record, 0, size_t(4 * table.size()));
+    for (int i = 0; i < table.size(); ++i) {
+        if (table.at(i).position >= 0)
+            fillSlot(table.at(i), traceHeader, record + 4 * i);
+    }
+}
+
+bool HubTraceScan::buildRecord(const char *traceHeader, char *record) const
+{
+    std::memset(record, 0, size_t(4 * m_slots.size()));
+    for (int i = 0; i < m_slots.size(); ++i) {
+        if (m_isCancelled && m_isCancelled())
+            return false;
+        if (m_slots.at(i).position >= 0)
+            fillSlot(m_slots.at(i), traceHeader, record + 4 * i);
+    }
+    return true;
+}
+
+void HubTraceScan::updateRange(const DatasetTrace &trace, bool first)
+{
+    for (int i = 0; i < m_slots.size(); ++i) {
+        const double v = trace.headerValue(i);
+        if (first) {
+            m_minimum[i] = v;
+            m_maximum[i] = v;
+        } else if (v < m_minimum.at(i)) {
+            m_minimum[i] = v;
+        } else if (v > m_maximum.at(i)) {
+            m_maximum[i] = v;
+        }
+    }
+}
+
+void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF *receiver)
+{
+    *source = QPointF(trace.scaleHeaderValue(m_sourceX), trace.scaleHeaderValue(m_sourceY));
+    *receiver = QPointF(trace.scaleHeaderValue(m_receiverX), trace.scaleHeaderValue(m_receiverY));
+    if (!m_sourcePoints.contains(*source)) {
+        m_sourcePoints.insert(*source,
+                              { truncated(trace.headerValue(m_sourceX)),
+                                truncated(trace.headerValue(m_sourceY)), -1 });
+    }
+    if (!m_receiverPoints.contains(*receiver)) {
+        m_receiverPoints.insert(*receiver,
+                                { truncated(trace.headerValue(m_receiverX)),
+                                  truncated(trace.headerValue(m_receiverY)), -1 });
+    }
+    const QPointF midpoint(source->x() + (receiver->x() - source->x()) * 0.5,
+                           source->y() + (receiver->y() - source->y()) * 0.5);
+    if (!m_cdpPoints.contains(midpoint))
+        m_cdpPoints.insert(midpoint, QLineF(*source, midpoint).length());
+}
+
+bool HubTraceScan::scan(QIODevice *segy, qint64 traceSize, qint64 traceCount, QIODevice *headerFile)
+{
+    m_sourcePoints.clear();
+    m_receiverPoints.clear();
+    m_cdpPoints.clear();
+    DatasetTraceHeaderWriter writer(headerFile);
+    const int recordSize = 4 * m_slots.size();
+    QByteArray record(recordSize, '\0');
+    const qint64 blockTraces = qMax<qint64>(1, readBlockSize / traceSize);
+    QByteArray block;
+    int reported = -1;
+    segy->seek(fileHeaderSize);
+    for (qint64 first = 0; first < traceCount; first += blockTraces) {
+        const qint64 count = qMin(blockTraces, traceCount - first);
+        block.resize(int(count * traceSize));
+        const qint64 got = qMax<qint64>(0, segy->read(block.data(), block.size()));
+        // The header step checked the size; a file cut meanwhile reads as zeros.
+        if (got < block.size())
+            std::memset(block.data() + got, 0, size_t(block.size() - got));
+        for (qint64 k = 0; k < count; ++k) {
+            const qint64 t = first + k;
+            if (!buildRecord(block.constData() + k * traceSize, record.data()))
+                return false;
+            DatasetTrace trace(record.constData(), recordSize, m_header);
+            updateRange(trace, t == 0);
+            QPointF source, receiver;
+            addPoints(trace, &source, &receiver);
+            if (m_visit)
+                m_visit(trace, source, receiver);
+            writer.write(&trace, -1);
+            const int percent = qRound(99.0 * double(t + 1) / double(traceCount));
+            if (percent != reported && m_report)
+                m_report(percent);
+            reported = percent;
+        }
+    }
+    for (int i = 0; i < m_slots.size() && traceCount > 0; ++i) {
+        m_header[i].setMinimum(m_minimum.at(i));
+        m_header[i].setMaximum(m_maximum.at(i));
+    }
+    return true;
+}
