@@ -3,6 +3,7 @@
 #include "dbdataset.h"
 #include "dbmanager.h"
 #include "hubobject.h"
+#include "jagcprocedure.h"
 #include "jobrecords.h"
 #include "ssattributescalculator.h"
 #include "tracefixtures.h"
@@ -245,7 +246,8 @@ TEST_F(CalculatorTest, RemovedDatasetIsSkippedAndCounted)
 {
     const int line = addLine(QStringLiteral("L1"), 1, 3);
     const int gone = addLine(QStringLiteral("L2"), 10, 3);
-    ASSERT_TRUE(hub->dbManager()->removeObject(gone, true)) << qPrintable(hub->dbManager()->lastError());
+    ASSERT_TRUE(hub->dbManager()->removeObject(gone, true))
+        << qPrintable(hub->dbManager()->lastError());
     SSAttributesCalculator job;
     configure(job);
     RecordingRequester requester;
@@ -263,4 +265,46 @@ TEST_F(CalculatorTest, EmptyTableReportsZeroThenHundred)
     ASSERT_TRUE(job.execute(&requester));
     EXPECT_EQ(requester.progress, QList<int>({ 0, 100 }));
     EXPECT_EQ(job.startRow(), 0);
+}
+
+TEST_F(CalculatorTest, ProcessingOnAndOff)
+{
+    const int line = addLine(QStringLiteral("L1"), 1, 3);
+    auto *dataset = static_cast<DBDataset *>(hub->dbManager()->object(line));
+    dataset->setAmplitude(2.5f);
+    JAgcProcedure agc;
+    JProcedures procedures;
+    procedures.append(&agc);
+    SSAttributesCalculator job;
+    configure(job);
+    job.setProcedures(procedures);
+
+    ASSERT_TRUE(job.execute(nullptr));
+    const double raw = value(line, 2).toDouble();
+    EXPECT_NEAR(raw, rms(2), 1e-4 * rms(2));
+    EXPECT_EQ(agc.sampleInterval(), 0) << "processing off leaves the procedures alone";
+
+    job.setApplyProcessing(true);
+    job.setStartRow(0);
+    ASSERT_TRUE(job.execute(nullptr));
+    EXPECT_EQ(agc.sampleInterval(), Interval);
+    EXPECT_FLOAT_EQ(agc.amplitude(), 2.5f);
+    EXPECT_GT(std::fabs(value(line, 2).toDouble() - raw), 1e-3 * raw);
+}
+
+TEST_F(CalculatorTest, ValuesOutsideTheirLimitsFlagTheRecord)
+{
+    const int line = addLine(QStringLiteral("L1"), 1, 3);
+    for (AttributeWordParameters *p : manager->parameters(GeophysicalFormat)) {
+        if (dynamic_cast<AmplitudeParameters *>(p)) {
+            p->setApplyLimitations(true);
+            p->setMinimum(0);
+            p->setMaximum(rms(2) + 1e-3); // shot 3 is louder than shot 2
+        }
+    }
+    SSAttributesCalculator job;
+    configure(job);
+    ASSERT_TRUE(job.execute(nullptr));
+    EXPECT_FALSE(value(line, 2, UnqualifiedAttribute).toBool());
+    EXPECT_TRUE(value(line, 3, UnqualifiedAttribute).toBool());
 }
