@@ -6,7 +6,7 @@
 #include "exeexecutablethread.h"
 #include "exemessage.h"
 #include "exesignalrequester.h"
-#include "hubobject.h"
+#include "hubdataset.h"
 #include "hubobjectmanager.h"
 #include "jflow.h"
 #include "jwindowprocedure.h"
@@ -21,7 +21,6 @@
 #include "sstechnicalattributesthread.h"
 
 #include <QCoreApplication>
-#include <map>
 #include <memory>
 
 namespace {
@@ -92,18 +91,10 @@ public:
     }
 
 private:
-    DatasetYIndexFile *reader(int datasetId)
-    {
-        std::unique_ptr<DatasetYIndexFile> &file = readers[datasetId];
-        if (!file)
-            file.reset(new DatasetYIndexFile(datasetId));
-        return file.get();
-    }
-
     // The seismogram's traces; a missing sort index is built first, as the import does.
     bool read(HubObject *object, QString *error)
     {
-        DatasetYIndexFile *file = reader(object->objectId());
+        DatasetYIndexFile *file = static_cast<HubDataset *>(object)->yIndexFile();
         const QString query = manager->seismogramQuery(object->objectId(), keys);
         bool needBuild = false;
         const bool ok = file->open(query, &needBuild) && (!needBuild || file->buildIndexes())
@@ -161,7 +152,6 @@ private:
     SSKeysData keys;
     AttributesData data;
     SSRecordObjects objects;
-    std::map<int, std::unique_ptr<DatasetYIndexFile>> readers;
     DatasetTraceList traces;
     SSGeophysicalAttributesThread geophysical;
     SSTechnicalAttributesThread technical;
