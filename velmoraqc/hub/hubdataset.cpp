@@ -1,43 +1,108 @@
 #include "hubdataset.h"
 
-#include "attributesfile.h"
-#include "dbdataset.h"
-#include "ssattributesmanager.h"
+#include "hubfilesteps_p.h"
 
-#include <QFile>
+#include <attributesfile.h>
+#include <datasetyindexfile.h>
+#include <dbdataset.h>
+#include <geopointfile.h>
+#include <ssattributesmanager.h>
+
+#include <QStringList>
+
+namespace {
+
+const DBDataset *dataset(const HubObject *object)
+{
+    return static_cast<const DBDataset *>(object->dbObject());
+}
+
+AttributesFormat recordFormat()
+{
+    const SSAttributesManager *store = SSAttributesManager::instance(QString());
+    return store->keysFormat()
+        + store->attributeWords(store->tableFormat(AttributesNameSpace::GeophysicalFormat));
+}
+
+} // namespace
 
 HubDataset::HubDataset(HubObjectManager *manager, int id)
     : HubObject(manager, id)
+    , m_sourcesFile(new GeoPointFile)
+    , m_receiversFile(new GeoPointFile)
+    , m_cdpsFile(new GeoPointFile)
+    , m_yIndexFile(new DatasetYIndexFile)
     , m_attributesFile(new AttributesFile)
-{ }
+{
+    m_yIndexFile->setDatasetId(id);
+}
 
 HubDataset::~HubDataset()
 {
+    delete m_sourcesFile;
+    delete m_receiversFile;
+    delete m_cdpsFile;
+    delete m_yIndexFile;
     delete m_attributesFile;
 }
 
 bool HubDataset::open()
 {
-    const auto *record = static_cast<const DBDataset *>(dbObject());
-    SSAttributesManager *store = SSAttributesManager::instance(QString());
-    m_attributesFile->setFileName(record->attributesFileName());
-    m_attributesFile->setFormat(
-        store->keysFormat()
-        + store->attributeWords(store->tableFormat(AttributesNameSpace::GeophysicalFormat)));
-    return m_attributesFile->open();
+    const DBDataset *record = dataset(this);
+    return hubOpenAll(
+        { hubFileStep(m_sourcesFile, record->sourcesFileName()),
+          hubFileStep(m_receiversFile, record->receiversFileName()),
+          hubFileStep(m_cdpsFile, record->cdpsFileName()),
+          hubFileStep(m_attributesFile, record->attributesFileName(), recordFormat()) });
 }
 
-bool HubDataset::isOpen() const
+bool HubDataset::isOpen()
 {
-    return m_attributesFile->isOpen();
+    return m_sourcesFile->isOpen() && m_receiversFile->isOpen() && m_cdpsFile->isOpen()
+        && m_attributesFile->isOpen();
 }
 
 void HubDataset::close()
 {
+    m_sourcesFile->close();
+    m_receiversFile->close();
+    m_cdpsFile->close();
     m_attributesFile->close();
 }
 
-bool HubDataset::filesExist() const
+bool HubDataset::filesExist()
 {
-    return QFile::exists(static_cast<const DBDataset *>(dbObject())->attributesFileName());
+    const DBDataset *record = dataset(this);
+    return hubFilesExist({ record->sourcesFileName(), record->receiversFileName(),
+                           record->cdpsFileName(), record->attributesFileName() });
+}
+
+void HubDataset::moveToThread(QThread *thread)
+{
+    m_yIndexFile->moveToThread(thread);
+}
+
+GeoPointFile *HubDataset::sourcesFile() const
+{
+    return m_sourcesFile;
+}
+
+GeoPointFile *HubDataset::receiversFile() const
+{
+    return m_receiversFile;
+}
+
+GeoPointFile *HubDataset::cdpsFile() const
+{
+    return m_cdpsFile;
+}
+
+DatasetYIndexFile *HubDataset::yIndexFile() const
+{
+    return m_yIndexFile;
+}
+
+AttributesFile *HubDataset::attributesFile() const
+{
+    return m_attributesFile;
 }

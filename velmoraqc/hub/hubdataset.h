@@ -4,38 +4,37 @@
 #include "hubobject.h"
 
 class AttributesFile;
+class DatasetYIndexFile;
+class GeoPointFile;
 
-// The wrapper of a 2D line or 3D survey with the dataset's attribute file, whose records
-// follow the project's grouping keys and attribute words.
+// A seismic dataset (2D line or 3D survey): its three point files and its attribute file, opened
+// as one unit, and a trace reader tied to the dataset that its users open.
 class HubDataset : public HubObject
 {
 public:
     HubDataset(HubObjectManager *manager, int id);
     ~HubDataset() override;
 
-    // Names the attribute file, lays it out for the attribute store's current record format
-    // (keys, then every attribute word once) and opens it.
+    // The attribute file takes the attribute store's record format anew at every open: the
+    // grouping keys, then every attribute word once.
     bool open() override;
-    bool isOpen() const override;
+    bool isOpen() override;
     void close() override;
-    bool filesExist() const override;
+    bool filesExist() override;
+    void moveToThread(QThread *thread) override;
 
-    AttributesFile *attributesFile() const { return m_attributesFile; }
+    GeoPointFile *sourcesFile() const;
+    GeoPointFile *receiversFile() const;
+    GeoPointFile *cdpsFile() const;
+    DatasetYIndexFile *yIndexFile() const;
+    AttributesFile *attributesFile() const;
 
 private:
+    GeoPointFile *m_sourcesFile;
+    GeoPointFile *m_receiversFile;
+    GeoPointFile *m_cdpsFile;
+    DatasetYIndexFile *m_yIndexFile;
     AttributesFile *m_attributesFile;
-};
-
-class HubLine : public HubDataset
-{
-public:
-    using HubDataset::HubDataset;
-};
-
-class HubSurvey : public HubDataset
-{
-public:
-    using HubDataset::HubDataset;
 };
 
 #endif // HUBDATASET_H

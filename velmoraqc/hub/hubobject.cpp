@@ -1,8 +1,9 @@
 #include "hubobject.h"
 
-#include "dbmanager.h"
-#include "dbobject.h"
 #include "hubobjectmanager.h"
+
+#include <dbmanager.h>
+#include <dbobject.h>
 
 HubObject::HubObject(HubObjectManager *manager, int id)
     : m_record(manager->dbManager()->object(id))
@@ -17,7 +18,7 @@ bool HubObject::open()
     return true;
 }
 
-bool HubObject::isOpen() const
+bool HubObject::isOpen()
 {
     return m_open;
 }
@@ -27,9 +28,21 @@ void HubObject::close()
     m_open = false;
 }
 
-bool HubObject::filesExist() const
+bool HubObject::filesExist()
 {
     return true;
+}
+
+void HubObject::moveToThread(QThread *) { }
+
+DBObject *HubObject::dbObject() const
+{
+    return m_record;
+}
+
+HubObjectManager *HubObject::manager() const
+{
+    return m_manager;
 }
 
 int HubObject::objectId() const
@@ -72,7 +85,32 @@ void HubObject::setEnabled(bool enabled)
     m_record->setEnabled(enabled);
 }
 
+bool HubObject::isVisible() const
+{
+    return m_record->isVisible();
+}
+
+void HubObject::setVisible(bool visible)
+{
+    m_record->setVisible(visible);
+}
+
+QString HubObject::dbPath() const
+{
+    return m_record->dbPath();
+}
+
 QString HubObject::internalPath() const
 {
     return m_record->internalPath();
+}
+
+QIcon HubObject::icon() const
+{
+    return m_record->icon();
+}
+
+QString HubObject::objectInfo() const
+{
+    return m_record->objectInfo();
 }

@@ -1,16 +1,18 @@
 #ifndef HUBOBJECT_H
 #define HUBOBJECT_H
 
-#include "dbnamespace.h"
-#include "russiannamespace.h"
+#include <dbnamespace.h>
+#include <russiannamespace.h>
 
+#include <QIcon>
 #include <QString>
 
 class DBObject;
 class HubObjectManager;
+class QThread;
 
-// The program's handle on one project object: the store's cached record plus what only the
-// program needs (whether the object's files are open).
+// The program's handle on one project object: the store's cached record plus the object's files,
+// opened and closed as one unit. Built and owned by HubObjectManager, one per object id.
 class HubObject
 {
 public:
@@ -21,12 +23,15 @@ public:
     HubObject &operator=(const HubObject &) = delete;
 
     virtual bool open();
-    virtual bool isOpen() const;
+    virtual bool isOpen();
     virtual void close();
-    virtual bool filesExist() const;
+    virtual bool filesExist();
+    // Hands the wrapper's QObject members to the thread (the GUI thread, for a wrapper built
+    // in a job thread before it is shared).
+    virtual void moveToThread(QThread *thread);
 
-    DBObject *dbObject() const { return m_record; }
-    HubObjectManager *manager() const { return m_manager; }
+    DBObject *dbObject() const;
+    HubObjectManager *manager() const;
     int objectId() const;
     int parentId() const;
     DBNameSpace::ObjectType typeId() const;
@@ -36,7 +41,12 @@ public:
     void setName(const QString &name);
     bool isEnabled() const;
     void setEnabled(bool enabled);
+    bool isVisible() const;
+    void setVisible(bool visible);
+    QString dbPath() const;
     QString internalPath() const;
+    QIcon icon() const;
+    QString objectInfo() const;
 
 private:
     DBObject *m_record;

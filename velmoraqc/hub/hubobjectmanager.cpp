@@ -1,38 +1,109 @@
 #include "hubobjectmanager.h"
 
-#include "dbmanager.h"
-#include "dbobject.h"
-#include "hubdataset.h"
+#include "hubbasemap.h"
+#include "hubbinninggrid.h"
+#include "hubbody.h"
+#include "hubline.h"
+#include "hubproject.h"
+#include "hubsps.h"
+#include "hubsurvey.h"
+#include "hubwindow.h"
 
-HubObjectManager *HubObjectManager::s_instance = nullptr;
+#include <dbmanager.h>
+#include <dbmanagerimplementation.h>
+#include <dbobject.h>
+#include <filesystemnamespace.h>
+
+#include <QAtomicInt>
+#include <QMap>
+#include <QMutex>
+#include <QThread>
+
+namespace {
+
+// The server back end takes this place once the program has one; until then a factory must be
+// installed before the first instance().
+DBManagerImplementation *noImplementation(DBManager *)
+{
+    return nullptr;
+}
+
+HubObjectManager::ImplementationFactory implementationFactory = noImplementation;
+
+} // namespace
+
+struct HubObjectManagerPrivate
+{
+    QAtomicInt currentProjectId = -1;
+    mutable QMutex cacheMutex;
+    QMap<int, HubObject *> cache;
+    DBManager *dbManager = nullptr;
+    QString login;
+};
+
+HubObjectManager *HubObjectManager::i_pInstance = nullptr;
 
 HubObjectManager *HubObjectManager::instance(const QString &databasePath)
 {
-    if (!s_instance)
-        s_instance = new HubObjectManager(databasePath);
-    return s_instance;
+    if (!i_pInstance)
+        i_pInstance = new HubObjectManager(databasePath);
+    return i_pInstance;
 }
 
 void HubObjectManager::deleteInstance()
 {
-    delete s_instance;
-    s_instance = nullptr;
+    delete i_pInstance;
+    i_pInstance = nullptr;
+}
+
+void HubObjectManager::setImplementationFactory(ImplementationFactory factory)
+{
+    implementationFactory = factory ? factory : noImplementation;
+}
+
+HubObject *HubObjectManager::createWrapper(int type, int id)
+{
+    HubObjectManager *manager = instance();
+    switch (type) {
+    case DBNameSpace::Project:
+        return new HubProject(manager, id);
+    case DBNameSpace::Body:
+        return new HubBody(manager, id);
+    case DBNameSpace::Line:
+        return new HubLine(manager, id);
+    case DBNameSpace::Survey:
+        return new HubSurvey(manager, id);
+    case DBNameSpace::Sps:
+        return new HubSps(manager, id);
+    case DBNameSpace::Basemap:
+        return new HubBasemap(manager, id);
+    case DBNameSpace::BinningGrid:
+        return new HubBinningGrid(manager, id);
+    case DBNameSpace::Window:
+        return new HubWindow(manager, id);
+    default:
+        return nullptr;
+    }
 }
 
 HubObjectManager::HubObjectManager(const QString &databasePath)
-    : m_dbManager(DBManager::instance())
+    : d(new HubObjectManagerPrivate)
 {
-    // The store's back end is installed by the program's entry before the first lookup.
-    if (!databasePath.isEmpty())
-        m_dbManager->setDatabasePath(databasePath);
-    // The slot runs first, so a removed wrapper is gone before receivers hear of it.
-    connect(m_dbManager, &DBManager::objectRemoved, this, &HubObjectManager::dbObjectRemoved);
-    connect(m_dbManager, &DBManager::objectCreated, this, &HubObjectManager::objectCreated);
-    connect(m_dbManager, &DBManager::aboutToRemoveObject, this,
+    d->dbManager = DBManager::instance();
+    if (DBManagerImplementation *implementation = implementationFactory(d->dbManager)) {
+        implementation->setDatabasePath(databasePath);
+        d->dbManager->setImplementation(implementation);
+    }
+    d->dbManager->setSafeMode(true);
+
+    // The slot first: a wrapper is gone before any receiver hears of its removal.
+    connect(d->dbManager, &DBManager::objectRemoved, this, &HubObjectManager::dbObjectRemoved);
+    connect(d->dbManager, &DBManager::objectCreated, this, &HubObjectManager::objectCreated);
+    connect(d->dbManager, &DBManager::aboutToRemoveObject, this,
             &HubObjectManager::aboutToRemoveObject);
-    connect(m_dbManager, &DBManager::objectRemoved, this, &HubObjectManager::objectRemoved);
-    connect(m_dbManager, &DBManager::objectUpdated, this, &HubObjectManager::objectUpdated);
-    connect(m_dbManager, &DBManager::failed, this, &HubObjectManager::failed);
+    connect(d->dbManager, &DBManager::objectRemoved, this, &HubObjectManager::objectRemoved);
+    connect(d->dbManager, &DBManager::objectUpdated, this, &HubObjectManager::objectUpdated);
+    connect(d->dbManager, &DBManager::failed, this, &HubObjectManager::failed);
 }
 
 HubObjectManager::~HubObjectManager()
@@ -41,88 +112,242 @@ HubObjectManager::~HubObjectManager()
     DBManager::deleteInstance();
 }
 
+HubObject *HubObjectManager::cached(int id) const
+{
+    QMutexLocker locker(&d->cacheMutex);
+    return d->cache.value(id, nullptr);
+}
+
+HubObject *HubObjectManager::cache(int id, HubObject *wrapper)
+{
+    QMutexLocker locker(&d->cacheMutex);
+    HubObject *first = d->cache.value(id, nullptr);
+    if (first && first->dbObject() == wrapper->dbObject()) {
+        // The late wrapper was never shared: it dies in the thread that built it.
+        locker.unlock();
+        delete wrapper;
+        return first;
+    }
+    if (QThread::currentThread() != thread())
+        wrapper->moveToThread(thread());
+    d->cache.insert(id, wrapper);
+    locker.unlock();
+    if (first)
+        deleteInGuiThread(first);
+    return wrapper;
+}
+
+bool HubObjectManager::unlink(int id, HubObject *wrapper)
+{
+    QMutexLocker locker(&d->cacheMutex);
+    if (d->cache.value(id, nullptr) != wrapper)
+        return false;
+    d->cache.remove(id);
+    return true;
+}
+
+void HubObjectManager::deleteInGuiThread(HubObject *wrapper)
+{
+    if (QThread::currentThread() == thread())
+        delete wrapper;
+    else
+        QMetaObject::invokeMethod(
+            this, [wrapper] { delete wrapper; }, Qt::QueuedConnection);
+}
+
+// A wrapper is valid while its record is the store's record of its id. The store reuses the id
+// of a removed record, and its removal reaches this cache queued: until then a lookup may meet
+// the wrapper of the removed record, which must give way to a new one.
 HubObject *HubObjectManager::object(int id)
 {
-    DBObject *record = m_dbManager->object(id);
-    if (!record)
-        return nullptr;
-    QMutexLocker locker(&m_mutex);
-    HubObject *wrapper = m_cache.value(id);
-    if (!wrapper) {
+    for (;;) {
+        DBObject *record = d->dbManager->object(id);
+        if (!record)
+            return nullptr;
+        HubObject *wrapper = cached(id);
+        if (wrapper && wrapper->dbObject() == record)
+            return wrapper;
+        if (wrapper && unlink(id, wrapper))
+            deleteInGuiThread(wrapper);
         wrapper = createWrapper(record->type(), id);
-        if (wrapper)
-            m_cache.insert(id, wrapper);
+        if (!wrapper)
+            return nullptr;
+        wrapper = cache(id, wrapper);
+        // Another thread may have removed the record while the wrapper was built.
+        if (d->dbManager->object(id) == wrapper->dbObject())
+            return wrapper;
+        if (unlink(id, wrapper))
+            deleteInGuiThread(wrapper);
     }
-    return wrapper;
 }
 
 HubObject *HubObjectManager::object(DBNameSpace::ObjectType type, const QString &name, int parentId)
 {
-    DBObject *record = m_dbManager->object(type, name, parentId);
+    DBObject *record = d->dbManager->object(type, name, parentId);
     return record ? object(record->objectId()) : nullptr;
 }
 
 QList<HubObject *> HubObjectManager::objects(int typeMask, int parentId,
                                              DBNameSpace::ObjectState state)
 {
-    QList<HubObject *> result;
-    for (DBObject *record : m_dbManager->objects(typeMask, parentId, state))
-        result << object(record->objectId());
-    return result;
+    QList<HubObject *> wrappers;
+    for (const DBObject *record : d->dbManager->objects(typeMask, parentId, state))
+        wrappers.append(object(record->objectId()));
+    return wrappers;
+}
+
+HubObject *HubObjectManager::createObject(DBNameSpace::ObjectType type, const QString &name,
+                                          int parentId)
+{
+    DBObject *record = d->dbManager->createObject(type, name, parentId);
+    return record ? object(record->objectId()) : nullptr;
+}
+
+bool HubObjectManager::updateObject(int id)
+{
+    return d->dbManager->updateObject(id);
+}
+
+bool HubObjectManager::removeObject(int id)
+{
+    return d->dbManager->removeObject(id, true);
+}
+
+void HubObjectManager::openObject(int id)
+{
+    HubObject *wrapper = object(id);
+    if (wrapper && wrapper->open())
+        emit objectOpened(id);
+}
+
+void HubObjectManager::closeObject(int id)
+{
+    HubObject *wrapper = object(id);
+    if (!wrapper)
+        return;
+    emit aboutToCloseObject(id);
+    wrapper->close();
+    emit objectClosed(id);
+}
+
+void HubObjectManager::clear()
+{
+    d->dbManager->clearCache();
+    QMap<int, HubObject *> wrappers;
+    {
+        QMutexLocker locker(&d->cacheMutex);
+        wrappers.swap(d->cache);
+    }
+    qDeleteAll(wrappers);
+    d->currentProjectId = -1;
+}
+
+QList<int> HubObjectManager::cachedIds() const
+{
+    QMutexLocker locker(&d->cacheMutex);
+    return d->cache.keys();
+}
+
+void HubObjectManager::dbObjectRemoved(int id)
+{
+    // The id may already belong to a new record whose wrapper must stay.
+    HubObject *wrapper = cached(id);
+    if (wrapper && d->dbManager->object(id) != wrapper->dbObject() && unlink(id, wrapper))
+        delete wrapper;
+    d->currentProjectId.testAndSetOrdered(id, -1);
 }
 
 int HubObjectManager::currentProjectId() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_currentProjectId;
+    return d->currentProjectId;
 }
 
 void HubObjectManager::setCurrentProjectId(int id)
 {
-    QMutexLocker locker(&m_mutex);
-    m_currentProjectId = id;
+    d->currentProjectId = id;
+}
+
+QString HubObjectManager::login() const
+{
+    return d->login;
+}
+
+void HubObjectManager::setLogin(const QString &login)
+{
+    d->login = login;
+}
+
+QString HubObjectManager::filesRoot() const
+{
+    const QString base = d->dbManager->databasePath();
+    if (base.isEmpty())
+        return QString();
+    if (d->login.isEmpty())
+        return FileSystemNameSpace::cleanAbsolutePath(base);
+    // A login that is not one plain folder name could point anywhere.
+    if (!FileSystemNameSpace::isPlainName(d->login))
+        return QString();
+    return FileSystemNameSpace::cleanAbsolutePath(base + QLatin1Char('/') + d->login);
+}
+
+void HubObjectManager::setDatabasePath(const QString &path)
+{
+    d->dbManager->setDatabasePath(path);
+}
+
+QString HubObjectManager::databasePath() const
+{
+    return d->dbManager->databasePath();
+}
+
+bool HubObjectManager::open()
+{
+    return d->dbManager->open();
+}
+
+bool HubObjectManager::isOpen() const
+{
+    return d->dbManager->isOpen();
+}
+
+void HubObjectManager::close()
+{
+    d->dbManager->close();
+}
+
+QString HubObjectManager::internalPath(DBNameSpace::ObjectType type, const QString &name,
+                                       int parentId)
+{
+    return d->dbManager->internalPath(type, name, parentId);
+}
+
+const DBObjectType *HubObjectManager::objectType(DBNameSpace::ObjectType type) const
+{
+    return d->dbManager->objectType(type);
+}
+
+DBNameSpace::ObjectType HubObjectManager::type(const QString &text) const
+{
+    return d->dbManager->type(text);
 }
 
 QString HubObjectManager::typeName(DBNameSpace::ObjectType type, RussianNameSpace::Case c,
                                    int count) const
 {
-    return m_dbManager->typeName(type, c, count);
+    return d->dbManager->typeName(type, c, count);
 }
 
-void HubObjectManager::clear()
+QString HubObjectManager::typeNames(DBNameSpace::ObjectType type, RussianNameSpace::Case c) const
 {
-    m_dbManager->clearCache();
-    QMutexLocker locker(&m_mutex);
-    qDeleteAll(m_cache);
-    m_cache.clear();
-    m_currentProjectId = -1;
+    return d->dbManager->typeNames(type, c);
 }
 
-void HubObjectManager::dbObjectRemoved(int id)
+QIcon HubObjectManager::icon(DBNameSpace::ObjectType type) const
 {
-    QMutexLocker locker(&m_mutex);
-    delete m_cache.take(id);
-    if (id == m_currentProjectId)
-        m_currentProjectId = -1;
+    return d->dbManager->icon(type);
 }
 
-HubObject *HubObjectManager::createWrapper(int type, int id)
+DBManager *HubObjectManager::dbManager() const
 {
-    // The wrappers of the other types with files of their own come with the object manager's
-    // full build; until then they get the plain wrapper.
-    switch (type) {
-    case DBNameSpace::Line:
-        return new HubLine(this, id);
-    case DBNameSpace::Survey:
-        return new HubSurvey(this, id);
-    case DBNameSpace::Project:
-    case DBNameSpace::Body:
-    case DBNameSpace::Sps:
-    case DBNameSpace::Basemap:
-    case DBNameSpace::BinningGrid:
-    case DBNameSpace::Window:
-        return new HubObject(this, id);
-    default:
-        return nullptr;
-    }
+    return d->dbManager;
 }

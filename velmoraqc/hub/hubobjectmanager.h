@@ -1,40 +1,79 @@
 #ifndef HUBOBJECTMANAGER_H
 #define HUBOBJECTMANAGER_H
 
-#include "dbnamespace.h"
-#include "russiannamespace.h"
+#include <dbnamespace.h>
+#include <russiannamespace.h>
 
+#include <QIcon>
 #include <QList>
-#include <QMap>
-#include <QMutex>
 #include <QObject>
+#include <QScopedPointer>
 
 class DBManager;
+class DBManagerImplementation;
+class DBObjectType;
 class HubObject;
+struct HubObjectManagerPrivate;
 
-// The program's single door to the project store: one wrapper per object id, built on first
-// lookup and owned here, the current project, and the store's change signals. The wrapper cache
-// is guarded, since job threads look objects up while the GUI thread does.
+// The program's door to the project store: one wrapper per object, the current project, and the
+// store's change signals relayed with the opening and closing of objects added.
+//
+// The importers call it from job threads: the wrapper cache has a lock of its own, held around
+// the map only, never across a store call or a signal. Wrappers are deleted in the GUI thread.
 class HubObjectManager : public QObject
 {
     Q_OBJECT
 
 public:
-    static HubObjectManager *instance(const QString &databasePath);
+    // Makes the storage back end that instance() installs on the facade.
+    using ImplementationFactory = DBManagerImplementation *(*)(DBManager *manager);
+
+    // The first call creates the manager with that database path; later calls ignore it.
+    static HubObjectManager *instance(const QString &databasePath = QString());
     static void deleteInstance();
+    // The back end of managers created from now on (tests install a local one).
+    static void setImplementationFactory(ImplementationFactory factory);
+
+    // The wrapper class of an object type; null for any other value.
+    static HubObject *createWrapper(int type, int id);
 
     HubObject *object(int id);
     HubObject *object(DBNameSpace::ObjectType type, const QString &name, int parentId);
     QList<HubObject *> objects(int typeMask, int parentId, DBNameSpace::ObjectState state);
+    HubObject *createObject(DBNameSpace::ObjectType type, const QString &name, int parentId);
+    bool updateObject(int id);
+    // Removes the records only; files and folders are HubObjectOperations' business.
+    bool removeObject(int id);
+    void openObject(int id);
+    void closeObject(int id);
+    // Forgets every record and deletes every wrapper, without closing or signalling.
+    void clear();
+    // The ids that have a wrapper now, ascending.
+    QList<int> cachedIds() const;
 
     int currentProjectId() const;
     void setCurrentProjectId(int id);
 
-    QString typeName(DBNameSpace::ObjectType type, RussianNameSpace::Case c, int count) const;
-    DBManager *dbManager() const { return m_dbManager; }
+    // The account whose folder tree under the database path holds the object folders; empty
+    // when the folders lie directly under the database path.
+    QString login() const;
+    void setLogin(const QString &login);
+    // The folder every object folder must lie strictly below; empty when the login could lead
+    // elsewhere.
+    QString filesRoot() const;
 
-    // Deletes every wrapper (without closing it) and empties the store's record cache.
-    void clear();
+    void setDatabasePath(const QString &path);
+    QString databasePath() const;
+    bool open();
+    bool isOpen() const;
+    void close();
+    QString internalPath(DBNameSpace::ObjectType type, const QString &name, int parentId);
+    const DBObjectType *objectType(DBNameSpace::ObjectType type) const;
+    DBNameSpace::ObjectType type(const QString &text) const;
+    QString typeName(DBNameSpace::ObjectType type, RussianNameSpace::Case c, int count) const;
+    QString typeNames(DBNameSpace::ObjectType type, RussianNameSpace::Case c) const;
+    QIcon icon(DBNameSpace::ObjectType type) const;
+    DBManager *dbManager() const;
 
 signals:
     void objectCreated(int id);
@@ -52,14 +91,18 @@ private slots:
 private:
     explicit HubObjectManager(const QString &databasePath);
     ~HubObjectManager() override;
-    HubObject *createWrapper(int type, int id);
 
-    static HubObjectManager *s_instance;
+    // The cached wrapper of the id; null when there is none.
+    HubObject *cached(int id) const;
+    // Caches the new wrapper, or deletes it and returns the one another thread cached first
+    // for the same record.
+    HubObject *cache(int id, HubObject *wrapper);
+    // Takes the wrapper out of the cache; false when it was not there (any more).
+    bool unlink(int id, HubObject *wrapper);
+    void deleteInGuiThread(HubObject *wrapper);
 
-    mutable QMutex m_mutex;
-    int m_currentProjectId = -1;
-    QMap<int, HubObject *> m_cache;
-    DBManager *m_dbManager;
+    QScopedPointer<HubObjectManagerPrivate> d;
+    static HubObjectManager *i_pInstance;
 };
 
 #endif // HUBOBJECTMANAGER_H

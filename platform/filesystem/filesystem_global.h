@@ -1,0 +1,12 @@
+#ifndef FILESYSTEM_GLOBAL_H
+#define FILESYSTEM_GLOBAL_H
+
+#include <QtGlobal>
+
+#if defined(FILESYSTEM_LIBRARY)
+#define FILESYSTEM_EXPORT Q_DECL_EXPORT
+#else
+#define FILESYSTEM_EXPORT Q_DECL_IMPORT
+#endif
+
+#endif // FILESYSTEM_GLOBAL_H

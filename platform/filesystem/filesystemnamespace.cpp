@@ -1,0 +1,55 @@
+#include "filesystemnamespace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace FileSystemNameSpace {
+
+QString cleanAbsolutePath(const QString &path)
+{
+    if (path.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+bool isStrictlyBelow(const QString &path, const QString &root)
+{
+    if (path.isEmpty() || root.isEmpty())
+        return false;
+    QString top = cleanAbsolutePath(root);
+    if (!top.endsWith(QLatin1Char('/')))
+        top += QLatin1Char('/');
+    const QString cleaned = cleanAbsolutePath(path);
+    return cleaned.length() > top.length() && cleaned.startsWith(top);
+}
+
+bool isPlainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+bool isContainedFolder(const QString &folder, const QString &name, const QString &root)
+{
+    if (!isPlainName(name) || !isStrictlyBelow(folder, root))
+        return false;
+    return QFileInfo(cleanAbsolutePath(folder)).fileName() == name;
+}
+
+bool rmdir(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return QFile::remove(path);
+    if (!info.exists())
+        return true;
+    if (!info.isDir())
+        return false;
+    // Entries that are links to folders are removed as files, not entered.
+    return QDir(path).removeRecursively();
+}
+
+} // namespace FileSystemNameSpace

@@ -1,0 +1,32 @@
+#ifndef FILESYSTEMNAMESPACE_H
+#define FILESYSTEMNAMESPACE_H
+
+#include "filesystem_global.h"
+
+#include <QString>
+
+namespace FileSystemNameSpace {
+
+// The absolute path with "." and ".." resolved by text only (links are not followed), so that a
+// path naming something that does not exist yet still compares.
+FILESYSTEM_EXPORT QString cleanAbsolutePath(const QString &path);
+
+// Whether the path lies strictly below the root once both are cleaned: the root itself and
+// anything beside or above it are outside.
+FILESYSTEM_EXPORT bool isStrictlyBelow(const QString &path, const QString &root);
+
+// Whether the text can be one entry of a folder: not empty, not "." or "..", no separator.
+FILESYSTEM_EXPORT bool isPlainName(const QString &name);
+
+// Whether an object folder may be moved or removed: a plain name as its last entry, strictly
+// below the root.
+FILESYSTEM_EXPORT bool isContainedFolder(const QString &folder, const QString &name,
+                                         const QString &root);
+
+// Removes the folder with everything in it. A symbolic link, at the top or inside, is removed
+// as a link; what it points to is left alone. A missing folder counts as removed.
+FILESYSTEM_EXPORT bool rmdir(const QString &path);
+
+} // namespace FileSystemNameSpace
+
+#endif // FILESYSTEMNAMESPACE_H

@@ -1,0 +1,104 @@
+#include <geometryattributesparameters.h>
+#include <geonamespace.h>
+#include <offsetlimitationparameters.h>
+
+#include <QScopedPointer>
+#include <gtest/gtest.h>
+
+using namespace GeometryAttributesNameSpace;
+
+TEST(GeometryAttributes, StandardListHasOneWordPerTypeWithFixedNames)
+{
+    // The names are stored in every project's files: they must never change.
+    const QStringList names { "Fold", "MinOffset", "MaxOffset", "OffsetSum", "OffsetRose" };
+    const GeoFormat format = standartFormat();
+    EXPECT_EQ(format.names(), names);
+    GeometryAttributesParameters parameters = GeometryAttributesParameters::standartParameters();
+    ASSERT_EQ(parameters.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const auto word = static_cast<Word>(i + 1);
+        EXPECT_EQ(parameters.at(i)->name(), names.at(i));
+        EXPECT_EQ(parameters.at(i)->type(), word);
+        EXPECT_TRUE(parameters.at(i)->isEnabled());
+        EXPECT_EQ(toString(word), names.at(i));
+        EXPECT_EQ(format.at(i).dataCoding(), dataCoding(word));
+        EXPECT_FALSE(realWordName(word).isEmpty());
+    }
+    EXPECT_TRUE(toString(static_cast<Word>(6)).isEmpty());
+    parameters.deleteAll();
+}
+
+TEST(GeometryAttributes, CacheRecordIsOffsetThenAngle)
+{
+    const GeoFormat format = cacheFormat();
+    ASSERT_EQ(format.size(), 2);
+    EXPECT_EQ(format.at(0).name(), QStringLiteral("Offset"));
+    EXPECT_EQ(format.at(0).dataCoding(), int(GeoNameSpace::FloatCoding));
+    EXPECT_EQ(format.at(1).name(), QStringLiteral("Angle"));
+    EXPECT_EQ(format.at(1).dataCoding(), int(GeoNameSpace::Int32Coding));
+}
+
+TEST(GeometryAttributes, CreateGivesTheClassOfTheType)
+{
+    const struct
+    {
+        int type;
+        GeometryAttributeWordParameters::Kind kind;
+    } cases[] = { { 1, GeometryAttributeWordParameters::OffsetLimitationKind },
+                  { 2, GeometryAttributeWordParameters::PlainKind },
+                  { 3, GeometryAttributeWordParameters::PlainKind },
+                  { 4, GeometryAttributeWordParameters::PlainKind },
+                  { 5, GeometryAttributeWordParameters::OffsetLimitationKind } };
+    for (const auto &c : cases) {
+        QScopedPointer<GeometryAttributeWordParameters> word(
+            GeometryAttributeWordParameters::create(QStringLiteral("w"), c.type, false));
+        EXPECT_EQ(word->kind(), c.kind) << c.type;
+        EXPECT_EQ(int(word->type()), c.type);
+        EXPECT_FALSE(word->isEnabled());
+    }
+}
+
+TEST(GeometryAttributes, OffsetLimitationRoundTripsThroughItsText)
+{
+    OffsetLimitationParameters word(QStringLiteral("Rose"), OffsetRoseWord, true);
+    word.setEnableOffsetLimitation(true);
+    word.setMinimumOffset(12.345678f);
+    word.setMaximumOffset(4321.125f);
+
+    QScopedPointer<GeometryAttributeWordParameters> copy(
+        GeometryAttributeWordParameters::create(QStringLiteral("Rose"), OffsetRoseWord, true));
+    ASSERT_TRUE(copy->fromString(word.toString()));
+    EXPECT_TRUE(copy->isEqual(word));
+    const auto *limited = static_cast<OffsetLimitationParameters *>(copy.data());
+    EXPECT_EQ(limited->minimumOffset(), 12.345678f);
+    EXPECT_EQ(limited->maximumOffset(), 4321.125f);
+
+    for (const char *bad : { "", "1;2", "x;1;2", "2;1;2", "1;a;2" })
+        EXPECT_FALSE(copy->fromString(QString::fromLatin1(bad))) << bad;
+    EXPECT_TRUE(copy->isEqual(word)) << "a refused text changes nothing";
+
+    copy->reset();
+    EXPECT_FALSE(limited->isEnableOffsetLimitation());
+    EXPECT_FALSE(copy->isEqual(word));
+}
+
+TEST(GeometryAttributes, CopiesShareWordsAndClonesDoNot)
+{
+    GeometryAttributesParameters parameters = GeometryAttributesParameters::standartParameters();
+    const GeometryAttributesParameters shared = parameters;
+    GeometryAttributesParameters cloned = parameters.clone();
+    EXPECT_EQ(shared.at(0), parameters.at(0));
+    ASSERT_EQ(cloned.size(), parameters.size());
+    EXPECT_NE(cloned.at(0), parameters.at(0));
+    EXPECT_TRUE(cloned.at(0)->isEqual(*parameters.at(0)));
+
+    EXPECT_EQ(parameters.index(QStringLiteral("MaxOffset")), 2);
+    EXPECT_EQ(parameters[QStringLiteral("MaxOffset")], parameters.at(2));
+    EXPECT_EQ(parameters[1], parameters.at(1));
+    EXPECT_EQ(parameters.index(QStringLiteral("none")), -1);
+    EXPECT_EQ(parameters[QStringLiteral("none")], nullptr);
+    EXPECT_TRUE(parameters.contains(QStringLiteral("Fold")));
+    EXPECT_FALSE(parameters.contains(QStringLiteral("fold")));
+    parameters.deleteAll();
+    cloned.deleteAll();
+}

@@ -1,0 +1,126 @@
+#include "hubfixture.h"
+
+#include <dbmanager.h>
+#include <hubbody.h>
+#include <hubsps.h>
+
+#include <QSignalSpy>
+#include <QStringList>
+
+using HubObjectManagerTest = HubFixture;
+
+TEST_F(HubObjectManagerTest, OneWrapperPerIdAcrossLookups)
+{
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("P"));
+    ASSERT_TRUE(project);
+    HubObject *body = create(DBNameSpace::Body, QStringLiteral("B"), project->objectId());
+    HubObject *window = create(DBNameSpace::Window, QStringLiteral("W"), project->objectId());
+    ASSERT_TRUE(body && window);
+
+    EXPECT_EQ(manager->object(project->objectId()), project);
+    EXPECT_EQ(manager->object(DBNameSpace::Body, QStringLiteral("B"), project->objectId()), body);
+    EXPECT_EQ(manager->object(DBNameSpace::Body, QStringLiteral("none"), project->objectId()),
+              nullptr);
+    const QList<HubObject *> children =
+        manager->objects(DBNameSpace::AllTypes, project->objectId(), DBNameSpace::AnyState);
+    EXPECT_EQ(children, (QList<HubObject *> { body, window }));
+    EXPECT_NE(dynamic_cast<HubBody *>(body), nullptr);
+    EXPECT_EQ(manager->object(987654), nullptr);
+}
+
+TEST_F(HubObjectManagerTest, ObjectIsNullOnceTheStoreLostTheRecord)
+{
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("P"));
+    const int id = project->objectId();
+    // Removed behind the manager's back: the wrapper stays cached, the lookup must not give it.
+    manager->dbManager()->blockSignals(true);
+    ASSERT_TRUE(manager->dbManager()->removeObject(id, true));
+    manager->dbManager()->blockSignals(false);
+    EXPECT_EQ(manager->object(id), nullptr);
+}
+
+TEST_F(HubObjectManagerTest, SecondInstanceKeepsTheFirstPath)
+{
+    EXPECT_EQ(HubObjectManager::instance(dir.filePath(QStringLiteral("other"))), manager);
+    EXPECT_EQ(manager->databasePath(), databasePath);
+}
+
+TEST_F(HubObjectManagerTest, RemovingTheCurrentProjectResetsItBeforeReceiversHear)
+{
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("P"));
+    const int id = project->objectId();
+    create(DBNameSpace::Body, QStringLiteral("B"), id);
+    manager->setCurrentProjectId(id);
+    int seenCurrent = 0;
+    bool seenWrapper = true;
+    QObject::connect(manager, &HubObjectManager::objectRemoved, [&](int removed) {
+        if (removed != id)
+            return;
+        seenCurrent = manager->currentProjectId();
+        seenWrapper = manager->object(id) != nullptr;
+    });
+    QSignalSpy about(manager, &HubObjectManager::aboutToRemoveObject);
+    QSignalSpy removed(manager, &HubObjectManager::objectRemoved);
+    ASSERT_TRUE(manager->removeObject(id));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seenCurrent, -1);
+    EXPECT_FALSE(seenWrapper);
+    EXPECT_EQ(removed.count(), 2) << "the project and its body";
+    EXPECT_EQ(about.count(), 2);
+}
+
+TEST_F(HubObjectManagerTest, OpenSignalsOnlySuccessAndCloseAlwaysSignals)
+{
+    HubObject *project = createWithFolder(DBNameSpace::Project, QStringLiteral("P"));
+    HubObject *sps = createWithFolder(DBNameSpace::Sps, QStringLiteral("S"), project->objectId());
+    ASSERT_TRUE(sps);
+    writeForeignFile(static_cast<HubSps *>(sps)->internalPath() + QStringLiteral("/S.r"));
+    QSignalSpy opened(manager, &HubObjectManager::objectOpened);
+    QSignalSpy aboutToClose(manager, &HubObjectManager::aboutToCloseObject);
+    QSignalSpy closed(manager, &HubObjectManager::objectClosed);
+
+    manager->openObject(sps->objectId());
+    EXPECT_EQ(opened.count(), 0);
+    manager->closeObject(sps->objectId());
+    EXPECT_EQ(aboutToClose.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+
+    manager->openObject(project->objectId());
+    manager->openObject(project->objectId());
+    EXPECT_EQ(opened.count(), 2) << "opening again is not tested by the manager";
+}
+
+TEST_F(HubObjectManagerTest, ClearDeletesWrappersSilently)
+{
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("P"));
+    const int id = project->objectId();
+    manager->openObject(id);
+    manager->setCurrentProjectId(id);
+    QSignalSpy aboutToClose(manager, &HubObjectManager::aboutToCloseObject);
+    QSignalSpy closed(manager, &HubObjectManager::objectClosed);
+    QSignalSpy removed(manager, &HubObjectManager::objectRemoved);
+    manager->clear();
+    EXPECT_EQ(aboutToClose.count() + closed.count() + removed.count(), 0);
+    EXPECT_EQ(manager->currentProjectId(), -1);
+    HubObject *again = manager->object(id);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isOpen()) << "a new wrapper after clear()";
+}
+
+TEST_F(HubObjectManagerTest, FactoryBuildsOnlyObjectTypes)
+{
+    for (int type : { 0, 3, 255, 256, -1 })
+        EXPECT_EQ(HubObjectManager::createWrapper(type, 1), nullptr) << type;
+}
+
+TEST_F(HubObjectManagerTest, ForwardsToTheStore)
+{
+    EXPECT_EQ(manager->dbManager(), DBManager::instance());
+    EXPECT_TRUE(manager->isOpen());
+    EXPECT_EQ(manager->internalPath(DBNameSpace::Project, QStringLiteral("P"), -1),
+              manager->dbManager()->internalPath(DBNameSpace::Project, QStringLiteral("P"), -1));
+    EXPECT_EQ(manager->typeName(DBNameSpace::Sps, RussianNameSpace::Nominative, 1),
+              manager->dbManager()->typeName(DBNameSpace::Sps, RussianNameSpace::Nominative, 1));
+    EXPECT_EQ(manager->objectType(DBNameSpace::Line),
+              manager->dbManager()->objectType(DBNameSpace::Line));
+}

@@ -1,0 +1,74 @@
+#include "hubfixture.h"
+
+#include <dbmanager.h>
+#include <dbobject.h>
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QScopedPointer>
+#include <QSet>
+#include <QThread>
+
+using HubStress = HubFixture;
+
+// Two importer-like job threads create, look up and remove objects while the GUI thread lists
+// them and delivers the store's queued removals.
+TEST_F(HubStress, JobThreadsAndGuiThreadKeepOneWrapperPerLiveId)
+{
+    const int rounds = 1000;
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("P"));
+    const int projectId = project->objectId();
+    QAtomicInt mismatches = 0;
+
+    auto job = [&](const QString &prefix) {
+        return [&, prefix] {
+            for (int i = 0; i < rounds; ++i) {
+                const auto type = i % 3 ? DBNameSpace::Body : DBNameSpace::Window;
+                HubObject *object =
+                    manager->createObject(type, prefix + QString::number(i), projectId);
+                if (!object) {
+                    if (mismatches.fetchAndAddOrdered(1) < 3)
+                        qWarning("create failed: %s",
+                                 qPrintable(manager->dbManager()->lastError()));
+                    continue;
+                }
+                const int id = object->objectId();
+                if (manager->object(id) != object) {
+                    if (mismatches.fetchAndAddOrdered(1) < 3)
+                        qWarning("lookup differs for %d", id);
+                }
+                if (i % 2)
+                    manager->removeObject(id);
+            }
+        };
+    };
+    QScopedPointer<QThread> first(QThread::create(job(QStringLiteral("a"))));
+    QScopedPointer<QThread> second(QThread::create(job(QStringLiteral("b"))));
+    first->start();
+    second->start();
+    while (!first->isFinished() || !second->isFinished()) {
+        manager->objects(DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState);
+        QCoreApplication::processEvents();
+    }
+    first->wait();
+    second->wait();
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+
+    EXPECT_EQ(int(mismatches), 0);
+    QSet<int> live { projectId };
+    for (const DBObject *record :
+         manager->dbManager()->objects(DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState))
+        live.insert(record->objectId());
+    EXPECT_EQ(live.size(), 1 + rounds) << "half of each thread's objects stay";
+    const QList<int> cached = manager->cachedIds();
+    for (int id : cached)
+        EXPECT_TRUE(live.contains(id)) << "a wrapper outlived its record: " << id;
+    for (int id : qAsConst(live)) {
+        HubObject *wrapper = manager->object(id);
+        ASSERT_NE(wrapper, nullptr) << id;
+        EXPECT_EQ(manager->object(id), wrapper);
+        EXPECT_EQ(wrapper->objectId(), id);
+    }
+    EXPECT_EQ(manager->cachedIds().size(), live.size());
+}

@@ -1,0 +1,56 @@
+#include "prompter.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+
+namespace {
+
+class WidgetPrompter : public Prompter
+{
+public:
+    int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+               const QStringList &buttons) override
+    {
+        QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+        QList<QAbstractButton *> added;
+        for (const QString &button : buttons)
+            added.append(
+                static_cast<QAbstractButton *>(box.addButton(button, QMessageBox::AcceptRole)));
+        box.exec();
+        return added.indexOf(box.clickedButton());
+    }
+
+    QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                         QMessageBox::StandardButtons buttons) override
+    {
+        return QMessageBox::question(parent, title, text, buttons);
+    }
+
+    QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override
+    {
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    }
+
+    QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override
+    {
+        return QFileDialog::getExistingDirectory(parent, caption, folder);
+    }
+};
+
+WidgetPrompter widgetPrompter;
+Prompter *installed = nullptr;
+
+} // namespace
+
+Prompter::~Prompter() = default;
+
+Prompter *Prompter::instance()
+{
+    return installed ? installed : &widgetPrompter;
+}
+
+void Prompter::setInstance(Prompter *prompter)
+{
+    installed = prompter;
+}

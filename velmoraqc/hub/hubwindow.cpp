@@ -1,0 +1,5 @@
+#include "hubwindow.h"
+
+HubWindow::HubWindow(HubObjectManager *manager, int id)
+    : HubObject(manager, id)
+{ }
