@@ -3,6 +3,7 @@
 
 #include <dbmanager.h>
 #include <dbnetworkclient.h>
+#include <hubdbpathdialog.h>
 #include <hubobjectmanager.h>
 #include <ssattributesmanager.h>
 #include <ssstartup.h>
@@ -260,6 +261,67 @@ TEST_F(MainWindow, DatabaseFailureEndsTheLoopWithOneOnce)
     EXPECT_EQ(m_environment.prompter.boxes[0].title, QStringLiteral("Error"));
     EXPECT_EQ(m_environment.prompter.boxes[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(SSAttributesManager::instance(QString())->isOpen());
+}
+
+// Answers the relocation dialog once it is up: with a path, or with Cancel for an empty one.
+void answerPathDialog(const QString &path)
+{
+    QTimer::singleShot(50, [path] {
+        auto *dialog = qobject_cast<HubDBPathDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select Database Path"));
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setPath(path);
+        dialog->accept();
+    });
+}
+
+struct RelocationCase
+{
+    const char *name;
+    const char *target; // "" cancels, "same", "other", "missing"
+    QList<int> choices;
+    bool open;
+    bool visible;
+};
+
+TEST_F(MainWindow, RelocationTable)
+{
+    const QString first = folder(QStringLiteral("first"));
+    const QString other = folder(QStringLiteral("other"));
+    const RelocationCase cases[] = {
+        { "cancelled", "", {}, true, true },
+        { "same path", "same", {}, true, true },
+        { "other folder", "other", {}, true, true },
+        { "missing folder given up", "missing", { 2 }, false, false },
+    };
+    for (const RelocationCase &row : cases) {
+        ASSERT_TRUE(SSTable::checkDatabasePath(first, nullptr));
+        SSTable *window = SSTable::instance();
+        window->show();
+        m_environment.prompter.choices = row.choices;
+        const QString target = QLatin1String(row.target);
+        const QString path = target == QLatin1String("same") ? first
+            : target == QLatin1String("other")               ? other
+            : target == QLatin1String("missing") ? m_environment.tempPath(QStringLiteral("missing"))
+                                                 : QString();
+        answerPathDialog(path);
+        action(QStringLiteral("Database Path..."))->trigger();
+        const QString expected =
+            path.isEmpty() || !row.open ? first : QDir::toNativeSeparators(path);
+        EXPECT_EQ(manager()->databasePath(), expected) << row.name;
+        EXPECT_EQ(manager()->isOpen(), row.open) << row.name;
+        EXPECT_EQ(window->isVisible(), row.visible) << row.name;
+        if (row.visible) {
+            EXPECT_EQ(window->windowTitle(),
+                      QStringLiteral("Database Path '%1' - Velmora QC").arg(expected))
+                << row.name;
+        }
+        SSTable::deleteInstance();
+    }
 }
 
 } // namespace

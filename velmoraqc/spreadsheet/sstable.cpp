@@ -5,6 +5,7 @@
 #include <dbmanager.h>
 #include <guinamespace.h>
 #include <helpprocess.h>
+#include <hubdbpathdialog.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <mvgeometryattributesmanager.h>
@@ -27,6 +28,7 @@
 
 struct SSTablePrivate
 {
+    QAction *pActionDatabasePath = nullptr;
     QAction *pActionExit = nullptr;
     QAction *pActionStayOnTop = nullptr;
     QAction *pActionEnglish = nullptr;
@@ -208,6 +210,7 @@ void SSTable::init()
 
 void SSTable::createActions()
 {
+    d->pActionDatabasePath = createAction(this, tr("Database Path..."), tr("Set Database Path"));
     d->pActionExit = createAction(this, tr("Exit"), tr("Exit (%1)"), QKeySequence(tr("Ctrl+X")));
     d->pActionStayOnTop =
         createAction(this, tr("Window Always on Top"), tr("Window Always on Top (%1)"),
@@ -225,6 +228,8 @@ void SSTable::createActions()
 void SSTable::createMenus()
 {
     QMenu *project = menuBar()->addMenu(tr("Project"));
+    project->addAction(d->pActionDatabasePath);
+    project->addSeparator();
     project->addAction(d->pActionExit);
 
     QMenu *view = menuBar()->addMenu(tr("View"));
@@ -265,6 +270,7 @@ void SSTable::createStatusBar()
 
 void SSTable::createConnections()
 {
+    connect(d->pActionDatabasePath, &QAction::triggered, this, &SSTable::databasePathTriggered);
     connect(d->pActionExit, &QAction::triggered, this, &QWidget::close);
     connect(d->pMenuToolBars, &QMenu::aboutToShow, this, &SSTable::toolBarsMenuShown);
     connect(d->pActionStayOnTop, &QAction::toggled, this, &SSTable::stayOnTopTriggered);
@@ -324,6 +330,23 @@ int SSTable::language() const
 StatusBar *SSTable::statusBarWidget() const
 {
     return d->pStatusBar;
+}
+
+// Moves the program to another database folder; giving the new folder up closes the window.
+void SSTable::databasePathTriggered()
+{
+    StaysOnTopGuard guard(this);
+    HubDBPathDialog dialog(HubObjectManager::instance()->databasePath(), this);
+    dialog.setWindowTitle(tr("Select Database Path"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QCoreApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool relocated = checkDatabasePath(dialog.path(), nullptr);
+    updateTitle();
+    QApplication::restoreOverrideCursor();
+    if (!relocated)
+        close();
 }
 
 void SSTable::toolBarsMenuShown()

@@ -30,6 +30,7 @@ public:
     StatusBar *statusBarWidget() const;
 
 public slots:
+    void databasePathTriggered();
     void toolBarsMenuShown();
     void stayOnTopTriggered(bool on);
     void languageTriggered(bool checked);
