@@ -28,6 +28,9 @@ elif [ "$state" -eq 2 ]; then
     trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
     for _ in $(seq 20); do probe && break; sleep 0.5; done
     probe || { echo "The project-database server did not start; see $data/server.log" >&2; exit 1; }
+elif [ "$state" -ne 0 ]; then
+    echo "Cannot probe $address (velmoraqc-dbprobe failed)." >&2
+    exit 1
 fi
 
 # A first start has no account yet: make one (its password is typed here, never stored in clear).
