@@ -9,12 +9,14 @@
 #include <ssstartup.h>
 #include <sstable.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -261,6 +263,27 @@ TEST_F(MainWindow, DatabaseFailureEndsTheLoopWithOneOnce)
     EXPECT_EQ(m_environment.prompter.boxes[0].title, QStringLiteral("Error"));
     EXPECT_EQ(m_environment.prompter.boxes[0].icon, QMessageBox::Critical);
     EXPECT_FALSE(SSAttributesManager::instance(QString())->isOpen());
+}
+
+// The real box: Escape and a close request leave it up; only its buttons end it.
+TEST_F(MainWindow, MissingFolderBoxIgnoresEscapeAndCloseRequests)
+{
+    Prompter::setInstance(nullptr);
+    bool stayedUp = false;
+    QTimer::singleShot(100, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        box->close();
+        QCoreApplication::processEvents();
+        stayedUp = box->isVisible() && QApplication::activeModalWidget() == box;
+        for (QAbstractButton *button : box->buttons())
+            if (button->text() == QLatin1String("Close"))
+                button->click();
+    });
+    EXPECT_FALSE(
+        SSTable::checkDatabasePath(m_environment.tempPath(QStringLiteral("missing")), nullptr));
+    EXPECT_TRUE(stayedUp);
 }
 
 // Answers the relocation dialog once it is up: with a path, or with Cancel for an empty one.
