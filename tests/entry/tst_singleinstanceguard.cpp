@@ -147,8 +147,13 @@ TEST_F(ProgramStarts, SecondStartEndsAtOnceAndAKilledHoldersLockIsTakenOver)
     EXPECT_LT(clock.elapsed(), 2000);
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    // Only the client settings the test itself wrote: the second start read and wrote nothing.
+    // Only the client settings the test itself wrote, unchanged: the second start wrote nothing.
     EXPECT_FALSE(QDir(secondConfig + QStringLiteral("/Velmora")).exists());
+    QFile clientSettings(secondConfig + QStringLiteral("/VelmoraQC/VelmoraQC-3.1.ini"));
+    ASSERT_TRUE(clientSettings.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        clientSettings.readAll(),
+        QStringLiteral("[General]\nServerHost=127.0.0.1\nServerPort=%1\n").arg(m_port).toLatin1());
     EXPECT_EQ(first.state(), QProcess::Running);
 
     first.kill(); // SIGKILL: the lock file stays behind
