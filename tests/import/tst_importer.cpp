@@ -195,8 +195,8 @@ TEST_F(ImporterTest, OffsetsAgreeAcrossTableFileAndPoints)
     for (int k = 0; k < rows.size(); ++k) {
         EXPECT_EQ(rows.at(k).first, k * recordSize);
         EXPECT_EQ(rows.at(k).second, QStringLiteral("FFID %1").arg(k + 1));
-        if (baf->isOpen() || baf->open())
-            EXPECT_EQ(baf->data(rows.at(k).first).value(QStringLiteral("FFID")).toInt(), k + 1);
+        ASSERT_TRUE(baf->isOpen() || baf->open());
+        EXPECT_EQ(baf->data(rows.at(k).first).value(QStringLiteral("FFID")).toInt(), k + 1);
     }
     GeoPointFile sources(QDir(datasetFolder("O")).filePath("O_sou.ptd"));
     ASSERT_TRUE(sources.open());
@@ -257,5 +257,41 @@ TEST_F(ImporterTest, CancelDropsOnlyTheFileInWork)
         EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("C")))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("Never")))) << c.what;
         EXPECT_EQ(store->recordCount(false), 2 * run) << c.what;
+    }
+}
+
+TEST_F(ImporterTest, AttributesTableOfNoneAndOneSeismogram)
+{
+    openStore(shotKeys());
+    struct Case
+    {
+        const char *name;
+        int shots;
+        int channels;
+    };
+    for (const Case &c : { Case { "Empty", 0, 0 }, Case { "One", 1, 4 } }) {
+        const QString file = writeSegy(QString(c.name) + ".sgy", survey(c.shots, c.channels));
+        HubDatasetsImporter importer;
+        ASSERT_TRUE(runImport({ file }, { c.name }, nullptr, &importer)) << c.name;
+        EXPECT_FALSE(importer.hasErrors()) << c.name;
+        const int id = datasetId(c.name);
+        ASSERT_GE(id, 0) << c.name;
+        const QVector<QPair<int, QString>> rows = attributeRows(id);
+        const QString baf = QDir(datasetFolder(c.name)).filePath(QString(c.name) + ".baf");
+        ASSERT_TRUE(QFileInfo::exists(baf)) << c.name;
+        const AttributesFile *attributes =
+            static_cast<HubDataset *>(manager->object(id))->attributesFile();
+        const qint64 recordSize = attributes->attributesFormat().dataSize(15);
+        EXPECT_EQ(QFileInfo(baf).size(), c.shots * recordSize) << c.name;
+        ASSERT_EQ(rows.size(), c.shots) << c.name;
+        if (c.shots == 1) {
+            EXPECT_EQ(rows.first(), qMakePair(0, QStringLiteral("FFID 1")));
+            GeoPointFile sources(QDir(datasetFolder(c.name)).filePath("One_sou.ptd"));
+            ASSERT_TRUE(sources.open());
+            ASSERT_EQ(sources.points().size(), 1);
+            EXPECT_EQ(DatasetPoint(sources.points().first()).fileOffset(), 0);
+            EXPECT_EQ(DatasetPoint(sources.points().first()).originalCoordinate(),
+                      QPointF(1000, 500));
+        }
     }
 }
