@@ -6,9 +6,13 @@
 #include "transportcipher.h"
 
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QThread>
-#include <QtDebug>
+
+// "out:"/"in:" lines of every exchange: the query name and the result, never the request text.
+// QT_LOGGING_RULES="velmoraqc.network.debug=false" silences them.
+Q_LOGGING_CATEGORY(networkLog, "velmoraqc.network")
 
 namespace {
 
@@ -171,7 +175,7 @@ void DBNetworkClientWorker::start(bool autoconnect)
         emit failed();
         return;
     }
-    if (!connectWithRetries(autoconnect ? attemptBound : 1) || !signIn(30000, 5000)) {
+    if (!connectWithRetries(autoconnect ? attemptBound : 1) || signIn(30000, 5000) != Replied) {
         const QString error = d->lastError;
         dropSocket();
         fail(error);
@@ -235,7 +239,7 @@ DBNetworkClientWorker::Outcome DBNetworkClientWorker::exchange(const QByteArray 
 
 // Signs in again on a new connection with the credentials the client holds, resuming the
 // session; a new session finds the database closed, so it is opened again.
-bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
+DBNetworkClientWorker::Outcome DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
 {
     QString login, password;
     {
@@ -244,7 +248,7 @@ bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
         password = d->shared->password;
     }
     if (login.isEmpty() || password.isEmpty())
-        return true;
+        return Replied;
     QUrl query;
     DBUrlQuery::addItem(query, QStringLiteral("query"), "signIn");
     DBUrlQuery::addItem(query, QStringLiteral("login"), login);
@@ -252,33 +256,36 @@ bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
     DBUrlQuery::addItem(query, QStringLiteral("session"), d->session);
     int test = 0;
     const QByteArray payload = payloadOf(query, &test);
-    qDebug("out: signIn");
-    if (exchange(payload, test, timeoutOut, timeoutIn) != Replied)
-        return false;
+    qCDebug(networkLog, "out: signIn");
+    const Outcome sent = exchange(payload, test, timeoutOut, timeoutIn);
+    if (sent != Replied)
+        return sent;
     const QString result = item(d->reply, "result");
-    qDebug("in: signIn result=%s", qPrintable(result));
+    qCDebug(networkLog, "in: signIn result=%s", qPrintable(result));
     if (result != QLatin1String("yes")) {
         d->lastError =
             tr("The project-database server refused the sign-in: %1").arg(item(d->reply, "error"));
-        return false;
+        return Refused;
     }
     const QString session = item(d->reply, "session");
     const bool resumed = session == d->session;
     d->session = session;
     if (resumed || !d->databaseOpen)
-        return true;
+        return Replied;
     QUrl open;
     DBUrlQuery::addItem(open, QStringLiteral("query"), "openDatabase");
     DBUrlQuery::addItem(open, QStringLiteral("login"), login);
     const QByteArray openPayload = payloadOf(open, &test);
-    qDebug("out: openDatabase");
-    if (exchange(openPayload, test, timeoutOut, timeoutIn) != Replied
-        || item(d->reply, "result") == QLatin1String("no")) {
+    qCDebug(networkLog, "out: openDatabase");
+    const Outcome opened = exchange(openPayload, test, timeoutOut, timeoutIn);
+    if (opened != Replied)
+        return opened;
+    if (item(d->reply, "result") == QLatin1String("no")) {
         d->lastError =
             tr("The project database could not be opened again: %1").arg(item(d->reply, "error"));
-        return false;
+        return Refused;
     }
-    return true;
+    return Replied;
 }
 
 // Keeps track of what later reconnections must restore.
@@ -286,7 +293,7 @@ void DBNetworkClientWorker::noteReply(const QUrl &request)
 {
     const QString query = item(request, "query");
     const QString result = item(d->reply, "result");
-    qDebug("in: %s result=%s", qPrintable(query), qPrintable(result));
+    qCDebug(networkLog, "in: %s result=%s", qPrintable(query), qPrintable(result));
     if (query == QLatin1String("signIn") && result == QLatin1String("yes"))
         d->session = item(d->reply, "session");
     else if (query == QLatin1String("openDatabase") && result != QLatin1String("no"))
@@ -306,7 +313,7 @@ void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int tim
         fail(tr("The request is too large to be sent"));
         return;
     }
-    qDebug("out: %s", qPrintable(item(query, "query")));
+    qCDebug(networkLog, "out: %s", qPrintable(item(query, "query")));
     if (!d->socket && !autoconnect) {
         fail(tr("Not connected to the project-database server"));
         return;
@@ -320,9 +327,15 @@ void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int tim
             ++connections;
             if (!connectOnce())
                 continue;
-            if (!signIn(timeoutOut, timeoutIn)) {
+            const Outcome signedIn = signIn(timeoutOut, timeoutIn);
+            if (signedIn == Refused) {
                 fail(d->lastError);
                 return;
+            }
+            if (signedIn != Replied) {
+                // The new connection failed too: it counts as one more attempt.
+                dropSocket();
+                continue;
             }
         }
         const Outcome outcome = exchange(payload, test, timeoutOut, timeoutIn);

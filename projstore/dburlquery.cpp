@@ -1,12 +1,45 @@
 #include "dburlquery.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QStringList>
 
 namespace {
 
 // Characters that need no encoding inside a query value; "&", "=", "+", "#" and "%" do.
-const QByteArray keptCharacters("-._~!$'()*,;:@/?");
+struct KeptCharacters
+{
+    bool kept[256] = {};
+    KeptCharacters()
+    {
+        for (const char *c = "-._~!$'()*,;:@/?"; *c; ++c)
+            kept[uchar(*c)] = true;
+        for (int c = 0; c < 256; ++c)
+            kept[c] = kept[c] || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')
+                || (c >= '0' && c <= '9');
+    }
+};
+
+// Percent-encodes the UTF-8 bytes of a text, keeping the characters above.
+QString encode(const QString &text)
+{
+    static const KeptCharacters table;
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray bytes = text.toUtf8();
+    QByteArray out;
+    out.reserve(bytes.size() * 3);
+    for (const char c : bytes) {
+        const uchar u = uchar(c);
+        if (table.kept[u]) {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 0xF];
+        }
+    }
+    return QString::fromLatin1(out);
+}
 
 QString decode(const QString &text)
 {
@@ -27,8 +60,7 @@ void DBUrlQuery::addItem(QUrl &url, const QString &key, const QString &value)
     QString query = url.query(QUrl::FullyEncoded);
     if (url.hasQuery())
         query += QLatin1Char('&');
-    query += QString::fromLatin1(QUrl::toPercentEncoding(key, keptCharacters)) + QLatin1Char('=')
-        + QString::fromLatin1(QUrl::toPercentEncoding(value, keptCharacters));
+    query += encode(key) + QLatin1Char('=') + encode(value);
     url.setQuery(query, QUrl::StrictMode);
 }
 
@@ -57,22 +89,40 @@ QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
     return result;
 }
 
+namespace {
+
+// Records read a dozen items of one URL in a row: the URL is decoded once, not once per item.
+struct ParsedQuery
+{
+    QString text;
+    QHash<QString, QString> firstValues;
+};
+
+const ParsedQuery &parsed(const QUrl &url)
+{
+    thread_local ParsedQuery cache;
+    const QString text = url.query(QUrl::FullyEncoded);
+    if (text != cache.text || cache.firstValues.isEmpty()) {
+        cache.text = text;
+        cache.firstValues.clear();
+        for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
+            if (!cache.firstValues.contains(item.first))
+                cache.firstValues.insert(item.first, item.second);
+        }
+    }
+    return cache;
+}
+
+} // namespace
+
 bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
 {
-    for (const Item &item : items(url)) {
-        if (item.first == key)
-            return true;
-    }
-    return false;
+    return parsed(url).firstValues.contains(key);
 }
 
 QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
 {
-    for (const Item &item : items(url)) {
-        if (item.first == key)
-            return item.second;
-    }
-    return QString();
+    return parsed(url).firstValues.value(key);
 }
 
 QString DBUrlQuery::toString(const QUrl &url)

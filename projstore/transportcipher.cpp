@@ -89,6 +89,44 @@ QByteArray TransportCipher::check(const QByteArray &payload, char *flags) const
     return QByteArray();
 }
 
+namespace {
+
+// qCompress at level 9 (a big-endian length, then a zlib stream) on a stream kept per thread:
+// setting one up for every short request would cost more than compressing it.
+QByteArray compressed(const QByteArray &data)
+{
+    struct Stream
+    {
+        z_stream z = {};
+        bool ready = false;
+        ~Stream()
+        {
+            if (ready)
+                deflateEnd(&z);
+        }
+    };
+    thread_local Stream stream;
+    if (!stream.ready)
+        stream.ready = deflateInit(&stream.z, 9) == Z_OK;
+    else
+        deflateReset(&stream.z);
+    if (!stream.ready)
+        return qCompress(data, 9);
+    QByteArray out(lengthSize + int(deflateBound(&stream.z, uLong(data.size()))),
+                   Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(data.size()), out.data());
+    stream.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.z.avail_in = uInt(data.size());
+    stream.z.next_out = reinterpret_cast<Bytef *>(out.data() + lengthSize);
+    stream.z.avail_out = uInt(out.size() - lengthSize);
+    if (deflate(&stream.z, Z_FINISH) != Z_STREAM_END)
+        return qCompress(data, 9);
+    out.resize(lengthSize + int(stream.z.total_out));
+    return out;
+}
+
+} // namespace
+
 QByteArray TransportCipher::encipher(const QByteArray &data)
 {
     if (m_key.isEmpty()) {
@@ -99,9 +137,9 @@ QByteArray TransportCipher::encipher(const QByteArray &data)
     char flags = 0;
     QByteArray payload = data;
     if (m_compressionPolicy != CompressNever) {
-        const QByteArray compressed = qCompress(data, 9);
-        if (m_compressionPolicy == CompressAlways || compressed.size() < data.size()) {
-            payload = compressed;
+        const QByteArray packed = data.isEmpty() ? qCompress(data, 9) : compressed(data);
+        if (m_compressionPolicy == CompressAlways || packed.size() < data.size()) {
+            payload = packed;
             flags |= compressedFlag;
         }
     }

@@ -28,6 +28,25 @@ double taperWeight(int i, int n, int taperLength)
     return 0.5 * (1.0 - std::cos(M_PI * (fromEnd + 0.5) / taperLength));
 }
 
+// The Tukey weights of n samples; the last length asked for is kept per thread, as the windows
+// of one seismogram mostly share a length.
+const std::vector<float> &taperWeights(int n, double *sum)
+{
+    thread_local std::vector<float> weights;
+    thread_local double weightSum = 0;
+    if (int(weights.size()) != n) {
+        weights.resize(size_t(n));
+        weightSum = 0;
+        const int taperLength = int(std::lround(TaperFraction * n));
+        for (int i = 0; i < n; ++i) {
+            weights[size_t(i)] = float(taperWeight(i, n, taperLength));
+            weightSum += weights[size_t(i)];
+        }
+    }
+    *sum = weightSum;
+    return weights;
+}
+
 double mean(const float *x, int n)
 {
     double sum = 0;
@@ -36,35 +55,44 @@ double mean(const float *x, int n)
     return sum / n;
 }
 
-std::vector<double> centred(const float *x, int n)
+std::vector<float> centred(const float *x, int n)
 {
     const double m = mean(x, n);
-    std::vector<double> out(static_cast<size_t>(n));
+    std::vector<float> out(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
-        out[size_t(i)] = x[i] - m;
+        out[size_t(i)] = float(x[i] - m);
     return out;
 }
 
-double energy(const std::vector<double> &x)
+double energy(const std::vector<float> &x)
 {
     double sum = 0;
-    for (double v : x)
-        sum += v * v;
+    for (float v : x)
+        sum += double(v) * v;
     return sum;
 }
 
-// sum(a[i] * b[i + lag]) over the indexes where both exist.
-double correlationAt(const std::vector<double> &a, const std::vector<double> &b, int lag)
+// sum(a[i] * b[i + lag]) over the indexes where both exist. Four partial sums keep the
+// multiply-adds independent.
+double correlationAt(const std::vector<float> &a, const std::vector<float> &b, int lag)
 {
     const int na = int(a.size()), nb = int(b.size());
     const int first = std::max(0, -lag), last = std::min(na, nb - lag);
-    double sum = 0;
-    for (int i = first; i < last; ++i)
-        sum += a[size_t(i)] * b[size_t(i + lag)];
-    return sum;
+    const float *x = a.data(), *y = b.data() + lag;
+    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+    int i = first;
+    for (; i + 3 < last; i += 4) {
+        s0 += double(x[i] * y[i]);
+        s1 += double(x[i + 1] * y[i + 1]);
+        s2 += double(x[i + 2] * y[i + 2]);
+        s3 += double(x[i + 3] * y[i + 3]);
+    }
+    for (; i < last; ++i)
+        s0 += double(x[i] * y[i]);
+    return (s0 + s1) + (s2 + s3);
 }
 
-double maximumCorrelationDirect(const std::vector<double> &a, const std::vector<double> &b,
+double maximumCorrelationDirect(const std::vector<float> &a, const std::vector<float> &b,
                                 int maxLag)
 {
     double best = -1e300;
@@ -75,7 +103,7 @@ double maximumCorrelationDirect(const std::vector<double> &a, const std::vector<
 
 // The same through one pair of transforms: the inverse of conj(A) * B holds the correlation at
 // lag t at index t, and at index nfft + t for negative lags (no wrap with nfft >= na + nb).
-double maximumCorrelationFft(const std::vector<double> &a, const std::vector<double> &b, int maxLag)
+double maximumCorrelationFft(const std::vector<float> &a, const std::vector<float> &b, int maxLag)
 {
     const int na = int(a.size()), nb = int(b.size());
     const int nfft = FftHelper::nextPowerOfTwo(na + nb);
@@ -157,23 +185,20 @@ void spectrum(const float *x, int n, float *&s, int &N)
     if (n <= 0 || !x)
         return;
     const int nfft = FftHelper::nextPowerOfTwo(2 * n);
-    const int taperLength = int(std::lround(TaperFraction * n));
-    const double m = mean(x, n);
-    FftHelper::RealBuffer in = FftHelper::allocReal(nfft);
     double weights = 0;
-    for (int i = 0; i < n; ++i) {
-        const double w = taperWeight(i, n, taperLength);
-        weights += w;
-        in[i] = float((x[i] - m) * w);
-    }
+    const std::vector<float> &taper = taperWeights(n, &weights);
+    const float m = float(mean(x, n));
+    FftHelper::RealBuffer in = FftHelper::allocReal(nfft);
+    for (int i = 0; i < n; ++i)
+        in[i] = (x[i] - m) * taper[size_t(i)];
     std::fill(in.get() + n, in.get() + nfft, 0.0f);
     FftHelper::ComplexBuffer out = FftHelper::allocComplex(nfft);
     FftHelper::instance()->forward(nfft, in.get(), out.get());
     N = nfft / 2;
     s = new float[size_t(N)];
-    const double scale = 2.0 / weights;
+    const float scale = float(2.0 / weights);
     for (int k = 0; k < N; ++k)
-        s[k] = float(std::hypot(double(out[k][0]), double(out[k][1])) * scale);
+        s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
 }
 
 void smoothSpectrum(const float *in, int N, float *out, int p)
@@ -228,7 +253,7 @@ float signalNoise(const float *a, int na, const float *b, int nb, float dt, floa
         *ok = false;
     if (na < 2 || nb < 2 || !a || !b || !(dt > 0))
         return 0.0f;
-    const std::vector<double> ca = centred(a, na), cb = centred(b, nb);
+    const std::vector<float> ca = centred(a, na), cb = centred(b, nb);
     const double norm = std::sqrt(energy(ca) * energy(cb));
     if (!(norm > 0))
         return 0.0f;

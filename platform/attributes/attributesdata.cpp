@@ -51,8 +51,16 @@ QVector<QVariant> AttributesData::values() const
 
 void AttributesData::fill(const AttributesData &other)
 {
+    if (m_format.constData() == other.m_format.constData()) { // one shared format
+        m_values = other.m_values;
+        return;
+    }
     for (int i = 0; i < count(); ++i) {
-        const int j = other.m_format.index(m_format.at(i).name());
+        // Formats mostly share their order, so the same position is tried first.
+        const QString &name = m_format.at(i).name();
+        const int j = i < other.count() && other.m_format.at(i).name() == name
+            ? i
+            : other.m_format.index(name);
         if (j >= 0)
             m_values[size_t(i)] = other.m_values[size_t(j)];
     }

@@ -24,9 +24,17 @@ bool AttributesFile::setData(qint64 offset, const AttributesData &data)
 {
     if (!isRecordStart(offset))
         return false;
-    AttributesData values = this->data(offset);
-    values.fill(data);
-    return GeoBinaryFile::setData(offset, values.values());
+    if (sameLayout(data.format())) // the whole record: nothing to keep
+        return GeoBinaryFile::setData(offset, data.values());
+    QVector<QVariant> values = GeoBinaryFile::data(offset);
+    if (values.size() != m_format.size())
+        return false;
+    for (int i = 0; i < data.count(); ++i) {
+        const int j = m_format.index(data.format().at(i).name());
+        if (j >= 0)
+            values[j] = data.value(i);
+    }
+    return GeoBinaryFile::setData(offset, values);
 }
 
 bool AttributesFile::setValue(qint64 offset, const QString &name, const QVariant &value)
@@ -43,6 +51,19 @@ AttributesData AttributesFile::data(qint64 offset) const
             result.setValue(i, values.at(i));
     }
     return result;
+}
+
+bool AttributesFile::sameLayout(const AttributesFormat &format) const
+{
+    if (format.constData() == m_format.constData())
+        return true;
+    if (format.size() != m_format.size())
+        return false;
+    for (int i = 0; i < format.size(); ++i) {
+        if (format.at(i).name() != m_format.at(i).name())
+            return false;
+    }
+    return true;
 }
 
 bool AttributesFile::isRecordStart(qint64 offset) const

@@ -29,6 +29,7 @@ public:
 
 private:
     bool isRecordStart(qint64 offset) const;
+    bool sameLayout(const AttributesFormat &format) const;
     QVector<QVariant> record(const AttributesData &data) const;
 
     AttributesFormat m_format;

@@ -171,6 +171,7 @@ void DBServer::send(DBServerConnection *connection, QUrl reply, const QString &t
 void DBServer::writeText(DBServerConnection *connection, const QString &text)
 {
     connection->socket()->write(DBWireFrame::frame(encipherTransportText(text).toLatin1()));
+    connection->socket()->flush(); // now, not after the next turn of the event loop
 }
 
 void DBServer::processNext()

@@ -54,8 +54,9 @@ TEST(SSKeysData, EqualityAndHashFollowTheCoding)
         const SSKeysData b = keys(c.right, c.b);
         EXPECT_EQ(a == b, c.equal) << qPrintable(c.a.value(0).toString());
         EXPECT_EQ(a != b, !c.equal);
-        if (c.equal)
+        if (c.equal) {
             EXPECT_EQ(qHash(a), qHash(b)) << qPrintable(c.a.value(0).toString());
+        }
     }
 }
 

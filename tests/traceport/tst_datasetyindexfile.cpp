@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
+#include <QThread>
 #include <memory>
 
 namespace {
@@ -293,4 +294,48 @@ TEST_F(DatasetYIndexFileTest, KeysAreFirstWordsOfThePieces)
     };
     for (const Case &c : cases)
         EXPECT_EQ(reader.parseKeys(c.query), c.keys) << qPrintable(c.query);
+}
+
+TEST_F(DatasetYIndexFileTest, WorkerThreadBuildsAndReads)
+{
+    // As a job does: the reader lives and works in the job's thread.
+    QList<QPair<int, int>> read;
+    QList<int> progress;
+    QString error;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        DatasetYIndexFile reader(lineId);
+        QObject::connect(&reader, &DatasetYIndexFile::progressChanged,
+                         [&progress](int percent) { progress.append(percent); });
+        if (!reader.executeQuery(QStringLiteral("CHAN 4 : FFID 102-103"))) {
+            error = reader.lastError();
+            return;
+        }
+        read = shotsAndChannels(reader);
+    }));
+    worker->start();
+    ASSERT_TRUE(worker->wait(60000));
+    EXPECT_TRUE(error.isEmpty()) << qPrintable(error);
+    EXPECT_EQ(read, (QList<QPair<int, int>> { { 102, 4 }, { 103, 4 } }));
+    for (int percent : progress)
+        EXPECT_LE(percent, 99);
+}
+
+TEST_F(DatasetYIndexFileTest, OpenReplacesWhatIsOpen)
+{
+    DatasetYIndexFile reader(lineId);
+    ASSERT_TRUE(reader.executeQuery(QStringLiteral("FFID 101 : CHAN 1")));
+    ASSERT_TRUE(reader.executeQuery(QStringLiteral("# 17")));
+    EXPECT_EQ(shotsAndChannels(reader), (QList<QPair<int, int>> { { 103, 3 } }));
+
+    bool needBuild = true;
+    ASSERT_TRUE(reader.open(QStringLiteral("FFID 102 : CHAN 6"), &needBuild));
+    EXPECT_FALSE(needBuild);
+    ASSERT_TRUE(reader.execute());
+    EXPECT_EQ(shotsAndChannels(reader), (QList<QPair<int, int>> { { 102, 6 } }));
+
+    // A failed open leaves nothing open.
+    EXPECT_FALSE(reader.open(QStringLiteral("NOPE 1 : CHAN *"), nullptr));
+    EXPECT_FALSE(reader.isOpen());
+    EXPECT_FALSE(reader.execute());
+    EXPECT_EQ(reader.nextTrace(), nullptr);
 }

@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -56,6 +57,13 @@ struct SSAttributesManagerPrivate
     bool separateFiles = false;
     bool putDownUnqualified = false;
     QAtomicInt keyIndexReady;
+    // Statement texts by kind and column list, and the datasets known to have an Object row:
+    // the per-record writers build neither again.
+    QMutex memoMutex;
+    QHash<QPair<int, QStringList>, QString> texts;
+    QSet<int> knownObjects;
+    // The record condition of the keys format, with placeholders.
+    QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
     // Per thread, so a job's failure does not hide behind the GUI thread's.
     mutable QMutex errorMutex;
     mutable QHash<QThread *, QString> lastError;
@@ -412,8 +420,10 @@ bool SSAttributesManager::open()
         if (!stored[type - 1])
             format = defaultFormat(d->keysFormat, type);
         if (!updateTableStructure(format, type)) {
+            // Closed again, as after a failed connection: nothing is written back.
             const QString reason = lastError();
-            close(false);
+            connectObjectManager(false);
+            reset();
             return fail(reason);
         }
     }
@@ -440,7 +450,7 @@ bool SSAttributesManager::open()
 
 void SSAttributesManager::close(bool clearTable)
 {
-    Q_UNUSED(clearTable) // the attributes table empties itself on stopped()
+    Q_UNUSED(clearTable) // concerns the attributes table, which is not attached here
     if (!d->connections)
         return;
     for (FormatType type :
@@ -469,6 +479,7 @@ void SSAttributesManager::reset()
     }
     d->keyIndexReady = 0;
     d->activatedObjectId = -1;
+    forget(true);
 }
 
 bool SSAttributesManager::beginTransaction()
@@ -516,6 +527,7 @@ void SSAttributesManager::rollbackTransaction()
     d->connections->setInDriverTransaction(false);
     d->writeLock.unlock();
     clearCaches();
+    forget(false);
 }
 
 bool SSAttributesManager::inTransaction() const
@@ -617,6 +629,8 @@ FormatType SSAttributesManager::formatType() const
 
 void SSAttributesManager::setFormatType(FormatType type)
 {
+    if (!validType(type))
+        return;
     d->formatType = type;
     emit updateContents(false);
 }
@@ -1113,6 +1127,10 @@ bool SSAttributesManager::setKeysFormat(const SSKeysFormat &keys)
 {
     d->keysFormat = keys;
     d->keyIndexReady = 0;
+    forget(true);
+    d->whereText = QStringLiteral("WHERE Attributes.ObjId=?");
+    for (const AttributeWord &word : keys)
+        d->whereText += QStringLiteral(" AND %1=?").arg(quote(word.name()));
     const bool written = writeKeysFormat(d->fileName, keys);
     emit keysFormatChanged();
     return written;
@@ -1169,14 +1187,10 @@ bool SSAttributesManager::ensureKeyIndex()
 QString SSAttributesManager::whereClause(int objectId, const SSKeysData &keys, QVariantList *values)
 {
     ensureKeyIndex();
-    QString text = QStringLiteral("WHERE Attributes.ObjId=?");
     values->append(objectId);
-    for (int i = 0; i < d->keysFormat.size(); ++i) {
-        const AttributeWord &word = d->keysFormat.at(i);
-        text += QStringLiteral(" AND %1=?").arg(quote(word.name()));
-        values->append(bindValue(word.dataCoding(), keys.value(i)));
-    }
-    return text;
+    for (int i = 0; i < d->keysFormat.size(); ++i)
+        values->append(bindValue(d->keysFormat.at(i).dataCoding(), keys.value(i)));
+    return d->whereText;
 }
 
 namespace {
@@ -1453,13 +1467,16 @@ void SSAttributesManager::clearCaches()
 
 namespace {
 
-// The columns and bound values of a record's Attributes words (the Object columns and words
-// already listed are left out).
-void appendColumns(const AttributesData &data, QStringList *columns, QVariantList *values)
+// The columns and bound values of a record's Attributes words; the Object columns and the
+// names of skip (words written already) are left out.
+void appendColumns(const AttributesData &data, QStringList *columns, QVariantList *values,
+                   const QStringList &skip = QStringList())
 {
+    columns->reserve(columns->size() + data.count());
+    values->reserve(values->size() + data.count());
     for (int i = 0; i < data.count(); ++i) {
         const AttributeWord &word = data.format().at(i);
-        if (isObjectColumn(word.name()) || columns->contains(word.name()))
+        if (isObjectColumn(word.name()) || skip.contains(word.name()))
             continue;
         *columns << word.name();
         *values << bindValue(word.dataCoding(), data.value(i));
@@ -1483,6 +1500,45 @@ AttributesFile *attributesFileOf(HubObject *object, QString *error)
 
 } // namespace
 
+QString SSAttributesManager::statementText(int kind, const QStringList &columns,
+                                           const std::function<QString()> &build)
+{
+    QMutexLocker locker(&d->memoMutex);
+    const auto key = qMakePair(kind, columns);
+    auto found = d->texts.constFind(key);
+    if (found == d->texts.constEnd())
+        found = d->texts.insert(key, build());
+    return found.value();
+}
+
+bool SSAttributesManager::insertObjectRow(HubObject *object, QString *error)
+{
+    const int id = object->objectId();
+    {
+        QMutexLocker locker(&d->memoMutex);
+        if (d->knownObjects.contains(id))
+            return true;
+    }
+    QSqlQuery *query = d->connections->statement(
+        QStringLiteral("INSERT OR IGNORE INTO Object(ObjId, ObjName, TypeId) VALUES (?, ?, ?)"),
+        error);
+    if (!query || !execPrepared(*query, { id, object->name(), int(object->typeId()) }, error))
+        return false;
+    QMutexLocker locker(&d->memoMutex);
+    d->knownObjects.insert(id);
+    return true;
+}
+
+// Drops what the writers remember: the Object rows (their rows may be gone) and, with texts,
+// the statement texts (the keys changed).
+void SSAttributesManager::forget(bool texts)
+{
+    QMutexLocker locker(&d->memoMutex);
+    d->knownObjects.clear();
+    if (texts)
+        d->texts.clear();
+}
+
 void SSAttributesManager::announceWrite(const QStringList &columns)
 {
     if (inTransaction())
@@ -1501,27 +1557,24 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
     QStringList columns;
     QVariantList binds = { objectId, fileOffset, text(seismogramQuery) };
     appendColumns(keys, &columns, &binds);
-    appendColumns(values, &columns, &binds);
+    const QStringList keyColumns = columns;
+    appendColumns(values, &columns, &binds, keyColumns);
     QString error;
     {
         SSAttributesWriteScope scope(this);
         if (!scope.isReady())
             return fail(scope.error());
-        QStringList placeholders;
-        for (int i = 0; i < binds.size(); ++i)
-            placeholders << QStringLiteral("?");
-        const QString sql =
-            QStringLiteral(
-                "INSERT INTO Attributes(ObjId, FileOffset, SeismogramQuery%1%2) VALUES (%3)")
+        const QString sql = statementText(0, columns, [&] {
+            QStringList placeholders;
+            for (int i = 0; i < binds.size(); ++i)
+                placeholders << QStringLiteral("?");
+            return QStringLiteral(
+                       "INSERT INTO Attributes(ObjId, FileOffset, SeismogramQuery%1%2) VALUES (%3)")
                 .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
                      placeholders.join(QLatin1String(", ")));
-        QSqlQuery *insertObject = d->connections->statement(
-            QStringLiteral("INSERT OR IGNORE INTO Object(ObjId, ObjName, TypeId) VALUES (?, ?, ?)"),
-            &error);
-        QSqlQuery *insertRecord = insertObject ? d->connections->statement(sql, &error) : nullptr;
-        bool ok = insertRecord
-            && execPrepared(*insertObject, { objectId, object->name(), int(object->typeId()) },
-                            &error)
+        });
+        QSqlQuery *insertRecord = d->connections->statement(sql, &error);
+        bool ok = insertRecord && insertObjectRow(object, &error)
             && execPrepared(*insertRecord, binds, &error);
         if (ok) {
             AttributesFile *file = attributesFileOf(object, &error);
@@ -1554,6 +1607,7 @@ bool SSAttributesManager::remove(int objectId)
         if (!ok || !scope.commit())
             return fail(error.isEmpty() ? scope.error() : error);
     }
+    forget(false);
     if (!inTransaction()) {
         clearCaches();
         emit updateContents(true);
@@ -1605,22 +1659,26 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
             return fail(scope.error());
         if (flagIndex >= 0)
             flagChanged = value(objectId, keys, userFlag).toInt() != data.value(flagIndex).toInt();
-        QStringList sets;
-        for (const QString &column : qAsConst(columns))
-            sets << quote(column) + QStringLiteral("=?");
-        const QString sql =
-            QStringLiteral("UPDATE Attributes SET %1 ").arg(sets.join(QLatin1String(", ")))
-            + whereClause(objectId, keys, &binds);
+        // The record's file offset comes back from the update itself.
+        const QString sql = statementText(1, columns, [&] {
+            QStringList sets;
+            for (const QString &column : qAsConst(columns))
+                sets << quote(column) + QStringLiteral("=?");
+            return QStringLiteral("UPDATE Attributes SET %1 ").arg(sets.join(QLatin1String(", ")))
+                + d->whereText + QStringLiteral(" RETURNING FileOffset");
+        });
+        whereClause(objectId, keys, &binds);
         QString error;
         QSqlQuery *update = d->connections->statement(sql, &error);
         bool ok = update && execPrepared(*update, binds, &error);
-        if (ok && update->numRowsAffected() < 1) {
+        const bool found = ok && update->next();
+        const int offset = found ? update->value(0).toInt() : -1;
+        if (ok && !found) {
             error = QStringLiteral("No record of object %1 with these keys").arg(objectId);
             ok = false;
         }
         if (update)
             update->finish();
-        const int offset = ok ? fileOffset(objectId, keys) : -1;
         HubObject *object = hub()->object(objectId);
         if (ok && offset >= 0 && isDataset(object)) {
             AttributesFile *file = attributesFileOf(object, &error);

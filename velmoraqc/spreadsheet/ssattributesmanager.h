@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QSqlDatabase>
 
+#include <functional>
+
+class HubObject;
 class SSAttributesQuery;
 struct SSAttributesManagerPrivate;
 
@@ -195,6 +198,10 @@ private:
     bool writeRecord(int objectId, const SSKeysData &keys, const AttributesData &data,
                      bool updateRow);
     int columnCoding(const QString &column) const;
+    QString statementText(int kind, const QStringList &columns,
+                          const std::function<QString()> &build);
+    bool insertObjectRow(HubObject *object, QString *error);
+    void forget(bool texts);
 
     static SSAttributesManager *s_instance;
     SSAttributesManagerPrivate *d;

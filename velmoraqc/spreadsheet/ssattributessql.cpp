@@ -4,6 +4,7 @@
 #include "attributesnamespace.h"
 
 #include <QSqlError>
+#include <QStringBuilder>
 #include <QStringList>
 
 namespace SSAttributesSql {
@@ -12,9 +13,12 @@ QString quote(const QString &name)
 {
     if (name.isEmpty())
         return QString();
+    const QLatin1Char mark('"');
+    if (!name.contains(mark))
+        return mark % name % mark;
     QString text = name;
-    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    text.replace(mark, QLatin1String("\"\""));
+    return mark % text % mark;
 }
 
 QString quotedList(const QStringList &names)

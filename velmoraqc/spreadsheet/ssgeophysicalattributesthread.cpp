@@ -16,6 +16,7 @@
 #include "sssignalnoiserunnable.h"
 #include "ssspectrumwidthrunnable.h"
 #include "sstracewindowtable.h"
+#include "sswindowspectra.h"
 #include "tdmoveoutcurvewindowslayer.h"
 #include "tdobjectmanager.h"
 #include "tdquadranglewindowslayer.h"
@@ -203,6 +204,7 @@ SSGeophysicalAttributeRunnable *createRunnable(int wordType, const AttributeWord
 struct SSGeophysicalAttributesThread::Private
 {
     SSTraceWindowTable table;
+    SSWindowSpectra spectra;
     // The runnables run here and the thread waits for this pool only, so other work on the
     // global pool neither delays nor is counted into a seismogram.
     QThreadPool pool;
@@ -222,6 +224,7 @@ void SSGeophysicalAttributesThread::run()
 {
     usedWindowIds();
     calculate();
+    d->spectra.clear();
     d->table.clear();
 }
 
@@ -327,6 +330,8 @@ void SSGeophysicalAttributesThread::startRunnables()
         runnable->setParameters(p);
         runnable->setWindows(&d->table);
         runnable->setData(data());
+        if (auto *spectrum = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
+            spectrum->setSpectra(&d->spectra);
         d->pool.start(runnable);
     }
 }

@@ -3,11 +3,12 @@
 #include "attributealgorithms.h"
 #include "fuzzycompare.h"
 #include "spectrumparameters.h"
-#include "sstracewindowtable.h"
 
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+
+using Spectrum = SSWindowSpectra::Spectrum;
 
 void SSSpectrumAttributeRunnable::run()
 {
@@ -26,58 +27,42 @@ float SSSpectrumAttributeRunnable::level() const
     return static_cast<const SpectrumParameters *>(parameters())->measurementLevel() * 0.01f;
 }
 
-std::vector<SSSpectrumAttributeRunnable::Spectrum> SSSpectrumAttributeRunnable::spectra() const
+std::shared_ptr<const SSWindowSpectra::List> SSSpectrumAttributeRunnable::spectra() const
 {
-    std::vector<Spectrum> result;
-    for (int id : windowIds()) {
-        for (const QHash<int, SSTraceWindow> &ranges : *windows()) {
-            const auto range = ranges.constFind(id);
-            if (range == ranges.constEnd())
-                continue;
-            Spectrum s = spectrumOf(range.value());
-            if (s.count > 0)
-                result.push_back(std::move(s));
-        }
-    }
-    return result;
+    if (m_spectra)
+        return m_spectra->spectra(windows(), windowIds());
+    return std::make_shared<const SSWindowSpectra::List>(
+        SSWindowSpectra::compute(windows(), windowIds()));
 }
 
-SSSpectrumAttributeRunnable::Spectrum
-SSSpectrumAttributeRunnable::spectrumOf(const SSTraceWindow &range)
-{
-    Spectrum s;
-    const int count = range.clippedCount();
-    if (count <= 0)
-        return s;
-    float *values = nullptr;
-    spectrum(range.data + range.clippedStart(), count, values, s.count);
-    s.values.reset(values);
-    return s;
-}
-
-SSSpectrumAttributeRunnable::Spectrum
-SSSpectrumAttributeRunnable::average(const std::vector<Spectrum> &spectra)
+Spectrum SSSpectrumAttributeRunnable::average(const SSWindowSpectra::List &spectra)
 {
     Spectrum avg;
     for (const Spectrum &s : spectra)
         avg.count = std::max(avg.count, s.count);
     if (avg.count == 0)
         return avg;
-    avg.values.reset(new float[size_t(avg.count)]);
-    const float m = float(spectra.size());
-    for (int k = 0; k < avg.count; ++k) {
-        float sum = 0.0f;
-        for (const Spectrum &s : spectra) {
-            // Shorter spectra cover the same band: stretch them onto the longest one's points.
-            const double p = k * (double(s.count) / avg.count);
-            const int lo = int(std::floor(p));
-            int hi = int(std::ceil(p));
-            if (hi >= s.count)
-                hi = lo;
-            sum += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
+    const int n = avg.count;
+    avg.values.reset(new float[size_t(n)]());
+    float *sum = avg.values.get();
+    // Spectrum by spectrum, so each point still sums its values in spectrum order.
+    for (const Spectrum &s : spectra) {
+        if (s.count == n) {
+            for (int k = 0; k < n; ++k)
+                sum[k] += s.values[k];
+            continue;
         }
-        avg.values[k] = sum / m;
+        const double factor = double(s.count) / n;
+        for (int k = 0; k < n; ++k) {
+            const double p = k * factor;
+            const int lo = int(p);
+            const int hi = std::min(lo + 1, s.count - 1);
+            sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
+        }
     }
+    const float m = float(spectra.size());
+    for (int k = 0; k < n; ++k)
+        sum[k] /= m;
     return avg;
 }
 
@@ -95,7 +80,7 @@ float SSSpectrumAttributeRunnable::readValue(const Spectrum &spectrum, bool *ok)
 
 void SSSpectrumAttributeRunnable::spectrumsAveraging()
 {
-    const Spectrum avg = average(spectra());
+    const Spectrum avg = average(*spectra());
     bool ok = true;
     const float v = readValue(avg, &ok);
     writeValue(v, ok);
@@ -105,7 +90,7 @@ void SSSpectrumAttributeRunnable::valuesAveraging()
 {
     double sum = 0.0;
     int count = 0;
-    for (const Spectrum &s : spectra()) {
+    for (const Spectrum &s : *spectra()) {
         bool ok = true;
         const float v = readValue(s, &ok);
         if (ok && !fuzzyCompare(v, blankValue())) {

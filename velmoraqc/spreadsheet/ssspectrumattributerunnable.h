@@ -2,10 +2,7 @@
 #define SSSPECTRUMATTRIBUTERUNNABLE_H
 
 #include "ssgeophysicalattributerunnable.h"
-
-#include <memory>
-
-struct SSTraceWindow;
+#include "sswindowspectra.h"
 
 // A value read from the spectra of the attribute's windows. Spectrums averaging (algorithm 1)
 // reads it from the mean of the spectra, each stretched onto the longest one's points; values
@@ -16,7 +13,14 @@ class SSSpectrumAttributeRunnable : public SSGeophysicalAttributeRunnable
 public:
     // Seconds.
     void setSampleInterval(float interval) { m_sampleInterval = interval; }
+    // Spectra shared with the other runnables of the seismogram; without it the runnable makes
+    // its own.
+    void setSpectra(SSWindowSpectra *spectra) { m_spectra = spectra; }
     void run() override;
+
+    // The mean of the spectra on the longest one's points; shorter ones are stretched by
+    // linear interpolation. No spectra give none.
+    static SSWindowSpectra::Spectrum average(const SSWindowSpectra::List &spectra);
 
 protected:
     float sampleInterval() const { return m_sampleInterval; }
@@ -25,22 +29,14 @@ protected:
     virtual float value(const float *spectrum, int count, bool *ok) = 0;
 
 private:
-    struct Spectrum
-    {
-        std::unique_ptr<float[]> values;
-        int count = 0;
-    };
-
-    // The windows' ranges clipped to their traces, in id order; empty ranges give no spectrum.
-    std::vector<Spectrum> spectra() const;
-    static Spectrum spectrumOf(const SSTraceWindow &range);
-    static Spectrum average(const std::vector<Spectrum> &spectra);
+    std::shared_ptr<const SSWindowSpectra::List> spectra() const;
     // Smoothing when the parameters ask for it, then value().
-    float readValue(const Spectrum &spectrum, bool *ok);
+    float readValue(const SSWindowSpectra::Spectrum &spectrum, bool *ok);
     void spectrumsAveraging();
     void valuesAveraging();
 
     float m_sampleInterval = 0.0f;
+    SSWindowSpectra *m_spectra = nullptr;
 };
 
 #endif // SSSPECTRUMATTRIBUTERUNNABLE_H

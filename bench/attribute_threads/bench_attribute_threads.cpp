@@ -1,0 +1,240 @@
+// Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at
+// 2 ms, the geophysical attributes over two quadrangle and two moveout windows of about 1 s and
+// the technical attributes, both threads at once as the calculation runs them; in the same run
+// the bare FFTW transforms of the same trace windows on one thread, and the ratio of the two.
+
+#include "amplitudeparameters.h"
+#include "amplitudesratioparameters.h"
+#include "attributesdata.h"
+#include "attributesparameters.h"
+#include "datasetheader.h"
+#include "datasetnamespace.h"
+#include "datasettracelist.h"
+#include "ffthelper.h"
+#include "noisetracesparameters.h"
+#include "qualitycoefficientparameters.h"
+#include "signalnoiseparameters.h"
+#include "spectrumparameters.h"
+#include "ssgeophysicalattributesthread.h"
+#include "sstechnicalattributesthread.h"
+#include "sstracewindowtable.h"
+#include "tdmoveoutcurvewindowslayer.h"
+#include "tdobjectmanager.h"
+#include "tdquadranglewindowslayer.h"
+#include "tdwindowsobject.h"
+#include "technicalqualitycoefficientparameters.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+namespace {
+
+using namespace AttributesNameSpace;
+using Clock = std::chrono::steady_clock;
+
+constexpr int Records = 200;
+constexpr int TracesPerRecord = 480;
+constexpr int Samples = 2000;
+constexpr int Rate = 2000; // microseconds
+constexpr int DistinctRecords = 4;
+const QList<int> StoredWindows { 1, 2, 3, 4 };
+
+DatasetHeader offsetHeader()
+{
+    DatasetHeaderWord word;
+    word.setName(DatasetNameSpace::toString(DatasetNameSpace::OffsetWord));
+    word.setDataCoding(DatasetNameSpace::Integer4Coding);
+    DatasetHeader header;
+    header.append(word);
+    return header;
+}
+
+// Reflections with a little moveout in noise; a few dead and noisy traces.
+DatasetTraceList makeRecord(unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::normal_distribution<float> noise(0.0f, 0.2f);
+    const DatasetHeader header = offsetHeader();
+    DatasetTraceList traces;
+    std::vector<float> x(Samples);
+    for (int t = 0; t < TracesPerRecord; ++t) {
+        const qint32 offset = 10 * t + 10;
+        for (int i = 0; i < Samples; ++i) {
+            const double time = i * Rate * 1e-6;
+            double v = noise(generator);
+            for (double t0 : { 0.8, 1.6, 2.4 }) {
+                const double arrival = std::sqrt(t0 * t0 + std::pow(offset / 2500.0, 2));
+                const double tau = time - arrival;
+                v += std::exp(-tau * tau * 2000.0) * std::cos(2 * M_PI * 30 * tau);
+            }
+            x[size_t(i)] = float(t % 97 == 5 ? 0.0 : v);
+        }
+        char record[4];
+        std::memcpy(record, &offset, 4);
+        traces.append(new DatasetTrace(record, 4, header, x.data(), Samples));
+    }
+    return traces;
+}
+
+void openWindows()
+{
+    TDObjectManager *manager = TDObjectManager::createInstance();
+    auto create = [manager](int id, WindowNameSpace::Type kind) {
+        auto *w = static_cast<TDWindowsObject *>(manager->createObject(8, id));
+        w->setKind(kind);
+        w->setLimitationType(WindowNameSpace::OffsetLimitation);
+        return w;
+    };
+    const double far = 10 * TracesPerRecord + 100;
+    static_cast<TDQuadrangleWindowsLayer *>(create(1, WindowNameSpace::Quadrangle)->layer())
+        ->setVertices({ { 0, 400000 }, { far, 400000 }, { far, 1400000 }, { 0, 1400000 } });
+    static_cast<TDQuadrangleWindowsLayer *>(create(2, WindowNameSpace::Quadrangle)->layer())
+        ->setVertices({ { 0, 1500000 }, { far, 1700000 }, { far, 2700000 }, { 0, 2500000 } });
+    for (int id : { 3, 4 }) {
+        auto *curve = static_cast<TDMoveoutCurveWindowsLayer *>(
+            create(id, WindowNameSpace::MoveoutCurve)->layer());
+        curve->setWaveVelocity(0.0025);
+        curve->setTimeZero(id == 3 ? 1000000 : 2000000);
+        curve->setTimeWindowSize(1000000);
+        curve->setLimitations(0, far);
+    }
+}
+
+// The geophysical and technical attributes with the program's usual choices.
+struct Attributes
+{
+    AttributesFormat format;
+    AttributesParameters geophysical, technical;
+
+    Attributes()
+    {
+        auto amplitude = addWindows<::AmplitudeParameters>(AmplitudeAttribute, geophysical);
+        amplitude->setAmplitudeType(RmsAmplitude);
+        for (AttributeType type : { LowCutFrequencyAttribute, HighCutFrequencyAttribute,
+                                    SpectrumWidthAttribute, DominantFrequencyAttribute }) {
+            auto *spectrum = addWindows<::SpectrumParameters>(type, geophysical);
+            spectrum->setAlgorithmType(SpectrumParameters::SpectrumsAveraging);
+        }
+        addWindows<::SignalNoiseParameters>(SignalNoiseAttribute, geophysical);
+        auto *ratio = add<::AmplitudesRatioParameters>(AmplitudesRatioAttribute, geophysical);
+        ratio->setWindowIds1({ 1, 3 });
+        ratio->setWindowIds2({ 2, 4 });
+        auto *quality = add<::QualityCoefficientParameters>(QualityCoefficientAttribute, geophysical);
+        quality->setSignalNoiseName(toString(SignalNoiseAttribute));
+        quality->setSpectrumWidthName(toString(SpectrumWidthAttribute));
+        quality->setDominantFrequencyName(toString(DominantFrequencyAttribute));
+        add<AttributeWordParameters>(ZeroTracesAttribute, technical);
+        add<::NoiseTracesParameters>(NoiseTracesAttribute, technical);
+        add<AttributeWordParameters>(ZeroNoiseTracesPercentAttribute, technical);
+        add<::TechnicalQualityCoefficientParameters>(TechnicalQualityCoefficientAttribute, technical);
+    }
+    ~Attributes()
+    {
+        geophysical.deleteAll();
+        technical.deleteAll();
+    }
+
+    template<typename P> P *add(AttributeType type, AttributesParameters &list)
+    {
+        format.append(AttributeWord::fromType(type));
+        auto *p = new P;
+        p->setName(toString(type));
+        list.append(p);
+        return p;
+    }
+    template<typename P> P *addWindows(AttributeType type, AttributesParameters &list)
+    {
+        P *p = add<P>(type, list);
+        p->setWindowIds(StoredWindows);
+        return p;
+    }
+};
+
+// The bare transforms of every window range of a record, one after the other.
+void bareSpectra(DatasetTraceList *traces, float *in, fftwf_complex *out)
+{
+    SSTraceWindowTable table;
+    for (int id : StoredWindows) {
+        auto *window = static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id));
+        SSGeophysicalAttributesThread::windowTimes(window, traces, Rate, Samples, &table);
+    }
+    for (const QHash<int, SSTraceWindow> &ranges : qAsConst(table)) {
+        for (const SSTraceWindow &range : ranges) {
+            const int count = range.clippedCount();
+            const int nfft = FftHelper::nextPowerOfTwo(2 * count);
+            std::memcpy(in, range.data + range.clippedStart(), sizeof(float) * size_t(count));
+            std::memset(in + count, 0, sizeof(float) * size_t(nfft - count));
+            FftHelper::instance()->forward(nfft, in, out);
+            benchmark::DoNotOptimize(out[1][0]);
+        }
+    }
+}
+
+void BM_AttributeThreads(benchmark::State &state)
+{
+    openWindows();
+    Attributes attributes;
+    std::vector<DatasetTraceList> records;
+    for (int r = 0; r < DistinctRecords; ++r)
+        records.push_back(makeRecord(unsigned(r + 1)));
+    SSGeophysicalAttributesThread geophysical;
+    SSTechnicalAttributesThread technical;
+    geophysical.setFormat(&attributes.format);
+    geophysical.setParameters(&attributes.geophysical);
+    technical.setFormat(&attributes.format);
+    technical.setParameters(&attributes.technical);
+    FftHelper::RealBuffer in = FftHelper::allocReal(2 * 4096);
+    FftHelper::ComplexBuffer out = FftHelper::allocComplex(2 * 4096);
+
+    double attributesSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int r = 0; r < Records; ++r) {
+            AttributesData record(attributes.format);
+            for (SSAttributesThread *thread :
+                 std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+                thread->setTraces(&records[size_t(r % DistinctRecords)]);
+                thread->setSampleRate(Rate);
+                thread->setSampleCount(Samples);
+                thread->setData(&record);
+                thread->start();
+            }
+            geophysical.wait();
+            technical.wait();
+            benchmark::DoNotOptimize(record.value(0));
+        }
+        const auto middle = Clock::now();
+        for (int r = 0; r < Records; ++r)
+            bareSpectra(&records[size_t(r % DistinctRecords)], in.get(), out.get());
+        const auto end = Clock::now();
+        attributesSeconds += std::chrono::duration<double>(middle - start).count();
+        bareSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    const double iterations = double(state.iterations());
+    state.counters["records_per_s"] = Records * iterations / attributesSeconds;
+    state.counters["bare_records_per_s"] = Records * iterations / bareSeconds;
+    state.counters["ratio"] = attributesSeconds / bareSeconds;
+    state.counters["cores"] = QThread::idealThreadCount();
+    for (DatasetTraceList &traces : records)
+        traces.clear();
+    TDObjectManager::deleteInstance();
+}
+
+BENCHMARK(BM_AttributeThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "hubfixture.h"
+#include "recordingrequester.h"
+
+#include <geopointfile.h>
+#include <georelationfile.h>
+#include <hubspsimporter.h>
+#include <spsnamespace.h>
+#include <testsupport.h>
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Column
+{
+    int word;
+    int first;
+    int last;
+};
+
+// The crew writes line names as text, so the line columns stay out of these formats.
+AsciiColumnFormat format(const QList<Column> &columns)
+{
+    AsciiColumnFormat result;
+    for (const Column &c : columns)
+        result.addWord(AsciiColumnWord(SpsNameSpace::realWordName(c.word), c.first, c.last));
+    return result;
+}
+
+AsciiColumnFormat pointFormat()
+{
+    using namespace SpsNameSpace;
+    return format({ { PointNumber, 17, 25 },
+                    { PointIndex, 25, 26 },
+                    { PointCode, 26, 28 },
+                    { Easting, 46, 55 },
+                    { Northing, 55, 65 },
+                    { SurfaceElevation, 65, 71 } });
+}
+
+AsciiColumnFormat relationFormat()
+{
+    using namespace SpsNameSpace;
+    return format({ { FieldRecordNumber, 7, 11 },
+                    { FieldRecordIncrement, 11, 12 },
+                    { PointNumber, 29, 37 },
+                    { PointIndex, 37, 38 },
+                    { FromChannel, 38, 42 },
+                    { ToChannel, 42, 46 },
+                    { FromReceiver, 63, 71 },
+                    { ToReceiver, 71, 79 } });
+}
+
+struct LineCounts
+{
+    int records = 0;
+    int headers = 0;
+};
+
+LineCounts countLines(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    LineCounts counts;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (line.startsWith('H'))
+            ++counts.headers;
+        else if (!line.isEmpty())
+            ++counts.records;
+    }
+    return counts;
+}
+
+} // namespace
+
+class SpsSharedDataTest : public HubFixture
+{
+};
+
+TEST_F(SpsSharedDataTest, CrewFilesImportEveryRecord)
+{
+    REQUIRE_SHARED_DATA(r, "sps/Line_001.RPS");
+    REQUIRE_SHARED_DATA(s, "sps/Line_001.SPS");
+    REQUIRE_SHARED_DATA(x, "sps/Line_001.XPS");
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("Survey"));
+    ASSERT_NE(project, nullptr);
+
+    HubSpsImporter importer;
+    importer.setName(QStringLiteral("Line 001"));
+    importer.setParentId(project->objectId());
+    importer.setRFileNames({ r });
+    importer.setSFileNames({ s });
+    importer.setXFileNames({ x });
+    importer.setRFormat(pointFormat());
+    importer.setSFormat(pointFormat());
+    importer.setXFormat(relationFormat());
+    RecordingRequester requester;
+    ASSERT_TRUE(importer.execute(&requester));
+    EXPECT_EQ(requester.lines().last(), QStringLiteral("1:Import has been done successfully."));
+    ASSERT_NE(importer.createdObject(), nullptr);
+
+    const LineCounts rLines = countLines(r), sLines = countLines(s), xLines = countLines(x);
+    int parseWarnings = 0;
+    for (const QString &text : requester.texts(ExeMessage::Warning))
+        parseWarnings += text.startsWith(QLatin1String("Cannot parse format"));
+    EXPECT_EQ(parseWarnings, rLines.headers + sLines.headers + xLines.headers);
+
+    const QDir folder(importer.createdObject()->internalPath());
+    GeoPointFile receivers(folder.filePath(QStringLiteral("Line 001.r")));
+    GeoPointFile sources(folder.filePath(QStringLiteral("Line 001.s")));
+    GeoRelationFile relations(folder.filePath(QStringLiteral("Line 001.x")));
+    ASSERT_TRUE(receivers.open());
+    ASSERT_TRUE(sources.open());
+    ASSERT_TRUE(relations.open());
+    EXPECT_EQ(receivers.count(), rLines.records);
+    EXPECT_EQ(sources.count(), sLines.records);
+    EXPECT_EQ(relations.count(), xLines.records);
+
+    const QList<GeoPoint> points =
+        receivers.points(QRectF(684590.0, 3837867.0, 1.0, 1.0), 0.0, false);
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_EQ(points.first().coordinate(), QPointF(684590.2, 3837867.6));
+    EXPECT_EQ(points.first().wordValue(0).toDouble(), 561.0);
+    EXPECT_EQ(points.first().wordValue(2).toString(), QStringLiteral("G1"));
+    EXPECT_EQ(points.first().wordValue(6).toInt(), rLines.headers);
+
+    const QVector<QVariant> first = relations.values({ "FieldRecordNumber", "ToReceiver" }).first();
+    EXPECT_EQ(first.at(0).toInt(), 231);
+    EXPECT_EQ(first.at(1).toDouble(), 842.0);
+}

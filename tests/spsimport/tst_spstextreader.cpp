@@ -1,0 +1,252 @@
+#include "recordingrequester.h"
+#include "spsfixtures.h"
+
+#include <hubspsnamespace.h>
+#include <hubspspointmap.h>
+#include <hubspstextreader.h>
+#include <spsnamespace.h>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace SpsFixtures;
+
+namespace {
+
+AsciiColumnWord column(int word, int first, int last)
+{
+    return AsciiColumnWord(SpsNameSpace::realWordName(word), first, last);
+}
+
+// The default R columns.
+AsciiColumnFormat rFormat(int firstLine = 0, int lineCount = -1)
+{
+    AsciiColumnFormat format = HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind);
+    format.setFirstLine(firstLine);
+    format.setApplyLineCount(lineCount >= 0);
+    format.setLineCount(qMax(lineCount, 0));
+    return format;
+}
+
+// A format adding a point-index (whole number) or point-code (text) column over 22-23.
+AsciiColumnFormat withColumn(int word)
+{
+    AsciiColumnFormat format = rFormat();
+    format.addWord(column(word, 22, 24));
+    return format;
+}
+
+QByteArray record(const QString &line, const QString &point,
+                  const QString &northing = QStringLiteral("6543210.5"))
+{
+    return pointRecord('R', line, point, QStringLiteral("500000.0"), northing);
+}
+
+struct ReadCase
+{
+    const char *name;
+    QByteArray contents;
+    AsciiColumnFormat format;
+    // Each record's values joined with "|", the line index last.
+    QStringList records;
+    QStringList warnings;
+};
+
+QString warning(int line)
+{
+    return QStringLiteral("Cannot parse format in line '%1'. Skip...").arg(line);
+}
+
+QList<ReadCase> readCases()
+{
+    const QByteArray r1 = record("1001", "101");
+    const QByteArray r2 = record("1001", "102");
+    QByteArray coded = record("1002", "7");
+    coded.replace(22, 2, "G1");
+    QByteArray blankPoint = record("1002", "");
+    return {
+        { "header lines warned from 1",
+          join({ header("one"), header("two"), r1 }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|2" },
+          { warning(1), warning(2) } },
+        { "first line passes over headers",
+          join({ header("one"), header("two"), r1 }),
+          rFormat(2),
+          { "1001|101|500000|6543210.5|10|2" },
+          {} },
+        { "first line 2 with 3 lines reads indexes 2 to 4",
+          join({ r1, r1, r1, "", header("h"), r2, r2 }),
+          rFormat(2, 3),
+          { "1001|101|500000|6543210.5|10|2" },
+          { warning(4), warning(5) } },
+        { "line index of the fifth line is 4",
+          join({ header("a"), header("b"), header("c"), header("d"), r2 }, "\n"),
+          rFormat(4),
+          { "1001|102|500000|6543210.5|10|4" },
+          {} },
+        { "decimal lines and points read",
+          join({ record("1001.50", "2001.25") }),
+          rFormat(),
+          { "1001.5|2001.25|500000|6543210.5|10|0" },
+          {} },
+        { "blank number column skips the line",
+          join({ r1, blankPoint }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0" },
+          { warning(2) } },
+        { "blank whole-number column skips the line",
+          join({ r1 }),
+          withColumn(SpsNameSpace::PointIndex),
+          {},
+          { warning(1) } },
+        { "blank text column is read as it stands",
+          join({ r1, coded }),
+          withColumn(SpsNameSpace::PointCode),
+          { "1001|101|500000|6543210.5|10|  |0", "1002|7|500000|6543210.5|10|G1|1" },
+          {} },
+        { "short line gives what it has", join({ r1.left(21) }), rFormat(), {}, { warning(1) } },
+        { "empty lines are warned, LF ends",
+          join({ r1, "", r2 }, "\n"),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0", "1001|102|500000|6543210.5|10|2" },
+          { warning(2) } },
+    };
+}
+
+QStringList readAll(const QString &path, const AsciiColumnFormat &format,
+                    RecordingRequester *requester)
+{
+    HubSpsTextReader reader(format);
+    reader.setRequester(requester);
+    QStringList records;
+    EXPECT_EQ(reader.read(path,
+                          [&records](const QVector<QVariant> &values) {
+                              QStringList texts;
+                              for (const QVariant &value : values)
+                                  texts << value.toString();
+                              records << texts.join(QLatin1Char('|'));
+                          }),
+              HubSpsTextReader::Read);
+    return records;
+}
+
+} // namespace
+
+TEST(SpsTextReader, LineRules)
+{
+    QTemporaryDir dir;
+    for (const ReadCase &c : readCases()) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("case.rps"));
+        writeFile(path, c.contents);
+        RecordingRequester requester;
+        EXPECT_EQ(readAll(path, c.format, &requester), c.records);
+        EXPECT_EQ(requester.texts(ExeMessage::Warning), c.warnings);
+        EXPECT_EQ(requester.texts(ExeMessage::Information),
+                  QStringList(QStringLiteral("Read data from file '%1'...").arg(path)));
+    }
+}
+
+TEST(SpsTextReader, OneByteIsOneColumnWhateverTheBytes)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("latin.rps"));
+    QByteArray line = record("1001", "101");
+    line.replace(30, 3, "\xe9\xc3\xa9");
+    writeFile(path, join({ line }));
+    EXPECT_EQ(readAll(path, rFormat(), nullptr),
+              QStringList(QStringLiteral("1001|101|500000|6543210.5|10|0")));
+}
+
+TEST(SpsTextReader, UnopenableFileIsWarned)
+{
+    RecordingRequester requester;
+    HubSpsTextReader reader(rFormat());
+    reader.setRequester(&requester);
+    EXPECT_EQ(reader.read(QStringLiteral("/nonexistent/x.rps"),
+                          [](const QVector<QVariant> &) { ADD_FAILURE(); }),
+              HubSpsTextReader::NotOpened);
+    EXPECT_EQ(requester.texts(ExeMessage::Warning),
+              QStringList(QStringLiteral("Cannot open file '/nonexistent/x.rps'. Skip...")));
+}
+
+TEST(SpsTextReader, CancelInTheHeaderReadsNoRecord)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.rps"));
+    writeFile(path, join({ header("a"), header("b"), record("1", "1") }));
+    RecordingRequester requester;
+    HubSpsTextReader reader(rFormat(2));
+    reader.setRequester(&requester);
+    int asked = 0;
+    reader.setCancelCheck([&asked] { return ++asked == 2; });
+    EXPECT_EQ(reader.read(path, [](const QVector<QVariant> &) { ADD_FAILURE(); }),
+              HubSpsTextReader::Cancelled);
+    EXPECT_EQ(requester.texts(ExeMessage::Warning), QStringList(QStringLiteral("Cancel. Exit...")));
+}
+
+TEST(SpsTextReader, StepProgressRisesByCharactersOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.rps"));
+    QList<QByteArray> lines;
+    for (int i = 0; i < 300; ++i)
+        lines << record("1", QString::number(i));
+    writeFile(path, join(lines));
+    RecordingRequester requester;
+    readAll(path, rFormat(), &requester);
+    ASSERT_FALSE(requester.intermediate.isEmpty());
+    EXPECT_EQ(requester.intermediate.first(), 0);
+    for (int i = 1; i < requester.intermediate.size(); ++i)
+        EXPECT_GT(requester.intermediate.at(i), requester.intermediate.at(i - 1));
+    EXPECT_LE(requester.intermediate.last(), 99);
+    EXPECT_GE(requester.intermediate.last(), 95);
+}
+
+TEST(SpsTextReader, CodingsConvertInTheCLocale)
+{
+    struct Case
+    {
+        QString text;
+        int coding;
+        QVariant value;
+    };
+    const QList<Case> cases = {
+        { " 12 ", GeoNameSpace::Int32Coding, 12 },
+        { "1 2", GeoNameSpace::Int32Coding, QVariant() },
+        { "1.5", GeoNameSpace::Int32Coding, QVariant() },
+        { " 6543210.25", GeoNameSpace::DoubleCoding, 6543210.25 },
+        { "1,5", GeoNameSpace::DoubleCoding, QVariant() },
+        { "2.5", GeoNameSpace::FloatCoding, 2.5f },
+        { "9000000000", GeoNameSpace::Int64Coding, qlonglong(9000000000LL) },
+        { "   ", GeoNameSpace::Int64Coding, QVariant() },
+        { " a ", GeoNameSpace::TextCoding, QStringLiteral(" a ") },
+    };
+    for (const Case &c : cases) {
+        const QVariant value = HubSpsTextReader::convert(QStringRef(&c.text), c.coding);
+        EXPECT_EQ(value, c.value) << qPrintable(c.text) << " " << c.coding;
+        EXPECT_EQ(value.isNull(), c.value.isNull()) << qPrintable(c.text);
+    }
+}
+
+TEST(SpsPointMap, KeepsEveryPointInCoordinateThenReadingOrder)
+{
+    HubSpsPointMap map;
+    const QList<QPointF> coordinates = { { 5, 6543210.25 }, { 5, 6543210.0 }, { 1, 1 },
+                                         { 5, 6543210.25 }, { 1, 1 },         { 1, 1 } };
+    for (int i = 0; i < coordinates.size(); ++i) {
+        GeoPoint point(coordinates.at(i));
+        point.setWordCount(1);
+        point.setWordValue(0, i);
+        map.add(point);
+    }
+    EXPECT_EQ(map.sharedCount(), 5);
+    const QList<GeoPoint> points = map.takePoints();
+    EXPECT_TRUE(map.isEmpty());
+    QList<int> order;
+    for (const GeoPoint &point : points)
+        order << point.wordValue(0).toInt();
+    EXPECT_EQ(order, QList<int>({ 2, 4, 5, 1, 0, 3 }));
+    EXPECT_EQ(points.at(3).coordinate(), QPointF(5, 6543210.0));
+}

@@ -1,0 +1,35 @@
+#ifndef HUBSPSNAMESPACE_H
+#define HUBSPSNAMESPACE_H
+
+#include <asciicolumnformat.h>
+#include <geoformat.h>
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The three kinds of SPS text files and what the import asks of their column formats.
+namespace HubSpsNameSpace {
+
+enum Kind { RKind = 0, SKind = 1, XKind = 2 };
+const int KindCount = 3;
+
+// The SPS words a kind's format editor offers, in the order of the fields in its records.
+QVector<int> fieldWords(Kind kind);
+// The display names of fieldWords, as format editors list them.
+QStringList fields(Kind kind);
+// The columns of SPS revision 2.1.
+AsciiColumnFormat defaultFormat(Kind kind);
+// The words a format must hold before an import may start, in the order the message names them.
+QVector<int> requiredWords(Kind kind);
+// Empty when the format holds every required word; else the kind's warning naming all of them.
+QString missingWordsMessage(Kind kind, const AsciiColumnFormat &format);
+// The translated header of the kind's block in a format file.
+QString formatHeader(Kind kind);
+
+} // namespace HubSpsNameSpace
+
+// The geo-file words of the format's columns, in their order, with their SPS names and codings.
+GeoFormat spsGeoFormat(const AsciiColumnFormat &format);
+
+#endif // HUBSPSNAMESPACE_H

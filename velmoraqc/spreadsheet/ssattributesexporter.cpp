@@ -1,0 +1,94 @@
+#include "ssattributesexporter.h"
+
+#include "attributesdata.h"
+#include "dbnamespace.h"
+#include "hubobjectmanager.h"
+#include "ssattributesmanager.h"
+#include "ssattributesquery.h"
+#include "ssjobprogress.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+struct SSAttributesExporterPrivate
+{
+    QIODevice *device = nullptr;
+    int objectId = -1;
+    AttributesFormat format;
+    AttributesParameters parameters;
+};
+
+SSAttributesExporter::SSAttributesExporter()
+    : d(new SSAttributesExporterPrivate)
+{ }
+
+SSAttributesExporter::~SSAttributesExporter()
+{
+    delete d;
+}
+
+void SSAttributesExporter::setDevice(QIODevice *device)
+{
+    d->device = device;
+}
+
+void SSAttributesExporter::setObjectId(int objectId)
+{
+    d->objectId = objectId;
+}
+
+void SSAttributesExporter::setFormat(const AttributesFormat &format)
+{
+    d->format = format;
+}
+
+void SSAttributesExporter::setParameters(const AttributesParameters &parameters)
+{
+    d->parameters = parameters;
+}
+
+bool SSAttributesExporter::execute(ExeSignalRequester *requester)
+{
+    const QString lineEnd = QStringLiteral("\r\n");
+    const QLatin1Char tab('\t');
+    SSAttributesManager *manager = SSAttributesManager::instance(QString());
+    HubObjectManager *objects = HubObjectManager::instance(QString());
+    QTextStream stream(d->device);
+    stream.setCodec("UTF-8");
+    SSJobProgress progress(requester, manager->recordCount(true));
+    progress.report(0);
+
+    QStringList header;
+    QList<int> decimals;
+    for (const AttributeWord &word : qAsConst(d->format)) {
+        header << word.realName();
+        AttributeWordParameters *p = d->parameters.value(word.name());
+        decimals << (p ? p->decimals() : -1);
+    }
+    stream << header.join(tab) << lineEnd;
+
+    const int typeColumn = d->format.index(QStringLiteral("TypeId"));
+    SSAttributesQuery cursor(manager, d->format, 0, -1, true, true);
+    while (cursor.next()) {
+        if (isCancelled())
+            return true;
+        const AttributesData &row = cursor.current();
+        QStringList fields;
+        for (int i = 0; i < row.count(); ++i) {
+            const QVariant value = row.value(i);
+            if (i == typeColumn)
+                fields << objects->typeName(DBNameSpace::ObjectType(value.toInt()),
+                                            RussianNameSpace::Nominative, 1);
+            else if (AttributesData::isBlank(value))
+                fields << QStringLiteral("---");
+            else
+                fields << AttributesNameSpace::valueToString(d->format.at(i).dataCoding(), value,
+                                                             decimals.at(i));
+        }
+        stream << fields.join(tab) << lineEnd;
+        progress.advance();
+    }
+    stream.flush();
+    progress.report(100);
+    return true;
+}

@@ -1,0 +1,42 @@
+#ifndef SSWINDOWSPECTRA_H
+#define SSWINDOWSPECTRA_H
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <future>
+#include <memory>
+#include <vector>
+
+class SSTraceWindowTable;
+struct SSTraceWindow;
+
+// The amplitude spectra of the ranges of a list of windows on one seismogram. The four spectrum
+// attributes of a seismogram usually name the same windows: the spectra are made once per id
+// list, by the first runnable that asks, and shared while the window table stays.
+class SSWindowSpectra
+{
+public:
+    struct Spectrum
+    {
+        std::unique_ptr<float[]> values;
+        int count = 0;
+    };
+    using List = std::vector<Spectrum>;
+
+    // The spectra of every range of the listed windows, in id order, clipped to their traces;
+    // ranges with no sample inside their trace give none.
+    static List compute(const SSTraceWindowTable *table, const QList<int> &windowIds);
+
+    // compute() once per id list; callers asking for a list being made wait for it.
+    std::shared_ptr<const List> spectra(const SSTraceWindowTable *table,
+                                        const QList<int> &windowIds);
+    // Forgets every list (the table changes).
+    void clear();
+
+private:
+    QMutex m_mutex;
+    QHash<QList<int>, std::shared_future<std::shared_ptr<const List>>> m_lists;
+};
+
+#endif // SSWINDOWSPECTRA_H
