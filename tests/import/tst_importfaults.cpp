@@ -97,6 +97,16 @@ TEST_F(ImportFaultTest, OrphanFolderIsRefusedAndLeftAlone)
     EXPECT_TRUE(requester.texts().contains(pathError(QStringLiteral("Orphan"))));
     EXPECT_EQ(hashTree(orphan), before);
     EXPECT_EQ(datasetId(QStringLiteral("Orphan")), -1);
+
+    // A link in the folder's place, even one leading nowhere, is not made into a folder.
+    const QString link = datasetFolder(QStringLiteral("Link"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), link));
+    RecordingRequester second;
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("Link") }, &second));
+    EXPECT_TRUE(second.texts().contains(pathError(QStringLiteral("Link"))));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+    EXPECT_EQ(datasetId(QStringLiteral("Link")), -1);
 }
 
 TEST_F(ImportFaultTest, BadNamesCreateNothing)

@@ -23,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cfloat>
@@ -40,6 +41,16 @@ const int maximumAmplitudeTraces = 1000;
 QString headerWordName(DatasetNameSpace::HeaderWord word)
 {
     return DatasetNameSpace::toString(word);
+}
+
+// Makes the missing parents, then the folder itself in one step that fails when it exists, so
+// a folder appearing meanwhile is never taken for ours.
+bool makeNewFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (folder.exists() || folder.isSymLink())
+        return false;
+    return QDir().mkpath(folder.absolutePath()) && QDir().mkdir(path);
 }
 
 HubObjectManager *objects()
@@ -398,7 +409,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::createFolder()
     d->folderPath = objects()->internalPath(type, name, d->parentId);
     const bool placed = parent && !d->folderPath.isEmpty()
         && FileSystemNameSpace::isContainedFolder(d->folderPath, name, parent->internalPath())
-        && !QFileInfo::exists(d->folderPath) && QDir().mkpath(d->folderPath);
+        && makeNewFolder(d->folderPath);
     if (!placed) {
         d->segyFile.close();
         return fail(pathError);
