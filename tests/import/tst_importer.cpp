@@ -8,8 +8,11 @@
 #include <hubobject.h>
 #include <hubsegyfunctions.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <exeexecutablethread.h>
 
 using Report = RecordingRequester::Report;
 
@@ -294,4 +297,38 @@ TEST_F(ImporterTest, AttributesTableOfNoneAndOneSeismogram)
                       QPointF(1000, 500));
         }
     }
+}
+
+// The import dialog's way: the job in its thread, the reports queued to this thread.
+TEST_F(ImporterTest, RunsInAJobThread)
+{
+    openStore(shotKeys());
+    const QString a = writeSegy(QStringLiteral("ta.sgy"), survey(3, 4));
+    const QString b = writeSegy(QStringLiteral("tb.sgy"), survey(2, 5));
+    HubDatasetsImporter importer;
+    importer.setObjectType(DBNameSpace::Survey);
+    importer.setParentId(projectId);
+    importer.setHeader(defaultDatasetHeader());
+    importer.setFileNames({ a, b });
+    importer.setObjectNames({ QStringLiteral("TA"), QStringLiteral("TB") });
+    ExeExecutableThread thread;
+    ASSERT_TRUE(thread.setExecutor(&importer));
+    QStringList texts;
+    QObject::connect(
+        &thread,
+        QOverload<const ExeMessage &, const QString &>::of(&ExeExecutableThread::emitMessage),
+        [&](const ExeMessage &message, const QString &) { texts.append(message.message()); });
+    QEventLoop loop;
+    QObject::connect(&thread, &ExeExecutableThread::exited, &loop, &QEventLoop::quit);
+    thread.start();
+    loop.exec();
+    thread.wait();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(thread.result());
+    EXPECT_TRUE(thread.finishedByJob());
+    EXPECT_FALSE(importer.hasErrors()) << qPrintable(texts.join('\n'));
+    EXPECT_EQ(importer.createdObjects().size(), 2);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("TA"))).size(), 3);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("TB"))).size(), 2);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Done.")));
 }
