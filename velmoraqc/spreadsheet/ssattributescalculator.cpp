@@ -12,10 +12,10 @@
 #include "jwindowprocedure.h"
 #include "qualitycoefficientparameters.h"
 #include "ssattributesinspector.h"
+#include "ssattributesjob.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
 #include "ssgeophysicalattributesthread.h"
-#include "ssjobprogress.h"
 #include "ssqualitycoefficientnormalizer.h"
 #include "ssrecordobjects.h"
 #include "sstechnicalattributesthread.h"
@@ -214,8 +214,9 @@ int SSAttributesCalculator::startRow() const
 bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    SSJobProgress progress(requester, manager->recordCount(false));
-    progress.begin(d->startRow);
+    const int total = manager->recordCount(false);
+    SSAttributesJob::Progress progress(requester, total);
+    progress.send(total > 0 ? qRound(d->startRow * 99.0 / total) : 0);
     Run run(d, manager);
     manager->beginTransaction();
     std::unique_ptr<SSAttributesQuery> query(
@@ -237,7 +238,7 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
                 return false;
             }
         }
-        progress.setDone(++d->startRow);
+        progress.row(++d->startRow);
     }
     query.reset();
     manager->commitTransaction(false, false);
@@ -257,6 +258,6 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         d->nested.start(QThread::InheritPriority);
         d->nested.wait();
     }
-    progress.report(100);
+    progress.send(100);
     return true;
 }
