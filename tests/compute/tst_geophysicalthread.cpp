@@ -176,6 +176,8 @@ TEST_F(GeophysicalThread, HeaderWords)
     run(&none);
     EXPECT_TRUE(isBlank("OFFSET"));
     EXPECT_TRUE(isBlank("channel"));
+    run(nullptr); // no trace list set at all
+    EXPECT_TRUE(isBlank("OFFSET"));
 }
 
 TEST_F(GeophysicalThread, EmptyTraceListGivesBlanks)

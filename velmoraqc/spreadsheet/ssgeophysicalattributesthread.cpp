@@ -350,7 +350,7 @@ void SSGeophysicalAttributesThread::writeHeaderWords()
             word = static_cast<const HeaderWordParameters *>(p)->wordName();
         else
             continue;
-        const bool known = !traces()->isEmpty() && !word.isEmpty();
+        const bool known = traces() && !traces()->isEmpty() && !word.isEmpty();
         writeValue(p->name(),
                    known ? traces()->first()->scaleHeaderValue(word)
                          : AttributesData::blankValue().toDouble());
