@@ -16,8 +16,9 @@
 
 #include <QAtomicInt>
 #include <QMap>
-#include <QMutex>
 #include <QThread>
+
+#include <mutex>
 
 namespace {
 
@@ -35,7 +36,8 @@ HubObjectManager::ImplementationFactory implementationFactory = noImplementation
 struct HubObjectManagerPrivate
 {
     QAtomicInt currentProjectId = -1;
-    mutable QMutex cacheMutex;
+    // A plain mutex: thread checkers see it, so the cache's guarding can be checked.
+    mutable std::mutex cacheMutex;
     QMap<int, HubObject *> cache;
     DBManager *dbManager = nullptr;
     QString login;
@@ -114,13 +116,13 @@ HubObjectManager::~HubObjectManager()
 
 HubObject *HubObjectManager::cached(int id) const
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     return d->cache.value(id, nullptr);
 }
 
 HubObject *HubObjectManager::cache(int id, HubObject *wrapper)
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     HubObject *first = d->cache.value(id, nullptr);
     if (first && first->dbObject() == wrapper->dbObject()) {
         // The late wrapper was never shared: it dies in the thread that built it.
@@ -139,7 +141,7 @@ HubObject *HubObjectManager::cache(int id, HubObject *wrapper)
 
 bool HubObjectManager::unlink(int id, HubObject *wrapper)
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     if (d->cache.value(id, nullptr) != wrapper)
         return false;
     d->cache.remove(id);
@@ -235,7 +237,7 @@ void HubObjectManager::clear()
     d->dbManager->clearCache();
     QMap<int, HubObject *> wrappers;
     {
-        QMutexLocker locker(&d->cacheMutex);
+        std::unique_lock<std::mutex> locker(d->cacheMutex);
         wrappers.swap(d->cache);
     }
     qDeleteAll(wrappers);
@@ -244,7 +246,7 @@ void HubObjectManager::clear()
 
 QList<int> HubObjectManager::cachedIds() const
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     return d->cache.keys();
 }
 
