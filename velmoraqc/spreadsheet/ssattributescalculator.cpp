@@ -12,10 +12,10 @@
 #include "jwindowprocedure.h"
 #include "qualitycoefficientparameters.h"
 #include "ssattributesinspector.h"
-#include "ssattributesjob.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
 #include "ssgeophysicalattributesthread.h"
+#include "ssjobprogress.h"
 #include "ssqualitycoefficientnormalizer.h"
 #include "ssrecordobjects.h"
 #include "sstechnicalattributesthread.h"
@@ -214,9 +214,8 @@ int SSAttributesCalculator::startRow() const
 bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    const int total = manager->recordCount(false);
-    SSAttributesJob::Progress progress(requester, total);
-    progress.send(total > 0 ? qRound(d->startRow * 99.0 / total) : 0);
+    SSJobProgress progress(requester, manager->recordCount(false));
+    progress.begin(d->startRow);
     Run run(d, manager);
     manager->beginTransaction();
     std::unique_ptr<SSAttributesQuery> query(
@@ -238,7 +237,7 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
                 return false;
             }
         }
-        progress.row(++d->startRow);
+        progress.setDone(++d->startRow);
     }
     query.reset();
     manager->commitTransaction(false, false);
@@ -258,6 +257,6 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         d->nested.start(QThread::InheritPriority);
         d->nested.wait();
     }
-    progress.send(100);
+    progress.report(100);
     return true;
 }

@@ -1,13 +1,12 @@
 #include "ssqualitycoefficientnormalizer.h"
 
 #include "attributesdata.h"
-#include "exesignalrequester.h"
 #include "fuzzycompare.h"
 #include "hubobject.h"
 #include "qualitycoefficientparameters.h"
-#include "ssattributesjob.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
+#include "ssjobprogress.h"
 #include "sskeysdata.h"
 #include "ssrecordobjects.h"
 
@@ -92,9 +91,8 @@ void SSQualityCoefficientNormalizer::setParameters(const AttributesParameters &p
 bool SSQualityCoefficientNormalizer::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    if (requester)
-        requester->setProgress(0);
-    SSAttributesJob::Progress progress(requester, manager->recordCount(false));
+    SSJobProgress progress(requester, manager->recordCount(false));
+    progress.report(0);
     const float blank = AttributesData::blankValue().toFloat();
     const QString userFlag =
         AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute);
@@ -148,9 +146,8 @@ bool SSQualityCoefficientNormalizer::execute(ExeSignalRequester *requester)
 
     // Then raw / maximum; a word without a positive maximum keeps its values.
     manager->beginTransaction();
-    int done = unmatched;
-    if (done > 0)
-        progress.row(done);
+    if (unmatched > 0)
+        progress.setDone(unmatched);
     for (const Record &record : qAsConst(records)) {
         for (int i = 0; i < coefficients.size(); ++i) {
             const Coefficient &c = coefficients.at(i);
@@ -160,10 +157,9 @@ bool SSQualityCoefficientNormalizer::execute(ExeSignalRequester *requester)
             const float value = fuzzyCompare(raw, blank) ? blank : raw / c.maximum;
             manager->setValue(record.objectId, record.keys, c.name, QVariant(value), false);
         }
-        progress.row(++done);
+        progress.advance();
     }
     manager->commitTransaction(false, false);
-    if (requester)
-        requester->setProgress(100);
+    progress.report(100);
     return true;
 }

@@ -1,11 +1,10 @@
 #include "ssstatisticscalculator.h"
 
 #include "attributesdata.h"
-#include "exesignalrequester.h"
 #include "fuzzycompare.h"
-#include "ssattributesjob.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
+#include "ssjobprogress.h"
 
 #include <QVector>
 #include <cmath>
@@ -69,10 +68,8 @@ AttributesStatistics SSStatisticsCalculator::statistics() const
 bool SSStatisticsCalculator::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    if (requester)
-        requester->setProgress(0);
-    SSAttributesJob::Progress progress(requester, manager->recordCount(false));
-    int done = 0;
+    SSJobProgress progress(requester, manager->recordCount(false));
+    progress.report(0);
     const double blank = AttributesData::blankValue().toDouble();
     QVector<Sums> sums(d->format.size());
     std::unique_ptr<SSAttributesQuery> query(manager->select(d->format, 0, -1, false, false));
@@ -83,7 +80,7 @@ bool SSStatisticsCalculator::execute(ExeSignalRequester *requester)
             if (!fuzzyCompare(v, blank))
                 sums[i].add(v);
         }
-        progress.row(++done);
+        progress.advance();
     }
     d->statistics.clear();
     for (int i = 0; i < d->format.size(); ++i) {
@@ -95,7 +92,6 @@ bool SSStatisticsCalculator::execute(ExeSignalRequester *requester)
         word.setRms(s.count > 0 ? std::sqrt(s.squares / s.count) : blank);
         d->statistics.append(word);
     }
-    if (requester)
-        requester->setProgress(100);
+    progress.report(100);
     return true;
 }
