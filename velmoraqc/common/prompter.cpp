@@ -34,7 +34,9 @@ public:
 
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override
     {
-        return QFileDialog::getExistingDirectory(parent, caption, folder);
+        // A chosen link stays the path the user picked.
+        return QFileDialog::getExistingDirectory(
+            parent, caption, folder, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     }
 };
 

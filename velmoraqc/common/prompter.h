@@ -30,7 +30,7 @@ public:
     // An existing file to open; empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
-    // An existing folder; empty when cancelled.
+    // An existing folder, links kept as chosen; empty when cancelled.
     virtual QString existingFolder(QWidget *parent, const QString &caption,
                                    const QString &folder) = 0;
 };

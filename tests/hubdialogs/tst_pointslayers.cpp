@@ -1,0 +1,194 @@
+#include "hubdatasetpointslayer.h"
+#include "hubdatasetpointszoomvalidator.h"
+#include "hubspspointslayer.h"
+#include "hubspspointszoomvalidator.h"
+
+#include <geopointfile.h>
+#include <rectfunctions.h>
+
+#include <gtest/gtest.h>
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// A point file holding the points, served for every scale factor.
+std::unique_ptr<GeoPointFile> pointFile(const QString &path, const QList<QPointF> &coordinates)
+{
+    auto file = std::make_unique<GeoPointFile>(path);
+    EXPECT_TRUE(file->open()) << qPrintable(file->lastError());
+    EXPECT_TRUE(file->setFormat(GeoFormat {
+        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) }));
+    QList<GeoPoint> points;
+    for (int i = 0; i < coordinates.size(); ++i) {
+        GeoPoint point(coordinates.at(i));
+        point.setWordValues({ i });
+        points << point;
+    }
+    QRectF all;
+    for (const QPointF &c : coordinates)
+        all |= QRectF(c, QSizeF(1, 1));
+    EXPECT_TRUE(file->addPoints(points, all, 0.0, GeoPointFile::maximumFactor()))
+        << qPrintable(file->lastError());
+    return file;
+}
+
+} // namespace
+
+TEST(HubPointsRects, UpRectAndQuadrate)
+{
+    const struct
+    {
+        QRectF rect;
+        double factor;
+        double step;
+        QRectF expected;
+    } upCases[] = {
+        { QRectF(-1000, -1000, 7000, 5000), 1.2, 100, QRectF(-1700, -1500, 8400, 6000) },
+        { QRectF(0, 0, 10, 10), 1.0, 0, QRectF(0, 0, 10, 10) },
+        { QRectF(3, 7, 10, 10), 1.0, 5, QRectF(0, 5, 15, 15) },
+        { QRectF(10, 10, -10, -10), 2.0, 0, QRectF(-5, -5, 20, 20) },
+    };
+    for (const auto &c : upCases) {
+        const QRectF r = upRect(c.rect, c.factor, c.factor, c.step, c.step);
+        EXPECT_EQ(r, c.expected);
+        EXPECT_TRUE(c.factor < 1.0 || r.contains(c.rect.normalized()));
+    }
+    EXPECT_EQ(quadrate(QRectF(0, 0, 40, 10)), QRectF(0, -15, 40, 40));
+    EXPECT_EQ(quadrate(QRectF(0, 0, 10, 40)), QRectF(-15, 0, 40, 40));
+    EXPECT_EQ(quadrate(QRectF()), QRectF());
+}
+
+TEST(HubPointsLayers, BoundingRectGrowsTheFileExtent)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")),
+                          { QPointF(0, 0), QPointF(5000, 3000), QPointF(2500, 100) });
+    ASSERT_EQ(file->boundRect(), QRectF(0, 0, 5000, 3000));
+    HubDatasetPointsLayer dataset;
+    HubSpsPointsLayer sps;
+    for (HubPointsLayer *layer :
+         { static_cast<HubPointsLayer *>(&dataset), static_cast<HubPointsLayer *>(&sps) }) {
+        EXPECT_TRUE(layer->boundingRect().isNull());
+        layer->setPointFile(file.get());
+        EXPECT_EQ(layer->boundingRect(),
+                  upRect(QRectF(-1000, -1000, 7000, 5000), 1.2, 1.2, 100.0, 100.0));
+        EXPECT_EQ(layer->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+        EXPECT_TRUE(layer->flags() & QGraphicsItem::ItemUsesExtendedStyleOption);
+    }
+}
+
+TEST(HubPointsLayers, ZoomValidatorsRefuseTenUnitsOrLess)
+{
+    const struct
+    {
+        QRectF band;
+        bool accepted;
+    } cases[] = {
+        { QRectF(0, 0, 10, 500), false },
+        { QRectF(0, 0, 500, 10), false },
+        { QRectF(5, 5, -11, 11), true },
+        { QRectF(0, 0, 20, 20), true },
+        { QRectF(0, 0, 10.0001, 11), true },
+        { QRectF(0, 0, 11, -10), false },
+        { QRectF(), false },
+    };
+    HubDatasetPointsZoomValidator dataset;
+    HubSpsPointsZoomValidator sps;
+    for (const auto &c : cases) {
+        EXPECT_EQ(dataset.validate(c.band), c.accepted) << c.band.width() << "x" << c.band.height();
+        EXPECT_EQ(sps.validate(c.band), c.accepted);
+    }
+}
+
+TEST(HubPointsLayers, PicturesAreSixPixelCrossesAndSquares)
+{
+    const QImage cross = HubPointsLayer::crossPixmap(Qt::red).toImage();
+    const QImage square = HubPointsLayer::squarePixmap(Qt::blue).toImage();
+    ASSERT_EQ(cross.size(), QSize(6, 6));
+    ASSERT_EQ(square.size(), QSize(6, 6));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(cross.pixelColor(i, i), QColor(Qt::red)) << i;
+        EXPECT_EQ(cross.pixelColor(5 - i, i), QColor(Qt::red)) << i;
+    }
+    EXPECT_EQ(cross.pixelColor(0, 2).alpha(), 0);
+    // The outline of the rectangle (0,0)-(4,4) takes the whole picture.
+    for (const QPoint &p : { QPoint(0, 0), QPoint(5, 0), QPoint(0, 5), QPoint(5, 5), QPoint(2, 0) })
+        EXPECT_EQ(square.pixelColor(p), QColor(Qt::blue)) << p.x() << "," << p.y();
+    EXPECT_EQ(square.pixelColor(2, 2).alpha(), 0);
+    EXPECT_EQ(square.pixelColor(4, 4).alpha(), 0);
+}
+
+TEST(HubPointsLayers, PaintsPicturesCentredOnThePointsUnscaled)
+{
+    QTemporaryDir dir;
+    const QList<QPointF> sources = { QPointF(50, 50), QPointF(150, 60) };
+    const QList<QPointF> receivers = { QPointF(100, 140), QPointF(30, 170) };
+    auto sourceFile = pointFile(dir.filePath(QStringLiteral("s.ptd")), sources);
+    auto receiverFile = pointFile(dir.filePath(QStringLiteral("r.ptd")), receivers);
+
+    QGraphicsScene scene(0, 0, 200, 200);
+    auto *crosses = new HubDatasetPointsLayer;
+    crosses->setPointFile(sourceFile.get());
+    crosses->setPointPixmap(HubPointsLayer::crossPixmap(Qt::red));
+    auto *squares = new HubDatasetPointsLayer;
+    squares->setPointFile(receiverFile.get());
+    squares->setPointPixmap(HubPointsLayer::squarePixmap(Qt::blue));
+    scene.addItem(crosses);
+    scene.addItem(squares);
+
+    // Scene units are pixels, so each picture's pixels are known.
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view.setBackgroundBrush(Qt::white);
+    view.resize(200, 200);
+    const QImage image = view.grab().toImage();
+
+    for (const QPointF &s : sources) {
+        const QPoint corner = view.mapFromScene(s) - QPoint(3, 3);
+        EXPECT_EQ(image.pixelColor(corner), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(corner + QPoint(2, 2)), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(corner + QPoint(5, 0)), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(corner + QPoint(2, 0)), QColor(Qt::white));
+    }
+    for (const QPointF &r : receivers) {
+        const QPoint corner = view.mapFromScene(r) - QPoint(3, 3);
+        EXPECT_EQ(image.pixelColor(corner), QColor(Qt::blue));
+        EXPECT_EQ(image.pixelColor(corner + QPoint(5, 5)), QColor(Qt::blue));
+        EXPECT_EQ(image.pixelColor(corner + QPoint(2, 2)), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(corner + QPoint(4, 4)), QColor(Qt::white));
+    }
+
+    // Zoomed in twice the pictures keep their size.
+    view.resetTransform();
+    view.scale(2, 2);
+    view.centerOn(50, 50);
+    const QImage zoomed = view.grab().toImage();
+    const QPoint corner = view.mapFromScene(QPointF(50, 50)) - QPoint(3, 3);
+    EXPECT_EQ(zoomed.pixelColor(corner), QColor(Qt::red));
+    EXPECT_EQ(zoomed.pixelColor(corner + QPoint(5, 5)), QColor(Qt::red));
+    EXPECT_EQ(zoomed.pixelColor(corner + QPoint(7, 7)), QColor(Qt::white));
+}
+
+TEST(HubPointsLayers, LayerWithoutFileDrawsNothing)
+{
+    QGraphicsScene scene(0, 0, 50, 50);
+    auto *layer = new HubSpsPointsLayer;
+    layer->setPointPixmap(HubPointsLayer::crossPixmap(Qt::red));
+    scene.addItem(layer);
+    QImage image(50, 50, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter);
+    painter.end();
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x)
+            ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white));
+}

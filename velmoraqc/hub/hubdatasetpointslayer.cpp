@@ -1,0 +1,5 @@
+#include "hubdatasetpointslayer.h"
+
+HubDatasetPointsLayer::HubDatasetPointsLayer() = default;
+
+HubDatasetPointsLayer::~HubDatasetPointsLayer() = default;

@@ -1,0 +1,5 @@
+#include "hubspspointslayer.h"
+
+HubSpsPointsLayer::HubSpsPointsLayer() = default;
+
+HubSpsPointsLayer::~HubSpsPointsLayer() = default;

@@ -1,0 +1,90 @@
+#include "hubviewebcdicdialog.h"
+
+#include "datasetconversion.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIODevice>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTextCodec>
+#include <QTextEdit>
+
+namespace {
+const int headerSize = 3200;
+const int lineLength = 80;
+const char ebcdicBlank = 0x40;
+} // namespace
+
+struct HubViewEbcdicDialog::Form
+{
+    QTextEdit *pTextEdit;
+    QPushButton *pushButton;
+
+    void setupUi(QDialog *dialog)
+    {
+        dialog->setObjectName(QStringLiteral("HubViewEbcdicDialog"));
+        dialog->resize(485, 425);
+        auto *grid = new QGridLayout(dialog);
+        pTextEdit = new QTextEdit(dialog);
+        pTextEdit->setObjectName(QStringLiteral("pTextEdit"));
+        pTextEdit->setReadOnly(true);
+        grid->addWidget(pTextEdit, 0, 0);
+        auto *row = new QHBoxLayout;
+        row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        pushButton = new QPushButton(dialog);
+        pushButton->setObjectName(QStringLiteral("pushButton"));
+        row->addWidget(pushButton);
+        grid->addLayout(row, 1, 0);
+        dialog->setWindowTitle(HubViewEbcdicDialog::tr("Dialog"));
+        pushButton->setText(HubViewEbcdicDialog::tr("Close"));
+        QObject::connect(pushButton, &QPushButton::clicked, dialog, &QDialog::accept);
+    }
+};
+
+HubViewEbcdicDialog::HubViewEbcdicDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_form(new Form)
+{
+    m_form->setupUi(this);
+}
+
+HubViewEbcdicDialog::~HubViewEbcdicDialog()
+{
+    delete m_form;
+}
+
+void HubViewEbcdicDialog::setDevice(QIODevice *device)
+{
+    m_device = device;
+}
+
+QString HubViewEbcdicDialog::headerText(QIODevice *device)
+{
+    // Pre-filled with EBCDIC blanks so that a short device never shows unset memory.
+    QByteArray buffer(headerSize, ebcdicBlank);
+    if (device)
+        device->read(buffer.data(), headerSize);
+    // The dataset library's conversion turns EBCDIC into code page 866 text.
+    DatasetNameSpace::asciiToEbcdic(buffer.data(), buffer.data(), headerSize);
+
+    QByteArray lines;
+    lines.reserve(headerSize + 2 * (headerSize / lineLength));
+    for (int i = 0; i < headerSize; ++i) {
+        if (i > 0 && i % lineLength == 0)
+            lines.append("\r\n");
+        lines.append(buffer.at(i));
+    }
+    QTextCodec *codec = QTextCodec::codecForName("IBM 866");
+    return codec ? codec->toUnicode(lines) : QString::fromLatin1(lines);
+}
+
+int HubViewEbcdicDialog::exec()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // Plain text: a header may hold "<...>", which rich-text detection would swallow.
+    m_form->pTextEdit->setPlainText(headerText(m_device));
+    QApplication::restoreOverrideCursor();
+    return QDialog::exec();
+}
