@@ -176,6 +176,8 @@ TEST_F(GeophysicalThread, HeaderWords)
     run(&none);
     EXPECT_TRUE(isBlank("OFFSET"));
     EXPECT_TRUE(isBlank("channel"));
+    run(nullptr); // no trace list set at all
+    EXPECT_TRUE(isBlank("OFFSET"));
 }
 
 TEST_F(GeophysicalThread, EmptyTraceListGivesBlanks)
@@ -361,10 +363,10 @@ TEST(SpectrumAveraging, ShorterSpectraStretchedOntoTheLongest)
     SSWindowSpectra::List spectra;
     spectra.push_back(spectrumOf({ 0, 2, 4, 6 }));
     spectra.push_back(spectrumOf({ 0, 4 })); // read at 0, 0.5, 1 and 1.5: 0, 2, 4, 4
-    const SSWindowSpectra::Spectrum avg = SSSpectrumAttributeRunnable::average(spectra);
+    const SSWindowSpectra::Spectrum avg = SSWindowSpectra::average(spectra);
     ASSERT_EQ(avg.count, 4);
     const float expected[] = { 0, 2, 4, 5 };
     for (int k = 0; k < 4; ++k)
         EXPECT_FLOAT_EQ(avg.values[k], expected[k]) << k;
-    EXPECT_EQ(SSSpectrumAttributeRunnable::average({}).count, 0);
+    EXPECT_EQ(SSWindowSpectra::average({}).count, 0);
 }
