@@ -111,9 +111,8 @@ void BM_PreviewPaint(benchmark::State &state)
         d.preview->firstLayer()->modify();
         d.preview->secondLayer()->modify();
         const auto start = std::chrono::steady_clock::now();
-        QPainter painter(&image);
-        d.preview->view()->render(&painter);
-        painter.end();
+        // Through the viewport's own paint, as on screen: the layer caches only what shows.
+        d.preview->view()->viewport()->render(&image);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     report(state, "preview x" + std::to_string(zoom), seconds);
