@@ -175,7 +175,7 @@ void DBNetworkClientWorker::start(bool autoconnect)
         emit failed();
         return;
     }
-    if (!connectWithRetries(autoconnect ? attemptBound : 1) || !signIn(30000, 5000)) {
+    if (!connectWithRetries(autoconnect ? attemptBound : 1) || signIn(30000, 5000) != Replied) {
         const QString error = d->lastError;
         dropSocket();
         fail(error);
@@ -239,7 +239,7 @@ DBNetworkClientWorker::Outcome DBNetworkClientWorker::exchange(const QByteArray 
 
 // Signs in again on a new connection with the credentials the client holds, resuming the
 // session; a new session finds the database closed, so it is opened again.
-bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
+DBNetworkClientWorker::Outcome DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
 {
     QString login, password;
     {
@@ -248,7 +248,7 @@ bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
         password = d->shared->password;
     }
     if (login.isEmpty() || password.isEmpty())
-        return true;
+        return Replied;
     QUrl query;
     DBUrlQuery::addItem(query, QStringLiteral("query"), "signIn");
     DBUrlQuery::addItem(query, QStringLiteral("login"), login);
@@ -257,32 +257,35 @@ bool DBNetworkClientWorker::signIn(int timeoutOut, int timeoutIn)
     int test = 0;
     const QByteArray payload = payloadOf(query, &test);
     qCDebug(networkLog, "out: signIn");
-    if (exchange(payload, test, timeoutOut, timeoutIn) != Replied)
-        return false;
+    const Outcome sent = exchange(payload, test, timeoutOut, timeoutIn);
+    if (sent != Replied)
+        return sent;
     const QString result = item(d->reply, "result");
     qCDebug(networkLog, "in: signIn result=%s", qPrintable(result));
     if (result != QLatin1String("yes")) {
         d->lastError =
             tr("The project-database server refused the sign-in: %1").arg(item(d->reply, "error"));
-        return false;
+        return Refused;
     }
     const QString session = item(d->reply, "session");
     const bool resumed = session == d->session;
     d->session = session;
     if (resumed || !d->databaseOpen)
-        return true;
+        return Replied;
     QUrl open;
     DBUrlQuery::addItem(open, QStringLiteral("query"), "openDatabase");
     DBUrlQuery::addItem(open, QStringLiteral("login"), login);
     const QByteArray openPayload = payloadOf(open, &test);
     qCDebug(networkLog, "out: openDatabase");
-    if (exchange(openPayload, test, timeoutOut, timeoutIn) != Replied
-        || item(d->reply, "result") == QLatin1String("no")) {
+    const Outcome opened = exchange(openPayload, test, timeoutOut, timeoutIn);
+    if (opened != Replied)
+        return opened;
+    if (item(d->reply, "result") == QLatin1String("no")) {
         d->lastError =
             tr("The project database could not be opened again: %1").arg(item(d->reply, "error"));
-        return false;
+        return Refused;
     }
-    return true;
+    return Replied;
 }
 
 // Keeps track of what later reconnections must restore.
@@ -324,9 +327,15 @@ void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int tim
             ++connections;
             if (!connectOnce())
                 continue;
-            if (!signIn(timeoutOut, timeoutIn)) {
+            const Outcome signedIn = signIn(timeoutOut, timeoutIn);
+            if (signedIn == Refused) {
                 fail(d->lastError);
                 return;
+            }
+            if (signedIn != Replied) {
+                // The new connection failed too: it counts as one more attempt.
+                dropSocket();
+                continue;
             }
         }
         const Outcome outcome = exchange(payload, test, timeoutOut, timeoutIn);

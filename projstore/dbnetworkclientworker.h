@@ -50,12 +50,14 @@ signals:
     void failed();
 
 private:
-    enum Outcome { Replied, NoReply, BadReply };
+    enum Outcome { Replied, NoReply, BadReply, Refused };
 
     bool readSettings();
     bool connectOnce();
     bool connectWithRetries(int attempts);
-    bool signIn(int timeoutOut, int timeoutIn);
+    // Replied when signed in (or nothing to sign in with), Refused by the server, or a
+    // transport failure that another connection may overcome.
+    Outcome signIn(int timeoutOut, int timeoutIn);
     Outcome exchange(const QByteArray &payload, int test, int timeoutOut, int timeoutIn);
     QByteArray payloadOf(const QUrl &query, int *test);
     void noteReply(const QUrl &request);

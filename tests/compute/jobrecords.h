@@ -55,13 +55,16 @@ protected:
     void SetUp() override
     {
         AttributesStoreTest::SetUp();
-        useKeys(fieldRecordKeys());
+        useKeys(projectKeys());
         ASSERT_TRUE(openStore()) << qPrintable(manager->lastError());
         line = addDataset(DBNameSpace::Line, QStringLiteral("L1"));
         words =
             manager->attributeWords(manager->tableFormat(AttributesNameSpace::GeophysicalFormat));
         recordSize = (manager->keysFormat() + words).dataSize(15);
     }
+
+    // The grouping keys of the project: one whole-number word.
+    virtual SSKeysFormat projectKeys() const { return fieldRecordKeys(); }
 
     static QString nameOf(AttributesNameSpace::AttributeType type)
     {

@@ -10,6 +10,7 @@
 #include "spectrumparameters.h"
 #include "ssgeophysicalattributesthread.h"
 #include "sssignalnoiserunnable.h"
+#include "ssspectrumattributerunnable.h"
 #include "sstracewindow.h"
 
 #include <QSemaphore>
@@ -175,6 +176,8 @@ TEST_F(GeophysicalThread, HeaderWords)
     run(&none);
     EXPECT_TRUE(isBlank("OFFSET"));
     EXPECT_TRUE(isBlank("channel"));
+    run(nullptr); // no trace list set at all
+    EXPECT_TRUE(isBlank("OFFSET"));
 }
 
 TEST_F(GeophysicalThread, EmptyTraceListGivesBlanks)
@@ -346,4 +349,24 @@ TEST_F(GeophysicalThread, BusyGlobalPoolDoesNotDelayTheThread)
     EXPECT_EQ(release.available(), 0);
     release.release();
     QThreadPool::globalInstance()->waitForDone();
+}
+
+TEST(SpectrumAveraging, ShorterSpectraStretchedOntoTheLongest)
+{
+    auto spectrumOf = [](std::vector<float> values) {
+        SSWindowSpectra::Spectrum s;
+        s.count = int(values.size());
+        s.values.reset(new float[values.size()]);
+        std::copy(values.begin(), values.end(), s.values.get());
+        return s;
+    };
+    SSWindowSpectra::List spectra;
+    spectra.push_back(spectrumOf({ 0, 2, 4, 6 }));
+    spectra.push_back(spectrumOf({ 0, 4 })); // read at 0, 0.5, 1 and 1.5: 0, 2, 4, 4
+    const SSWindowSpectra::Spectrum avg = SSWindowSpectra::average(spectra);
+    ASSERT_EQ(avg.count, 4);
+    const float expected[] = { 0, 2, 4, 5 };
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FLOAT_EQ(avg.values[k], expected[k]) << k;
+    EXPECT_EQ(SSWindowSpectra::average({}).count, 0);
 }

@@ -39,10 +39,15 @@ protected:
         return static_cast<const DBDataset *>(hub->object(id)->dbObject());
     }
 
-    // The sources point file of a dataset with one bin per offset.
-    void writePoints(int id, const QList<int> &offsets)
+    QString pointFileName(int id, bool receivers) const
     {
-        GeoPointFile file(record(id)->sourcesFileName());
+        return receivers ? record(id)->receiversFileName() : record(id)->sourcesFileName();
+    }
+
+    // A point file of a dataset with one bin per offset.
+    void writePoints(int id, const QList<int> &offsets, bool receivers = false)
+    {
+        GeoPointFile file(pointFileName(id, receivers));
         ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
         QSqlQuery query(*file.database());
         for (int i = 0; i < offsets.size(); ++i)
@@ -52,9 +57,9 @@ protected:
                                        .arg(offsets.at(i))));
     }
 
-    QStringList points(int id) const
+    QStringList points(int id, bool receivers = false) const
     {
-        GeoPointFile file(record(id)->sourcesFileName());
+        GeoPointFile file(pointFileName(id, receivers));
         QStringList result;
         if (!file.open())
             return result;
@@ -149,4 +154,35 @@ TEST_F(RebuilderTest, FailureLeavesEverythingAsItWas)
     EXPECT_EQ(contents(bafName), bafBefore);
     EXPECT_FALSE(QFile::exists(bafName + ".rebuilt"));
     EXPECT_FALSE(manager->inTransaction());
+}
+
+namespace {
+
+// Keys whose first word is a receiver word: the receivers point file keeps the offsets.
+class ReceiverKeysRebuilderTest : public RebuilderTest
+{
+protected:
+    SSKeysFormat projectKeys() const override
+    {
+        SSKeysFormat keys;
+        keys << AttributeWord(DatasetNameSpace::toString(DatasetNameSpace::ReceiverPointWord), 1,
+                              QStringLiteral("Receiver point"));
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(ReceiverKeysRebuilderTest, ReceiversPointFileFollows)
+{
+    ASSERT_TRUE(manager->keysFormat().isReceiverKeys());
+    writePoints(line, { 0, recordSize, 2 * recordSize }, true);
+    const QStringList sources = points(line, false);
+    const AttributesFormat newFormat = widenTable();
+    const int newSize = newFormat.dataSize(15);
+    ASSERT_TRUE(run(newFormat, nullptr));
+    EXPECT_EQ(points(line, true),
+              QStringList({ "10,20,0", QStringLiteral("10,20,%1").arg(newSize),
+                            QStringLiteral("10,20,%1").arg(2 * newSize) }));
+    EXPECT_EQ(points(line, false), sources);
 }

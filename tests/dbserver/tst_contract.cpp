@@ -238,11 +238,11 @@ TEST_P(ContractTest, UpdatesRoundTripEveryType)
 TEST_P(ContractTest, RenameOntoAnExistingNameFails)
 {
     create(Line, "one", p);
-    DBObject *two = create(Line, "two", p);
-    two->setName("one");
-    EXPECT_FALSE(manager->updateObject(two->objectId()));
+    const int two = create(Line, "two", p)->objectId();
+    manager->object(two)->setName("one");
+    EXPECT_FALSE(manager->updateObject(two));
     manager->clearCache();
-    EXPECT_EQ(manager->object(two->objectId())->name(), "two");
+    EXPECT_EQ(manager->object(two)->name(), "two");
 }
 
 TEST_P(ContractTest, RemovalCloneAndDisplayPath)

@@ -64,8 +64,9 @@ TEST_F(DBManagerImplementationTest, CloneCopiesTheContent)
     EXPECT_EQ(clone->traceCount(), 42);
     EXPECT_FALSE(clone->isEnabled());
     EXPECT_EQ(updated.count(), 2); // the clone, then its project
+    const int cloneId = clone->objectId();
     manager->clearCache();
-    EXPECT_EQ(dynamic_cast<DBLine *>(manager->object(clone->objectId()))->traceCount(), 42);
+    EXPECT_EQ(dynamic_cast<DBLine *>(manager->object(cloneId))->traceCount(), 42);
     EXPECT_EQ(manager->createCloneObject(12345, "none", p), nullptr);
 }
 

@@ -453,3 +453,16 @@ TEST_F(AttributesRecordsTest, ApostrophesEverywhere)
     ASSERT_TRUE(cursor.next());
     EXPECT_EQ(cursor.data().value(0).toString(), QStringLiteral("O'Brien"));
 }
+
+TEST_F(AttributesRecordsTest, RecordClauseBindsTheKeysAndHasItsIndex)
+{
+    QVariantList values;
+    EXPECT_EQ(manager->whereClause(5, keys({ 7.0 }), &values),
+              QStringLiteral("WHERE Attributes.ObjId=? AND \"FFID\"=?"));
+    EXPECT_EQ(values, QVariantList({ 5, qlonglong(7) }));
+    QSqlQuery query(manager->database());
+    ASSERT_TRUE(query.exec(QStringLiteral(
+        "SELECT sql FROM sqlite_master WHERE type='index' AND name='ObjIdFFIDIndex'")));
+    ASSERT_TRUE(query.next());
+    EXPECT_TRUE(query.value(0).toString().contains(QStringLiteral("\"FFID\" ASC")));
+}

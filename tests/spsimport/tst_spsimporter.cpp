@@ -15,6 +15,8 @@
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace SpsFixtures;
 using HubSpsNameSpace::defaultFormat;
 
@@ -231,6 +233,31 @@ TEST_F(SpsImporterTest, PointsKeepEveryRecordWithExactCoordinates)
     EXPECT_EQ(byPoint.value(5), QList<QPointF>({ QPointF(500000.0, 6543300.0) }));
     EXPECT_EQ(lineIndex.value(4), 3);
     EXPECT_EQ(lineIndex.value(5), 0);
+}
+
+TEST_F(SpsImporterTest, PointsWithoutCoordinateColumnsAreAllKept)
+{
+    const QString s = textFile("1.sps", join({ source("1"), source("2"), source("3") }));
+    AsciiColumnFormat format;
+    format.addWord(AsciiColumnWord(SpsNameSpace::realWordName(SpsNameSpace::PointNumber), 11, 21));
+    importer.setSFormat(format);
+    importer.setName(Name);
+    importer.setParentId(projectId);
+    importer.setSFileNames({ s });
+    RecordingRequester requester;
+    EXPECT_TRUE(importer.execute(&requester));
+    EXPECT_EQ(requester.texts(ExeMessage::Warning),
+              QStringList("3 points of file 'Line1.s' share their coordinates with other points."));
+
+    GeoPointFile points(file("s"));
+    ASSERT_TRUE(points.open());
+    QList<double> stations;
+    for (const GeoPoint &point : points.points()) {
+        EXPECT_EQ(point.coordinate(), QPointF(0, 0));
+        stations << point.wordValue(0).toDouble();
+    }
+    std::sort(stations.begin(), stations.end());
+    EXPECT_EQ(stations, QList<double>({ 1, 2, 3 }));
 }
 
 TEST_F(SpsImporterTest, RelationsFollowFilesAndLines)

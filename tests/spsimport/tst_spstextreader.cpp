@@ -224,7 +224,7 @@ TEST(SpsTextReader, CodingsConvertInTheCLocale)
         { " a ", GeoNameSpace::TextCoding, QStringLiteral(" a ") },
     };
     for (const Case &c : cases) {
-        const QVariant value = HubSpsTextReader::convert(c.text, c.coding);
+        const QVariant value = HubSpsTextReader::convert(QStringRef(&c.text), c.coding);
         EXPECT_EQ(value, c.value) << qPrintable(c.text) << " " << c.coding;
         EXPECT_EQ(value.isNull(), c.value.isNull()) << qPrintable(c.text);
     }

@@ -3,6 +3,8 @@
 #include <dbbasemap.h>
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 
 HubBasemap::HubBasemap(HubObjectManager *manager, int id)
     : HubObject(manager, id)
@@ -13,10 +15,13 @@ HubBasemap::~HubBasemap() = default;
 bool HubBasemap::open()
 {
     HubObject::open();
-    QPixmap image;
-    if (!image.load(fileName()))
+    // The image file has no extension of its own: its contents tell the format.
+    QImageReader reader(fileName());
+    reader.setDecideFormatFromContent(true);
+    const QImage image = reader.read();
+    if (image.isNull())
         return false;
-    m_pixmap = image;
+    m_pixmap = QPixmap::fromImage(image);
     return true;
 }
 

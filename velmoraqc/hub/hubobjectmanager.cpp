@@ -16,8 +16,9 @@
 
 #include <QAtomicInt>
 #include <QMap>
-#include <QMutex>
 #include <QThread>
+
+#include <mutex>
 
 namespace {
 
@@ -35,7 +36,8 @@ HubObjectManager::ImplementationFactory implementationFactory = noImplementation
 struct HubObjectManagerPrivate
 {
     QAtomicInt currentProjectId = -1;
-    mutable QMutex cacheMutex;
+    // A plain mutex: thread checkers see it, so the cache's guarding can be checked.
+    mutable std::mutex cacheMutex;
     QMap<int, HubObject *> cache;
     DBManager *dbManager = nullptr;
     QString login;
@@ -114,13 +116,13 @@ HubObjectManager::~HubObjectManager()
 
 HubObject *HubObjectManager::cached(int id) const
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     return d->cache.value(id, nullptr);
 }
 
 HubObject *HubObjectManager::cache(int id, HubObject *wrapper)
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     HubObject *first = d->cache.value(id, nullptr);
     if (first && first->dbObject() == wrapper->dbObject()) {
         // The late wrapper was never shared: it dies in the thread that built it.
@@ -139,7 +141,7 @@ HubObject *HubObjectManager::cache(int id, HubObject *wrapper)
 
 bool HubObjectManager::unlink(int id, HubObject *wrapper)
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     if (d->cache.value(id, nullptr) != wrapper)
         return false;
     d->cache.remove(id);
@@ -164,21 +166,32 @@ HubObject *HubObjectManager::object(int id)
         DBObject *record = d->dbManager->object(id);
         if (!record)
             return nullptr;
-        HubObject *wrapper = cached(id);
-        if (wrapper && wrapper->dbObject() == record)
+        if (HubObject *wrapper = validCached(id, record))
             return wrapper;
-        if (wrapper && unlink(id, wrapper))
-            deleteInGuiThread(wrapper);
-        wrapper = createWrapper(record->type(), id);
+        HubObject *wrapper = createWrapper(record->type(), id);
         if (!wrapper)
             return nullptr;
+        // Read before the wrapper is shared: once cached, another thread may delete it.
+        const DBObject *built = wrapper->dbObject();
         wrapper = cache(id, wrapper);
         // Another thread may have removed the record while the wrapper was built.
-        if (d->dbManager->object(id) == wrapper->dbObject())
+        if (d->dbManager->object(id) == built)
             return wrapper;
         if (unlink(id, wrapper))
             deleteInGuiThread(wrapper);
     }
+}
+
+HubObject *HubObjectManager::validCached(int id, const DBObject *record)
+{
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
+    HubObject *wrapper = d->cache.value(id, nullptr);
+    if (!wrapper || wrapper->dbObject() == record)
+        return wrapper;
+    d->cache.remove(id);
+    locker.unlock();
+    deleteInGuiThread(wrapper);
+    return nullptr;
 }
 
 HubObject *HubObjectManager::object(DBNameSpace::ObjectType type, const QString &name, int parentId)
@@ -235,7 +248,7 @@ void HubObjectManager::clear()
     d->dbManager->clearCache();
     QMap<int, HubObject *> wrappers;
     {
-        QMutexLocker locker(&d->cacheMutex);
+        std::unique_lock<std::mutex> locker(d->cacheMutex);
         wrappers.swap(d->cache);
     }
     qDeleteAll(wrappers);
@@ -244,7 +257,7 @@ void HubObjectManager::clear()
 
 QList<int> HubObjectManager::cachedIds() const
 {
-    QMutexLocker locker(&d->cacheMutex);
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
     return d->cache.keys();
 }
 

@@ -32,6 +32,14 @@ GeoFormat fileFormat(const AsciiColumnFormat &format)
                   SpsNameSpace::dataCoding(line));
 }
 
+// Makes the folder, with missing parents; false when it exists already, so that nothing of
+// another object is reused.
+bool createNewFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return QDir().mkpath(info.absolutePath()) && QDir().mkdir(info.absoluteFilePath());
+}
+
 bool isObjectName(const QString &name)
 {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(objectNamePattern));
@@ -126,6 +134,7 @@ bool HubSpsImporter::execute(ExeSignalRequester *requester)
         requester->setProgress(0);
         requester->setIntermediateProgress(0);
     }
+    d->progress = 0;
 
     if (buildDatabasePath()) {
         for (int kind = 0; kind < HubSpsNameSpace::KindCount; ++kind) {
@@ -161,14 +170,12 @@ bool HubSpsImporter::buildDatabasePath()
     if (!isObjectName(d->name))
         return refuse(pathError);
     if (spsExists())
-        return refuse(tr("Failed: cannot register %1 '%2' into database.")
-                          .arg(typeName(RussianNameSpace::Accusative), d->name));
+        return refuse(registrationError());
 
-    // An existing folder belongs to someone else: files of another set must not be reused.
     d->objectFolder = manager->internalPath(DBNameSpace::Sps, d->name, d->parentId);
     if (d->objectFolder.isEmpty()
         || !FileSystemNameSpace::isContainedFolder(d->objectFolder, d->name, manager->filesRoot())
-        || QFileInfo::exists(d->objectFolder) || !QDir().mkpath(d->objectFolder))
+        || !createNewFolder(d->objectFolder))
         return refuse(pathError);
     d->folderCreated = true;
 
@@ -250,11 +257,7 @@ bool HubSpsImporter::registerSps()
     HubObject *object =
         spsExists() ? nullptr : manager->createObject(DBNameSpace::Sps, d->name, d->parentId);
     if (!object || object->typeId() != DBNameSpace::Sps) {
-        report(ExeMessage::Error,
-               tr("Failed: cannot register %1 '%2' into database.")
-                   .arg(typeName(RussianNameSpace::Accusative), d->name));
-        d->hasErrors = true;
-        return false;
+        return refuse(registrationError());
     }
     d->createdObject = object;
     manager->updateObject(object->objectId());
@@ -346,6 +349,12 @@ bool HubSpsImporter::refuse(const QString &message)
     report(ExeMessage::Error, message);
     d->hasErrors = true;
     return false;
+}
+
+QString HubSpsImporter::registrationError() const
+{
+    return tr("Failed: cannot register %1 '%2' into database.")
+        .arg(typeName(RussianNameSpace::Accusative), d->name);
 }
 
 void HubSpsImporter::stepDone()

@@ -61,7 +61,9 @@ private:
     bool spsExists() const;
     // The object's folder if this run made it.
     void removeCreatedFolder();
+    // Reports the error, flags it and answers false.
     bool refuse(const QString &message);
+    QString registrationError() const;
     void stepDone();
     void report(ExeMessage::Type type, const QString &text = QString());
     QString typeName(RussianNameSpace::Case grammaticalCase) const;

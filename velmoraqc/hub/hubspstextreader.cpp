@@ -27,8 +27,9 @@ bool isRecordLine(const QString &line)
 
 HubSpsTextReader::HubSpsTextReader(const AsciiColumnFormat &format)
     : m_format(format)
+    , m_words(format.words())
 {
-    for (const AsciiColumnWord &column : format.words())
+    for (const AsciiColumnWord &column : m_words)
         m_codings << SpsNameSpace::dataCoding(SpsNameSpace::word(column.name()));
 }
 
@@ -56,25 +57,28 @@ int HubSpsTextReader::columnCount() const
     return m_format.count();
 }
 
-QVariant HubSpsTextReader::convert(const QString &text, int coding)
+QVariant HubSpsTextReader::convert(const QStringRef &text, int coding)
 {
+    // Inner blanks fail a number whether or not they are collapsed first, so trimming gives
+    // the simplified text's result without copying the column.
+    const QStringRef number = text.trimmed();
     bool ok = true;
     QVariant value;
     switch (coding) {
     case GeoNameSpace::Int32Coding:
-        value = text.simplified().toInt(&ok);
+        value = number.toInt(&ok);
         break;
     case GeoNameSpace::FloatCoding:
-        value = text.simplified().toFloat(&ok);
+        value = number.toFloat(&ok);
         break;
     case GeoNameSpace::DoubleCoding:
-        value = text.simplified().toDouble(&ok);
+        value = number.toDouble(&ok);
         break;
     case GeoNameSpace::Int64Coding:
-        value = text.simplified().toLongLong(&ok);
+        value = number.toLongLong(&ok);
         break;
     case GeoNameSpace::TextCoding:
-        return text;
+        return text.toString();
     default:
         return QVariant();
     }
@@ -123,7 +127,10 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
 bool HubSpsTextReader::parse(const QString &line, QVector<QVariant> *values) const
 {
     for (int i = 0; i < m_codings.size(); ++i) {
-        const QVariant value = convert(m_format.word(i).value(line), m_codings.at(i));
+        const AsciiColumnWord &word = m_words.at(i);
+        const QStringRef text =
+            word.isValid() ? line.midRef(word.first(), word.width()) : QStringRef();
+        const QVariant value = convert(text, m_codings.at(i));
         if (value.isNull() && m_codings.at(i) & GeoNameSpace::NumberCodings)
             return false;
         (*values)[i] = value;

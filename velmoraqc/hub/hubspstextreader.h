@@ -37,7 +37,7 @@ public:
     int columnCount() const;
 
     // The column text by the coding; a null value when a number does not convert.
-    static QVariant convert(const QString &text, int coding);
+    static QVariant convert(const QStringRef &text, int coding);
 
 private:
     bool parse(const QString &line, QVector<QVariant> *values) const;
@@ -45,6 +45,7 @@ private:
     void warn(const QString &text) const;
 
     AsciiColumnFormat m_format;
+    QVector<AsciiColumnWord> m_words;
     QVector<int> m_codings;
     ExeSignalRequester *m_requester = nullptr;
     std::function<bool()> m_isCancelled;

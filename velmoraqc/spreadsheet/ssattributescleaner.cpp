@@ -6,7 +6,6 @@
 #include "hubdataset.h"
 #include "hubobjectmanager.h"
 #include "ssattributesinspector.h"
-#include "ssattributesjob.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
 
@@ -46,6 +45,7 @@ bool SSAttributesCleaner::execute(ExeSignalRequester *requester)
     const AttributesParameters parameters = manager->parameters(GeophysicalFormat);
     const QString flag = AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
     const int flagIndex = format.index(flag);
+    SSKeysData keys(keysFormat);
     manager->beginTransaction();
     const QList<HubObject *> datasets = HubObjectManager::instance(QString())->objects(
         DBNameSpace::Line | DBNameSpace::Survey, d->objectId, DBNameSpace::AnyState);
@@ -61,8 +61,8 @@ bool SSAttributesCleaner::execute(ExeSignalRequester *requester)
             if (flagIndex >= 0 && row.value(flagIndex).toBool()) {
                 const bool unqualified =
                     SSAttributesInspector::isUnqualified(row, parameters, nullptr);
-                manager->setValue(dataset->objectId(), SSAttributesJob::keysOf(keysFormat, row),
-                                  flag, unqualified, false);
+                keys.fill(row);
+                manager->setValue(dataset->objectId(), keys, flag, unqualified, false);
                 row.setValue(flagIndex, unqualified ? 1 : 0);
             }
             file->add(row);

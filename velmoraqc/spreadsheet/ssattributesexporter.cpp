@@ -3,9 +3,9 @@
 #include "attributesdata.h"
 #include "dbnamespace.h"
 #include "hubobjectmanager.h"
-#include "ssattributesjob.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
+#include "ssjobprogress.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -55,8 +55,8 @@ bool SSAttributesExporter::execute(ExeSignalRequester *requester)
     HubObjectManager *objects = HubObjectManager::instance(QString());
     QTextStream stream(d->device);
     stream.setCodec("UTF-8");
-    SSAttributesJob::Progress progress(requester, manager->recordCount(true));
-    progress.send(0);
+    SSJobProgress progress(requester, manager->recordCount(true));
+    progress.report(0);
 
     QStringList header;
     QList<int> decimals;
@@ -69,7 +69,7 @@ bool SSAttributesExporter::execute(ExeSignalRequester *requester)
 
     const int typeColumn = d->format.index(QStringLiteral("TypeId"));
     SSAttributesQuery cursor(manager, d->format, 0, -1, true, true);
-    for (int rows = 1; cursor.next(); ++rows) {
+    while (cursor.next()) {
         if (isCancelled())
             return true;
         const AttributesData &row = cursor.current();
@@ -86,9 +86,9 @@ bool SSAttributesExporter::execute(ExeSignalRequester *requester)
                                                              decimals.at(i));
         }
         stream << fields.join(tab) << lineEnd;
-        progress.row(rows);
+        progress.advance();
     }
     stream.flush();
-    progress.send(100);
+    progress.report(100);
     return true;
 }

@@ -1,17 +1,11 @@
 #include "ssattributesinspector.h"
 
-#include "dbnamespace.h"
 #include "fuzzycompare.h"
 #include "hubobject.h"
-#include "hubobjectmanager.h"
-#include "ssattributesjob.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
-
-#include <QHash>
-#include <QPair>
-
-#include <memory>
+#include "ssjobprogress.h"
+#include "ssrecordobjects.h"
 
 struct SSAttributesInspectorPrivate
 {
@@ -66,31 +60,28 @@ void SSAttributesInspector::setParameters(const AttributesParameters &parameters
 bool SSAttributesInspector::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    HubObjectManager *objects = HubObjectManager::instance(QString());
-    SSAttributesJob::Progress progress(requester, manager->recordCount(false));
-    progress.send(0);
-    const SSKeysFormat keysFormat = manager->keysFormat();
+    SSJobProgress progress(requester, manager->recordCount(false));
+    progress.report(0);
     const QString flag = AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
     const int name = d->format.index(QStringLiteral("ObjName"));
     const int type = d->format.index(QStringLiteral("TypeId"));
-    QHash<QPair<QString, int>, HubObject *> found;
+    SSRecordObjects objects(d->objectId);
+    SSKeysData keys(manager->keysFormat());
     manager->beginTransaction();
     {
         SSAttributesQuery cursor(manager, d->format, 0, -1, false, false);
-        for (int rows = 1; cursor.next(); ++rows) {
+        while (cursor.next()) {
             const AttributesData &row = cursor.current();
-            const auto key = qMakePair(row.value(name).toString(), row.value(type).toInt());
-            if (!found.contains(key))
-                found.insert(
-                    key,
-                    objects->object(DBNameSpace::ObjectType(key.second), key.first, d->objectId));
-            if (HubObject *object = found.value(key))
-                manager->setValue(object->objectId(), SSAttributesJob::keysOf(keysFormat, row),
-                                  flag, isUnqualified(row, d->parameters, nullptr), false);
-            progress.row(rows);
+            if (HubObject *object =
+                    objects.object(row.value(name).toString(), row.value(type).toInt())) {
+                keys.fill(row);
+                manager->setValue(object->objectId(), keys, flag,
+                                  isUnqualified(row, d->parameters, nullptr), false);
+            }
+            progress.advance();
         }
     }
     manager->commitTransaction(false, false);
-    progress.send(100);
+    progress.report(100);
     return true;
 }

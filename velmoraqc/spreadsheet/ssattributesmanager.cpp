@@ -420,8 +420,10 @@ bool SSAttributesManager::open()
         if (!stored[type - 1])
             format = defaultFormat(d->keysFormat, type);
         if (!updateTableStructure(format, type)) {
+            // Closed again, as after a failed connection: nothing is written back.
             const QString reason = lastError();
-            close(false);
+            connectObjectManager(false);
+            reset();
             return fail(reason);
         }
     }
@@ -448,7 +450,7 @@ bool SSAttributesManager::open()
 
 void SSAttributesManager::close(bool clearTable)
 {
-    Q_UNUSED(clearTable) // the attributes table empties itself on stopped()
+    Q_UNUSED(clearTable) // concerns the attributes table, which is not attached here
     if (!d->connections)
         return;
     for (FormatType type :
@@ -627,6 +629,8 @@ FormatType SSAttributesManager::formatType() const
 
 void SSAttributesManager::setFormatType(FormatType type)
 {
+    if (!validType(type))
+        return;
     d->formatType = type;
     emit updateContents(false);
 }

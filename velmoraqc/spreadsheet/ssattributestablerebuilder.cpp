@@ -33,7 +33,8 @@ struct Dataset
     QString name;
     QString attributesFileName;
     QString pointFileName;
-    std::unique_ptr<GeoPointFile> pointFile;
+    GeoPointFile *pointFile = nullptr;
+    std::unique_ptr<GeoPointFile> ownPointFile; // when the dataset's own one is not open
     bool offsetsUpdated = false;
     bool fileReplaced = false;
 };
@@ -88,11 +89,15 @@ bool SSAttributesTableRebuilder::Private::writeRebuilt(SSAttributesManager *mana
 bool SSAttributesTableRebuilder::Private::updatePointOffsets(Dataset &dataset, int oldSize,
                                                              int newSize)
 {
-    if (!QFile::exists(dataset.pointFileName))
-        return true; // a dataset imported without points keeps no offsets
-    dataset.pointFile.reset(new GeoPointFile(dataset.pointFileName));
-    dataset.offsetsUpdated =
-        dataset.pointFile->open() && updateOffsets(dataset.pointFile.get(), oldSize, newSize);
+    if (!dataset.pointFile->isOpen()) {
+        if (!QFile::exists(dataset.pointFileName))
+            return true; // a dataset imported without points keeps no offsets
+        dataset.ownPointFile.reset(new GeoPointFile(dataset.pointFileName));
+        if (!dataset.ownPointFile->open())
+            return false;
+        dataset.pointFile = dataset.ownPointFile.get();
+    }
+    dataset.offsetsUpdated = updateOffsets(dataset.pointFile, oldSize, newSize);
     return dataset.offsetsUpdated;
 }
 
@@ -123,7 +128,7 @@ void SSAttributesTableRebuilder::Private::undo(std::vector<Dataset> &datasets, i
 {
     for (Dataset &dataset : datasets) {
         if (dataset.offsetsUpdated)
-            updateOffsets(dataset.pointFile.get(), newSize, oldSize);
+            updateOffsets(dataset.pointFile, newSize, oldSize);
         const QString name = dataset.attributesFileName;
         if (dataset.fileReplaced) {
             AttributesFile *file = dataset.object->attributesFile();
@@ -177,9 +182,12 @@ bool SSAttributesTableRebuilder::execute(ExeSignalRequester *requester)
     std::vector<Dataset> datasets;
     for (HubObject *object : objects) {
         const auto *record = static_cast<const DBDataset *>(object->dbObject());
-        Dataset dataset { static_cast<HubDataset *>(object), object->name(),
+        auto *hubDataset = static_cast<HubDataset *>(object);
+        Dataset dataset { hubDataset,
+                          object->name(),
                           record->attributesFileName(),
                           receivers ? record->receiversFileName() : record->sourcesFileName(),
+                          receivers ? hubDataset->receiversFile() : hubDataset->sourcesFile(),
                           nullptr };
         datasets.push_back(std::move(dataset));
     }

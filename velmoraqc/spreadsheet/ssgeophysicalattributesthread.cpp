@@ -122,20 +122,18 @@ void moveoutTimes(int windowId, const TDMoveoutCurveWindowsLayer &curve, const Q
     }
 }
 
-// The collected samples of the listed windows, in table order.
-std::vector<float> windowSamples(const SSTraceWindowTable *table, const QList<int> *windowIds)
+// Calls use(samples, count) for the samples of the listed windows, in table order.
+template<typename Use>
+void forWindowSamples(const SSTraceWindowTable *table, const QList<int> *windowIds, Use use)
 {
-    std::vector<float> all, buffer;
+    std::vector<float> buffer;
     for (const QHash<int, SSTraceWindow> &ranges : *table) {
         for (int id : *windowIds) {
             const auto range = ranges.constFind(id);
-            if (range == ranges.constEnd())
-                continue;
-            const float *samples = range->samples(buffer);
-            all.insert(all.end(), samples, samples + range->count);
+            if (range != ranges.constEnd())
+                use(range->samples(buffer), range->count);
         }
     }
-    return all;
 }
 
 template<typename Runnable> Runnable *intervalRunnable(float sampleInterval)
@@ -280,26 +278,38 @@ float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType 
                                              const SSTraceWindowTable *table,
                                              const QList<int> *windowIds, bool *ok)
 {
-    std::vector<float> samples = windowSamples(table, windowIds);
-    *ok = !samples.empty();
-    if (samples.empty())
-        return 0.0f;
-    const size_t total = samples.size();
+    // Sums run in single precision over the samples in table order; only the median needs
+    // the samples gathered.
+    size_t total = 0;
     float sum = 0.0f;
+    std::vector<float> absolute;
+    forWindowSamples(table, windowIds, [&](const float *x, int count) {
+        total += size_t(count);
+        switch (int(type)) {
+        case 1:
+            for (int i = 0; i < count; ++i)
+                sum += x[i] * x[i];
+            break;
+        case 2:
+            for (int i = 0; i < count; ++i)
+                absolute.push_back(std::fabs(x[i]));
+            break;
+        case 3:
+            for (int i = 0; i < count; ++i)
+                sum += std::fabs(x[i]);
+            break;
+        }
+    });
+    *ok = total > 0;
+    if (total == 0)
+        return 0.0f;
     switch (int(type)) {
     case 1: // root mean square
-        for (float x : samples)
-            sum += x * x;
         return std::sqrt(sum / total);
-    case 2: { // median of the absolute values; the upper middle one for an even count
-        for (float &x : samples)
-            x = std::fabs(x);
-        std::nth_element(samples.begin(), samples.begin() + total / 2, samples.end());
-        return samples[total / 2];
-    }
+    case 2: // median of the absolute values; the upper middle one for an even count
+        std::nth_element(absolute.begin(), absolute.begin() + total / 2, absolute.end());
+        return absolute[total / 2];
     case 3: // mean of the absolute values
-        for (float x : samples)
-            sum += std::fabs(x);
         return sum / total;
     default:
         return 0.0f;
@@ -350,7 +360,7 @@ void SSGeophysicalAttributesThread::writeHeaderWords()
             word = static_cast<const HeaderWordParameters *>(p)->wordName();
         else
             continue;
-        const bool known = !traces()->isEmpty() && !word.isEmpty();
+        const bool known = traces() && !traces()->isEmpty() && !word.isEmpty();
         writeValue(p->name(),
                    known ? traces()->first()->scaleHeaderValue(word)
                          : AttributesData::blankValue().toDouble());

@@ -15,6 +15,13 @@ void SSJobProgress::report(int percent)
         m_requester->setProgress(percent);
 }
 
+void SSJobProgress::begin(int done)
+{
+    m_done = done;
+    m_last = m_total > 0 ? qRound(done * 99.0 / m_total) : 0;
+    report(m_last);
+}
+
 void SSJobProgress::advance()
 {
     setDone(m_done + 1);

@@ -12,6 +12,8 @@ public:
     SSJobProgress(ExeSignalRequester *requester, int total);
 
     void report(int percent);
+    // Reports the progress of the items done before a run resumes; later reports change from it.
+    void begin(int done);
     // One more item done.
     void advance();
     void setDone(int done);

@@ -27,43 +27,12 @@ float SSSpectrumAttributeRunnable::level() const
     return static_cast<const SpectrumParameters *>(parameters())->measurementLevel() * 0.01f;
 }
 
-std::shared_ptr<const SSWindowSpectra::List> SSSpectrumAttributeRunnable::spectra() const
+std::shared_ptr<const SSWindowSpectra::Set> SSSpectrumAttributeRunnable::spectra() const
 {
     if (m_spectra)
         return m_spectra->spectra(windows(), windowIds());
-    return std::make_shared<const SSWindowSpectra::List>(
+    return std::make_shared<const SSWindowSpectra::Set>(
         SSWindowSpectra::compute(windows(), windowIds()));
-}
-
-Spectrum SSSpectrumAttributeRunnable::average(const SSWindowSpectra::List &spectra)
-{
-    Spectrum avg;
-    for (const Spectrum &s : spectra)
-        avg.count = std::max(avg.count, s.count);
-    if (avg.count == 0)
-        return avg;
-    const int n = avg.count;
-    avg.values.reset(new float[size_t(n)]());
-    float *sum = avg.values.get();
-    // Spectrum by spectrum, so each point still sums its values in spectrum order.
-    for (const Spectrum &s : spectra) {
-        if (s.count == n) {
-            for (int k = 0; k < n; ++k)
-                sum[k] += s.values[k];
-            continue;
-        }
-        const double factor = double(s.count) / n;
-        for (int k = 0; k < n; ++k) {
-            const double p = k * factor;
-            const int lo = int(p);
-            const int hi = std::min(lo + 1, s.count - 1);
-            sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
-        }
-    }
-    const float m = float(spectra.size());
-    for (int k = 0; k < n; ++k)
-        sum[k] /= m;
-    return avg;
 }
 
 float SSSpectrumAttributeRunnable::readValue(const Spectrum &spectrum, bool *ok)
@@ -80,9 +49,8 @@ float SSSpectrumAttributeRunnable::readValue(const Spectrum &spectrum, bool *ok)
 
 void SSSpectrumAttributeRunnable::spectrumsAveraging()
 {
-    const Spectrum avg = average(*spectra());
     bool ok = true;
-    const float v = readValue(avg, &ok);
+    const float v = readValue(spectra()->average, &ok);
     writeValue(v, ok);
 }
 
@@ -90,7 +58,8 @@ void SSSpectrumAttributeRunnable::valuesAveraging()
 {
     double sum = 0.0;
     int count = 0;
-    for (const Spectrum &s : *spectra()) {
+    const std::shared_ptr<const SSWindowSpectra::Set> set = spectra();
+    for (const Spectrum &s : set->spectra) {
         bool ok = true;
         const float v = readValue(s, &ok);
         if (ok && !fuzzyCompare(v, blankValue())) {

@@ -18,10 +18,6 @@ public:
     void setSpectra(SSWindowSpectra *spectra) { m_spectra = spectra; }
     void run() override;
 
-    // The mean of the spectra on the longest one's points; shorter ones are stretched by
-    // linear interpolation. No spectra give none.
-    static SSWindowSpectra::Spectrum average(const SSWindowSpectra::List &spectra);
-
 protected:
     float sampleInterval() const { return m_sampleInterval; }
     float level() const;
@@ -29,7 +25,7 @@ protected:
     virtual float value(const float *spectrum, int count, bool *ok) = 0;
 
 private:
-    std::shared_ptr<const SSWindowSpectra::List> spectra() const;
+    std::shared_ptr<const SSWindowSpectra::Set> spectra() const;
     // Smoothing when the parameters ask for it, then value().
     float readValue(const SSWindowSpectra::Spectrum &spectrum, bool *ok);
     void spectrumsAveraging();

@@ -4,6 +4,7 @@
 #include "sstracewindowtable.h"
 
 #include <QMutexLocker>
+#include <algorithm>
 
 namespace {
 
@@ -21,10 +22,11 @@ SSWindowSpectra::Spectrum spectrumOf(const SSTraceWindow &range)
 
 } // namespace
 
-SSWindowSpectra::List SSWindowSpectra::compute(const SSTraceWindowTable *table,
-                                               const QList<int> &windowIds)
+SSWindowSpectra::Set SSWindowSpectra::compute(const SSTraceWindowTable *table,
+                                              const QList<int> &windowIds)
 {
-    List result;
+    Set set;
+    List &result = set.spectra;
     for (int id : windowIds) {
         for (const QHash<int, SSTraceWindow> &ranges : *table) {
             const auto range = ranges.constFind(id);
@@ -35,31 +37,63 @@ SSWindowSpectra::List SSWindowSpectra::compute(const SSTraceWindowTable *table,
                 result.push_back(std::move(s));
         }
     }
-    return result;
+    set.average = average(result);
+    return set;
 }
 
-std::shared_ptr<const SSWindowSpectra::List>
+SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra)
+{
+    Spectrum avg;
+    for (const Spectrum &s : spectra)
+        avg.count = std::max(avg.count, s.count);
+    if (avg.count == 0)
+        return avg;
+    const int n = avg.count;
+    avg.values.reset(new float[size_t(n)]());
+    float *sum = avg.values.get();
+    // Spectrum by spectrum, so each point still sums its values in spectrum order.
+    for (const Spectrum &s : spectra) {
+        if (s.count == n) {
+            for (int k = 0; k < n; ++k)
+                sum[k] += s.values[k];
+            continue;
+        }
+        const double factor = double(s.count) / n;
+        for (int k = 0; k < n; ++k) {
+            const double p = k * factor;
+            const int lo = int(p);
+            const int hi = std::min(lo + 1, s.count - 1);
+            sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
+        }
+    }
+    const float m = float(spectra.size());
+    for (int k = 0; k < n; ++k)
+        sum[k] /= m;
+    return avg;
+}
+
+std::shared_ptr<const SSWindowSpectra::Set>
 SSWindowSpectra::spectra(const SSTraceWindowTable *table, const QList<int> &windowIds)
 {
-    std::promise<std::shared_ptr<const List>> promise;
-    std::shared_future<std::shared_ptr<const List>> future;
+    std::promise<std::shared_ptr<const Set>> promise;
+    std::shared_future<std::shared_ptr<const Set>> future;
     {
         QMutexLocker locker(&m_mutex);
-        const auto found = m_lists.constFind(windowIds);
-        if (found != m_lists.constEnd()) {
+        const auto found = m_sets.constFind(windowIds);
+        if (found != m_sets.constEnd()) {
             future = found.value();
             locker.unlock();
             return future.get();
         }
         future = promise.get_future().share();
-        m_lists.insert(windowIds, future);
+        m_sets.insert(windowIds, future);
     }
-    promise.set_value(std::make_shared<const List>(compute(table, windowIds)));
+    promise.set_value(std::make_shared<const Set>(compute(table, windowIds)));
     return future.get();
 }
 
 void SSWindowSpectra::clear()
 {
     QMutexLocker locker(&m_mutex);
-    m_lists.clear();
+    m_sets.clear();
 }

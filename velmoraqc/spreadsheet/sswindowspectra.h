@@ -11,9 +11,9 @@
 class SSTraceWindowTable;
 struct SSTraceWindow;
 
-// The amplitude spectra of the ranges of a list of windows on one seismogram. The four spectrum
-// attributes of a seismogram usually name the same windows: the spectra are made once per id
-// list, by the first runnable that asks, and shared while the window table stays.
+// The amplitude spectra of the ranges of a list of windows on one seismogram and their mean. The
+// four spectrum attributes of a seismogram usually name the same windows: the spectra are made
+// once per id list, by the first runnable that asks, and shared while the window table stays.
 class SSWindowSpectra
 {
 public:
@@ -23,20 +23,29 @@ public:
         int count = 0;
     };
     using List = std::vector<Spectrum>;
+    // The spectra of the ranges of some windows and their mean.
+    struct Set
+    {
+        List spectra;
+        Spectrum average;
+    };
 
     // The spectra of every range of the listed windows, in id order, clipped to their traces;
     // ranges with no sample inside their trace give none.
-    static List compute(const SSTraceWindowTable *table, const QList<int> &windowIds);
+    static Set compute(const SSTraceWindowTable *table, const QList<int> &windowIds);
+    // The mean of the spectra on the longest one's points; shorter ones are stretched by linear
+    // interpolation. No spectra give none.
+    static Spectrum average(const List &spectra);
 
     // compute() once per id list; callers asking for a list being made wait for it.
-    std::shared_ptr<const List> spectra(const SSTraceWindowTable *table,
-                                        const QList<int> &windowIds);
+    std::shared_ptr<const Set> spectra(const SSTraceWindowTable *table,
+                                       const QList<int> &windowIds);
     // Forgets every list (the table changes).
     void clear();
 
 private:
     QMutex m_mutex;
-    QHash<QList<int>, std::shared_future<std::shared_ptr<const List>>> m_lists;
+    QHash<QList<int>, std::shared_future<std::shared_ptr<const Set>>> m_sets;
 };
 
 #endif // SSWINDOWSPECTRA_H

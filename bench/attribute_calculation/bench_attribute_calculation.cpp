@@ -1,0 +1,368 @@
+// The attribute calculation end to end on a survey written to disk: a SEG-Y file of shots of
+// 480 traces of 2000 samples at 2 ms, its trace-header file and sort indexes, and the project's
+// attributes database, with the AGC + band-pass job off and on. In the same run the parts are
+// timed alone over the same records: trace reading, processing, the attribute threads, and the
+// bare FFTW transforms of the attribute windows on one thread; database and attribute-file
+// writes are the rest of the whole. VELMORA_BENCH_RECORDS sets the number of shots (200).
+
+#include "amplitudeparameters.h"
+#include "attributesdata.h"
+#include "datasetyindexfile.h"
+#include "dbdataset.h"
+#include "dbmanager.h"
+#include "dbmanagerlocalimplementation.h"
+#include "dbobject.h"
+#include "dbproject.h"
+#include "ffthelper.h"
+#include "hubobjectmanager.h"
+#include "jagcprocedure.h"
+#include "jbpfprocedure.h"
+#include "jflow.h"
+#include "signalnoiseparameters.h"
+#include "spectrumparameters.h"
+#include "ssattributescalculator.h"
+#include "ssattributesmanager.h"
+#include "ssgeophysicalattributesthread.h"
+#include "sstechnicalattributesthread.h"
+#include "sstracewindowtable.h"
+#include "tdmoveoutcurvewindowslayer.h"
+#include "tdobjectmanager.h"
+#include "tdquadranglewindowslayer.h"
+#include "tdwindowsobject.h"
+#include "windowsparameters.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int TracesPerRecord = 480;
+constexpr int Samples = 2000;
+constexpr int Interval = 2000; // microseconds
+const QList<int> StoredWindows { 1, 2, 3, 4 };
+
+int records()
+{
+    const int n = qEnvironmentVariableIntValue("VELMORA_BENCH_RECORDS");
+    return n > 0 ? n : 200;
+}
+
+double seconds(Clock::time_point from)
+{
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+template<typename T> void putBigEndian(QByteArray &bytes, int position, T value)
+{
+    qToBigEndian(value, bytes.data() + position);
+}
+
+// Big-endian IEEE SEG-Y written trace by trace; headers: FFID at 9, channel at 13, offset at 37.
+bool writeSegy(const QString &path, int shots, QVector<qint32> *mhd)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QByteArray(3200, '@'));
+    QByteArray binary(400, '\0');
+    putBigEndian<qint16>(binary, 16, Interval);
+    putBigEndian<qint16>(binary, 20, Samples);
+    putBigEndian<qint16>(binary, 24, 5);
+    file.write(binary);
+    std::mt19937 generator(3);
+    std::normal_distribution<float> noise(0.0f, 0.2f);
+    QByteArray trace(240 + 4 * Samples, '\0');
+    for (int ffid = 1; ffid <= shots; ++ffid) {
+        for (int channel = 1; channel <= TracesPerRecord; ++channel) {
+            const qint32 offset = 10 * channel;
+            putBigEndian<qint32>(trace, 8, ffid);
+            putBigEndian<qint32>(trace, 12, channel);
+            putBigEndian<qint32>(trace, 36, offset);
+            for (int i = 0; i < Samples; ++i) {
+                const double time = i * Interval * 1e-6;
+                double v = noise(generator);
+                for (double t0 : { 0.8, 1.6, 2.4 }) {
+                    const double tau = time - std::sqrt(t0 * t0 + std::pow(offset / 2500.0, 2));
+                    v += std::exp(-tau * tau * 2000.0) * std::cos(2 * M_PI * 30 * tau);
+                }
+                const float sample = float(v);
+                quint32 bits = 0;
+                std::memcpy(&bits, &sample, 4);
+                putBigEndian<quint32>(trace, 240 + 4 * i, bits);
+            }
+            if (file.write(trace) != trace.size())
+                return false;
+            *mhd << ffid << channel << offset;
+        }
+    }
+    return true;
+}
+
+DatasetHeader segyHeader()
+{
+    DatasetHeader header;
+    for (auto [name, position] :
+         { std::pair<const char *, int> { "FFID", 8 }, { "CHAN", 12 }, { "OFFSET", 36 } }) {
+        DatasetHeaderWord word;
+        word.setName(name);
+        word.setPosition(position);
+        word.setDataCoding(DatasetNameSpace::Integer4Coding);
+        header.append(word);
+    }
+    return header;
+}
+
+void openWindows()
+{
+    TDObjectManager *manager = TDObjectManager::createInstance();
+    auto create = [manager](int id, WindowNameSpace::Type kind) {
+        auto *w = static_cast<TDWindowsObject *>(manager->createObject(8, id));
+        w->setKind(kind);
+        w->setLimitationType(WindowNameSpace::OffsetLimitation);
+        return w;
+    };
+    const double far = 10 * TracesPerRecord + 100;
+    static_cast<TDQuadrangleWindowsLayer *>(create(1, WindowNameSpace::Quadrangle)->layer())
+        ->setVertices({ { 0, 400000 }, { far, 400000 }, { far, 1400000 }, { 0, 1400000 } });
+    static_cast<TDQuadrangleWindowsLayer *>(create(2, WindowNameSpace::Quadrangle)->layer())
+        ->setVertices({ { 0, 1500000 }, { far, 1700000 }, { far, 2700000 }, { 0, 2500000 } });
+    for (int id : { 3, 4 }) {
+        auto *curve = static_cast<TDMoveoutCurveWindowsLayer *>(
+            create(id, WindowNameSpace::MoveoutCurve)->layer());
+        curve->setWaveVelocity(0.0025);
+        curve->setTimeZero(id == 3 ? 1000000 : 2000000);
+        curve->setTimeWindowSize(1000000);
+        curve->setLimitations(0, far);
+    }
+}
+
+// A project store with one line written to disk and its attribute records.
+class Survey
+{
+public:
+    explicit Survey(int shots)
+        : shots(shots)
+    {
+        DBManager *store = DBManager::instance();
+        auto *local = new DBManagerLocalImplementation(store);
+        local->setDatabaseName(QStringLiteral("store.sqlite"));
+        store->setImplementation(local);
+        store->setDatabasePath(dir.path());
+        store->setSafeMode(true);
+        store->open();
+        hub = HubObjectManager::instance(QString());
+        DBObject *project = store->createObject(DBNameSpace::Project, QStringLiteral("P"), 0);
+        projectId = project->objectId();
+        hub->setCurrentProjectId(projectId);
+        const QString attributes = static_cast<DBProject *>(project)->attributesFileName();
+        QDir().mkpath(QFileInfo(attributes).absolutePath());
+        SSKeysFormat keys;
+        keys << AttributeWord(QStringLiteral("FFID"), 1, QStringLiteral("Field record"));
+        SSAttributesManager::writeKeysFormat(attributes, keys);
+        manager = SSAttributesManager::instance(QString());
+        manager->setFileName(attributes);
+        manager->open();
+
+        auto *line = static_cast<DBDataset *>(
+            store->createObject(DBNameSpace::Line, QStringLiteral("L1"), projectId));
+        lineId = line->objectId();
+        QDir().mkpath(line->internalPath());
+        QVector<qint32> mhd;
+        const QString segy = dir.filePath(QStringLiteral("L1.sgy"));
+        writeSegy(segy, shots, &mhd);
+        QFile header(QDir(line->internalPath()).filePath(QStringLiteral("L1.mhd")));
+        header.open(QIODevice::WriteOnly);
+        header.write(reinterpret_cast<const char *>(mhd.constData()), mhd.size() * 4);
+        header.close();
+        line->setFileName(segy);
+        line->setTraceCount(shots * TracesPerRecord);
+        line->setSampleCount(Samples);
+        line->setSampleRate(Interval);
+        line->setDataCoding(DatasetNameSpace::IeeeFloatCoding);
+        line->setHeader(segyHeader());
+        line->setAmplitude(1.0f);
+        store->updateObject(lineId);
+
+        words =
+            manager->attributeWords(manager->tableFormat(AttributesNameSpace::GeophysicalFormat));
+        const int recordSize = (manager->keysFormat() + words).dataSize(15);
+        manager->beginTransaction();
+        for (int k = 0; k < shots; ++k) {
+            SSKeysData key(manager->keysFormat());
+            key.setValue(0, k + 1);
+            manager->insert(lineId, key, AttributesData(words), k * recordSize,
+                            QStringLiteral("FFID %1").arg(k + 1));
+        }
+        manager->commitTransaction(false, false);
+        for (AttributeWordParameters *p :
+             manager->parameters(AttributesNameSpace::GeophysicalFormat)) {
+            if (auto *w = dynamic_cast<WindowsParameters *>(p))
+                w->setWindowIds(StoredWindows);
+        }
+        // The sort indexes, as the import builds them.
+        DatasetYIndexFile reader(lineId);
+        bool needBuild = false;
+        if (reader.open(QStringLiteral("FFID 1"), &needBuild) && needBuild)
+            reader.buildIndexes();
+        reader.close();
+    }
+
+    ~Survey()
+    {
+        SSAttributesManager::deleteInstance();
+        HubObjectManager::deleteInstance();
+        DBManager::deleteInstance();
+    }
+
+    QTemporaryDir dir;
+    int shots;
+    HubObjectManager *hub = nullptr;
+    SSAttributesManager *manager = nullptr;
+    int projectId = -1;
+    int lineId = -1;
+    AttributesFormat words;
+};
+
+DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)
+{
+    DatasetTraceList traces;
+    if (reader.open(QStringLiteral("FFID %1").arg(ffid)) && reader.execute())
+        traces = reader.traces();
+    reader.close();
+    return traces;
+}
+
+void BM_AttributeCalculation(benchmark::State &state)
+{
+    const bool processing = state.range(0) != 0;
+    openWindows();
+    Survey survey(records());
+    SSAttributesManager *manager = survey.manager;
+    JAgcProcedure agc;
+    JBpfProcedure bpf;
+    agc.setSampleInterval(Interval);
+    agc.setAmplitude(1.0f);
+    JProcedures procedures;
+    procedures << &agc << &bpf;
+
+    double whole = 0, reading = 0, processingTime = 0, attributes = 0, bare = 0;
+    for (auto _ : state) {
+        SSAttributesCalculator job;
+        job.setObjectId(survey.projectId);
+        job.setFormat(manager->tableFormat(AttributesNameSpace::GeophysicalFormat));
+        job.setParameters(manager->parameters(AttributesNameSpace::GeophysicalFormat),
+                          AttributesNameSpace::GeophysicalFormat);
+        job.setParameters(manager->parameters(AttributesNameSpace::TechnicalFormat),
+                          AttributesNameSpace::TechnicalFormat);
+        job.setProcedures(procedures);
+        job.setApplyProcessing(processing);
+        auto start = Clock::now();
+        job.execute(nullptr);
+        whole += seconds(start);
+
+        // The parts alone over the same records.
+        DatasetYIndexFile reader(survey.lineId);
+        JFlow flow;
+        SSGeophysicalAttributesThread geophysical;
+        SSTechnicalAttributesThread technical;
+        const AttributesFormat format =
+            manager->tableFormat(AttributesNameSpace::GeophysicalFormat);
+        const AttributesParameters geo =
+            manager->parameters(AttributesNameSpace::GeophysicalFormat);
+        const AttributesParameters tech = manager->parameters(AttributesNameSpace::TechnicalFormat);
+        geophysical.setFormat(&format);
+        geophysical.setParameters(&geo);
+        technical.setFormat(&format);
+        technical.setParameters(&tech);
+        FftHelper::RealBuffer in = FftHelper::allocReal(8192);
+        FftHelper::ComplexBuffer out = FftHelper::allocComplex(8192);
+        for (int ffid = 1; ffid <= survey.shots; ++ffid) {
+            start = Clock::now();
+            DatasetTraceList traces = readRecord(reader, ffid);
+            reading += seconds(start);
+            if (processing) {
+                start = Clock::now();
+                flow.setProcedures(procedures);
+                flow.setTraces(&traces);
+                flow.execute(nullptr);
+                traces.clear();
+                traces = flow.outputTraces();
+                processingTime += seconds(start);
+            }
+            AttributesData record(manager->keysFormat() + survey.words);
+            start = Clock::now();
+            for (SSAttributesThread *thread :
+                 std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+                thread->setTraces(&traces);
+                thread->setSampleRate(Interval);
+                thread->setSampleCount(Samples);
+                thread->setData(&record);
+                thread->start();
+            }
+            geophysical.wait();
+            technical.wait();
+            attributes += seconds(start);
+
+            start = Clock::now();
+            SSTraceWindowTable table;
+            for (int id : StoredWindows)
+                SSGeophysicalAttributesThread::windowTimes(
+                    static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id)),
+                    &traces, Interval, Samples, &table);
+            for (const QHash<int, SSTraceWindow> &ranges : qAsConst(table)) {
+                for (const SSTraceWindow &range : ranges) {
+                    const int count = range.clippedCount();
+                    const int nfft = FftHelper::nextPowerOfTwo(2 * count);
+                    std::copy(range.data + range.clippedStart(),
+                              range.data + range.clippedStart() + count, in.get());
+                    std::fill(in.get() + count, in.get() + nfft, 0.0f);
+                    FftHelper::instance()->forward(nfft, in.get(), out.get());
+                }
+            }
+            bare += seconds(start);
+            traces.clear();
+        }
+        state.SetIterationTime(whole);
+    }
+    const double n = double(survey.shots) * double(state.iterations());
+    state.counters["records_per_s"] = n / whole;
+    state.counters["reading_s_per_record"] = reading / n;
+    state.counters["processing_s_per_record"] = processingTime / n;
+    state.counters["attributes_s_per_record"] = attributes / n;
+    state.counters["writes_s_per_record"] =
+        std::max(0.0, whole - reading - processingTime - attributes) / n;
+    state.counters["ratio_attributes_to_bare_spectra"] = attributes / bare;
+    state.counters["cores"] = QThread::idealThreadCount();
+    TDObjectManager::deleteInstance();
+}
+
+BENCHMARK(BM_AttributeCalculation)
+    ->ArgName("processing")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,204 @@
+// SPS import of a synthetic survey against a plain line pass over the same files.
+// The survey size scales with VELMORA_SPS_BENCH_SCALE (1 = 1,000,000 R, 100,000 S and
+// 3,000,000 X records, about 330 MB of text).
+
+#include <dbmanager.h>
+#include <dbmanagerlocalimplementation.h>
+#include <hubobject.h>
+#include <hubobjectmanager.h>
+#include <hubspsimporter.h>
+#include <hubspsnamespace.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Survey
+{
+    QStringList r, s, x;
+    qint64 bytes = 0;
+};
+
+double scale()
+{
+    bool ok = false;
+    const double value = qEnvironmentVariable("VELMORA_SPS_BENCH_SCALE").toDouble(&ok);
+    return ok && value > 0 ? value : 1.0;
+}
+
+void writeLines(const QString &path, int count, const std::function<QByteArray(int)> &line,
+                Survey *survey)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QByteArray block;
+    for (int i = 0; i < count; ++i) {
+        block += line(i);
+        block += "\r\n";
+        if (block.size() > (1 << 20)) {
+            file.write(block);
+            block.clear();
+        }
+    }
+    file.write(block);
+    survey->bytes += file.size();
+}
+
+// Receivers on lines 50 m apart with stations every 25 m; each source shoots 30 channels.
+Survey writeSurvey(const QString &folder)
+{
+    const double k = scale();
+    const int receivers = int(1000000 * k), sources = int(100000 * k), relations = int(3000000 * k);
+    Survey survey;
+    survey.r << folder + QStringLiteral("/survey.rps");
+    survey.s << folder + QStringLiteral("/survey.sps");
+    survey.x << folder + QStringLiteral("/survey.xps");
+    auto point = [](char kind, int line, int station, double x, double y) {
+        return QStringLiteral("%1%2%3%4%5%6%7")
+            .arg(QLatin1Char(kind))
+            .arg(line, 10)
+            .arg(station, 10)
+            .arg(QStringLiteral("1G1   0 0.0   0 0 0.0"), -25)
+            .arg(x, 9, 'f', 1)
+            .arg(y, 10, 'f', 1)
+            .arg(12.5, 6, 'f', 1)
+            .toLatin1();
+    };
+    writeLines(
+        survey.r.first(), receivers,
+        [&](int i) {
+            return point('R', 1000 + i / 1000, i % 1000, 500000.0 + 25.0 * (i % 1000),
+                         6500000.0 + 50.0 * (i / 1000));
+        },
+        &survey);
+    writeLines(
+        survey.s.first(), sources,
+        [&](int i) {
+            return point('S', 5000 + i / 500, i % 500, 500012.5 + 50.0 * (i % 500),
+                         6500025.0 + 100.0 * (i / 500));
+        },
+        &survey);
+    writeLines(
+        survey.x.first(), relations,
+        [&](int i) {
+            const int shot = i / 30, line = i % 30;
+            return QStringLiteral("X%1%2%3%4%5%6%7%8%9%10%11%12%13")
+                .arg(QStringLiteral("T1"), -6)
+                .arg(shot % 100000000, 8)
+                .arg(QStringLiteral("1V"))
+                .arg(5000 + shot / 500, 10)
+                .arg(shot % 500, 10)
+                .arg(1)
+                .arg(line * 40 + 1, 5)
+                .arg(line * 40 + 40, 5)
+                .arg(1)
+                .arg(1000 + line, 10)
+                .arg(1, 10)
+                .arg(40, 10)
+                .arg(1)
+                .toLatin1();
+        },
+        &survey);
+    return survey;
+}
+
+double linePass(const Survey &survey)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 lines = 0;
+    for (const QStringList &files : { survey.r, survey.s, survey.x }) {
+        for (const QString &path : files) {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            char buffer[512];
+            while (file.readLine(buffer, sizeof buffer) > 0)
+                ++lines;
+        }
+    }
+    benchmark::DoNotOptimize(lines);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+DBManagerImplementation *localStore(DBManager *manager)
+{
+    auto *store = new DBManagerLocalImplementation(manager);
+    store->setDatabaseName(QStringLiteral("bench.sqlite"));
+    return store;
+}
+
+double peakRssMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void BM_SpsImportAgainstLinePass(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const Survey survey = writeSurvey(dir.path());
+    HubObjectManager::setImplementationFactory(localStore);
+    HubObjectManager *manager = HubObjectManager::instance(dir.filePath(QStringLiteral("db")));
+    QDir().mkpath(dir.filePath(QStringLiteral("db")));
+    if (!manager->open()) {
+        state.SkipWithError("cannot open the project store");
+        return;
+    }
+    const int project =
+        manager->createObject(DBNameSpace::Project, QStringLiteral("Bench"), -1)->objectId();
+    double lineSeconds = 0, importSeconds = 0;
+    int run = 0;
+    for (auto _ : state) {
+        lineSeconds = linePass(survey);
+        QElapsedTimer timer;
+        timer.start();
+        HubSpsImporter importer;
+        importer.setName(QStringLiteral("Survey %1").arg(run++));
+        importer.setParentId(project);
+        importer.setRFileNames(survey.r);
+        importer.setSFileNames(survey.s);
+        importer.setXFileNames(survey.x);
+        importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
+        importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
+        importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+        importer.execute(nullptr);
+        importSeconds = timer.nsecsElapsed() / 1e9;
+        if (!importer.createdObject())
+            state.SkipWithError("import failed");
+    }
+    state.counters["text_mb"] = survey.bytes / 1e6;
+    state.counters["line_pass_s"] = lineSeconds;
+    state.counters["import_s"] = importSeconds;
+    state.counters["import_per_line_pass"] = importSeconds / lineSeconds;
+    state.counters["peak_rss_mb"] = peakRssMb();
+    HubObjectManager::deleteInstance();
+    HubObjectManager::setImplementationFactory(nullptr);
+}
+
+BENCHMARK(BM_SpsImportAgainstLinePass)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("peak RSS: %.1f MB\n", peakRssMb());
+    return 0;
+}

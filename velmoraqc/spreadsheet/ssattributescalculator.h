@@ -1,0 +1,45 @@
+#ifndef SSATTRIBUTESCALCULATOR_H
+#define SSATTRIBUTESCALCULATOR_H
+
+#include "attributesformat.h"
+#include "attributesnamespace.h"
+#include "attributesparameters.h"
+#include "exeabstractexecutor.h"
+#include "jprocedures.h"
+
+// Computes the attributes of the attribute records of a range of rows: reads each seismogram,
+// optionally processes it, runs the geophysical and technical threads over it at once, flags
+// values outside their limits and stores the record. A cancel pauses at the next record with
+// startRow() on the first row not processed. Quality coefficients that ask for it are
+// normalised after a run that reached its end.
+class SSAttributesCalculator : public ExeAbstractExecutor
+{
+public:
+    SSAttributesCalculator();
+    ~SSAttributesCalculator() override;
+
+    void setObjectId(int id);
+    void setApplyProcessing(bool apply);
+    // The columns read: the table format of the geophysical attributes.
+    void setFormat(const AttributesFormat &format);
+    // Shared with their owner; type 1 geophysical, 2 technical, others ignored.
+    void setParameters(const AttributesParameters &parameters,
+                       AttributesNameSpace::FormatType type);
+    // Shared, not owned; their sample interval and amplitude are set for each dataset.
+    void setProcedures(const JProcedures &procedures);
+    void setStartRow(int row);
+    // Rows to process; 0 or less: up to the last one.
+    void setRowCount(int count);
+    int startRow() const;
+
+    // False, with an error message, when a seismogram cannot be read; the rows before it are
+    // stored and startRow() stays on it.
+    bool execute(ExeSignalRequester *requester) override;
+
+private:
+    struct Private;
+    class Run;
+    Private *d;
+};
+
+#endif // SSATTRIBUTESCALCULATOR_H
