@@ -2,6 +2,7 @@
 #include "hubdatasetpointszoomvalidator.h"
 #include "hubspspointslayer.h"
 #include "hubspspointszoomvalidator.h"
+#include "pointfixtures.h"
 
 #include <geopointfile.h>
 #include <rectfunctions.h>
@@ -11,33 +12,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QTemporaryDir>
-
-#include <memory>
-
-namespace {
-
-// A point file holding the points, served for every scale factor.
-std::unique_ptr<GeoPointFile> pointFile(const QString &path, const QList<QPointF> &coordinates)
-{
-    auto file = std::make_unique<GeoPointFile>(path);
-    EXPECT_TRUE(file->open()) << qPrintable(file->lastError());
-    EXPECT_TRUE(file->setFormat(GeoFormat {
-        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) }));
-    QList<GeoPoint> points;
-    for (int i = 0; i < coordinates.size(); ++i) {
-        GeoPoint point(coordinates.at(i));
-        point.setWordValues({ i });
-        points << point;
-    }
-    QRectF all;
-    for (const QPointF &c : coordinates)
-        all |= QRectF(c, QSizeF(1, 1));
-    EXPECT_TRUE(file->addPoints(points, all, 0.0, GeoPointFile::maximumFactor()))
-        << qPrintable(file->lastError());
-    return file;
-}
-
-} // namespace
 
 TEST(HubPointsRects, UpRectAndQuadrate)
 {

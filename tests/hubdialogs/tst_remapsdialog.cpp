@@ -401,6 +401,7 @@ TEST_F(RemapsDialogTest, RefusedUpdateKeepsTheEditorOpen)
     EXPECT_TRUE(files.boxes.first().text.contains(QStringLiteral("'Renamed'")));
     EXPECT_EQ(list(dialog)->currentRow(), 0);
     EXPECT_EQ(column(table(dialog), 0), names(twoWords));
+    EXPECT_EQ(storedTemplates().keys(), QStringList({ "A" }));
 
     store->refuseUpdates = false;
     click(dialog, "pPushButtonOk");

@@ -156,3 +156,12 @@ TEST(HubViewEbcdicDialog, ShortDeviceShowsBlanks)
         expected << QString(80, QLatin1Char(' '));
     EXPECT_EQ(HubViewEbcdicDialog::headerText(&buffer), expected.join(QStringLiteral("\r\n")));
 }
+
+TEST(HubViewEbcdicDialog, CyrillicLettersOfTheHeaderShowAsSuch)
+{
+    // Code page 1025 letters of the conversion table: 0x77 "а", 0x78 "б", 0xB8 "Ю".
+    QByteArray file = QByteArray("\x77\x78\xB8", 3) + QByteArray(3197, '\x40');
+    QBuffer buffer(&file);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(HubViewEbcdicDialog::headerText(&buffer).startsWith(QStringLiteral("абЮ ")));
+}

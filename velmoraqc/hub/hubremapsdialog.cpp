@@ -584,9 +584,7 @@ bool HubRemapsDialog::saveTemplates()
         QListWidgetItem *item = d->pListWidgetTemplates->item(i);
         const QString name = item->text();
         HubObject *object = manager->object(item->data(Qt::UserRole).toInt());
-        if (object && object->typeId() == DBNameSpace::Body)
-            object->setName(name);
-        else
+        if (!object || object->typeId() != DBNameSpace::Body)
             object = manager->createObject(DBNameSpace::Body, name, -1);
         if (!object) {
             showError(tr("Cannot save remap template '%1'").arg(name));
@@ -595,9 +593,17 @@ bool HubRemapsDialog::saveTemplates()
         // A retry must update this object rather than create another.
         item->setData(Qt::UserRole, object->objectId());
         auto *body = static_cast<HubBody *>(object);
+        const QString oldName = body->name();
+        const DBNameSpace::BodyType oldType = body->dataType();
+        const QString oldData = body->data();
+        body->setName(name);
         body->setDataType(DBNameSpace::RemapTemplateBody);
         body->setData(headerData(d->headers.at(i)));
         if (!manager->updateObject(object->objectId())) {
+            // The cached record keeps what the store holds.
+            body->setName(oldName);
+            body->setDataType(oldType);
+            body->setData(oldData);
             showError(tr("Cannot save remap template '%1'").arg(name));
             return false;
         }

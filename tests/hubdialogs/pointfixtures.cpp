@@ -1,0 +1,24 @@
+#include "pointfixtures.h"
+
+#include <gtest/gtest.h>
+
+std::unique_ptr<GeoPointFile> pointFile(const QString &path, const QList<QPointF> &coordinates)
+{
+    auto file = std::make_unique<GeoPointFile>(path);
+    EXPECT_TRUE(file->open()) << qPrintable(file->lastError());
+    EXPECT_TRUE(file->setFormat(GeoFormat {
+        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) }));
+    if (coordinates.isEmpty())
+        return file;
+    QList<GeoPoint> points;
+    QRectF all;
+    for (int i = 0; i < coordinates.size(); ++i) {
+        GeoPoint point(coordinates.at(i));
+        point.setWordValues({ i });
+        points << point;
+        all |= QRectF(coordinates.at(i), QSizeF(1, 1));
+    }
+    EXPECT_TRUE(file->addPoints(points, all, 0.0, GeoPointFile::maximumFactor()))
+        << qPrintable(file->lastError());
+    return file;
+}
