@@ -183,7 +183,7 @@ void DBServer::processNext()
             continue;
         const QString test = item(pending.request, "test");
         if (item(pending.request, "query") == QLatin1String("signIn")) {
-            signIn(connection, pending.request);
+            signIn(connection, pending.request, pending.text);
             continue;
         }
         DBServerSession *session = connection->session();
@@ -209,7 +209,7 @@ void DBServer::processNext()
     }
 }
 
-void DBServer::signIn(DBServerConnection *connection, const QUrl &request)
+void DBServer::signIn(DBServerConnection *connection, const QUrl &request, const QString &text)
 {
     const QString login = item(request, "login");
     const QString token = item(request, "session");
@@ -221,6 +221,11 @@ void DBServer::signIn(DBServerConnection *connection, const QUrl &request)
         m_busy = false;
         log(QStringLiteral("sign-in of %1 from %2 %3")
                 .arg(login, peer, accepted ? "accepted" : "refused"));
+        // A client that waited too long sent the same sign-in again: this answer serves it.
+        for (int i = m_queue.size() - 1; i >= 0; --i) {
+            if (m_queue.at(i).connection == guard && m_queue.at(i).text == text)
+                m_queue.removeAt(i);
+        }
         if (guard) {
             if (!accepted) {
                 send(guard, answer(false, tr("Wrong login or password")), test);

@@ -38,7 +38,7 @@ private:
     void receive(DBServerConnection *connection);
     void drop(DBServerConnection *connection, const QString &reason);
     void processNext();
-    void signIn(DBServerConnection *connection, const QUrl &request);
+    void signIn(DBServerConnection *connection, const QUrl &request, const QString &text);
     QUrl dispatch(DBServerSession *session, const QUrl &request);
     QUrl databaseRequest(DBServerSession *session, const QString &query, const QUrl &request);
     DBManager *store(const QString &login, QString *error);

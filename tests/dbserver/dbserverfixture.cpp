@@ -121,7 +121,8 @@ bool DBServerFixture::signInClient()
     DBUrlQuery::addItem(request, QStringLiteral("query"), "signIn");
     DBUrlQuery::addItem(request, QStringLiteral("login"), login);
     DBUrlQuery::addItem(request, QStringLiteral("password"), password);
-    const QUrl reply = client->execute(request, true, 30000, 5000);
+    // A busy machine may take long for the key derivation: the sign-in waits longer.
+    const QUrl reply = client->execute(request, true, 30000, 30000);
     if (DBUrlQuery::itemValue(reply, QStringLiteral("result")) != QLatin1String("yes")) {
         m_error =
             QStringLiteral("sign-in refused: ") + DBUrlQuery::toString(reply) + client->lastError();

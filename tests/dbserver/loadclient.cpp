@@ -29,7 +29,7 @@ int main(int argc, char **argv)
     DBUrlQuery::addItem(signIn, QStringLiteral("query"), "signIn");
     DBUrlQuery::addItem(signIn, QStringLiteral("login"), args.at(2));
     DBUrlQuery::addItem(signIn, QStringLiteral("password"), args.at(3));
-    if (DBUrlQuery::itemValue(client->execute(signIn, true, 30000, 5000), QStringLiteral("result"))
+    if (DBUrlQuery::itemValue(client->execute(signIn, true, 30000, 30000), QStringLiteral("result"))
         != "yes")
         return 4;
     client->setLogin(args.at(2));

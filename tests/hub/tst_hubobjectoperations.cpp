@@ -249,11 +249,17 @@ TEST_F(HubOperations, TemplateNamedLikeAProjectRenamesNoFolder)
 TEST_F(HubOperations, RemovingAProjectClosesThenRemovesTheWholeSubtree)
 {
     HubObject *project =
-        objectWithFiles(DBNameSpace::Project, QStringLiteral("P"), -1, { "P.att" });
+        objectWithFiles(DBNameSpace::Project, QStringLiteral("P"), -1, { "notes.txt" });
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    attributes->setFileName(project->internalPath() + QStringLiteral("/P.att"));
+    ASSERT_TRUE(attributes->open());
+    HubObject *line = createWithFolder(DBNameSpace::Line, QStringLiteral("L"), project->objectId());
     HubObject *sps = createWithFolder(DBNameSpace::Sps, QStringLiteral("S"), project->objectId());
     HubObject *window = create(DBNameSpace::Window, QStringLiteral("W"), project->objectId());
+    ASSERT_TRUE(line->open());
     ASSERT_TRUE(sps->open());
-    const QList<int> ids { project->objectId(), sps->objectId(), window->objectId() };
+    const QList<int> ids { project->objectId(), line->objectId(), sps->objectId(),
+                           window->objectId() };
     const QString folder = project->internalPath();
 
     QStringList events;
@@ -268,11 +274,14 @@ TEST_F(HubOperations, RemovingAProjectClosesThenRemovesTheWholeSubtree)
     QString error;
     EXPECT_TRUE(removeObject(project, &error)) << qPrintable(error);
     QCoreApplication::processEvents();
-    ASSERT_GE(events.size(), 5);
-    EXPECT_EQ(events.at(0), QStringLiteral("aboutToClose %1").arg(ids.at(1)));
-    EXPECT_EQ(events.at(1), QStringLiteral("closed %1").arg(ids.at(1)));
-    EXPECT_TRUE(events.mid(2).filter(QStringLiteral("closed")).isEmpty());
-    EXPECT_EQ(events.filter(QStringLiteral("removed")).size(), 3);
+    // The open children close first, in the store's order, then every record goes.
+    const QStringList closing { QStringLiteral("aboutToClose %1").arg(ids.at(1)),
+                                QStringLiteral("closed %1").arg(ids.at(1)),
+                                QStringLiteral("aboutToClose %1").arg(ids.at(2)),
+                                QStringLiteral("closed %1").arg(ids.at(2)) };
+    ASSERT_EQ(events.size(), closing.size() + ids.size()) << qPrintable(events.join(", "));
+    EXPECT_EQ(events.mid(0, closing.size()), closing);
+    EXPECT_EQ(events.mid(closing.size()).filter(QStringLiteral("removed")).size(), ids.size());
     EXPECT_FALSE(QFileInfo::exists(folder));
     for (int id : ids) {
         EXPECT_FALSE(manager->cachedIds().contains(id)) << id;

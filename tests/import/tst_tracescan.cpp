@@ -141,7 +141,11 @@ TEST(TraceScan, NoTraces)
     SegyFixture fixture;
     fixture.formatCode = 5;
     fixture.sampleCount = 4;
-    HubTraceScan scan(defaultDatasetHeader());
+    // Ranges left from an earlier file do not survive a file without traces.
+    DatasetHeader scanned = defaultDatasetHeader();
+    scanned[0].setMinimum(5);
+    scanned[0].setMaximum(9);
+    HubTraceScan scan(scanned);
     const ScanRun run = runScan(&scan, fixture);
     EXPECT_TRUE(run.done);
     EXPECT_TRUE(run.mhd.isEmpty());

@@ -166,21 +166,32 @@ HubObject *HubObjectManager::object(int id)
         DBObject *record = d->dbManager->object(id);
         if (!record)
             return nullptr;
-        HubObject *wrapper = cached(id);
-        if (wrapper && wrapper->dbObject() == record)
+        if (HubObject *wrapper = validCached(id, record))
             return wrapper;
-        if (wrapper && unlink(id, wrapper))
-            deleteInGuiThread(wrapper);
-        wrapper = createWrapper(record->type(), id);
+        HubObject *wrapper = createWrapper(record->type(), id);
         if (!wrapper)
             return nullptr;
+        // Read before the wrapper is shared: once cached, another thread may delete it.
+        const DBObject *built = wrapper->dbObject();
         wrapper = cache(id, wrapper);
         // Another thread may have removed the record while the wrapper was built.
-        if (d->dbManager->object(id) == wrapper->dbObject())
+        if (d->dbManager->object(id) == built)
             return wrapper;
         if (unlink(id, wrapper))
             deleteInGuiThread(wrapper);
     }
+}
+
+HubObject *HubObjectManager::validCached(int id, const DBObject *record)
+{
+    std::unique_lock<std::mutex> locker(d->cacheMutex);
+    HubObject *wrapper = d->cache.value(id, nullptr);
+    if (!wrapper || wrapper->dbObject() == record)
+        return wrapper;
+    d->cache.remove(id);
+    locker.unlock();
+    deleteInGuiThread(wrapper);
+    return nullptr;
 }
 
 HubObject *HubObjectManager::object(DBNameSpace::ObjectType type, const QString &name, int parentId)

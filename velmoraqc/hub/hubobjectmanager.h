@@ -11,6 +11,7 @@
 
 class DBManager;
 class DBManagerImplementation;
+class DBObject;
 class DBObjectType;
 class HubObject;
 struct HubObjectManagerPrivate;
@@ -97,6 +98,8 @@ private:
     // Caches the new wrapper, or deletes it and returns the one another thread cached first
     // for the same record.
     HubObject *cache(int id, HubObject *wrapper);
+    // The cached wrapper when it belongs to the record; a stale one is taken out and deleted.
+    HubObject *validCached(int id, const DBObject *record);
     // Takes the wrapper out of the cache; false when it was not there (any more).
     bool unlink(int id, HubObject *wrapper);
     void deleteInGuiThread(HubObject *wrapper);

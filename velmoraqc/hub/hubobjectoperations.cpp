@@ -128,7 +128,7 @@ public:
 private:
     bool renameFiles(const QDir &folder)
     {
-        const QStringList files = folder.entryList(QDir::Files | QDir::Hidden, QDir::NoSort);
+        const QStringList files = folder.entryList(QDir::Files, QDir::NoSort);
         for (const QString &file : files) {
             const QString renamed = renamedFile(m_object, file, m_oldName, m_newName);
             if (renamed.isEmpty())

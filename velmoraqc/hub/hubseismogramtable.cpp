@@ -2,9 +2,9 @@
 
 #include <attributesnamespace.h>
 #include <datasettrace.h>
-#include <fuzzycompare.h>
 #include <headerwordparameters.h>
 #include <pointorder.h>
+#include <ssattributesinspector.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,7 +71,8 @@ AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
     for (const QPair<int, int> &word : m_headerWords)
         record.setValue(word.first, trace.scaleHeaderValue(word.second));
     record.setValue(m_traceCountIndex, 0);
-    record.setValue(m_unqualifiedIndex, isUnqualified(record, m_parameters));
+    record.setValue(m_unqualifiedIndex,
+                    SSAttributesInspector::isUnqualified(record, m_parameters, nullptr));
     record.setValue(m_userUnqualifiedIndex, false);
     return record;
 }
@@ -120,21 +121,4 @@ bool HubSeismogramTable::assignFileOffsets(QMap<QPointF, HubPointRecord> *points
         offset += recordSize;
     }
     return true;
-}
-
-bool HubSeismogramTable::isUnqualified(const AttributesData &record,
-                                       const AttributesParameters &parameters)
-{
-    const double blank = AttributesData::blankValue().toDouble();
-    for (const AttributeWordParameters *wordParameters : parameters) {
-        if (!wordParameters || !wordParameters->isApplyLimitations()
-            || record.format().index(wordParameters->name()) < 0)
-            continue;
-        const double v = record.value(wordParameters->name()).toDouble();
-        if (fuzzyCompare(v, blank, 1e-20))
-            continue;
-        if (v < wordParameters->minimum() || v > wordParameters->maximum())
-            return true;
-    }
-    return false;
 }

@@ -51,9 +51,6 @@ public:
     // Header-word attributes: attribute name -> header word name, ordered by attribute name.
     const QMap<QString, QString> &headerWordAttributes() const { return m_headerWordAttributes; }
 
-    // Whether a value that is not blank breaks the limits of its parameters.
-    static bool isUnqualified(const AttributesData &record, const AttributesParameters &parameters);
-
 private:
     AttributesData newRecord(const SSKeysData &keys, const DatasetTrace &trace) const;
     QString queryText(const DatasetTrace &trace) const;

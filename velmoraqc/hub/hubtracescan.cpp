@@ -163,6 +163,8 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 traceSize, qint64 traceCount, QI
     m_sourcePoints.clear();
     m_receiverPoints.clear();
     m_cdpPoints.clear();
+    m_minimum.fill(0.0);
+    m_maximum.fill(0.0);
     DatasetTraceHeaderWriter writer(headerFile);
     const int recordSize = 4 * m_slots.size();
     QByteArray record(recordSize, '\0');
@@ -194,7 +196,8 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 traceSize, qint64 traceCount, QI
             reported = percent;
         }
     }
-    for (int i = 0; i < m_slots.size() && traceCount > 0; ++i) {
+    // A file without traces has empty ranges, not those of a file scanned before.
+    for (int i = 0; i < m_slots.size(); ++i) {
         m_header[i].setMinimum(m_minimum.at(i));
         m_header[i].setMaximum(m_maximum.at(i));
     }

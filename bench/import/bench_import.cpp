@@ -1,0 +1,328 @@
+// SEG-Y import benchmark: a synthetic 3D shot survey imported into a fresh local project,
+// against one sequential read of the same file in 1 MiB blocks.
+//
+//   bench_import [--traces N] [--channels N] [--samples N] [--dir FOLDER] [--cold] [--keep]
+//
+// Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
+// import step and the peak RSS. Warm figures always; with --cold the page cache is dropped
+// before each measurement too (all of it as root, else the pages of the SEG-Y file).
+
+#include <dbmanager.h>
+#include <dbmanagerlocalimplementation.h>
+#include <dbobject.h>
+#include <dbproject.h>
+#include <exemessage.h>
+#include <exesignalrequester.h>
+#include <hubdatasetsimporter.h>
+#include <hubobjectmanager.h>
+#include <hubsegyfunctions.h>
+#include <ssattributesmanager.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Options
+{
+    int traces = 1000000;
+    int channels = 500;
+    int samples = 440;
+    QString dir;
+    bool cold = false;
+    bool keep = false;
+};
+
+double seconds(Clock::time_point since)
+{
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// Big-endian numbers written byte by byte.
+void put32(char *out, int position, qint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[position + i] = char(quint32(value) >> (24 - 8 * i));
+}
+
+void put16(char *out, int position, qint16 value)
+{
+    out[position] = char(quint16(value) >> 8);
+    out[position + 1] = char(value);
+}
+
+// Shots on a 50 m grid of 50 columns; each shot's 25 x 20 receiver patch starts at its cell.
+// Coordinates in centimetres with the scalar -100.
+QByteArray traceHeader(int trace, int channels)
+{
+    std::array<char, 240> header {};
+    char *h = header.data();
+    const int shot = trace / channels;
+    const int channel = trace % channels;
+    const int shotX = (shot % 50) * 5000, shotY = (shot / 50) * 5000;
+    const int receiverX = shotX + (channel % 25) * 5000;
+    const int receiverY = shotY + (channel / 25) * 5000;
+    put32(h, 0, trace + 1);
+    put32(h, 8, shot + 1);
+    put32(h, 12, channel + 1);
+    put32(h, 36, int(std::hypot(receiverX - shotX, receiverY - shotY) / 100));
+    put16(h, 70, -100);
+    put32(h, 72, shotX);
+    put32(h, 76, shotY);
+    put32(h, 80, receiverX);
+    put32(h, 84, receiverY);
+    put16(h, 114, 0);
+    put16(h, 116, 2000);
+    put32(h, 180, shot % 50 + 1);
+    put32(h, 184, channel % 25 + 1);
+    put32(h, 188, shot / 50 + 1);
+    put32(h, 192, channel / 25 + 1);
+    return QByteArray(header.data(), int(header.size()));
+}
+
+bool generate(const QString &path, const Options &o)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    std::vector<char> headers(3600, '\0');
+    put16(headers.data(), 3216, 2000);
+    put16(headers.data(), 3220, qint16(o.samples));
+    put16(headers.data(), 3224, 5);
+    file.write(headers.data(), qint64(headers.size()));
+    // A few sample patterns, decaying sines, reused trace after trace.
+    QVector<QByteArray> patterns;
+    for (int p = 0; p < 16; ++p) {
+        std::vector<char> samples(size_t(4 * o.samples));
+        for (int k = 0; k < o.samples; ++k) {
+            const float v = float(std::exp(-k / 200.0) * std::sin(k * (0.1 + p * 0.01)) * 1000);
+            qint32 bits;
+            std::memcpy(&bits, &v, 4);
+            put32(samples.data(), 4 * k, bits);
+        }
+        patterns.append(QByteArray(samples.data(), int(samples.size())));
+    }
+    QByteArray block;
+    for (int t = 0; t < o.traces; ++t) {
+        block += traceHeader(t, o.channels);
+        block += patterns.at(t % patterns.size());
+        if (block.size() >= (1 << 20) || t + 1 == o.traces) {
+            if (file.write(block) != block.size())
+                return false;
+            block.clear();
+        }
+    }
+    return file.flush();
+}
+
+void dropCache(const QString &path)
+{
+    ::sync();
+    if (::geteuid() == 0) {
+        QFile control(QStringLiteral("/proc/sys/vm/drop_caches"));
+        if (control.open(QIODevice::WriteOnly) && control.write("3\n") == 2)
+            return;
+    }
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+}
+
+double readSpeed(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return 0;
+    QByteArray block(1 << 20, '\0');
+    const Clock::time_point start = Clock::now();
+    qint64 total = 0;
+    for (qint64 got; (got = file.read(block.data(), block.size())) > 0;)
+        total += got;
+    return total / 1e6 / seconds(start);
+}
+
+// Timestamps every message; the gaps are the times of the steps.
+class TimingRequester : public ExeSignalRequester
+{
+public:
+    void setProgress(int) override { }
+    void setIntermediateProgress(int) override { }
+    void setText(const QString &) override { }
+    void setMessage(const ExeMessage &message, const QString &) override { stamp(message); }
+    void setMessage(const ExeMessage &message) override { stamp(message); }
+    void finish() override { }
+
+    void print() const
+    {
+        for (int i = 0; i + 1 < stamps.size(); ++i) {
+            std::printf(
+                "  %8.2f s  %s\n",
+                std::chrono::duration<double>(stamps.at(i + 1).first - stamps.at(i).first).count(),
+                qPrintable(stamps.at(i).second));
+        }
+    }
+
+    QVector<QPair<Clock::time_point, QString>> stamps;
+
+private:
+    void stamp(const ExeMessage &message)
+    {
+        if (message.type() != ExeMessage::Separator)
+            stamps.append({ Clock::now(), message.message() });
+    }
+};
+
+// A fresh local project under FOLDER with shot keys; returns the project id.
+int openProject(const QString &folder)
+{
+    DBManager *database = DBManager::instance();
+    auto *local = new DBManagerLocalImplementation(database);
+    local->setDatabaseName(QStringLiteral("store.sqlite"));
+    database->setImplementation(local);
+    QDir().mkpath(folder);
+    database->setDatabasePath(folder);
+    database->setSafeMode(true);
+    if (!database->open())
+        return -1;
+    HubObjectManager *manager = HubObjectManager::instance(QString());
+    DBObject *project = database->createObject(DBNameSpace::Project, QStringLiteral("Bench"), 0);
+    if (!project)
+        return -1;
+    manager->setCurrentProjectId(project->objectId());
+    QDir().mkpath(project->internalPath());
+    const QString storeFile = static_cast<DBProject *>(project)->attributesFileName();
+    QDir().mkpath(QFileInfo(storeFile).absolutePath());
+    SSKeysFormat keys;
+    keys << AttributeWord::fromHeaderWord(DatasetNameSpace::FieldRecordWord);
+    SSAttributesManager::writeKeysFormat(storeFile, keys);
+    SSAttributesManager *store = SSAttributesManager::instance(QString());
+    store->setFileName(storeFile);
+    return store->open() ? project->objectId() : -1;
+}
+
+void closeProject()
+{
+    SSAttributesManager *store = SSAttributesManager::instance(QString());
+    if (store->isOpen())
+        store->close(false);
+    SSAttributesManager::deleteInstance();
+    HubObjectManager::deleteInstance();
+}
+
+double importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes)
+{
+    const int projectId = openProject(projectFolder);
+    if (projectId < 0) {
+        std::fprintf(stderr, "cannot open a project in %s\n", qPrintable(projectFolder));
+        return 0;
+    }
+    TimingRequester requester;
+    HubDatasetsImporter importer;
+    importer.setObjectType(DBNameSpace::Survey);
+    importer.setParentId(projectId);
+    importer.setHeader(defaultDatasetHeader());
+    importer.setFileNames({ segy });
+    importer.setObjectNames({ QStringLiteral("Survey") });
+    const Clock::time_point start = Clock::now();
+    const bool done = importer.execute(&requester);
+    const double elapsed = seconds(start);
+    requester.print();
+    if (!done || importer.hasErrors())
+        std::fprintf(stderr, "import failed\n");
+    closeProject();
+    return bytes / 1e6 / elapsed;
+}
+
+bool parse(const QStringList &arguments, Options *o)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString a = arguments.at(i);
+        const QString next = arguments.value(i + 1);
+        if (a == QLatin1String("--traces"))
+            o->traces = next.toInt(), ++i;
+        else if (a == QLatin1String("--channels"))
+            o->channels = next.toInt(), ++i;
+        else if (a == QLatin1String("--samples"))
+            o->samples = next.toInt(), ++i;
+        else if (a == QLatin1String("--dir"))
+            o->dir = next, ++i;
+        else if (a == QLatin1String("--cold"))
+            o->cold = true;
+        else if (a == QLatin1String("--keep"))
+            o->keep = true;
+        else
+            return false;
+    }
+    return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768;
+}
+
+long peakRssMiB()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    Options o;
+    if (!parse(app.arguments(), &o)) {
+        std::fprintf(stderr,
+                     "usage: bench_import [--traces N] [--channels N] [--samples N] "
+                     "[--dir FOLDER] [--cold] [--keep]\n");
+        return 2;
+    }
+    QTemporaryDir temporary(o.dir.isEmpty() ? QDir::tempPath() + "/velmora_bench_import-XXXXXX"
+                                            : o.dir + "/velmora_bench_import-XXXXXX");
+    temporary.setAutoRemove(!o.keep);
+    if (!temporary.isValid())
+        return 1;
+    const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
+    const Clock::time_point generating = Clock::now();
+    if (!generate(segy, o)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(segy));
+        return 1;
+    }
+    const qint64 bytes = QFileInfo(segy).size();
+    std::printf("survey: %d traces x %d samples, %.1f MB, written in %.1f s\n", o.traces, o.samples,
+                bytes / 1e6, seconds(generating));
+
+    const auto measure = [&](const char *label, bool cold, int run) {
+        if (cold)
+            dropCache(segy);
+        const double read = readSpeed(segy);
+        if (cold)
+            dropCache(segy);
+        std::printf("%s import steps:\n", label);
+        const double import =
+            importSpeed(segy, temporary.filePath(QStringLiteral("project%1").arg(run)), bytes);
+        std::printf("%s: read %.1f MB/s, import %.1f MB/s, ratio %.2f\n", label, read, import,
+                    read > 0 ? import / read : 0.0);
+    };
+    measure("warm", false, 0);
+    if (o.cold)
+        measure("cold", true, 1);
+    std::printf("peak RSS: %ld MiB\n", peakRssMiB());
+    return 0;
+}

@@ -1,0 +1,265 @@
+#include "dbserverfixture.h"
+#include "entryfixture.h"
+
+#include <dbnetworkclient.h>
+#include <hubobjectmanager.h>
+#include <signindialog.h>
+#include <ssstartup.h>
+#include <sstable.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QTranslator>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+void removeTranslators()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// A translation file with one text in the context "EntryTest".
+bool writeTranslation(const QString &folder, const QString &name, const QString &source,
+                      const QString &translation)
+{
+    const QString ts = QDir(folder).filePath(name + QStringLiteral(".ts"));
+    QFile file(ts);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                              "<TS version=\"2.1\" language=\"ru_RU\"><context>"
+                              "<name>EntryTest</name><message><source>%1</source>"
+                              "<translation>%2</translation></message></context></TS>\n")
+                   .arg(source, translation)
+                   .toUtf8());
+    file.close();
+    return QProcess::execute(QStringLiteral("lrelease"),
+                             { QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                               QDir(folder).filePath(name + QStringLiteral(".qm")) })
+        == 0;
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("EntryTest", text);
+}
+
+struct LanguageCase
+{
+    QVariant stored;
+    int returned;
+    bool russian;
+};
+
+TEST(Startup, LanguageSettingChoosesTheTranslators)
+{
+    EntryEnvironment environment;
+    QTemporaryDir folder;
+    // Both files translate "Hello": the one installed later is asked first.
+    ASSERT_TRUE(writeTranslation(folder.path(), QStringLiteral("velmoraqc_ru"),
+                                 QStringLiteral("Hello"), QStringLiteral("first")));
+    ASSERT_TRUE(writeTranslation(folder.path(), QStringLiteral("attributes_ru"),
+                                 QStringLiteral("Hello"), QStringLiteral("second")));
+    const LanguageCase cases[] = {
+        { QVariant(), 1, false }, { 1, 1, false }, { 2, 2, true }, { 3, 3, false }, { 0, 0, false }
+    };
+    for (const LanguageCase &row : cases) {
+        QSettings(environment.programSettingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Language"), row.stored);
+        if (!row.stored.isValid())
+            QSettings(environment.programSettingsFile(), QSettings::IniFormat)
+                .remove(QStringLiteral("Language"));
+        EXPECT_EQ(SSStartup::loadTranslators(folder.path()), row.returned);
+        const int installed = qApp->findChildren<QTranslator *>().size();
+        EXPECT_EQ(installed, row.russian ? SSStartup::russianTranslationCount : 0);
+        EXPECT_EQ(translated("Hello"),
+                  row.russian ? QStringLiteral("second") : QStringLiteral("Hello"));
+        removeTranslators();
+    }
+}
+
+TEST(Startup, FirstRunIsReadOnceAndStyleSheetIsSet)
+{
+    EntryEnvironment environment;
+    EXPECT_TRUE(SSStartup::isFirstRun());
+    EXPECT_FALSE(SSStartup::isFirstRun());
+    SSStartup::setApplicationStyleSheet();
+    EXPECT_EQ(qApp->styleSheet(),
+              QStringLiteral("QHeaderView { font: bold; } QTabBar { font: bold; }"));
+    qApp->setStyleSheet(QString());
+}
+
+// Runs the program's start-up against a server of its own, with a temporary home folder; the
+// sign-in dialog and the main window are driven from timers.
+class StartupRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedHome = qgetenv("HOME");
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        ASSERT_TRUE(m_server.start()) << qPrintable(m_server.error());
+        DBNetworkClient::instance()->setServer(QStringLiteral("127.0.0.1"), m_server.port());
+    }
+    void TearDown() override
+    {
+        m_timer.stop();
+        qputenv("HOME", m_savedHome);
+        removeTranslators();
+    }
+
+    // Calls the action once for the sign-in dialog and once for the shown main window.
+    int run(const std::function<void(SignInDialog *)> &signIn,
+            const std::function<void(SSTable *)> &mainWindow)
+    {
+        bool signedIn = false;
+        bool windowSeen = false;
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<SignInDialog *>(QApplication::activeModalWidget());
+            if (dialog && !signedIn) {
+                signedIn = true;
+                signIn(dialog);
+            } else if (SSTable::exists() && SSTable::instance()->isVisible() && !windowSeen) {
+                windowSeen = true;
+                mainWindow(SSTable::instance());
+            }
+        });
+        m_timer.start();
+        const int code = SSStartup::run();
+        m_timer.stop();
+        m_timer.disconnect();
+        return code;
+    }
+
+    static void acceptWithServerAccount(SignInDialog *dialog)
+    {
+        dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditLogin"))
+            ->setText(QLatin1String(DBServerFixture::login));
+        dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditPassword"))
+            ->setText(QLatin1String(DBServerFixture::password));
+        dialog->findChild<QCheckBox *>(QStringLiteral("pCheckBoxSaveLogin"))->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("pPushButtonSignIn"))->click();
+    }
+
+    QVariant programSetting(const QString &key) const
+    {
+        return QSettings(m_environment.programSettingsFile(), QSettings::IniFormat).value(key);
+    }
+    void setProgramSetting(const QString &key, const QVariant &value)
+    {
+        QSettings(m_environment.programSettingsFile(), QSettings::IniFormat).setValue(key, value);
+    }
+    QString homeData() const
+    {
+        return QDir::toNativeSeparators(m_home.filePath(QStringLiteral("data")));
+    }
+
+    EntryEnvironment m_environment;
+    QTemporaryDir m_home;
+    DBServerFixture m_server;
+    QTimer m_timer;
+    QByteArray m_savedHome;
+};
+
+TEST_F(StartupRun, CancelledSignInTouchesNoSetting)
+{
+    const int code = run([](SignInDialog *dialog) { dialog->reject(); }, [](SSTable *) {});
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(QFile::exists(m_environment.programSettingsFile()));
+    EXPECT_FALSE(QFile::exists(m_environment.loginSettingsFile()));
+    EXPECT_FALSE(SSTable::exists());
+}
+
+TEST_F(StartupRun, CloseAtThePathCheckKeepsTheSignInButNotThePathOrLanguage)
+{
+    setProgramSetting(QStringLiteral("FirstRun"), true);
+    // The first run makes the folder; a file in its place keeps it missing.
+    QFile blocker(homeData());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_environment.prompter.choices = { 2 };
+    const int code = run(&acceptWithServerAccount, [](SSTable *) {});
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    EXPECT_EQ(m_environment.prompter.boxes[0].buttons,
+              QStringList({ QStringLiteral("Retry"), QStringLiteral("Browse New Location"),
+                            QStringLiteral("Close") }));
+    EXPECT_FALSE(programSetting(QStringLiteral("FirstRun")).toBool());
+    EXPECT_FALSE(programSetting(QStringLiteral("DatabasePath")).isValid());
+    EXPECT_FALSE(programSetting(QStringLiteral("Language")).isValid());
+    QSettings login(m_environment.loginSettingsFile(), QSettings::IniFormat);
+    EXPECT_TRUE(login.value(QStringLiteral("SaveLogin")).toBool());
+    EXPECT_EQ(login.value(QStringLiteral("Login")).toString(),
+              QLatin1String(DBServerFixture::login));
+    EXPECT_FALSE(SSTable::exists());
+}
+
+TEST_F(StartupRun, FirstRunOpensTheHomeDataFolderAndShutsDownInOrder)
+{
+    QStringList destroyed;
+    QString title;
+    const int code = run(&acceptWithServerAccount, [&](SSTable *window) {
+        title = window->windowTitle();
+        QObject::connect(window, &QObject::destroyed,
+                         [&] { destroyed << QStringLiteral("window"); });
+        QObject::connect(HubObjectManager::instance(), &QObject::destroyed,
+                         [&] { destroyed << QStringLiteral("objects"); });
+        QObject::connect(DBNetworkClient::instance(), &QObject::destroyed,
+                         [&] { destroyed << QStringLiteral("client"); });
+        window->close();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+    EXPECT_TRUE(QFileInfo(homeData()).isDir());
+    EXPECT_EQ(title, QStringLiteral("Database Path '%1' - Velmora QC").arg(homeData()));
+    EXPECT_EQ(destroyed,
+              QStringList({ QStringLiteral("window"), QStringLiteral("objects"),
+                            QStringLiteral("client") }));
+    EXPECT_EQ(programSetting(QStringLiteral("DatabasePath")).toString(), homeData());
+    EXPECT_EQ(programSetting(QStringLiteral("Language")).toInt(), 1);
+    EXPECT_FALSE(programSetting(QStringLiteral("FirstRun")).toBool());
+}
+
+TEST_F(StartupRun, RelocatedPathIsWhatIsStoredAfterExit)
+{
+    setProgramSetting(QStringLiteral("FirstRun"), false);
+    const QString moved = m_home.filePath(QStringLiteral("moved"));
+    ASSERT_TRUE(QDir().mkpath(moved));
+    // Retry on the missing folder, a cancelled chooser, then the new folder.
+    m_environment.prompter.choices = { 0, 1, 1 };
+    m_environment.prompter.folders = QStringList({ QString(), moved });
+    const int code = run(&acceptWithServerAccount, [](SSTable *window) { window->close(); });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(m_environment.prompter.boxes.size(), 3);
+    EXPECT_TRUE(m_environment.prompter.boxes[0].text.contains(homeData()));
+    EXPECT_EQ(programSetting(QStringLiteral("DatabasePath")).toString(),
+              QDir::toNativeSeparators(moved));
+}
+
+TEST_F(StartupRun, LanguageThreeLeavesNoActionCheckedAndIsWrittenAsZero)
+{
+    setProgramSetting(QStringLiteral("Language"), 3);
+    int language = -1;
+    run(&acceptWithServerAccount, [&](SSTable *window) {
+        language = window->language();
+        window->close();
+    });
+    EXPECT_EQ(language, 0);
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+    EXPECT_EQ(programSetting(QStringLiteral("Language")).toInt(), 0);
+}
+
+} // namespace

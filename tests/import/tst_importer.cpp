@@ -1,0 +1,334 @@
+#include "importfixture.h"
+
+#include <attributesfile.h>
+#include <datasetpoint.h>
+#include <dbdataset.h>
+#include <geopointfile.h>
+#include <hubdataset.h>
+#include <hubobject.h>
+#include <hubsegyfunctions.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <exeexecutablethread.h>
+
+using Report = RecordingRequester::Report;
+
+namespace {
+
+struct Expected
+{
+    int type;
+    QString group;
+    QString text;
+};
+
+QVector<Expected> expectedOf(const QVector<Report> &reports)
+{
+    QVector<Expected> found;
+    for (const Report &r : reports)
+        found.append({ r.value, r.group, r.text });
+    return found;
+}
+
+bool operator==(const Expected &a, const Expected &b)
+{
+    return a.type == b.type && a.group == b.group && a.text == b.text;
+}
+
+void PrintTo(const Expected &e, std::ostream *os)
+{
+    *os << e.type << " [" << e.group.toStdString() << "] " << e.text.toStdString();
+}
+
+} // namespace
+
+class ImporterTest : public ImportTest
+{
+protected:
+    QString typeName(RussianNameSpace::Case c = RussianNameSpace::Genitive) const
+    {
+        return manager->typeName(DBNameSpace::Survey, c, 1).toLower();
+    }
+};
+
+TEST_F(ImporterTest, TwoFilesWhereTheFirstCannotBeOpened)
+{
+    openStore(shotKeys());
+    const QString missing = dir.filePath(QStringLiteral("in/missing.sgy"));
+    const QString good = writeSegy(QStringLiteral("good.sgy"), survey(2, 3));
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ missing, good }, { QStringLiteral("Missing"), QStringLiteral("S1") },
+                          &requester, &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    ASSERT_EQ(importer.createdObjects().size(), 1);
+    EXPECT_EQ(importer.createdObjects().first()->name(), QStringLiteral("S1"));
+
+    const QString t = typeName();
+    const QString folder = datasetFolder(QStringLiteral("S1"));
+    const QString keyQuery = QStringLiteral("FFID *");
+    const QVector<Expected> expected = {
+        { 1,
+          {},
+          QStringLiteral("Import %1 to Velmora QC database...")
+              .arg(manager->typeNames(DBNameSpace::Survey, RussianNameSpace::Genitive).toLower()) },
+        { 32, {}, {} },
+        { 1, "Missing",
+          QStringLiteral("Import %1 'Missing' from SEG-Y file '%2'...").arg(t, missing) },
+        { 4, "Missing", QStringLiteral("Failed: cannot open SEG-Y file '%1'.").arg(missing) },
+        { 32, {}, {} },
+        { 1, "S1", QStringLiteral("Import %1 'S1' from SEG-Y file '%2'...").arg(t, good) },
+        { 1, "S1", QStringLiteral("Database path of %1 'S1' is '%2'.").arg(t, folder) },
+        { 1, "S1", QStringLiteral("Header file 'S1.mhd' building...") },
+        { 1, "S1", QStringLiteral("Registration of %1 'S1' into database...").arg(t) },
+        { 1, "S1", QStringLiteral("Index '%1' building...").arg(keyQuery) },
+        { 1, "S1", QStringLiteral("Index '%1 : REC_X * : REC_Y *' building...").arg(keyQuery) },
+        { 1, "S1", QStringLiteral("Point file 'S1_sou.ptd' building...") },
+        { 1, "S1", QStringLiteral("Point file 'S1_rec.ptd' building...") },
+        { 1, "S1", QStringLiteral("Point file 'S1_cdp.ptd' building...") },
+        { 1, "S1", QStringLiteral("Attributes table building...") },
+        { 1, "S1", QStringLiteral("Amplitudes calculation...") },
+        { 1, "S1", QStringLiteral("Done.") },
+        { 32, {}, {} },
+        { 1,
+          {},
+          QStringLiteral("Import has been done (<font color='#FF0000'>with errors</font>).") },
+    };
+    EXPECT_EQ(expectedOf(requester.messages()), expected);
+    EXPECT_EQ(requester.values(Report::Progress),
+              QVector<int>({ 0, 0, 11, 22, 33, 44, 55, 66, 77, 88, 100 }));
+    const QVector<int> steps = requester.values(Report::StepProgress);
+    ASSERT_GE(steps.size(), 3);
+    EXPECT_EQ(steps.mid(steps.size() - 2), QVector<int>({ 99, 100 }));
+    for (int value : steps) {
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value, 100);
+    }
+    EXPECT_TRUE(requester.finished());
+    EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("Missing"))));
+}
+
+TEST_F(ImporterTest, NoFilesEndsSuccessfully)
+{
+    openStore(shotKeys());
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({}, {}, &requester, &importer));
+    EXPECT_FALSE(importer.hasErrors());
+    EXPECT_TRUE(importer.createdObjects().isEmpty());
+    ASSERT_EQ(requester.messages().size(), 3);
+    EXPECT_EQ(requester.messages().last().text,
+              QStringLiteral("Import has been done successfully."));
+}
+
+TEST_F(ImporterTest, WithoutRequesterTheSameObjectsSilently)
+{
+    openStore(shotKeys());
+    const QString a = writeSegy(QStringLiteral("a.sgy"), survey(3, 4, 1, 8, -100));
+    const QString b = writeSegy(QStringLiteral("b.sgy"), survey(2, 2, 3, 5, 10));
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(
+        runImport({ a, b }, { QStringLiteral("A"), QStringLiteral("B") }, nullptr, &importer));
+    EXPECT_FALSE(importer.hasErrors());
+    ASSERT_EQ(importer.createdObjects().size(), 2);
+    for (const QString &name : { QStringLiteral("A"), QStringLiteral("B") }) {
+        const QString folder = datasetFolder(name);
+        for (const QString &file : { name + ".mhd", name + "_sou.ptd", name + "_rec.ptd",
+                                     name + "_cdp.ptd", name + ".baf" })
+            EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(file))) << qPrintable(file);
+    }
+    const int a_id = datasetId(QStringLiteral("A"));
+    auto *record = static_cast<DBDataset *>(manager->object(a_id)->dbObject());
+    EXPECT_EQ(record->traceCount(), 12);
+    EXPECT_EQ(record->sampleCount(), 8);
+    EXPECT_EQ(record->dataCoding(), DatasetNameSpace::IbmFloatCoding);
+    EXPECT_EQ(attributeRows(a_id).size(), 3);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("B"))).size(), 2);
+    // The trace-header file: one record of the layout per trace.
+    EXPECT_EQ(QFileInfo(QDir(datasetFolder("A")).filePath("A.mhd")).size(),
+              12 * 4 * defaultDatasetHeader().count());
+}
+
+TEST_F(ImporterTest, ReceiverKeysSortByTheSourcePosition)
+{
+    openStore(receiverKeys());
+    HubDatasetsImporter importer;
+    EXPECT_EQ(importer.indexQueries(),
+              QStringList({ QStringLiteral("R_LINE * : R_LOC *"),
+                            QStringLiteral("R_LINE * : R_LOC * : SOU_X * : SOU_Y *") }));
+    const QString file = writeSegy(QStringLiteral("r.sgy"), survey(2, 3));
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("R") }, nullptr, &importer));
+    EXPECT_FALSE(importer.hasErrors());
+    // Receiver gathers: one record per receiver, the receivers carry the offsets.
+    const int id = datasetId(QStringLiteral("R"));
+    const QVector<QPair<int, QString>> rows = attributeRows(id);
+    ASSERT_EQ(rows.size(), 3);
+    const int recordSize = rows.at(1).first;
+    EXPECT_GT(recordSize, 0);
+    GeoPointFile receivers(QDir(datasetFolder("R")).filePath("R_rec.ptd"));
+    ASSERT_TRUE(receivers.open());
+    QVector<int> offsets;
+    for (const GeoPoint &point : receivers.points())
+        offsets.append(DatasetPoint(point).fileOffset());
+    std::sort(offsets.begin(), offsets.end());
+    EXPECT_EQ(offsets, QVector<int>({ 0, recordSize, 2 * recordSize }));
+    EXPECT_EQ(rows.at(0).second, QStringLiteral("R_LINE 2 : R_LOC 1"));
+}
+
+TEST_F(ImporterTest, OffsetsAgreeAcrossTableFileAndPoints)
+{
+    openStore(shotKeys());
+    // Shots 1 and 2 share a source position: the point keeps the later record's offset.
+    TraceFixtures::SegyFixture fixture = survey(3, 2);
+    for (TraceFixtures::SegyTrace &trace : fixture.traces) {
+        if (trace.words4.value(8) == 2)
+            trace.words4[72] = 1000;
+    }
+    const QString file = writeSegy(QStringLiteral("o.sgy"), fixture);
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("O") }, nullptr, &importer));
+    const int id = datasetId(QStringLiteral("O"));
+    const QVector<QPair<int, QString>> rows = attributeRows(id);
+    ASSERT_EQ(rows.size(), 3);
+    const int recordSize = rows.at(1).first;
+    AttributesFile *baf = static_cast<HubDataset *>(manager->object(id))->attributesFile();
+    for (int k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows.at(k).first, k * recordSize);
+        EXPECT_EQ(rows.at(k).second, QStringLiteral("FFID %1").arg(k + 1));
+        ASSERT_TRUE(baf->isOpen() || baf->open());
+        EXPECT_EQ(baf->data(rows.at(k).first).value(QStringLiteral("FFID")).toInt(), k + 1);
+    }
+    GeoPointFile sources(QDir(datasetFolder("O")).filePath("O_sou.ptd"));
+    ASSERT_TRUE(sources.open());
+    QMap<double, int> offsetByX;
+    for (const GeoPoint &point : sources.points())
+        offsetByX.insert(point.coordinate().x(), DatasetPoint(point).fileOffset());
+    EXPECT_EQ(offsetByX.value(1000), recordSize);
+    EXPECT_EQ(offsetByX.value(3000), 2 * recordSize);
+    EXPECT_EQ(offsetByX.size(), 2);
+}
+
+TEST_F(ImporterTest, CancelDropsOnlyTheFileInWork)
+{
+    struct Case
+    {
+        const char *what;
+        QString trigger; // cancel when a message starts with this text
+    };
+    const Case cases[] = {
+        { "scan", QStringLiteral("Header file 'C.mhd'") },
+        { "first index", QStringLiteral("Index 'FFID *' building") },
+        { "second index", QStringLiteral("Index 'FFID * : ") },
+        { "source points", QStringLiteral("Point file 'C_sou.ptd'") },
+        { "receiver points", QStringLiteral("Point file 'C_rec.ptd'") },
+        { "cdp points", QStringLiteral("Point file 'C_cdp.ptd'") },
+        { "attributes table", QStringLiteral("Attributes table building") },
+        { "amplitudes", QStringLiteral("Amplitudes calculation") },
+    };
+    openStore(shotKeys());
+    const QString first = writeSegy(QStringLiteral("first.sgy"), survey(2, 3));
+    const QString second = writeSegy(QStringLiteral("second.sgy"), survey(3, 3));
+    const QString third = writeSegy(QStringLiteral("third.sgy"), survey(1, 3));
+    int run = 0;
+    for (const Case &c : cases) {
+        const QString keep = QStringLiteral("K%1").arg(run++);
+        HubDatasetsImporter importer;
+        RecordingRequester requester;
+        bool inCurrent = false;
+        requester.onMessage = [&](const QString &text) {
+            inCurrent = inCurrent || text.contains(QStringLiteral("'C'"));
+            if (inCurrent && text.startsWith(c.trigger))
+                importer.setCancelled(true);
+        };
+        EXPECT_FALSE(runImport({ first, second, third },
+                               { keep, QStringLiteral("C"), QStringLiteral("Never") }, &requester,
+                               &importer))
+            << c.what;
+        EXPECT_FALSE(requester.finished()) << c.what;
+        EXPECT_EQ(requester.messages().last().text, QStringLiteral("Cancel. Exit...")) << c.what;
+        EXPECT_TRUE(requester.messages().last().group.isEmpty()) << c.what;
+        EXPECT_FALSE(requester.texts().join('\n').contains("Import has been done")) << c.what;
+        ASSERT_EQ(importer.createdObjects().size(), 1) << c.what;
+        EXPECT_EQ(importer.createdObjects().first()->name(), keep) << c.what;
+        EXPECT_GE(datasetId(keep), 0) << c.what;
+        EXPECT_EQ(attributeRows(datasetId(keep)).size(), 2) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(datasetFolder(keep))) << c.what;
+        EXPECT_EQ(datasetId(QStringLiteral("C")), -1) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("C")))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("Never")))) << c.what;
+        EXPECT_EQ(store->recordCount(false), 2 * run) << c.what;
+    }
+}
+
+TEST_F(ImporterTest, AttributesTableOfNoneAndOneSeismogram)
+{
+    openStore(shotKeys());
+    struct Case
+    {
+        const char *name;
+        int shots;
+        int channels;
+    };
+    for (const Case &c : { Case { "Empty", 0, 0 }, Case { "One", 1, 4 } }) {
+        const QString file = writeSegy(QString(c.name) + ".sgy", survey(c.shots, c.channels));
+        HubDatasetsImporter importer;
+        ASSERT_TRUE(runImport({ file }, { c.name }, nullptr, &importer)) << c.name;
+        EXPECT_FALSE(importer.hasErrors()) << c.name;
+        const int id = datasetId(c.name);
+        ASSERT_GE(id, 0) << c.name;
+        const QVector<QPair<int, QString>> rows = attributeRows(id);
+        const QString baf = QDir(datasetFolder(c.name)).filePath(QString(c.name) + ".baf");
+        ASSERT_TRUE(QFileInfo::exists(baf)) << c.name;
+        const AttributesFile *attributes =
+            static_cast<HubDataset *>(manager->object(id))->attributesFile();
+        const qint64 recordSize = attributes->attributesFormat().dataSize(15);
+        EXPECT_EQ(QFileInfo(baf).size(), c.shots * recordSize) << c.name;
+        ASSERT_EQ(rows.size(), c.shots) << c.name;
+        if (c.shots == 1) {
+            EXPECT_EQ(rows.first(), qMakePair(0, QStringLiteral("FFID 1")));
+            GeoPointFile sources(QDir(datasetFolder(c.name)).filePath("One_sou.ptd"));
+            ASSERT_TRUE(sources.open());
+            ASSERT_EQ(sources.points().size(), 1);
+            EXPECT_EQ(DatasetPoint(sources.points().first()).fileOffset(), 0);
+            EXPECT_EQ(DatasetPoint(sources.points().first()).originalCoordinate(),
+                      QPointF(1000, 500));
+        }
+    }
+}
+
+// The import dialog's way: the job in its thread, the reports queued to this thread.
+TEST_F(ImporterTest, RunsInAJobThread)
+{
+    openStore(shotKeys());
+    const QString a = writeSegy(QStringLiteral("ta.sgy"), survey(3, 4));
+    const QString b = writeSegy(QStringLiteral("tb.sgy"), survey(2, 5));
+    HubDatasetsImporter importer;
+    importer.setObjectType(DBNameSpace::Survey);
+    importer.setParentId(projectId);
+    importer.setHeader(defaultDatasetHeader());
+    importer.setFileNames({ a, b });
+    importer.setObjectNames({ QStringLiteral("TA"), QStringLiteral("TB") });
+    ExeExecutableThread thread;
+    ASSERT_TRUE(thread.setExecutor(&importer));
+    QStringList texts;
+    QObject::connect(
+        &thread,
+        QOverload<const ExeMessage &, const QString &>::of(&ExeExecutableThread::emitMessage),
+        [&](const ExeMessage &message, const QString &) { texts.append(message.message()); });
+    QEventLoop loop;
+    QObject::connect(&thread, &ExeExecutableThread::exited, &loop, &QEventLoop::quit);
+    thread.start();
+    loop.exec();
+    thread.wait();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(thread.result());
+    EXPECT_TRUE(thread.finishedByJob());
+    EXPECT_FALSE(importer.hasErrors()) << qPrintable(texts.join('\n'));
+    EXPECT_EQ(importer.createdObjects().size(), 2);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("TA"))).size(), 3);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("TB"))).size(), 2);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Done.")));
+}

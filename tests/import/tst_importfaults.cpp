@@ -1,0 +1,249 @@
+#include "importfixture.h"
+
+#include <dbdataset.h>
+#include <hubobject.h>
+#include <hubsegyfunctions.h>
+#include <testsupport.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+using Report = RecordingRequester::Report;
+
+class ImportFaultTest : public ImportTest
+{
+protected:
+    QString registrationError(const QString &name) const
+    {
+        return QStringLiteral("Failed: cannot register %1 '%2' into database.")
+            .arg(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Accusative, 1).toLower(),
+                 name);
+    }
+    QString pathError(const QString &name) const
+    {
+        return QStringLiteral("Failed: cannot build database path of %1 '%2'.")
+            .arg(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Genitive, 1).toLower(),
+                 name);
+    }
+    // Entries of the project folder, recursively.
+    QStringList projectEntries() const
+    {
+        QStringList entries;
+        QDirIterator it(projectFolder(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            entries.append(QDir(projectFolder()).relativeFilePath(it.next()));
+        entries.sort();
+        return entries;
+    }
+};
+
+TEST_F(ImportFaultTest, ReusedNameLeavesTheExistingDatasetUntouched)
+{
+    openStore(shotKeys());
+    const QString original = writeSegy(QStringLiteral("original.sgy"), survey(2, 3));
+    ASSERT_TRUE(runImport({ original }, { QStringLiteral("S") }, nullptr));
+    const int id = datasetId(QStringLiteral("S"));
+    ASSERT_GE(id, 0);
+    const QMap<QString, QByteArray> before = hashTree(datasetFolder(QStringLiteral("S")));
+    const auto rowsBefore = attributeRows(id);
+    ASSERT_FALSE(before.isEmpty());
+
+    const QString other = writeSegy(QStringLiteral("other.sgy"), survey(4, 2, 1, 9));
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ other }, { QStringLiteral("S") }, &requester, &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    EXPECT_TRUE(importer.createdObjects().isEmpty());
+    EXPECT_TRUE(requester.texts().contains(registrationError(QStringLiteral("S"))));
+    EXPECT_EQ(hashTree(datasetFolder(QStringLiteral("S"))), before);
+    EXPECT_EQ(datasetId(QStringLiteral("S")), id);
+    EXPECT_EQ(attributeRows(id), rowsBefore);
+    EXPECT_EQ(static_cast<DBDataset *>(manager->object(id)->dbObject())->traceCount(), 6);
+}
+
+TEST_F(ImportFaultTest, SecondFileOfARunUnderTheSameName)
+{
+    openStore(shotKeys());
+    const QString a = writeSegy(QStringLiteral("a.sgy"), survey(2, 3));
+    const QString b = writeSegy(QStringLiteral("b.sgy"), survey(3, 3));
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ a, b }, { QStringLiteral("Twin"), QStringLiteral("Twin") }, &requester,
+                          &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    ASSERT_EQ(importer.createdObjects().size(), 1);
+    EXPECT_TRUE(requester.texts().contains(registrationError(QStringLiteral("Twin"))));
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("Twin"))).size(), 2);
+}
+
+TEST_F(ImportFaultTest, OrphanFolderIsRefusedAndLeftAlone)
+{
+    openStore(shotKeys());
+    const QString orphan = datasetFolder(QStringLiteral("Orphan"));
+    ASSERT_TRUE(QDir().mkpath(orphan));
+    QFile keepsake(QDir(orphan).filePath(QStringLiteral("Orphan.mhd")));
+    ASSERT_TRUE(keepsake.open(QIODevice::WriteOnly));
+    keepsake.write("precious");
+    keepsake.close();
+    const QMap<QString, QByteArray> before = hashTree(orphan);
+
+    const QString file = writeSegy(QStringLiteral("o.sgy"), survey(1, 2));
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("Orphan") }, &requester, &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    EXPECT_TRUE(requester.texts().contains(pathError(QStringLiteral("Orphan"))));
+    EXPECT_EQ(hashTree(orphan), before);
+    EXPECT_EQ(datasetId(QStringLiteral("Orphan")), -1);
+
+    // A link in the folder's place, even one leading nowhere, is not made into a folder.
+    const QString link = datasetFolder(QStringLiteral("Link"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), link));
+    RecordingRequester second;
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("Link") }, &second));
+    EXPECT_TRUE(second.texts().contains(pathError(QStringLiteral("Link"))));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nowhere"))));
+    EXPECT_EQ(datasetId(QStringLiteral("Link")), -1);
+}
+
+TEST_F(ImportFaultTest, BadNamesCreateNothing)
+{
+    openStore(shotKeys());
+    const QString file = writeSegy(QStringLiteral("n.sgy"), survey(1, 2));
+    const QStringList before = projectEntries();
+    const QStringList names = { QString(),
+                                QStringLiteral("."),
+                                QStringLiteral(".."),
+                                QStringLiteral("a/b"),
+                                QStringLiteral(" lead"),
+                                QStringLiteral("trail "),
+                                QStringLiteral("O'Brien"),
+                                QFileInfo(QStringLiteral(".sgy")).completeBaseName() };
+    for (const QString &name : names) {
+        RecordingRequester requester;
+        HubDatasetsImporter importer;
+        ASSERT_TRUE(runImport({ file }, { name }, &requester, &importer));
+        EXPECT_TRUE(importer.hasErrors()) << qPrintable(name);
+        EXPECT_TRUE(requester.texts().contains(pathError(name))) << qPrintable(name);
+        EXPECT_EQ(projectEntries(), before) << qPrintable(name);
+        EXPECT_EQ(store->recordCount(false), 0);
+        EXPECT_TRUE(
+            manager->objects(DBNameSpace::Survey, projectId, DBNameSpace::AnyState).isEmpty());
+    }
+}
+
+TEST_F(ImportFaultTest, UnusableLayoutIsRefusedBeforeAnyFolder)
+{
+    openStore(shotKeys());
+    const QString file = writeSegy(QStringLiteral("l.sgy"), survey(1, 2));
+    const DatasetHeader standard = defaultDatasetHeader();
+    struct Case
+    {
+        const char *what;
+        std::function<void(DatasetHeader *)> change;
+        QString word;
+    };
+    const Case cases[] = {
+        { "no key word", [](DatasetHeader *h) { h->removeAt(h->index(QStringLiteral("FFID"))); },
+          "FFID" },
+        { "no source X", [](DatasetHeader *h) { h->removeAt(h->index(QStringLiteral("SOU_X"))); },
+          "SOU_X" },
+        { "word past the header",
+          [](DatasetHeader *h) { (*h)[h->index(QStringLiteral("CHAN"))].setPosition(238); },
+          "CHAN" },
+    };
+    for (const Case &c : cases) {
+        DatasetHeader header = standard;
+        c.change(&header);
+        RecordingRequester requester;
+        HubDatasetsImporter importer;
+        importer.setObjectType(DBNameSpace::Survey);
+        importer.setParentId(projectId);
+        importer.setHeader(header);
+        importer.setFileNames({ file });
+        importer.setObjectNames({ QStringLiteral("L") });
+        ASSERT_TRUE(importer.execute(&requester)) << c.what;
+        EXPECT_TRUE(importer.hasErrors()) << c.what;
+        EXPECT_TRUE(requester.texts().contains(
+            QStringLiteral("Failed: invalid trace-header layout: word '%1'.").arg(c.word)))
+            << c.what;
+        EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("L")))) << c.what;
+        EXPECT_EQ(datasetId(QStringLiteral("L")), -1) << c.what;
+        EXPECT_TRUE(requester.finished()) << c.what;
+    }
+}
+
+TEST_F(ImportFaultTest, FailureAfterRegistrationDropsOnlyThatDataset)
+{
+    openStore(shotKeys());
+    const QString a = writeSegy(QStringLiteral("a.sgy"), survey(2, 3));
+    const QString b = writeSegy(QStringLiteral("b.sgy"), survey(2, 2));
+    const QString c = writeSegy(QStringLiteral("c.sgy"), survey(1, 2));
+    ASSERT_TRUE(runImport({ a }, { QStringLiteral("Before") }, nullptr));
+    const QMap<QString, QByteArray> before = hashTree(datasetFolder(QStringLiteral("Before")));
+
+    RecordingRequester requester;
+    requester.onMessage = [&](const QString &text) {
+        // A folder where the source point file of B will go makes that step fail.
+        if (text == QStringLiteral("Index 'FFID *' building...")
+            && requester.messages().last().group == QStringLiteral("B"))
+            QDir().mkpath(QDir(datasetFolder(QStringLiteral("B"))).filePath("B_sou.ptd"));
+    };
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ a, b, c },
+                          { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") },
+                          &requester, &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    EXPECT_TRUE(
+        requester.texts().contains(QStringLiteral("Failed: cannot open point file 'B_sou.ptd'.")));
+    QStringList created;
+    for (HubObject *object : importer.createdObjects())
+        created.append(object->name());
+    EXPECT_EQ(created, QStringList({ "A", "C" }));
+    EXPECT_EQ(datasetId(QStringLiteral("B")), -1);
+    EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("B"))));
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("A"))).size(), 2);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("C"))).size(), 1);
+    EXPECT_EQ(store->recordCount(false), 2 + 2 + 1);
+    EXPECT_EQ(hashTree(datasetFolder(QStringLiteral("Before"))), before);
+}
+
+TEST_F(ImportFaultTest, RealFilesImportOrFailCleanly)
+{
+    REQUIRE_SHARED_DATA(folder, "segy/small.sgy");
+    openStore(shotKeys());
+    const QDir data = QFileInfo(folder).dir();
+    const QStringList files = data.entryList({ "*.sgy" }, QDir::Files, QDir::Name);
+    int run = 0;
+    for (const QString &name : files) {
+        const QString path = data.filePath(name);
+        const QString objectName = QStringLiteral("Real%1").arg(run++);
+        QFile segy(path);
+        ASSERT_TRUE(segy.open(QIODevice::ReadOnly));
+        HubSegyLayout layout;
+        const bool readable =
+            readSegyLayout(&segy, &layout) && layout.dataCoding != DatasetNameSpace::NoneCoding;
+        RecordingRequester requester;
+        HubDatasetsImporter importer;
+        ASSERT_TRUE(runImport({ path }, { objectName }, &requester, &importer)) << qPrintable(name);
+        const int id = datasetId(objectName);
+        if (readable) {
+            EXPECT_FALSE(importer.hasErrors())
+                << qPrintable(name) << qPrintable(requester.texts().join("\n"));
+            ASSERT_GE(id, 0) << qPrintable(name);
+            auto *record = static_cast<DBDataset *>(manager->object(id)->dbObject());
+            EXPECT_EQ(record->traceCount(), layout.traceCount) << qPrintable(name);
+            EXPECT_EQ(qint64(record->traceCount()) * layout.traceSize + 3600, segy.size());
+        } else {
+            EXPECT_TRUE(importer.hasErrors()) << qPrintable(name);
+            EXPECT_TRUE(requester.texts().contains(
+                QStringLiteral("Failed: cannot parse header of SEG-Y file '%1'.").arg(path)))
+                << qPrintable(name);
+            EXPECT_EQ(id, -1);
+            EXPECT_FALSE(QFileInfo::exists(datasetFolder(objectName))) << qPrintable(name);
+        }
+    }
+}

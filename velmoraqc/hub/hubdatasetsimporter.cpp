@@ -1,0 +1,739 @@
+#include "hubdatasetsimporter.h"
+
+#include "hubdataset.h"
+#include "hubobjectmanager.h"
+#include "hubobjectoperations.h"
+#include "hubpointlevelswriter.h"
+#include "hubsegyfunctions.h"
+#include "hubseismogramtable.h"
+#include "hubtracescan.h"
+
+#include <attributesfile.h>
+#include <datasetpoint.h>
+#include <datasettracedatahistogram.h>
+#include <datasetyindexfile.h>
+#include <dbdataset.h>
+#include <exemessage.h>
+#include <exesignalrequester.h>
+#include <filesystemnamespace.h>
+#include <geopointfile.h>
+#include <objectname.h>
+#include <pointorder.h>
+#include <ssattributesmanager.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QString pointFileExtension = QStringLiteral("ptd");
+const QString headerFileExtension = QStringLiteral("mhd");
+const QString attributesFileExtension = QStringLiteral("baf");
+const int maximumAmplitudeTraces = 1000;
+
+QString headerWordName(DatasetNameSpace::HeaderWord word)
+{
+    return DatasetNameSpace::toString(word);
+}
+
+// Makes the missing parents, then the folder itself in one step that fails when it exists, so
+// a folder appearing meanwhile is never taken for ours.
+bool makeNewFolder(const QString &path)
+{
+    const QFileInfo folder(path);
+    if (folder.exists() || folder.isSymLink())
+        return false;
+    return QDir().mkpath(folder.absolutePath()) && QDir().mkdir(path);
+}
+
+HubObjectManager *objects()
+{
+    return HubObjectManager::instance();
+}
+
+} // namespace
+
+struct HubDatasetsImporterPrivate
+{
+    QStringList fileNames;
+    QStringList objectNames;
+    int objectType = DBNameSpace::Line;
+    int parentId = -1;
+    DatasetHeader header;
+    ExeSignalRequester *requester = nullptr;
+    QStringList indexQueries;
+    int currentIndex = 0;
+    int traceSize = 0;
+    int traceCount = 0;
+    qint16 sampleInterval = 0;
+    qint16 sampleCount = 0;
+    DatasetNameSpace::DataCoding dataCoding = DatasetNameSpace::NoneCoding;
+    int step = 0;
+    int stepCount = 0;
+    QFile segyFile;
+    QFile headerFile;
+    QString folderPath;
+    // The dataset folder this run made for the file in work; the only thing a clean-up of an
+    // unregistered file may remove.
+    QString createdFolder;
+    QMap<QPointF, HubPointRecord> sourcePoints;
+    QMap<QPointF, HubPointRecord> receiverPoints;
+    QMap<QPointF, double> cdpPoints;
+    // The seismograms of the file: records, queries and positions by grouping keys.
+    std::unique_ptr<HubSeismogramTable> seismograms;
+    SSKeysFormat keysFormat;
+    AttributesFormat recordFormat;
+    bool receiverKeys = false;
+    int recordSize = 0;
+    QVector<HubObject *> createdObjects;
+    bool errors = false;
+};
+
+HubDatasetsImporter::HubDatasetsImporter()
+    : d(new HubDatasetsImporterPrivate)
+{
+    SSAttributesManager *store = SSAttributesManager::instance(QString());
+    d->keysFormat = store->keysFormat();
+    d->recordFormat = d->keysFormat
+        + store->attributeWords(store->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    d->receiverKeys = d->keysFormat.isReceiverKeys();
+    d->recordSize = d->recordFormat.dataSize(15);
+
+    QStringList keyParts;
+    for (const AttributeWord &key : qAsConst(d->keysFormat))
+        keyParts.append(QStringLiteral("%1 *").arg(key.name()));
+    const QString keyQuery = keyParts.join(QStringLiteral(" : "));
+    const bool byReceiver = d->receiverKeys;
+    const QString otherX = headerWordName(byReceiver ? DatasetNameSpace::SourceXWord
+                                                     : DatasetNameSpace::ReceiverXWord);
+    const QString otherY = headerWordName(byReceiver ? DatasetNameSpace::SourceYWord
+                                                     : DatasetNameSpace::ReceiverYWord);
+    d->indexQueries =
+        QStringList { keyQuery, keyQuery + QStringLiteral(" : %1 * : %2 *").arg(otherX, otherY) };
+    d->stepCount = d->indexQueries.size() + 7;
+}
+
+HubDatasetsImporter::~HubDatasetsImporter()
+{
+    delete d;
+}
+
+void HubDatasetsImporter::setFileNames(const QStringList &fileNames)
+{
+    d->fileNames = fileNames;
+}
+
+void HubDatasetsImporter::setObjectNames(const QStringList &objectNames)
+{
+    d->objectNames = objectNames;
+}
+
+void HubDatasetsImporter::setObjectType(int type)
+{
+    d->objectType = type;
+}
+
+void HubDatasetsImporter::setParentId(int parentId)
+{
+    d->parentId = parentId;
+}
+
+void HubDatasetsImporter::setHeader(const DatasetHeader &header)
+{
+    d->header = header;
+}
+
+bool HubDatasetsImporter::hasErrors() const
+{
+    return d->errors;
+}
+
+QVector<HubObject *> HubDatasetsImporter::createdObjects() const
+{
+    QVector<HubObject *> kept;
+    for (HubObject *object : qAsConst(d->createdObjects)) {
+        if (object)
+            kept.append(object);
+    }
+    return kept;
+}
+
+QStringList HubDatasetsImporter::indexQueries() const
+{
+    return d->indexQueries;
+}
+
+// ---- reports --------------------------------------------------------------------------------
+
+QString HubDatasetsImporter::objectName() const
+{
+    return d->objectNames.value(d->currentIndex);
+}
+
+QString HubDatasetsImporter::typeName(int grammaticalCase) const
+{
+    return objects()
+        ->typeName(DBNameSpace::ObjectType(d->objectType), RussianNameSpace::Case(grammaticalCase),
+                   1)
+        .toLower();
+}
+
+QString HubDatasetsImporter::pointFileName(const QString &suffix) const
+{
+    return QStringLiteral("%1_%2.%3").arg(objectName(), suffix, pointFileExtension);
+}
+
+void HubDatasetsImporter::sendMessage(int type, const QString &text, bool grouped)
+{
+    if (!d->requester)
+        return;
+    const ExeMessage message(ExeMessage::Type(type), text);
+    if (grouped)
+        d->requester->setMessage(message, objectName());
+    else
+        d->requester->setMessage(message);
+}
+
+void HubDatasetsImporter::inform(const QString &text)
+{
+    sendMessage(ExeMessage::Information, text, true);
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::fail(const QString &text)
+{
+    sendMessage(ExeMessage::Error, text, true);
+    d->errors = true;
+    return Failed;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::cancel()
+{
+    sendMessage(ExeMessage::Warning, tr("Cancel. Exit..."), false);
+    return Cancelled;
+}
+
+void HubDatasetsImporter::beginStep(const QString &text)
+{
+    ++d->step;
+    if (!d->requester)
+        return;
+    d->requester->setProgress(qRound(99.0 * d->step / d->stepCount));
+    inform(text);
+    d->requester->setIntermediateProgress(0);
+}
+
+void HubDatasetsImporter::reportStepProgress(int *last, qint64 done, qint64 total)
+{
+    const int percent = qRound(99.0 * double(done) / double(total));
+    if (percent != *last && d->requester)
+        d->requester->setIntermediateProgress(percent);
+    *last = percent;
+}
+
+void HubDatasetsImporter::indexProgressChanged(int value)
+{
+    if (d->requester)
+        d->requester->setIntermediateProgress(value);
+}
+
+void HubDatasetsImporter::sendJobEnd()
+{
+    if (!d->requester)
+        return;
+    sendMessage(ExeMessage::Separator, QString(), false);
+    const QString how = d->errors
+        ? QStringLiteral("(<font color='#FF0000'>%1</font>)").arg(tr("with errors"))
+        : tr("successfully");
+    sendMessage(ExeMessage::Information, tr("Import has been done %1.").arg(how), false);
+    d->requester->setIntermediateProgress(100);
+    d->requester->setProgress(100);
+    d->requester->finish();
+}
+
+// ---- the run --------------------------------------------------------------------------------
+
+bool HubDatasetsImporter::execute(ExeSignalRequester *requester)
+{
+    d->requester = requester;
+    d->currentIndex = 0;
+    d->errors = false;
+    d->createdObjects.clear();
+    sendMessage(
+        ExeMessage::Information,
+        tr("Import %1 to Velmora QC database...")
+            .arg(objects()
+                     ->typeNames(DBNameSpace::ObjectType(d->objectType), RussianNameSpace::Genitive)
+                     .toLower()),
+        false);
+    if (checkLayout()) {
+        for (; d->currentIndex < d->fileNames.size(); ++d->currentIndex) {
+            if (importFile() == Cancelled)
+                return false;
+        }
+    }
+    sendJobEnd();
+    return true;
+}
+
+// Every word the scan must find, and every word read from the 240-byte trace header, is
+// checked once, so no file starts with a layout that cannot be scanned.
+bool HubDatasetsImporter::checkLayout()
+{
+    QStringList required;
+    for (const AttributeWord &key : qAsConst(d->keysFormat))
+        required.append(key.name());
+    for (DatasetNameSpace::HeaderWord word :
+         { DatasetNameSpace::ReceiverXWord, DatasetNameSpace::ReceiverYWord,
+           DatasetNameSpace::SourceXWord, DatasetNameSpace::SourceYWord })
+        required.append(headerWordName(word));
+    QStringList offending;
+    for (const QString &name : qAsConst(required)) {
+        if (d->header.index(name) < 0 && !offending.contains(name))
+            offending.append(name);
+    }
+    for (int i = 0; i < d->header.count(); ++i) {
+        const DatasetHeaderWord &word = d->header.at(i);
+        const int end = word.position() + DatasetNameSpace::size(word.dataCoding());
+        if (word.position() >= 0 && end > HubTraceScan::traceHeaderSize
+            && !offending.contains(word.name()))
+            offending.append(word.name());
+    }
+    for (const QString &name : qAsConst(offending)) {
+        sendMessage(ExeMessage::Error,
+                    tr("Failed: invalid trace-header layout: word '%1'.").arg(name), false);
+    }
+    if (!offending.isEmpty())
+        d->errors = true;
+    return offending.isEmpty();
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::importFile()
+{
+    if (d->requester) {
+        sendMessage(ExeMessage::Separator, QString(), false);
+        inform(tr("Import %1 '%2' from SEG-Y file '%3'...")
+                   .arg(typeName(RussianNameSpace::Genitive), objectName(),
+                        d->fileNames.at(d->currentIndex)));
+        d->requester->setProgress(0);
+        d->requester->setIntermediateProgress(0);
+    }
+    d->step = 0;
+    d->createdFolder.clear();
+    d->createdObjects.append(nullptr);
+
+    StepResult result = openSegyFile();
+    if (result == Done)
+        result = readHeader();
+    if (result == Done)
+        result = createFolder();
+    if (result == Done)
+        result = openHeaderFile();
+    if (result == Done)
+        result = scanTraces();
+    if (result == Done)
+        result = registerDataset();
+    if (result != Done)
+        return result;
+
+    result = buildIndexes();
+    if (result == Done)
+        result = buildPointFiles();
+    if (result == Done)
+        result = StepResult(buildAttributesTable());
+    if (result == Done)
+        result = StepResult(calculateAmplitudes());
+    if (result != Done) {
+        dropDataset();
+        return result;
+    }
+    if (d->requester) {
+        inform(tr("Done."));
+        d->requester->setIntermediateProgress(99);
+    }
+    return Done;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::openSegyFile()
+{
+    d->segyFile.setFileName(d->fileNames.at(d->currentIndex));
+    if (!d->segyFile.open(QIODevice::ReadOnly))
+        return fail(tr("Failed: cannot open SEG-Y file '%1'.").arg(d->segyFile.fileName()));
+    return Done;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::readHeader()
+{
+    HubSegyLayout layout;
+    // An unknown sample format or more traces than the project store counts cannot be read.
+    const bool valid = readSegyLayout(&d->segyFile, &layout)
+        && layout.dataCoding != DatasetNameSpace::NoneCoding && layout.traceCount <= INT_MAX;
+    if (!valid) {
+        d->segyFile.close();
+        return fail(
+            tr("Failed: cannot parse header of SEG-Y file '%1'.").arg(d->segyFile.fileName()));
+    }
+    d->sampleInterval = layout.sampleInterval;
+    d->sampleCount = layout.sampleCount;
+    d->dataCoding = layout.dataCoding;
+    d->traceSize = int(layout.traceSize);
+    d->traceCount = int(layout.traceCount);
+    return Done;
+}
+
+// Only a well-formed name that no object of the type holds under the project, whose folder
+// does not exist yet and lies inside the project's folder, gets a folder.
+HubDatasetsImporter::StepResult HubDatasetsImporter::createFolder()
+{
+    const QString name = objectName();
+    const QString pathError = tr("Failed: cannot build database path of %1 '%2'.")
+                                  .arg(typeName(RussianNameSpace::Genitive), name);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(objectNamePattern));
+    if (!pattern.match(name).hasMatch()) {
+        d->segyFile.close();
+        return fail(pathError);
+    }
+    const auto type = DBNameSpace::ObjectType(d->objectType);
+    if (objects()->object(type, name, d->parentId)) {
+        d->segyFile.close();
+        return fail(tr("Failed: cannot register %1 '%2' into database.")
+                        .arg(typeName(RussianNameSpace::Accusative), name));
+    }
+    HubObject *parent = objects()->object(d->parentId);
+    d->folderPath = objects()->internalPath(type, name, d->parentId);
+    const bool placed = parent && !d->folderPath.isEmpty()
+        && FileSystemNameSpace::isContainedFolder(d->folderPath, name, parent->internalPath())
+        && makeNewFolder(d->folderPath);
+    if (!placed) {
+        d->segyFile.close();
+        return fail(pathError);
+    }
+    d->createdFolder = d->folderPath;
+    inform(tr("Database path of %1 '%2' is '%3'.")
+               .arg(typeName(RussianNameSpace::Genitive), name, d->folderPath));
+    return Done;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::openHeaderFile()
+{
+    const QString fileName = QStringLiteral("%1.%2").arg(objectName(), headerFileExtension);
+    inform(tr("Header file '%1' building...").arg(fileName));
+    if (d->requester)
+        d->requester->setIntermediateProgress(0);
+    d->headerFile.setFileName(QDir(d->folderPath).absoluteFilePath(fileName));
+    // The folder is new: an existing file here would be someone else's.
+    if (!d->headerFile.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        d->segyFile.close();
+        removeFolder();
+        return fail(tr("Failed: cannot open header file '%1'.").arg(fileName));
+    }
+    return Done;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
+{
+    HubTraceScan scan(d->header);
+    d->seismograms.reset(new HubSeismogramTable(d->keysFormat, d->recordFormat, d->receiverKeys));
+    d->seismograms->prepare(d->header,
+                            SSAttributesManager::instance(QString())->parameters(
+                                AttributesNameSpace::GeophysicalFormat));
+    const auto cancelled = [this] { return isCancelled(); };
+    scan.setCancelCheck(cancelled);
+    scan.setProgressReporter([this](int percent) {
+        if (d->requester)
+            d->requester->setIntermediateProgress(percent);
+    });
+    HubSeismogramTable *seismograms = d->seismograms.get();
+    scan.setTraceVisitor(
+        [seismograms](const DatasetTrace &trace, const QPointF &source, const QPointF &receiver) {
+            seismograms->addTrace(trace, source, receiver);
+        });
+    bool done = scan.scan(&d->segyFile, d->traceSize, d->traceCount, &d->headerFile);
+    d->sourcePoints = std::move(scan.sourcePoints());
+    d->receiverPoints = std::move(scan.receiverPoints());
+    d->cdpPoints = std::move(scan.cdpPoints());
+    if (done) {
+        d->header = scan.header();
+        done = d->seismograms->assignFileOffsets(
+            d->receiverKeys ? &d->receiverPoints : &d->sourcePoints, d->recordSize, cancelled);
+    }
+    d->segyFile.close();
+    d->headerFile.close();
+    if (!done) {
+        removeFolder();
+        return cancel();
+    }
+    return Done;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::registerDataset()
+{
+    const QString name = objectName();
+    beginStep(tr("Registration of %1 '%2' into database...")
+                  .arg(typeName(RussianNameSpace::Genitive), name));
+    HubObject *object =
+        objects()->createObject(DBNameSpace::ObjectType(d->objectType), name, d->parentId);
+    // Another client may have taken the name since the check; its folder differs from ours only
+    // if the store placed it elsewhere, so ours is removed either way.
+    auto *record = object ? dynamic_cast<DBDataset *>(object->dbObject()) : nullptr;
+    if (!record) {
+        removeFolder();
+        return fail(tr("Failed: cannot register %1 '%2' into database.")
+                        .arg(typeName(RussianNameSpace::Accusative), name));
+    }
+    record->setFileName(d->fileNames.at(d->currentIndex));
+    record->setTraceCount(d->traceCount);
+    record->setSampleRate(d->sampleInterval);
+    record->setSampleCount(d->sampleCount);
+    record->setDataCoding(d->dataCoding);
+    record->setInvertedBytes(DatasetNameSpace::littleEndian());
+    record->setHeader(d->header);
+    objects()->updateObject(object->objectId());
+    d->createdObjects[d->currentIndex] = object;
+    return Done;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexes()
+{
+    DatasetYIndexFile index(d->createdObjects.at(d->currentIndex)->objectId());
+    connect(&index, &DatasetYIndexFile::progressChanged, this,
+            &HubDatasetsImporter::indexProgressChanged);
+    for (const QString &query : qAsConst(d->indexQueries)) {
+        inform(tr("Index '%1' building...").arg(query));
+        if (d->requester)
+            d->requester->setIntermediateProgress(0);
+        ++d->step;
+        if (d->requester)
+            d->requester->setProgress(qRound(99.0 * d->step / d->stepCount));
+        if (isCancelled())
+            return cancel();
+        // A file without traces has nothing to order, and no index can hold nothing.
+        const bool built = d->traceCount == 0 || (index.open(query) && index.buildIndexes());
+        index.close();
+        if (!built)
+            return fail(tr("Failed: cannot build index '%1'.").arg(query));
+    }
+    return Done;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
+{
+    int result = buildPointFile(pointFileName(QStringLiteral("sou")), d->sourcePoints);
+    if (result == Done)
+        result = buildPointFile(pointFileName(QStringLiteral("rec")), d->receiverPoints);
+    if (result == Done)
+        result = buildCdpPointFile();
+    return StepResult(result);
+}
+
+namespace {
+
+QList<GeoPoint> datasetPoints(const QMap<QPointF, HubPointRecord> &points)
+{
+    QList<GeoPoint> list;
+    list.reserve(points.size());
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        DatasetPoint point;
+        point.setOriginalCoordinate(QPointF(it->originalX, it->originalY));
+        point.setFileOffset(it->fileOffset);
+        point.setCoordinate(it.key());
+        list.append(point);
+    }
+    return list;
+}
+
+QList<GeoPoint> cdpPointList(const QMap<QPointF, double> &points)
+{
+    QList<GeoPoint> list;
+    list.reserve(points.size());
+    for (auto it = points.cbegin(); it != points.cend(); ++it) {
+        GeoPoint point(it.key());
+        point.setCoordinate(it.key());
+        point.setWordCount(1);
+        point.setWordValue(0, QVariant(it.value()));
+        list.append(point);
+    }
+    return list;
+}
+
+GeoFormat datasetPointFormat()
+{
+    GeoFormat format;
+    for (const char *name : { "XCoordinate", "YCoordinate", "FileOffset" })
+        format.append(GeoWord(QLatin1String(name), QLatin1String(name), 1));
+    return format;
+}
+
+} // namespace
+
+int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat &format,
+                                        const QList<GeoPoint> &points)
+{
+    beginStep(tr("Point file '%1' building...").arg(fileName));
+    GeoPointFile file(QDir(d->folderPath).absoluteFilePath(fileName));
+    if (!file.open())
+        return fail(tr("Failed: cannot open point file '%1'.").arg(fileName));
+    file.setFormat(format);
+    HubPointLevelsWriter writer;
+    writer.setCancelCheck([this] { return isCancelled(); });
+    writer.setProgressReporter([this](int percent) {
+        if (d->requester)
+            d->requester->setIntermediateProgress(percent);
+    });
+    const HubPointLevelsWriter::Result result = writer.write(&file, points);
+    // A cancelled write leaves its transaction open: closing drops it with the file.
+    file.close();
+    return result == HubPointLevelsWriter::Written ? Done : cancel();
+}
+
+int HubDatasetsImporter::buildPointFile(const QString &fileName,
+                                        const QMap<QPointF, HubPointRecord> &points)
+{
+    return writePointFile(fileName, datasetPointFormat(), datasetPoints(points));
+}
+
+int HubDatasetsImporter::buildCdpPointFile()
+{
+    return writePointFile(pointFileName(QStringLiteral("cdp")),
+                          GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
+                          cdpPointList(d->cdpPoints));
+}
+
+int HubDatasetsImporter::buildAttributesTable()
+{
+    beginStep(tr("Attributes table building..."));
+    HubObject *object = d->createdObjects.at(d->currentIndex);
+    auto *dataset = dynamic_cast<HubDataset *>(object);
+    const QString fileName = QStringLiteral("%1.%2").arg(objectName(), attributesFileExtension);
+    AttributesFile *file = dataset ? dataset->attributesFile() : nullptr;
+    if (file) {
+        file->setFileName(QDir(d->folderPath).absoluteFilePath(fileName));
+        file->setFormat(d->recordFormat);
+    }
+    if (!file || !file->open())
+        return fail(tr("Failed: cannot open attributes file '%1'.").arg(fileName));
+
+    SSAttributesManager *store = SSAttributesManager::instance(QString());
+    store->beginTransaction();
+    const QList<SSKeysData> keys = d->seismograms->sortedKeys();
+    int reported = -1;
+    for (int k = 0; k < keys.size(); ++k) {
+        if (isCancelled()) {
+            cancel();
+            store->commitTransaction(false, false);
+            file->close();
+            return Cancelled;
+        }
+        store->insert(object->objectId(), keys.at(k), d->seismograms->records().value(keys.at(k)),
+                      k * d->recordSize, d->seismograms->queries().value(keys.at(k)));
+        reportStepProgress(&reported, k + 1, keys.size());
+    }
+    store->commitTransaction(true, true);
+    file->close();
+    return Done;
+}
+
+namespace {
+
+// Boundaries symmetric about zero: the library's positive ranges mirrored below them.
+QVector<float> amplitudeBoundaries()
+{
+    const QVector<float> positive = DatasetTraceDataHistogram::ranges(500, 0.0011f, FLT_MAX);
+    QVector<float> boundaries;
+    boundaries.reserve(2 * positive.size());
+    for (int i = positive.size() - 1; i >= 0; --i)
+        boundaries.append(-positive.at(i));
+    boundaries += positive;
+    return boundaries;
+}
+
+QString strideQuery(int count, int stride)
+{
+    QStringList numbers;
+    numbers.reserve(count);
+    for (int i = 0; i < count; ++i)
+        numbers.append(QString::number(qint64(i) * stride));
+    return QStringLiteral("# ") + numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+int HubDatasetsImporter::calculateAmplitudes()
+{
+    beginStep(tr("Amplitudes calculation..."));
+    HubObject *object = d->createdObjects.at(d->currentIndex);
+    DatasetTraceDataHistogram histogram(amplitudeBoundaries());
+    // Double sums: a float sum stops growing long before a thousand long traces are summed.
+    double sumOfSquares = 0.0;
+    double peak = 0.0;
+    int tracesUsed = 0;
+    if (d->traceCount > 0) {
+        const int count = qMin(d->traceCount, maximumAmplitudeTraces);
+        const int stride = d->traceCount / count;
+        const QString query = strideQuery(count, stride);
+        DatasetYIndexFile index(object->objectId());
+        if (!index.open(query) || !index.execute()) {
+            index.close();
+            return fail(tr("Failed: cannot open index '%1'.").arg(query));
+        }
+        tracesUsed = count;
+        int reported = -1;
+        for (int i = 0; i < count; ++i) {
+            if (isCancelled()) {
+                index.close();
+                return cancel();
+            }
+            std::unique_ptr<DatasetTrace> trace(index.nextTrace());
+            if (trace && trace->data()) {
+                const int samples = qMin<int>(d->sampleCount, trace->dataCount());
+                for (int j = 0; j < samples; ++j) {
+                    const float v = trace->dataValue(j);
+                    histogram.upCount(v);
+                    sumOfSquares += double(v) * double(v);
+                    peak = qMax(peak, std::fabs(double(v)));
+                }
+            } else {
+                --tracesUsed;
+            }
+            reportStepProgress(&reported, i + 1, count);
+        }
+        index.close();
+        for (int k = 0; k < histogram.rangesCount(); ++k)
+            histogram.setCount(k, histogram.count(k) * stride);
+    }
+    const double samplesUsed = double(d->sampleCount) * tracesUsed;
+    auto *record = static_cast<DBDataset *>(object->dbObject());
+    record->setAmplitude(samplesUsed > 0 ? float(std::sqrt(sumOfSquares / samplesUsed)) : 0.0f);
+    record->setAmplitudeRange(float(-peak), float(peak));
+    record->setHistogram(histogram);
+    objects()->updateObject(object->objectId());
+    return Done;
+}
+
+// ---- clean-up -------------------------------------------------------------------------------
+
+void HubDatasetsImporter::removeFolder()
+{
+    if (!d->createdFolder.isEmpty())
+        FileSystemNameSpace::rmdir(d->createdFolder);
+    d->createdFolder.clear();
+}
+
+// Rows first, then the object with its records and folder: nothing is left referring to a
+// dataset that is gone, and only what this run made is removed.
+void HubDatasetsImporter::dropDataset()
+{
+    HubObject *object = d->createdObjects.at(d->currentIndex);
+    if (object) {
+        SSAttributesManager::instance(QString())->remove(object->objectId());
+        removeObject(object);
+        d->createdObjects[d->currentIndex] = nullptr;
+    }
+    removeFolder();
+}

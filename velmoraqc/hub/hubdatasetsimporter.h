@@ -1,0 +1,89 @@
+#ifndef HUBDATASETSIMPORTER_H
+#define HUBDATASETSIMPORTER_H
+
+#include "hubpointrecord.h"
+
+#include <datasetheader.h>
+#include <exeabstractexecutor.h>
+#include <geoformat.h>
+#include <geopoint.h>
+
+#include <QMap>
+#include <QObject>
+#include <QPointF>
+#include <QStringList>
+#include <QVector>
+
+class HubObject;
+struct HubDatasetsImporterPrivate;
+
+// The job that turns SEG-Y files into datasets of the current project, one dataset per file:
+// its folder, trace-header file, sort indexes, point files, attribute records and amplitude
+// statistics. A file that fails leaves nothing behind and the next one follows; cancelling drops
+// the file in work and ends the run. Nothing is created under a name that is taken, malformed or
+// whose folder exists, so an import can never overwrite what the project holds.
+class HubDatasetsImporter : public QObject, public ExeAbstractExecutor
+{
+    Q_OBJECT
+
+public:
+    // Takes the grouping keys and the record format of the project open now.
+    HubDatasetsImporter();
+    ~HubDatasetsImporter() override;
+
+    void setFileNames(const QStringList &fileNames);
+    void setObjectNames(const QStringList &objectNames);
+    void setObjectType(int type);
+    void setParentId(int parentId);
+    void setHeader(const DatasetHeader &header);
+
+    // True when every file was handled, false when the run was cancelled. Without a requester
+    // nothing is reported.
+    bool execute(ExeSignalRequester *requester) override;
+
+    bool hasErrors() const;
+    // The datasets created and kept, in file order.
+    QVector<HubObject *> createdObjects() const;
+    // The two sort-index queries every new dataset gets.
+    QStringList indexQueries() const;
+
+public slots:
+    void indexProgressChanged(int value);
+
+private:
+    enum StepResult { Done = 0, Failed = 1, Cancelled = 2 };
+
+    bool checkLayout();
+    StepResult importFile();
+    StepResult openSegyFile();
+    StepResult readHeader();
+    StepResult createFolder();
+    StepResult openHeaderFile();
+    StepResult scanTraces();
+    StepResult registerDataset();
+    StepResult buildIndexes();
+    StepResult buildPointFiles();
+    int writePointFile(const QString &fileName, const GeoFormat &format,
+                       const QList<GeoPoint> &points);
+    int buildPointFile(const QString &fileName, const QMap<QPointF, HubPointRecord> &points);
+    int buildCdpPointFile();
+    int buildAttributesTable();
+    int calculateAmplitudes();
+    void removeFolder();
+    void dropDataset();
+
+    QString objectName() const;
+    QString typeName(int grammaticalCase) const;
+    QString pointFileName(const QString &suffix) const;
+    StepResult fail(const QString &text);
+    StepResult cancel();
+    void beginStep(const QString &text);
+    void reportStepProgress(int *last, qint64 done, qint64 total);
+    void inform(const QString &text);
+    void sendMessage(int type, const QString &text, bool grouped);
+    void sendJobEnd();
+
+    HubDatasetsImporterPrivate *d;
+};
+
+#endif // HUBDATASETSIMPORTER_H
