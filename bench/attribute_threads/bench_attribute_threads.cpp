@@ -124,14 +124,16 @@ struct Attributes
         auto *ratio = add<::AmplitudesRatioParameters>(AmplitudesRatioAttribute, geophysical);
         ratio->setWindowIds1({ 1, 3 });
         ratio->setWindowIds2({ 2, 4 });
-        auto *quality = add<::QualityCoefficientParameters>(QualityCoefficientAttribute, geophysical);
+        auto *quality =
+            add<::QualityCoefficientParameters>(QualityCoefficientAttribute, geophysical);
         quality->setSignalNoiseName(toString(SignalNoiseAttribute));
         quality->setSpectrumWidthName(toString(SpectrumWidthAttribute));
         quality->setDominantFrequencyName(toString(DominantFrequencyAttribute));
         add<AttributeWordParameters>(ZeroTracesAttribute, technical);
         add<::NoiseTracesParameters>(NoiseTracesAttribute, technical);
         add<AttributeWordParameters>(ZeroNoiseTracesPercentAttribute, technical);
-        add<::TechnicalQualityCoefficientParameters>(TechnicalQualityCoefficientAttribute, technical);
+        add<::TechnicalQualityCoefficientParameters>(TechnicalQualityCoefficientAttribute,
+                                                     technical);
     }
     ~Attributes()
     {
