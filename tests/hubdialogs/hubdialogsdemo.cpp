@@ -2,15 +2,18 @@
 // hubdialogsdemo <folder for the PNGs> [SEG-Y file for the preview]
 #include "hubdbpathdialog.h"
 #include "hubobjectmanager.h"
+#include "hubpointspreview.h"
 #include "hubremapsdialog.h"
 
 #include <dbmanagerlocalimplementation.h>
+#include <geopointfile.h>
 #include <prompter.h>
 #include <velmoraresources.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -44,6 +47,24 @@ public:
     QString file;
     QString folder;
 };
+
+// A point file of a regular grid of lines, every point served at every scale.
+void writeGrid(GeoPointFile *file, const QString &path, double lineStep, double offset)
+{
+    file->setFileName(path);
+    file->open();
+    file->setFormat(GeoFormat {
+        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) });
+    QList<GeoPoint> points;
+    for (int line = 0; line * lineStep <= 3000; ++line)
+        for (int station = 0; station <= 100; ++station) {
+            GeoPoint point(QPointF(station * 50.0 + offset, line * lineStep + offset));
+            point.setWordValues({ points.size() });
+            points << point;
+        }
+    file->addPoints(points, QRectF(0, 0, 5000 + offset, 3000 + offset), 0.0,
+                    GeoPointFile::maximumFactor());
+}
 
 void snap(QDialog *dialog, const QString &path)
 {
@@ -83,6 +104,20 @@ int main(int argc, char **argv)
     HubDBPathDialog dbPath(db.path());
     dbPath.setWindowTitle(QStringLiteral("Select Database Path"));
     snap(&dbPath, QDir(out).filePath(QStringLiteral("dbpathdialog.png")));
+
+    GeoPointFile sources;
+    GeoPointFile receivers;
+    writeGrid(&sources, QDir(db.path()).filePath(QStringLiteral("sou.ptd")), 600.0, 25.0);
+    writeGrid(&receivers, QDir(db.path()).filePath(QStringLiteral("rec.ptd")), 300.0, 0.0);
+    QTabWidget tabs;
+    HubPointsPreview preview(HubPointsPreview::DatasetPreview, &tabs);
+    tabs.addTab(preview.page(), QStringLiteral("Geometry"));
+    tabs.resize(420, 360);
+    tabs.show();
+    QApplication::processEvents();
+    preview.refill(&sources, &receivers);
+    QApplication::processEvents();
+    tabs.grab().save(QDir(out).filePath(QStringLiteral("pointspreview.png")));
 
     Prompter::setInstance(nullptr);
     HubObjectManager::deleteInstance();

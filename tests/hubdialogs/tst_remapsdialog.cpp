@@ -6,6 +6,7 @@
 #include "hubsegyfunctions.h"
 
 #include <datasetheader.h>
+#include <guinamespace.h>
 #include <negativelineedit.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -77,7 +79,9 @@ protected:
     {
         HubFixture::SetUp();
         Prompter::setInstance(&files);
-        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
+        // The editor keeps its folder and the used names in the user's settings file.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           dir.filePath(QStringLiteral("config")));
     }
 
     int storeTemplate(const QString &name, const DatasetHeader &layout,
@@ -407,4 +411,17 @@ TEST_F(RemapsDialogTest, RefusedUpdateKeepsTheEditorOpen)
     click(dialog, "pPushButtonOk");
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
     EXPECT_EQ(storedTemplates().keys(), QStringList({ "Renamed" }));
+}
+
+TEST_F(RemapsDialogTest, AcceptedPreviewFileFolderIsRemembered)
+{
+    storeTemplate(QStringLiteral("A"), twoWords);
+    HubRemapsDialog dialog;
+    dialog.loadTemplates(-1);
+    files.file = writeFile(QStringLiteral("good.sgy"), segyFile(1, 10));
+    click(dialog, "pPushButtonBrowse");
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
+                       GuiNameSpace::settingsFileName());
+    EXPECT_EQ(settings.value(QStringLiteral("SEG_YPath")).toString(), dir.path());
+    EXPECT_TRUE(settings.fileName().startsWith(dir.path())) << qPrintable(settings.fileName());
 }
