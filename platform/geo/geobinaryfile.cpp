@@ -4,7 +4,10 @@
 #include <QMutex>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 struct GeoBinaryFilePrivate
 {
@@ -99,20 +102,43 @@ QVector<QVariant> GeoBinaryFilePrivate::decode(const char *bytes) const
     return record;
 }
 
+// Positional I/O: one system call per record and no shared file position, so reads need
+// no seek and never disturb a write (the mutex still orders them).
 bool GeoBinaryFilePrivate::write(qint64 offset, const QByteArray &bytes)
 {
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
-        return fail(file.errorString());
+    const int fd = file.handle();
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t done = ::pwrite(fd, data, size_t(left), off_t(offset));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return fail(QString::fromLocal8Bit(std::strerror(done < 0 ? errno : EIO)));
+        data += done;
+        offset += done;
+        left -= done;
+    }
     return true;
 }
 
 QByteArray GeoBinaryFilePrivate::read(qint64 offset, qint64 size) const
 {
-    // Reading moves only the device position; appends always seek to the end first.
-    QFile &device = const_cast<QFile &>(file);
-    if (!device.seek(offset))
-        return QByteArray();
-    return device.read(size);
+    QByteArray bytes(int(size), Qt::Uninitialized);
+    const int fd = file.handle();
+    qint64 got = 0;
+    while (got < size) {
+        const ssize_t done =
+            ::pread(fd, bytes.data() + got, size_t(size - got), off_t(offset + got));
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            break;
+        got += done;
+    }
+    // A short read (the file shrank under us) keeps only the bytes really read.
+    bytes.truncate(int(got));
+    return bytes;
 }
 
 void GeoBinaryFilePrivate::dropOlderRecords()

@@ -22,6 +22,8 @@ struct GeoConnections::Entry
     QString name;
     QSqlDatabase *database = nullptr;
     std::map<QString, std::unique_ptr<QSqlQuery>> statements;
+    QString insertSql;
+    std::unique_ptr<QSqlQuery> insert;
     int transactionDepth = 0;
     QMetaObject::Connection finished;
 };
@@ -69,12 +71,36 @@ QSqlQuery *GeoConnections::statement(const QString &sql, QString *error)
     return e->statements.emplace(sql, std::move(query)).first->second.get();
 }
 
+QSqlQuery *GeoConnections::insertStatement(const QString &sql, QString *error)
+{
+    Entry *e = entry(error);
+    if (!e)
+        return nullptr;
+    // The file hands out one shared text per format, so the check is cheap on every row.
+    if (e->insert && e->insertSql == sql)
+        return e->insert.get();
+    e->insert.reset();
+    e->insertSql.clear();
+    auto query = std::make_unique<QSqlQuery>(*e->database);
+    if (!query->prepare(sql)) {
+        if (error)
+            *error = query->lastError().text();
+        return nullptr;
+    }
+    e->insertSql = sql;
+    e->insert = std::move(query);
+    return e->insert.get();
+}
+
 void GeoConnections::releaseStatements()
 {
     QMutexLocker locker(&m_mutex);
     auto found = m_entries.find(QThread::currentThread());
-    if (found != m_entries.end())
+    if (found != m_entries.end()) {
         found->second->statements.clear();
+        found->second->insert.reset();
+        found->second->insertSql.clear();
+    }
 }
 
 int *GeoConnections::transactionDepth()
@@ -157,6 +183,7 @@ void GeoConnections::release(std::unique_ptr<Entry> entry)
     // Every handle must be gone before the name is removed, or Qt reports it still in use.
     const QString name = entry->name;
     entry->statements.clear();
+    entry->insert.reset();
     if (entry->database->isOpen())
         entry->database->close();
     *entry->database = QSqlDatabase();

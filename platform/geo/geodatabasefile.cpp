@@ -53,6 +53,8 @@ struct GeoDatabaseFilePrivate
     const std::shared_ptr<GeoConnections> connections = GeoConnections::create();
     bool opened = false;
     GeoFormat format;
+    // The insert of the current format, built once per format and shared by every thread.
+    QString insertSql;
     QSet<QString> indexedKeys;
     mutable QString lastError;
 
@@ -122,6 +124,7 @@ bool GeoDatabaseFile::openConnection(bool created)
         d->connections->setPath(QFileInfo(d->fileName).absoluteFilePath());
         d->opened = true;
         d->format.clear();
+        d->insertSql.clear();
         d->indexedKeys.clear();
     }
     if ((created && !createSchema()) || !readFormat()) {
@@ -170,8 +173,7 @@ bool GeoDatabaseFile::readFormat()
     while (query.next())
         format << GeoWord(query.value(0).toString(), query.value(1).toString(),
                           query.value(2).toInt());
-    QMutexLocker locker(&d->mutex);
-    d->format = format;
+    setCurrentFormat(format);
     return true;
 }
 
@@ -186,6 +188,7 @@ void GeoDatabaseFile::close()
         QMutexLocker locker(&d->mutex);
         d->opened = false;
         d->format.clear();
+        d->insertSql.clear();
         d->indexedKeys.clear();
     }
     d->connections->removeAll();
@@ -396,9 +399,7 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     }
     if (!endTransaction())
         return false;
-    QMutexLocker locker(&d->mutex);
-    d->format = format;
-    d->indexedKeys.clear();
+    setCurrentFormat(format);
     return true;
 }
 
@@ -424,6 +425,35 @@ QSqlQuery *GeoDatabaseFile::executeKept(const QString &sql, const QVector<QVaria
         return query;
     fail(error);
     return nullptr;
+}
+
+void GeoDatabaseFile::setCurrentFormat(const GeoFormat &format)
+{
+    const QString insert = insertStatement(format);
+    QMutexLocker locker(&d->mutex);
+    d->format = format;
+    d->insertSql = insert;
+    d->indexedKeys.clear();
+}
+
+bool GeoDatabaseFile::insertRow(const QVector<QVariant> &row) const
+{
+    std::shared_ptr<GeoConnections> connections;
+    QString sql;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (d->opened) {
+            connections = d->connections;
+            sql = d->insertSql;
+        }
+    }
+    if (!connections)
+        return fail(QStringLiteral("The file is not open"));
+    QString error;
+    QSqlQuery *query = connections->insertStatement(sql, &error);
+    if (query && GeoSql::run(*query, row, &error))
+        return true;
+    return fail(error);
 }
 
 QString GeoDatabaseFile::insertStatement(const GeoFormat &format) const

@@ -82,8 +82,9 @@ protected:
     bool execute(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {}) const;
     // Runs a statement prepared once per thread and kept.
     QSqlQuery *executeKept(const QString &sql, const QVector<QVariant> &values) const;
-    // SQL of a prepared insert of the leading columns and every word of the format.
-    QString insertStatement(const GeoFormat &format) const;
+    // Inserts one row (the leading columns, then every word of the current format) through the
+    // calling thread's kept insert statement; call it inside a transaction for many rows.
+    bool insertRow(const QVector<QVariant> &row) const;
     // The value of a result column as the coding holds it.
     static QVariant readValue(const QSqlQuery &query, int column, int dataCoding);
 
@@ -93,6 +94,8 @@ private:
     bool openConnection(bool created);
     bool createSchema();
     bool readFormat();
+    void setCurrentFormat(const GeoFormat &format);
+    QString insertStatement(const GeoFormat &format) const;
 
     GeoDatabaseFilePrivate *d;
 };

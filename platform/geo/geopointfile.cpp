@@ -109,14 +109,13 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
                             cell.right(), cell.bottom(), minimumFactor, maximumFactor })
         != nullptr;
     if (ok && minimumFactor <= 0.0) {
-        const QString insert = insertStatement(words);
         QVector<QVariant> row(words.size() + 2);
         for (const GeoPoint &point : points) {
             row[0] = point.coordinate().x();
             row[1] = point.coordinate().y();
             for (int i = 0; i < words.size(); ++i)
                 row[i + 2] = GeoNameSpace::toCoding(point.wordValue(i), words.at(i).dataCoding());
-            if (!executeKept(insert, row)) {
+            if (!insertRow(row)) {
                 ok = false;
                 break;
             }

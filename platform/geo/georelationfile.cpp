@@ -27,7 +27,7 @@ bool GeoRelationFile::addRelation(const QVector<QVariant> &values)
     QVector<QVariant> row(values.size());
     for (int i = 0; i < values.size(); ++i)
         row[i] = GeoNameSpace::toCoding(values.at(i), words.at(i).dataCoding());
-    return executeKept(insertStatement(words), row) != nullptr;
+    return insertRow(row);
 }
 
 QList<QVector<QVariant>> GeoRelationFile::values(const QStringList &columns) const

@@ -1,5 +1,6 @@
 #include "geobinaryfile.h"
 #include "geopointfile.h"
+#include "georelationfile.h"
 #include "geotestsupport.h"
 
 #include <QAtomicInt>
@@ -57,6 +58,46 @@ TEST(GeoThreads, AFileWrittenInAWorkerReadsBackInTheOpeningThread)
         EXPECT_EQ(file.points(QRectF(0, 0, 100, 100), GeoTest::Diagonal, true).size(), 4);
         file.close();
         EXPECT_TRUE(GeoTest::geoConnectionNames().isEmpty());
+    }
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+}
+
+TEST(GeoThreads, AWorkersInsertsFollowFormatChangesAndReopeningFromAnotherThread)
+{
+    GeoTest::ConnectionWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const GeoFormat wider { GeoWord("Id", "Id", Int32Coding),
+                            GeoWord("Offset", "Offset", DoubleCoding) };
+    {
+        GeoRelationFile file(dir.filePath("relations.r"));
+        ASSERT_TRUE(file.open());
+        ASSERT_TRUE(file.setFormat(idFormat()));
+
+        // The worker inserts between the opening thread's changes, keeping its thread alive.
+        QSemaphore inserted, go;
+        QVector<bool> added;
+        auto worker = start([&] {
+            const QList<QVector<QVariant>> rows { { 1 }, { 2, 3.5 }, { 4, 5.5 } };
+            for (const QVector<QVariant> &row : rows) {
+                added << file.addRelation(row);
+                inserted.release();
+                if (added.size() < rows.size())
+                    go.acquire();
+            }
+        });
+        inserted.acquire();
+        ASSERT_TRUE(file.setFormat(wider));
+        go.release();
+        inserted.acquire();
+        file.close();
+        ASSERT_TRUE(file.open());
+        go.release();
+        worker->wait();
+
+        EXPECT_EQ(added, QVector<bool>({ true, true, true })) << qPrintable(file.lastError());
+        EXPECT_EQ(file.values(QStringList()), QList<QVector<QVariant>>({ { 2, 3.5 }, { 4, 5.5 } }));
+        file.close();
     }
     EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
 }
