@@ -6,6 +6,7 @@
 // writes are the rest of the whole. VELMORA_BENCH_RECORDS sets the number of shots (200).
 
 #include "amplitudeparameters.h"
+#include "attributewindows.h"
 #include "attributesdata.h"
 #include "datasetyindexfile.h"
 #include "dbdataset.h"
@@ -25,10 +26,6 @@
 #include "ssgeophysicalattributesthread.h"
 #include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
-#include "tdmoveoutcurvewindowslayer.h"
-#include "tdobjectmanager.h"
-#include "tdquadranglewindowslayer.h"
-#include "tdwindowsobject.h"
 #include "windowsparameters.h"
 
 #include <QApplication>
@@ -121,30 +118,6 @@ DatasetHeader segyHeader()
         header.append(word);
     }
     return header;
-}
-
-void openWindows()
-{
-    TDObjectManager *manager = TDObjectManager::createInstance();
-    auto create = [manager](int id, WindowNameSpace::Type kind) {
-        auto *w = static_cast<TDWindowsObject *>(manager->createObject(8, id));
-        w->setKind(kind);
-        w->setLimitationType(WindowNameSpace::OffsetLimitation);
-        return w;
-    };
-    const double far = 10 * TracesPerRecord + 100;
-    static_cast<TDQuadrangleWindowsLayer *>(create(1, WindowNameSpace::Quadrangle)->layer())
-        ->setVertices({ { 0, 400000 }, { far, 400000 }, { far, 1400000 }, { 0, 1400000 } });
-    static_cast<TDQuadrangleWindowsLayer *>(create(2, WindowNameSpace::Quadrangle)->layer())
-        ->setVertices({ { 0, 1500000 }, { far, 1700000 }, { far, 2700000 }, { 0, 2500000 } });
-    for (int id : { 3, 4 }) {
-        auto *curve = static_cast<TDMoveoutCurveWindowsLayer *>(
-            create(id, WindowNameSpace::MoveoutCurve)->layer());
-        curve->setWaveVelocity(0.0025);
-        curve->setTimeZero(id == 3 ? 1000000 : 2000000);
-        curve->setTimeWindowSize(1000000);
-        curve->setLimitations(0, far);
-    }
 }
 
 // A project store with one line written to disk and its attribute records.
@@ -246,7 +219,7 @@ DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)
 void BM_AttributeCalculation(benchmark::State &state)
 {
     const bool processing = state.range(0) != 0;
-    openWindows();
+    openAttributeWindows(TracesPerRecord);
     Survey survey(records());
     SSAttributesManager *manager = survey.manager;
     JAgcProcedure agc;

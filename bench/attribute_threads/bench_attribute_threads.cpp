@@ -4,6 +4,7 @@
 // the bare FFTW transforms of the same trace windows on one thread, and the ratio of the two.
 
 #include "amplitudeparameters.h"
+#include "attributewindows.h"
 #include "amplitudesratioparameters.h"
 #include "attributesdata.h"
 #include "attributesparameters.h"
@@ -18,10 +19,6 @@
 #include "ssgeophysicalattributesthread.h"
 #include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
-#include "tdmoveoutcurvewindowslayer.h"
-#include "tdobjectmanager.h"
-#include "tdquadranglewindowslayer.h"
-#include "tdwindowsobject.h"
 #include "technicalqualitycoefficientparameters.h"
 
 #include <QCoreApplication>
@@ -79,30 +76,6 @@ DatasetTraceList makeRecord(unsigned seed)
         traces.append(new DatasetTrace(record, 4, header, x.data(), Samples));
     }
     return traces;
-}
-
-void openWindows()
-{
-    TDObjectManager *manager = TDObjectManager::createInstance();
-    auto create = [manager](int id, WindowNameSpace::Type kind) {
-        auto *w = static_cast<TDWindowsObject *>(manager->createObject(8, id));
-        w->setKind(kind);
-        w->setLimitationType(WindowNameSpace::OffsetLimitation);
-        return w;
-    };
-    const double far = 10 * TracesPerRecord + 100;
-    static_cast<TDQuadrangleWindowsLayer *>(create(1, WindowNameSpace::Quadrangle)->layer())
-        ->setVertices({ { 0, 400000 }, { far, 400000 }, { far, 1400000 }, { 0, 1400000 } });
-    static_cast<TDQuadrangleWindowsLayer *>(create(2, WindowNameSpace::Quadrangle)->layer())
-        ->setVertices({ { 0, 1500000 }, { far, 1700000 }, { far, 2700000 }, { 0, 2500000 } });
-    for (int id : { 3, 4 }) {
-        auto *curve = static_cast<TDMoveoutCurveWindowsLayer *>(
-            create(id, WindowNameSpace::MoveoutCurve)->layer());
-        curve->setWaveVelocity(0.0025);
-        curve->setTimeZero(id == 3 ? 1000000 : 2000000);
-        curve->setTimeWindowSize(1000000);
-        curve->setLimitations(0, far);
-    }
 }
 
 // The geophysical and technical attributes with the program's usual choices.
@@ -179,7 +152,7 @@ void bareSpectra(DatasetTraceList *traces, float *in, fftwf_complex *out)
 
 void BM_AttributeThreads(benchmark::State &state)
 {
-    openWindows();
+    openAttributeWindows(TracesPerRecord);
     Attributes attributes;
     std::vector<DatasetTraceList> records;
     for (int r = 0; r < DistinctRecords; ++r)
