@@ -154,6 +154,9 @@ protected:
     int stageCount() const;
 
 private:
+    // Common start of the two walks: checks the selection, loads the dop table and opens the
+    // idx file for reading.
+    bool startWalk();
     // One step of the forward or backward walk.
     bool walk(bool reverse);
     // Positions on the first (or, backwards, last) candidate of clause C0 of the first list, or

@@ -255,8 +255,7 @@ bool IndexFileCore::setIndexPosition(int clauseIndex, bool reverse)
     return ok;
 }
 
-// Common start of the two walks: the selection fits the index and the index files open.
-static bool startWalk(IndexFileCorePrivate *d)
+bool IndexFileCore::startWalk()
 {
     const ClauseListArray &s = d->selection;
     if (s.isEmpty() || s.count() > d->keys.count()
@@ -266,13 +265,6 @@ static bool startWalk(IndexFileCorePrivate *d)
         return false;
     d->hasCurrent = false;
     d->walkActive = false;
-    return true;
-}
-
-bool IndexFileCore::firstTracePosition()
-{
-    if (!startWalk(d.get()))
-        return false;
     if (!d->dopLoaded)
         loadDopFile();
     if (!d->dopLoaded)
@@ -282,6 +274,13 @@ bool IndexFileCore::firstTracePosition()
     if (!openReadIdxFile())
         return false;
     d->record.resize(d->recordSize());
+    return true;
+}
+
+bool IndexFileCore::firstTracePosition()
+{
+    if (!startWalk())
+        return false;
     if (!setIndexPosition(0, false))
         return false;
     d->clausePositions = QVector<quint32>(d->selection.count(), 0);
@@ -290,17 +289,8 @@ bool IndexFileCore::firstTracePosition()
 
 bool IndexFileCore::lastTracePosition()
 {
-    if (!startWalk(d.get()))
+    if (!startWalk())
         return false;
-    if (!d->dopLoaded)
-        loadDopFile();
-    if (!d->dopLoaded)
-        return d->fail(QStringLiteral("Cannot load the dop file %1").arg(d->path("dop")));
-    closeIdxFile();
-    resetIdxFile();
-    if (!openReadIdxFile())
-        return false;
-    d->record.resize(d->recordSize());
     if (!setIndexPosition(d->selection.first().count() - 1, true))
         return false;
     d->clausePositions.resize(d->selection.count());
