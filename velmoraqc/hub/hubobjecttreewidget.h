@@ -19,11 +19,13 @@ public:
     explicit HubObjectTreeWidget(QWidget *parent = nullptr);
     ~HubObjectTreeWidget() override;
 
-    // Appends a row under the row parentId, or at the top level for a negative parentId.
+    // Appends a row under the row parentId, or at the top level for a negative parentId (or an
+    // id that names no row). The row starts checked whatever the record's check state.
     int addItem(const HubObjectTreeItemData &data, int parentId);
     int addItem(const QString &name, const QIcon &icon, int checkState, const QString &extra,
                 bool editable, int parentId);
-    // The row with its current state; an empty record for an id that names no row.
+    // The row with its current state (editable always reads true); an empty record for an id
+    // that names no row.
     HubObjectTreeItemData itemData(int id) const;
     void setExtraVisible(bool visible);
     // Removes every row; the numbering of ids goes on.

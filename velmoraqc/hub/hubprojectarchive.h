@@ -32,7 +32,8 @@ public:
     // Creates the project of that name from the archive; its id, or -1 with nothing left
     // behind.
     int read(const QString &fileName, const QString &projectName);
-    // Makes a running write or read stop at its next file and fail. Any thread.
+    // Makes a running (or any later) write or read of this archive stop at its next file and
+    // fail. Any thread.
     void cancel();
     QString lastError() const;
 
