@@ -346,7 +346,7 @@ void HubObjectManagerDialog::objectOpened(int id)
         return;
     if (object->typeId() == DBNameSpace::Project) {
         fillTree();
-    } else if (object->parentId() == m_projectId && !itemForObject(object)) {
+    } else if (m_projectId >= 0 && object->parentId() == m_projectId && !itemForObject(object)) {
         // A row of its own once, under the group of its type, while its project is open.
         HubObject *parent = manager->object(object->parentId());
         QTreeWidgetItem *group =
