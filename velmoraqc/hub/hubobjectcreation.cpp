@@ -1,5 +1,7 @@
 #include "hubobjectcreation.h"
 
+#include "hubimportdatasetsdialog.h"
+#include "hubimportspswizard.h"
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 
@@ -43,15 +45,52 @@ QStringList namesInUse(int type, int parentId)
     return names;
 }
 
+QVector<HubObject *> openAll(const QVector<HubObject *> &objects)
+{
+    for (HubObject *object : objects)
+        HubObjectManager::instance()->openObject(object->objectId());
+    return objects;
+}
+
 } // namespace
 
 QVector<HubObject *> addObjects(int type, int parentId, QWidget *parent)
 {
-    Q_UNUSED(parent)
-    if (type != DBNameSpace::Project && !HubObjectManager::instance()->object(parentId))
+    HubObjectManager *manager = HubObjectManager::instance();
+    HubObject *parentObject = nullptr;
+    if (type != DBNameSpace::Project) {
+        parentObject = manager->object(parentId);
+        if (!parentObject)
+            return {};
+    }
+    QString title = tr("Add %1").arg(manager->typeNames(objectType(type), Genitive));
+    if (parentObject)
+        title +=
+            tr(" for %1 '%2'").arg(parentObject->typeName(Genitive, 1), parentObject->dbPath());
+
+    switch (type) {
+    case DBNameSpace::Line:
+    case DBNameSpace::Survey: {
+        HubImportDatasetsDialog dialog(type, parentId, parent);
+        dialog.setWindowTitle(title);
+        // Closed without accepting, the dialog still hands over what its import kept.
+        dialog.exec();
+        QCoreApplication::processEvents();
+        return openAll(dialog.createdObjectIds());
+    }
+    case DBNameSpace::Sps: {
+        HubImportSpsWizard wizard(parentId, parent);
+        wizard.setWindowTitle(title);
+        if (wizard.exec() != QDialog::Accepted)
+            return {};
+        QCoreApplication::processEvents();
+        // A failed import also ends accepted, without an object.
+        HubObject *created = wizard.createdObjectId();
+        return created ? openAll({ created }) : QVector<HubObject *>();
+    }
+    default:
         return {};
-    // The import dialogs of datasets and SPS sets come next; until then nothing is imported.
-    return {};
+    }
 }
 
 HubObject *createNewObject(int type, int parentId, QWidget *parent)
