@@ -47,6 +47,18 @@ Prompter *installed = nullptr;
 
 Prompter::~Prompter() = default;
 
+QStringList Prompter::openFileNames(QWidget *parent, const QString &caption, const QString &folder,
+                                    const QString &filter)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, folder, filter);
+}
+
+QString Prompter::saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                               const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+}
+
 Prompter *Prompter::instance()
 {
     return installed ? installed : &widgetPrompter;

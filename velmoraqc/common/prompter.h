@@ -30,6 +30,12 @@ public:
     // An existing file to open; empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
+    // Existing files to open; empty when cancelled.
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption,
+                                      const QString &folder, const QString &filter);
+    // A file to write, possibly new; empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter);
     // An existing folder, links kept as chosen; empty when cancelled.
     virtual QString existingFolder(QWidget *parent, const QString &caption,
                                    const QString &folder) = 0;
