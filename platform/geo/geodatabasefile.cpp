@@ -1,6 +1,7 @@
 #include "geodatabasefile.h"
 #include "geoconnections.h"
 #include "geosql.h"
+#include "geostatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,8 +54,10 @@ struct GeoDatabaseFilePrivate
     const std::shared_ptr<GeoConnections> connections = GeoConnections::create();
     bool opened = false;
     GeoFormat format;
-    // The insert of the current format, built once per format and shared by every thread.
+    // The insert of the current format, built once per format and shared by every thread, and
+    // the coding of each of its columns.
     QString insertSql;
+    QVector<int> insertCodings;
     QSet<QString> indexedKeys;
     mutable QString lastError;
 
@@ -125,6 +128,7 @@ bool GeoDatabaseFile::openConnection(bool created)
         d->opened = true;
         d->format.clear();
         d->insertSql.clear();
+        d->insertCodings.clear();
         d->indexedKeys.clear();
     }
     if ((created && !createSchema()) || !readFormat()) {
@@ -189,6 +193,7 @@ void GeoDatabaseFile::close()
         d->opened = false;
         d->format.clear();
         d->insertSql.clear();
+        d->insertCodings.clear();
         d->indexedKeys.clear();
     }
     d->connections->removeAll();
@@ -430,30 +435,57 @@ QSqlQuery *GeoDatabaseFile::executeKept(const QString &sql, const QVector<QVaria
 void GeoDatabaseFile::setCurrentFormat(const GeoFormat &format)
 {
     const QString insert = insertStatement(format);
+    QVector<int> codings;
+    for (const Column &column : d->leading)
+        codings << column.dataCoding;
+    for (const GeoWord &word : format)
+        codings << word.dataCoding();
     QMutexLocker locker(&d->mutex);
     d->format = format;
     d->insertSql = insert;
+    d->insertCodings = codings;
     d->indexedKeys.clear();
+}
+
+bool GeoDatabaseFile::writeKept(const QString &sql, const QVector<QVariant> &values) const
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections)
+        return fail(QStringLiteral("The file is not open"));
+    QString error;
+    GeoStatement *statement = connections->writeStatement(sql, &error);
+    if (!statement)
+        return fail(error);
+    for (int i = 0; i < values.size(); ++i)
+        statement->bind(i, values.at(i));
+    return statement->exec() || fail(statement->lastError());
 }
 
 bool GeoDatabaseFile::insertRow(const QVector<QVariant> &row) const
 {
     std::shared_ptr<GeoConnections> connections;
     QString sql;
+    QVector<int> codings;
     {
         QMutexLocker locker(&d->mutex);
         if (d->opened) {
             connections = d->connections;
             sql = d->insertSql;
+            codings = d->insertCodings;
         }
     }
     if (!connections)
         return fail(QStringLiteral("The file is not open"));
+    if (row.size() != codings.size())
+        return fail(
+            QStringLiteral("A row needs %1 values, not %2").arg(codings.size()).arg(row.size()));
     QString error;
-    QSqlQuery *query = connections->insertStatement(sql, &error);
-    if (query && GeoSql::run(*query, row, &error))
-        return true;
-    return fail(error);
+    GeoStatement *statement = connections->insertStatement(sql, &error);
+    if (!statement)
+        return fail(error);
+    for (int i = 0; i < row.size(); ++i)
+        statement->bindCoded(i, row.at(i), codings.at(i));
+    return statement->exec() || fail(statement->lastError());
 }
 
 QString GeoDatabaseFile::insertStatement(const GeoFormat &format) const

@@ -82,8 +82,12 @@ protected:
     bool execute(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {}) const;
     // Runs a statement prepared once per thread and kept.
     QSqlQuery *executeKept(const QString &sql, const QVector<QVariant> &values) const;
+    // Runs a write statement prepared once per thread and kept, with the values bound as they
+    // are.
+    bool writeKept(const QString &sql, const QVector<QVariant> &values) const;
     // Inserts one row (the leading columns, then every word of the current format) through the
-    // calling thread's kept insert statement; call it inside a transaction for many rows.
+    // calling thread's kept insert statement, each value converted to its column's coding; call
+    // it inside a transaction for many rows.
     bool insertRow(const QVector<QVariant> &row) const;
     // The value of a result column as the coding holds it.
     static QVariant readValue(const QSqlQuery &query, int column, int dataCoding);

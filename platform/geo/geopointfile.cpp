@@ -102,19 +102,18 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
     const QRectF cell = rect.normalized();
     if (!beginTransaction())
         return false;
-    bool ok = executeKept(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
-                                         "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
-                                         "VALUES(?, ?, ?, ?, ?, ?, ?)"),
-                          { GeoBinData::encode(points, words), cell.left(), cell.top(),
-                            cell.right(), cell.bottom(), minimumFactor, maximumFactor })
-        != nullptr;
+    bool ok = writeKept(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
+                                       "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
+                                       "VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                        { GeoBinData::encode(points, words), cell.left(), cell.top(), cell.right(),
+                          cell.bottom(), minimumFactor, maximumFactor });
     if (ok && minimumFactor <= 0.0) {
         QVector<QVariant> row(words.size() + 2);
         for (const GeoPoint &point : points) {
             row[0] = point.coordinate().x();
             row[1] = point.coordinate().y();
             for (int i = 0; i < words.size(); ++i)
-                row[i + 2] = GeoNameSpace::toCoding(point.wordValue(i), words.at(i).dataCoding());
+                row[i + 2] = point.wordValue(i);
             if (!insertRow(row)) {
                 ok = false;
                 break;

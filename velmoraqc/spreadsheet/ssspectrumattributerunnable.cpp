@@ -30,9 +30,9 @@ float SSSpectrumAttributeRunnable::level() const
 std::shared_ptr<const SSWindowSpectra::Set> SSSpectrumAttributeRunnable::spectra() const
 {
     if (m_spectra)
-        return m_spectra->spectra(windows(), windowIds());
+        return m_spectra->spectra(windows(), windowIds(), pool());
     return std::make_shared<const SSWindowSpectra::Set>(
-        SSWindowSpectra::compute(windows(), windowIds()));
+        SSWindowSpectra::compute(windows(), windowIds(), pool()));
 }
 
 float SSSpectrumAttributeRunnable::readValue(const Spectrum &spectrum, bool *ok)

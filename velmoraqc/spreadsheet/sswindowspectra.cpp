@@ -1,10 +1,12 @@
 #include "sswindowspectra.h"
 
 #include "attributealgorithms.h"
+#include "ssparallelloop.h"
 #include "sstracewindowtable.h"
 
 #include <QMutexLocker>
 #include <algorithm>
+#include <future>
 
 namespace {
 
@@ -22,23 +24,79 @@ SSWindowSpectra::Spectrum spectrumOf(const SSTraceWindow &range)
 
 } // namespace
 
-SSWindowSpectra::Set SSWindowSpectra::compute(const SSTraceWindowTable *table,
-                                              const QList<int> &windowIds)
+// The making of one set: the ranges in set order, one slot per range filled by whichever thread
+// takes it, then the ranges without samples dropped and the mean formed.
+class SSWindowSpectra::Job
 {
-    Set set;
-    List &result = set.spectra;
-    for (int id : windowIds) {
-        for (const QHash<int, SSTraceWindow> &ranges : *table) {
-            const auto range = ranges.constFind(id);
-            if (range == ranges.constEnd())
-                continue;
-            Spectrum s = spectrumOf(range.value());
-            if (s.count > 0)
-                result.push_back(std::move(s));
-        }
+public:
+    Job(const SSTraceWindowTable *table, const QList<int> &windowIds)
+        : m_ranges(rangesOf(table, windowIds))
+        , m_spectra(m_ranges.size())
+        , m_loop(int(m_ranges.size()),
+                 [this](int i) { m_spectra[size_t(i)] = spectrumOf(*m_ranges[size_t(i)]); })
+        , m_set(m_promise.get_future().share())
+    { }
+
+    // Makes the set on the pool and the calling thread and hands it to every waiting caller.
+    void run(QThreadPool *pool)
+    {
+        m_loop.run(pool);
+        m_promise.set_value(std::make_shared<const Set>(take()));
     }
-    set.average = average(result);
-    return set;
+    // The set; a caller that comes while it is being made helps with the spectra left.
+    std::shared_ptr<const Set> join()
+    {
+        m_loop.join();
+        return m_set.get();
+    }
+    // The set made on the calling thread and the pool, for a caller that does not share it.
+    Set compute(QThreadPool *pool)
+    {
+        m_loop.run(pool);
+        return take();
+    }
+
+private:
+    static std::vector<const SSTraceWindow *> rangesOf(const SSTraceWindowTable *table,
+                                                       const QList<int> &windowIds)
+    {
+        std::vector<const SSTraceWindow *> ranges;
+        for (int id : windowIds) {
+            for (const QHash<int, SSTraceWindow> &traceRanges : *table) {
+                const auto range = traceRanges.constFind(id);
+                if (range != traceRanges.constEnd())
+                    ranges.push_back(&range.value());
+            }
+        }
+        return ranges;
+    }
+
+    Set take()
+    {
+        Set set;
+        for (Spectrum &s : m_spectra) {
+            if (s.count > 0)
+                set.spectra.push_back(std::move(s));
+        }
+        set.average = average(set.spectra);
+        return set;
+    }
+
+    std::vector<const SSTraceWindow *> m_ranges;
+    List m_spectra;
+    SSParallelLoop m_loop;
+    std::promise<std::shared_ptr<const Set>> m_promise;
+    std::shared_future<std::shared_ptr<const Set>> m_set;
+};
+
+SSWindowSpectra::SSWindowSpectra() = default;
+
+SSWindowSpectra::~SSWindowSpectra() = default;
+
+SSWindowSpectra::Set SSWindowSpectra::compute(const SSTraceWindowTable *table,
+                                              const QList<int> &windowIds, QThreadPool *pool)
+{
+    return Job(table, windowIds).compute(pool);
 }
 
 SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra)
@@ -73,27 +131,27 @@ SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra)
 }
 
 std::shared_ptr<const SSWindowSpectra::Set>
-SSWindowSpectra::spectra(const SSTraceWindowTable *table, const QList<int> &windowIds)
+SSWindowSpectra::spectra(const SSTraceWindowTable *table, const QList<int> &windowIds,
+                         QThreadPool *pool)
 {
-    std::promise<std::shared_ptr<const Set>> promise;
-    std::shared_future<std::shared_ptr<const Set>> future;
+    std::shared_ptr<Job> job;
+    bool maker = false;
     {
         QMutexLocker locker(&m_mutex);
-        const auto found = m_sets.constFind(windowIds);
-        if (found != m_sets.constEnd()) {
-            future = found.value();
-            locker.unlock();
-            return future.get();
+        job = m_jobs.value(windowIds);
+        if (!job) {
+            job = std::make_shared<Job>(table, windowIds);
+            m_jobs.insert(windowIds, job);
+            maker = true;
         }
-        future = promise.get_future().share();
-        m_sets.insert(windowIds, future);
     }
-    promise.set_value(std::make_shared<const Set>(compute(table, windowIds)));
-    return future.get();
+    if (maker)
+        job->run(pool);
+    return job->join();
 }
 
 void SSWindowSpectra::clear()
 {
     QMutexLocker locker(&m_mutex);
-    m_sets.clear();
+    m_jobs.clear();
 }

@@ -4,12 +4,11 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
-#include <future>
 #include <memory>
 #include <vector>
 
+class QThreadPool;
 class SSTraceWindowTable;
-struct SSTraceWindow;
 
 // The amplitude spectra of the ranges of a list of windows on one seismogram and their mean. The
 // four spectrum attributes of a seismogram usually name the same windows: the spectra are made
@@ -30,22 +29,30 @@ public:
         Spectrum average;
     };
 
+    SSWindowSpectra();
+    ~SSWindowSpectra();
+
     // The spectra of every range of the listed windows, in id order, clipped to their traces;
-    // ranges with no sample inside their trace give none.
-    static Set compute(const SSTraceWindowTable *table, const QList<int> &windowIds);
+    // ranges with no sample inside their trace give none. The ranges are transformed on the
+    // pool's threads and the calling one (on the calling one only without a pool).
+    static Set compute(const SSTraceWindowTable *table, const QList<int> &windowIds,
+                       QThreadPool *pool = nullptr);
     // The mean of the spectra on the longest one's points; shorter ones are stretched by linear
     // interpolation. No spectra give none.
     static Spectrum average(const List &spectra);
 
-    // compute() once per id list; callers asking for a list being made wait for it.
-    std::shared_ptr<const Set> spectra(const SSTraceWindowTable *table,
-                                       const QList<int> &windowIds);
+    // compute() once per id list; callers asking for a list being made help to make it and
+    // then share it.
+    std::shared_ptr<const Set> spectra(const SSTraceWindowTable *table, const QList<int> &windowIds,
+                                       QThreadPool *pool = nullptr);
     // Forgets every list (the table changes).
     void clear();
 
 private:
+    class Job;
+
     QMutex m_mutex;
-    QHash<QList<int>, std::shared_future<std::shared_ptr<const Set>>> m_sets;
+    QHash<QList<int>, std::shared_ptr<Job>> m_jobs;
 };
 
 #endif // SSWINDOWSPECTRA_H
