@@ -3,6 +3,7 @@
 #include "ffthelper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -68,14 +69,34 @@ double mean(const float *x, int n)
     return sum / n;
 }
 
-// x less its mean into out, whose storage is kept for the next call.
-const std::vector<float> &centred(const float *x, int n, std::vector<float> &out)
+// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
+// call, and gives each one's energy. The series go side by side: each sum still adds its own
+// samples in order, but the K chains of additions overlap instead of waiting on each other.
+template<int K>
+void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
+            std::array<double, K> &energy)
 {
-    const double m = mean(x, n);
-    out.resize(size_t(n));
-    for (int i = 0; i < n; ++i)
-        out[size_t(i)] = float(x[i] - m);
-    return out;
+    std::array<double, K> sum {};
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < K; ++k)
+            sum[k] += x[k][i];
+    }
+    std::array<double, K> mean;
+    std::array<float *, K> centred;
+    for (int k = 0; k < K; ++k) {
+        mean[k] = sum[k] / n;
+        out[k]->resize(size_t(n));
+        centred[k] = out[k]->data();
+    }
+    std::array<double, K> squares {};
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < K; ++k) {
+            const float v = float(x[k][i] - mean[k]);
+            centred[k][i] = v;
+            squares[k] += double(v) * v;
+        }
+    }
+    energy = squares;
 }
 
 // Transform arrays kept per thread and slot, grown to the largest size asked for: a seismogram
@@ -98,14 +119,6 @@ Scratch &scratch(int slot, int n)
         s.size = n;
     }
     return s;
-}
-
-double energy(const std::vector<float> &x)
-{
-    double sum = 0;
-    for (float v : x)
-        sum += double(v) * v;
-    return sum;
 }
 
 // sum(a[i] * b[i + lag]) over the indexes where both exist. Four partial sums keep the
@@ -218,7 +231,20 @@ float cutFrequency(const float *s, int N, float dt, float level, float *amplitud
 void spectrum(const float *x, int n, float *&s, int &N)
 {
     s = nullptr;
-    N = 0;
+    N = x ? spectrumLength(n) : 0;
+    if (N == 0)
+        return;
+    s = new float[size_t(N)];
+    spectrumInto(x, n, s);
+}
+
+int spectrumLength(int n)
+{
+    return n > 0 ? FftHelper::nextPowerOfTwo(2 * n) / 2 : 0;
+}
+
+void spectrumInto(const float *x, int n, float *s)
+{
     if (n <= 0 || !x)
         return;
     const int nfft = FftHelper::nextPowerOfTwo(2 * n);
@@ -232,10 +258,8 @@ void spectrum(const float *x, int n, float *&s, int &N)
         in[i] = (x[i] - m) * taper[size_t(i)];
     std::fill(in + n, in + nfft, 0.0f);
     FftHelper::instance()->forward(nfft, in, out);
-    N = nfft / 2;
-    s = new float[size_t(N)];
     const float scale = float(2.0 / weights);
-    for (int k = 0; k < N; ++k)
+    for (int k = 0; k < nfft / 2; ++k)
         s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
 }
 
@@ -291,9 +315,18 @@ float signalNoise(const float *a, int na, const float *b, int nb, float dt, floa
         *ok = false;
     if (na < 2 || nb < 2 || !a || !b || !(dt > 0))
         return 0.0f;
-    thread_local std::vector<float> centredA, centredB;
-    const std::vector<float> &ca = centred(a, na, centredA), &cb = centred(b, nb, centredB);
-    const double norm = std::sqrt(energy(ca) * energy(cb));
+    thread_local std::vector<float> ca, cb;
+    std::array<double, 2> energy;
+    if (na == nb) {
+        centre<2>({ a, b }, na, { &ca, &cb }, energy);
+    } else {
+        std::array<double, 1> one;
+        centre<1>({ a }, na, { &ca }, one);
+        energy[0] = one[0];
+        centre<1>({ b }, nb, { &cb }, one);
+        energy[1] = one[0];
+    }
+    const double norm = std::sqrt(energy[0] * energy[1]);
     if (!(norm > 0))
         return 0.0f;
     const int maxLag = int(std::lround(std::max(0.0f, shift) / dt));

@@ -8,53 +8,48 @@
 #include <algorithm>
 #include <future>
 
-namespace {
-
-SSWindowSpectra::Spectrum spectrumOf(const SSTraceWindow &range)
-{
-    SSWindowSpectra::Spectrum s;
-    const int count = range.clippedCount();
-    if (count <= 0)
-        return s;
-    float *values = nullptr;
-    spectrum(range.data + range.clippedStart(), count, values, s.count);
-    s.values.reset(values);
-    return s;
-}
-
-} // namespace
-
-// The making of one set: the ranges in set order, one slot per range filled by whichever thread
-// takes it, then the ranges without samples dropped and the mean formed.
+// The making of one set: the ranges in set order, each transformed into its own place of the
+// set's storage by whichever thread takes it, then the ranges without samples dropped and the
+// mean formed.
 class SSWindowSpectra::Job
 {
 public:
-    Job(const SSTraceWindowTable *table, const QList<int> &windowIds)
+    Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
         : m_ranges(rangesOf(table, windowIds))
-        , m_spectra(m_ranges.size())
-        , m_loop(int(m_ranges.size()),
-                 [this](int i) { m_spectra[size_t(i)] = spectrumOf(*m_ranges[size_t(i)]); })
-        , m_set(m_promise.get_future().share())
-    { }
+        , m_set(std::move(storage))
+        , m_loop(int(m_ranges.size()), [this](int i) { transform(size_t(i)); })
+        , m_ready(m_readyPromise.get_future().share())
+    {
+        m_offsets.reserve(m_ranges.size() + 1);
+        m_offsets.push_back(0);
+        for (const SSTraceWindow *range : m_ranges)
+            m_offsets.push_back(m_offsets.back() + spectrumLength(range->clippedCount()));
+        m_set.points.resize(m_offsets.back());
+    }
 
-    // Makes the set on the pool and the calling thread and hands it to every waiting caller.
+    // Makes the set on the pool and the calling thread and lets every waiting caller read it.
     void run(QThreadPool *pool)
     {
         m_loop.run(pool);
-        m_promise.set_value(std::make_shared<const Set>(take()));
+        finish();
+        m_readyPromise.set_value();
     }
     // The set; a caller that comes while it is being made helps with the spectra left.
-    std::shared_ptr<const Set> join()
+    const Set &join()
     {
         m_loop.join();
-        return m_set.get();
+        m_ready.wait();
+        return m_set;
     }
     // The set made on the calling thread and the pool, for a caller that does not share it.
     Set compute(QThreadPool *pool)
     {
         m_loop.run(pool);
-        return take();
+        finish();
+        return std::move(m_set);
     }
+    // The storage of the set, once nobody reads it.
+    Set release() { return std::move(m_set); }
 
 private:
     static std::vector<const SSTraceWindow *> rangesOf(const SSTraceWindowTable *table,
@@ -71,22 +66,30 @@ private:
         return ranges;
     }
 
-    Set take()
+    void transform(size_t i)
     {
-        Set set;
-        for (Spectrum &s : m_spectra) {
-            if (s.count > 0)
-                set.spectra.push_back(std::move(s));
+        const SSTraceWindow &range = *m_ranges[i];
+        spectrumInto(range.data + range.clippedStart(), range.clippedCount(),
+                     m_set.points.data() + m_offsets[i]);
+    }
+
+    void finish()
+    {
+        m_set.spectra.clear();
+        for (size_t i = 0; i < m_ranges.size(); ++i) {
+            const int count = int(m_offsets[i + 1] - m_offsets[i]);
+            if (count > 0)
+                m_set.spectra.push_back({ m_set.points.data() + m_offsets[i], count });
         }
-        set.average = average(set.spectra);
-        return set;
+        m_set.average = average(m_set.spectra, m_set.averagePoints);
     }
 
     std::vector<const SSTraceWindow *> m_ranges;
-    List m_spectra;
+    std::vector<size_t> m_offsets; // of each range's points, and the end
+    Set m_set;
     SSParallelLoop m_loop;
-    std::promise<std::shared_ptr<const Set>> m_promise;
-    std::shared_future<std::shared_ptr<const Set>> m_set;
+    std::promise<void> m_readyPromise;
+    std::shared_future<void> m_ready;
 };
 
 SSWindowSpectra::SSWindowSpectra() = default;
@@ -96,10 +99,10 @@ SSWindowSpectra::~SSWindowSpectra() = default;
 SSWindowSpectra::Set SSWindowSpectra::compute(const SSTraceWindowTable *table,
                                               const QList<int> &windowIds, QThreadPool *pool)
 {
-    return Job(table, windowIds).compute(pool);
+    return Job(table, windowIds, Set()).compute(pool);
 }
 
-SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra)
+SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra, std::vector<float> &points)
 {
     Spectrum avg;
     for (const Spectrum &s : spectra)
@@ -107,8 +110,8 @@ SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra)
     if (avg.count == 0)
         return avg;
     const int n = avg.count;
-    avg.values.reset(new float[size_t(n)]());
-    float *sum = avg.values.get();
+    points.assign(size_t(n), 0.0f);
+    float *sum = points.data();
     // Spectrum by spectrum, so each point still sums its values in spectrum order.
     for (const Spectrum &s : spectra) {
         if (s.count == n) {
@@ -127,6 +130,7 @@ SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra)
     const float m = float(spectra.size());
     for (int k = 0; k < n; ++k)
         sum[k] /= m;
+    avg.values = sum;
     return avg;
 }
 
@@ -140,18 +144,28 @@ SSWindowSpectra::spectra(const SSTraceWindowTable *table, const QList<int> &wind
         QMutexLocker locker(&m_mutex);
         job = m_jobs.value(windowIds);
         if (!job) {
-            job = std::make_shared<Job>(table, windowIds);
+            Set storage;
+            if (!m_spare.empty()) {
+                storage = std::move(m_spare.back());
+                m_spare.pop_back();
+            }
+            job = std::make_shared<Job>(table, windowIds, std::move(storage));
             m_jobs.insert(windowIds, job);
             maker = true;
         }
     }
     if (maker)
         job->run(pool);
-    return job->join();
+    // The set lives as long as its job: the caller's pointer keeps both.
+    return std::shared_ptr<const Set>(job, &job->join());
 }
 
 void SSWindowSpectra::clear()
 {
     QMutexLocker locker(&m_mutex);
+    for (const std::shared_ptr<Job> &job : qAsConst(m_jobs)) {
+        if (job.use_count() == 1)
+            m_spare.push_back(job->release());
+    }
     m_jobs.clear();
 }
