@@ -141,6 +141,16 @@ int *GeoConnections::transactionDepth()
     return e ? &e->transactionDepth : nullptr;
 }
 
+bool GeoConnections::inTransaction()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const auto &item : m_entries) {
+        if (item.second->transactionDepth > 0)
+            return true;
+    }
+    return false;
+}
+
 void GeoConnections::removeAll()
 {
     std::map<QThread *, std::unique_ptr<Entry>> entries;

@@ -43,6 +43,8 @@ public:
     void releaseStatements();
     // Nesting depth of the calling thread's transaction; null without a connection.
     int *transactionDepth();
+    // Whether any thread's connection is inside a transaction.
+    bool inTransaction();
 
     // Closes and removes every connection; the file is closing.
     void removeAll();

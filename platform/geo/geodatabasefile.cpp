@@ -59,6 +59,8 @@ struct GeoDatabaseFilePrivate
     QString insertSql;
     QVector<int> insertCodings;
     QSet<QString> indexedKeys;
+    // The main table's indexes while they may be missing.
+    mutable QStringList dueIndexes;
     mutable QString lastError;
 
     // The connections while the file is open, null otherwise.
@@ -135,6 +137,8 @@ bool GeoDatabaseFile::openConnection(bool created)
         close();
         return false;
     }
+    QMutexLocker locker(&d->mutex);
+    d->dueIndexes = mainTableIndexes();
     return true;
 }
 
@@ -188,6 +192,14 @@ bool GeoDatabaseFile::isOpen() const
 
 void GeoDatabaseFile::close()
 {
+    // A write under way in any thread is dropped by the close; the next open sees to the
+    // indexes then.
+    if (isOpen() && !d->connections->inTransaction()) {
+        if (QSqlDatabase *db = database()) {
+            QSqlQuery query(*db);
+            buildDueIndexes(query);
+        }
+    }
     {
         QMutexLocker locker(&d->mutex);
         d->opened = false;
@@ -195,6 +207,7 @@ void GeoDatabaseFile::close()
         d->insertSql.clear();
         d->insertCodings.clear();
         d->indexedKeys.clear();
+        d->dueIndexes.clear();
     }
     d->connections->removeAll();
 }
@@ -254,7 +267,25 @@ bool GeoDatabaseFile::endTransaction()
     if (--*depth > 0)
         return true;
     QSqlQuery query(*connections->database());
-    return execute(query, QStringLiteral("COMMIT"));
+    const bool indexed = buildDueIndexes(query);
+    return execute(query, QStringLiteral("COMMIT")) && indexed;
+}
+
+bool GeoDatabaseFile::buildDueIndexes(QSqlQuery &query) const
+{
+    QStringList statements;
+    {
+        QMutexLocker locker(&d->mutex);
+        statements.swap(d->dueIndexes);
+    }
+    for (int i = 0; i < statements.size(); ++i) {
+        if (!execute(query, statements.at(i))) {
+            QMutexLocker locker(&d->mutex);
+            d->dueIndexes = statements.mid(i);
+            return false;
+        }
+    }
+    return true;
 }
 
 QList<QVector<QVariant>> GeoDatabaseFile::values(const QStringList &keys,
@@ -347,6 +378,11 @@ QStringList GeoDatabaseFile::mainTableExtras() const
     return {};
 }
 
+QStringList GeoDatabaseFile::mainTableIndexes() const
+{
+    return {};
+}
+
 bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
 {
     // Rows keep their insertion order by rowid, which a column of that name would hide.
@@ -372,6 +408,11 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     if (!connections)
         return fail(QStringLiteral("The file is not open"));
     connections->releaseStatements();
+    {
+        // The table goes with its indexes; they are due again after its first write.
+        QMutexLocker locker(&d->mutex);
+        d->dueIndexes.clear();
+    }
     if (!beginTransaction())
         return false;
     QSqlQuery query(*connections->database());
@@ -400,11 +441,16 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
         QSqlQuery rollback(*connections->database());
         execute(rollback, QStringLiteral("ROLLBACK"));
         *connections->transactionDepth() = 0;
+        QMutexLocker locker(&d->mutex);
+        d->dueIndexes = mainTableIndexes();
         return false;
     }
     if (!endTransaction())
         return false;
     setCurrentFormat(format);
+    // Due once the rows of the next write are in.
+    QMutexLocker locker(&d->mutex);
+    d->dueIndexes = columns.isEmpty() ? QStringList() : mainTableIndexes();
     return true;
 }
 

@@ -76,13 +76,18 @@ QStringList GeoPointFile::extraSchema() const
     };
 }
 
-QStringList GeoPointFile::mainTableExtras() const
+QStringList GeoPointFile::mainTableIndexes() const
 {
     // Keep the bounding rectangle and rectangle look-ups off a full scan.
-    QStringList statements {
-        QStringLiteral("CREATE INDEX \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
-        QStringLiteral("CREATE INDEX \"PointY\" ON \"Point\"(\"PointYCoordinate\")")
-    };
+    return { QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS \"PointY\" ON \"Point\"(\"PointYCoordinate\")") };
+}
+
+QStringList GeoPointFile::mainTableExtras() const
+{
+    QStringList statements;
     // Any write to "Point" (the SPS spreadsheet edits it directly) makes it current again.
     for (const char *event : { "INSERT", "UPDATE", "DELETE" }) {
         statements << QStringLiteral("CREATE TRIGGER \"Point%1\" AFTER %1 ON \"Point\" "

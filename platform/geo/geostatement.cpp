@@ -161,6 +161,7 @@ bool GeoStatement::exec()
 {
     if (!m_stmt)
         return false;
+    m_error.clear();
     int code;
     do
         code = sqlite3_step(m_stmt);
@@ -174,6 +175,7 @@ bool GeoStatement::next()
 {
     if (!m_stmt)
         return false;
+    m_error.clear();
     const int code = sqlite3_step(m_stmt);
     if (code == SQLITE_ROW)
         return true;

@@ -25,6 +25,7 @@ public:
     GeoStatement &operator=(const GeoStatement &) = delete;
 
     bool isValid() const;
+    // The reason the last run or step failed; empty after one that did not.
     QString lastError() const;
     int parameterCount() const;
 
@@ -36,7 +37,7 @@ public:
     void bindNull(int index);
     void bindInt64(int index, qint64 value);
     void bindDouble(int index, double value);
-    // The text is copied, so it may be a temporary.
+    // The text is copied, so it may be a temporary; a null text binds as an empty one.
     void bindText(int index, const QString &text);
 
     // Runs the statement to its end and makes it ready for the next values.

@@ -82,6 +82,10 @@ TEST_F(GeoStatementTest, BindsEveryValueAsTheDriverDoes)
     floats.bind(0, 2.5f);
     ASSERT_TRUE(floats.exec());
     EXPECT_EQ(stored(QStringLiteral("f")), QStringLiteral("real:2.5"));
+    GeoStatement texts(db(), QStringLiteral("INSERT INTO T(\"Source\", \"V\") VALUES('t', ?)"));
+    texts.bindText(0, QString());
+    ASSERT_TRUE(texts.exec());
+    EXPECT_EQ(stored(QStringLiteral("t")), QStringLiteral("text:''"));
 }
 
 TEST_F(GeoStatementTest, BindCodedStoresWhatToCodingGives)
