@@ -353,20 +353,15 @@ TEST_F(GeophysicalThread, BusyGlobalPoolDoesNotDelayTheThread)
 
 TEST(SpectrumAveraging, ShorterSpectraStretchedOntoTheLongest)
 {
-    auto spectrumOf = [](std::vector<float> values) {
-        SSWindowSpectra::Spectrum s;
-        s.count = int(values.size());
-        s.values.reset(new float[values.size()]);
-        std::copy(values.begin(), values.end(), s.values.get());
-        return s;
-    };
-    SSWindowSpectra::List spectra;
-    spectra.push_back(spectrumOf({ 0, 2, 4, 6 }));
-    spectra.push_back(spectrumOf({ 0, 4 })); // read at 0, 0.5, 1 and 1.5: 0, 2, 4, 4
-    const SSWindowSpectra::Spectrum avg = SSWindowSpectra::average(spectra);
+    const std::vector<float> longer { 0, 2, 4, 6 };
+    const std::vector<float> shorter { 0, 4 }; // read at 0, 0.5, 1 and 1.5: 0, 2, 4, 4
+    const SSWindowSpectra::List spectra { { longer.data(), int(longer.size()) },
+                                          { shorter.data(), int(shorter.size()) } };
+    std::vector<float> points;
+    const SSWindowSpectra::Spectrum avg = SSWindowSpectra::average(spectra, points);
     ASSERT_EQ(avg.count, 4);
     const float expected[] = { 0, 2, 4, 5 };
     for (int k = 0; k < 4; ++k)
         EXPECT_FLOAT_EQ(avg.values[k], expected[k]) << k;
-    EXPECT_EQ(SSWindowSpectra::average({}).count, 0);
+    EXPECT_EQ(SSWindowSpectra::average({}, points).count, 0);
 }

@@ -17,6 +17,8 @@
 #include "ssattributessql.h"
 #include "technicalqualitycoefficientparameters.h"
 
+#include <geostatement.h>
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
@@ -1467,21 +1469,40 @@ void SSAttributesManager::clearCaches()
 
 namespace {
 
-// The columns and bound values of a record's Attributes words; the Object columns and the
-// names of skip (words written already) are left out.
-void appendColumns(const AttributesData &data, QStringList *columns, QVariantList *values,
-                   const QStringList &skip = QStringList())
+// The Attributes columns of records' words, with the words' positions in their data; the
+// Object columns and the names of skip (words written already) are left out.
+struct RecordColumns
 {
-    columns->reserve(columns->size() + data.count());
-    values->reserve(values->size() + data.count());
-    for (int i = 0; i < data.count(); ++i) {
-        const AttributeWord &word = data.format().at(i);
-        if (isObjectColumn(word.name()) || skip.contains(word.name()))
-            continue;
-        *columns << word.name();
-        *values << bindValue(word.dataCoding(), data.value(i));
+    QStringList names;
+    QVector<const AttributesData *> data;
+    QVector<int> words;
+
+    void append(const AttributesData &record, const QStringList &skip = QStringList())
+    {
+        names.reserve(names.size() + record.count());
+        data.reserve(data.size() + record.count());
+        words.reserve(words.size() + record.count());
+        for (int i = 0; i < record.count(); ++i) {
+            const QString &name = record.format().at(i).name();
+            if (isObjectColumn(name) || skip.contains(name))
+                continue;
+            names << name;
+            data << &record;
+            words << i;
+        }
     }
-}
+
+    // Binds each column's value by its word's coding from the position on.
+    void bind(GeoStatement *statement, int first) const
+    {
+        for (int i = 0; i < words.size(); ++i) {
+            const AttributesData *record = data.at(i);
+            SSAttributesSql::bind(statement, first + i,
+                                  record->format().at(words.at(i)).dataCoding(),
+                                  record->value(words.at(i)));
+        }
+    }
+};
 
 // The dataset's attribute file, opened when the dataset's files are not open yet.
 AttributesFile *attributesFileOf(HubObject *object, QString *error)
@@ -1554,28 +1575,33 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
     HubObject *object = hub()->object(objectId);
     if (!isDataset(object))
         return fail(QStringLiteral("Object %1 is not a dataset of the project").arg(objectId));
-    QStringList columns;
-    QVariantList binds = { objectId, fileOffset, text(seismogramQuery) };
-    appendColumns(keys, &columns, &binds);
-    const QStringList keyColumns = columns;
-    appendColumns(values, &columns, &binds, keyColumns);
+    RecordColumns columns;
+    columns.append(keys);
+    const QStringList keyColumns = columns.names;
+    columns.append(values, keyColumns);
     QString error;
     {
         SSAttributesWriteScope scope(this);
         if (!scope.isReady())
             return fail(scope.error());
-        const QString sql = statementText(0, columns, [&] {
+        const QString sql = statementText(0, columns.names, [&] {
             QStringList placeholders;
-            for (int i = 0; i < binds.size(); ++i)
+            for (int i = 0; i < columns.names.size() + 3; ++i)
                 placeholders << QStringLiteral("?");
             return QStringLiteral(
                        "INSERT INTO Attributes(ObjId, FileOffset, SeismogramQuery%1%2) VALUES (%3)")
-                .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
-                     placeholders.join(QLatin1String(", ")));
+                .arg(columns.names.isEmpty() ? QString() : QStringLiteral(", "),
+                     quotedList(columns.names), placeholders.join(QLatin1String(", ")));
         });
-        QSqlQuery *insertRecord = d->connections->statement(sql, &error);
-        bool ok = insertRecord && insertObjectRow(object, &error)
-            && execPrepared(*insertRecord, binds, &error);
+        GeoStatement *insertRecord = d->connections->sqliteStatement(sql, &error);
+        bool ok = insertRecord && insertObjectRow(object, &error);
+        if (ok) {
+            insertRecord->bindInt64(0, objectId);
+            insertRecord->bindInt64(1, fileOffset);
+            insertRecord->bindText(2, seismogramQuery);
+            columns.bind(insertRecord, 3);
+            ok = run(insertRecord, &error);
+        }
         if (ok) {
             AttributesFile *file = attributesFileOf(object, &error);
             AttributesData record(file ? file->attributesFormat() : AttributesFormat());
@@ -1588,7 +1614,7 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
         if (!ok || !scope.commit())
             return fail(error.isEmpty() ? scope.error() : error);
     }
-    announceWrite(columns);
+    announceWrite(columns.names);
     return true;
 }
 
@@ -1642,13 +1668,44 @@ int SSAttributesManager::columnCoding(const QString &column) const
 
 // Overwrites the record's columns of the data in the database and in its dataset's attribute
 // file. The in-place row refresh of the spreadsheet (updateRow) belongs to the attributes table.
+// The row ids of a record (several only when its keys were inserted more than once), in key
+// order, the file offset of the first and, with a flag column, the first one's flag.
+bool SSAttributesManager::findRecord(int objectId, const SSKeysData &keys,
+                                     const QString &flagColumn, QVector<qint64> *rows, int *offset,
+                                     int *flag, QString *error)
+{
+    const QStringList flagColumns = flagColumn.isEmpty() ? QStringList() : QStringList(flagColumn);
+    const QString sql = statementText(2, flagColumns, [&] {
+        return QStringLiteral("SELECT rowid, FileOffset%1 FROM Attributes ")
+                   .arg(flagColumn.isEmpty() ? QString() : QStringLiteral(", ") + quote(flagColumn))
+            + d->whereText;
+    });
+    ensureKeyIndex();
+    GeoStatement *lookup = d->connections->sqliteStatement(sql, error);
+    if (!lookup)
+        return false;
+    lookup->bindInt64(0, objectId);
+    for (int i = 0; i < d->keysFormat.size(); ++i)
+        bind(lookup, i + 1, d->keysFormat.at(i).dataCoding(), keys.value(i));
+    while (lookup->next()) {
+        if (rows->isEmpty()) {
+            *offset = lookup->value(1).toInt();
+            if (!flagColumn.isEmpty())
+                *flag = lookup->value(2).toInt();
+        }
+        rows->append(lookup->int64Value(0));
+    }
+    *error = lookup->lastError();
+    lookup->reset();
+    return error->isEmpty();
+}
+
 bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
                                       const AttributesData &data, bool updateRow)
 {
-    QStringList columns;
-    QVariantList binds;
-    appendColumns(data, &columns, &binds);
-    if (columns.isEmpty())
+    RecordColumns columns;
+    columns.append(data);
+    if (columns.names.isEmpty())
         return fail(QStringLiteral("No column to write"));
     const QString userFlag = userFlagName();
     const int flagIndex = data.format().index(userFlag);
@@ -1657,28 +1714,33 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
         SSAttributesWriteScope scope(this);
         if (!scope.isReady())
             return fail(scope.error());
-        if (flagIndex >= 0)
-            flagChanged = value(objectId, keys, userFlag).toInt() != data.value(flagIndex).toInt();
-        // The record's file offset comes back from the update itself.
-        const QString sql = statementText(1, columns, [&] {
-            QStringList sets;
-            for (const QString &column : qAsConst(columns))
-                sets << quote(column) + QStringLiteral("=?");
-            return QStringLiteral("UPDATE Attributes SET %1 ").arg(sets.join(QLatin1String(", ")))
-                + d->whereText + QStringLiteral(" RETURNING FileOffset");
-        });
-        whereClause(objectId, keys, &binds);
         QString error;
-        QSqlQuery *update = d->connections->statement(sql, &error);
-        bool ok = update && execPrepared(*update, binds, &error);
-        const bool found = ok && update->next();
-        const int offset = found ? update->value(0).toInt() : -1;
-        if (ok && !found) {
+        QVector<qint64> rows;
+        int offset = -1;
+        int storedFlag = 0;
+        bool ok = findRecord(objectId, keys, flagIndex >= 0 ? userFlag : QString(), &rows, &offset,
+                             &storedFlag, &error);
+        if (ok && flagIndex >= 0)
+            flagChanged = storedFlag != data.value(flagIndex).toInt();
+        if (ok && rows.isEmpty()) {
             error = QStringLiteral("No record of object %1 with these keys").arg(objectId);
             ok = false;
         }
-        if (update)
-            update->finish();
+        // By row id: SQLite then changes each row in one pass, whatever index the keys use.
+        const QString sql = statementText(1, columns.names, [&] {
+            QStringList sets;
+            for (const QString &column : qAsConst(columns.names))
+                sets << quote(column) + QStringLiteral("=?");
+            return QStringLiteral("UPDATE Attributes SET %1 WHERE rowid=?")
+                .arg(sets.join(QLatin1String(", ")));
+        });
+        GeoStatement *update = ok ? d->connections->sqliteStatement(sql, &error) : nullptr;
+        ok = ok && update;
+        for (int i = 0; ok && i < rows.size(); ++i) {
+            columns.bind(update, 0);
+            update->bindInt64(columns.names.size(), rows.at(i));
+            ok = run(update, &error);
+        }
         HubObject *object = hub()->object(objectId);
         if (ok && offset >= 0 && isDataset(object)) {
             AttributesFile *file = attributesFileOf(object, &error);
@@ -1697,10 +1759,10 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
     }
     if (updateRow) {
         if (!flagChanged)
-            dropCached(columns);
+            dropCached(columns.names);
     } else if (!inTransaction()) {
         if (!flagChanged)
-            dropCached(columns);
+            dropCached(columns.names);
         emit updateContents(true);
         emit changed();
     }

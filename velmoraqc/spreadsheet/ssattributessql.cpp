@@ -2,6 +2,7 @@
 
 #include "attributesdata.h"
 #include "attributesnamespace.h"
+#include "geostatement.h"
 
 #include <QSqlError>
 #include <QStringBuilder>
@@ -71,6 +72,37 @@ QVariant bindValue(int coding, const QVariant &value)
     default:
         return value;
     }
+}
+
+void bind(GeoStatement *statement, int index, int coding, const QVariant &value)
+{
+    switch (coding) {
+    case 1:
+    case 8:
+        statement->bindInt64(index, value.toLongLong());
+        break;
+    case 2:
+        statement->bindDouble(index, double(value.toFloat()));
+        break;
+    case 4:
+        statement->bindDouble(index, value.toDouble());
+        break;
+    case 16:
+        // A null text binds as an empty one.
+        statement->bindText(index, value.toString());
+        break;
+    default:
+        statement->bind(index, value);
+        break;
+    }
+}
+
+bool run(GeoStatement *statement, QString *error)
+{
+    if (statement->exec())
+        return true;
+    *error = statement->lastError();
+    return false;
 }
 
 QVariant text(const QString &value)

@@ -136,6 +136,23 @@ void forWindowSamples(const SSTraceWindowTable *table, const QList<int> *windowI
     }
 }
 
+// The running single-precision sums of the amplitudes. Never inlined, so the sum stays in a
+// register: inlined into the walk over the table, whose calls it lives across, it goes through
+// memory on every sample and the loop runs at half speed.
+Q_NEVER_INLINE float addSquares(float sum, const float *x, int count)
+{
+    for (int i = 0; i < count; ++i)
+        sum += x[i] * x[i];
+    return sum;
+}
+
+Q_NEVER_INLINE float addAbsolutes(float sum, const float *x, int count)
+{
+    for (int i = 0; i < count; ++i)
+        sum += std::fabs(x[i]);
+    return sum;
+}
+
 template<typename Runnable> Runnable *intervalRunnable(float sampleInterval)
 {
     auto *runnable = new Runnable;
@@ -287,16 +304,14 @@ float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType 
         total += size_t(count);
         switch (int(type)) {
         case 1:
-            for (int i = 0; i < count; ++i)
-                sum += x[i] * x[i];
+            sum = addSquares(sum, x, count);
             break;
         case 2:
             for (int i = 0; i < count; ++i)
                 absolute.push_back(std::fabs(x[i]));
             break;
         case 3:
-            for (int i = 0; i < count; ++i)
-                sum += std::fabs(x[i]);
+            sum = addAbsolutes(sum, x, count);
             break;
         }
     });
@@ -340,6 +355,7 @@ void SSGeophysicalAttributesThread::startRunnables()
         runnable->setParameters(p);
         runnable->setWindows(&d->table);
         runnable->setData(data());
+        runnable->setPool(&d->pool);
         if (auto *spectrum = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
             spectrum->setSpectra(&d->spectra);
         d->pool.start(runnable);
