@@ -3,9 +3,11 @@
 
 #include <enternamedialog.h>
 #include <guinamespace.h>
+#include <hubcreateprojectdialog.h>
 #include <hubobjectcreation.h>
 #include <negativelineedit.h>
 
+#include <QLineEdit>
 #include <QSettings>
 
 using namespace DBNameSpace;
@@ -117,4 +119,25 @@ TEST_F(ObjectCreationTest, TypesThatCannotBeImportedShowNoDialog)
 {
     for (int type : { int(Basemap), int(Project), int(Body), int(BinningGrid), int(Window) })
         EXPECT_TRUE(addObjects(type, project->objectId(), nullptr).isEmpty()) << type;
+}
+
+TEST_F(ObjectCreationTest, ProjectIsMadeByTheCreationDialog)
+{
+    QString title;
+    answerModal<HubCreateProjectDialog>([&title](HubCreateProjectDialog *dialog) {
+        title = dialog->windowTitle();
+        dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditName"))
+            ->setText(QStringLiteral("North"));
+        dialog->accept();
+    });
+    HubObject *created = createNewObject(Project, -1, nullptr);
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->name(), QStringLiteral("North"));
+    EXPECT_EQ(created->typeId(), Project);
+    EXPECT_EQ(title,
+              QStringLiteral("Create New %1")
+                  .arg(manager->typeName(Project, RussianNameSpace::Genitive, 1)));
+
+    answerModal<HubCreateProjectDialog>([](HubCreateProjectDialog *dialog) { dialog->reject(); });
+    EXPECT_EQ(createNewObject(Project, -1, nullptr), nullptr);
 }

@@ -25,10 +25,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -156,6 +159,8 @@ void HubImportDatasetsDialogPrivate::setupUi(QDialog *dialog)
     pProgressBar = named<QProgressBar>(pWidgetLogWidgetsContainer, "pProgressBar");
     pWidgetLog = named<MessageViewerWidget>(pWidgetLogWidgetsContainer, "pWidgetLog");
     pWidgetLog->setFocusPolicy(Qt::StrongFocus);
+    // Beside the type filters the log is narrow: long messages wrap rather than scroll away.
+    pWidgetLog->textEdit()->setLineWrapMode(QTextEdit::WidgetWidth);
     for (QProgressBar *bar : { pProgressBarIntermediate, pProgressBar })
         bar->setValue(0);
     log->addWidget(pProgressBarIntermediate, 0, 0, 1, 2);
@@ -274,6 +279,9 @@ void HubImportDatasetsDialog::setUpFileList()
     files->setObjectNameColumnTitle(
         tr("%1 Name").arg(manager->typeName(type, RussianNameSpace::Genitive, 1)));
     files->setFileNameColumnTitle(tr("SEG-Y File Name"));
+    // The declined type name makes a long title; the column keeps it readable.
+    files->tableWidget()->horizontalHeader()->setSectionResizeMode(0,
+                                                                   QHeaderView::ResizeToContents);
     files->setFileType(tr("SEG-Y"));
     QStringList used;
     for (HubObject *object : manager->objects(type, d->parentId, DBNameSpace::AnyState))

@@ -135,7 +135,7 @@ QWizardPage *HubImportSpsWizardPrivate::page(QWizard *wizard, const char *title,
 void HubImportSpsWizardPrivate::setupUi(QWizard *wizard)
 {
     wizard->setObjectName(QStringLiteral("HubImportSpsWizard"));
-    wizard->resize(720, 600);
+    wizard->resize(720, 680);
     wizard->setWindowTitle(HubImportSpsWizard::tr("Wizard"));
 
     QWizardPage *name = page(wizard, "Step 1", "Enter a name for SPS files group");

@@ -1,5 +1,6 @@
 #include "hubobjectcreation.h"
 
+#include "hubcreateprojectdialog.h"
 #include "hubimportdatasetsdialog.h"
 #include "hubimportspswizard.h"
 #include "hubobject.h"
@@ -96,6 +97,13 @@ QVector<HubObject *> addObjects(int type, int parentId, QWidget *parent)
 HubObject *createNewObject(int type, int parentId, QWidget *parent)
 {
     HubObjectManager *manager = HubObjectManager::instance();
+    if (type == DBNameSpace::Project) {
+        HubCreateProjectDialog dialog(parent);
+        dialog.setWindowTitle(
+            tr("Create New %1").arg(manager->typeName(DBNameSpace::Project, Genitive, 1)));
+        // The dialog's exec() makes the project as well.
+        return dialog.exec() == 1 ? dialog.project() : nullptr;
+    }
     HubObject *parentObject = manager->object(parentId);
     if (!parentObject)
         return nullptr;
