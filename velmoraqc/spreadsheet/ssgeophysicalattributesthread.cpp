@@ -257,9 +257,14 @@ void SSGeophysicalAttributesThread::usedWindowIds()
                 continue;
             handled.insert(id);
             if (TDWindowsObject *window = openedWindow(id))
-                windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
+                addWindow(window);
         }
     }
+}
+
+void SSGeophysicalAttributesThread::addWindow(TDWindowsObject *window)
+{
+    windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
 }
 
 void SSGeophysicalAttributesThread::windowTimes(TDWindowsObject *window, DatasetTraceList *traces,

@@ -36,6 +36,9 @@ public:
 
 protected:
     void run() override;
+    // Lays one opened window on the seismogram's traces into the table (windowTimes); once per
+    // window and seismogram, however many attributes use the window.
+    virtual void addWindow(TDWindowsObject *window);
 
 private:
     void calculate();
