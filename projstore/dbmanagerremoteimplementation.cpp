@@ -264,12 +264,26 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
         for (int childId : qAsConst(childIds))
             removeObject(childId, withChildren, false);
     }
+    forgetDescendants(id);
     uncacheObject(id);
     bool result = true;
     if (updateParent && parentId >= 0 && object(parentId))
         result = updateObject(parentId, true);
     emit objectRemoved(id);
     return result;
+}
+
+// The server removes a record together with its descendants, so the list of children above
+// comes back empty from it: the cached descendants are dropped here, each between its own
+// removal signals, as if they had been removed one by one.
+void DBManagerRemoteImplementation::forgetDescendants(int id)
+{
+    for (int childId : cachedChildIds(id)) {
+        emit aboutToRemoveObject(childId);
+        forgetDescendants(childId);
+        uncacheObject(childId);
+        emit objectRemoved(childId);
+    }
 }
 
 QString DBManagerRemoteImplementation::internalPath(DBNameSpace::ObjectType type,
