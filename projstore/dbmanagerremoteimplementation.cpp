@@ -273,11 +273,15 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
     return result;
 }
 
-// The server removes a record together with its descendants, so the list of children above
-// comes back empty from it: the cached descendants are dropped here, each between its own
-// removal signals, as if they had been removed one by one.
+// The server removes a container together with its children, as the local back end does, so
+// the list of children above comes back empty from it: the cached ones are dropped here, each
+// between its own removal signals, as if they had been removed one by one.
 void DBManagerRemoteImplementation::forgetDescendants(int id)
 {
+    const DBObject *record = cachedObject(id);
+    const DBObjectType *descriptor = record ? objectType(record->type()) : nullptr;
+    if (!descriptor || !descriptor->isContainer())
+        return;
     for (int childId : cachedChildIds(id)) {
         emit aboutToRemoveObject(childId);
         forgetDescendants(childId);
