@@ -379,3 +379,46 @@ TEST_F(SpsWizardTest, FormatsSaveAndLoadTogether)
     EXPECT_EQ(editor(&wizard, 'X')->format().words(),
               HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind).words());
 }
+
+TEST_F(SpsWizardTest, FoldersComeFromTheSettings)
+{
+    QSettings user = settings();
+    user.setValue(QStringLiteral("RFilesPath"), QStringLiteral("/r"));
+    user.setValue(QStringLiteral("SFilesPath"), QStringLiteral("/s"));
+    user.sync();
+    HubImportSpsWizard wizard(projectId, nullptr);
+    EXPECT_EQ(list(&wizard, 'R')->defaultFileDir(), QStringLiteral("/r"));
+    EXPECT_EQ(list(&wizard, 'S')->defaultFileDir(), QStringLiteral("/s"));
+    EXPECT_EQ(list(&wizard, 'X')->defaultFileDir(), QDir::homePath());
+}
+
+// Back to the files and forward again: the combo boxes take up the changed lists, the editors
+// keep their formats.
+TEST_F(SpsWizardTest, FormatsPageFollowsTheFileLists)
+{
+    HubImportSpsWizard wizard(projectId, nullptr);
+    wizard.show();
+    setName(&wizard, QStringLiteral("Line1"));
+    wizard.next();
+    list(&wizard, 'R')->setFileNames({ rFile() });
+    wizard.next();
+    AsciiColumnFormatDefinitionWidget *r = editor(&wizard, 'R');
+    ASSERT_TRUE(r->removeWord(r->format().count() - 1));
+    const AsciiColumnFormat edited = r->format();
+    auto *sCombo = child<QComboBox>(&wizard, QStringLiteral("pComboBoxSFileName"));
+    EXPECT_EQ(sCombo->count(), 0);
+
+    wizard.back();
+    ASSERT_EQ(wizard.currentId(), 1);
+    const QString s = sFile();
+    list(&wizard, 'S')->setFileNames({ s });
+    list(&wizard, 'R')->setFileNames({});
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), 2);
+    EXPECT_EQ(sCombo->count(), 1);
+    EXPECT_EQ(editor(&wizard, 'S')->fileName(), s);
+    EXPECT_TRUE(child<QWidget>(&wizard, QStringLiteral("pWidgetSContainer"))->isEnabled());
+    EXPECT_FALSE(child<QWidget>(&wizard, QStringLiteral("pWidgetRContainer"))->isEnabled());
+    EXPECT_EQ(r->fileName(), QString());
+    EXPECT_EQ(r->format().words(), edited.words());
+}
