@@ -7,6 +7,7 @@
 #include <objectname.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -311,20 +313,62 @@ TEST_F(ObjectManagerDialog, EditorClosedWithoutCommitAfterARenameRenamesNothing)
     EXPECT_TRUE(prompter.boxes.isEmpty());
 }
 
-TEST_F(ObjectManagerDialog, ChosenNewActionBecomesTheDefault)
+// Rejects each modal dialog as it comes up, noting its class and title.
+class ModalCloser
 {
-    for (const char *name : { "pActionNew3DSurvey", "pActionNewSps", "pActionNew2DLine" }) {
-        SCOPED_TRACE(name);
-        auto *action = dialog->findChild<QAction *>(QLatin1String(name));
-        action->setEnabled(true);
-        QSignalSpy triggered(action, &QAction::triggered);
-        // As chosen from the button's menu.
+public:
+    ModalCloser()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                seen.append({ modal->metaObject()->className(), modal->windowTitle() });
+                modal->reject();
+            }
+        });
+        m_timer.start(10);
+    }
+
+    QList<QPair<QString, QString>> seen;
+
+private:
+    QTimer m_timer;
+};
+
+TEST_F(ObjectManagerDialog, NewActionsImportTheirTypeAndBecomeTheDefault)
+{
+    dialog->setCurrentObject(projectId);
+    struct Case
+    {
+        const char *action;
+        DBNameSpace::ObjectType type;
+        const char *window;
+    };
+    const Case cases[] = {
+        { "pActionNew3DSurvey", DBNameSpace::Survey, "HubImportDatasetsDialog" },
+        { "pActionNewSps", DBNameSpace::Sps, "HubImportSpsWizard" },
+        { "pActionNew2DLine", DBNameSpace::Line, "HubImportDatasetsDialog" },
+    };
+    ModalCloser closer;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.action);
+        auto *action = dialog->findChild<QAction *>(QLatin1String(c.action));
+        ASSERT_NE(action, nullptr);
+        closer.seen.clear();
+        // As chosen from the button's menu, then a plain click on the button.
         action->trigger();
         EXPECT_EQ(newButton->defaultAction(), action);
-        // A plain click now starts the same action.
         newButton->click();
-        EXPECT_EQ(triggered.count(), 2);
+        ASSERT_EQ(closer.seen.size(), 2);
+        for (const auto &seen : closer.seen) {
+            EXPECT_EQ(seen.first, QLatin1String(c.window));
+            EXPECT_TRUE(
+                seen.second.contains(manager->typeNames(c.type, RussianNameSpace::Genitive)))
+                << qPrintable(seen.second);
+            EXPECT_TRUE(seen.second.contains(QStringLiteral("'P'"))) << qPrintable(seen.second);
+        }
     }
+    // Nothing imported, nothing new in the tree.
+    EXPECT_EQ(manager->objects(DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState).size(), 0);
 }
 
 TEST_F(ObjectManagerDialog, RemovingTheCurrentRowLetsThePaneFollowTheNewOne)

@@ -1,6 +1,7 @@
 #include "hubobjectmanagerdialog.h"
 
 #include "hubobject.h"
+#include "hubobjectcreation.h"
 #include "hubobjectmanager.h"
 #include "hubobjectoperations.h"
 #include "hubobjecttreeitem.h"
@@ -329,6 +330,8 @@ void HubObjectManagerDialog::actionNewObjectTriggered()
     if (!action)
         return;
     m_form->pToolButtonNew->setDefaultAction(action);
+    // The new objects reach the tree when they are opened.
+    addObjects(action->data().toInt(), m_projectId, this);
 }
 
 void HubObjectManagerDialog::toolButtonRemoveClicked()

@@ -39,6 +39,56 @@
 using namespace SSAttributesSql;
 using AttributesNameSpace::FormatType;
 
+namespace {
+
+using Records = QVector<const AttributesData *>;
+
+// The Attributes columns that a writer fills from its records, with where each value comes
+// from: the Object columns, and words that an earlier record gave already, are left out.
+struct RecordColumns
+{
+    QStringList names;
+    QVector<QPair<int, int>> sources; // record, word
+    // The records' formats, held so that their shared lists stay alive while later records are
+    // compared with them by identity.
+    QVector<AttributesFormat> formats;
+
+    RecordColumns() = default;
+    explicit RecordColumns(const Records &records);
+
+    // Whether the records have the very formats (the same shared lists) the columns were made for.
+    bool fits(const Records &records) const
+    {
+        if (records.size() != formats.size())
+            return false;
+        for (int i = 0; i < records.size(); ++i) {
+            if (records.at(i)->format().constData() != formats.at(i).constData())
+                return false;
+        }
+        return true;
+    }
+
+    // Binds each column's value by its word's coding from the position on.
+    void bind(GeoStatement *statement, int first, const Records &records) const
+    {
+        for (int i = 0; i < sources.size(); ++i) {
+            const AttributesData *record = records.at(sources.at(i).first);
+            const int word = sources.at(i).second;
+            SSAttributesSql::bind(statement, first + i, record->format().at(word).dataCoding(),
+                                  record->value(word));
+        }
+    }
+};
+
+// A writer's columns with its statement text.
+struct WriteLayout
+{
+    RecordColumns columns;
+    QString sql;
+};
+
+} // namespace
+
 struct SSAttributesManagerPrivate
 {
     QString fileName;
@@ -63,6 +113,9 @@ struct SSAttributesManagerPrivate
     // the per-record writers build neither again.
     QMutex memoMutex;
     QHash<QPair<int, QStringList>, QString> texts;
+    // The last layout of each writer (insert, update): a writer mostly writes records of one
+    // format over and over.
+    WriteLayout layouts[2];
     QSet<int> knownObjects;
     // The record condition of the keys format, with placeholders.
     QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
@@ -105,6 +158,40 @@ QString inspectionFlagName()
 bool isObjectColumn(const QString &name)
 {
     return name == objName || name == typeIdName;
+}
+
+RecordColumns::RecordColumns(const Records &records)
+{
+    for (int r = 0; r < records.size(); ++r) {
+        const AttributesData &record = *records.at(r);
+        formats << record.format();
+        const QStringList earlier = names;
+        for (int i = 0; i < record.count(); ++i) {
+            const QString &name = record.format().at(i).name();
+            if (isObjectColumn(name) || earlier.contains(name))
+                continue;
+            names << name;
+            sources << qMakePair(r, i);
+        }
+    }
+}
+
+// The columns and statement of a writer kind for records of these formats: the last of each
+// kind is kept and reused while the records keep its formats.
+WriteLayout layoutFor(SSAttributesManagerPrivate *d, int kind, const Records &records,
+                      const std::function<QString(const QStringList &)> &text)
+{
+    {
+        QMutexLocker locker(&d->memoMutex);
+        if (!d->layouts[kind].sql.isNull() && d->layouts[kind].columns.fits(records))
+            return d->layouts[kind];
+    }
+    WriteLayout layout;
+    layout.columns = RecordColumns(records);
+    layout.sql = text(layout.columns.names);
+    QMutexLocker locker(&d->memoMutex);
+    d->layouts[kind] = layout;
+    return layout;
 }
 
 bool isDataset(HubObject *object)
@@ -1469,41 +1556,6 @@ void SSAttributesManager::clearCaches()
 
 namespace {
 
-// The Attributes columns of records' words, with the words' positions in their data; the
-// Object columns and the names of skip (words written already) are left out.
-struct RecordColumns
-{
-    QStringList names;
-    QVector<const AttributesData *> data;
-    QVector<int> words;
-
-    void append(const AttributesData &record, const QStringList &skip = QStringList())
-    {
-        names.reserve(names.size() + record.count());
-        data.reserve(data.size() + record.count());
-        words.reserve(words.size() + record.count());
-        for (int i = 0; i < record.count(); ++i) {
-            const QString &name = record.format().at(i).name();
-            if (isObjectColumn(name) || skip.contains(name))
-                continue;
-            names << name;
-            data << &record;
-            words << i;
-        }
-    }
-
-    // Binds each column's value by its word's coding from the position on.
-    void bind(GeoStatement *statement, int first) const
-    {
-        for (int i = 0; i < words.size(); ++i) {
-            const AttributesData *record = data.at(i);
-            SSAttributesSql::bind(statement, first + i,
-                                  record->format().at(words.at(i)).dataCoding(),
-                                  record->value(words.at(i)));
-        }
-    }
-};
-
 // The dataset's attribute file, opened when the dataset's files are not open yet.
 AttributesFile *attributesFileOf(HubObject *object, QString *error)
 {
@@ -1556,8 +1608,11 @@ void SSAttributesManager::forget(bool texts)
 {
     QMutexLocker locker(&d->memoMutex);
     d->knownObjects.clear();
-    if (texts)
+    if (texts) {
         d->texts.clear();
+        for (WriteLayout &layout : d->layouts)
+            layout = WriteLayout();
+    }
 }
 
 void SSAttributesManager::announceWrite(const QStringList &columns)
@@ -1575,31 +1630,31 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
     HubObject *object = hub()->object(objectId);
     if (!isDataset(object))
         return fail(QStringLiteral("Object %1 is not a dataset of the project").arg(objectId));
-    RecordColumns columns;
-    columns.append(keys);
-    const QStringList keyColumns = columns.names;
-    columns.append(values, keyColumns);
+    const Records records = { &keys, &values };
+    const WriteLayout layout = layoutFor(d, 0, records, [this](const QStringList &columns) {
+        return statementText(0, columns, [&] {
+            QStringList placeholders;
+            for (int i = 0; i < columns.size() + 3; ++i)
+                placeholders << QStringLiteral("?");
+            return QStringLiteral("INSERT INTO Attributes(ObjId, FileOffset, "
+                                  "SeismogramQuery%1%2) VALUES (%3)")
+                .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
+                     placeholders.join(QLatin1String(", ")));
+        });
+    });
     QString error;
     {
         SSAttributesWriteScope scope(this);
         if (!scope.isReady())
             return fail(scope.error());
-        const QString sql = statementText(0, columns.names, [&] {
-            QStringList placeholders;
-            for (int i = 0; i < columns.names.size() + 3; ++i)
-                placeholders << QStringLiteral("?");
-            return QStringLiteral(
-                       "INSERT INTO Attributes(ObjId, FileOffset, SeismogramQuery%1%2) VALUES (%3)")
-                .arg(columns.names.isEmpty() ? QString() : QStringLiteral(", "),
-                     quotedList(columns.names), placeholders.join(QLatin1String(", ")));
-        });
-        GeoStatement *insertRecord = d->connections->sqliteStatement(sql, &error);
+        const RecordColumns &columns = layout.columns;
+        GeoStatement *insertRecord = d->connections->sqliteStatement(layout.sql, &error);
         bool ok = insertRecord && insertObjectRow(object, &error);
         if (ok) {
             insertRecord->bindInt64(0, objectId);
             insertRecord->bindInt64(1, fileOffset);
             insertRecord->bindText(2, seismogramQuery);
-            columns.bind(insertRecord, 3);
+            columns.bind(insertRecord, 3, records);
             ok = run(insertRecord, &error);
         }
         if (ok) {
@@ -1614,7 +1669,7 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
         if (!ok || !scope.commit())
             return fail(error.isEmpty() ? scope.error() : error);
     }
-    announceWrite(columns.names);
+    announceWrite(layout.columns.names);
     return true;
 }
 
@@ -1703,8 +1758,18 @@ bool SSAttributesManager::findRecord(int objectId, const SSKeysData &keys,
 bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
                                       const AttributesData &data, bool updateRow)
 {
-    RecordColumns columns;
-    columns.append(data);
+    const Records records = { &data };
+    const WriteLayout layout = layoutFor(d, 1, records, [this](const QStringList &columns) {
+        // By row id: SQLite then changes each row in one pass, whatever index the keys use.
+        return statementText(1, columns, [&] {
+            QStringList sets;
+            for (const QString &column : columns)
+                sets << quote(column) + QStringLiteral("=?");
+            return QStringLiteral("UPDATE Attributes SET %1 WHERE rowid=?")
+                .arg(sets.join(QLatin1String(", ")));
+        });
+    });
+    const RecordColumns &columns = layout.columns;
     if (columns.names.isEmpty())
         return fail(QStringLiteral("No column to write"));
     const QString userFlag = userFlagName();
@@ -1726,18 +1791,10 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
             error = QStringLiteral("No record of object %1 with these keys").arg(objectId);
             ok = false;
         }
-        // By row id: SQLite then changes each row in one pass, whatever index the keys use.
-        const QString sql = statementText(1, columns.names, [&] {
-            QStringList sets;
-            for (const QString &column : qAsConst(columns.names))
-                sets << quote(column) + QStringLiteral("=?");
-            return QStringLiteral("UPDATE Attributes SET %1 WHERE rowid=?")
-                .arg(sets.join(QLatin1String(", ")));
-        });
-        GeoStatement *update = ok ? d->connections->sqliteStatement(sql, &error) : nullptr;
+        GeoStatement *update = ok ? d->connections->sqliteStatement(layout.sql, &error) : nullptr;
         ok = ok && update;
         for (int i = 0; ok && i < rows.size(); ++i) {
-            columns.bind(update, 0);
+            columns.bind(update, 0, records);
             update->bindInt64(columns.names.size(), rows.at(i));
             ok = run(update, &error);
         }

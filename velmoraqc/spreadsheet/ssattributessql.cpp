@@ -76,16 +76,33 @@ QVariant bindValue(int coding, const QVariant &value)
 
 void bind(GeoStatement *statement, int index, int coding, const QVariant &value)
 {
+    // The values a record holds mostly have their column's type already: those are read
+    // straight, anything else converts as the variant converts it.
+    const int type = value.userType();
+    const void *data = value.constData();
     switch (coding) {
     case 1:
     case 8:
-        statement->bindInt64(index, value.toLongLong());
+        if (type == QMetaType::Int)
+            statement->bindInt64(index, *static_cast<const int *>(data));
+        else if (type == QMetaType::LongLong)
+            statement->bindInt64(index, *static_cast<const qlonglong *>(data));
+        else
+            statement->bindInt64(index, value.toLongLong());
         break;
     case 2:
-        statement->bindDouble(index, double(value.toFloat()));
+        if (type == QMetaType::Float)
+            statement->bindDouble(index, double(*static_cast<const float *>(data)));
+        else if (type == QMetaType::Double)
+            statement->bindDouble(index, double(float(*static_cast<const double *>(data))));
+        else
+            statement->bindDouble(index, double(value.toFloat()));
         break;
     case 4:
-        statement->bindDouble(index, value.toDouble());
+        if (type == QMetaType::Double)
+            statement->bindDouble(index, *static_cast<const double *>(data));
+        else
+            statement->bindDouble(index, value.toDouble());
         break;
     case 16:
         // A null text binds as an empty one.

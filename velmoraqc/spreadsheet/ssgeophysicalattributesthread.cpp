@@ -257,9 +257,14 @@ void SSGeophysicalAttributesThread::usedWindowIds()
                 continue;
             handled.insert(id);
             if (TDWindowsObject *window = openedWindow(id))
-                windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
+                addWindow(window);
         }
     }
+}
+
+void SSGeophysicalAttributesThread::addWindow(TDWindowsObject *window)
+{
+    windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
 }
 
 void SSGeophysicalAttributesThread::windowTimes(TDWindowsObject *window, DatasetTraceList *traces,
@@ -335,14 +340,16 @@ void SSGeophysicalAttributesThread::calculate()
 {
     if (!parameters() || !format())
         return;
-    startRunnables();
+    const QList<QRunnable *> started = startRunnables();
     writeHeaderWords();
+    runWaitingRunnables(started);
     d->pool.waitForDone();
     writeQualityCoefficients();
 }
 
-void SSGeophysicalAttributesThread::startRunnables()
+QList<QRunnable *> SSGeophysicalAttributesThread::startRunnables()
 {
+    QList<QRunnable *> started;
     const float sampleInterval = sampleRate() / 1000000.0f;
     const AttributesParameters all = *parameters();
     for (AttributeWordParameters *p : all) {
@@ -359,6 +366,21 @@ void SSGeophysicalAttributesThread::startRunnables()
         if (auto *spectrum = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
             spectrum->setSpectra(&d->spectra);
         d->pool.start(runnable);
+        started.append(runnable);
+    }
+    return started;
+}
+
+void SSGeophysicalAttributesThread::runWaitingRunnables(const QList<QRunnable *> &started)
+{
+    // The last started are the likeliest to wait. A runnable already run and deleted is no
+    // longer queued, so tryTake refuses it; should a new task of the pool (a loop helper) reuse
+    // its address, that task is run here instead, which is as good.
+    for (auto runnable = started.crbegin(); runnable != started.crend(); ++runnable) {
+        if (d->pool.tryTake(*runnable)) {
+            (*runnable)->run();
+            delete *runnable;
+        }
     }
 }
 

@@ -48,8 +48,6 @@ SSParallelLoop::SSParallelLoop(int count, std::function<void(int)> body)
     d->count = std::max(count, 0);
 }
 
-SSParallelLoop::~SSParallelLoop() = default;
-
 void SSParallelLoop::run(QThreadPool *pool)
 {
     const int helpers = pool ? std::min(pool->maxThreadCount(), d->count) - 1 : 0;

@@ -15,7 +15,6 @@ class SSParallelLoop
 {
 public:
     SSParallelLoop(int count, std::function<void(int)> body);
-    ~SSParallelLoop();
 
     // Offers helpers to the pool (none without a pool), works until no index is left and
     // returns when every index is done. Called once.

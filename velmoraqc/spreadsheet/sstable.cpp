@@ -100,8 +100,9 @@ QAction *createAction(QObject *parent, const QString &text, const QString &tip,
 {
     auto *action = new QAction(text, parent);
     action->setShortcut(shortcut);
-    const QString filledTip =
-        shortcut.isEmpty() ? tip : tip.arg(shortcut.toString(QKeySequence::PortableText));
+    const QString filledTip = tip.contains(QLatin1String("%1"))
+        ? tip.arg(shortcut.toString(QKeySequence::PortableText))
+        : tip;
     action->setStatusTip(filledTip);
     action->setToolTip(filledTip);
     action->setCheckable(checkable);
@@ -883,15 +884,26 @@ void SSTable::readProjectNames()
 }
 
 // Values computed with a window that is gone or switched off are blanked by the cleaning job,
-// under a dialog that the user cannot dismiss.
+// under a dialog that the user cannot dismiss. The store announces the change while it holds
+// its lock, which the job needs: the job runs once the store call has returned.
 void SSTable::clearWindowDependencies(int windowId)
 {
-    SSAttributesManager *attributes = attributesManager();
     const QStringList names = SSWindowDependencies::removeWindow(
-        attributes->parameters(AttributesNameSpace::GeophysicalFormat), windowId);
+        attributesManager()->parameters(AttributesNameSpace::GeophysicalFormat), windowId);
     if (names.isEmpty())
         return;
-    d->cleaner.setObjectId(objectManager()->currentProjectId());
+    const int projectId = objectManager()->currentProjectId();
+    QMetaObject::invokeMethod(
+        this, [this, projectId, names] { cleanAttributes(projectId, names); },
+        Qt::QueuedConnection);
+}
+
+void SSTable::cleanAttributes(int projectId, const QStringList &names)
+{
+    SSAttributesManager *attributes = attributesManager();
+    if (!attributes->isOpen() || objectManager()->currentProjectId() != projectId)
+        return;
+    d->cleaner.setObjectId(projectId);
     d->cleaner.setAttributeNames(names);
     d->thread.setExecutor(&d->cleaner);
     QScopedPointer<QProgressDialog> dialog(new AutoProgressDialog(

@@ -91,6 +91,7 @@ private:
     bool testFiles(int projectId, QList<int> *removals);
     void readProjectNames();
     void clearWindowDependencies(int windowId);
+    void cleanAttributes(int projectId, const QStringList &names);
     QString recentKey(const QString &name) const;
 
     SSTablePrivate *d;

@@ -6,46 +6,84 @@
 
 #include <QMutexLocker>
 #include <algorithm>
-#include <future>
 
-// The making of one set: the ranges in set order, each transformed into its own place of the
-// set's storage by whichever thread takes it, then the ranges without samples dropped and the
-// mean formed.
+namespace {
+
+// Points of the mean a block of the average loop forms.
+constexpr int AverageBlock = 32;
+
+int longest(const SSWindowSpectra::List &spectra)
+{
+    int count = 0;
+    for (const SSWindowSpectra::Spectrum &s : spectra)
+        count = std::max(count, s.count);
+    return count;
+}
+
+// Points first .. last - 1 of the mean of the spectra on n points, into sum. Spectrum by
+// spectrum, so each point sums its values in spectrum order however the points are split.
+void averagePoints(const SSWindowSpectra::List &spectra, int n, int first, int last, float *sum)
+{
+    std::fill(sum + first, sum + last, 0.0f);
+    for (const SSWindowSpectra::Spectrum &s : spectra) {
+        if (s.count == n) {
+            for (int k = first; k < last; ++k)
+                sum[k] += s.values[k];
+            continue;
+        }
+        const double factor = double(s.count) / n;
+        for (int k = first; k < last; ++k) {
+            const double p = k * factor;
+            const int lo = int(p);
+            const int hi = std::min(lo + 1, s.count - 1);
+            sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
+        }
+    }
+    const float m = float(spectra.size());
+    for (int k = first; k < last; ++k)
+        sum[k] /= m;
+}
+
+} // namespace
+
+// The making of one set. The place of every spectrum in the set's storage follows from its
+// range's length, so the whole set is laid out first; then each range is transformed into its
+// place and each block of the mean formed by whichever thread takes it.
 class SSWindowSpectra::Job
 {
 public:
     Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
         : m_ranges(rangesOf(table, windowIds))
         , m_set(std::move(storage))
-        , m_loop(int(m_ranges.size()), [this](int i) { transform(size_t(i)); })
-        , m_ready(m_readyPromise.get_future().share())
+        , m_transforms(int(m_ranges.size()), [this](int i) { transform(size_t(i)); })
+        , m_average(0, nullptr)
     {
-        m_offsets.reserve(m_ranges.size() + 1);
-        m_offsets.push_back(0);
-        for (const SSTraceWindow *range : m_ranges)
-            m_offsets.push_back(m_offsets.back() + spectrumLength(range->clippedCount()));
-        m_set.points.resize(m_offsets.back());
+        layOut();
+        const int n = m_set.average.count;
+        m_average = SSParallelLoop((n + AverageBlock - 1) / AverageBlock, [this, n](int block) {
+            const int first = block * AverageBlock;
+            averagePoints(m_set.spectra, n, first, std::min(first + AverageBlock, n),
+                          m_set.averagePoints.data());
+        });
     }
 
-    // Makes the set on the pool and the calling thread and lets every waiting caller read it.
+    // Makes the set on the pool and the calling thread.
     void run(QThreadPool *pool)
     {
-        m_loop.run(pool);
-        finish();
-        m_readyPromise.set_value();
+        m_transforms.run(pool);
+        m_average.run(pool);
     }
-    // The set; a caller that comes while it is being made helps with the spectra left.
+    // The set; a caller that comes while it is being made helps with what is left.
     const Set &join()
     {
-        m_loop.join();
-        m_ready.wait();
+        m_transforms.join();
+        m_average.join();
         return m_set;
     }
     // The set made on the calling thread and the pool, for a caller that does not share it.
     Set compute(QThreadPool *pool)
     {
-        m_loop.run(pool);
-        finish();
+        run(pool);
         return std::move(m_set);
     }
     // The storage of the set, once nobody reads it.
@@ -66,6 +104,27 @@ private:
         return ranges;
     }
 
+    // The storage and the spectra in it; ranges without samples get no spectrum.
+    void layOut()
+    {
+        m_offsets.clear();
+        size_t total = 0;
+        for (const SSTraceWindow *range : m_ranges) {
+            m_offsets.push_back(total);
+            total += size_t(spectrumLength(range->clippedCount()));
+        }
+        m_set.points.resize(total);
+        m_set.spectra.clear();
+        for (size_t i = 0; i < m_ranges.size(); ++i) {
+            const int count = spectrumLength(m_ranges[i]->clippedCount());
+            if (count > 0)
+                m_set.spectra.push_back({ m_set.points.data() + m_offsets[i], count });
+        }
+        m_set.average.count = longest(m_set.spectra);
+        m_set.averagePoints.resize(size_t(m_set.average.count));
+        m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
+    }
+
     void transform(size_t i)
     {
         const SSTraceWindow &range = *m_ranges[i];
@@ -73,23 +132,11 @@ private:
                      m_set.points.data() + m_offsets[i]);
     }
 
-    void finish()
-    {
-        m_set.spectra.clear();
-        for (size_t i = 0; i < m_ranges.size(); ++i) {
-            const int count = int(m_offsets[i + 1] - m_offsets[i]);
-            if (count > 0)
-                m_set.spectra.push_back({ m_set.points.data() + m_offsets[i], count });
-        }
-        m_set.average = average(m_set.spectra, m_set.averagePoints);
-    }
-
     std::vector<const SSTraceWindow *> m_ranges;
-    std::vector<size_t> m_offsets; // of each range's points, and the end
+    std::vector<size_t> m_offsets; // of each range's points in the storage
     Set m_set;
-    SSParallelLoop m_loop;
-    std::promise<void> m_readyPromise;
-    std::shared_future<void> m_ready;
+    SSParallelLoop m_transforms;
+    SSParallelLoop m_average;
 };
 
 SSWindowSpectra::SSWindowSpectra() = default;
@@ -105,32 +152,12 @@ SSWindowSpectra::Set SSWindowSpectra::compute(const SSTraceWindowTable *table,
 SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra, std::vector<float> &points)
 {
     Spectrum avg;
-    for (const Spectrum &s : spectra)
-        avg.count = std::max(avg.count, s.count);
+    avg.count = longest(spectra);
     if (avg.count == 0)
         return avg;
-    const int n = avg.count;
-    points.assign(size_t(n), 0.0f);
-    float *sum = points.data();
-    // Spectrum by spectrum, so each point still sums its values in spectrum order.
-    for (const Spectrum &s : spectra) {
-        if (s.count == n) {
-            for (int k = 0; k < n; ++k)
-                sum[k] += s.values[k];
-            continue;
-        }
-        const double factor = double(s.count) / n;
-        for (int k = 0; k < n; ++k) {
-            const double p = k * factor;
-            const int lo = int(p);
-            const int hi = std::min(lo + 1, s.count - 1);
-            sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
-        }
-    }
-    const float m = float(spectra.size());
-    for (int k = 0; k < n; ++k)
-        sum[k] /= m;
-    avg.values = sum;
+    points.resize(size_t(avg.count));
+    averagePoints(spectra, avg.count, 0, avg.count, points.data());
+    avg.values = points.data();
     return avg;
 }
 
