@@ -82,6 +82,7 @@ struct SSTablePrivate
 
     // Enabled exactly while a project is open.
     QList<QAction *> projectActions;
+    QList<QWidget *> projectWidgets;
 
     SSRecentProjects recent;
     // Project id -> name, so that a renamed project's recent entry is found by its old name.
@@ -413,14 +414,15 @@ void SSTable::createToolBars()
     d->pToolBarProject->addSeparator();
     // The button repeats the kind of object added last.
     d->pToolButtonAdd = new QToolButton(this);
+    d->pToolButtonAdd->setObjectName(QStringLiteral("AddObjectToolButton"));
     d->pToolButtonAdd->setPopupMode(QToolButton::MenuButtonPopup);
     d->pToolButtonAdd->addActions({ d->pActionAddLine, d->pActionAddSurvey, d->pActionAddSps });
     d->pToolButtonAdd->setDefaultAction(d->pActionAddLine);
     d->pToolButtonAddAction = d->pToolBarProject->addWidget(d->pToolButtonAdd);
     d->pToolButtonAddAction->setEnabled(false);
     addAction(d->pToolBarProject->toggleViewAction());
-    d->projectActions = { d->pMenuAdd->menuAction(), d->pToolButtonAddAction,
-                          d->pActionObjectsManaging };
+    d->projectActions = { d->pToolButtonAddAction, d->pActionObjectsManaging };
+    d->projectWidgets = { d->pMenuAdd };
 }
 
 void SSTable::createModuleWindows()
@@ -978,6 +980,8 @@ void SSTable::applyProjectActionStates(bool opened)
     updateOpenProjectActionState();
     for (QAction *action : qAsConst(d->projectActions))
         action->setEnabled(opened);
+    for (QWidget *widget : qAsConst(d->projectWidgets))
+        widget->setEnabled(opened);
 }
 
 void SSTable::updateOpenProjectActionState()
