@@ -29,10 +29,13 @@ public:
     // Makes the storage back end that instance() installs on the facade.
     using ImplementationFactory = DBManagerImplementation *(*)(DBManager *manager);
 
-    // The first call creates the manager with that database path; later calls ignore it.
+    // The first call creates the manager with that database path; later calls ignore it. The
+    // manager installs the factory's back end on the store facade, unless the facade already
+    // has one.
     static HubObjectManager *instance(const QString &databasePath = QString());
     static void deleteInstance();
-    // The back end of managers created from now on (tests install a local one).
+    // The back end of managers created from now on; null restores the default, the server back
+    // end (tests install a local one).
     static void setImplementationFactory(ImplementationFactory factory);
 
     // The wrapper class of an object type; null for any other value.
