@@ -398,9 +398,12 @@ void SSGeophysicalAttributesThread::writeHeaderWords()
             word = static_cast<const HeaderWordParameters *>(p)->wordName();
         else
             continue;
-        const bool known = traces() && !traces()->isEmpty() && !word.isEmpty();
+        // Read through const calls only: the list may be shared (the processing flow keeps its
+        // output), and a detach here would hand the technical thread a half-copied array.
+        const DatasetTraceList *list = traces();
+        const bool known = list && !list->isEmpty() && !word.isEmpty();
         writeValue(p->name(),
-                   known ? traces()->first()->scaleHeaderValue(word)
+                   known ? list->constFirst()->scaleHeaderValue(word)
                          : AttributesData::blankValue().toDouble());
     }
 }
