@@ -10,7 +10,12 @@
 namespace {
 
 // Points of the mean a block of the average loop forms.
-constexpr int AverageBlock = 32;
+constexpr int AverageBlock = 256;
+
+int blocks(int points)
+{
+    return (points + AverageBlock - 1) / AverageBlock;
+}
 
 int longest(const SSWindowSpectra::List &spectra)
 {
@@ -20,28 +25,39 @@ int longest(const SSWindowSpectra::List &spectra)
     return count;
 }
 
-// Points first .. last - 1 of the mean of the spectra on n points, into sum. Spectrum by
-// spectrum, so each point sums its values in spectrum order however the points are split.
-void averagePoints(const SSWindowSpectra::List &spectra, int n, int first, int last, float *sum)
+// Points first .. last - 1 (at most AverageBlock) of the mean of the spectra on n points, into
+// sum. Spectrum by spectrum, so each point sums its values in spectrum order however the points
+// are split; the sums stay in a local block, so threads forming neighbouring blocks do not
+// share a cache line of the result while they add.
+void averageBlock(const SSWindowSpectra::List &spectra, int n, int first, int last, float *sum)
 {
-    std::fill(sum + first, sum + last, 0.0f);
+    float block[AverageBlock] = {};
+    const int size = last - first;
     for (const SSWindowSpectra::Spectrum &s : spectra) {
         if (s.count == n) {
-            for (int k = first; k < last; ++k)
-                sum[k] += s.values[k];
+            const float *values = s.values + first;
+            for (int k = 0; k < size; ++k)
+                block[k] += values[k];
             continue;
         }
         const double factor = double(s.count) / n;
-        for (int k = first; k < last; ++k) {
-            const double p = k * factor;
+        for (int k = 0; k < size; ++k) {
+            const double p = (first + k) * factor;
             const int lo = int(p);
             const int hi = std::min(lo + 1, s.count - 1);
-            sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
+            block[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
         }
     }
     const float m = float(spectra.size());
-    for (int k = first; k < last; ++k)
-        sum[k] /= m;
+    for (int k = 0; k < size; ++k)
+        sum[first + k] = block[k] / m;
+}
+
+// Block number block of the mean.
+void averagePoints(const SSWindowSpectra::List &spectra, int n, int block, float *sum)
+{
+    const int first = block * AverageBlock;
+    averageBlock(spectra, n, first, std::min(first + AverageBlock, n), sum);
 }
 
 } // namespace
@@ -60,10 +76,8 @@ public:
     {
         layOut();
         const int n = m_set.average.count;
-        m_average = SSParallelLoop((n + AverageBlock - 1) / AverageBlock, [this, n](int block) {
-            const int first = block * AverageBlock;
-            averagePoints(m_set.spectra, n, first, std::min(first + AverageBlock, n),
-                          m_set.averagePoints.data());
+        m_average = SSParallelLoop(blocks(n), [this, n](int block) {
+            averagePoints(m_set.spectra, n, block, m_set.averagePoints.data());
         });
     }
 
@@ -156,7 +170,8 @@ SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra, std::vec
     if (avg.count == 0)
         return avg;
     points.resize(size_t(avg.count));
-    averagePoints(spectra, avg.count, 0, avg.count, points.data());
+    for (int block = 0; block < blocks(avg.count); ++block)
+        averagePoints(spectra, avg.count, block, points.data());
     avg.values = points.data();
     return avg;
 }
