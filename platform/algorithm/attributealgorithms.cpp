@@ -349,10 +349,17 @@ bool isDeadSignal(const float *x, int n)
 
 bool isNoiseSignal(const float *x, int end, float factor, float ratio)
 {
-    if (end <= 0 || !(factor > 0))
+    if (end <= 0)
         return false;
     double sum = 0;
     for (int i = 0; i < end; ++i)
         sum += double(x[i]) * x[i];
-    return std::sqrt(sum / end) * factor > ratio;
+    return isNoiseEnergy(sum, end, factor, ratio);
+}
+
+bool isNoiseEnergy(double squares, int end, float factor, float ratio)
+{
+    if (end <= 0 || !(factor > 0))
+        return false;
+    return std::sqrt(squares / end) * factor > ratio;
 }
