@@ -137,6 +137,16 @@ void DBManagerImplementation::uncacheObject(int id)
     delete d->objectCache.take(id);
 }
 
+QList<int> DBManagerImplementation::cachedChildIds(int parentId) const
+{
+    QList<int> ids;
+    for (const DBObject *object : qAsConst(d->objectCache)) {
+        if (object->parentId() == parentId)
+            ids << object->objectId();
+    }
+    return ids;
+}
+
 void DBManagerImplementation::clearCache()
 {
     for (DBObject *object : qAsConst(d->objectCache))

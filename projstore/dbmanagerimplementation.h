@@ -89,6 +89,8 @@ protected:
     void cacheObject(DBObject *object);
     // Deletes the cached record of the id, if any.
     void uncacheObject(int id);
+    // The ids of the cached records whose parent is the id, ascending.
+    QList<int> cachedChildIds(int parentId) const;
     // Registers a descriptor. Descriptors replaced or cleared stay alive until this back end is
     // destroyed, so that pointers handed out earlier remain valid.
     void registerType(DBObjectType *descriptor);

@@ -264,12 +264,30 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
         for (int childId : qAsConst(childIds))
             removeObject(childId, withChildren, false);
     }
+    forgetDescendants(id);
     uncacheObject(id);
     bool result = true;
     if (updateParent && parentId >= 0 && object(parentId))
         result = updateObject(parentId, true);
     emit objectRemoved(id);
     return result;
+}
+
+// The server removes a container together with its children, as the local back end does, so
+// the list of children above comes back empty from it: the cached ones are dropped here, each
+// between its own removal signals, as if they had been removed one by one.
+void DBManagerRemoteImplementation::forgetDescendants(int id)
+{
+    const DBObject *record = cachedObject(id);
+    const DBObjectType *descriptor = record ? objectType(record->type()) : nullptr;
+    if (!descriptor || !descriptor->isContainer())
+        return;
+    for (int childId : cachedChildIds(id)) {
+        emit aboutToRemoveObject(childId);
+        forgetDescendants(childId);
+        uncacheObject(childId);
+        emit objectRemoved(childId);
+    }
 }
 
 QString DBManagerRemoteImplementation::internalPath(DBNameSpace::ObjectType type,

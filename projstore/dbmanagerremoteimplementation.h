@@ -35,6 +35,7 @@ private:
     // reply lacks the echo of the operation, or when the server refused it.
     bool exchange(const QUrl &request, bool autoconnect, QUrl *reply);
     DBObject *readRecord(DBNameSpace::ObjectType type, int id, const QUrl &reply);
+    void forgetDescendants(int id);
 };
 
 #endif // DBMANAGERREMOTEIMPLEMENTATION_H

@@ -40,7 +40,11 @@ struct DBNetworkClientWorkerPrivate
     quint16 port = defaultPort;
     int lastTest = 0; // "test" values run from 1 per client
     QString session; // the server's token from the last accepted sign-in
+    // The database is open for the caller (an "openDatabase" not answered "no", and no
+    // "closeDatabase" since), and the session it was last opened in. A new session starts with
+    // the database closed, so a sign-in into another session opens it again.
     bool databaseOpen = false;
+    QString openedSession;
     int writtenState = -1;
     int writtenError = -2;
 };
@@ -267,17 +271,25 @@ DBNetworkClientWorker::Outcome DBNetworkClientWorker::signIn(int timeoutOut, int
             tr("The project-database server refused the sign-in: %1").arg(item(d->reply, "error"));
         return Refused;
     }
-    const QString session = item(d->reply, "session");
-    const bool resumed = session == d->session;
-    d->session = session;
-    if (resumed || !d->databaseOpen)
+    d->session = item(d->reply, "session");
+    return reopen(login, timeoutOut, timeoutIn);
+}
+
+// Opens the database in the current session when it was open in another one. Until an
+// "openDatabase" in this session is answered, every sign-in comes back here: a reopen whose
+// reply was lost is sent again after the next reconnection.
+DBNetworkClientWorker::Outcome DBNetworkClientWorker::reopen(const QString &login, int timeoutOut,
+                                                             int timeoutIn)
+{
+    if (!d->databaseOpen || d->openedSession == d->session)
         return Replied;
     QUrl open;
     DBUrlQuery::addItem(open, QStringLiteral("query"), "openDatabase");
     DBUrlQuery::addItem(open, QStringLiteral("login"), login);
-    const QByteArray openPayload = payloadOf(open, &test);
+    int test = 0;
+    const QByteArray payload = payloadOf(open, &test);
     qCDebug(networkLog, "out: openDatabase");
-    const Outcome opened = exchange(openPayload, test, timeoutOut, timeoutIn);
+    const Outcome opened = exchange(payload, test, timeoutOut, timeoutIn);
     if (opened != Replied)
         return opened;
     if (item(d->reply, "result") == QLatin1String("no")) {
@@ -285,6 +297,7 @@ DBNetworkClientWorker::Outcome DBNetworkClientWorker::signIn(int timeoutOut, int
             tr("The project database could not be opened again: %1").arg(item(d->reply, "error"));
         return Refused;
     }
+    d->openedSession = d->session;
     return Replied;
 }
 
@@ -294,12 +307,29 @@ void DBNetworkClientWorker::noteReply(const QUrl &request)
     const QString query = item(request, "query");
     const QString result = item(d->reply, "result");
     qCDebug(networkLog, "in: %s result=%s", qPrintable(query), qPrintable(result));
-    if (query == QLatin1String("signIn") && result == QLatin1String("yes"))
+    if (query == QLatin1String("signIn") && result == QLatin1String("yes")) {
         d->session = item(d->reply, "session");
-    else if (query == QLatin1String("openDatabase") && result != QLatin1String("no"))
+    } else if (query == QLatin1String("openDatabase") && result != QLatin1String("no")) {
         d->databaseOpen = true;
-    else if (query == QLatin1String("closeDatabase"))
+        d->openedSession = d->session;
+    } else if (query == QLatin1String("closeDatabase")) {
         d->databaseOpen = false;
+    }
+}
+
+// A sign-in the caller sent into a new session while the database was open: the session must
+// open it too. The caller gets the sign-in's reply; a reopen that fails here is tried again at
+// the next reconnection.
+void DBNetworkClientWorker::reopenAfterSignIn(const QUrl &request, int timeoutOut, int timeoutIn)
+{
+    if (item(request, "query") != QLatin1String("signIn"))
+        return;
+    const QUrl reply = d->reply;
+    const QString error = d->lastError;
+    if (reopen(item(request, "login"), timeoutOut, timeoutIn) == BadReply)
+        dropSocket();
+    d->reply = reply;
+    d->lastError = error;
 }
 
 void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int timeoutOut,
@@ -341,6 +371,7 @@ void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int tim
         const Outcome outcome = exchange(payload, test, timeoutOut, timeoutIn);
         if (outcome == Replied) {
             noteReply(query);
+            reopenAfterSignIn(query, timeoutOut, timeoutIn);
             emit executed();
             return;
         }
@@ -349,7 +380,8 @@ void DBNetworkClientWorker::execute(const QUrl &query, bool autoconnect, int tim
             d->lastError = tr("Malformed reply");
             dropSocket();
         }
-        d->frames.clear();
+        // After a mere timeout the connection stays, and so do the bytes of a reply that has
+        // begun to arrive.
     }
     const QString reason = d->lastError;
     if (autoconnect)

@@ -58,6 +58,8 @@ private:
     // Replied when signed in (or nothing to sign in with), Refused by the server, or a
     // transport failure that another connection may overcome.
     Outcome signIn(int timeoutOut, int timeoutIn);
+    Outcome reopen(const QString &login, int timeoutOut, int timeoutIn);
+    void reopenAfterSignIn(const QUrl &request, int timeoutOut, int timeoutIn);
     Outcome exchange(const QByteArray &payload, int test, int timeoutOut, int timeoutIn);
     QByteArray payloadOf(const QUrl &query, int *test);
     void noteReply(const QUrl &request);

@@ -176,80 +176,115 @@ void DBServer::writeText(DBServerConnection *connection, const QString &text)
 
 void DBServer::processNext()
 {
-    while (!m_busy && !m_queue.isEmpty()) {
-        const Pending pending = m_queue.takeFirst();
-        DBServerConnection *connection = pending.connection;
-        if (!connection || connection->socket()->state() != QAbstractSocket::ConnectedState)
-            continue;
-        const QString test = item(pending.request, "test");
-        if (item(pending.request, "query") == QLatin1String("signIn")) {
-            signIn(connection, pending.request, pending.text);
+    for (int i = 0; i < m_queue.size();) {
+        DBServerConnection *connection = m_queue.at(i).connection;
+        if (connection && connection->isSigningIn()) {
+            ++i; // waits behind its connection's sign-in
             continue;
         }
-        DBServerSession *session = connection->session();
-        if (!session || item(pending.request, "login") != session->login) {
-            send(connection, answer(false, tr("Not signed in")), test);
-            continue;
-        }
-        // A resent request is answered from memory: it runs only once.
-        if (test == session->lastTest) {
-            if (pending.text == session->lastText) {
-                writeText(connection, session->lastReply);
-            } else {
-                send(connection, malformed(tr("the echo belongs to another request")), test);
-            }
-            continue;
-        }
-        QUrl reply = dispatch(session, pending.request);
-        DBUrlQuery::addItem(reply, QStringLiteral("test"), test);
-        session->lastTest = test;
-        session->lastText = pending.text;
-        session->lastReply = DBUrlQuery::toString(reply);
-        writeText(connection, session->lastReply);
+        const Pending pending = m_queue.takeAt(i);
+        if (connection && connection->socket()->state() == QAbstractSocket::ConnectedState)
+            process(connection, pending);
     }
 }
 
-void DBServer::signIn(DBServerConnection *connection, const QUrl &request, const QString &text)
+void DBServer::process(DBServerConnection *connection, const Pending &pending)
+{
+    const QString test = item(pending.request, "test");
+    if (item(pending.request, "query") == QLatin1String("signIn")) {
+        signIn(connection, pending);
+        return;
+    }
+    DBServerSession *session = connection->session();
+    if (!session || item(pending.request, "login") != session->login) {
+        send(connection, answer(false, tr("Not signed in")), test);
+        return;
+    }
+    // A resent request is answered from memory: it runs only once.
+    if (test == session->lastTest) {
+        if (pending.text == session->lastText)
+            writeText(connection, session->lastReply);
+        else
+            send(connection, malformed(tr("the echo belongs to another request")), test);
+        return;
+    }
+    QUrl reply = dispatch(session, pending.request);
+    DBUrlQuery::addItem(reply, QStringLiteral("test"), test);
+    session->lastTest = test;
+    session->lastText = pending.text;
+    session->lastReply = DBUrlQuery::toString(reply);
+    writeText(connection, session->lastReply);
+}
+
+void DBServer::signIn(DBServerConnection *connection, const Pending &pending)
+{
+    // A client that waited too long sent the same sign-in again: it gets the answer it had,
+    // not a second session.
+    if (pending.text == connection->lastSignInText()) {
+        writeText(connection, connection->lastSignInReply());
+        return;
+    }
+    auto entry = std::make_shared<SignIn>();
+    entry->pending = pending;
+    entry->peer = connection->peer();
+    m_signIns.append(entry);
+    connection->setSigningIn(true);
+    m_accounts->verify(item(pending.request, "login"), item(pending.request, "password"),
+                       [this, entry](bool accepted) {
+                           entry->done = true;
+                           entry->accepted = accepted;
+                           applyVerdicts();
+                           processNext();
+                       });
+}
+
+void DBServer::applyVerdicts()
+{
+    while (!m_signIns.isEmpty() && m_signIns.first()->done) {
+        const std::shared_ptr<SignIn> entry = m_signIns.takeFirst();
+        const QUrl &request = entry->pending.request;
+        log(QStringLiteral("sign-in of %1 from %2 %3")
+                .arg(item(request, "login"), entry->peer,
+                     entry->accepted ? "accepted" : "refused"));
+        DBServerConnection *connection = entry->pending.connection;
+        if (!connection)
+            continue;
+        connection->setSigningIn(false);
+        if (connection->socket()->state() != QAbstractSocket::ConnectedState)
+            continue;
+        if (entry->accepted)
+            bindSession(connection, request);
+        QUrl reply =
+            answer(entry->accepted, entry->accepted ? QString() : tr("Wrong login or password"));
+        if (entry->accepted)
+            DBUrlQuery::addItem(reply, QStringLiteral("session"), connection->session()->token);
+        DBUrlQuery::addItem(reply, QStringLiteral("test"), item(request, "test"));
+        const QString text = DBUrlQuery::toString(reply);
+        connection->setLastSignIn(entry->pending.text, text);
+        writeText(connection, text);
+    }
+}
+
+// Resumes the session of the request's token when it belongs to the login, or starts a new
+// one, and binds it to the connection.
+void DBServer::bindSession(DBServerConnection *connection, const QUrl &request)
 {
     const QString login = item(request, "login");
-    const QString token = item(request, "session");
-    const QString test = item(request, "test");
-    const QString peer = connection->peer();
-    m_busy = true;
-    QPointer<DBServerConnection> guard(connection);
-    m_accounts->verify(login, item(request, "password"), [=](bool accepted) {
-        m_busy = false;
-        log(QStringLiteral("sign-in of %1 from %2 %3")
-                .arg(login, peer, accepted ? "accepted" : "refused"));
-        // A client that waited too long sent the same sign-in again: this answer serves it.
-        for (int i = m_queue.size() - 1; i >= 0; --i) {
-            if (m_queue.at(i).connection == guard && m_queue.at(i).text == text)
-                m_queue.removeAt(i);
-        }
-        if (guard) {
-            if (!accepted) {
-                send(guard, answer(false, tr("Wrong login or password")), test);
-            } else {
-                DBServerSession *session = m_sessions.value(token, nullptr);
-                if (!session || session->login != login) {
-                    session = new DBServerSession;
-                    session->login = login;
-                    session->token = newToken();
-                    m_sessions.insert(session->token, session);
-                }
-                if (session->connection && session->connection != guard)
-                    session->connection->setSession(nullptr);
-                if (guard->session() && guard->session() != session)
-                    guard->session()->connection = nullptr;
-                session->connection = guard;
-                guard->setSession(session);
-                QUrl reply = answer(true);
-                DBUrlQuery::addItem(reply, QStringLiteral("session"), session->token);
-                send(guard, reply, test);
-            }
-        }
-        processNext();
-    });
+    DBServerSession *session = m_sessions.value(item(request, "session"), nullptr);
+    if (!session || session->login != login) {
+        session = new DBServerSession;
+        session->login = login;
+        session->token = newToken();
+        m_sessions.insert(session->token, session);
+    }
+    if (session->connection && session->connection != connection)
+        session->connection->setSession(nullptr);
+    if (connection->session() && connection->session() != session) {
+        connection->session()->connection = nullptr;
+        connection->session()->detached.start();
+    }
+    session->connection = connection;
+    connection->setSession(session);
 }
 
 DBManager *DBServer::store(const QString &login, QString *error)

@@ -9,12 +9,16 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <memory>
+
 class DBManager;
 class DBServerAccounts;
 class DBServerConnection;
 struct DBServerSession;
 
 // The project-database server: one request at a time, in arrival order, on the main thread.
+// A sign-in's key derivation runs on a pool meanwhile; only the requests of its own connection
+// wait for the verdict.
 // Each login has its own database file under "projects/", opened through the local back end.
 // A session binds a signed-in login to a connection; it survives a reconnection (the client
 // presents its token) and remembers its last reply, so that a resent request runs only once.
@@ -37,8 +41,25 @@ private:
     void accept();
     void receive(DBServerConnection *connection);
     void drop(DBServerConnection *connection, const QString &reason);
+    struct Pending
+    {
+        QPointer<DBServerConnection> connection;
+        QUrl request;
+        QString text;
+    };
+    struct SignIn
+    {
+        Pending pending;
+        QString peer;
+        bool done = false;
+        bool accepted = false;
+    };
+
     void processNext();
-    void signIn(DBServerConnection *connection, const QUrl &request, const QString &text);
+    void process(DBServerConnection *connection, const Pending &pending);
+    void signIn(DBServerConnection *connection, const Pending &pending);
+    void applyVerdicts();
+    void bindSession(DBServerConnection *connection, const QUrl &request);
     QUrl dispatch(DBServerSession *session, const QUrl &request);
     QUrl databaseRequest(DBServerSession *session, const QString &query, const QUrl &request);
     DBManager *store(const QString &login, QString *error);
@@ -47,18 +68,13 @@ private:
     void writeText(DBServerConnection *connection, const QString &text);
     void purgeSessions();
 
-    struct Pending
-    {
-        QPointer<DBServerConnection> connection;
-        QUrl request;
-        QString text;
-    };
-
     QString m_dataPath;
     DBServerAccounts *m_accounts;
     QTcpServer m_server;
     QList<Pending> m_queue;
-    bool m_busy = false;
+    // Sign-ins in arrival order. Their key derivations run side by side, but their verdicts
+    // take effect in this order, so a session moves to the connection that asked for it last.
+    QList<std::shared_ptr<SignIn>> m_signIns;
     QHash<QString, DBServerSession *> m_sessions; // by token
     QHash<QString, DBManager *> m_stores; // by login
     bool m_failed = false;

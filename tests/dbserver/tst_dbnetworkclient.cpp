@@ -285,6 +285,29 @@ TEST_F(RealServerClientTest, KillAndRestartSignsInAndReopensByItself)
     EXPECT_EQ(manager.objects(AllTypes, p, AnyState).size(), 1);
 }
 
+// The server removes a project with its children, so its list of children comes back empty:
+// the cached children still leave the cache, each between its removal signals.
+TEST_F(RealServerClientTest, RemovalDropsCachedChildrenWithTheirSignals)
+{
+    const int p = manager.createObject(Project, "P", -1)->objectId();
+    const int l = manager.createObject(Line, "L", p)->objectId();
+    const int b = manager.createObject(Body, "B", p)->objectId();
+    QStringList events;
+    QObject::connect(&manager, &DBManager::aboutToRemoveObject,
+                     [&](int id) { events << QStringLiteral("about %1").arg(id); });
+    QObject::connect(&manager, &DBManager::objectRemoved,
+                     [&](int id) { events << QStringLiteral("removed %1").arg(id); });
+    ASSERT_TRUE(manager.removeObject(p, true)) << qPrintable(manager.lastError());
+    const auto about = [](int id) { return QStringLiteral("about %1").arg(id); };
+    const auto removed = [](int id) { return QStringLiteral("removed %1").arg(id); };
+    EXPECT_EQ(events,
+              (QStringList { about(p), about(l), removed(l), about(b), removed(b), removed(p) }));
+    const int before = client->exchangeCount();
+    EXPECT_EQ(manager.object(l), nullptr);
+    EXPECT_EQ(manager.object(b), nullptr);
+    EXPECT_EQ(client->exchangeCount(), before + 2) << "asked the server, not a stale cache";
+}
+
 TEST_F(RealServerClientTest, StoppedServerFailsWithinBounds)
 {
     server.kill();

@@ -1,16 +1,12 @@
-// Eight client processes at once: four share a login, four go through a proxy that drops the
-// connection instead of passing on every 50th reply. Afterwards the store holds exactly what
+// Eight client processes at once: four share a login, four go through a proxy that drops each
+// connection instead of passing on its 50th reply. Afterwards the store holds exactly what
 // the clients created, once.
 #include "dbserverfixture.h"
+#include "scriptedproxy.h"
 
-#include <dbwireframe.h>
-
-#include <QAtomicInteger>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
+#include <QVariant>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,70 +14,6 @@
 namespace {
 
 const int operations = 500;
-
-// Passes bytes between clients and the server; drops the connection at every 50th reply.
-class DroppingProxy : public QObject
-{
-public:
-    explicit DroppingProxy(quint16 serverPort)
-        : m_serverPort(serverPort)
-    {
-        moveToThread(&m_thread);
-        m_thread.start();
-        QMetaObject::invokeMethod(
-            this, [this] { listen(); }, Qt::BlockingQueuedConnection);
-    }
-    ~DroppingProxy() override
-    {
-        QMetaObject::invokeMethod(
-            this, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
-        m_thread.quit();
-        m_thread.wait();
-    }
-    quint16 port() const { return m_port; }
-    int dropped() const { return m_dropped.loadRelaxed(); }
-
-private:
-    void listen()
-    {
-        m_server = std::make_unique<QTcpServer>();
-        m_server->listen(QHostAddress::LocalHost);
-        m_port = m_server->serverPort();
-        QObject::connect(m_server.get(), &QTcpServer::newConnection,
-                         [this] { bridge(m_server->nextPendingConnection()); });
-    }
-
-    void bridge(QTcpSocket *client)
-    {
-        auto *server = new QTcpSocket(client);
-        auto frames = std::make_shared<DBWireFrame>();
-        server->connectToHost(QHostAddress::LocalHost, m_serverPort);
-        QObject::connect(client, &QTcpSocket::readyRead,
-                         [client, server] { server->write(client->readAll()); });
-        QObject::connect(server, &QTcpSocket::readyRead, [this, client, server, frames] {
-            frames->append(server->readAll());
-            QByteArray payload;
-            while (frames->takePayload(&payload)) {
-                if (++m_replies % 50 == 0) {
-                    m_dropped.fetchAndAddRelaxed(1);
-                    client->abort();
-                    return;
-                }
-                client->write(DBWireFrame::frame(payload));
-            }
-        });
-        QObject::connect(client, &QTcpSocket::disconnected, client, &QObject::deleteLater);
-        QObject::connect(server, &QTcpSocket::disconnected, client,
-                         &QTcpSocket::disconnectFromHost);
-    }
-
-    quint16 m_serverPort;
-    QThread m_thread;
-    std::unique_ptr<QTcpServer> m_server;
-    quint16 m_port = 0;
-    int m_replies = 0;
-    QAtomicInteger<int> m_dropped = 0;
-};
 
 } // namespace
 
@@ -94,7 +26,7 @@ TEST(Load, EightClientsAtOnce)
                       { "--data", server.dataPath(), "--add-user", QString("u%1").arg(i) },
                       QByteArray("password") + QByteArray::number(i) + "\n"),
                   0);
-    DroppingProxy proxy(server.port());
+    ScriptedProxy proxy(server.port(), ScriptedProxy::dropEvery(50));
     QTemporaryDir settings;
     std::vector<std::unique_ptr<QProcess>> clients;
     for (int i = 0; i < 8; ++i) {

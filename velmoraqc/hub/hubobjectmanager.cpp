@@ -10,7 +10,7 @@
 #include "hubwindow.h"
 
 #include <dbmanager.h>
-#include <dbmanagerimplementation.h>
+#include <dbmanagerremoteimplementation.h>
 #include <dbobject.h>
 #include <filesystemnamespace.h>
 
@@ -22,14 +22,13 @@
 
 namespace {
 
-// The server back end takes this place once the program has one; until then a factory must be
-// installed before the first instance().
-DBManagerImplementation *noImplementation(DBManager *)
+// The program's records live in the project-database server.
+DBManagerImplementation *serverImplementation(DBManager *manager)
 {
-    return nullptr;
+    return new DBManagerRemoteImplementation(manager);
 }
 
-HubObjectManager::ImplementationFactory implementationFactory = noImplementation;
+HubObjectManager::ImplementationFactory implementationFactory = serverImplementation;
 
 } // namespace
 
@@ -60,7 +59,7 @@ void HubObjectManager::deleteInstance()
 
 void HubObjectManager::setImplementationFactory(ImplementationFactory factory)
 {
-    implementationFactory = factory ? factory : noImplementation;
+    implementationFactory = factory ? factory : serverImplementation;
 }
 
 HubObject *HubObjectManager::createWrapper(int type, int id)
@@ -92,9 +91,12 @@ HubObjectManager::HubObjectManager(const QString &databasePath)
     : d(new HubObjectManagerPrivate)
 {
     d->dbManager = DBManager::instance();
-    if (DBManagerImplementation *implementation = implementationFactory(d->dbManager)) {
-        implementation->setDatabasePath(databasePath);
-        d->dbManager->setImplementation(implementation);
+    // A back end a tool or test put on the facade beforehand stays, with its own path.
+    if (!d->dbManager->implementation()) {
+        if (DBManagerImplementation *implementation = implementationFactory(d->dbManager)) {
+            implementation->setDatabasePath(databasePath);
+            d->dbManager->setImplementation(implementation);
+        }
     }
     d->dbManager->setSafeMode(true);
 
@@ -259,6 +261,15 @@ QList<int> HubObjectManager::cachedIds() const
 {
     std::unique_lock<std::mutex> locker(d->cacheMutex);
     return d->cache.keys();
+}
+
+void HubObjectManager::closeFiles()
+{
+    for (int id : cachedIds()) {
+        HubObject *wrapper = cached(id);
+        if (wrapper && wrapper->isOpen())
+            wrapper->close();
+    }
 }
 
 void HubObjectManager::dbObjectRemoved(int id)

@@ -29,10 +29,13 @@ public:
     // Makes the storage back end that instance() installs on the facade.
     using ImplementationFactory = DBManagerImplementation *(*)(DBManager *manager);
 
-    // The first call creates the manager with that database path; later calls ignore it.
+    // The first call creates the manager with that database path; later calls ignore it. The
+    // manager installs the factory's back end on the store facade, unless the facade already
+    // has one.
     static HubObjectManager *instance(const QString &databasePath = QString());
     static void deleteInstance();
-    // The back end of managers created from now on (tests install a local one).
+    // The back end of managers created from now on; null restores the default, the server back
+    // end (tests install a local one).
     static void setImplementationFactory(ImplementationFactory factory);
 
     // The wrapper class of an object type; null for any other value.
@@ -51,6 +54,9 @@ public:
     void clear();
     // The ids that have a wrapper now, ascending.
     QList<int> cachedIds() const;
+    // Closes the files of every open wrapper, asking the store nothing and signalling nothing:
+    // for a store that has gone away.
+    void closeFiles();
 
     int currentProjectId() const;
     void setCurrentProjectId(int id);
