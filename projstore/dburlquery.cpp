@@ -55,23 +55,49 @@ QString variantText(const QVariant &value)
 
 } // namespace
 
+DBUrlQuery::Writer::Writer(QUrl &url)
+    : m_url(url)
+    , m_query(url.query(QUrl::FullyEncoded))
+{ }
+
+DBUrlQuery::Writer::~Writer()
+{
+    // The text is fully encoded already, so the tolerant parser keeps it as it is, and at a
+    // quarter of the strict parser's cost.
+    if (!m_query.isEmpty())
+        m_url.setQuery(m_query, QUrl::TolerantMode);
+}
+
+void DBUrlQuery::Writer::add(const QString &key, const QString &value)
+{
+    if (!m_query.isEmpty() || m_url.hasQuery())
+        m_query += QLatin1Char('&');
+    m_query += encode(key) + QLatin1Char('=') + encode(value);
+}
+
+void DBUrlQuery::Writer::add(const QString &key, const QVariant &value)
+{
+    add(key, variantText(value));
+}
+
+void DBUrlQuery::Writer::add(const QString &key, const char *value)
+{
+    add(key, QString::fromUtf8(value));
+}
+
 void DBUrlQuery::addItem(QUrl &url, const QString &key, const QString &value)
 {
-    QString query = url.query(QUrl::FullyEncoded);
-    if (url.hasQuery())
-        query += QLatin1Char('&');
-    query += encode(key) + QLatin1Char('=') + encode(value);
-    url.setQuery(query, QUrl::StrictMode);
+    Writer(url).add(key, value);
 }
 
 void DBUrlQuery::addItem(QUrl &url, const QString &key, const QVariant &value)
 {
-    addItem(url, key, variantText(value));
+    Writer(url).add(key, value);
 }
 
 void DBUrlQuery::addItem(QUrl &url, const QString &key, const char *value)
 {
-    addItem(url, key, QString::fromUtf8(value));
+    Writer(url).add(key, value);
 }
 
 QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
@@ -91,26 +117,36 @@ QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
 
 namespace {
 
-// Records read a dozen items of one URL in a row: the URL is decoded once, not once per item.
+// Records read a dozen items of one URL in a row, and both ends read a request and its reply
+// by turns: the last two URLs are decoded once each, not once per item.
 struct ParsedQuery
 {
     QString text;
     QHash<QString, QString> firstValues;
+    bool valid = false;
 };
 
 const ParsedQuery &parsed(const QUrl &url)
 {
-    thread_local ParsedQuery cache;
+    thread_local ParsedQuery cache[2];
+    thread_local int latest = 0;
     const QString text = url.query(QUrl::FullyEncoded);
-    if (text != cache.text || cache.firstValues.isEmpty()) {
-        cache.text = text;
-        cache.firstValues.clear();
-        for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
-            if (!cache.firstValues.contains(item.first))
-                cache.firstValues.insert(item.first, item.second);
+    for (int i : { latest, 1 - latest }) {
+        if (cache[i].valid && cache[i].text == text) {
+            latest = i;
+            return cache[i];
         }
     }
-    return cache;
+    latest = 1 - latest;
+    ParsedQuery &entry = cache[latest];
+    entry.text = text;
+    entry.firstValues.clear();
+    for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
+        if (!entry.firstValues.contains(item.first))
+            entry.firstValues.insert(item.first, item.second);
+    }
+    entry.valid = true;
+    return entry;
 }
 
 } // namespace
