@@ -8,9 +8,9 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5sql5-sqlite libqt5svg5-dev
     qttools5-dev qttools5-dev-tools qt5-assistant qhelpgenerator-qt5
     libqwt-qt5-dev libfftw3-dev qtkeychain-qt5-dev qt5-image-formats-plugins
-    zlib1g-dev
+    zlib1g-dev libquazip1-qt5-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth sqlite3
+    xvfb xauth sqlite3 libsqlite3-dev
 )
 
 missing=()

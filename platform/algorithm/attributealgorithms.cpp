@@ -3,6 +3,7 @@
 #include "ffthelper.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -28,23 +29,36 @@ double taperWeight(int i, int n, int taperLength)
     return 0.5 * (1.0 - std::cos(M_PI * (fromEnd + 0.5) / taperLength));
 }
 
-// The Tukey weights of n samples; the last length asked for is kept per thread, as the windows
-// of one seismogram mostly share a length.
+// The Tukey weights of n samples and their sum. A few lengths are kept per thread: the windows
+// of a seismogram have a few lengths (a sloping window alternates between two), and the
+// weights of a length are made only when it is not among them.
 const std::vector<float> &taperWeights(int n, double *sum)
 {
-    thread_local std::vector<float> weights;
-    thread_local double weightSum = 0;
-    if (int(weights.size()) != n) {
-        weights.resize(size_t(n));
-        weightSum = 0;
-        const int taperLength = int(std::lround(TaperFraction * n));
-        for (int i = 0; i < n; ++i) {
-            weights[size_t(i)] = float(taperWeight(i, n, taperLength));
-            weightSum += weights[size_t(i)];
+    struct Taper
+    {
+        std::vector<float> weights;
+        double sum = 0;
+    };
+    constexpr int Kept = 4;
+    thread_local Taper tapers[Kept];
+    thread_local int oldest = 0;
+    for (const Taper &taper : tapers) {
+        if (int(taper.weights.size()) == n) {
+            *sum = taper.sum;
+            return taper.weights;
         }
     }
-    *sum = weightSum;
-    return weights;
+    Taper &taper = tapers[oldest];
+    oldest = (oldest + 1) % Kept;
+    taper.weights.resize(size_t(n));
+    taper.sum = 0;
+    const int taperLength = int(std::lround(TaperFraction * n));
+    for (int i = 0; i < n; ++i) {
+        taper.weights[size_t(i)] = float(taperWeight(i, n, taperLength));
+        taper.sum += taper.weights[size_t(i)];
+    }
+    *sum = taper.sum;
+    return taper.weights;
 }
 
 double mean(const float *x, int n)
@@ -55,21 +69,56 @@ double mean(const float *x, int n)
     return sum / n;
 }
 
-std::vector<float> centred(const float *x, int n)
+// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
+// call, and gives each one's energy. The series go side by side: each sum still adds its own
+// samples in order, but the K chains of additions overlap instead of waiting on each other.
+template<int K>
+void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
+            std::array<double, K> &energy)
 {
-    const double m = mean(x, n);
-    std::vector<float> out(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i)
-        out[size_t(i)] = float(x[i] - m);
-    return out;
+    std::array<double, K> sum {};
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < K; ++k)
+            sum[k] += x[k][i];
+    }
+    std::array<double, K> mean;
+    std::array<float *, K> centred;
+    for (int k = 0; k < K; ++k) {
+        mean[k] = sum[k] / n;
+        out[k]->resize(size_t(n));
+        centred[k] = out[k]->data();
+    }
+    std::array<double, K> squares {};
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < K; ++k) {
+            const float v = float(x[k][i] - mean[k]);
+            centred[k][i] = v;
+            squares[k] += double(v) * v;
+        }
+    }
+    energy = squares;
 }
 
-double energy(const std::vector<float> &x)
+// Transform arrays kept per thread and slot, grown to the largest size asked for: a seismogram
+// transforms thousands of windows of a few lengths, and fresh aligned arrays for each would
+// cost more than the transforms of short windows.
+struct Scratch
 {
-    double sum = 0;
-    for (float v : x)
-        sum += double(v) * v;
-    return sum;
+    FftHelper::RealBuffer real;
+    FftHelper::ComplexBuffer complex;
+    int size = 0;
+};
+
+Scratch &scratch(int slot, int n)
+{
+    thread_local Scratch scratches[2];
+    Scratch &s = scratches[slot];
+    if (s.size < n) {
+        s.real = FftHelper::allocReal(n);
+        s.complex = FftHelper::allocComplex(n);
+        s.size = n;
+    }
+    return s;
 }
 
 // sum(a[i] * b[i + lag]) over the indexes where both exist. Four partial sums keep the
@@ -108,21 +157,22 @@ double maximumCorrelationFft(const std::vector<float> &a, const std::vector<floa
     const int na = int(a.size()), nb = int(b.size());
     const int nfft = FftHelper::nextPowerOfTwo(na + nb);
     FftHelper *fft = FftHelper::instance();
-    FftHelper::RealBuffer ra = FftHelper::allocReal(nfft), rb = FftHelper::allocReal(nfft);
-    std::fill(ra.get(), ra.get() + nfft, 0.0f);
-    std::fill(rb.get(), rb.get() + nfft, 0.0f);
-    std::copy(a.begin(), a.end(), ra.get());
-    std::copy(b.begin(), b.end(), rb.get());
-    FftHelper::ComplexBuffer ca = FftHelper::allocComplex(nfft), cb = FftHelper::allocComplex(nfft);
-    fft->forward(nfft, ra.get(), ca.get());
-    fft->forward(nfft, rb.get(), cb.get());
+    Scratch &first = scratch(0, nfft), &second = scratch(1, nfft);
+    float *ra = first.real.get(), *rb = second.real.get();
+    fftwf_complex *ca = first.complex.get(), *cb = second.complex.get();
+    std::fill(ra, ra + nfft, 0.0f);
+    std::fill(rb, rb + nfft, 0.0f);
+    std::copy(a.begin(), a.end(), ra);
+    std::copy(b.begin(), b.end(), rb);
+    fft->forward(nfft, ra, ca);
+    fft->forward(nfft, rb, cb);
     for (int k = 0; k <= nfft / 2; ++k) {
         const float re = ca[k][0] * cb[k][0] + ca[k][1] * cb[k][1];
         const float im = ca[k][0] * cb[k][1] - ca[k][1] * cb[k][0];
         ca[k][0] = re;
         ca[k][1] = im;
     }
-    fft->inverse(nfft, ca.get(), ra.get());
+    fft->inverse(nfft, ca, ra);
     const int upper = std::min(maxLag, nb - 1), lower = std::min(maxLag, na - 1);
     double best = -1e300;
     for (int lag = -lower; lag <= upper; ++lag)
@@ -181,23 +231,35 @@ float cutFrequency(const float *s, int N, float dt, float level, float *amplitud
 void spectrum(const float *x, int n, float *&s, int &N)
 {
     s = nullptr;
-    N = 0;
+    N = x ? spectrumLength(n) : 0;
+    if (N == 0)
+        return;
+    s = new float[size_t(N)];
+    spectrumInto(x, n, s);
+}
+
+int spectrumLength(int n)
+{
+    return n > 0 ? FftHelper::nextPowerOfTwo(2 * n) / 2 : 0;
+}
+
+void spectrumInto(const float *x, int n, float *s)
+{
     if (n <= 0 || !x)
         return;
     const int nfft = FftHelper::nextPowerOfTwo(2 * n);
     double weights = 0;
     const std::vector<float> &taper = taperWeights(n, &weights);
     const float m = float(mean(x, n));
-    FftHelper::RealBuffer in = FftHelper::allocReal(nfft);
+    Scratch &buffers = scratch(0, nfft);
+    float *in = buffers.real.get();
+    fftwf_complex *out = buffers.complex.get();
     for (int i = 0; i < n; ++i)
         in[i] = (x[i] - m) * taper[size_t(i)];
-    std::fill(in.get() + n, in.get() + nfft, 0.0f);
-    FftHelper::ComplexBuffer out = FftHelper::allocComplex(nfft);
-    FftHelper::instance()->forward(nfft, in.get(), out.get());
-    N = nfft / 2;
-    s = new float[size_t(N)];
+    std::fill(in + n, in + nfft, 0.0f);
+    FftHelper::instance()->forward(nfft, in, out);
     const float scale = float(2.0 / weights);
-    for (int k = 0; k < N; ++k)
+    for (int k = 0; k < nfft / 2; ++k)
         s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
 }
 
@@ -253,8 +315,18 @@ float signalNoise(const float *a, int na, const float *b, int nb, float dt, floa
         *ok = false;
     if (na < 2 || nb < 2 || !a || !b || !(dt > 0))
         return 0.0f;
-    const std::vector<float> ca = centred(a, na), cb = centred(b, nb);
-    const double norm = std::sqrt(energy(ca) * energy(cb));
+    thread_local std::vector<float> ca, cb;
+    std::array<double, 2> energy;
+    if (na == nb) {
+        centre<2>({ a, b }, na, { &ca, &cb }, energy);
+    } else {
+        std::array<double, 1> one;
+        centre<1>({ a }, na, { &ca }, one);
+        energy[0] = one[0];
+        centre<1>({ b }, nb, { &cb }, one);
+        energy[1] = one[0];
+    }
+    const double norm = std::sqrt(energy[0] * energy[1]);
     if (!(norm > 0))
         return 0.0f;
     const int maxLag = int(std::lround(std::max(0.0f, shift) / dt));

@@ -14,6 +14,11 @@
 // s[k] = 2 |X[k]| / (sum of the taper weights): a sine of amplitude A peaks near A.
 // The array is allocated with new[] and owned by the caller; n <= 0 gives N = 0 and no array.
 ALGORITHM_EXPORT void spectrum(const float *x, int n, float *&s, int &N);
+// The number of points N spectrum() gives for n samples; 0 for n <= 0.
+ALGORITHM_EXPORT int spectrumLength(int n);
+// spectrum() into s, which holds spectrumLength(n) points: for callers that keep the storage of
+// many spectra from one seismogram to the next.
+ALGORITHM_EXPORT void spectrumInto(const float *x, int n, float *s);
 
 // Centred moving average over p points, clipped at the ends and divided by the number of points
 // inside. p <= 1 copies. in and out must not overlap.

@@ -3,15 +3,54 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <atomic>
+
+namespace {
+
+constexpr int PowerSlots = 31;
+
+// The exponent of a power of two, -1 for any other n.
+int powerOfTwoExponent(int n)
+{
+    if (n <= 0 || (n & (n - 1)) != 0)
+        return -1;
+    int exponent = 0;
+    while ((1 << exponent) != n)
+        ++exponent;
+    return exponent;
+}
+
+} // namespace
 
 struct FftHelper::Private
 {
     QMutex mutex;
     QHash<int, fftwf_plan> forwardPlans;
     QHash<int, fftwf_plan> inversePlans;
+    // The plans of power-of-two sizes, read without the lock once made: the attribute threads
+    // transform thousands of windows per seismogram from many threads, and a shared lock on
+    // every transform makes them queue.
+    std::atomic<fftwf_plan> forwardPowers[PowerSlots] = {};
+    std::atomic<fftwf_plan> inversePowers[PowerSlots] = {};
 
-    // Plans are made on scratch arrays; FFTW_ESTIMATE leaves them untouched.
     fftwf_plan plan(int n, bool forward)
+    {
+        const int exponent = powerOfTwoExponent(n);
+        if (exponent >= 0 && exponent < PowerSlots) {
+            std::atomic<fftwf_plan> &slot = (forward ? forwardPowers : inversePowers)[exponent];
+            fftwf_plan p = slot.load(std::memory_order_acquire);
+            if (!p) {
+                p = makePlan(n, forward);
+                slot.store(p, std::memory_order_release);
+            }
+            return p;
+        }
+        return makePlan(n, forward);
+    }
+
+    // The plan of size n, made once under the lock. Plans are made on scratch arrays;
+    // FFTW_ESTIMATE leaves them untouched.
+    fftwf_plan makePlan(int n, bool forward)
     {
         QMutexLocker locker(&mutex);
         QHash<int, fftwf_plan> &plans = forward ? forwardPlans : inversePlans;

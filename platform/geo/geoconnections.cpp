@@ -1,4 +1,5 @@
 #include "geoconnections.h"
+#include "geostatement.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
@@ -22,8 +23,18 @@ struct GeoConnections::Entry
     QString name;
     QSqlDatabase *database = nullptr;
     std::map<QString, std::unique_ptr<QSqlQuery>> statements;
+    std::map<QString, std::unique_ptr<GeoStatement>> writes;
     QString insertSql;
-    std::unique_ptr<QSqlQuery> insert;
+    std::unique_ptr<GeoStatement> insert;
+
+    // Every statement goes before its connection can close.
+    void releaseStatements()
+    {
+        statements.clear();
+        writes.clear();
+        insert.reset();
+        insertSql.clear();
+    }
     int transactionDepth = 0;
     QMetaObject::Connection finished;
 };
@@ -71,7 +82,36 @@ QSqlQuery *GeoConnections::statement(const QString &sql, QString *error)
     return e->statements.emplace(sql, std::move(query)).first->second.get();
 }
 
-QSqlQuery *GeoConnections::insertStatement(const QString &sql, QString *error)
+namespace {
+
+std::unique_ptr<GeoStatement> prepared(const QSqlDatabase &database, const QString &sql,
+                                       QString *error)
+{
+    auto statement = std::make_unique<GeoStatement>(database, sql);
+    if (statement->isValid())
+        return statement;
+    if (error)
+        *error = statement->lastError();
+    return nullptr;
+}
+
+} // namespace
+
+GeoStatement *GeoConnections::writeStatement(const QString &sql, QString *error)
+{
+    Entry *e = entry(error);
+    if (!e)
+        return nullptr;
+    auto found = e->writes.find(sql);
+    if (found != e->writes.end())
+        return found->second.get();
+    std::unique_ptr<GeoStatement> statement = prepared(*e->database, sql, error);
+    if (!statement)
+        return nullptr;
+    return e->writes.emplace(sql, std::move(statement)).first->second.get();
+}
+
+GeoStatement *GeoConnections::insertStatement(const QString &sql, QString *error)
 {
     Entry *e = entry(error);
     if (!e)
@@ -81,14 +121,9 @@ QSqlQuery *GeoConnections::insertStatement(const QString &sql, QString *error)
         return e->insert.get();
     e->insert.reset();
     e->insertSql.clear();
-    auto query = std::make_unique<QSqlQuery>(*e->database);
-    if (!query->prepare(sql)) {
-        if (error)
-            *error = query->lastError().text();
-        return nullptr;
-    }
-    e->insertSql = sql;
-    e->insert = std::move(query);
+    e->insert = prepared(*e->database, sql, error);
+    if (e->insert)
+        e->insertSql = sql;
     return e->insert.get();
 }
 
@@ -96,17 +131,24 @@ void GeoConnections::releaseStatements()
 {
     QMutexLocker locker(&m_mutex);
     auto found = m_entries.find(QThread::currentThread());
-    if (found != m_entries.end()) {
-        found->second->statements.clear();
-        found->second->insert.reset();
-        found->second->insertSql.clear();
-    }
+    if (found != m_entries.end())
+        found->second->releaseStatements();
 }
 
 int *GeoConnections::transactionDepth()
 {
     Entry *e = entry(nullptr);
     return e ? &e->transactionDepth : nullptr;
+}
+
+bool GeoConnections::inTransaction()
+{
+    QMutexLocker locker(&m_mutex);
+    for (const auto &item : m_entries) {
+        if (item.second->transactionDepth > 0)
+            return true;
+    }
+    return false;
 }
 
 void GeoConnections::removeAll()
@@ -153,6 +195,9 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
     QSqlQuery pragma(*e->database);
     pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
     pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    // With a write-ahead log a commit need not wait for the disk: the file stays consistent,
+    // and a file being built is removed when its import fails anyway.
+    pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     pragma.finish();
     // Runs in the finishing thread itself, so its connection is closed where it was used.
     std::weak_ptr<GeoConnections> weak = weak_from_this();
@@ -182,8 +227,7 @@ void GeoConnections::release(std::unique_ptr<Entry> entry)
 {
     // Every handle must be gone before the name is removed, or Qt reports it still in use.
     const QString name = entry->name;
-    entry->statements.clear();
-    entry->insert.reset();
+    entry->releaseStatements();
     if (entry->database->isOpen())
         entry->database->close();
     *entry->database = QSqlDatabase();

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class GeoStatement;
 class QThread;
 
 // The SQLite connections of one geo file object, one per thread that touches the open file. A
@@ -32,13 +33,18 @@ public:
     QSqlDatabase *database(QString *error = nullptr);
     // A statement prepared once on the calling thread's connection and kept for reuse.
     QSqlQuery *statement(const QString &sql, QString *error = nullptr);
+    // A write statement prepared once on the calling thread's connection and kept; it binds
+    // and runs without the driver's per-call work.
+    GeoStatement *writeStatement(const QString &sql, QString *error = nullptr);
     // The calling thread's one kept insert statement, prepared anew only when the SQL changes
     // (a new format), so a long import binds values into it without preparing again.
-    QSqlQuery *insertStatement(const QString &sql, QString *error = nullptr);
+    GeoStatement *insertStatement(const QString &sql, QString *error = nullptr);
     // Finishes the calling thread's kept statements (a schema change needs them released).
     void releaseStatements();
     // Nesting depth of the calling thread's transaction; null without a connection.
     int *transactionDepth();
+    // Whether any thread's connection is inside a transaction.
+    bool inTransaction();
 
     // Closes and removes every connection; the file is closing.
     void removeAll();

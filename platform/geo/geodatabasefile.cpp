@@ -1,6 +1,7 @@
 #include "geodatabasefile.h"
 #include "geoconnections.h"
 #include "geosql.h"
+#include "geostatement.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,9 +54,13 @@ struct GeoDatabaseFilePrivate
     const std::shared_ptr<GeoConnections> connections = GeoConnections::create();
     bool opened = false;
     GeoFormat format;
-    // The insert of the current format, built once per format and shared by every thread.
+    // The insert of the current format, built once per format and shared by every thread, and
+    // the coding of each of its columns.
     QString insertSql;
+    QVector<int> insertCodings;
     QSet<QString> indexedKeys;
+    // The main table's indexes while they may be missing.
+    mutable QStringList dueIndexes;
     mutable QString lastError;
 
     // The connections while the file is open, null otherwise.
@@ -125,12 +130,15 @@ bool GeoDatabaseFile::openConnection(bool created)
         d->opened = true;
         d->format.clear();
         d->insertSql.clear();
+        d->insertCodings.clear();
         d->indexedKeys.clear();
     }
     if ((created && !createSchema()) || !readFormat()) {
         close();
         return false;
     }
+    QMutexLocker locker(&d->mutex);
+    d->dueIndexes = mainTableIndexes();
     return true;
 }
 
@@ -184,12 +192,22 @@ bool GeoDatabaseFile::isOpen() const
 
 void GeoDatabaseFile::close()
 {
+    // A write under way in any thread is dropped by the close; the next open sees to the
+    // indexes then.
+    if (isOpen() && !d->connections->inTransaction()) {
+        if (QSqlDatabase *db = database()) {
+            QSqlQuery query(*db);
+            buildDueIndexes(query);
+        }
+    }
     {
         QMutexLocker locker(&d->mutex);
         d->opened = false;
         d->format.clear();
         d->insertSql.clear();
+        d->insertCodings.clear();
         d->indexedKeys.clear();
+        d->dueIndexes.clear();
     }
     d->connections->removeAll();
 }
@@ -249,7 +267,25 @@ bool GeoDatabaseFile::endTransaction()
     if (--*depth > 0)
         return true;
     QSqlQuery query(*connections->database());
-    return execute(query, QStringLiteral("COMMIT"));
+    const bool indexed = buildDueIndexes(query);
+    return execute(query, QStringLiteral("COMMIT")) && indexed;
+}
+
+bool GeoDatabaseFile::buildDueIndexes(QSqlQuery &query) const
+{
+    QStringList statements;
+    {
+        QMutexLocker locker(&d->mutex);
+        statements.swap(d->dueIndexes);
+    }
+    for (int i = 0; i < statements.size(); ++i) {
+        if (!execute(query, statements.at(i))) {
+            QMutexLocker locker(&d->mutex);
+            d->dueIndexes = statements.mid(i);
+            return false;
+        }
+    }
+    return true;
 }
 
 QList<QVector<QVariant>> GeoDatabaseFile::values(const QStringList &keys,
@@ -342,6 +378,11 @@ QStringList GeoDatabaseFile::mainTableExtras() const
     return {};
 }
 
+QStringList GeoDatabaseFile::mainTableIndexes() const
+{
+    return {};
+}
+
 bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
 {
     // Rows keep their insertion order by rowid, which a column of that name would hide.
@@ -367,6 +408,11 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     if (!connections)
         return fail(QStringLiteral("The file is not open"));
     connections->releaseStatements();
+    {
+        // The table goes with its indexes; they are due again after its first write.
+        QMutexLocker locker(&d->mutex);
+        d->dueIndexes.clear();
+    }
     if (!beginTransaction())
         return false;
     QSqlQuery query(*connections->database());
@@ -395,11 +441,16 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
         QSqlQuery rollback(*connections->database());
         execute(rollback, QStringLiteral("ROLLBACK"));
         *connections->transactionDepth() = 0;
+        QMutexLocker locker(&d->mutex);
+        d->dueIndexes = mainTableIndexes();
         return false;
     }
     if (!endTransaction())
         return false;
     setCurrentFormat(format);
+    // Due once the rows of the next write are in.
+    QMutexLocker locker(&d->mutex);
+    d->dueIndexes = columns.isEmpty() ? QStringList() : mainTableIndexes();
     return true;
 }
 
@@ -430,30 +481,57 @@ QSqlQuery *GeoDatabaseFile::executeKept(const QString &sql, const QVector<QVaria
 void GeoDatabaseFile::setCurrentFormat(const GeoFormat &format)
 {
     const QString insert = insertStatement(format);
+    QVector<int> codings;
+    for (const Column &column : d->leading)
+        codings << column.dataCoding;
+    for (const GeoWord &word : format)
+        codings << word.dataCoding();
     QMutexLocker locker(&d->mutex);
     d->format = format;
     d->insertSql = insert;
+    d->insertCodings = codings;
     d->indexedKeys.clear();
+}
+
+bool GeoDatabaseFile::writeKept(const QString &sql, const QVector<QVariant> &values) const
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections)
+        return fail(QStringLiteral("The file is not open"));
+    QString error;
+    GeoStatement *statement = connections->writeStatement(sql, &error);
+    if (!statement)
+        return fail(error);
+    for (int i = 0; i < values.size(); ++i)
+        statement->bind(i, values.at(i));
+    return statement->exec() || fail(statement->lastError());
 }
 
 bool GeoDatabaseFile::insertRow(const QVector<QVariant> &row) const
 {
     std::shared_ptr<GeoConnections> connections;
     QString sql;
+    QVector<int> codings;
     {
         QMutexLocker locker(&d->mutex);
         if (d->opened) {
             connections = d->connections;
             sql = d->insertSql;
+            codings = d->insertCodings;
         }
     }
     if (!connections)
         return fail(QStringLiteral("The file is not open"));
+    if (row.size() != codings.size())
+        return fail(
+            QStringLiteral("A row needs %1 values, not %2").arg(codings.size()).arg(row.size()));
     QString error;
-    QSqlQuery *query = connections->insertStatement(sql, &error);
-    if (query && GeoSql::run(*query, row, &error))
-        return true;
-    return fail(error);
+    GeoStatement *statement = connections->insertStatement(sql, &error);
+    if (!statement)
+        return fail(error);
+    for (int i = 0; i < row.size(); ++i)
+        statement->bindCoded(i, row.at(i), codings.at(i));
+    return statement->exec() || fail(statement->lastError());
 }
 
 QString GeoDatabaseFile::insertStatement(const GeoFormat &format) const

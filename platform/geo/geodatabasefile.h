@@ -72,8 +72,13 @@ protected:
 
     // Statements that make the tables besides the main one and the format table.
     virtual QStringList extraSchema() const;
-    // Statements run each time the main table is made (its indexes).
+    // Statements run each time the main table is made (its triggers).
     virtual QStringList mainTableExtras() const;
+    // The main table's indexes ("CREATE INDEX IF NOT EXISTS ..."). They are built at the end of
+    // the first write transaction after the table is made or the file opened, or at close when
+    // no write is under way: building an index once over a bulk of rows is much quicker than
+    // keeping it up to date row by row, and a look-up gives the same rows either way.
+    virtual QStringList mainTableIndexes() const;
 
     // Re-creates the main table for the format, with no rows, and stores the format.
     bool replaceFormat(const GeoFormat &format);
@@ -82,8 +87,12 @@ protected:
     bool execute(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {}) const;
     // Runs a statement prepared once per thread and kept.
     QSqlQuery *executeKept(const QString &sql, const QVector<QVariant> &values) const;
+    // Runs a write statement prepared once per thread and kept, with the values bound as they
+    // are.
+    bool writeKept(const QString &sql, const QVector<QVariant> &values) const;
     // Inserts one row (the leading columns, then every word of the current format) through the
-    // calling thread's kept insert statement; call it inside a transaction for many rows.
+    // calling thread's kept insert statement, each value converted to its column's coding; call
+    // it inside a transaction for many rows.
     bool insertRow(const QVector<QVariant> &row) const;
     // The value of a result column as the coding holds it.
     static QVariant readValue(const QSqlQuery &query, int column, int dataCoding);
@@ -92,6 +101,8 @@ protected:
 
 private:
     bool openConnection(bool created);
+    // Builds the main table's indexes if they are still due, on the calling thread's connection.
+    bool buildDueIndexes(QSqlQuery &query) const;
     bool createSchema();
     bool readFormat();
     void setCurrentFormat(const GeoFormat &format);

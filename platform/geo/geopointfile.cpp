@@ -76,13 +76,18 @@ QStringList GeoPointFile::extraSchema() const
     };
 }
 
-QStringList GeoPointFile::mainTableExtras() const
+QStringList GeoPointFile::mainTableIndexes() const
 {
     // Keep the bounding rectangle and rectangle look-ups off a full scan.
-    QStringList statements {
-        QStringLiteral("CREATE INDEX \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
-        QStringLiteral("CREATE INDEX \"PointY\" ON \"Point\"(\"PointYCoordinate\")")
-    };
+    return { QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS \"PointY\" ON \"Point\"(\"PointYCoordinate\")") };
+}
+
+QStringList GeoPointFile::mainTableExtras() const
+{
+    QStringList statements;
     // Any write to "Point" (the SPS spreadsheet edits it directly) makes it current again.
     for (const char *event : { "INSERT", "UPDATE", "DELETE" }) {
         statements << QStringLiteral("CREATE TRIGGER \"Point%1\" AFTER %1 ON \"Point\" "
@@ -102,19 +107,18 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
     const QRectF cell = rect.normalized();
     if (!beginTransaction())
         return false;
-    bool ok = executeKept(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
-                                         "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
-                                         "VALUES(?, ?, ?, ?, ?, ?, ?)"),
-                          { GeoBinData::encode(points, words), cell.left(), cell.top(),
-                            cell.right(), cell.bottom(), minimumFactor, maximumFactor })
-        != nullptr;
+    bool ok = writeKept(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
+                                       "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
+                                       "VALUES(?, ?, ?, ?, ?, ?, ?)"),
+                        { GeoBinData::encode(points, words), cell.left(), cell.top(), cell.right(),
+                          cell.bottom(), minimumFactor, maximumFactor });
     if (ok && minimumFactor <= 0.0) {
         QVector<QVariant> row(words.size() + 2);
         for (const GeoPoint &point : points) {
             row[0] = point.coordinate().x();
             row[1] = point.coordinate().y();
             for (int i = 0; i < words.size(); ++i)
-                row[i + 2] = GeoNameSpace::toCoding(point.wordValue(i), words.at(i).dataCoding());
+                row[i + 2] = point.wordValue(i);
             if (!insertRow(row)) {
                 ok = false;
                 break;

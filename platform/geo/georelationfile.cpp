@@ -24,10 +24,7 @@ bool GeoRelationFile::addRelation(const QVector<QVariant> &values)
         return fail(QStringLiteral("A relation needs %1 values, not %2")
                         .arg(words.size())
                         .arg(values.size()));
-    QVector<QVariant> row(values.size());
-    for (int i = 0; i < values.size(); ++i)
-        row[i] = GeoNameSpace::toCoding(values.at(i), words.at(i).dataCoding());
-    return insertRow(row);
+    return insertRow(values);
 }
 
 QList<QVector<QVariant>> GeoRelationFile::values(const QStringList &columns) const

@@ -13,6 +13,7 @@
 #include "ssspectrumattributerunnable.h"
 #include "sstracewindow.h"
 
+#include <QMap>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -24,6 +25,20 @@ namespace {
 
 constexpr int Rate = 1000; // 1 ms
 constexpr int Samples = 200;
+
+// Counts how often each stored window is laid on the traces.
+class CountingThread : public SSGeophysicalAttributesThread
+{
+public:
+    QMap<int, int> laid; // stored window id -> times
+
+protected:
+    void addWindow(TDWindowsObject *window) override
+    {
+        ++laid[window->parentId()];
+        SSGeophysicalAttributesThread::addWindow(window);
+    }
+};
 
 // A format, its parameters and a record, and a geophysical thread to run over traces.
 class GeophysicalThread : public ::testing::Test
@@ -98,7 +113,7 @@ protected:
     AttributesFormat format;
     AttributesParameters parameters;
     AttributesData record;
-    SSGeophysicalAttributesThread thread;
+    CountingThread thread;
 };
 
 // Traces whose samples 0 .. 49 hold 2 and -2, 50 .. 99 zeros, 100 .. 199 ones.
@@ -157,6 +172,34 @@ TEST_F(GeophysicalThread, AmplitudesAndRatios)
             EXPECT_NEAR(value(c.name), c.value, 1e-5) << c.name;
         }
     }
+}
+
+TEST_F(GeophysicalThread, WindowUsedTwiceIsLaidOnce)
+{
+    rectangle(100, 0, 1000, 0, 49000); // the loud samples
+    rectangle(101, 0, 1000, 50000, 99000); // zeros
+    rectangle(102, 0, 1000, 100000, 199000); // ones
+    amplitude("loud and zeros", { 100, 101 });
+    amplitude("zeros and loud", { 101, 100 });
+    ratio("loud over loud", { 100 }, { 100 });
+    spectrum("low", AttributesNameSpace::LowCutFrequencyAttribute, { 100 });
+    spectrum("high", AttributesNameSpace::HighCutFrequencyAttribute, { 100 });
+    amplitude("disabled", { 102 })->setEnabled(false);
+    amplitude("not opened", { 103 });
+    Traces traces;
+    addBlockTraces(traces, 3);
+    run(&traces);
+
+    EXPECT_EQ(thread.laid, (QMap<int, int> { { 100, 1 }, { 101, 1 } }));
+    EXPECT_NEAR(value("loud and zeros"), std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(value("zeros and loud"), std::sqrt(2.0), 1e-5);
+    EXPECT_NEAR(value("loud over loud"), 1.0, 1e-6);
+    EXPECT_FALSE(isBlank("low"));
+    EXPECT_FALSE(isBlank("high"));
+
+    // The next seismogram lays them afresh, again once each.
+    run(&traces);
+    EXPECT_EQ(thread.laid, (QMap<int, int> { { 100, 2 }, { 101, 2 } }));
 }
 
 TEST_F(GeophysicalThread, HeaderWords)
@@ -353,20 +396,15 @@ TEST_F(GeophysicalThread, BusyGlobalPoolDoesNotDelayTheThread)
 
 TEST(SpectrumAveraging, ShorterSpectraStretchedOntoTheLongest)
 {
-    auto spectrumOf = [](std::vector<float> values) {
-        SSWindowSpectra::Spectrum s;
-        s.count = int(values.size());
-        s.values.reset(new float[values.size()]);
-        std::copy(values.begin(), values.end(), s.values.get());
-        return s;
-    };
-    SSWindowSpectra::List spectra;
-    spectra.push_back(spectrumOf({ 0, 2, 4, 6 }));
-    spectra.push_back(spectrumOf({ 0, 4 })); // read at 0, 0.5, 1 and 1.5: 0, 2, 4, 4
-    const SSWindowSpectra::Spectrum avg = SSWindowSpectra::average(spectra);
+    const std::vector<float> longer { 0, 2, 4, 6 };
+    const std::vector<float> shorter { 0, 4 }; // read at 0, 0.5, 1 and 1.5: 0, 2, 4, 4
+    const SSWindowSpectra::List spectra { { longer.data(), int(longer.size()) },
+                                          { shorter.data(), int(shorter.size()) } };
+    std::vector<float> points;
+    const SSWindowSpectra::Spectrum avg = SSWindowSpectra::average(spectra, points);
     ASSERT_EQ(avg.count, 4);
     const float expected[] = { 0, 2, 4, 5 };
     for (int k = 0; k < 4; ++k)
         EXPECT_FLOAT_EQ(avg.values[k], expected[k]) << k;
-    EXPECT_EQ(SSWindowSpectra::average({}).count, 0);
+    EXPECT_EQ(SSWindowSpectra::average({}, points).count, 0);
 }

@@ -1,5 +1,4 @@
-#include "dbserverfixture.h"
-#include "entryfixture.h"
+#include "mainwindowfixture.h"
 
 #include <dbmanager.h>
 #include <dbnetworkclient.h>
@@ -23,50 +22,8 @@
 
 namespace {
 
-// A signed-in client, an object manager on a temporary database folder and, on demand, the
-// main window; all taken down after the test.
-class MainWindow : public ::testing::Test
+class MainWindow : public MainWindowTest
 {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_server.start()) << qPrintable(m_server.error());
-        ASSERT_TRUE(m_server.signInClient()) << qPrintable(m_server.error());
-        SSStartup::installServerStore();
-        manager()->setLogin(DBNetworkClient::instance()->login());
-    }
-    void TearDown() override
-    {
-        SSTable::deleteInstance();
-        HubObjectManager::deleteInstance();
-        DBNetworkClient::instance()->stop();
-        DBNetworkClient::deleteInstance();
-    }
-
-    static HubObjectManager *manager() { return HubObjectManager::instance(QString()); }
-    QString folder(const QString &name) const
-    {
-        const QString path = m_environment.tempPath(name);
-        QDir().mkpath(path);
-        return path;
-    }
-    static QAction *action(const QString &text)
-    {
-        for (QAction *candidate : SSTable::instance()->findChildren<QAction *>())
-            if (candidate->text() == text)
-                return candidate;
-        return nullptr;
-    }
-    static QMenu *menu(const QString &title)
-    {
-        for (QMenu *candidate : SSTable::instance()->findChildren<QMenu *>())
-            if (candidate->title() == title)
-                return candidate;
-        return nullptr;
-    }
-
-    EntryEnvironment m_environment;
-    DBServerFixture m_server;
 };
 
 TEST_F(MainWindow, ExistingFolderOpensWithoutABoxAndThePathUnchanged)

@@ -428,4 +428,55 @@ TEST_F(GeoPointFileTest, TransactionsNestAndCloseDropsAnUnfinishedOne)
     EXPECT_EQ(file.count(), 1);
 }
 
+// The coordinate indexes are built once the first write's rows are in, inside its transaction;
+// a write dropped by a close leaves them to the next open.
+TEST_F(GeoPointFileTest, CoordinateIndexesFollowTheFirstWrite)
+{
+    const auto indexes = [this] {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ix"));
+        db.setDatabaseName(path("points.ptd"));
+        QStringList names;
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                      "tbl_name = 'Point' ORDER BY name"));
+            while (query.next())
+                names << query.value(0).toString();
+        }
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("ix"));
+        return names;
+    };
+    const QStringList both = { QStringLiteral("PointX"), QStringLiteral("PointY") };
+
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    EXPECT_TRUE(indexes().isEmpty());
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(0, 0, { 1 }), GeoTest::point(5, 5, { 2 }) },
+                               QRectF(0, 0, 50, 50), 0, 1));
+    EXPECT_TRUE(indexes().isEmpty());
+    ASSERT_TRUE(file.endTransaction());
+    EXPECT_EQ(indexes(), both);
+
+    // A new format whose first write is dropped: the close leaves the table without them...
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    ASSERT_TRUE(file.beginTransaction());
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(1, 1, { 3 }) }, QRectF(0, 0, 50, 50), 0, 1));
+    file.close();
+    EXPECT_TRUE(indexes().isEmpty());
+    // ...and the next session builds them, here at its close without a write.
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.boundRect(), QRectF());
+    file.close();
+    EXPECT_EQ(indexes(), both);
+
+    // A format set and closed without a write gets them at the close.
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    file.close();
+    EXPECT_EQ(indexes(), both);
+}
+
 } // namespace

@@ -122,6 +122,66 @@ TEST_F(AttributesRecordsTest, WritersReachTheAttributeFile)
     EXPECT_EQ(manager->value(line, keys({ 2 }), amplitude).toDouble(), 7.25);
 }
 
+// The writers keep the statement of the last record layout: records of other layouts, in turn,
+// must still write exactly their own columns.
+TEST_F(AttributesRecordsTest, WritersFollowEachRecordsOwnLayout)
+{
+    for (int ffid = 1; ffid <= 3; ++ffid)
+        ASSERT_TRUE(add(line, ffid, ffid));
+    const AttributeWord amplitudeWord = manager->format(GeophysicalFormat)[amplitude];
+    const AttributeWord widthWord = manager->format(GeophysicalFormat)[width];
+    AttributesFormat layouts[] = { AttributesFormat { amplitudeWord },
+                                   AttributesFormat { widthWord },
+                                   AttributesFormat { widthWord, amplitudeWord } };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            AttributesData data(layouts[i]);
+            for (int w = 0; w < data.count(); ++w)
+                data.setValue(w, 100.0 * round + 10.0 * i + w);
+            ASSERT_TRUE(manager->setData(line, keys({ i + 1 }), data, false))
+                << qPrintable(manager->lastError());
+        }
+        // A layout changed after use is a new layout.
+        layouts[0] = layouts[0] + widthWord;
+    }
+    // Record 1 got amplitude 100 and width 101 from the changed first layout; record 2 only
+    // width 110 (its amplitude stays 2); record 3 width 120 and amplitude 121.
+    const struct
+    {
+        int ffid;
+        double amplitude, width;
+    } expected[] = { { 1, 100, 101 }, { 2, 2, 110 }, { 3, 121, 120 } };
+    AttributesFile *file = fileOf(line);
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.ffid);
+        EXPECT_EQ(manager->value(line, keys({ e.ffid }), amplitude).toDouble(), e.amplitude);
+        EXPECT_EQ(manager->value(line, keys({ e.ffid }), width).toDouble(), e.width);
+        const int offset = manager->fileOffset(line, keys({ e.ffid }));
+        EXPECT_EQ(file->value(offset, amplitude).toFloat(), float(e.amplitude));
+        EXPECT_EQ(file->value(offset, width).toFloat(), float(e.width));
+    }
+}
+
+// Keys inserted twice make two rows: a write changes both, and the attribute file at the first
+// one's offset.
+TEST_F(AttributesRecordsTest, SetDataOnKeysInsertedTwiceChangesBothRows)
+{
+    ASSERT_TRUE(add(line, 4, 1.0));
+    ASSERT_TRUE(add(line, 4, 2.0));
+    ASSERT_TRUE(manager->setValue(line, keys({ 4 }), amplitude, 9.5, false))
+        << qPrintable(manager->lastError());
+    QSqlQuery query(manager->database());
+    ASSERT_TRUE(query.exec(
+        QStringLiteral("SELECT \"%1\" FROM Attributes ORDER BY FileOffset").arg(amplitude)));
+    QList<double> stored;
+    while (query.next())
+        stored << query.value(0).toDouble();
+    EXPECT_EQ(stored, QList<double>({ 9.5, 9.5 }));
+    AttributesFile *file = fileOf(line);
+    EXPECT_EQ(file->value(0, amplitude).toFloat(), 9.5f);
+    EXPECT_EQ(file->value(recordSize, amplitude).toFloat(), 2.0f);
+}
+
 TEST_F(AttributesRecordsTest, CachesAndSignalsOfTheWriters)
 {
     ASSERT_TRUE(add(line, 1, 3.0));

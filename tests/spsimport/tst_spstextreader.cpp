@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace SpsFixtures;
 
 namespace {
@@ -106,6 +108,16 @@ QList<ReadCase> readCases()
           { "1001|101|500000|6543210.5|10|  |0", "1002|7|500000|6543210.5|10|G1|1" },
           {} },
         { "short line gives what it has", join({ r1.left(21) }), rFormat(), {}, { warning(1) } },
+        { "a last line without its end is read",
+          join({ r1 }) + r2,
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0", "1001|102|500000|6543210.5|10|1" },
+          {} },
+        { "a line longer than any read buffer, then a CR at the end",
+          QByteArray(3 << 20, 'x') + "\r\n" + r1 + "\r",
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|1" },
+          { warning(1) } },
         { "empty lines are warned, LF ends",
           join({ r1, "", r2 }, "\n"),
           rFormat(),
@@ -228,6 +240,86 @@ TEST(SpsTextReader, CodingsConvertInTheCLocale)
         EXPECT_EQ(value, c.value) << qPrintable(c.text) << " " << c.coding;
         EXPECT_EQ(value.isNull(), c.value.isNull()) << qPrintable(c.text);
     }
+}
+
+// The byte conversion takes a short cut for plain numbers: it must answer exactly what the text
+// conversion answers, value, type and sign of zero included, for whatever a column holds.
+TEST(SpsTextReader, ByteConversionAgreesWithTheTextConversion)
+{
+    QList<QByteArray> texts = { "",
+                                "0",
+                                "-0",
+                                "-0.0",
+                                "007",
+                                "+5",
+                                "1.",
+                                ".5",
+                                "-.5",
+                                "1e3",
+                                "1E-2",
+                                " 1 ",
+                                "\t12\r",
+                                "\xa0"
+                                "5",
+                                "5\x85",
+                                "6543210.25",
+                                "6543210.0",
+                                "0.1",
+                                "2147483647",
+                                "2147483648",
+                                "-2147483648",
+                                "-2147483649",
+                                "999999999999999999",
+                                "9223372036854775807",
+                                "9223372036854775808",
+                                "-9223372036854775808",
+                                "123456789012345678901234567890.5",
+                                "0.000000000000000000000000000001",
+                                "1.7976931348623157e308",
+                                "3.5e38",
+                                "1e-50",
+                                "nan",
+                                "inf",
+                                "-",
+                                "1-",
+                                "1,5",
+                                "1 2",
+                                "\xb9",
+                                "0x10" };
+    // Random texts over the characters that matter.
+    const QByteArray alphabet("0123456789-+.eE \t\xa0");
+    quint32 seed = 12345;
+    for (int n = 0; n < 20000; ++n) {
+        seed = seed * 1664525u + 1013904223u;
+        QByteArray text;
+        for (int length = int(seed >> 28); length > 0; --length) {
+            seed = seed * 1664525u + 1013904223u;
+            text += alphabet.at(int((seed >> 16) % uint(alphabet.size())));
+        }
+        texts << text;
+    }
+    const int codings[] = { GeoNameSpace::Int32Coding, GeoNameSpace::FloatCoding,
+                            GeoNameSpace::DoubleCoding, GeoNameSpace::Int64Coding,
+                            GeoNameSpace::TextCoding };
+    for (const QByteArray &text : texts) {
+        const QString string = QString::fromLatin1(text);
+        for (const int coding : codings) {
+            const QVariant expected = HubSpsTextReader::convert(QStringRef(&string), coding);
+            const QVariant value = HubSpsTextReader::convert(text.constData(), text.size(), coding);
+            ASSERT_EQ(value.userType(), expected.userType()) << text.toHex().constData();
+            ASSERT_EQ(value.isNull(), expected.isNull()) << text.toHex().constData();
+            // Bit by bit, so -0 and 0 differ.
+            ASSERT_EQ(QByteArray::number(value.toDouble(), 'g', 17) + value.toString().toUtf8()
+                          + (std::signbit(value.toDouble()) ? "-" : "+"),
+                      QByteArray::number(expected.toDouble(), 'g', 17)
+                          + expected.toString().toUtf8()
+                          + (std::signbit(expected.toDouble()) ? "-" : "+"))
+                << text.toHex().constData() << " " << coding;
+        }
+    }
+    // No column at all: null for every coding.
+    for (const int coding : codings)
+        EXPECT_TRUE(HubSpsTextReader::convert(nullptr, 0, coding).isNull()) << coding;
 }
 
 TEST(SpsPointMap, KeepsEveryPointInCoordinateThenReadingOrder)

@@ -23,6 +23,10 @@ public:
     // order; the position of the clicked button, -1 when the box was closed otherwise.
     virtual int choose(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                        const QString &text, const QStringList &buttons) = 0;
+    // The same box with a title bar that has no buttons, for choices the user must make; a
+    // prompter that shows no real boxes answers it as choose().
+    virtual int chooseInTitleOnlyBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                     const QString &text, const QStringList &buttons);
     // QMessageBox::question with standard buttons; the clicked one.
     virtual QMessageBox::StandardButton
     question(QWidget *parent, const QString &title, const QString &text,
@@ -30,6 +34,12 @@ public:
     // An existing file to open; empty when cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                                  const QString &filter) = 0;
+    // Existing files to open; empty when cancelled.
+    virtual QStringList openFileNames(QWidget *parent, const QString &caption,
+                                      const QString &folder, const QString &filter);
+    // A file to write, possibly new; empty when cancelled.
+    virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                                 const QString &filter);
     // An existing folder, links kept as chosen; empty when cancelled.
     virtual QString existingFolder(QWidget *parent, const QString &caption,
                                    const QString &folder) = 0;

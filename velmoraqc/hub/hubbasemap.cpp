@@ -25,9 +25,9 @@ bool HubBasemap::open()
     return true;
 }
 
-bool HubBasemap::filesExist()
+QString HubBasemap::missingFile()
 {
-    return QFile::exists(fileName());
+    return QFile::exists(fileName()) ? QString() : fileName();
 }
 
 QPixmap HubBasemap::pixmap() const

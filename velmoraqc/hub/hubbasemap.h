@@ -14,7 +14,7 @@ public:
 
     // Loads the image; the open flag stays set even when it cannot be read.
     bool open() override;
-    bool filesExist() override;
+    QString missingFile() override;
 
     // The image last loaded; null before the first good load.
     QPixmap pixmap() const;

@@ -71,12 +71,12 @@ void HubBinningGrid::close()
         file->close();
 }
 
-bool HubBinningGrid::filesExist()
+QString HubBinningGrid::missingFile()
 {
     QStringList fileNames { grid(this)->pointFileName(), grid(this)->attributesFileName() };
     for (const QString &word : roseWordNames(geometryAttributes()->parameters()))
         fileNames.append(cacheFileName(word));
-    return hubFilesExist(fileNames);
+    return hubMissingFile(fileNames);
 }
 
 GeoPointFile *HubBinningGrid::pointFile() const

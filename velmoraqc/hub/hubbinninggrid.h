@@ -21,7 +21,7 @@ public:
     bool isOpen() override;
     // Closes every file; the rose entries and their file objects stay.
     void close() override;
-    bool filesExist() override;
+    QString missingFile() override;
 
     GeoPointFile *pointFile() const;
     GeoBinaryFile *attributesFile() const;

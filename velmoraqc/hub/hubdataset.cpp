@@ -70,10 +70,10 @@ void HubDataset::close()
     m_attributesFile->close();
 }
 
-bool HubDataset::filesExist()
+QString HubDataset::missingFile()
 {
     const DBDataset *record = dataset(this);
-    return hubFilesExist({ record->sourcesFileName(), record->receiversFileName(),
+    return hubMissingFile({ record->sourcesFileName(), record->receiversFileName(),
                            record->cdpsFileName(), record->attributesFileName() });
 }
 

@@ -20,7 +20,7 @@ public:
     bool open() override;
     bool isOpen() override;
     void close() override;
-    bool filesExist() override;
+    QString missingFile() override;
     void moveToThread(QThread *thread) override;
 
     GeoPointFile *sourcesFile() const;

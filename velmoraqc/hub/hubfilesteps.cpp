@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QStringList>
 
-bool hubFilesExist(const QStringList &fileNames)
+QString hubMissingFile(const QStringList &fileNames)
 {
     for (const QString &fileName : fileNames) {
         if (!QFile::exists(fileName))
-            return false;
+            return fileName;
     }
-    return true;
+    return QString();
 }

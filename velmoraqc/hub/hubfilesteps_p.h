@@ -48,7 +48,7 @@ inline bool hubOpenAll(const QVector<HubFileStep> &steps)
     return true;
 }
 
-// Whether every file exists, tested in order up to the first missing one.
-bool hubFilesExist(const QStringList &fileNames);
+// The first of the files that does not exist; empty when all do.
+QString hubMissingFile(const QStringList &fileNames);
 
 #endif // HUBFILESTEPS_P_H

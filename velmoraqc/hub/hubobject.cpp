@@ -30,7 +30,12 @@ void HubObject::close()
 
 bool HubObject::filesExist()
 {
-    return true;
+    return missingFile().isEmpty();
+}
+
+QString HubObject::missingFile()
+{
+    return QString();
 }
 
 void HubObject::moveToThread(QThread *) { }

@@ -25,7 +25,10 @@ public:
     virtual bool open();
     virtual bool isOpen();
     virtual void close();
-    virtual bool filesExist();
+    // Whether every file of the object is there.
+    bool filesExist();
+    // The first of the object's files that is missing; empty when all are there.
+    virtual QString missingFile();
     // Hands the wrapper's QObject members to the thread (the GUI thread, for a wrapper built
     // in a job thread before it is shared).
     virtual void moveToThread(QThread *thread);

@@ -263,6 +263,15 @@ QList<int> HubObjectManager::cachedIds() const
     return d->cache.keys();
 }
 
+void HubObjectManager::closeFiles()
+{
+    for (int id : cachedIds()) {
+        HubObject *wrapper = cached(id);
+        if (wrapper && wrapper->isOpen())
+            wrapper->close();
+    }
+}
+
 void HubObjectManager::dbObjectRemoved(int id)
 {
     // The id may already belong to a new record whose wrapper must stay.

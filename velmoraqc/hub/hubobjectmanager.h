@@ -54,6 +54,9 @@ public:
     void clear();
     // The ids that have a wrapper now, ascending.
     QList<int> cachedIds() const;
+    // Closes the files of every open wrapper, asking the store nothing and signalling nothing:
+    // for a store that has gone away.
+    void closeFiles();
 
     int currentProjectId() const;
     void setCurrentProjectId(int id);

@@ -1,16 +1,17 @@
 #include "hubproject.h"
 
+#include "hubfilesteps_p.h"
+
 #include <dbproject.h>
 
-#include <QFile>
 
 HubProject::HubProject(HubObjectManager *manager, int id)
     : HubObject(manager, id)
 { }
 
-bool HubProject::filesExist()
+QString HubProject::missingFile()
 {
     const auto *project = static_cast<const DBProject *>(dbObject());
-    return QFile::exists(project->attributesFileName())
-        && QFile::exists(project->geometryAttributesFormatFileName());
+    return hubMissingFile(
+        { project->attributesFileName(), project->geometryAttributesFormatFileName() });
 }

@@ -9,7 +9,7 @@ class HubProject : public HubObject
 public:
     HubProject(HubObjectManager *manager, int id);
 
-    bool filesExist() override;
+    QString missingFile() override;
 };
 
 #endif // HUBPROJECT_H

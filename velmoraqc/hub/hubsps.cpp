@@ -50,9 +50,9 @@ void HubSps::close()
     m_xFile->close();
 }
 
-bool HubSps::filesExist()
+QString HubSps::missingFile()
 {
-    return hubFilesExist(
+    return hubMissingFile(
         { sps(this)->rFileName(), sps(this)->sFileName(), sps(this)->xFileName() });
 }
 

@@ -16,7 +16,7 @@ public:
     bool open() override;
     bool isOpen() override;
     void close() override;
-    bool filesExist() override;
+    QString missingFile() override;
 
     GeoPointFile *rFile() const;
     GeoPointFile *sFile() const;

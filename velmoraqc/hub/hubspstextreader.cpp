@@ -7,7 +7,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTextStream>
+
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -18,12 +22,147 @@ QString tr(const char *text)
     return QCoreApplication::translate(Context, text);
 }
 
-bool isRecordLine(const QString &line)
+bool isRecordLine(const char *line, int size)
 {
-    return !line.isEmpty() && line.at(0).toLower() != QLatin1Char('h');
+    return size > 0 && line[0] != 'h' && line[0] != 'H';
+}
+
+bool isAsciiSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the text is an optional minus and digits, with a fraction when real: the numbers
+// every reading of them agrees on.
+bool isPlainNumber(const char *text, int size, bool real)
+{
+    int i = size > 0 && text[0] == '-' ? 1 : 0;
+    const int digitsStart = i;
+    while (i < size && isDigit(text[i]))
+        ++i;
+    if (i == digitsStart)
+        return false;
+    if (i == size)
+        return true;
+    if (!real || text[i] != '.')
+        return false;
+    const int fractionStart = ++i;
+    while (i < size && isDigit(text[i]))
+        ++i;
+    return i > fractionStart && i == size;
+}
+
+// Short enough that no plain number overflows a 64-bit integer or leaves the range of a float.
+const int MaximumIntegerSize = 18;
+const int MaximumRealSize = 32;
+
+// A plain whole number of the coding, or a null value for anything else.
+QVariant plainInteger(const char *text, int size, int coding)
+{
+    if (size > MaximumIntegerSize || !isPlainNumber(text, size, false))
+        return QVariant();
+    qint64 value = 0;
+    for (int i = text[0] == '-' ? 1 : 0; i < size; ++i)
+        value = value * 10 + (text[i] - '0');
+    if (text[0] == '-')
+        value = -value;
+    if (coding == GeoNameSpace::Int64Coding)
+        return qlonglong(value);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return QVariant();
+    return int(value);
+}
+
+// A plain real number of the coding, correctly rounded like the C locale's conversion, or a
+// null value for anything else.
+QVariant plainReal(const char *text, int size, int coding)
+{
+    if (size > MaximumRealSize || !isPlainNumber(text, size, true))
+        return QVariant();
+    double value = 0;
+    const std::from_chars_result result = std::from_chars(text, text + size, value);
+    if (result.ec != std::errc() || result.ptr != text + size)
+        return QVariant();
+    if (coding == GeoNameSpace::FloatCoding)
+        return float(value);
+    return value;
 }
 
 } // namespace
+
+// Hands out the lines of a device from a large buffer, without a copy per line. A line ends at
+// "\n", with a "\r" before it dropped; the last line may lack the end.
+class HubSpsTextReader::LineReader
+{
+public:
+    explicit LineReader(QIODevice *device)
+        : m_device(device)
+    { }
+
+    bool atEnd()
+    {
+        while (m_start == m_end && !m_atEnd)
+            fill();
+        return m_start == m_end;
+    }
+
+    // The next line, valid until the next call; false at the end.
+    bool next(const char **line, int *size)
+    {
+        for (;;) {
+            const char *begin = m_buffer.data() + m_start;
+            const int held = m_end - m_start;
+            const auto *newline = held > 0
+                ? static_cast<const char *>(std::memchr(begin, '\n', size_t(held)))
+                : nullptr;
+            if (newline || (m_atEnd && held > 0)) {
+                int length = newline ? int(newline - begin) : held;
+                m_start += newline ? length + 1 : length;
+                if (length > 0 && begin[length - 1] == '\r')
+                    --length;
+                *line = begin;
+                *size = length;
+                return true;
+            }
+            if (m_atEnd)
+                return false;
+            fill();
+        }
+    }
+
+private:
+    static const int Chunk = 1 << 20;
+
+    // Moves the unread bytes to the front and reads more behind them, growing the buffer when
+    // one line fills it.
+    void fill()
+    {
+        const int held = m_end - m_start;
+        if (m_start > 0 && held > 0)
+            std::memmove(m_buffer.data(), m_buffer.data() + m_start, size_t(held));
+        m_start = 0;
+        m_end = held;
+        if (int(m_buffer.size()) - m_end < Chunk)
+            m_buffer.resize(size_t(m_end) + Chunk);
+        const qint64 read =
+            m_device->read(m_buffer.data() + m_end, qint64(m_buffer.size()) - m_end);
+        if (read <= 0)
+            m_atEnd = true;
+        else
+            m_end += int(read);
+    }
+
+    QIODevice *m_device;
+    std::vector<char> m_buffer;
+    int m_start = 0;
+    int m_end = 0;
+    bool m_atEnd = false;
+};
 
 HubSpsTextReader::HubSpsTextReader(const AsciiColumnFormat &format)
     : m_format(format)
@@ -85,6 +224,38 @@ QVariant HubSpsTextReader::convert(const QStringRef &text, int coding)
     return ok ? value : QVariant();
 }
 
+QVariant HubSpsTextReader::convert(const char *text, int size, int coding)
+{
+    if (coding == GeoNameSpace::TextCoding)
+        return text ? QString::fromLatin1(text, size) : QString();
+    if (text) {
+        while (size > 0 && isAsciiSpace(text[0])) {
+            ++text;
+            --size;
+        }
+        while (size > 0 && isAsciiSpace(text[size - 1]))
+            --size;
+        QVariant value;
+        switch (coding) {
+        case GeoNameSpace::Int32Coding:
+        case GeoNameSpace::Int64Coding:
+            value = plainInteger(text, size, coding);
+            break;
+        case GeoNameSpace::FloatCoding:
+        case GeoNameSpace::DoubleCoding:
+            value = plainReal(text, size, coding);
+            break;
+        default:
+            return QVariant();
+        }
+        if (!value.isNull())
+            return value;
+    }
+    // Signs, exponents, other blanks and failures: the text conversion decides.
+    const QString string = QString::fromLatin1(text, size);
+    return convert(QStringRef(&string), coding);
+}
+
 HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
                                                 const RecordHandler &record)
 {
@@ -98,8 +269,7 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
         warn(tr("Cannot open file '%1'. Skip...").arg(fileName));
         return NotOpened;
     }
-    QTextStream stream(&file);
-    stream.setCodec("ISO-8859-1");
+    LineReader lines(&file);
     m_size = file.size();
     m_charactersRead = 0;
     m_lastProgress = 0; // reported with the opening message
@@ -107,16 +277,18 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     const int firstLine = m_format.firstLine();
     const int endLine = m_format.isApplyLineCount() ? firstLine + m_format.lineCount() : -1;
     QVector<QVariant> values(columnCount() + 1);
-    for (int lineIndex = 0; !stream.atEnd() && lineIndex != endLine; ++lineIndex) {
+    const char *line = nullptr;
+    int size = 0;
+    for (int lineIndex = 0; !lines.atEnd() && lineIndex != endLine; ++lineIndex) {
         if (m_isCancelled && m_isCancelled()) {
             warn(tr("Cancel. Exit..."));
             return Cancelled;
         }
-        const QString line = readLine(&stream);
+        readLine(&lines, &line, &size);
         if (lineIndex < firstLine)
             continue;
         values.last() = lineIndex;
-        if (isRecordLine(line) && parse(line, &values))
+        if (isRecordLine(line, size) && parse(line, size, &values))
             record(values);
         else
             warn(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
@@ -124,13 +296,15 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     return Read;
 }
 
-bool HubSpsTextReader::parse(const QString &line, QVector<QVariant> *values) const
+bool HubSpsTextReader::parse(const char *line, int size, QVector<QVariant> *values) const
 {
     for (int i = 0; i < m_codings.size(); ++i) {
         const AsciiColumnWord &word = m_words.at(i);
-        const QStringRef text =
-            word.isValid() ? line.midRef(word.first(), word.width()) : QStringRef();
-        const QVariant value = convert(text, m_codings.at(i));
+        // A column starting past the line's end is null, one starting at its end empty.
+        const bool inLine = word.isValid() && word.first() <= size;
+        const QVariant value =
+            convert(inLine ? line + word.first() : nullptr,
+                    inLine ? qMin(word.width(), size - word.first()) : 0, m_codings.at(i));
         if (value.isNull() && m_codings.at(i) & GeoNameSpace::NumberCodings)
             return false;
         (*values)[i] = value;
@@ -138,17 +312,16 @@ bool HubSpsTextReader::parse(const QString &line, QVector<QVariant> *values) con
     return true;
 }
 
-QString HubSpsTextReader::readLine(QTextStream *stream)
+void HubSpsTextReader::readLine(LineReader *reader, const char **line, int *size)
 {
-    const QString line = stream->readLine();
-    m_charactersRead += line.size();
+    reader->next(line, size);
+    m_charactersRead += *size;
     if (m_requester && m_size > 0) {
         const int progress = qRound(m_charactersRead * 99.0 / m_size);
         if (progress != m_lastProgress)
             m_requester->setIntermediateProgress(progress);
         m_lastProgress = progress;
     }
-    return line;
 }
 
 void HubSpsTextReader::warn(const QString &text) const

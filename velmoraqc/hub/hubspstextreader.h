@@ -9,7 +9,7 @@
 #include <functional>
 
 class ExeSignalRequester;
-class QTextStream;
+class QIODevice;
 
 // Reads the record lines of an SPS text file through a column format. The first firstLine()
 // lines are passed over; with the line count applied reading stops lineCount() lines later.
@@ -38,10 +38,15 @@ public:
 
     // The column text by the coding; a null value when a number does not convert.
     static QVariant convert(const QStringRef &text, int coding);
+    // The same for Latin-1 bytes (a null pointer: no column), with plain numbers converted
+    // straight from the bytes and anything else through the text conversion.
+    static QVariant convert(const char *text, int size, int coding);
 
 private:
-    bool parse(const QString &line, QVector<QVariant> *values) const;
-    QString readLine(QTextStream *stream);
+    class LineReader;
+
+    bool parse(const char *line, int size, QVector<QVariant> *values) const;
+    void readLine(LineReader *reader, const char **line, int *size);
     void warn(const QString &text) const;
 
     AsciiColumnFormat m_format;

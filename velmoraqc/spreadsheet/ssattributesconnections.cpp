@@ -1,5 +1,7 @@
 #include "ssattributesconnections.h"
 
+#include "geostatement.h"
+
 #include <QSqlError>
 #include <QThread>
 #include <QVariant>
@@ -20,12 +22,19 @@ bool openConnection(QSqlDatabase &database, QString *error)
 
 } // namespace
 
-SSAttributesConnections::Entry::~Entry()
+void SSAttributesConnections::Entry::releaseStatements()
 {
     for (QSqlQuery *query : qAsConst(statements)) {
         query->finish();
         delete query;
     }
+    statements.clear();
+    sqliteStatements.clear();
+}
+
+SSAttributesConnections::Entry::~Entry()
+{
+    releaseStatements();
 }
 
 SSAttributesConnections::SSAttributesConnections(const QString &fileName)
@@ -86,16 +95,26 @@ QSqlQuery *SSAttributesConnections::statement(const QString &sql, QString *error
     return query;
 }
 
+GeoStatement *SSAttributesConnections::sqliteStatement(const QString &sql, QString *error)
+{
+    Entry *e = entry(error);
+    if (!e)
+        return nullptr;
+    auto found = e->sqliteStatements.find(sql);
+    if (found != e->sqliteStatements.end())
+        return found->second.get();
+    auto statement = std::make_unique<GeoStatement>(QSqlDatabase::database(e->name, false), sql);
+    if (!statement->isValid()) {
+        *error = statement->lastError();
+        return nullptr;
+    }
+    return e->sqliteStatements.emplace(sql, std::move(statement)).first->second.get();
+}
+
 void SSAttributesConnections::releaseStatements()
 {
-    Entry *e = entry(nullptr);
-    if (!e)
-        return;
-    for (QSqlQuery *query : qAsConst(e->statements)) {
-        query->finish();
-        delete query;
-    }
-    e->statements.clear();
+    if (Entry *e = entry(nullptr))
+        e->releaseStatements();
 }
 
 bool SSAttributesConnections::inTransaction()
@@ -137,8 +156,7 @@ void SSAttributesConnections::removeAll()
         return;
     {
         QSqlDatabase database = QSqlDatabase::database(owner->name, false);
-        qDeleteAll(owner->statements);
-        owner->statements.clear();
+        owner->releaseStatements();
         QSqlQuery(database).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     }
     release(std::move(owner));

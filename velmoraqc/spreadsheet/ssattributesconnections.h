@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class GeoStatement;
 class QThread;
 
 // The connections of one open attributes database, one per thread: Qt refuses a connection
@@ -32,6 +33,9 @@ public:
     QSqlDatabase database(QString *error = nullptr);
     // A statement prepared once on the calling thread's connection and kept; null on failure.
     QSqlQuery *statement(const QString &sql, QString *error);
+    // A statement prepared once on the calling thread's connection and kept, run through
+    // SQLite itself (the per-record writers); null on failure.
+    GeoStatement *sqliteStatement(const QString &sql, QString *error);
     // Finishes and drops the calling thread's kept statements (before a schema change).
     void releaseStatements();
 
@@ -54,6 +58,9 @@ private:
         bool inTransaction = false;
         bool inDriverTransaction = false;
         QHash<QString, QSqlQuery *> statements;
+        std::map<QString, std::unique_ptr<GeoStatement>> sqliteStatements;
+        // Every statement goes before the connection can close.
+        void releaseStatements();
         ~Entry();
     };
 

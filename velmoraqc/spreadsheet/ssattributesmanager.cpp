@@ -17,6 +17,8 @@
 #include "ssattributessql.h"
 #include "technicalqualitycoefficientparameters.h"
 
+#include <geostatement.h>
+
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
@@ -36,6 +38,56 @@
 
 using namespace SSAttributesSql;
 using AttributesNameSpace::FormatType;
+
+namespace {
+
+using Records = QVector<const AttributesData *>;
+
+// The Attributes columns that a writer fills from its records, with where each value comes
+// from: the Object columns, and words that an earlier record gave already, are left out.
+struct RecordColumns
+{
+    QStringList names;
+    QVector<QPair<int, int>> sources; // record, word
+    // The records' formats, held so that their shared lists stay alive while later records are
+    // compared with them by identity.
+    QVector<AttributesFormat> formats;
+
+    RecordColumns() = default;
+    explicit RecordColumns(const Records &records);
+
+    // Whether the records have the very formats (the same shared lists) the columns were made for.
+    bool fits(const Records &records) const
+    {
+        if (records.size() != formats.size())
+            return false;
+        for (int i = 0; i < records.size(); ++i) {
+            if (records.at(i)->format().constData() != formats.at(i).constData())
+                return false;
+        }
+        return true;
+    }
+
+    // Binds each column's value by its word's coding from the position on.
+    void bind(GeoStatement *statement, int first, const Records &records) const
+    {
+        for (int i = 0; i < sources.size(); ++i) {
+            const AttributesData *record = records.at(sources.at(i).first);
+            const int word = sources.at(i).second;
+            SSAttributesSql::bind(statement, first + i, record->format().at(word).dataCoding(),
+                                  record->value(word));
+        }
+    }
+};
+
+// A writer's columns with its statement text.
+struct WriteLayout
+{
+    RecordColumns columns;
+    QString sql;
+};
+
+} // namespace
 
 struct SSAttributesManagerPrivate
 {
@@ -61,6 +113,9 @@ struct SSAttributesManagerPrivate
     // the per-record writers build neither again.
     QMutex memoMutex;
     QHash<QPair<int, QStringList>, QString> texts;
+    // The last layout of each writer (insert, update): a writer mostly writes records of one
+    // format over and over.
+    WriteLayout layouts[2];
     QSet<int> knownObjects;
     // The record condition of the keys format, with placeholders.
     QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
@@ -103,6 +158,40 @@ QString inspectionFlagName()
 bool isObjectColumn(const QString &name)
 {
     return name == objName || name == typeIdName;
+}
+
+RecordColumns::RecordColumns(const Records &records)
+{
+    for (int r = 0; r < records.size(); ++r) {
+        const AttributesData &record = *records.at(r);
+        formats << record.format();
+        const QStringList earlier = names;
+        for (int i = 0; i < record.count(); ++i) {
+            const QString &name = record.format().at(i).name();
+            if (isObjectColumn(name) || earlier.contains(name))
+                continue;
+            names << name;
+            sources << qMakePair(r, i);
+        }
+    }
+}
+
+// The columns and statement of a writer kind for records of these formats: the last of each
+// kind is kept and reused while the records keep its formats.
+WriteLayout layoutFor(SSAttributesManagerPrivate *d, int kind, const Records &records,
+                      const std::function<QString(const QStringList &)> &text)
+{
+    {
+        QMutexLocker locker(&d->memoMutex);
+        if (!d->layouts[kind].sql.isNull() && d->layouts[kind].columns.fits(records))
+            return d->layouts[kind];
+    }
+    WriteLayout layout;
+    layout.columns = RecordColumns(records);
+    layout.sql = text(layout.columns.names);
+    QMutexLocker locker(&d->memoMutex);
+    d->layouts[kind] = layout;
+    return layout;
 }
 
 bool isDataset(HubObject *object)
@@ -1467,22 +1556,6 @@ void SSAttributesManager::clearCaches()
 
 namespace {
 
-// The columns and bound values of a record's Attributes words; the Object columns and the
-// names of skip (words written already) are left out.
-void appendColumns(const AttributesData &data, QStringList *columns, QVariantList *values,
-                   const QStringList &skip = QStringList())
-{
-    columns->reserve(columns->size() + data.count());
-    values->reserve(values->size() + data.count());
-    for (int i = 0; i < data.count(); ++i) {
-        const AttributeWord &word = data.format().at(i);
-        if (isObjectColumn(word.name()) || skip.contains(word.name()))
-            continue;
-        *columns << word.name();
-        *values << bindValue(word.dataCoding(), data.value(i));
-    }
-}
-
 // The dataset's attribute file, opened when the dataset's files are not open yet.
 AttributesFile *attributesFileOf(HubObject *object, QString *error)
 {
@@ -1535,8 +1608,11 @@ void SSAttributesManager::forget(bool texts)
 {
     QMutexLocker locker(&d->memoMutex);
     d->knownObjects.clear();
-    if (texts)
+    if (texts) {
         d->texts.clear();
+        for (WriteLayout &layout : d->layouts)
+            layout = WriteLayout();
+    }
 }
 
 void SSAttributesManager::announceWrite(const QStringList &columns)
@@ -1554,28 +1630,33 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
     HubObject *object = hub()->object(objectId);
     if (!isDataset(object))
         return fail(QStringLiteral("Object %1 is not a dataset of the project").arg(objectId));
-    QStringList columns;
-    QVariantList binds = { objectId, fileOffset, text(seismogramQuery) };
-    appendColumns(keys, &columns, &binds);
-    const QStringList keyColumns = columns;
-    appendColumns(values, &columns, &binds, keyColumns);
+    const Records records = { &keys, &values };
+    const WriteLayout layout = layoutFor(d, 0, records, [this](const QStringList &columns) {
+        return statementText(0, columns, [&] {
+            QStringList placeholders;
+            for (int i = 0; i < columns.size() + 3; ++i)
+                placeholders << QStringLiteral("?");
+            return QStringLiteral("INSERT INTO Attributes(ObjId, FileOffset, "
+                                  "SeismogramQuery%1%2) VALUES (%3)")
+                .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
+                     placeholders.join(QLatin1String(", ")));
+        });
+    });
     QString error;
     {
         SSAttributesWriteScope scope(this);
         if (!scope.isReady())
             return fail(scope.error());
-        const QString sql = statementText(0, columns, [&] {
-            QStringList placeholders;
-            for (int i = 0; i < binds.size(); ++i)
-                placeholders << QStringLiteral("?");
-            return QStringLiteral(
-                       "INSERT INTO Attributes(ObjId, FileOffset, SeismogramQuery%1%2) VALUES (%3)")
-                .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
-                     placeholders.join(QLatin1String(", ")));
-        });
-        QSqlQuery *insertRecord = d->connections->statement(sql, &error);
-        bool ok = insertRecord && insertObjectRow(object, &error)
-            && execPrepared(*insertRecord, binds, &error);
+        const RecordColumns &columns = layout.columns;
+        GeoStatement *insertRecord = d->connections->sqliteStatement(layout.sql, &error);
+        bool ok = insertRecord && insertObjectRow(object, &error);
+        if (ok) {
+            insertRecord->bindInt64(0, objectId);
+            insertRecord->bindInt64(1, fileOffset);
+            insertRecord->bindText(2, seismogramQuery);
+            columns.bind(insertRecord, 3, records);
+            ok = run(insertRecord, &error);
+        }
         if (ok) {
             AttributesFile *file = attributesFileOf(object, &error);
             AttributesData record(file ? file->attributesFormat() : AttributesFormat());
@@ -1588,7 +1669,7 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
         if (!ok || !scope.commit())
             return fail(error.isEmpty() ? scope.error() : error);
     }
-    announceWrite(columns);
+    announceWrite(layout.columns.names);
     return true;
 }
 
@@ -1642,13 +1723,54 @@ int SSAttributesManager::columnCoding(const QString &column) const
 
 // Overwrites the record's columns of the data in the database and in its dataset's attribute
 // file. The in-place row refresh of the spreadsheet (updateRow) belongs to the attributes table.
+// The row ids of a record (several only when its keys were inserted more than once), in key
+// order, the file offset of the first and, with a flag column, the first one's flag.
+bool SSAttributesManager::findRecord(int objectId, const SSKeysData &keys,
+                                     const QString &flagColumn, QVector<qint64> *rows, int *offset,
+                                     int *flag, QString *error)
+{
+    const QStringList flagColumns = flagColumn.isEmpty() ? QStringList() : QStringList(flagColumn);
+    const QString sql = statementText(2, flagColumns, [&] {
+        return QStringLiteral("SELECT rowid, FileOffset%1 FROM Attributes ")
+                   .arg(flagColumn.isEmpty() ? QString() : QStringLiteral(", ") + quote(flagColumn))
+            + d->whereText;
+    });
+    ensureKeyIndex();
+    GeoStatement *lookup = d->connections->sqliteStatement(sql, error);
+    if (!lookup)
+        return false;
+    lookup->bindInt64(0, objectId);
+    for (int i = 0; i < d->keysFormat.size(); ++i)
+        bind(lookup, i + 1, d->keysFormat.at(i).dataCoding(), keys.value(i));
+    while (lookup->next()) {
+        if (rows->isEmpty()) {
+            *offset = lookup->value(1).toInt();
+            if (!flagColumn.isEmpty())
+                *flag = lookup->value(2).toInt();
+        }
+        rows->append(lookup->int64Value(0));
+    }
+    *error = lookup->lastError();
+    lookup->reset();
+    return error->isEmpty();
+}
+
 bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
                                       const AttributesData &data, bool updateRow)
 {
-    QStringList columns;
-    QVariantList binds;
-    appendColumns(data, &columns, &binds);
-    if (columns.isEmpty())
+    const Records records = { &data };
+    const WriteLayout layout = layoutFor(d, 1, records, [this](const QStringList &columns) {
+        // By row id: SQLite then changes each row in one pass, whatever index the keys use.
+        return statementText(1, columns, [&] {
+            QStringList sets;
+            for (const QString &column : columns)
+                sets << quote(column) + QStringLiteral("=?");
+            return QStringLiteral("UPDATE Attributes SET %1 WHERE rowid=?")
+                .arg(sets.join(QLatin1String(", ")));
+        });
+    });
+    const RecordColumns &columns = layout.columns;
+    if (columns.names.isEmpty())
         return fail(QStringLiteral("No column to write"));
     const QString userFlag = userFlagName();
     const int flagIndex = data.format().index(userFlag);
@@ -1657,28 +1779,25 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
         SSAttributesWriteScope scope(this);
         if (!scope.isReady())
             return fail(scope.error());
-        if (flagIndex >= 0)
-            flagChanged = value(objectId, keys, userFlag).toInt() != data.value(flagIndex).toInt();
-        // The record's file offset comes back from the update itself.
-        const QString sql = statementText(1, columns, [&] {
-            QStringList sets;
-            for (const QString &column : qAsConst(columns))
-                sets << quote(column) + QStringLiteral("=?");
-            return QStringLiteral("UPDATE Attributes SET %1 ").arg(sets.join(QLatin1String(", ")))
-                + d->whereText + QStringLiteral(" RETURNING FileOffset");
-        });
-        whereClause(objectId, keys, &binds);
         QString error;
-        QSqlQuery *update = d->connections->statement(sql, &error);
-        bool ok = update && execPrepared(*update, binds, &error);
-        const bool found = ok && update->next();
-        const int offset = found ? update->value(0).toInt() : -1;
-        if (ok && !found) {
+        QVector<qint64> rows;
+        int offset = -1;
+        int storedFlag = 0;
+        bool ok = findRecord(objectId, keys, flagIndex >= 0 ? userFlag : QString(), &rows, &offset,
+                             &storedFlag, &error);
+        if (ok && flagIndex >= 0)
+            flagChanged = storedFlag != data.value(flagIndex).toInt();
+        if (ok && rows.isEmpty()) {
             error = QStringLiteral("No record of object %1 with these keys").arg(objectId);
             ok = false;
         }
-        if (update)
-            update->finish();
+        GeoStatement *update = ok ? d->connections->sqliteStatement(layout.sql, &error) : nullptr;
+        ok = ok && update;
+        for (int i = 0; ok && i < rows.size(); ++i) {
+            columns.bind(update, 0, records);
+            update->bindInt64(columns.names.size(), rows.at(i));
+            ok = run(update, &error);
+        }
         HubObject *object = hub()->object(objectId);
         if (ok && offset >= 0 && isDataset(object)) {
             AttributesFile *file = attributesFileOf(object, &error);
@@ -1697,10 +1816,10 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
     }
     if (updateRow) {
         if (!flagChanged)
-            dropCached(columns);
+            dropCached(columns.names);
     } else if (!inTransaction()) {
         if (!flagChanged)
-            dropCached(columns);
+            dropCached(columns.names);
         emit updateContents(true);
         emit changed();
     }

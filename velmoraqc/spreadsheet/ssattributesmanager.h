@@ -197,6 +197,8 @@ private:
     void announceWrite(const QStringList &columns);
     bool writeRecord(int objectId, const SSKeysData &keys, const AttributesData &data,
                      bool updateRow);
+    bool findRecord(int objectId, const SSKeysData &keys, const QString &flagColumn,
+                    QVector<qint64> *rows, int *offset, int *flag, QString *error);
     int columnCoding(const QString &column) const;
     QString statementText(int kind, const QStringList &columns,
                           const std::function<QString()> &build);

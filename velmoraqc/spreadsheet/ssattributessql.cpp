@@ -2,6 +2,7 @@
 
 #include "attributesdata.h"
 #include "attributesnamespace.h"
+#include "geostatement.h"
 
 #include <QSqlError>
 #include <QStringBuilder>
@@ -71,6 +72,54 @@ QVariant bindValue(int coding, const QVariant &value)
     default:
         return value;
     }
+}
+
+void bind(GeoStatement *statement, int index, int coding, const QVariant &value)
+{
+    // The values a record holds mostly have their column's type already: those are read
+    // straight, anything else converts as the variant converts it.
+    const int type = value.userType();
+    const void *data = value.constData();
+    switch (coding) {
+    case 1:
+    case 8:
+        if (type == QMetaType::Int)
+            statement->bindInt64(index, *static_cast<const int *>(data));
+        else if (type == QMetaType::LongLong)
+            statement->bindInt64(index, *static_cast<const qlonglong *>(data));
+        else
+            statement->bindInt64(index, value.toLongLong());
+        break;
+    case 2:
+        if (type == QMetaType::Float)
+            statement->bindDouble(index, double(*static_cast<const float *>(data)));
+        else if (type == QMetaType::Double)
+            statement->bindDouble(index, double(float(*static_cast<const double *>(data))));
+        else
+            statement->bindDouble(index, double(value.toFloat()));
+        break;
+    case 4:
+        if (type == QMetaType::Double)
+            statement->bindDouble(index, *static_cast<const double *>(data));
+        else
+            statement->bindDouble(index, value.toDouble());
+        break;
+    case 16:
+        // A null text binds as an empty one.
+        statement->bindText(index, value.toString());
+        break;
+    default:
+        statement->bind(index, value);
+        break;
+    }
+}
+
+bool run(GeoStatement *statement, QString *error)
+{
+    if (statement->exec())
+        return true;
+    *error = statement->lastError();
+    return false;
 }
 
 QVariant text(const QString &value)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+class GeoStatement;
+
 // Statement helpers of the attributes database. Every value goes in bound; every column and
 // table name goes in double-quoted.
 namespace SSAttributesSql {
@@ -24,6 +26,11 @@ QString columnDefinition(const QString &name, int coding);
 QVariant bindValue(int coding, const QVariant &value);
 // A text as bound: never NULL.
 QVariant text(const QString &value);
+// Binds the value into a kept statement at the 0-based position exactly as bindValue(coding,
+// value) binds it, without the intermediate variant.
+void bind(GeoStatement *statement, int index, int coding, const QVariant &value);
+// Runs a kept statement with what is bound. On failure the reason goes into error.
+bool run(GeoStatement *statement, QString *error);
 
 // Prepares and executes with the values. On failure the reason goes into error.
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, QString *error);

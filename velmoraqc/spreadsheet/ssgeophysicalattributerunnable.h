@@ -6,8 +6,9 @@
 
 class AttributeWordParameters;
 class AttributesData;
-class SSTraceWindowTable;
+class QThreadPool;
 class QVariant;
+class SSTraceWindowTable;
 
 // One windowed attribute of one seismogram, computed on the geophysical thread's pool from the
 // shared, read-only window table into the shared record.
@@ -22,11 +23,15 @@ public:
     void setData(AttributesData *data) { m_data = data; }
     // Scene ids of the attribute's windows.
     void setWindowIds(const QList<int> &ids) { m_windowIds = ids; }
+    // The pool the runnable runs on, which its loops over traces share; none runs them on the
+    // runnable's thread only.
+    void setPool(QThreadPool *pool) { m_pool = pool; }
 
 protected:
     AttributeWordParameters *parameters() const { return m_parameters; }
     const SSTraceWindowTable *windows() const { return m_windows; }
     const QList<int> &windowIds() const { return m_windowIds; }
+    QThreadPool *pool() const { return m_pool; }
     float blankValue() const { return m_blankValue; }
     // Writes under the parameters' name; the blank value when ok is false.
     void writeValue(const QVariant &value, bool ok = true) const;
@@ -36,6 +41,7 @@ private:
     const SSTraceWindowTable *m_windows = nullptr;
     AttributesData *m_data = nullptr;
     QList<int> m_windowIds;
+    QThreadPool *m_pool = nullptr;
     float m_blankValue;
 };
 

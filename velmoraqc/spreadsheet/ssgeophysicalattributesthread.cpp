@@ -136,6 +136,23 @@ void forWindowSamples(const SSTraceWindowTable *table, const QList<int> *windowI
     }
 }
 
+// The running single-precision sums of the amplitudes. Never inlined, so the sum stays in a
+// register: inlined into the walk over the table, whose calls it lives across, it goes through
+// memory on every sample and the loop runs at half speed.
+Q_NEVER_INLINE float addSquares(float sum, const float *x, int count)
+{
+    for (int i = 0; i < count; ++i)
+        sum += x[i] * x[i];
+    return sum;
+}
+
+Q_NEVER_INLINE float addAbsolutes(float sum, const float *x, int count)
+{
+    for (int i = 0; i < count; ++i)
+        sum += std::fabs(x[i]);
+    return sum;
+}
+
 template<typename Runnable> Runnable *intervalRunnable(float sampleInterval)
 {
     auto *runnable = new Runnable;
@@ -240,9 +257,14 @@ void SSGeophysicalAttributesThread::usedWindowIds()
                 continue;
             handled.insert(id);
             if (TDWindowsObject *window = openedWindow(id))
-                windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
+                addWindow(window);
         }
     }
+}
+
+void SSGeophysicalAttributesThread::addWindow(TDWindowsObject *window)
+{
+    windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
 }
 
 void SSGeophysicalAttributesThread::windowTimes(TDWindowsObject *window, DatasetTraceList *traces,
@@ -287,16 +309,14 @@ float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType 
         total += size_t(count);
         switch (int(type)) {
         case 1:
-            for (int i = 0; i < count; ++i)
-                sum += x[i] * x[i];
+            sum = addSquares(sum, x, count);
             break;
         case 2:
             for (int i = 0; i < count; ++i)
                 absolute.push_back(std::fabs(x[i]));
             break;
         case 3:
-            for (int i = 0; i < count; ++i)
-                sum += std::fabs(x[i]);
+            sum = addAbsolutes(sum, x, count);
             break;
         }
     });
@@ -320,14 +340,16 @@ void SSGeophysicalAttributesThread::calculate()
 {
     if (!parameters() || !format())
         return;
-    startRunnables();
+    const QList<QRunnable *> started = startRunnables();
     writeHeaderWords();
+    runWaitingRunnables(started);
     d->pool.waitForDone();
     writeQualityCoefficients();
 }
 
-void SSGeophysicalAttributesThread::startRunnables()
+QList<QRunnable *> SSGeophysicalAttributesThread::startRunnables()
 {
+    QList<QRunnable *> started;
     const float sampleInterval = sampleRate() / 1000000.0f;
     const AttributesParameters all = *parameters();
     for (AttributeWordParameters *p : all) {
@@ -340,9 +362,25 @@ void SSGeophysicalAttributesThread::startRunnables()
         runnable->setParameters(p);
         runnable->setWindows(&d->table);
         runnable->setData(data());
+        runnable->setPool(&d->pool);
         if (auto *spectrum = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
             spectrum->setSpectra(&d->spectra);
         d->pool.start(runnable);
+        started.append(runnable);
+    }
+    return started;
+}
+
+void SSGeophysicalAttributesThread::runWaitingRunnables(const QList<QRunnable *> &started)
+{
+    // The last started are the likeliest to wait. A runnable already run and deleted is no
+    // longer queued, so tryTake refuses it; should a new task of the pool (a loop helper) reuse
+    // its address, that task is run here instead, which is as good.
+    for (auto runnable = started.crbegin(); runnable != started.crend(); ++runnable) {
+        if (d->pool.tryTake(*runnable)) {
+            (*runnable)->run();
+            delete *runnable;
+        }
     }
 }
 

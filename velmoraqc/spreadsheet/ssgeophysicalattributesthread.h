@@ -7,6 +7,7 @@
 #include <QList>
 
 class DatasetTraceList;
+class QRunnable;
 class SSTraceWindowTable;
 class TDWindowsObject;
 
@@ -35,10 +36,17 @@ public:
 
 protected:
     void run() override;
+    // Lays one opened window on the seismogram's traces into the table (windowTimes); once per
+    // window and seismogram, however many attributes use the window.
+    virtual void addWindow(TDWindowsObject *window);
 
 private:
     void calculate();
-    void startRunnables();
+    // The runnables started on the pool, in order.
+    QList<QRunnable *> startRunnables();
+    // Runs here, rather than waiting idle, the runnables no pool thread has taken yet: on a busy
+    // machine the pool's threads may wait long for a processor.
+    void runWaitingRunnables(const QList<QRunnable *> &started);
     void writeHeaderWords();
     void writeQualityCoefficients();
 

@@ -34,8 +34,9 @@ void SSNoiseTracesThread::run()
         const DatasetTrace *trace = traces()->at(i);
         ends[i] = noiseWindowEnd(trace->headerValue(offsetWord), p->firstBreakVelocity(),
                                  sampleRate(), sampleCount());
+        const float *x = trace->data();
         for (int k = 0; k < ends[i]; ++k)
-            sum += trace->data()[k] * trace->data()[k];
+            sum += x[k] * x[k];
         total += std::max(ends[i], 0);
     }
     const float rms = total > 0 ? std::sqrt(sum / total) : 0.0f;

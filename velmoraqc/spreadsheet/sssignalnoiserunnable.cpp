@@ -2,37 +2,51 @@
 
 #include "attributealgorithms.h"
 #include "signalnoiseparameters.h"
+#include "ssparallelloop.h"
 #include "sstracewindowtable.h"
 
 #include <QVariant>
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 void SSSignalNoiseRunnable::run()
 {
     const auto *p = static_cast<const SignalNoiseParameters *>(parameters());
     const float timeShift = p->timeShiftLimit() / 1000.0f;
+    // The window pairs of neighbouring traces, in trace and then window order.
     QList<int> traces = windows()->keys();
     std::sort(traces.begin(), traces.end());
-    float sum = 0.0f;
-    int pairs = 0;
+    std::vector<std::pair<const SSTraceWindow *, const SSTraceWindow *>> pairs;
     for (int j = 0; j + 1 < traces.size(); ++j) {
         if (traces.at(j) + 1 != traces.at(j + 1))
             continue;
-        const QHash<int, SSTraceWindow> first = windows()->value(traces.at(j));
-        const QHash<int, SSTraceWindow> second = windows()->value(traces.at(j + 1));
+        const QHash<int, SSTraceWindow> &first = *windows()->constFind(traces.at(j));
+        const QHash<int, SSTraceWindow> &second = *windows()->constFind(traces.at(j + 1));
         for (int id : windowIds()) {
-            if (!first.contains(id) || !second.contains(id))
-                continue;
-            bool ok = true;
-            const float v = signalNoiseOfWindows(first.value(id), second.value(id),
-                                                 m_sampleInterval, timeShift, &ok);
-            if (ok) {
-                sum += v;
-                ++pairs;
-            }
+            const auto a = first.constFind(id), b = second.constFind(id);
+            if (a != first.constEnd() && b != second.constEnd())
+                pairs.emplace_back(&a.value(), &b.value());
         }
     }
-    writeValue(pairs > 0 ? sum / pairs : 0.0f, pairs > 0);
+    // The pairs are measured on the pool; the mean still sums them in order.
+    std::vector<float> values(pairs.size());
+    std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
+    SSParallelLoop::run(pool(), int(pairs.size()), [&](int i) {
+        const auto &pair = pairs[size_t(i)];
+        values[size_t(i)] = signalNoiseOfWindows(*pair.first, *pair.second, m_sampleInterval,
+                                                 timeShift, &formed[size_t(i)]);
+    });
+    float sum = 0.0f;
+    int count = 0;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (formed[i]) {
+            sum += values[i];
+            ++count;
+        }
+    }
+    writeValue(count > 0 ? sum / count : 0.0f, count > 0);
 }
 
 float SSSignalNoiseRunnable::signalNoiseOfWindows(const SSTraceWindow &a, const SSTraceWindow &b,

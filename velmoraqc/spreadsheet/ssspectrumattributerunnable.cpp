@@ -30,20 +30,20 @@ float SSSpectrumAttributeRunnable::level() const
 std::shared_ptr<const SSWindowSpectra::Set> SSSpectrumAttributeRunnable::spectra() const
 {
     if (m_spectra)
-        return m_spectra->spectra(windows(), windowIds());
+        return m_spectra->spectra(windows(), windowIds(), pool());
     return std::make_shared<const SSWindowSpectra::Set>(
-        SSWindowSpectra::compute(windows(), windowIds()));
+        SSWindowSpectra::compute(windows(), windowIds(), pool()));
 }
 
 float SSSpectrumAttributeRunnable::readValue(const Spectrum &spectrum, bool *ok)
 {
     const auto *p = static_cast<const SpectrumParameters *>(parameters());
     if (!p->isApplySmoothingWindowLength() || spectrum.count == 0)
-        return value(spectrum.values.get(), spectrum.count, ok);
+        return value(spectrum.values, spectrum.count, ok);
     // The window length in hertz as spectrum points: the points cover 0 .. Nyquist.
     const int points = int(p->smoothingWindowLength() * m_sampleInterval * 2 * spectrum.count);
     std::unique_ptr<float[]> smoothed(new float[size_t(spectrum.count)]);
-    smoothSpectrum(spectrum.values.get(), spectrum.count, smoothed.get(), points);
+    smoothSpectrum(spectrum.values, spectrum.count, smoothed.get(), points);
     return value(smoothed.get(), spectrum.count, ok);
 }
 

@@ -26,21 +26,15 @@ const int SSStartup::russianTranslationCount = 7;
 
 namespace {
 
-QSettings *programSettings()
-{
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope,
-                         GuiNameSpace::organizationName(), GuiNameSpace::settingsFileName());
-}
-
 QVariant readSetting(const QString &key, const QVariant &fallback)
 {
-    const QScopedPointer<QSettings> settings(programSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::programSettings());
     return settings->value(key, fallback);
 }
 
 void writeSetting(const QString &key, const QVariant &value)
 {
-    const QScopedPointer<QSettings> settings(programSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::programSettings());
     settings->setValue(key, value);
 }
 
@@ -65,6 +59,12 @@ void stopClient()
 }
 
 } // namespace
+
+QSettings *SSStartup::programSettings()
+{
+    return new QSettings(QSettings::IniFormat, QSettings::UserScope,
+                         GuiNameSpace::organizationName(), GuiNameSpace::settingsFileName());
+}
 
 QString SSStartup::translationsFolder()
 {

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QSettings;
 class SignInDialog;
 
 // The program's start-up and shut-down, step by step, so that a test can run them with its own
@@ -11,6 +12,8 @@ class SignInDialog;
 class SSStartup
 {
 public:
+    // A new object on the program settings file, for one access; the caller deletes it.
+    static QSettings *programSettings();
     // The folder next to the program's that holds the translation files.
     static QString translationsFolder();
     // Reads "Language" (1 when absent); for 2 installs the program's Russian translators from

@@ -1,15 +1,26 @@
 #include "sstable.h"
+#include "ssattributescleaner.h"
 #include "ssattributesmanager.h"
+#include "ssrecentprojects.h"
+#include "sssegyfilescheck.h"
+#include "ssstartup.h"
+#include "sswindowdependencies.h"
 
 #include <aboutdialog.h>
+#include <autoprogressdialog.h>
 #include <dbmanager.h>
+#include <dbproject.h>
+#include <exeexecutablethread.h>
 #include <guinamespace.h>
 #include <helpprocess.h>
 #include <hubdbpathdialog.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
+#include <hubobjectoperations.h>
+#include <hubremapsdialog.h>
 #include <mvgeometryattributesmanager.h>
 #include <prompter.h>
+#include <selectitemsdialog.h>
 #include <statusbar.h>
 #include <staysontopguard.h>
 
@@ -20,27 +31,50 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 struct SSTablePrivate
 {
+    QAction *pActionOpen = nullptr;
+    QAction *pActionRemaps = nullptr;
     QAction *pActionDatabasePath = nullptr;
+    QAction *pActionExportProject = nullptr;
+    QAction *pActionImportProject = nullptr;
     QAction *pActionExit = nullptr;
     QAction *pActionStayOnTop = nullptr;
     QAction *pActionEnglish = nullptr;
     QAction *pActionRussian = nullptr;
+    QAction *pActionHelpContents = nullptr;
+    QAction *pActionSpreadSheetHelp = nullptr;
+    QAction *pActionTechnicalSupport = nullptr;
     QAction *pActionAbout = nullptr;
     QActionGroup *pLanguageGroup = nullptr;
 
+    QMenu *pMenuTemplates = nullptr;
+    QMenu *pMenuRecent = nullptr;
     QMenu *pMenuToolBars = nullptr;
     QMenu *pMenuLanguage = nullptr;
+    QToolBar *pToolBarProject = nullptr;
 
     StatusBar *pStatusBar = nullptr;
     QWidget *pCentralWidget = nullptr;
+
+    // Enabled exactly while a project is open.
+    QList<QAction *> projectActions;
+
+    SSRecentProjects recent;
+    // Project id -> name, so that a renamed project's recent entry is found by its old name.
+    QHash<int, QString> projectNames;
+
+    ExeExecutableThread thread;
+    SSAttributesCleaner cleaner;
 
     // The store may report several failures in a row; the program ends after the first.
     bool databaseFailed = false;
@@ -51,12 +85,12 @@ SSTable *SSTable::s_instance = nullptr;
 namespace {
 
 const QRect defaultGeometry(150, 150, 300, 300);
+const int clearRecentData = 32;
+const int shownRecentProjects = 10;
 
 QSettings *windowSettings()
 {
-    auto *settings =
-        new QSettings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
-                      GuiNameSpace::settingsFileName());
+    QSettings *settings = SSStartup::programSettings();
     settings->beginGroup(QStringLiteral("SpreadSheet"));
     return settings;
 }
@@ -66,8 +100,9 @@ QAction *createAction(QObject *parent, const QString &text, const QString &tip,
 {
     auto *action = new QAction(text, parent);
     action->setShortcut(shortcut);
-    const QString filledTip =
-        shortcut.isEmpty() ? tip : tip.arg(shortcut.toString(QKeySequence::PortableText));
+    const QString filledTip = tip.contains(QLatin1String("%1"))
+        ? tip.arg(shortcut.toString(QKeySequence::PortableText))
+        : tip;
     action->setStatusTip(filledTip);
     action->setToolTip(filledTip);
     action->setCheckable(checkable);
@@ -87,7 +122,7 @@ DatabasePathChoice askDatabasePath(const QString &problem, QWidget *parent)
     const QString text = problem + QStringLiteral("\n\n")
         + translated("Press 'Browse New Location' to browse the path.") + QStringLiteral("\n\n")
         + translated("Press 'Close' to close the application.");
-    const int choice = Prompter::instance()->choose(
+    const int choice = Prompter::instance()->chooseInTitleOnlyBox(
         parent, QMessageBox::Question, translated("Warning"), text,
         { translated("Retry"), translated("Browse New Location"), translated("Close") });
     switch (choice) {
@@ -114,6 +149,36 @@ bool openDatabaseAt(HubObjectManager *manager, const QString &folder, QString *e
     return false;
 }
 
+HubObjectManager *objectManager()
+{
+    return HubObjectManager::instance();
+}
+
+SSAttributesManager *attributesManager()
+{
+    return SSAttributesManager::instance(QString());
+}
+
+// The help collection of the program is built apart; without it the help commands are left out.
+bool hasHelpCollection()
+{
+    for (int language : { 1, 2 }) {
+        const QString lang = HelpProcess::languageFolderCode(language).toLower();
+        if (QFileInfo::exists(HelpProcess::collectionFile(lang)))
+            return true;
+    }
+    return false;
+}
+
+// A row of the resume point after a dataset's records go: a row among them moves to the first
+// record after them, a row past them moves back by their number.
+int resumeRowWithout(int row, int before, int count)
+{
+    if (row <= before)
+        return row;
+    return row < before + count ? before : row - count;
+}
+
 } // namespace
 
 SSTable *SSTable::instance()
@@ -136,7 +201,7 @@ bool SSTable::exists()
 
 bool SSTable::checkDatabasePath(const QString &path, QWidget *parent)
 {
-    HubObjectManager *manager = HubObjectManager::instance();
+    HubObjectManager *manager = objectManager();
     if (manager->isOpen()) {
         manager->close();
         manager->clear();
@@ -185,24 +250,30 @@ SSTable::~SSTable()
 {
     // Nothing may reach this window's slots while it comes apart.
     disconnectStores();
+    d->recent.write();
     saveWindowState();
     delete d;
     d = nullptr;
     SSAttributesManager::deleteInstance();
     MVGeometryAttributesManager::destroy();
+    HelpProcess::setLanguageSource(nullptr);
     HelpProcess::close();
 }
 
 void SSTable::init()
 {
     d = new SSTablePrivate;
+    d->recent.read();
     HelpProcess::instance();
+    HelpProcess::setLanguageSource([this] { return language(); });
     setWindowIcon(QIcon(QStringLiteral(":/velmoraqc.ico")));
     updateTitle();
     createActions();
     createMenus();
+    createToolBars();
     createCentralWidget();
     createStatusBar();
+    readProjectNames();
     createConnections();
     restoreWindowState();
     setAnimated(false);
@@ -210,7 +281,18 @@ void SSTable::init()
 
 void SSTable::createActions()
 {
+    d->pActionOpen =
+        createAction(this, tr("Open Project..."), tr("Open Project"), QKeySequence(tr("Ctrl+O")));
+    d->pActionOpen->setIcon(QIcon(QStringLiteral(":/open.svg")));
+    // The attributes manager must exist before the rule asks whether a project is open.
+    SSAttributesManager::instance(QString());
+    updateOpenProjectActionState();
+    d->pActionRemaps = createAction(this, tr("Remaps..."), tr("Launch Remaps Editor"));
     d->pActionDatabasePath = createAction(this, tr("Database Path..."), tr("Set Database Path"));
+    d->pActionExportProject = createAction(this, tr("Export Project..."), tr("Export Project"));
+    d->pActionExportProject->setEnabled(false);
+    d->pActionImportProject = createAction(this, tr("Import Project..."), tr("Import Project"));
+    d->pActionImportProject->setEnabled(false);
     d->pActionExit = createAction(this, tr("Exit"), tr("Exit (%1)"), QKeySequence(tr("Ctrl+X")));
     d->pActionStayOnTop =
         createAction(this, tr("Window Always on Top"), tr("Window Always on Top (%1)"),
@@ -222,24 +304,44 @@ void SSTable::createActions()
     d->pLanguageGroup = new QActionGroup(this);
     d->pLanguageGroup->addAction(d->pActionEnglish);
     d->pLanguageGroup->addAction(d->pActionRussian);
+    if (hasHelpCollection()) {
+        d->pActionHelpContents =
+            createAction(this, tr("Contents..."), tr("Launch Help Contents (%1)"),
+                         QKeySequence(QKeySequence::HelpContents));
+        d->pActionSpreadSheetHelp =
+            createAction(this, tr("Spreadsheet Help..."), tr("Launch Spreadsheet Help"));
+        d->pActionTechnicalSupport = createAction(this, tr("Technical Support..."),
+                                                  tr("Show Technical Support Information"));
+    }
     d->pActionAbout = createAction(this, tr("About..."), tr("About"));
 }
 
 void SSTable::createMenus()
 {
     QMenu *project = menuBar()->addMenu(tr("Project"));
+    project->addAction(d->pActionOpen);
+    project->addSeparator();
+    d->pMenuTemplates = new QMenu(tr("Templates"), this);
+    d->pMenuTemplates->addAction(d->pActionRemaps);
+    project->addMenu(d->pMenuTemplates);
+    project->addSeparator();
     project->addAction(d->pActionDatabasePath);
     project->addSeparator();
+    project->addAction(d->pActionExportProject);
+    project->addAction(d->pActionImportProject);
+    project->addSeparator();
+    d->pMenuRecent = new QMenu(tr("Recent Projects"), this);
+    d->pMenuRecent->setEnabled(false);
+    project->addMenu(d->pMenuRecent);
+    project->addSeparator();
     project->addAction(d->pActionExit);
+    connect(project, &QMenu::aboutToShow, this, &SSTable::projectMenuShown);
 
     QMenu *view = menuBar()->addMenu(tr("View"));
     d->pMenuToolBars = new QMenu(tr("Tool Bars"), this);
     view->addMenu(d->pMenuToolBars);
     view->addSeparator();
     view->addAction(d->pActionStayOnTop);
-    // The window's own actions are the tool bars' toggles; without tool bars there is nothing
-    // to list.
-    d->pMenuToolBars->menuAction()->setEnabled(!actions().isEmpty());
 
     QMenu *tools = menuBar()->addMenu(tr("Tools"));
     d->pMenuLanguage = new QMenu(tr("Language"), this);
@@ -248,7 +350,25 @@ void SSTable::createMenus()
     tools->addMenu(d->pMenuLanguage);
 
     QMenu *help = menuBar()->addMenu(tr("Help"));
+    if (d->pActionHelpContents) {
+        help->addAction(d->pActionHelpContents);
+        help->addAction(d->pActionSpreadSheetHelp);
+        help->addSeparator();
+        help->addAction(d->pActionTechnicalSupport);
+        help->addSeparator();
+    }
     help->addAction(d->pActionAbout);
+}
+
+// Each tool bar's toggle joins the window's own actions, which the Tool Bars menu and the
+// context menu list.
+void SSTable::createToolBars()
+{
+    d->pToolBarProject = addToolBar(tr("Project"));
+    d->pToolBarProject->setObjectName(QStringLiteral("ProjectToolBar"));
+    d->pToolBarProject->setIconSize(QSize(32, 32));
+    d->pToolBarProject->addAction(d->pActionOpen);
+    addAction(d->pToolBarProject->toggleViewAction());
 }
 
 // The container that the attributes table and its tab bar will fill.
@@ -270,21 +390,41 @@ void SSTable::createStatusBar()
 
 void SSTable::createConnections()
 {
+    connect(d->pActionOpen, &QAction::triggered, this, &SSTable::openTriggered);
+    connect(d->pActionRemaps, &QAction::triggered, this, &SSTable::remapsTriggered);
     connect(d->pActionDatabasePath, &QAction::triggered, this, &SSTable::databasePathTriggered);
+    connect(d->pActionExportProject, &QAction::triggered, this, &SSTable::exportToArchiveTriggered);
+    connect(d->pActionImportProject, &QAction::triggered, this,
+            &SSTable::importFromArchiveTriggered);
     connect(d->pActionExit, &QAction::triggered, this, &QWidget::close);
-    connect(d->pMenuToolBars, &QMenu::aboutToShow, this, &SSTable::toolBarsMenuShown);
     connect(d->pActionStayOnTop, &QAction::toggled, this, &SSTable::stayOnTopTriggered);
     connect(d->pActionEnglish, &QAction::toggled, this, &SSTable::languageTriggered);
     connect(d->pActionRussian, &QAction::toggled, this, &SSTable::languageTriggered);
+    if (d->pActionHelpContents) {
+        connect(d->pActionHelpContents, &QAction::triggered, this, &SSTable::helpContentsTriggered);
+        connect(d->pActionSpreadSheetHelp, &QAction::triggered, this,
+                &SSTable::spreadSheetHelpTriggered);
+        connect(d->pActionTechnicalSupport, &QAction::triggered, this,
+                &SSTable::technicalSupportTriggered);
+    }
     connect(d->pActionAbout, &QAction::triggered, this, &SSTable::aboutTriggered);
-    connect(HubObjectManager::instance(), &HubObjectManager::failed, this,
-            &SSTable::databaseFailed);
+    connect(d->pMenuRecent, &QMenu::triggered, this, &SSTable::recentMenuTriggered);
+    connect(d->pMenuToolBars, &QMenu::aboutToShow, this, &SSTable::toolBarsMenuShown);
+
+    HubObjectManager *manager = objectManager();
+    connect(manager, &HubObjectManager::objectCreated, this, &SSTable::objectCreated);
+    connect(manager, &HubObjectManager::aboutToRemoveObject, this, &SSTable::aboutToRemoveObject);
+    connect(manager, &HubObjectManager::objectRemoved, this, &SSTable::objectRemoved);
+    connect(manager, &HubObjectManager::objectUpdated, this, &SSTable::objectUpdated);
+    connect(manager, &HubObjectManager::failed, this, &SSTable::databaseFailed);
+    connect(attributesManager(), &SSAttributesManager::started, this, &SSTable::projectOpened);
+    connect(attributesManager(), &SSAttributesManager::stopped, this, &SSTable::projectClosed);
 }
 
 void SSTable::disconnectStores()
 {
-    disconnect(HubObjectManager::instance(), nullptr, this, nullptr);
-    disconnect(SSAttributesManager::instance(QString()), nullptr, this, nullptr);
+    disconnect(objectManager(), nullptr, this, nullptr);
+    disconnect(attributesManager(), nullptr, this, nullptr);
     disconnect(MVGeometryAttributesManager::instance(), nullptr, this, nullptr);
 }
 
@@ -332,21 +472,230 @@ StatusBar *SSTable::statusBarWidget() const
     return d->pStatusBar;
 }
 
+QStringList SSTable::recentProjects() const
+{
+    return d->recent.entries();
+}
+
+void SSTable::openProject(int id)
+{
+    HubObjectManager *manager = objectManager();
+    HubObject *project = manager->object(id);
+    if (!project || project->typeId() != DBNameSpace::Project)
+        return;
+    QList<int> removals;
+    if (!testFiles(id, &removals))
+        return;
+    manager->setCurrentProjectId(id);
+    const auto *record = static_cast<const DBProject *>(project->dbObject());
+    SSAttributesManager *attributes = attributesManager();
+    attributes->setFileName(record->attributesFileName());
+    attributes->open();
+    // With the attributes database open, the records of the objects given up go with them.
+    for (int removal : removals) {
+        if (HubObject *object = manager->object(removal))
+            removeObject(object);
+    }
+    MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance();
+    geometry->setFileName(record->geometryAttributesFormatFileName());
+    geometry->open();
+
+    if (!SSSegyFilesCheck(project, this).run()) {
+        attributes->close(true);
+        geometry->close();
+        manager->setCurrentProjectId(-1);
+        return;
+    }
+    const int others =
+        DBNameSpace::Sps | DBNameSpace::Basemap | DBNameSpace::BinningGrid | DBNameSpace::Window;
+    for (HubObject *object : manager->objects(others, id, DBNameSpace::AnyState))
+        manager->openObject(object->objectId());
+    manager->openObject(id);
+    d->recent.moveToFront(recentKey(project->name()));
+}
+
+// A project without objects is not tested. A child whose files are missing may be given up
+// alone; the project's own missing files leave only the whole project to remove.
+bool SSTable::testFiles(int projectId, QList<int> *removals)
+{
+    HubObjectManager *manager = objectManager();
+    const QList<HubObject *> children =
+        manager->objects(DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState);
+    if (children.isEmpty())
+        return true;
+    HubObject *project = manager->object(projectId);
+    const QString projectFile = project->missingFile();
+    if (!projectFile.isEmpty()) {
+        const QString text =
+            tr("The data for the project '%1' has been corrupted: '%2' is missing. Do You want "
+               "to remove the project '%1'?")
+                .arg(project->name(), QDir::toNativeSeparators(projectFile));
+        if (Prompter::instance()->question(this, tr("Warning"), text) == QMessageBox::Yes) {
+            d->recent.remove(recentKey(project->name()));
+            removeObject(project);
+        }
+        return false;
+    }
+    for (HubObject *child : children) {
+        const QString missing = child->missingFile();
+        if (missing.isEmpty())
+            continue;
+        const QString text =
+            tr("The files of %1 '%2' in project '%3' are missing: '%4'. Do You want to remove %1 "
+               "'%2' from the project?")
+                .arg(child->typeName(RussianNameSpace::Nominative, 1), child->name(),
+                     project->name(), QDir::toNativeSeparators(missing));
+        if (Prompter::instance()->question(this, tr("Warning"), text) != QMessageBox::Yes)
+            return false;
+        removals->append(child->objectId());
+    }
+    return true;
+}
+
+void SSTable::closeProject(int id, bool clearTable)
+{
+    HubObjectManager *manager = objectManager();
+    if (manager->isOpen() && manager->object(id)) {
+        manager->closeObject(id);
+        const int closable = DBNameSpace::AllTypes & ~DBNameSpace::Project & ~DBNameSpace::Body;
+        for (HubObject *object : manager->objects(closable, id, DBNameSpace::AnyState))
+            manager->closeObject(object->objectId());
+    }
+    if (clearTable && attributesManager()->isOpen())
+        attributesManager()->close(true);
+    MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance();
+    if (geometry->isOpen())
+        geometry->close();
+    manager->setCurrentProjectId(-1);
+}
+
+void SSTable::closeProject(int id)
+{
+    closeProject(id, true);
+}
+
+void SSTable::switchProject(int id)
+{
+    concludeModuleEdits();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    closeProject(objectManager()->currentProjectId(), true);
+    openProject(id);
+    updateTitle();
+    QApplication::restoreOverrideCursor();
+}
+
+// The trace display, the map view and the SPS editor conclude their edits here once they are
+// part of the program; until then no window holds edits.
+void SSTable::concludeModuleEdits() { }
+
+void SSTable::openTriggered()
+{
+    StaysOnTopGuard guard(this);
+    HubObjectManager *manager = objectManager();
+    const int current = manager->currentProjectId();
+    QStringList names;
+    QList<QIcon> icons;
+    for (HubObject *project : manager->objects(DBNameSpace::Project, -1, DBNameSpace::AnyState)) {
+        if (project->objectId() == current)
+            continue;
+        names.append(project->name());
+        icons.append(project->icon());
+    }
+    SelectItemsDialog dialog(this);
+    dialog.setItems(names, icons);
+    dialog.setWindowTitle(tr("Open Project"));
+    dialog.resize(100, 220);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QCoreApplication::processEvents();
+    const QList<int> selected = dialog.selectedItems();
+    if (selected.isEmpty())
+        return;
+    HubObject *project =
+        manager->object(DBNameSpace::Project, dialog.itemText(selected.first()), -1);
+    if (project && project->objectId() != manager->currentProjectId())
+        switchProject(project->objectId());
+}
+
+void SSTable::remapsTriggered()
+{
+    StaysOnTopGuard guard(this);
+    HubRemapsDialog dialog(this);
+    dialog.setWindowTitle(tr("Remaps Editor"));
+    dialog.loadTemplates(-1);
+    dialog.exec();
+}
+
 // Moves the program to another database folder; giving the new folder up closes the window.
 void SSTable::databasePathTriggered()
 {
     StaysOnTopGuard guard(this);
-    HubDBPathDialog dialog(HubObjectManager::instance()->databasePath(), this);
+    HubDBPathDialog dialog(objectManager()->databasePath(), this);
     dialog.setWindowTitle(tr("Select Database Path"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     QCoreApplication::processEvents();
+    concludeModuleEdits();
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    closeProject(objectManager()->currentProjectId(), true);
     const bool relocated = checkDatabasePath(dialog.path(), nullptr);
+    readProjectNames();
     updateTitle();
+    updateOpenProjectActionState();
     QApplication::restoreOverrideCursor();
     if (!relocated)
         close();
+}
+
+// Projects are not exported or imported as archives.
+void SSTable::exportToArchiveTriggered() { }
+
+void SSTable::importFromArchiveTriggered() { }
+
+void SSTable::projectMenuShown()
+{
+    d->pMenuRecent->clear();
+    d->pMenuRecent->setEnabled(!d->recent.isEmpty());
+    if (d->recent.isEmpty())
+        return;
+    HubObjectManager *manager = objectManager();
+    HubObject *open = manager->isOpen() ? manager->object(manager->currentProjectId()) : nullptr;
+    const QString openKey = open ? recentKey(open->name()) : QString();
+    const QIcon icon = manager->icon(DBNameSpace::Project);
+    for (const QString &entry : d->recent.entries().mid(0, shownRecentProjects)) {
+        QAction *action = d->pMenuRecent->addAction(icon, entry);
+        action->setEnabled(entry != openKey);
+    }
+    d->pMenuRecent->addSeparator();
+    d->pMenuRecent->addAction(tr("Clear Recent Projects List"))->setData(clearRecentData);
+}
+
+void SSTable::recentMenuTriggered(QAction *action)
+{
+    if (action->data().toInt() == clearRecentData) {
+        d->recent.clear();
+        d->pMenuRecent->clear();
+        return;
+    }
+    QCoreApplication::processEvents();
+    const QString entry = action->text();
+    d->recent.moveToFront(entry);
+    const QStringList parts = SSRecentProjects::split(entry);
+    HubObjectManager *manager = objectManager();
+    if (parts.first() != manager->databasePath()) {
+        concludeModuleEdits();
+        closeProject(manager->currentProjectId(), true);
+        if (!checkDatabasePath(parts.first(), nullptr)) {
+            close();
+            return;
+        }
+        readProjectNames();
+        updateTitle();
+        updateOpenProjectActionState();
+    }
+    HubObject *project = manager->object(DBNameSpace::Project, parts.last(), -1);
+    if (project && project->objectId() != manager->currentProjectId())
+        switchProject(project->objectId());
 }
 
 void SSTable::toolBarsMenuShown()
@@ -372,11 +721,101 @@ void SSTable::languageTriggered(bool checked)
                                  { tr("OK") });
 }
 
+void SSTable::helpContentsTriggered()
+{
+    HelpProcess::instance()->showPage(QStringLiteral("index.html"));
+}
+
+void SSTable::spreadSheetHelpTriggered()
+{
+    HelpProcess::instance()->showPage(QStringLiteral("main_window/main_window_structure.html"));
+}
+
+void SSTable::technicalSupportTriggered()
+{
+    HelpProcess::instance()->showPage(QStringLiteral("tech_supp/Velmora-QC_techsupp.html"));
+}
+
 void SSTable::aboutTriggered()
 {
     StaysOnTopGuard guard(this);
     AboutDialog dialog(this);
     dialog.exec();
+}
+
+void SSTable::attributesCleared()
+{
+    attributesManager()->setFromRowCalculation(0);
+}
+
+void SSTable::objectCreated(int id)
+{
+    HubObject *object = objectManager()->object(id);
+    if (!object || object->typeId() != DBNameSpace::Project)
+        return;
+    d->projectNames.insert(id, object->name());
+    updateOpenProjectActionState();
+}
+
+void SSTable::aboutToRemoveObject(int id)
+{
+    HubObjectManager *manager = objectManager();
+    HubObject *object = manager->object(id);
+    SSAttributesManager *attributes = attributesManager();
+    if (!object || !attributes->isOpen())
+        return;
+    switch (object->typeId()) {
+    case DBNameSpace::Project:
+        d->recent.removeProject(manager->databasePath(), object->name());
+        break;
+    case DBNameSpace::Line:
+    case DBNameSpace::Survey: {
+        // The calculation goes through the datasets in the store's order, each dataset's
+        // records in a row.
+        int before = 0;
+        for (HubObject *dataset :
+             manager->objects(DBNameSpace::Line | DBNameSpace::Survey, manager->currentProjectId(),
+                              DBNameSpace::AnyState)) {
+            if (dataset->objectId() == id)
+                break;
+            before += attributes->objectRecordCount(dataset->objectId());
+        }
+        attributes->setFromRowCalculation(resumeRowWithout(attributes->fromRowCalculation(), before,
+                                                           attributes->objectRecordCount(id)));
+        break;
+    }
+    case DBNameSpace::Window:
+        clearWindowDependencies(id);
+        break;
+    default:
+        break;
+    }
+}
+
+void SSTable::objectRemoved(int id)
+{
+    d->projectNames.remove(id);
+    updateTitle();
+    updateOpenProjectActionState();
+}
+
+void SSTable::objectUpdated(int id)
+{
+    HubObjectManager *manager = objectManager();
+    HubObject *object = manager->object(id);
+    if (!object)
+        return;
+    if (object->typeId() == DBNameSpace::Project) {
+        const QString oldName = d->projectNames.value(id);
+        if (oldName == object->name())
+            return;
+        d->projectNames.insert(id, object->name());
+        d->recent.rename(manager->databasePath(), oldName, object->name());
+        updateTitle();
+    } else if (object->typeId() == DBNameSpace::Window && !object->isEnabled()
+               && attributesManager()->isOpen()) {
+        clearWindowDependencies(id);
+    }
 }
 
 // The store went away: release what holds files open without asking the store again, tell the
@@ -386,19 +825,45 @@ void SSTable::databaseFailed()
     if (d->databaseFailed)
         return;
     d->databaseFailed = true;
-    SSAttributesManager::instance(QString())->close(false);
+    attributesManager()->close(false);
     MVGeometryAttributesManager::instance()->close();
+    objectManager()->closeFiles();
     StaysOnTopGuard guard(this);
     Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"),
-                                 HubObjectManager::instance()->dbManager()->lastError(),
-                                 { tr("OK") });
+                                 objectManager()->dbManager()->lastError(), { tr("OK") });
     QCoreApplication::exit(1);
+}
+
+void SSTable::projectOpened()
+{
+    applyProjectActionStates(true);
+}
+
+void SSTable::projectClosed()
+{
+    applyProjectActionStates(false);
+}
+
+void SSTable::applyProjectActionStates(bool opened)
+{
+    updateOpenProjectActionState();
+    for (QAction *action : qAsConst(d->projectActions))
+        action->setEnabled(opened);
+}
+
+void SSTable::updateOpenProjectActionState()
+{
+    HubObjectManager *manager = objectManager();
+    const int projects = manager->isOpen()
+        ? manager->objects(DBNameSpace::Project, -1, DBNameSpace::AnyState).size()
+        : 0;
+    d->pActionOpen->setEnabled(projects >= 2 || (projects == 1 && !attributesManager()->isOpen()));
 }
 
 void SSTable::updateTitle()
 {
     QString title = tr("Velmora QC");
-    HubObjectManager *manager = HubObjectManager::instance();
+    HubObjectManager *manager = objectManager();
     if (!manager->databasePath().isEmpty())
         title = tr("Database Path '%1' - %2").arg(manager->databasePath(), title);
     // Asking a closed store would report a failure.
@@ -408,6 +873,60 @@ void SSTable::updateTitle()
     setWindowTitle(title);
 }
 
+void SSTable::readProjectNames()
+{
+    d->projectNames.clear();
+    HubObjectManager *manager = objectManager();
+    if (!manager->isOpen())
+        return;
+    for (HubObject *project : manager->objects(DBNameSpace::Project, -1, DBNameSpace::AnyState))
+        d->projectNames.insert(project->objectId(), project->name());
+}
+
+// Values computed with a window that is gone or switched off are blanked by the cleaning job,
+// under a dialog that the user cannot dismiss. The store announces the change while it holds
+// its lock, which the job needs: the job runs once the store call has returned.
+void SSTable::clearWindowDependencies(int windowId)
+{
+    const QStringList names = SSWindowDependencies::removeWindow(
+        attributesManager()->parameters(AttributesNameSpace::GeophysicalFormat), windowId);
+    if (names.isEmpty())
+        return;
+    const int projectId = objectManager()->currentProjectId();
+    QMetaObject::invokeMethod(
+        this, [this, projectId, names] { cleanAttributes(projectId, names); },
+        Qt::QueuedConnection);
+}
+
+void SSTable::cleanAttributes(int projectId, const QStringList &names)
+{
+    SSAttributesManager *attributes = attributesManager();
+    if (!attributes->isOpen() || objectManager()->currentProjectId() != projectId)
+        return;
+    d->cleaner.setObjectId(projectId);
+    d->cleaner.setAttributeNames(names);
+    d->thread.setExecutor(&d->cleaner);
+    QScopedPointer<QProgressDialog> dialog(new AutoProgressDialog(
+        this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint));
+    dialog->setWindowTitle(tr("Attributes Cleaning"));
+    dialog->setLabelText(tr("Attributes cleaning is in progress..."));
+    dialog->setCancelButton(nullptr);
+    dialog->setRange(0, 100);
+    dialog->setValue(0);
+    connect(&d->thread, &ExeExecutableThread::exited, dialog.data(), &QWidget::hide);
+    d->thread.start(QThread::InheritPriority);
+    dialog->exec();
+    d->thread.wait();
+    dialog.reset();
+    attributesCleared();
+    emit attributes->updateContents(true);
+}
+
+QString SSTable::recentKey(const QString &name) const
+{
+    return SSRecentProjects::key(objectManager()->databasePath(), name);
+}
+
 void SSTable::closeEvent(QCloseEvent *event)
 {
     QMainWindow::closeEvent(event);
@@ -415,6 +934,7 @@ void SSTable::closeEvent(QCloseEvent *event)
     d->pStatusBar->showFlashMessage(tr("Velmora QC is still closing. Please wait..."));
     setEnabled(false);
     QCoreApplication::processEvents();
+    closeProject(objectManager()->currentProjectId(), true);
     checkDatabasePath(QString(), nullptr);
     event->accept();
     QApplication::restoreOverrideCursor();

@@ -28,15 +28,38 @@ public:
     int language() const;
 
     StatusBar *statusBarWidget() const;
+    // The recent projects, most recent first.
+    QStringList recentProjects() const;
 
 public slots:
+    // Opens the project; the caller has closed the open one.
+    void openProject(int id);
+    void closeProject(int id, bool clearTable);
+    void closeProject(int id);
+    void openTriggered();
+    void remapsTriggered();
     void databasePathTriggered();
+    void exportToArchiveTriggered();
+    void importFromArchiveTriggered();
+    void projectMenuShown();
+    void recentMenuTriggered(QAction *action);
     void toolBarsMenuShown();
     void stayOnTopTriggered(bool on);
     void languageTriggered(bool checked);
+    void helpContentsTriggered();
+    void spreadSheetHelpTriggered();
+    void technicalSupportTriggered();
     void aboutTriggered();
+    void attributesCleared();
+    void objectCreated(int id);
+    void aboutToRemoveObject(int id);
+    void objectRemoved(int id);
+    void objectUpdated(int id);
     void databaseFailed();
+    void projectOpened();
+    void projectClosed();
     void updateTitle();
+    void updateOpenProjectActionState();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -49,12 +72,27 @@ private:
     void init();
     void createActions();
     void createMenus();
+    void createToolBars();
     void createCentralWidget();
     void createStatusBar();
     void createConnections();
     void disconnectStores();
     void restoreWindowState();
     void saveWindowState() const;
+
+    // The enabled states that follow whether a project is open.
+    void applyProjectActionStates(bool opened);
+    // The module windows save or discard their pending edits before the project changes.
+    void concludeModuleEdits();
+    // Closes the open project and opens that one, under the busy cursor.
+    void switchProject(int id);
+    // Asks about a child whose files are missing, or about the project's own files. False
+    // when the project is not to be opened.
+    bool testFiles(int projectId, QList<int> *removals);
+    void readProjectNames();
+    void clearWindowDependencies(int windowId);
+    void cleanAttributes(int projectId, const QStringList &names);
+    QString recentKey(const QString &name) const;
 
     SSTablePrivate *d;
     static SSTable *s_instance;

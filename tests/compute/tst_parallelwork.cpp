@@ -1,0 +1,194 @@
+#include "attributealgorithms.h"
+#include "computefixtures.h"
+#include "ssparallelloop.h"
+#include "sstracewindowtable.h"
+#include "sswindowspectra.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+using namespace ComputeFixtures;
+
+namespace {
+
+// Hits per index of a loop of count indexes.
+struct Hits
+{
+    explicit Hits(int count)
+        : counts(new std::atomic<int>[size_t(count)])
+        , size(count)
+    {
+        for (int i = 0; i < count; ++i)
+            counts[size_t(i)] = 0;
+    }
+    bool eachOnce() const
+    {
+        for (int i = 0; i < size; ++i) {
+            if (counts[size_t(i)] != 1)
+                return false;
+        }
+        return true;
+    }
+    std::unique_ptr<std::atomic<int>[]> counts;
+    int size;
+};
+
+TEST(ParallelLoop, RunsEveryIndexOnce)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    struct Case
+    {
+        const char *name;
+        QThreadPool *pool;
+        int count;
+    };
+    const Case cases[] = {
+        { "calling thread only", nullptr, 300 },
+        { "pool and calling thread", &pool, 3000 },
+        { "one index", &pool, 1 },
+        { "none", &pool, 0 },
+    };
+    for (const Case &c : cases) {
+        Hits hits(c.count);
+        SSParallelLoop::run(c.pool, c.count, [&](int i) { ++hits.counts[size_t(i)]; });
+        EXPECT_TRUE(hits.eachOnce()) << c.name;
+    }
+    pool.waitForDone();
+}
+
+// The pool's only thread waits for the loop's end: the calling thread does all the work.
+TEST(ParallelLoop, EndsWhenNoPoolThreadIsFree)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore release;
+    pool.start([&release] { release.acquire(); });
+    Hits hits(200);
+    std::atomic<int> elsewhere { 0 };
+    QThread *caller = QThread::currentThread();
+    SSParallelLoop::run(&pool, 200, [&](int i) {
+        ++hits.counts[size_t(i)];
+        if (QThread::currentThread() != caller)
+            ++elsewhere;
+    });
+    EXPECT_TRUE(hits.eachOnce());
+    EXPECT_EQ(elsewhere, 0);
+    release.release();
+    pool.waitForDone();
+}
+
+// A thread that joins a running loop returns only once every index is done.
+TEST(ParallelLoop, JoinerReturnsAfterTheLastIndex)
+{
+    constexpr int Count = 64;
+    std::atomic<int> done { 0 };
+    QSemaphore started;
+    SSParallelLoop loop(Count, [&](int) {
+        started.release();
+        QThread::usleep(500);
+        ++done;
+    });
+    int seenByJoiner = -1;
+    QThread *joiner = QThread::create([&] {
+        started.acquire();
+        loop.join();
+        seenByJoiner = done;
+    });
+    joiner->start();
+    loop.run(nullptr);
+    EXPECT_EQ(done, Count);
+    ASSERT_TRUE(joiner->wait(60000));
+    delete joiner;
+    EXPECT_EQ(seenByJoiner, Count);
+}
+
+// Forty traces of noise with two windows on each, the second one reaching past the trace end.
+class WindowSpectra : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (int t = 0; t < 40; ++t) {
+            samples.push_back(noise(256, unsigned(t + 1)));
+            table.insertWindow(t, 1, { samples.back().constData(), 256, 10, 200 });
+            table.insertWindow(t, 2, { samples.back().constData(), 256, 200, 100 });
+        }
+    }
+
+    static void expectSame(const SSWindowSpectra::Set &a, const SSWindowSpectra::Set &b)
+    {
+        ASSERT_EQ(a.spectra.size(), b.spectra.size());
+        for (size_t i = 0; i < a.spectra.size(); ++i) {
+            ASSERT_EQ(a.spectra[i].count, b.spectra[i].count) << i;
+            for (int k = 0; k < a.spectra[i].count; ++k)
+                ASSERT_EQ(a.spectra[i].values[k], b.spectra[i].values[k]) << i << " " << k;
+        }
+        ASSERT_EQ(a.average.count, b.average.count);
+        for (int k = 0; k < a.average.count; ++k)
+            ASSERT_EQ(a.average.values[k], b.average.values[k]) << k;
+    }
+
+    std::vector<QVector<float>> samples;
+    SSTraceWindowTable table;
+};
+
+TEST_F(WindowSpectra, SpectraOfTheRangesInWindowOrder)
+{
+    const SSWindowSpectra::Set set = SSWindowSpectra::compute(&table, { 2, 1 });
+    ASSERT_EQ(set.spectra.size(), 80u);
+    // Window 2 is clipped to the 56 samples left on its traces, window 1 keeps its 200.
+    EXPECT_EQ(set.spectra.front().count, spectrumLength(56));
+    EXPECT_EQ(set.spectra.back().count, spectrumLength(200));
+    EXPECT_EQ(set.average.count, spectrumLength(200));
+    float *one = nullptr;
+    int n = 0;
+    spectrum(samples.front().constData() + 10, 200, one, n);
+    std::unique_ptr<float[]> own(one);
+    bool found = false;
+    for (const SSWindowSpectra::Spectrum &s : set.spectra)
+        found = found || (s.count == n && std::equal(own.get(), own.get() + n, s.values));
+    EXPECT_TRUE(found);
+}
+
+// Many runnables asking for one window list at once share one set, made once; the set is the
+// one a single thread makes.
+TEST_F(WindowSpectra, ListAskedFromManyThreadsIsMadeOnce)
+{
+    const SSWindowSpectra::Set alone = SSWindowSpectra::compute(&table, { 1, 2 });
+    SSWindowSpectra spectra;
+    QThreadPool pool;
+    constexpr int Askers = 6;
+    std::vector<std::shared_ptr<const SSWindowSpectra::Set>> got(Askers);
+    QSemaphore go;
+    std::vector<QThread *> askers;
+    for (int i = 0; i < Askers; ++i) {
+        askers.push_back(QThread::create([&, i] {
+            go.acquire();
+            got[size_t(i)] = spectra.spectra(&table, { 1, 2 }, &pool);
+        }));
+        askers.back()->start();
+    }
+    go.release(Askers);
+    for (QThread *asker : askers) {
+        ASSERT_TRUE(asker->wait(60000));
+        delete asker;
+    }
+    for (const auto &set : got)
+        EXPECT_EQ(set.get(), got.front().get());
+    expectSame(*got.front(), alone);
+    EXPECT_NE(spectra.spectra(&table, { 2 }, &pool).get(), got.front().get());
+
+    // After a clear the storage is used again for the next seismogram; the values are made anew.
+    got.clear();
+    spectra.clear();
+    expectSame(*spectra.spectra(&table, { 1, 2 }, &pool), alone);
+    pool.waitForDone();
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#ifndef MAINWINDOWFIXTURE_H
+#define MAINWINDOWFIXTURE_H
+
+#include "dbserverfixture.h"
+#include "entryfixture.h"
+
+#include <hubobjectmanager.h>
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+class QAction;
+class QMenu;
+
+// A signed-in client, an object manager on a temporary database folder and, on demand, the
+// main window; all taken down after the test.
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static HubObjectManager *manager() { return HubObjectManager::instance(QString()); }
+    // A folder under the test's temporary folder, made on first use.
+    QString folder(const QString &name) const;
+    static QAction *action(const QString &text);
+    static QMenu *menu(const QString &title);
+
+    // Opens the project database in the folder (made when missing).
+    void openDatabase(const QString &name = QStringLiteral("db"));
+    // A project with its attributes database (one record per shot) and geometry-attributes
+    // database, as the creation dialog leaves them; its id.
+    int createProject(const QString &name);
+    // Imports one 3D survey per file into the project, named after the files without suffix;
+    // the ids in order.
+    QList<int> importDatasets(int projectId, const QStringList &segyFiles);
+    // A SEG-Y file of that many shots of two channels under the folder.
+    QString writeSegy(const QString &folderName, const QString &fileName, int shots) const;
+
+    EntryEnvironment m_environment;
+    DBServerFixture m_server;
+};
+
+#endif // MAINWINDOWFIXTURE_H

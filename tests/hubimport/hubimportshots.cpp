@@ -1,0 +1,149 @@
+// Pictures of the import windows over a scratch project:
+// hubimportshots <folder for the PNGs>
+#include "hubimportdatasetsdialog.h"
+#include "hubimportspswizard.h"
+#include "hubobjectmanager.h"
+#include "hubremapsdialog.h"
+
+#include <dbmanagerlocalimplementation.h>
+#include <datasetnamespace.h>
+#include <dbproject.h>
+#include <hubobject.h>
+#include <selectfileswidget.h>
+#include <ssattributesmanager.h>
+#include <tracefixtures.h>
+#include <velmoraresources.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QThread>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+DBManagerImplementation *localStore(DBManager *manager)
+{
+    auto *store = new DBManagerLocalImplementation(manager);
+    store->setDatabaseName(QStringLiteral("shots.sqlite"));
+    return store;
+}
+
+QString writeSegy(const QString &path, int shots, int channels)
+{
+    TraceFixtures::SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 8;
+    for (int shot = 1; shot <= shots; ++shot) {
+        for (int channel = 1; channel <= channels; ++channel) {
+            TraceFixtures::SegyTrace trace;
+            trace.words4 = { { 8, shot },   { 12, channel },      { 72, 1000 * shot },
+                             { 76, 500 },   { 80, 10 * channel }, { 84, 0 },
+                             { 180, shot }, { 184, channel } };
+            trace.words2 = { { 70, 1 } };
+            trace.samples.fill(channel % 3 - 1.0, fixture.sampleCount);
+            fixture.traces.append(trace);
+        }
+    }
+    fixture.write(path);
+    return path;
+}
+
+QString writeText(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    QTextStream(&file) << lines.join(QStringLiteral("\r\n")) << "\r\n";
+    return path;
+}
+
+void save(QWidget *window, const QString &path)
+{
+    QApplication::processEvents();
+    window->grab().save(path);
+}
+
+// Runs until the condition holds, at most a minute.
+template<typename Condition> void waitFor(Condition condition)
+{
+    for (int i = 0; i < 6000 && !condition(); ++i) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(10);
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    initVelmoraResources();
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    QTemporaryDir db;
+    HubObjectManager::setImplementationFactory(localStore);
+    HubObjectManager *manager = HubObjectManager::instance(db.path());
+    if (!manager->open())
+        return 1;
+    HubObject *project = manager->createObject(DBNameSpace::Project, QStringLiteral("Survey"), -1);
+    QDir().mkpath(project->internalPath());
+    manager->setCurrentProjectId(project->objectId());
+    const QString storeFile = static_cast<DBProject *>(project->dbObject())->attributesFileName();
+    SSKeysFormat keys;
+    keys << AttributeWord::fromHeaderWord(DatasetNameSpace::FieldRecordWord);
+    SSAttributesManager::writeKeysFormat(storeFile, keys);
+    SSAttributesManager *store = SSAttributesManager::instance(QString());
+    store->setFileName(storeFile);
+    store->open();
+
+    {
+        HubImportDatasetsDialog dialog(DBNameSpace::Survey, project->objectId(), nullptr);
+        dialog.setWindowTitle(QStringLiteral("Add 3D Surveys for project 'Survey'"));
+        dialog.show();
+        auto *files = dialog.findChild<SelectFilesWidget *>(QStringLiteral("pWidgetFiles"));
+        files->addFiles({ writeSegy(db.filePath(QStringLiteral("north.sgy")), 4, 24),
+                          writeSegy(db.filePath(QStringLiteral("south.sgy")), 3, 24),
+                          db.filePath(QStringLiteral("missing.sgy")) });
+        dialog.findChild<QPushButton *>(QStringLiteral("pPushButtonImport"))->click();
+        auto *last = dialog.findChild<QPushButton *>(QStringLiteral("pPushButtonCancel"));
+        waitFor([last] { return last->text() == QStringLiteral("Close"); });
+        dialog.findChild<QPushButton *>(QStringLiteral("pPushButtonShowLog"))->click();
+        save(&dialog, out.filePath(QStringLiteral("segy-import-done.png")));
+    }
+
+    {
+        const QString r = writeText(
+            db.filePath(QStringLiteral("line.r")),
+            { QStringLiteral("H00 SPS format version num.     SPS V2.1"),
+              QStringLiteral("R      1001       101  1V1             500000.0 6543210.5  10.0"),
+              QStringLiteral("R      1001       102  1V1             500025.0 6543210.5  10.2") });
+        HubImportSpsWizard wizard(project->objectId(), nullptr);
+        wizard.setWindowTitle(QStringLiteral("Add SPS for project 'Survey'"));
+        wizard.show();
+        wizard.findChild<QLineEdit *>(QStringLiteral("pLineEditName"))
+            ->setText(QStringLiteral("Line 1001"));
+        wizard.next();
+        wizard.findChild<SelectFilesWidget *>(QStringLiteral("pWidgetRFiles"))->setFileNames({ r });
+        wizard.next();
+        save(&wizard, out.filePath(QStringLiteral("sps-wizard-formats.png")));
+    }
+
+    {
+        HubRemapsDialog remaps;
+        remaps.setWindowTitle(QStringLiteral("Remaps Editor"));
+        remaps.loadTemplates(-1);
+        remaps.findChild<QAbstractButton *>(QStringLiteral("pToolButtonAddTemplate"))->click();
+        remaps.show();
+        save(&remaps, out.filePath(QStringLiteral("remaps-editor.png")));
+    }
+
+    store->close(false);
+    SSAttributesManager::deleteInstance();
+    HubObjectManager::deleteInstance();
+    return 0;
+}

@@ -1,0 +1,66 @@
+#ifndef ARCHIVEFIXTURE_H
+#define ARCHIVEFIXTURE_H
+
+#include "../hub/hubfixture.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QStringList>
+
+// Also answers the file choosers from a script.
+class FilePrompter : public ScriptedPrompter
+{
+public:
+    QString openFileName(QWidget *, const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QString saveFileName(QWidget *, const QString &caption, const QString &folder,
+                         const QString &filter) override;
+
+    QString fileName;
+    // Caption, folder and filter of each chooser shown.
+    QList<QStringList> shown;
+};
+
+// The object manager over a temporary store, with file choosers answered from a script.
+class ArchiveFixture : public HubFixture
+{
+public:
+    // A zip of the given entries: name to contents; names in the set become symbolic links.
+    static bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries,
+                         const QSet<QString> &links = {});
+    // An archive description of project "P1" holding the line "L1" under key 0, or the given
+    // object elements instead.
+    static QByteArray manifest(const QString &objects = QString());
+
+protected:
+    void SetUp() override;
+    // Makes the project "P1" with two surveys "S1" and "S2" imported from small SEG-Y files
+    // (point, header, index and attribute files, attribute records), a settings body, an SPS set
+    // with its three files and a window; the attribute store is closed again, as for an export.
+    void buildProject();
+
+    // Opens the project's attribute store; false when it cannot.
+    bool openAttributes(const QString &projectName);
+    void closeAttributes();
+    HubObject *child(const QString &project, DBNameSpace::ObjectType type, const QString &name);
+    // Type and name of each object of the project, sorted.
+    QStringList objectNames(const QString &project);
+    // The record's items without those that identify it in the store.
+    static QList<QPair<QString, QString>> contentItems(const HubObject *object);
+    // Relative path to contents of every file below the folder.
+    static QMap<QString, QByteArray> tree(const QString &folder);
+    // Object name to the rows of its attribute records, every column but the object id.
+    QMap<QString, QStringList> attributeRows(const QString &project);
+    // Names of the objects an archive describes.
+    static QStringList archivedNames(const QString &archive);
+    // Every file below the temporary folder, relative to it.
+    QStringList allFiles() const;
+
+    FilePrompter chooser;
+    HubObject *project = nullptr;
+};
+
+#endif // ARCHIVEFIXTURE_H

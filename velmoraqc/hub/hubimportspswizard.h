@@ -1,0 +1,60 @@
+#ifndef HUBIMPORTSPSWIZARD_H
+#define HUBIMPORTSPSWIZARD_H
+
+#include <QWizard>
+
+class HubObject;
+struct HubImportSpsWizardPrivate;
+
+// Adds an SPS object under a parent from SPS receiver, source and relation text files: a name,
+// the files sorted into R, S and X by their first record line, the three column formats, then
+// the import in the wizard's own job thread. Ends accepted only once the import has ended and
+// the user closed the wizard with "Finish".
+class HubImportSpsWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    HubImportSpsWizard(int parentId, QWidget *parent);
+    // Stores the folders and the name as a used word when the wizard ended accepted.
+    ~HubImportSpsWizard() override;
+
+    // The SPS object the import registered; null when none was.
+    HubObject *createdObjectId() const;
+
+    bool validateCurrentPage() override;
+
+public slots:
+    // Cancel, Escape and the window's close button: asks while the import runs.
+    void reject() override;
+
+private slots:
+    void currentPageChanged(int pageId);
+    void buttonAddFilesClicked();
+    void comboBoxRFileNameChanged(int index);
+    void comboBoxSFileNameChanged(int index);
+    void comboBoxXFileNameChanged(int index);
+    void buttonLoadFormatClicked();
+    void buttonSaveFormatClicked();
+    void importDone();
+
+private:
+    void setUpNameField();
+    void setUpFileLists();
+    void setUpFormats();
+    void connectThread();
+    void readSettings();
+    void writeSettings();
+    bool validateName();
+    bool validateFiles();
+    bool validateFormats();
+    void fillFileCombos();
+    void showFormatFile(int kind, int index);
+    void startImport();
+    void warn(const QString &text);
+    void showError(const QString &text);
+
+    HubImportSpsWizardPrivate *d;
+};
+
+#endif // HUBIMPORTSPSWIZARD_H

@@ -1,0 +1,121 @@
+#include "hubobjectcreation.h"
+
+#include "hubcreateprojectdialog.h"
+#include "hubimportdatasetsdialog.h"
+#include "hubimportspswizard.h"
+#include "hubobject.h"
+#include "hubobjectmanager.h"
+
+#include <enternamedialog.h>
+#include <guinamespace.h>
+#include <objectname.h>
+
+#include <QCoreApplication>
+#include <QStringList>
+
+using RussianNameSpace::Genitive;
+using RussianNameSpace::Nominative;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HubObjectCreation", text);
+}
+
+DBNameSpace::ObjectType objectType(int type)
+{
+    return static_cast<DBNameSpace::ObjectType>(type);
+}
+
+QStringList sortedUsedWords()
+{
+    QStringList words = GuiNameSpace::lastUsedWords();
+    words.sort();
+    return words;
+}
+
+// The names the new object may not take: those of its type under the same parent.
+QStringList namesInUse(int type, int parentId)
+{
+    QStringList names;
+    const QList<HubObject *> objects =
+        HubObjectManager::instance()->objects(type, parentId, DBNameSpace::AnyState);
+    for (HubObject *object : objects)
+        names.append(object->name());
+    return names;
+}
+
+QVector<HubObject *> openAll(const QVector<HubObject *> &objects)
+{
+    for (HubObject *object : objects)
+        HubObjectManager::instance()->openObject(object->objectId());
+    return objects;
+}
+
+} // namespace
+
+QVector<HubObject *> addObjects(int type, int parentId, QWidget *parent)
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    HubObject *parentObject = nullptr;
+    if (type != DBNameSpace::Project) {
+        parentObject = manager->object(parentId);
+        if (!parentObject)
+            return {};
+    }
+    QString title = tr("Add %1").arg(manager->typeNames(objectType(type), Genitive));
+    if (parentObject)
+        title +=
+            tr(" for %1 '%2'").arg(parentObject->typeName(Genitive, 1), parentObject->dbPath());
+
+    switch (type) {
+    case DBNameSpace::Line:
+    case DBNameSpace::Survey: {
+        HubImportDatasetsDialog dialog(type, parentId, parent);
+        dialog.setWindowTitle(title);
+        // Closed without accepting, the dialog still hands over what its import kept.
+        dialog.exec();
+        QCoreApplication::processEvents();
+        return openAll(dialog.createdObjectIds());
+    }
+    case DBNameSpace::Sps: {
+        HubImportSpsWizard wizard(parentId, parent);
+        wizard.setWindowTitle(title);
+        if (wizard.exec() != QDialog::Accepted)
+            return {};
+        QCoreApplication::processEvents();
+        // A failed import also ends accepted, without an object.
+        HubObject *created = wizard.createdObjectId();
+        return created ? openAll({ created }) : QVector<HubObject *>();
+    }
+    default:
+        return {};
+    }
+}
+
+HubObject *createNewObject(int type, int parentId, QWidget *parent)
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    if (type == DBNameSpace::Project) {
+        HubCreateProjectDialog dialog(parent);
+        dialog.setWindowTitle(
+            tr("Create New %1").arg(manager->typeName(DBNameSpace::Project, Genitive, 1)));
+        // The dialog's exec() makes the project as well.
+        return dialog.exec() == 1 ? dialog.project() : nullptr;
+    }
+    HubObject *parentObject = manager->object(parentId);
+    if (!parentObject)
+        return nullptr;
+    EnterNameDialog dialog(namesInUse(type, parentId), sortedUsedWords(), objectNamePattern,
+                           parent);
+    dialog.setWindowTitle(tr("Add %1 for %2 '%3'")
+                              .arg(manager->typeName(objectType(type), Nominative, 1),
+                                   parentObject->typeName(Genitive, 1), parentObject->dbPath()));
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    QCoreApplication::processEvents();
+    const QString name = dialog.name();
+    GuiNameSpace::appendUsedWord(name);
+    return manager->createObject(objectType(type), name, parentId);
+}

@@ -1,0 +1,385 @@
+#include "hubobjectmanagerdialog.h"
+
+#include "hubobject.h"
+#include "hubobjectcreation.h"
+#include "hubobjectmanager.h"
+#include "hubobjectoperations.h"
+#include "hubobjecttreeitem.h"
+#include "hubobjectwidgetcontroller.h"
+
+#include <dbprojecttype.h>
+#include <objectname.h>
+#include <uniquetextdelegate.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QQueue>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+struct HubObjectManagerDialog::Form
+{
+    QAction *pActionNew2DLine;
+    QAction *pActionNew3DSurvey;
+    QAction *pActionNewSps;
+    QGridLayout *gridLayout_2;
+    QHBoxLayout *horizontalLayout;
+    QGridLayout *gridLayout;
+    QTreeWidget *pTreeWidget;
+    QToolButton *pToolButtonNew;
+    QToolButton *pToolButtonRemove;
+    QSpacerItem *horizontalSpacer;
+    QStackedWidget *pStackedWidget;
+    QWidget *pWidgetEmpty;
+    QWidget *page_2;
+    QSpacerItem *horizontalSpacer_2;
+    QPushButton *pushButton;
+
+    static QAction *action(QDialog *dialog, const char *name, const char *icon)
+    {
+        auto *action = new QAction(dialog);
+        action->setObjectName(QLatin1String(name));
+        action->setIcon(QIcon(QLatin1String(icon)));
+        return action;
+    }
+
+    void setupUi(QDialog *dialog)
+    {
+        if (dialog->objectName().isEmpty())
+            dialog->setObjectName(QStringLiteral("HubObjectManagerDialog"));
+        dialog->resize(841, 491);
+        pActionNew2DLine = action(dialog, "pActionNew2DLine", ":/objects/lineplus.svg");
+        pActionNew3DSurvey = action(dialog, "pActionNew3DSurvey", ":/objects/surveyplus.svg");
+        pActionNewSps = action(dialog, "pActionNewSps", ":/objects/spsplus.svg");
+
+        gridLayout_2 = new QGridLayout(dialog);
+        gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+        horizontalLayout = new QHBoxLayout;
+        horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+        gridLayout = new QGridLayout;
+        gridLayout->setObjectName(QStringLiteral("gridLayout"));
+        pTreeWidget = new QTreeWidget(dialog);
+        pTreeWidget->setObjectName(QStringLiteral("pTreeWidget"));
+        pTreeWidget->header()->setSectionsMovable(false);
+        gridLayout->addWidget(pTreeWidget, 0, 0, 1, 3);
+        pToolButtonNew = new QToolButton(dialog);
+        pToolButtonNew->setObjectName(QStringLiteral("pToolButtonNew"));
+        pToolButtonNew->setPopupMode(QToolButton::MenuButtonPopup);
+        gridLayout->addWidget(pToolButtonNew, 1, 0);
+        pToolButtonRemove = new QToolButton(dialog);
+        pToolButtonRemove->setObjectName(QStringLiteral("pToolButtonRemove"));
+        pToolButtonRemove->setIcon(QIcon(QStringLiteral(":/objects/remove.svg")));
+        gridLayout->addWidget(pToolButtonRemove, 1, 1);
+        horizontalSpacer = new QSpacerItem(140, 19, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        gridLayout->addItem(horizontalSpacer, 1, 2);
+        horizontalLayout->addLayout(gridLayout);
+
+        pStackedWidget = new QStackedWidget(dialog);
+        pStackedWidget->setObjectName(QStringLiteral("pStackedWidget"));
+        pWidgetEmpty = new QWidget;
+        pWidgetEmpty->setObjectName(QStringLiteral("pWidgetEmpty"));
+        pStackedWidget->addWidget(pWidgetEmpty);
+        page_2 = new QWidget;
+        page_2->setObjectName(QStringLiteral("page_2"));
+        pStackedWidget->addWidget(page_2);
+        horizontalLayout->addWidget(pStackedWidget, 1);
+        gridLayout_2->addLayout(horizontalLayout, 0, 0, 1, 2);
+
+        horizontalSpacer_2 = new QSpacerItem(472, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        gridLayout_2->addItem(horizontalSpacer_2, 1, 0);
+        pushButton = new QPushButton(dialog);
+        pushButton->setObjectName(QStringLiteral("pushButton"));
+        gridLayout_2->addWidget(pushButton, 1, 1);
+
+        QWidget::setTabOrder(pTreeWidget, pToolButtonNew);
+        QWidget::setTabOrder(pToolButtonNew, pToolButtonRemove);
+        QWidget::setTabOrder(pToolButtonRemove, pushButton);
+
+        retranslateUi(dialog);
+        QObject::connect(pushButton, &QPushButton::clicked, dialog, &QDialog::accept);
+        QMetaObject::connectSlotsByName(dialog);
+    }
+
+    void retranslateUi(QDialog *dialog)
+    {
+        dialog->setWindowTitle(HubObjectManagerDialog::tr("Form"));
+        pActionNew2DLine->setText(HubObjectManagerDialog::tr("New 2D Line..."));
+        pActionNew2DLine->setToolTip(HubObjectManagerDialog::tr("New 2D Line"));
+        pActionNew3DSurvey->setText(HubObjectManagerDialog::tr("New 3D Survey..."));
+        pActionNew3DSurvey->setToolTip(HubObjectManagerDialog::tr("New 3D Survey"));
+        pActionNewSps->setText(HubObjectManagerDialog::tr("New SPS..."));
+        pActionNewSps->setToolTip(HubObjectManagerDialog::tr("New SPS"));
+        pTreeWidget->headerItem()->setText(0, HubObjectManagerDialog::tr("Name"));
+        pToolButtonNew->setText(HubObjectManagerDialog::tr("..."));
+        pToolButtonRemove->setToolTip(HubObjectManagerDialog::tr("Remove"));
+        pToolButtonRemove->setText(HubObjectManagerDialog::tr("..."));
+        pushButton->setText(HubObjectManagerDialog::tr("Close"));
+    }
+};
+
+namespace {
+
+Qt::CheckState checkState(const HubObject *object)
+{
+    return object->isEnabled() ? Qt::Checked : Qt::Unchecked;
+}
+
+} // namespace
+
+HubObjectManagerDialog::HubObjectManagerDialog(QWidget *parent)
+    : QDialog(parent,
+              Qt::CustomizeWindowHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , m_form(new Form)
+{
+    m_form->setupUi(this);
+    qRegisterMetaType<QAbstractItemDelegate::EndEditHint>("QAbstractItemDelegate::EndEditHint");
+
+    auto *delegate = new UniqueTextDelegate(this);
+    // Queued: the rename may show boxes and must run after the editor has gone.
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this,
+            &HubObjectManagerDialog::delegateCloseEditor, Qt::QueuedConnection);
+    m_form->pTreeWidget->setItemDelegate(delegate);
+
+    connect(m_form->pTreeWidget, &QTreeWidget::currentItemChanged, this,
+            &HubObjectManagerDialog::treeWidgetCurrentItemChanged);
+    connect(m_form->pTreeWidget, &QTreeWidget::itemChanged, this,
+            &HubObjectManagerDialog::treeWidgetItemChanged);
+
+    const QList<QPair<QAction *, int>> actions {
+        { m_form->pActionNew2DLine, DBNameSpace::Line },
+        { m_form->pActionNew3DSurvey, DBNameSpace::Survey },
+        { m_form->pActionNewSps, DBNameSpace::Sps },
+    };
+    for (const auto &action : actions) {
+        action.first->setData(action.second);
+        connect(action.first, &QAction::triggered, this,
+                &HubObjectManagerDialog::actionNewObjectTriggered);
+        m_form->pToolButtonNew->addAction(action.first);
+    }
+    m_form->pToolButtonNew->setDefaultAction(m_form->pActionNew2DLine);
+    connect(m_form->pToolButtonRemove, &QToolButton::clicked, this,
+            &HubObjectManagerDialog::toolButtonRemoveClicked);
+
+    HubObjectManager *manager = HubObjectManager::instance();
+    connect(manager, &HubObjectManager::objectOpened, this, &HubObjectManagerDialog::objectOpened);
+    connect(manager, &HubObjectManager::aboutToRemoveObject, this,
+            &HubObjectManagerDialog::aboutToRemoveObject);
+    connect(manager, &HubObjectManager::objectUpdated, this,
+            &HubObjectManagerDialog::objectUpdated);
+}
+
+HubObjectManagerDialog::~HubObjectManagerDialog()
+{
+    delete m_form;
+}
+
+void HubObjectManagerDialog::setCurrentObject(int id)
+{
+    m_projectId = id;
+    fillTree();
+    HubObjectTreeItem *item = itemForObject(HubObjectManager::instance()->object(id));
+    m_form->pTreeWidget->setCurrentItem(item);
+    // The rebuild reports nothing: without a row to select, the pane and Remove follow here.
+    if (!item)
+        treeWidgetCurrentItemChanged(nullptr);
+}
+
+void HubObjectManagerDialog::fillTree()
+{
+    QTreeWidget *tree = m_form->pTreeWidget;
+    const QSignalBlocker blocker(tree);
+    tree->clear();
+    HubObjectManager *manager = HubObjectManager::instance();
+    HubObject *project = manager->object(m_projectId);
+    if (!project || project->typeId() != DBNameSpace::Project)
+        return;
+
+    auto *projectItem = new HubObjectTreeItem(DBNameSpace::Project, m_projectId, tree);
+    projectItem->setText(0, project->name());
+    projectItem->setIcon(0, project->icon());
+    projectItem->setExpanded(true);
+    const auto *projectType =
+        static_cast<const DBProjectType *>(manager->objectType(DBNameSpace::Project));
+    for (DBNameSpace::ObjectType type : projectType->childTypes()) {
+        if (type == DBNameSpace::Body)
+            continue;
+        auto *group = new HubObjectTreeItem(type, -1, projectItem);
+        group->setText(0, manager->typeNames(type, RussianNameSpace::Nominative));
+        group->setIcon(0, manager->icon(type));
+        group->setExpanded(true);
+        for (HubObject *object : manager->objects(type, m_projectId, DBNameSpace::AnyState))
+            addObjectItem(object, group);
+    }
+}
+
+void HubObjectManagerDialog::addObjectItem(HubObject *object, QTreeWidgetItem *group)
+{
+    auto *item = new HubObjectTreeItem(object->typeId(), object->objectId(), group);
+    item->setText(0, object->name());
+    item->setData(0, EditableRole, true);
+    item->setFlags(item->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+    item->setCheckState(0, checkState(object));
+}
+
+HubObjectTreeItem *HubObjectManagerDialog::findItem(int type, const QString &name, int id) const
+{
+    QQueue<QTreeWidgetItem *> queue;
+    if (QTreeWidgetItem *top = m_form->pTreeWidget->topLevelItem(0))
+        queue.enqueue(top);
+    while (!queue.isEmpty()) {
+        QTreeWidgetItem *next = queue.dequeue();
+        auto *item = static_cast<HubObjectTreeItem *>(next);
+        if (item->objectType() == type && item->objectId() == id && item->text(0) == name)
+            return item;
+        for (int i = 0; i < next->childCount(); ++i)
+            queue.enqueue(next->child(i));
+    }
+    return nullptr;
+}
+
+HubObjectTreeItem *HubObjectManagerDialog::itemForObject(HubObject *object) const
+{
+    return object ? findItem(object->typeId(), object->name(), object->objectId()) : nullptr;
+}
+
+HubObjectTreeItem *HubObjectManagerDialog::currentItem() const
+{
+    return static_cast<HubObjectTreeItem *>(m_form->pTreeWidget->currentItem());
+}
+
+void HubObjectManagerDialog::showPane(HubObjectTreeItem *item)
+{
+    HubObject *object = item && item->objectId() >= 0
+        ? HubObjectManager::instance()->object(item->objectId())
+        : nullptr;
+    if (!object) {
+        m_form->pStackedWidget->setCurrentWidget(m_form->pWidgetEmpty);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    if (!HubObjectWidgetController::showObject(object->typeId(), object->objectId(),
+                                               m_form->pStackedWidget))
+        m_form->pStackedWidget->setCurrentWidget(m_form->pWidgetEmpty);
+    QApplication::restoreOverrideCursor();
+}
+
+void HubObjectManagerDialog::treeWidgetCurrentItemChanged(QTreeWidgetItem *current)
+{
+    auto *item = static_cast<HubObjectTreeItem *>(current);
+    m_form->pToolButtonRemove->setEnabled(item && item->objectId() >= 0
+                                          && item->objectType() != DBNameSpace::Project);
+    showPane(item);
+}
+
+void HubObjectManagerDialog::treeWidgetItemChanged(QTreeWidgetItem *changed)
+{
+    // Only object rows have a check box to follow.
+    if (!(changed->flags() & Qt::ItemIsUserCheckable))
+        return;
+    auto *item = static_cast<HubObjectTreeItem *>(changed);
+    HubObjectManager *manager = HubObjectManager::instance();
+    HubObject *object = manager->object(item->objectId());
+    const bool checked = item->checkState(0) == Qt::Checked;
+    if (!object || object->isEnabled() == checked)
+        return;
+    object->setEnabled(checked);
+    if (manager->updateObject(item->objectId()))
+        return;
+    // The store kept the old flag: so do the cached record and the row.
+    object->setEnabled(!checked);
+    const QSignalBlocker blocker(m_form->pTreeWidget);
+    item->setCheckState(0, checkState(object));
+}
+
+void HubObjectManagerDialog::delegateCloseEditor()
+{
+    HubObjectTreeItem *item = currentItem();
+    if (!item || !item->data(0, EditAcceptedRole).toBool())
+        return;
+    {
+        // An editor that later closes without a commit must not rename again.
+        const QSignalBlocker blocker(m_form->pTreeWidget);
+        item->setData(0, EditAcceptedRole, false);
+    }
+    HubObject *object = HubObjectManager::instance()->object(item->objectId());
+    if (!object)
+        return;
+    const int type = item->objectType();
+    const int id = item->objectId();
+    const QString name = item->text(0);
+    if (renameObject(object, name, this))
+        return;
+    // Refused: the row shows the name the object kept. The boxes of the rename may have let
+    // the tree change, so the row is looked up again.
+    if (HubObjectTreeItem *row = findItem(type, name, id)) {
+        const QSignalBlocker blocker(m_form->pTreeWidget);
+        row->setText(0, object->name());
+    }
+}
+
+void HubObjectManagerDialog::actionNewObjectTriggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    m_form->pToolButtonNew->setDefaultAction(action);
+    // The new objects reach the tree when they are opened.
+    addObjects(action->data().toInt(), m_projectId, this);
+}
+
+void HubObjectManagerDialog::toolButtonRemoveClicked()
+{
+    HubObjectTreeItem *item = currentItem();
+    if (item && item->objectId() >= 0 && item->objectType() != DBNameSpace::Project)
+        removeObjectAsk(item->objectId(), this);
+}
+
+void HubObjectManagerDialog::objectOpened(int id)
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    HubObject *object = manager->object(id);
+    if (!object)
+        return;
+    if (object->typeId() == DBNameSpace::Project) {
+        fillTree();
+    } else if (m_projectId >= 0 && object->parentId() == m_projectId && !itemForObject(object)) {
+        // A row of its own once, under the group of its type, while its project is open.
+        HubObject *parent = manager->object(object->parentId());
+        QTreeWidgetItem *group =
+            findItem(object->typeId(),
+                     manager->typeNames(object->typeId(), RussianNameSpace::Nominative), -1);
+        if (parent && parent->typeId() == DBNameSpace::Project && parent->isOpen() && group) {
+            const QSignalBlocker blocker(m_form->pTreeWidget);
+            addObjectItem(object, group);
+        }
+    }
+    m_form->pTreeWidget->setCurrentItem(itemForObject(object));
+}
+
+void HubObjectManagerDialog::aboutToRemoveObject(int id)
+{
+    delete itemForObject(HubObjectManager::instance()->object(id));
+}
+
+void HubObjectManagerDialog::objectUpdated(int id)
+{
+    HubObject *object = HubObjectManager::instance()->object(id);
+    HubObjectTreeItem *item = itemForObject(object);
+    if (!item)
+        return;
+    {
+        const QSignalBlocker blocker(m_form->pTreeWidget);
+        item->setText(0, object->name());
+        if (item->objectType() != DBNameSpace::Project)
+            item->setCheckState(0, checkState(object));
+    }
+    if (item == currentItem())
+        showPane(item);
+}

@@ -1,0 +1,121 @@
+#include "hubobjecttreewidget.h"
+
+#include "hubobjecttreemodel.h"
+
+#include <nulldelegate.h>
+#include <objectname.h>
+#include <uniquetextdelegate.h>
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMultiMap>
+#include <QTreeView>
+
+struct HubObjectTreeWidgetPrivate
+{
+    QTreeView *view = nullptr;
+    HubObjectTreeModel *model = nullptr;
+    // Row id to its name item and extra item.
+    QMultiMap<int, QStandardItem *> items;
+    int lastId = -1;
+
+    // The name item of the row; null for an id that names no row.
+    QStandardItem *nameItem(int id) const
+    {
+        const QList<QStandardItem *> row = items.values(id);
+        for (QStandardItem *item : row) {
+            if (item->column() == 0)
+                return item;
+        }
+        return nullptr;
+    }
+
+    QStandardItem *extraItem(int id) const
+    {
+        const QList<QStandardItem *> row = items.values(id);
+        for (QStandardItem *item : row) {
+            if (item->column() == 1)
+                return item;
+        }
+        return nullptr;
+    }
+};
+
+HubObjectTreeWidget::HubObjectTreeWidget(QWidget *parent)
+    : QWidget(parent)
+    , d(new HubObjectTreeWidgetPrivate)
+{
+    d->view = new QTreeView(this);
+    d->view->header()->setSectionsMovable(false);
+    d->model = new HubObjectTreeModel(0, 2, d->view);
+    d->model->setHorizontalHeaderLabels({ tr("Name"), tr("Extra") });
+    d->view->setModel(d->model);
+    d->view->setItemDelegateForColumn(0, new UniqueTextDelegate(this));
+    d->view->setItemDelegateForColumn(1, new NullDelegate(this));
+    d->view->setColumnWidth(0, 200);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(d->view);
+    setLayout(layout);
+}
+
+HubObjectTreeWidget::~HubObjectTreeWidget() = default;
+
+int HubObjectTreeWidget::addItem(const HubObjectTreeItemData &data, int parentId)
+{
+    const int id = ++d->lastId;
+    auto *name = new QStandardItem(data.icon, data.name);
+    name->setCheckable(true);
+    name->setCheckState(Qt::Checked);
+    name->setEditable(data.editable);
+    if (data.editable)
+        name->setData(true, EditableRole);
+    auto *extra = new QStandardItem(data.extra);
+    QStandardItem *parent = parentId < 0 ? d->model->invisibleRootItem() : d->nameItem(parentId);
+    if (!parent)
+        parent = d->model->invisibleRootItem();
+    parent->appendRow({ name, extra });
+    d->items.insert(id, extra);
+    d->items.insert(id, name);
+    d->view->expand(name->index());
+    return id;
+}
+
+int HubObjectTreeWidget::addItem(const QString &name, const QIcon &icon, int checkState,
+                                 const QString &extra, bool editable, int parentId)
+{
+    HubObjectTreeItemData data;
+    data.name = name;
+    data.icon = icon;
+    data.checkState = checkState;
+    data.extra = extra;
+    data.editable = editable;
+    return addItem(data, parentId);
+}
+
+HubObjectTreeItemData HubObjectTreeWidget::itemData(int id) const
+{
+    HubObjectTreeItemData data;
+    const QStandardItem *name = d->nameItem(id);
+    const QStandardItem *extra = d->extraItem(id);
+    if (!name || !extra)
+        return data;
+    data.name = name->text();
+    data.icon = name->icon();
+    data.checkState = name->checkState();
+    data.extra = extra->text();
+    data.editable = true;
+    return data;
+}
+
+void HubObjectTreeWidget::setExtraVisible(bool visible)
+{
+    d->view->header()->setSectionHidden(1, !visible);
+}
+
+void HubObjectTreeWidget::clear()
+{
+    // The model deletes the items: their ids must not reach them any more.
+    d->items.clear();
+    d->model->setRowCount(0);
+}

@@ -1,0 +1,36 @@
+#ifndef HUBPROJECTMANAGERDIALOG_H
+#define HUBPROJECTMANAGERDIALOG_H
+
+#include <QDialog>
+
+class Ui_HubProjectManagerDialog;
+
+// Lists the store's projects with their grouping keys; creates, renames in place and removes
+// projects, and names the one to open. It opens nothing itself.
+class HubProjectManagerDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit HubProjectManagerDialog(QWidget *parent = nullptr);
+    ~HubProjectManagerDialog() override;
+
+signals:
+    void openProject(int id);
+
+private slots:
+    void delegateCloseEditor();
+    void tableWidgetItemSelectionChanged();
+    void pushButtonOpenClicked();
+    void pushButtonRemoveClicked();
+
+private:
+    void fillTable();
+    // The project id of a row; item types are 1000 + id.
+    int projectId(int row) const;
+    // Closes the current project's databases before the project goes.
+    static void closeDatabasesOf(int id);
+
+    Ui_HubProjectManagerDialog *m_form;
+};
+
+#endif // HUBPROJECTMANAGERDIALOG_H

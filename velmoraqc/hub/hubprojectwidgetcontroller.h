@@ -1,0 +1,26 @@
+#ifndef HUBPROJECTWIDGETCONTROLLER_H
+#define HUBPROJECTWIDGETCONTROLLER_H
+
+#include "hubobjectwidgetcontroller.h"
+
+struct HubProjectWidgetControllerPrivate;
+
+// The project pane: the project's information and the grouping key words of the open
+// attributes database.
+class HubProjectWidgetController : public HubObjectWidgetController
+{
+    Q_OBJECT
+public:
+    explicit HubProjectWidgetController(QObject *parent);
+    ~HubProjectWidgetController() override;
+
+    void show(int id, QStackedWidget *stack) override;
+
+private:
+    // The key-word section that follows the project's information.
+    QString keyWordsInfo() const;
+
+    HubProjectWidgetControllerPrivate *d;
+};
+
+#endif // HUBPROJECTWIDGETCONTROLLER_H

@@ -1,0 +1,72 @@
+#include "sswindowdependencies.h"
+
+#include <amplitudesratioparameters.h>
+#include <qualitycoefficientparameters.h>
+#include <windowsparameters.h>
+
+namespace {
+
+// Removes the first occurrence of the id from the record's list; whether it was there.
+bool dropFromWindows(AttributeWordParameters *word, int windowId)
+{
+    auto *windows = dynamic_cast<WindowsParameters *>(word);
+    QList<int> ids = windows->windowIds();
+    if (!ids.removeOne(windowId))
+        return false;
+    windows->setWindowIds(ids);
+    return true;
+}
+
+bool dropFromRatio(AttributeWordParameters *word, int windowId)
+{
+    auto *ratio = dynamic_cast<AmplitudesRatioParameters *>(word);
+    QList<int> first = ratio->windowIds1();
+    QList<int> second = ratio->windowIds2();
+    const bool inFirst = first.removeOne(windowId);
+    const bool inSecond = second.removeOne(windowId);
+    if (inFirst)
+        ratio->setWindowIds1(first);
+    if (inSecond)
+        ratio->setWindowIds2(second);
+    return inFirst || inSecond;
+}
+
+bool usesWindow(AttributeWordParameters *word, int windowId)
+{
+    switch (word->type()) {
+    case AttributesNameSpace::WindowsKind:
+    case AttributesNameSpace::AmplitudeKind:
+    case AttributesNameSpace::SpectrumKind:
+    case AttributesNameSpace::SignalNoiseKind:
+        return dropFromWindows(word, windowId);
+    case AttributesNameSpace::AmplitudesRatioKind:
+        return dropFromRatio(word, windowId);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QStringList SSWindowDependencies::removeWindow(const AttributesParameters &parameters, int windowId)
+{
+    QStringList names;
+    for (AttributeWordParameters *word : parameters) {
+        if (usesWindow(word, windowId))
+            names.append(word->name());
+    }
+    for (AttributeWordParameters *word : parameters) {
+        if (word->type() != AttributesNameSpace::QualityCoefficientKind)
+            continue;
+        const auto *quality = dynamic_cast<const QualityCoefficientParameters *>(word);
+        if (names.contains(quality->signalNoiseName())
+            || names.contains(quality->spectrumWidthName())
+            || names.contains(quality->dominantFrequencyName()))
+            names.append(word->name());
+    }
+    if (names.contains(AttributesNameSpace::toString(AttributesNameSpace::ZeroTracesAttribute))
+        || names.contains(AttributesNameSpace::toString(AttributesNameSpace::NoiseTracesAttribute)))
+        names.append(AttributesNameSpace::toString(
+            AttributesNameSpace::TechnicalQualityCoefficientAttribute));
+    return names;
+}
