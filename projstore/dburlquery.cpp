@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 namespace {
@@ -117,8 +118,9 @@ QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
 
 namespace {
 
-// Records read a dozen items of one URL in a row, and both ends read a request and its reply
-// by turns: the last two URLs are decoded once each, not once per item.
+// Records read a dozen items of one URL in a row, both ends read a request and its reply by
+// turns, and a reply is read first by the network thread, then by the caller's: the last two
+// URLs of all threads are decoded once each, not once per item.
 struct ParsedQuery
 {
     QString text;
@@ -126,39 +128,49 @@ struct ParsedQuery
     bool valid = false;
 };
 
-const ParsedQuery &parsed(const QUrl &url)
+QMutex parsedMutex;
+ParsedQuery parsedQueries[2];
+int latestParsed = 0;
+
+// Calls the reader with the decoded items of the URL, under the cache's lock.
+template<typename Reader> auto withParsed(const QUrl &url, Reader reader)
 {
-    thread_local ParsedQuery cache[2];
-    thread_local int latest = 0;
     const QString text = url.query(QUrl::FullyEncoded);
-    for (int i : { latest, 1 - latest }) {
-        if (cache[i].valid && cache[i].text == text) {
-            latest = i;
-            return cache[i];
+    QMutexLocker locker(&parsedMutex);
+    for (int i : { latestParsed, 1 - latestParsed }) {
+        if (parsedQueries[i].valid && parsedQueries[i].text == text) {
+            latestParsed = i;
+            return reader(parsedQueries[i].firstValues);
         }
     }
-    latest = 1 - latest;
-    ParsedQuery &entry = cache[latest];
-    entry.text = text;
-    entry.firstValues.clear();
+    // Decoding runs outside the lock; another thread may fill the other entry meanwhile.
+    locker.unlock();
+    QHash<QString, QString> values;
     for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
-        if (!entry.firstValues.contains(item.first))
-            entry.firstValues.insert(item.first, item.second);
+        if (!values.contains(item.first))
+            values.insert(item.first, item.second);
     }
+    locker.relock();
+    latestParsed = 1 - latestParsed;
+    ParsedQuery &entry = parsedQueries[latestParsed];
+    entry.text = text;
+    entry.firstValues = values;
     entry.valid = true;
-    return entry;
+    return reader(values);
 }
 
 } // namespace
 
 bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
 {
-    return parsed(url).firstValues.contains(key);
+    return withParsed(
+        url, [&key](const QHash<QString, QString> &values) { return values.contains(key); });
 }
 
 QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
 {
-    return parsed(url).firstValues.value(key);
+    return withParsed(url,
+                      [&key](const QHash<QString, QString> &values) { return values.value(key); });
 }
 
 QString DBUrlQuery::toString(const QUrl &url)
