@@ -70,15 +70,16 @@ double mean(const float *x, int n)
 }
 
 // The sums of K series of n samples, each in double and in sample order. The series go side
-// by side, so the K chains of additions overlap instead of waiting on each other.
-template<int K> std::array<double, K> sums(const std::array<const float *, K> &x, int n)
+// by side, so the K chains of additions overlap instead of waiting on each other. The sums come
+// back through a reference: returned by value, GCC keeps the running pair in memory.
+template<int K> void sums(const std::array<const float *, K> &x, int n, std::array<double, K> &out)
 {
     std::array<double, K> sum {};
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k)
             sum[k] += x[k][i];
     }
-    return sum;
+    out = sum;
 }
 
 // Removes the mean of each of K series of n samples into out, whose storage is kept for the next
@@ -87,7 +88,8 @@ template<int K>
 void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
             std::array<double, K> &energy)
 {
-    const std::array<double, K> sum = sums<K>(x, n);
+    std::array<double, K> sum;
+    sums<K>(x, n, sum);
     std::array<double, K> mean;
     std::array<float *, K> centred;
     for (int k = 0; k < K; ++k) {
@@ -282,7 +284,8 @@ void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n
         spectrumInto(x2, n2, s2);
         return;
     }
-    const std::array<double, 2> sum = sums<2>({ x1, x2 }, n1);
+    std::array<double, 2> sum;
+    sums<2>({ x1, x2 }, n1, sum);
     transformInto(x1, n1, float(sum[0] / n1), s1);
     transformInto(x2, n2, float(sum[1] / n2), s2);
 }
