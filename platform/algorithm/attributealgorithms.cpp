@@ -70,15 +70,16 @@ double mean(const float *x, int n)
 }
 
 // The sums of K series of n samples, each in double and in sample order. The series go side
-// by side, so the K chains of additions overlap instead of waiting on each other.
-template<int K> std::array<double, K> sums(const std::array<const float *, K> &x, int n)
+// by side, so the K chains of additions overlap instead of waiting on each other. The sums come
+// back through a reference: returned by value, GCC keeps the running pair in memory.
+template<int K> void sums(const std::array<const float *, K> &x, int n, std::array<double, K> &out)
 {
     std::array<double, K> sum {};
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k)
             sum[k] += x[k][i];
     }
-    return sum;
+    out = sum;
 }
 
 // Removes the mean of each of K series of n samples into out, whose storage is kept for the next
@@ -87,7 +88,8 @@ template<int K>
 void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
             std::array<double, K> &energy)
 {
-    const std::array<double, K> sum = sums<K>(x, n);
+    std::array<double, K> sum;
+    sums<K>(x, n, sum);
     std::array<double, K> mean;
     std::array<float *, K> centred;
     for (int k = 0; k < K; ++k) {
@@ -128,32 +130,66 @@ Scratch &scratch(int slot, int n)
     return s;
 }
 
-// sum(a[i] * b[i + lag]) over the indexes where both exist. Four partial sums keep the
-// multiply-adds independent.
-double correlationAt(const std::vector<float> &a, const std::vector<float> &b, int lag)
+// One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist, in steps of
+// four samples into four partial sums (independent multiply-adds), then the rest.
+class LagSum
 {
-    const int na = int(a.size()), nb = int(b.size());
-    const int first = std::max(0, -lag), last = std::min(na, nb - lag);
-    const float *x = a.data(), *y = b.data() + lag;
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    int i = first;
-    for (; i + 3 < last; i += 4) {
-        s0 += double(x[i] * y[i]);
-        s1 += double(x[i + 1] * y[i + 1]);
-        s2 += double(x[i + 2] * y[i + 2]);
-        s3 += double(x[i + 3] * y[i + 3]);
+public:
+    LagSum(const std::vector<float> &a, const std::vector<float> &b, int lag)
+        : m_x(a.data())
+        , m_y(b.data() + lag)
+        , m_i(std::max(0, -lag))
+        , m_last(std::min(int(a.size()), int(b.size()) - lag))
+    { }
+
+    bool canStep() const { return m_i + 3 < m_last; }
+    void step()
+    {
+        m_s0 += double(m_x[m_i] * m_y[m_i]);
+        m_s1 += double(m_x[m_i + 1] * m_y[m_i + 1]);
+        m_s2 += double(m_x[m_i + 2] * m_y[m_i + 2]);
+        m_s3 += double(m_x[m_i + 3] * m_y[m_i + 3]);
+        m_i += 4;
     }
-    for (; i < last; ++i)
-        s0 += double(x[i] * y[i]);
-    return (s0 + s1) + (s2 + s3);
-}
+    double finish()
+    {
+        for (; m_i < m_last; ++m_i)
+            m_s0 += double(m_x[m_i] * m_y[m_i]);
+        return (m_s0 + m_s1) + (m_s2 + m_s3);
+    }
+
+private:
+    const float *m_x, *m_y;
+    int m_i, m_last;
+    double m_s0 = 0, m_s1 = 0, m_s2 = 0, m_s3 = 0;
+};
 
 double maximumCorrelationDirect(const std::vector<float> &a, const std::vector<float> &b,
                                 int maxLag)
 {
     double best = -1e300;
-    for (int lag = -maxLag; lag <= maxLag; ++lag)
-        best = std::max(best, correlationAt(a, b, lag));
+    // Two lags at a time: each adds its own products in its own order, but the two sets of
+    // additions overlap instead of waiting on each other.
+    int lag = -maxLag;
+    for (; lag < maxLag; lag += 2) {
+        LagSum first(a, b, lag), second(a, b, lag + 1);
+        while (first.canStep() && second.canStep()) {
+            first.step();
+            second.step();
+        }
+        while (first.canStep())
+            first.step();
+        while (second.canStep())
+            second.step();
+        best = std::max(best, first.finish());
+        best = std::max(best, second.finish());
+    }
+    if (lag == maxLag) {
+        LagSum last(a, b, lag);
+        while (last.canStep())
+            last.step();
+        best = std::max(best, last.finish());
+    }
     return best;
 }
 
@@ -282,7 +318,8 @@ void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n
         spectrumInto(x2, n2, s2);
         return;
     }
-    const std::array<double, 2> sum = sums<2>({ x1, x2 }, n1);
+    std::array<double, 2> sum;
+    sums<2>({ x1, x2 }, n1, sum);
     transformInto(x1, n1, float(sum[0] / n1), s1);
     transformInto(x2, n2, float(sum[1] / n2), s2);
 }
