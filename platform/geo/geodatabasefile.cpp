@@ -245,7 +245,7 @@ QSqlDatabase *GeoDatabaseFile::database() const
 bool GeoDatabaseFile::beginTransaction()
 {
     std::shared_ptr<GeoConnections> connections = d->current();
-    int *depth = connections ? connections->transactionDepth() : nullptr;
+    std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
     if (!depth)
         return fail(QStringLiteral("The file is not open"));
     if (*depth == 0) {
@@ -261,7 +261,7 @@ bool GeoDatabaseFile::beginTransaction()
 bool GeoDatabaseFile::endTransaction()
 {
     std::shared_ptr<GeoConnections> connections = d->current();
-    int *depth = connections ? connections->transactionDepth() : nullptr;
+    std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
     if (!depth || *depth == 0)
         return fail(QStringLiteral("No transaction to end"));
     if (--*depth > 0)

@@ -1721,8 +1721,6 @@ int SSAttributesManager::columnCoding(const QString &column) const
     return 0;
 }
 
-// Overwrites the record's columns of the data in the database and in its dataset's attribute
-// file. The in-place row refresh of the spreadsheet (updateRow) belongs to the attributes table.
 // The row ids of a record (several only when its keys were inserted more than once), in key
 // order, the file offset of the first and, with a flag column, the first one's flag.
 bool SSAttributesManager::findRecord(int objectId, const SSKeysData &keys,
@@ -1755,6 +1753,8 @@ bool SSAttributesManager::findRecord(int objectId, const SSKeysData &keys,
     return error->isEmpty();
 }
 
+// Overwrites the record's columns of the data in the database and in its dataset's attribute
+// file. The in-place row refresh of the spreadsheet (updateRow) belongs to the attributes table.
 bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
                                       const AttributesData &data, bool updateRow)
 {
