@@ -82,14 +82,14 @@ void DBBinningGrid::fill(DBObject *other)
     }
 }
 
-void DBBinningGrid::writeToUrl(QUrl &url) const
+void DBBinningGrid::writeItems(DBUrlQuery::Writer &writer) const
 {
-    DBObject::writeToUrl(url);
-    DBUrlQuery::addItem(url, QStringLiteral("rowCount"), m_rowCount);
-    DBUrlQuery::addItem(url, QStringLiteral("columnCount"), m_columnCount);
-    DBUrlQuery::addItem(url, QStringLiteral("cellSize"), packSizeF(m_cellSize));
-    DBUrlQuery::addItem(url, QStringLiteral("bindingPoint"), packPointF(m_bindingPoint));
-    DBUrlQuery::addItem(url, QStringLiteral("rotationAngle"), m_rotationAngle);
+    DBObject::writeItems(writer);
+    writer.add(QStringLiteral("rowCount"), m_rowCount);
+    writer.add(QStringLiteral("columnCount"), m_columnCount);
+    writer.add(QStringLiteral("cellSize"), packSizeF(m_cellSize));
+    writer.add(QStringLiteral("bindingPoint"), packPointF(m_bindingPoint));
+    writer.add(QStringLiteral("rotationAngle"), m_rotationAngle);
 }
 
 void DBBinningGrid::readFromUrl(const QUrl &url)

@@ -17,6 +17,25 @@ class PROJSTORE_EXPORT DBUrlQuery
 public:
     using Item = QPair<QString, QString>;
 
+    // Gathers items and puts them into the URL at once when it goes out of scope: a URL takes
+    // a text at a cost that grows with its length, and a record writes a dozen items.
+    class PROJSTORE_EXPORT Writer
+    {
+    public:
+        explicit Writer(QUrl &url);
+        ~Writer();
+        Writer(const Writer &) = delete;
+        Writer &operator=(const Writer &) = delete;
+
+        void add(const QString &key, const QString &value);
+        void add(const QString &key, const QVariant &value);
+        void add(const QString &key, const char *value);
+
+    private:
+        QUrl &m_url;
+        QString m_query;
+    };
+
     static void addItem(QUrl &url, const QString &key, const QString &value);
     // The text of a value as QVariant gives it (numbers, "true"/"false"); times as ISO text.
     static void addItem(QUrl &url, const QString &key, const QVariant &value);

@@ -69,18 +69,25 @@ double mean(const float *x, int n)
     return sum / n;
 }
 
-// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
-// call, and gives each one's energy. The series go side by side: each sum still adds its own
-// samples in order, but the K chains of additions overlap instead of waiting on each other.
-template<int K>
-void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
-            std::array<double, K> &energy)
+// The sums of K series of n samples, each in double and in sample order. The series go side
+// by side, so the K chains of additions overlap instead of waiting on each other.
+template<int K> std::array<double, K> sums(const std::array<const float *, K> &x, int n)
 {
     std::array<double, K> sum {};
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k)
             sum[k] += x[k][i];
     }
+    return sum;
+}
+
+// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
+// call, and gives each one's energy, the series side by side as in sums().
+template<int K>
+void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
+            std::array<double, K> &energy)
+{
+    const std::array<double, K> sum = sums<K>(x, n);
     std::array<double, K> mean;
     std::array<float *, K> centred;
     for (int k = 0; k < K; ++k) {
@@ -180,6 +187,24 @@ double maximumCorrelationFft(const std::vector<float> &a, const std::vector<floa
     return best;
 }
 
+// The amplitude spectrum of the n samples x less their mean m into s (spectrumInto).
+void transformInto(const float *x, int n, float m, float *s)
+{
+    const int nfft = FftHelper::nextPowerOfTwo(2 * n);
+    double weights = 0;
+    const std::vector<float> &taper = taperWeights(n, &weights);
+    Scratch &buffers = scratch(0, nfft);
+    float *in = buffers.real.get();
+    fftwf_complex *out = buffers.complex.get();
+    for (int i = 0; i < n; ++i)
+        in[i] = (x[i] - m) * taper[size_t(i)];
+    std::fill(in + n, in + nfft, 0.0f);
+    FftHelper::instance()->forward(nfft, in, out);
+    const float scale = float(2.0 / weights);
+    for (int k = 0; k < nfft / 2; ++k)
+        s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
+}
+
 // Linear crossing of the threshold between points k0 and k1 (values on both sides of it).
 double crossing(const float *s, int k0, int k1, double threshold)
 {
@@ -247,20 +272,19 @@ void spectrumInto(const float *x, int n, float *s)
 {
     if (n <= 0 || !x)
         return;
-    const int nfft = FftHelper::nextPowerOfTwo(2 * n);
-    double weights = 0;
-    const std::vector<float> &taper = taperWeights(n, &weights);
-    const float m = float(mean(x, n));
-    Scratch &buffers = scratch(0, nfft);
-    float *in = buffers.real.get();
-    fftwf_complex *out = buffers.complex.get();
-    for (int i = 0; i < n; ++i)
-        in[i] = (x[i] - m) * taper[size_t(i)];
-    std::fill(in + n, in + nfft, 0.0f);
-    FftHelper::instance()->forward(nfft, in, out);
-    const float scale = float(2.0 / weights);
-    for (int k = 0; k < nfft / 2; ++k)
-        s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
+    transformInto(x, n, float(mean(x, n)), s);
+}
+
+void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n2, float *s2)
+{
+    if (n1 != n2 || n1 <= 0 || !x1 || !x2) {
+        spectrumInto(x1, n1, s1);
+        spectrumInto(x2, n2, s2);
+        return;
+    }
+    const std::array<double, 2> sum = sums<2>({ x1, x2 }, n1);
+    transformInto(x1, n1, float(sum[0] / n1), s1);
+    transformInto(x2, n2, float(sum[1] / n2), s2);
 }
 
 void smoothSpectrum(const float *in, int N, float *out, int p)
@@ -349,10 +373,17 @@ bool isDeadSignal(const float *x, int n)
 
 bool isNoiseSignal(const float *x, int end, float factor, float ratio)
 {
-    if (end <= 0 || !(factor > 0))
+    if (end <= 0)
         return false;
     double sum = 0;
     for (int i = 0; i < end; ++i)
         sum += double(x[i]) * x[i];
-    return std::sqrt(sum / end) * factor > ratio;
+    return isNoiseEnergy(sum, end, factor, ratio);
+}
+
+bool isNoiseEnergy(double squares, int end, float factor, float ratio)
+{
+    if (end <= 0 || !(factor > 0))
+        return false;
+    return std::sqrt(squares / end) * factor > ratio;
 }

@@ -1,10 +1,16 @@
 // Starts the program's start-up against a server of its own and saves the sign-in dialog and the
-// main window as PNG files into the folder given as the only argument. Run it under xvfb-run.
+// main window with a project open as PNG files into the folder given as the only argument. Run
+// it under xvfb-run, with a window manager for the title bars.
 #include "dbserverfixture.h"
 #include "entryfixture.h"
 
+#include <datasetnamespace.h>
 #include <dbnetworkclient.h>
+#include <dbproject.h>
+#include <hubobject.h>
+#include <hubobjectmanager.h>
 #include <signindialog.h>
+#include <ssattributesmanager.h>
 #include <ssstartup.h>
 #include <sstable.h>
 
@@ -12,6 +18,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -25,6 +33,28 @@ void grabScreen(const QString &file)
 {
     QApplication::primaryScreen()->grabWindow(0).save(file);
     std::printf("%s\n", qPrintable(file));
+}
+
+// A project with its attributes database, opened in the window.
+void openProject(SSTable *window)
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    HubObject *project = manager->createObject(DBNameSpace::Project, QStringLiteral("North"), -1);
+    QDir().mkpath(project->internalPath());
+    SSKeysFormat keys;
+    keys << AttributeWord::fromHeaderWord(DatasetNameSpace::FieldRecordWord);
+    SSAttributesManager::writeKeysFormat(
+        static_cast<const DBProject *>(project->dbObject())->attributesFileName(), keys);
+    window->setGeometry(150, 150, 640, 420);
+    window->openProject(project->objectId());
+    window->updateTitle();
+    std::printf("title: %s\n", qPrintable(window->windowTitle()));
+}
+
+void dropProjectMenu(SSTable *window)
+{
+    QMenu *menu = window->menuBar()->actions().first()->menu();
+    menu->popup(window->menuBar()->mapToGlobal(QPoint(0, window->menuBar()->height())));
 }
 
 } // namespace
@@ -67,10 +97,16 @@ int main(int argc, char **argv)
             });
         } else if (SSTable::exists() && SSTable::instance()->isVisible() && !shown) {
             shown = true;
+            openProject(SSTable::instance());
             QTimer::singleShot(1000, [] {
                 grabScreen(QStringLiteral("mainwindow.png"));
                 SSTable::instance()->grab().save(QStringLiteral("mainwindow-window.png"));
-                SSTable::instance()->close();
+                dropProjectMenu(SSTable::instance());
+                QTimer::singleShot(500, [] {
+                    grabScreen(QStringLiteral("mainwindow-menu.png"));
+                    QApplication::activePopupWidget()->close();
+                    SSTable::instance()->close();
+                });
             });
         }
     });

@@ -17,9 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopedPointer>
 #include <QSettings>
+#include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -542,6 +546,115 @@ TEST_F(Projects, RecentEntriesSwitchProjectsAndFolders)
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(manager()->isOpen());
     EXPECT_EQ(manager()->currentProjectId(), -1);
+}
+
+TEST_F(Projects, ProjectCommandsFollowTheOpenProject)
+{
+    project({ "a.sgy" });
+    SSTable *window = SSTable::instance();
+    QMenu *add = menu("Add");
+    ASSERT_TRUE(add);
+    auto *button = window->findChild<QToolButton *>("AddObjectToolButton");
+    ASSERT_TRUE(button);
+    const auto states = [&] {
+        return QList<bool>(
+            { add->isEnabled(), button->isEnabled(), action("Objects Managing...")->isEnabled() });
+    };
+    EXPECT_EQ(states(), QList<bool>({ false, false, false }));
+    window->openProject(projectId);
+    EXPECT_EQ(states(), QList<bool>({ true, true, true }));
+    window->closeProject(projectId);
+    EXPECT_EQ(states(), QList<bool>({ false, false, false }));
+    EXPECT_FALSE(action("Export Project...")->isEnabled());
+    EXPECT_FALSE(action("Import Project...")->isEnabled());
+}
+
+TEST_F(Projects, TheAddButtonRepeatsTheLastKindAdded)
+{
+    projectId = createProject("P");
+    SSTable *window = SSTable::instance();
+    window->openProject(projectId);
+    auto *button = window->findChild<QToolButton *>("AddObjectToolButton");
+    EXPECT_EQ(button->defaultAction(), action("2D Line..."));
+    QString title;
+    QTimer::singleShot(50, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        title = dialog->windowTitle();
+        dialog->close();
+    });
+    action("SPS...")->trigger();
+    EXPECT_EQ(button->defaultAction(), action("SPS..."));
+    EXPECT_EQ(title,
+              QString("Add %1 for %2 'P'")
+                  .arg(manager()->typeNames(DBNameSpace::Sps, RussianNameSpace::Genitive),
+                       manager()->typeName(DBNameSpace::Project, RussianNameSpace::Genitive, 1)));
+
+    // The open Add menu shows the plain icons, the closed one those with a plus sign.
+    const qint64 plus = action("SPS...")->icon().cacheKey();
+    menu("Add")->aboutToShow();
+    EXPECT_NE(action("SPS...")->icon().cacheKey(), plus);
+}
+
+TEST_F(Projects, ProjectsManagingOpensTheChosenProjectAlone)
+{
+    const QList<int> first = project({ "a.sgy" }, "one", "First");
+    const int firstId = projectId;
+    const QList<int> second = project({ "b.sgy" }, "two", "Second");
+    const int secondId = projectId;
+    SSTable *window = SSTable::instance();
+    window->openProject(firstId);
+    QString title;
+    QTimer::singleShot(50, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        title = dialog->windowTitle();
+        auto *table = dialog->findChild<QTableWidget *>("pTableWidget");
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->item(row, 0)->text() == "Second")
+                table->setCurrentCell(row, 0);
+        }
+        dialog->findChild<QPushButton *>("pPushButtonOpen")->click();
+    });
+    action("Projects Managing...")->trigger();
+    EXPECT_EQ(title, "Projects Managing");
+    EXPECT_EQ(manager()->currentProjectId(), secondId);
+    EXPECT_FALSE(isOpen(first[0]));
+    EXPECT_TRUE(isOpen(second[0]));
+    EXPECT_EQ(window->windowTitle(),
+              QString("Project 'Second' - Database Path '%1' - Velmora QC")
+                  .arg(manager()->databasePath()));
+}
+
+TEST_F(Projects, ObjectsManagingShowsTheOpenProject)
+{
+    projectId = createProject("P");
+    SSTable *window = SSTable::instance();
+    bool shown = false;
+    QString title;
+    const auto answer = [&] {
+        QTimer::singleShot(50, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            shown = dialog;
+            if (dialog) {
+                title = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+    };
+    // Nothing open: nothing shown (the action is off, the slot refuses too).
+    answer();
+    window->objectsManagingTriggered();
+    QTest::qWait(100);
+    EXPECT_FALSE(shown);
+
+    window->openProject(projectId);
+    answer();
+    action("Objects Managing...")->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title,
+              QString("Objects Managing of %1 'P'")
+                  .arg(manager()->typeName(DBNameSpace::Project, RussianNameSpace::Genitive, 1)));
 }
 
 } // namespace

@@ -2,18 +2,29 @@
 #include "entryfixture.h"
 
 #include <dbnetworkclient.h>
+#include <hubcreateprojectdialog.h>
+#include <hubimportdatasetsdialog.h>
+#include <hubobject.h>
 #include <hubobjectmanager.h>
+#include <selectfileswidget.h>
 #include <signindialog.h>
+#include <ssattributesmanager.h>
+#include <ssrecentprojects.h>
 #include <ssstartup.h>
 #include <sstable.h>
+#include <tracefixtures.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QTimer>
 #include <QTranslator>
@@ -260,6 +271,105 @@ TEST_F(StartupRun, LanguageThreeLeavesNoActionCheckedAndIsWrittenAsZero)
     EXPECT_EQ(language, 0);
     EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
     EXPECT_EQ(programSetting(QStringLiteral("Language")).toInt(), 0);
+}
+
+// Calls the action once, when a modal dialog of the class is up.
+template<typename Dialog> void whenModal(const std::function<void(Dialog *)> &action)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+QAction *windowAction(const QString &text)
+{
+    for (QAction *action : SSTable::instance()->findChildren<QAction *>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+bool processUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A new user's road: sign in, the first folder, a project made in its dialog, a SEG-Y file
+// imported into it, the project closed and opened again from the recent list, the program ended.
+TEST_F(StartupRun, NewProjectWithAnImportedFileOpensAgainAfterClosing)
+{
+    TraceFixtures::SegyFixture segy;
+    segy.formatCode = 5;
+    segy.sampleCount = 8;
+    for (int shot = 1; shot <= 3; ++shot) {
+        for (int channel = 1; channel <= 4; ++channel) {
+            TraceFixtures::SegyTrace trace;
+            trace.words4 = { { 8, shot },          { 12, channel }, { 72, 1000 * shot },
+                             { 80, 10 * channel }, { 180, shot },   { 184, channel } };
+            trace.words2 = { { 70, 1 } };
+            trace.samples = QVector<double>(8, channel);
+            segy.traces.append(trace);
+        }
+    }
+    const QString segyFile = m_home.filePath(QStringLiteral("field/shots.sgy"));
+    QDir().mkpath(QFileInfo(segyFile).absolutePath());
+    ASSERT_TRUE(segy.write(segyFile));
+
+    QString createdTitle;
+    int records = -1;
+    bool reopened = false;
+    const int code = run(&acceptWithServerAccount, [&](SSTable *window) {
+        HubObjectManager *manager = HubObjectManager::instance();
+        whenModal<HubCreateProjectDialog>([](HubCreateProjectDialog *dialog) {
+            dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditName"))
+                ->setText(QStringLiteral("North"));
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        windowAction(QStringLiteral("New Project..."))->trigger();
+        createdTitle = window->windowTitle();
+
+        whenModal<HubImportDatasetsDialog>([&](HubImportDatasetsDialog *dialog) {
+            dialog->findChild<SelectFilesWidget *>(QStringLiteral("pWidgetFiles"))
+                ->addFiles({ segyFile });
+            auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("pPushButtonCancel"));
+            dialog->findChild<QPushButton *>(QStringLiteral("pPushButtonImport"))->click();
+            EXPECT_TRUE(processUntil([cancel] { return cancel->text() == "Close"; }));
+            cancel->click();
+        });
+        windowAction(QStringLiteral("3D Survey..."))->trigger();
+
+        const int project = manager->currentProjectId();
+        window->closeProject(project);
+        window->projectMenuShown();
+        for (QMenu *menu : window->findChildren<QMenu *>())
+            if (menu->title() == QStringLiteral("Recent Projects"))
+                menu->actions().first()->trigger();
+        reopened = manager->currentProjectId() == project;
+        HubObject *dataset = manager->object(DBNameSpace::Survey, QStringLiteral("shots"), project);
+        reopened = reopened && dataset && dataset->isOpen();
+        records = SSAttributesManager::instance(QString())->recordCount(false);
+        window->close();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(createdTitle,
+              QStringLiteral("Project 'North' - Database Path '%1' - Velmora QC").arg(homeData()));
+    EXPECT_TRUE(reopened);
+    EXPECT_EQ(records, 3);
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+    const QScopedPointer<QSettings> settings(SSStartup::programSettings());
+    EXPECT_EQ(settings->value(QStringLiteral("SpreadSheet/RecentProjects")).toStringList(),
+              QStringList(SSRecentProjects::key(homeData(), QStringLiteral("North"))));
 }
 
 } // namespace

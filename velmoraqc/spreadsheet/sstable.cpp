@@ -15,8 +15,11 @@
 #include <helpprocess.h>
 #include <hubdbpathdialog.h>
 #include <hubobject.h>
+#include <hubobjectcreation.h>
 #include <hubobjectmanager.h>
+#include <hubobjectmanagerdialog.h>
 #include <hubobjectoperations.h>
+#include <hubprojectmanagerdialog.h>
 #include <hubremapsdialog.h>
 #include <mvgeometryattributesmanager.h>
 #include <prompter.h>
@@ -38,11 +41,18 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 struct SSTablePrivate
 {
+    QAction *pActionNew = nullptr;
     QAction *pActionOpen = nullptr;
+    QAction *pActionProjectsManaging = nullptr;
+    QAction *pActionAddLine = nullptr;
+    QAction *pActionAddSurvey = nullptr;
+    QAction *pActionAddSps = nullptr;
+    QAction *pActionObjectsManaging = nullptr;
     QAction *pActionRemaps = nullptr;
     QAction *pActionDatabasePath = nullptr;
     QAction *pActionExportProject = nullptr;
@@ -57,17 +67,22 @@ struct SSTablePrivate
     QAction *pActionAbout = nullptr;
     QActionGroup *pLanguageGroup = nullptr;
 
+    QMenu *pMenuAdd = nullptr;
     QMenu *pMenuTemplates = nullptr;
     QMenu *pMenuRecent = nullptr;
     QMenu *pMenuToolBars = nullptr;
     QMenu *pMenuLanguage = nullptr;
     QToolBar *pToolBarProject = nullptr;
+    QToolButton *pToolButtonAdd = nullptr;
+    QAction *pToolButtonAddAction = nullptr;
+    HubObjectManagerDialog *pObjectManagerDialog = nullptr;
 
     StatusBar *pStatusBar = nullptr;
     QWidget *pCentralWidget = nullptr;
 
     // Enabled exactly while a project is open.
     QList<QAction *> projectActions;
+    QList<QWidget *> projectWidgets;
 
     SSRecentProjects recent;
     // Project id -> name, so that a renamed project's recent entry is found by its old name.
@@ -273,6 +288,7 @@ void SSTable::init()
     createToolBars();
     createCentralWidget();
     createStatusBar();
+    createModuleWindows();
     readProjectNames();
     createConnections();
     restoreWindowState();
@@ -281,12 +297,29 @@ void SSTable::init()
 
 void SSTable::createActions()
 {
+    d->pActionNew = createAction(this, tr("New Project..."), tr("Create New Project"),
+                                 QKeySequence(tr("Ctrl+N")));
+    d->pActionNew->setIcon(QIcon(QStringLiteral(":/new.svg")));
     d->pActionOpen =
         createAction(this, tr("Open Project..."), tr("Open Project"), QKeySequence(tr("Ctrl+O")));
     d->pActionOpen->setIcon(QIcon(QStringLiteral(":/open.svg")));
     // The attributes manager must exist before the rule asks whether a project is open.
     SSAttributesManager::instance(QString());
     updateOpenProjectActionState();
+    d->pActionProjectsManaging =
+        createAction(this, tr("Projects Managing..."), tr("Launch Projects Managing"));
+    d->pActionAddLine = createAction(this, tr("2D Line..."), tr("Add 2D Line"));
+    d->pActionAddLine->setData(DBNameSpace::Line);
+    d->pActionAddSurvey = createAction(this, tr("3D Survey..."), tr("Add 3D Survey"));
+    d->pActionAddSurvey->setData(DBNameSpace::Survey);
+    d->pActionAddSps = createAction(this, tr("SPS..."), tr("Add SPS"));
+    d->pActionAddSps->setData(DBNameSpace::Sps);
+    addObjectMenuHidden();
+    d->pActionObjectsManaging =
+        createAction(this, tr("Objects Managing..."), tr("Launch Objects Managing"));
+    d->pActionObjectsManaging->setIcon(QIcon(QStringLiteral(":/objectsmanaging.svg")));
+    d->pActionObjectsManaging->setEnabled(false);
+
     d->pActionRemaps = createAction(this, tr("Remaps..."), tr("Launch Remaps Editor"));
     d->pActionDatabasePath = createAction(this, tr("Database Path..."), tr("Set Database Path"));
     d->pActionExportProject = createAction(this, tr("Export Project..."), tr("Export Project"));
@@ -319,7 +352,16 @@ void SSTable::createActions()
 void SSTable::createMenus()
 {
     QMenu *project = menuBar()->addMenu(tr("Project"));
+    project->addAction(d->pActionNew);
     project->addAction(d->pActionOpen);
+    project->addAction(d->pActionProjectsManaging);
+    project->addSeparator();
+    d->pMenuAdd = new QMenu(tr("Add"), this);
+    d->pMenuAdd->setIcon(QIcon(QStringLiteral(":/addobject.svg")));
+    d->pMenuAdd->addActions({ d->pActionAddLine, d->pActionAddSurvey, d->pActionAddSps });
+    d->pMenuAdd->setEnabled(false);
+    project->addMenu(d->pMenuAdd);
+    project->addAction(d->pActionObjectsManaging);
     project->addSeparator();
     d->pMenuTemplates = new QMenu(tr("Templates"), this);
     d->pMenuTemplates->addAction(d->pActionRemaps);
@@ -367,8 +409,25 @@ void SSTable::createToolBars()
     d->pToolBarProject = addToolBar(tr("Project"));
     d->pToolBarProject->setObjectName(QStringLiteral("ProjectToolBar"));
     d->pToolBarProject->setIconSize(QSize(32, 32));
+    d->pToolBarProject->addAction(d->pActionNew);
     d->pToolBarProject->addAction(d->pActionOpen);
+    d->pToolBarProject->addSeparator();
+    // The button repeats the kind of object added last.
+    d->pToolButtonAdd = new QToolButton(this);
+    d->pToolButtonAdd->setObjectName(QStringLiteral("AddObjectToolButton"));
+    d->pToolButtonAdd->setPopupMode(QToolButton::MenuButtonPopup);
+    d->pToolButtonAdd->addActions({ d->pActionAddLine, d->pActionAddSurvey, d->pActionAddSps });
+    d->pToolButtonAdd->setDefaultAction(d->pActionAddLine);
+    d->pToolButtonAddAction = d->pToolBarProject->addWidget(d->pToolButtonAdd);
+    d->pToolButtonAddAction->setEnabled(false);
     addAction(d->pToolBarProject->toggleViewAction());
+    d->projectActions = { d->pToolButtonAddAction, d->pActionObjectsManaging };
+    d->projectWidgets = { d->pMenuAdd };
+}
+
+void SSTable::createModuleWindows()
+{
+    d->pObjectManagerDialog = new HubObjectManagerDialog(this);
 }
 
 // The container that the attributes table and its tab bar will fill.
@@ -390,7 +449,14 @@ void SSTable::createStatusBar()
 
 void SSTable::createConnections()
 {
+    connect(d->pActionNew, &QAction::triggered, this, &SSTable::newTriggered);
     connect(d->pActionOpen, &QAction::triggered, this, &SSTable::openTriggered);
+    connect(d->pActionProjectsManaging, &QAction::triggered, this,
+            &SSTable::projectsManagingTriggered);
+    for (QAction *add : { d->pActionAddLine, d->pActionAddSurvey, d->pActionAddSps })
+        connect(add, &QAction::triggered, this, &SSTable::addObjectTriggered);
+    connect(d->pActionObjectsManaging, &QAction::triggered, this,
+            &SSTable::objectsManagingTriggered);
     connect(d->pActionRemaps, &QAction::triggered, this, &SSTable::remapsTriggered);
     connect(d->pActionDatabasePath, &QAction::triggered, this, &SSTable::databasePathTriggered);
     connect(d->pActionExportProject, &QAction::triggered, this, &SSTable::exportToArchiveTriggered);
@@ -408,6 +474,8 @@ void SSTable::createConnections()
                 &SSTable::technicalSupportTriggered);
     }
     connect(d->pActionAbout, &QAction::triggered, this, &SSTable::aboutTriggered);
+    connect(d->pMenuAdd, &QMenu::aboutToShow, this, &SSTable::addObjectMenuShown);
+    connect(d->pMenuAdd, &QMenu::aboutToHide, this, &SSTable::addObjectMenuHidden);
     connect(d->pMenuRecent, &QMenu::triggered, this, &SSTable::recentMenuTriggered);
     connect(d->pMenuToolBars, &QMenu::aboutToShow, this, &SSTable::toolBarsMenuShown);
 
@@ -588,6 +656,14 @@ void SSTable::switchProject(int id)
 // part of the program; until then no window holds edits.
 void SSTable::concludeModuleEdits() { }
 
+void SSTable::newTriggered()
+{
+    StaysOnTopGuard guard(this);
+    HubObject *project = createNewObject(DBNameSpace::Project, -1, this);
+    if (project)
+        switchProject(project->objectId());
+}
+
 void SSTable::openTriggered()
 {
     StaysOnTopGuard guard(this);
@@ -615,6 +691,61 @@ void SSTable::openTriggered()
         manager->object(DBNameSpace::Project, dialog.itemText(selected.first()), -1);
     if (project && project->objectId() != manager->currentProjectId())
         switchProject(project->objectId());
+}
+
+void SSTable::projectsManagingTriggered()
+{
+    concludeModuleEdits();
+    StaysOnTopGuard guard(this);
+    HubProjectManagerDialog dialog(this);
+    dialog.setWindowTitle(tr("Projects Managing"));
+    connect(&dialog, &HubProjectManagerDialog::openProject, this, [this](int id) {
+        closeProject(objectManager()->currentProjectId(), true);
+        openProject(id);
+    });
+    dialog.exec();
+    updateTitle();
+}
+
+void SSTable::objectsManagingTriggered()
+{
+    concludeModuleEdits();
+    StaysOnTopGuard guard(this);
+    HubObjectManager *manager = objectManager();
+    HubObject *project = manager->object(manager->currentProjectId());
+    if (!project || project->typeId() != DBNameSpace::Project)
+        return;
+    d->pObjectManagerDialog->setCurrentObject(project->objectId());
+    d->pObjectManagerDialog->setWindowTitle(
+        tr("Objects Managing of %1 '%2'")
+            .arg(project->typeName(RussianNameSpace::Genitive, 1), project->dbPath()));
+    d->pObjectManagerDialog->exec();
+}
+
+void SSTable::addObjectTriggered()
+{
+    StaysOnTopGuard guard(this);
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    d->pToolButtonAdd->setDefaultAction(action);
+    addObjects(action->data().toInt(), objectManager()->currentProjectId(), this);
+}
+
+// The open menu shows the plain object icons; the closed menu and the tool button those with a
+// plus sign.
+void SSTable::addObjectMenuShown()
+{
+    d->pActionAddLine->setIcon(QIcon(QStringLiteral(":/objects/line.svg")));
+    d->pActionAddSurvey->setIcon(QIcon(QStringLiteral(":/objects/survey.svg")));
+    d->pActionAddSps->setIcon(QIcon(QStringLiteral(":/objects/sps.svg")));
+}
+
+void SSTable::addObjectMenuHidden()
+{
+    d->pActionAddLine->setIcon(QIcon(QStringLiteral(":/objects/lineplus.svg")));
+    d->pActionAddSurvey->setIcon(QIcon(QStringLiteral(":/objects/surveyplus.svg")));
+    d->pActionAddSps->setIcon(QIcon(QStringLiteral(":/objects/spsplus.svg")));
 }
 
 void SSTable::remapsTriggered()
@@ -849,6 +980,8 @@ void SSTable::applyProjectActionStates(bool opened)
     updateOpenProjectActionState();
     for (QAction *action : qAsConst(d->projectActions))
         action->setEnabled(opened);
+    for (QWidget *widget : qAsConst(d->projectWidgets))
+        widget->setEnabled(opened);
 }
 
 void SSTable::updateOpenProjectActionState()

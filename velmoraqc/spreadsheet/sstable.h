@@ -36,12 +36,18 @@ public slots:
     void openProject(int id);
     void closeProject(int id, bool clearTable);
     void closeProject(int id);
+    void newTriggered();
     void openTriggered();
+    void projectsManagingTriggered();
+    void addObjectTriggered();
+    void objectsManagingTriggered();
     void remapsTriggered();
     void databasePathTriggered();
     void exportToArchiveTriggered();
     void importFromArchiveTriggered();
     void projectMenuShown();
+    void addObjectMenuShown();
+    void addObjectMenuHidden();
     void recentMenuTriggered(QAction *action);
     void toolBarsMenuShown();
     void stayOnTopTriggered(bool on);
@@ -74,6 +80,7 @@ private:
     void createMenus();
     void createToolBars();
     void createCentralWidget();
+    void createModuleWindows();
     void createStatusBar();
     void createConnections();
     void disconnectStores();
