@@ -6,6 +6,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 HubPointLevelsWriter::HubPointLevelsWriter(double cellSize)
     : m_cellSize(cellSize)
 { }
@@ -51,17 +53,22 @@ bool HubPointLevelsWriter::isDense(const QRectF &bounds, int occupiedCells) cons
 }
 
 bool HubPointLevelsWriter::bucket(const QList<GeoPoint> &points, const QRectF &bounds,
-                                  QMultiHash<Cell, GeoPoint> *cells) const
+                                  std::vector<Entry> *entries) const
 {
-    for (const GeoPoint &point : points) {
+    entries->reserve(size_t(points.size()));
+    for (int i = 0; i < points.size(); ++i) {
         if (cancelled())
             return false;
-        const QPointF c = point.coordinate();
-        const int column = int((c.x() - bounds.left()) / m_cellSize);
-        const int row = int((c.y() - bounds.top()) / m_cellSize);
-        // The newest point of a cell comes first, so a cell lists its points backwards.
-        cells->insert(Cell(row, column), point);
+        const QPointF c = points.at(i).coordinate();
+        const auto column = quint32(int((c.x() - bounds.left()) / m_cellSize));
+        const auto row = quint32(int((c.y() - bounds.top()) / m_cellSize));
+        entries->emplace_back(quint64(column) << 32 | row, i);
     }
+    // Sorting indexes keeps the points where they are; the newest point of a cell comes first,
+    // so a cell lists its points backwards.
+    std::sort(entries->begin(), entries->end(), [](const Entry &a, const Entry &b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
     return true;
 }
 
@@ -84,22 +91,34 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
                                                          const QList<GeoPoint> &points)
 {
     const QRectF bounds = boundingRect(points);
-    QMultiHash<Cell, GeoPoint> cells;
-    if (!bucket(points, bounds, &cells))
+    std::vector<Entry> entries;
+    if (!bucket(points, bounds, &entries))
         return Cancelled;
-    const QList<Cell> occupied = cells.uniqueKeys();
-    const bool dense = isDense(bounds, occupied.size());
+    auto endOfCell = [&entries](std::vector<Entry>::const_iterator it) {
+        const quint64 key = it->first;
+        return std::find_if(it, entries.cend(), [key](const Entry &e) { return e.first != key; });
+    };
+    int occupied = 0;
+    for (auto it = entries.cbegin(); it != entries.cend(); it = endOfCell(it))
+        ++occupied;
+    const bool dense = isDense(bounds, occupied);
 
     file->beginTransaction();
     int done = 0;
     int reported = -1;
-    for (const Cell &cell : occupied) {
+    for (auto it = entries.cbegin(); it != entries.cend();) {
         if (cancelled())
             return Cancelled;
-        const QRectF rect(bounds.left() + cell.second * m_cellSize,
-                          bounds.top() + cell.first * m_cellSize, m_cellSize, m_cellSize);
-        writeCell(file, cells.values(cell), rect, dense);
-        const int percent = qRound(99.0 * ++done / occupied.size());
+        const auto end = endOfCell(it);
+        const int column = int(it->first >> 32), row = int(it->first & 0xffffffffu);
+        const QRectF rect(bounds.left() + column * m_cellSize, bounds.top() + row * m_cellSize,
+                          m_cellSize, m_cellSize);
+        QList<GeoPoint> cell;
+        cell.reserve(int(end - it));
+        for (; it != end; ++it)
+            cell.append(points.at(it->second));
+        writeCell(file, cell, rect, dense);
+        const int percent = qRound(99.0 * ++done / occupied);
         if (percent != reported && m_report)
             m_report(percent);
         reported = percent;

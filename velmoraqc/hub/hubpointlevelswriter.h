@@ -3,12 +3,12 @@
 
 #include <geopoint.h>
 
-#include <QHash>
 #include <QList>
-#include <QPair>
 #include <QRectF>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class GeoPointFile;
 
@@ -28,8 +28,10 @@ public:
     // Receives the share of cells written, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
 
-    // POINTS in their map order. Opens one transaction of the file; a cancelled write leaves
-    // that transaction open, for the caller to close the file and drop it.
+    // POINTS in their map order. Cells go in column by column, each column from its first row,
+    // so the same points always give the same file. Opens one transaction of the file; a
+    // cancelled write leaves that transaction open, for the caller to close the file and drop
+    // it.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
 
     // The bounding rectangle of the coordinates; (0, 0, 0, 0) without points.
@@ -38,9 +40,12 @@ public:
     bool isDense(const QRectF &bounds, int occupiedCells) const;
 
 private:
-    using Cell = QPair<int, int>; // row, column
+    // A cell's key (column in the high half, row in the low one) and a point's index.
+    using Entry = std::pair<quint64, int>;
+    // The point indexes grouped by cell, cells by column then row, and each cell's points
+    // backwards. Empty when cancelled.
     bool bucket(const QList<GeoPoint> &points, const QRectF &bounds,
-                QMultiHash<Cell, GeoPoint> *cells) const;
+                std::vector<Entry> *entries) const;
     void writeCell(GeoPointFile *file, QList<GeoPoint> points, const QRectF &rect,
                    bool dense) const;
     bool cancelled() const;
