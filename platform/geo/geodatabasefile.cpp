@@ -512,16 +512,26 @@ void GeoDatabaseFile::setCurrentFormat(const GeoFormat &format)
 
 bool GeoDatabaseFile::writeKept(const QString &sql, const QVector<QVariant> &values) const
 {
-    std::shared_ptr<GeoConnections> connections = d->current();
-    if (!connections)
-        return fail(QStringLiteral("The file is not open"));
-    QString error;
-    GeoStatement *statement = connections->writeStatement(sql, &error);
+    GeoStatement *statement = keptWrite(sql);
     if (!statement)
-        return fail(error);
+        return false;
     for (int i = 0; i < values.size(); ++i)
         statement->bind(i, values.at(i));
     return statement->exec() || fail(statement->lastError());
+}
+
+GeoStatement *GeoDatabaseFile::keptWrite(const QString &sql) const
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections) {
+        fail(QStringLiteral("The file is not open"));
+        return nullptr;
+    }
+    QString error;
+    GeoStatement *statement = connections->writeStatement(sql, &error);
+    if (!statement)
+        fail(error);
+    return statement;
 }
 
 bool GeoDatabaseFile::insertRow(const QVector<QVariant> &row) const

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVector>
 
+class GeoStatement;
 class QSqlQuery;
 struct GeoDatabaseFilePrivate;
 
@@ -94,6 +95,9 @@ protected:
     // Runs a write statement prepared once per thread and kept, with the values bound as they
     // are.
     bool writeKept(const QString &sql, const QVector<QVariant> &values) const;
+    // That statement, for a caller binding its values itself; null (see lastError()) when it
+    // cannot be prepared.
+    GeoStatement *keptWrite(const QString &sql) const;
     // Inserts one row (the leading columns, then every word of the current format) through the
     // calling thread's kept insert statement, each value converted to its column's coding; call
     // it inside a transaction for many rows.

@@ -1,6 +1,7 @@
 #include "geopointfile.h"
 #include "geobindata.h"
 #include "geosql.h"
+#include "geostatement.h"
 
 #include <QSqlQuery>
 
@@ -108,11 +109,7 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
     const QRectF cell = rect.normalized();
     if (!beginTransaction())
         return false;
-    bool ok = writeKept(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
-                                       "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
-                                       "VALUES(?, ?, ?, ?, ?, ?, ?)"),
-                        { GeoBinData::encode(points, words), cell.left(), cell.top(), cell.right(),
-                          cell.bottom(), minimumFactor, maximumFactor });
+    bool ok = writeBin(GeoBinData::encodeUtf8(points, words), cell, minimumFactor, maximumFactor);
     if (ok && minimumFactor <= 0.0) {
         QVector<QVariant> row(words.size() + 2);
         for (const GeoPoint &point : points) {
@@ -127,6 +124,24 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
         }
     }
     return endTransaction() && ok;
+}
+
+bool GeoPointFile::writeBin(const QByteArray &binData, const QRectF &cell, double minimumFactor,
+                            double maximumFactor)
+{
+    GeoStatement *statement =
+        keptWrite(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
+                                 "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?)"));
+    if (!statement)
+        return false;
+    // Bound as the text it is, so the file holds the same bytes as for a QString.
+    statement->bindUtf8(0, binData);
+    const double values[] = { cell.left(),   cell.top(),    cell.right(),
+                              cell.bottom(), minimumFactor, maximumFactor };
+    for (int i = 0; i < 6; ++i)
+        statement->bindDouble(i + 1, values[i]);
+    return statement->exec() || fail(statement->lastError());
 }
 
 QList<GeoPoint> GeoPointFile::points() const

@@ -47,6 +47,8 @@ protected:
     QStringList deferredIndexes() const override;
 
 private:
+    bool writeBin(const QByteArray &binData, const QRectF &cell, double minimumFactor,
+                  double maximumFactor);
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
     QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
     // The points of the bands starting at 0, inside the area when one is given.
