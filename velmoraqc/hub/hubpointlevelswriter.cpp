@@ -72,19 +72,36 @@ bool HubPointLevelsWriter::bucket(const QList<GeoPoint> &points, const QRectF &b
     return true;
 }
 
-void HubPointLevelsWriter::writeCell(GeoPointFile *file, QList<GeoPoint> points, const QRectF &rect,
-                                     bool dense) const
+std::vector<HubPointLevelsWriter::Cell>
+HubPointLevelsWriter::gather(const QList<GeoPoint> &points, const QRectF &bounds,
+                             const std::vector<Entry> &entries) const
+{
+    std::vector<Cell> cells;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (cells.empty() || it->first != (it - 1)->first) {
+            const int column = int(it->first >> 32), row = int(it->first & 0xffffffffu);
+            cells.push_back({ QRectF(bounds.left() + column * m_cellSize,
+                                     bounds.top() + row * m_cellSize, m_cellSize, m_cellSize),
+                              {} });
+        }
+        cells.back().points.append(points.at(it->second));
+    }
+    return cells;
+}
+
+QVector<HubPointLevelsWriter::Band> HubPointLevelsWriter::bands(bool dense) const
 {
     const double top = GeoPointFile::maximumFactor();
-    if (!dense || points.size() < 2) {
-        file->addPoints(points, rect, 0.0, top);
-        return;
-    }
+    if (!dense)
+        return { { 0.0, top, 0, false } };
+    // In the order of the file's band index (top of the band, then its bottom), so that the
+    // index is built from rows already in order.
     const double d = m_cellSize * M_SQRT2;
-    file->addPoints(sampleList(points, 1), rect, d, top);
-    file->addPoints(sampleList(points, 3), rect, 0.75 * d, d);
-    file->addPoints(sampleList(points, 5), rect, 0.5 * d, 0.75 * d);
-    file->addPoints(points, rect, 0.0, 0.5 * d);
+    return { { 0.0, 0.5 * d, 0, true },
+             { 0.5 * d, 0.75 * d, 5, true },
+             { 0.75 * d, d, 3, true },
+             { 0.0, top, 0, false },
+             { d, top, 1, true } };
 }
 
 HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
@@ -94,34 +111,30 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
     std::vector<Entry> entries;
     if (!bucket(points, bounds, &entries))
         return Cancelled;
-    auto endOfCell = [&entries](std::vector<Entry>::const_iterator it) {
-        const quint64 key = it->first;
-        return std::find_if(it, entries.cend(), [key](const Entry &e) { return e.first != key; });
-    };
-    int occupied = 0;
-    for (auto it = entries.cbegin(); it != entries.cend(); it = endOfCell(it))
-        ++occupied;
-    const bool dense = isDense(bounds, occupied);
+    const std::vector<Cell> cells = gather(points, bounds, entries);
+    entries = {};
+    const bool dense = isDense(bounds, int(cells.size()));
+    // A dense file thins every cell of several points into four bands; any other cell has one.
+    auto thinned = [dense](const Cell &cell) { return dense && cell.points.size() >= 2; };
+    const auto rows = qint64(cells.size()) + 3 * std::count_if(cells.begin(), cells.end(), thinned);
 
     file->beginTransaction();
-    int done = 0;
+    qint64 done = 0;
     int reported = -1;
-    for (auto it = entries.cbegin(); it != entries.cend();) {
-        if (cancelled())
-            return Cancelled;
-        const auto end = endOfCell(it);
-        const int column = int(it->first >> 32), row = int(it->first & 0xffffffffu);
-        const QRectF rect(bounds.left() + column * m_cellSize, bounds.top() + row * m_cellSize,
-                          m_cellSize, m_cellSize);
-        QList<GeoPoint> cell;
-        cell.reserve(int(end - it));
-        for (; it != end; ++it)
-            cell.append(points.at(it->second));
-        writeCell(file, cell, rect, dense);
-        const int percent = qRound(99.0 * ++done / occupied);
-        if (percent != reported && m_report)
-            m_report(percent);
-        reported = percent;
+    for (const Band &band : bands(dense)) {
+        for (const Cell &cell : cells) {
+            if (thinned(cell) != band.thinned)
+                continue;
+            if (cancelled())
+                return Cancelled;
+            QList<GeoPoint> cellPoints = cell.points;
+            file->addPoints(band.samples > 0 ? sampleList(cellPoints, band.samples) : cellPoints,
+                            cell.rect, band.low, band.high);
+            const int percent = qRound(99.0 * ++done / rows);
+            if (percent != reported && m_report)
+                m_report(percent);
+            reported = percent;
+        }
     }
     file->endTransaction();
     return Written;
