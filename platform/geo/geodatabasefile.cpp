@@ -257,6 +257,7 @@ bool GeoDatabaseFile::beginTransaction()
         QSqlQuery query(*connections->database());
         if (!execute(query, QStringLiteral("BEGIN IMMEDIATE")))
             return false;
+        startWrite();
     }
     ++*depth;
     return true;
@@ -270,9 +271,10 @@ bool GeoDatabaseFile::endTransaction()
         return fail(QStringLiteral("No transaction to end"));
     if (--*depth > 0)
         return true;
+    const bool finished = finishWrite();
     QSqlQuery query(*connections->database());
     const bool indexed = buildDueIndexes(query);
-    return execute(query, QStringLiteral("COMMIT")) && indexed;
+    return execute(query, QStringLiteral("COMMIT")) && finished && indexed;
 }
 
 void GeoDatabaseFile::ensureIndexes() const
@@ -402,6 +404,13 @@ QStringList GeoDatabaseFile::mainTableExtras() const
 QStringList GeoDatabaseFile::deferredIndexes() const
 {
     return {};
+}
+
+void GeoDatabaseFile::startWrite() { }
+
+bool GeoDatabaseFile::finishWrite()
+{
+    return true;
 }
 
 bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)

@@ -81,6 +81,10 @@ protected:
     // rows is much quicker than keeping it up to date row by row, and a look-up gives the same
     // rows either way.
     virtual QStringList deferredIndexes() const;
+    // Run at the start of the outermost write transaction, and at its end before the commit
+    // (false fails the end of the transaction). A write that is dropped does not finish.
+    virtual void startWrite();
+    virtual bool finishWrite();
     // Builds the deferred indexes now if they are still due, for a look-up that names one; not
     // while another thread writes (the look-up then does without).
     void ensureIndexes() const;
