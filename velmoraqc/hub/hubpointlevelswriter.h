@@ -44,7 +44,7 @@ private:
     // A cell's key (column in the high half, row in the low one) and a point's index.
     using Entry = std::pair<quint64, int>;
     // The point indexes grouped by cell, cells by column then row, and each cell's points
-    // backwards. Empty when cancelled.
+    // backwards; false when cancelled.
     bool bucket(const QList<GeoPoint> &points, const QRectF &bounds,
                 std::vector<Entry> *entries) const;
     struct Cell
