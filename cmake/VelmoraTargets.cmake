@@ -43,7 +43,10 @@ function(velmora_add_gtest name)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60
+        # A hung test (a modal box nobody answers) fails after ten minutes instead of
+        # holding the whole run.
         PROPERTIES LABELS "${T_LABEL}"
+                   TIMEOUT 600
                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMORA_SHARED_DATA=${VELMORA_SHARED_DATA_DIR}")
 endfunction()
 

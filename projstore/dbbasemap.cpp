@@ -67,13 +67,12 @@ void DBBasemap::fill(DBObject *other)
     }
 }
 
-void DBBasemap::writeToUrl(QUrl &url) const
+void DBBasemap::writeItems(DBUrlQuery::Writer &writer) const
 {
-    DBObject::writeToUrl(url);
-    DBUrlQuery::addItem(url, QStringLiteral("initRect"), packRectF(m_initRect));
-    DBUrlQuery::addItem(url, QStringLiteral("vertexes"), packPolygonF(QPolygonF(m_vertexes)));
-    DBUrlQuery::addItem(url, QStringLiteral("anchorPoints"),
-                        packPolygonF(QPolygonF(m_anchorPoints)));
+    DBObject::writeItems(writer);
+    writer.add(QStringLiteral("initRect"), packRectF(m_initRect));
+    writer.add(QStringLiteral("vertexes"), packPolygonF(QPolygonF(m_vertexes)));
+    writer.add(QStringLiteral("anchorPoints"), packPolygonF(QPolygonF(m_anchorPoints)));
 }
 
 void DBBasemap::readFromUrl(const QUrl &url)

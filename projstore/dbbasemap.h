@@ -15,7 +15,6 @@ public:
     QString objectInfo() const override;
     void fill(DBObject *other) override;
     void readFromUrl(const QUrl &url) override;
-    void writeToUrl(QUrl &url) const override;
 
     QRectF initRect() const;
     void setInitRect(const QRectF &rect);
@@ -28,6 +27,7 @@ public:
     QString fileName() const;
 
 protected:
+    void writeItems(DBUrlQuery::Writer &writer) const override;
     DBBasemap(DBManager *manager, int objectId);
     bool read(QSqlDatabase *database, QString *error) override;
     bool write(QSqlDatabase *database, QString *error) const override;

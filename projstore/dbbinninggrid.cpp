@@ -82,22 +82,21 @@ void DBBinningGrid::fill(DBObject *other)
     }
 }
 
-void DBBinningGrid::writeToUrl(QUrl &url) const
+void DBBinningGrid::writeItems(DBUrlQuery::Writer &writer) const
 {
-    DBObject::writeToUrl(url);
-    DBUrlQuery::addItem(url, QStringLiteral("rowCount"), m_rowCount);
-    DBUrlQuery::addItem(url, QStringLiteral("columnCount"), m_columnCount);
-    DBUrlQuery::addItem(url, QStringLiteral("cellSize"), packSizeF(m_cellSize));
-    DBUrlQuery::addItem(url, QStringLiteral("bindingPoint"), packPointF(m_bindingPoint));
-    DBUrlQuery::addItem(url, QStringLiteral("rotationAngle"), m_rotationAngle);
+    DBObject::writeItems(writer);
+    writer.add(QStringLiteral("rowCount"), m_rowCount);
+    writer.add(QStringLiteral("columnCount"), m_columnCount);
+    writer.add(QStringLiteral("cellSize"), packSizeF(m_cellSize));
+    writer.add(QStringLiteral("bindingPoint"), packPointF(m_bindingPoint));
+    writer.add(QStringLiteral("rotationAngle"), m_rotationAngle);
 }
 
 void DBBinningGrid::readFromUrl(const QUrl &url)
 {
     DBObject::readFromUrl(url);
-    auto item = [&url](const char *key) {
-        return QVariant(DBUrlQuery::itemValue(url, QLatin1String(key)));
-    };
+    const DBUrlQuery::Reader items(url);
+    auto item = [&items](const char *key) { return QVariant(items.value(QLatin1String(key))); };
     m_rowCount = item("rowCount").toInt();
     m_columnCount = item("columnCount").toInt();
     m_cellSize = unpackSizeF(item("cellSize").toString());

@@ -14,7 +14,6 @@ public:
     QString objectInfo() const override;
     void fill(DBObject *other) override;
     void readFromUrl(const QUrl &url) override;
-    void writeToUrl(QUrl &url) const override;
 
     int rowCount() const;
     void setRowCount(int count);
@@ -33,6 +32,7 @@ public:
     QString cacheFileName(const QString &word) const;
 
 protected:
+    void writeItems(DBUrlQuery::Writer &writer) const override;
     DBBinningGrid(DBManager *manager, int objectId);
     bool read(QSqlDatabase *database, QString *error) override;
     bool write(QSqlDatabase *database, QString *error) const override;

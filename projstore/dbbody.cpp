@@ -36,11 +36,11 @@ void DBBody::fill(DBObject *other)
     }
 }
 
-void DBBody::writeToUrl(QUrl &url) const
+void DBBody::writeItems(DBUrlQuery::Writer &writer) const
 {
-    DBObject::writeToUrl(url);
-    DBUrlQuery::addItem(url, QStringLiteral("dataType"), int(m_dataType));
-    DBUrlQuery::addItem(url, QStringLiteral("data"), toHex(m_data.toUtf8()));
+    DBObject::writeItems(writer);
+    writer.add(QStringLiteral("dataType"), int(m_dataType));
+    writer.add(QStringLiteral("data"), toHex(m_data.toUtf8()));
 }
 
 void DBBody::readFromUrl(const QUrl &url)

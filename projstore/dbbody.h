@@ -10,7 +10,6 @@ public:
     DBNameSpace::ObjectType type() const override;
     void fill(DBObject *other) override;
     void readFromUrl(const QUrl &url) override;
-    void writeToUrl(QUrl &url) const override;
 
     DBNameSpace::BodyType dataType() const;
     void setDataType(DBNameSpace::BodyType type);
@@ -18,6 +17,7 @@ public:
     void setData(const QString &data);
 
 protected:
+    void writeItems(DBUrlQuery::Writer &writer) const override;
     DBBody(DBManager *manager, int objectId);
     bool read(QSqlDatabase *database, QString *error) override;
     bool write(QSqlDatabase *database, QString *error) const override;

@@ -195,28 +195,27 @@ void DBDataset::setHeaderBytes(const QByteArray &bytes)
     reader.read(m_header);
 }
 
-void DBDataset::writeToUrl(QUrl &url) const
+void DBDataset::writeItems(DBUrlQuery::Writer &writer) const
 {
-    DBObject::writeToUrl(url);
-    DBUrlQuery::addItem(url, QStringLiteral("fileName"), m_fileName);
-    DBUrlQuery::addItem(url, QStringLiteral("traceCount"), m_traceCount);
-    DBUrlQuery::addItem(url, QStringLiteral("sampleRate"), m_sampleRate);
-    DBUrlQuery::addItem(url, QStringLiteral("sampleCount"), m_sampleCount);
-    DBUrlQuery::addItem(url, QStringLiteral("dataCoding"), int(m_dataCoding));
-    DBUrlQuery::addItem(url, QStringLiteral("invertedBytes"), m_invertedBytes);
-    DBUrlQuery::addItem(url, QStringLiteral("header"), toHex(headerBytes()));
-    DBUrlQuery::addItem(url, QStringLiteral("amplitude"), m_amplitude);
-    DBUrlQuery::addItem(url, QStringLiteral("minimumAmplitude"), m_minimumAmplitude);
-    DBUrlQuery::addItem(url, QStringLiteral("maximumAmplitude"), m_maximumAmplitude);
-    DBUrlQuery::addItem(url, QStringLiteral("histogram"), toHex(m_histogram.toString().toUtf8()));
+    DBObject::writeItems(writer);
+    writer.add(QStringLiteral("fileName"), m_fileName);
+    writer.add(QStringLiteral("traceCount"), m_traceCount);
+    writer.add(QStringLiteral("sampleRate"), m_sampleRate);
+    writer.add(QStringLiteral("sampleCount"), m_sampleCount);
+    writer.add(QStringLiteral("dataCoding"), int(m_dataCoding));
+    writer.add(QStringLiteral("invertedBytes"), m_invertedBytes);
+    writer.add(QStringLiteral("header"), toHex(headerBytes()));
+    writer.add(QStringLiteral("amplitude"), m_amplitude);
+    writer.add(QStringLiteral("minimumAmplitude"), m_minimumAmplitude);
+    writer.add(QStringLiteral("maximumAmplitude"), m_maximumAmplitude);
+    writer.add(QStringLiteral("histogram"), toHex(m_histogram.toString().toUtf8()));
 }
 
 void DBDataset::readFromUrl(const QUrl &url)
 {
     DBObject::readFromUrl(url);
-    auto item = [&url](const char *key) {
-        return QVariant(DBUrlQuery::itemValue(url, QLatin1String(key)));
-    };
+    const DBUrlQuery::Reader items(url);
+    auto item = [&items](const char *key) { return QVariant(items.value(QLatin1String(key))); };
     m_fileName = item("fileName").toString();
     m_traceCount = item("traceCount").toInt();
     m_sampleRate = item("sampleRate").toInt();

@@ -15,7 +15,6 @@ public:
     QString objectInfo() const override;
     void fill(DBObject *other) override;
     void readFromUrl(const QUrl &url) override;
-    void writeToUrl(QUrl &url) const override;
 
     QString fileName() const;
     void setFileName(const QString &fileName);
@@ -46,6 +45,7 @@ public:
     QString attributesFileName() const;
 
 protected:
+    void writeItems(DBUrlQuery::Writer &writer) const override;
     static const QString headerRowInfo;
     static const QString wordRowInfo;
 

@@ -146,9 +146,11 @@ bool DBNetworkClientWorker::connectOnce()
     d->socket = new TcpSocket(this);
     d->socket->connectToHost(d->host, d->port, QIODevice::ReadWrite);
     const bool connected = d->socket->waitForConnected(connectTimeout);
-    if (connected)
+    if (connected) {
         d->socket->resetError();
-    else
+        // Each frame leaves in one write: Nagle's delay would only hold it back.
+        d->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    } else
         d->lastError = d->socket->errorString();
     recordState();
     return connected;
@@ -213,7 +215,9 @@ DBNetworkClientWorker::Outcome DBNetworkClientWorker::exchange(const QByteArray 
     if (!d->socket || d->socket->state() != QAbstractSocket::ConnectedState)
         return NoReply;
     d->socket->write(DBWireFrame::frame(payload));
-    d->socket->waitForBytesWritten(timeoutOut);
+    // Most frames fit the kernel's buffer at once; only the rest needs a wait.
+    d->socket->flush();
+    while (d->socket->bytesToWrite() > 0 && d->socket->waitForBytesWritten(timeoutOut)) { }
     forever {
         QByteArray framePayload;
         while (!d->frames.takePayload(&framePayload)) {

@@ -137,21 +137,26 @@ void DBObject::fill(DBObject *other)
 
 void DBObject::writeToUrl(QUrl &url) const
 {
-    DBUrlQuery::addItem(url, QStringLiteral("objectId"), m_objectId);
-    DBUrlQuery::addItem(url, QStringLiteral("type"), int(type()));
-    DBUrlQuery::addItem(url, QStringLiteral("name"), m_name);
-    DBUrlQuery::addItem(url, QStringLiteral("parentId"), m_parentId);
-    DBUrlQuery::addItem(url, QStringLiteral("creationTime"), m_creationTime);
-    DBUrlQuery::addItem(url, QStringLiteral("modificationTime"), m_modificationTime);
-    DBUrlQuery::addItem(url, QStringLiteral("enabled"), m_enabled);
-    DBUrlQuery::addItem(url, QStringLiteral("visible"), m_visible);
+    DBUrlQuery::Writer writer(url);
+    writeItems(writer);
+}
+
+void DBObject::writeItems(DBUrlQuery::Writer &writer) const
+{
+    writer.add(QStringLiteral("objectId"), m_objectId);
+    writer.add(QStringLiteral("type"), int(type()));
+    writer.add(QStringLiteral("name"), m_name);
+    writer.add(QStringLiteral("parentId"), m_parentId);
+    writer.add(QStringLiteral("creationTime"), m_creationTime);
+    writer.add(QStringLiteral("modificationTime"), m_modificationTime);
+    writer.add(QStringLiteral("enabled"), m_enabled);
+    writer.add(QStringLiteral("visible"), m_visible);
 }
 
 void DBObject::readFromUrl(const QUrl &url)
 {
-    auto item = [&url](const char *key) {
-        return QVariant(DBUrlQuery::itemValue(url, QLatin1String(key)));
-    };
+    const DBUrlQuery::Reader items(url);
+    auto item = [&items](const char *key) { return QVariant(items.value(QLatin1String(key))); };
     m_name = item("name").toString();
     m_parentId = item("parentId").toInt();
     m_creationTime = isoTimeText(item("creationTime").toString());

@@ -2,6 +2,7 @@
 #define DBOBJECT_H
 
 #include "dbnamespace.h"
+#include "dburlquery.h"
 #include "projstore_global.h"
 #include "russiannamespace.h"
 
@@ -33,7 +34,8 @@ public:
     // Copies another record's content (not its identity, name, parent or times).
     virtual void fill(DBObject *other);
     virtual void readFromUrl(const QUrl &url);
-    virtual void writeToUrl(QUrl &url) const;
+    // Appends the record's items to the URL.
+    void writeToUrl(QUrl &url) const;
 
     int objectId() const;
     int parentId() const;
@@ -55,6 +57,8 @@ public:
     QString dbPath() const;
 
 protected:
+    // The items writeToUrl appends; each record class adds its own after its base's.
+    virtual void writeItems(DBUrlQuery::Writer &writer) const;
     using Columns = QList<QPair<QString, QVariant>>;
 
     DBObject(DBManager *manager, int objectId);

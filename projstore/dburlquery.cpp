@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 namespace {
@@ -55,23 +56,49 @@ QString variantText(const QVariant &value)
 
 } // namespace
 
+DBUrlQuery::Writer::Writer(QUrl &url)
+    : m_url(url)
+    , m_query(url.query(QUrl::FullyEncoded))
+{ }
+
+DBUrlQuery::Writer::~Writer()
+{
+    // The text is fully encoded already, so the tolerant parser keeps it as it is, and at a
+    // quarter of the strict parser's cost.
+    if (!m_query.isEmpty())
+        m_url.setQuery(m_query, QUrl::TolerantMode);
+}
+
+void DBUrlQuery::Writer::add(const QString &key, const QString &value)
+{
+    if (!m_query.isEmpty() || m_url.hasQuery())
+        m_query += QLatin1Char('&');
+    m_query += encode(key) + QLatin1Char('=') + encode(value);
+}
+
+void DBUrlQuery::Writer::add(const QString &key, const QVariant &value)
+{
+    add(key, variantText(value));
+}
+
+void DBUrlQuery::Writer::add(const QString &key, const char *value)
+{
+    add(key, QString::fromUtf8(value));
+}
+
 void DBUrlQuery::addItem(QUrl &url, const QString &key, const QString &value)
 {
-    QString query = url.query(QUrl::FullyEncoded);
-    if (url.hasQuery())
-        query += QLatin1Char('&');
-    query += encode(key) + QLatin1Char('=') + encode(value);
-    url.setQuery(query, QUrl::StrictMode);
+    Writer(url).add(key, value);
 }
 
 void DBUrlQuery::addItem(QUrl &url, const QString &key, const QVariant &value)
 {
-    addItem(url, key, variantText(value));
+    Writer(url).add(key, value);
 }
 
 void DBUrlQuery::addItem(QUrl &url, const QString &key, const char *value)
 {
-    addItem(url, key, QString::fromUtf8(value));
+    Writer(url).add(key, value);
 }
 
 QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
@@ -91,38 +118,68 @@ QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
 
 namespace {
 
-// Records read a dozen items of one URL in a row: the URL is decoded once, not once per item.
+// Records read a dozen items of one URL in a row, both ends read a request and its reply by
+// turns, and a reply is read first by the network thread, then by the caller's: the last two
+// URLs of all threads are decoded once each, not once per item.
 struct ParsedQuery
 {
     QString text;
     QHash<QString, QString> firstValues;
+    bool valid = false;
 };
 
-const ParsedQuery &parsed(const QUrl &url)
+QMutex parsedMutex;
+ParsedQuery parsedQueries[2];
+int latestParsed = 0;
+
+// Calls the reader with the decoded items of the URL, under the cache's lock.
+template<typename Reader> auto withParsed(const QUrl &url, Reader reader)
 {
-    thread_local ParsedQuery cache;
     const QString text = url.query(QUrl::FullyEncoded);
-    if (text != cache.text || cache.firstValues.isEmpty()) {
-        cache.text = text;
-        cache.firstValues.clear();
-        for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
-            if (!cache.firstValues.contains(item.first))
-                cache.firstValues.insert(item.first, item.second);
+    QMutexLocker locker(&parsedMutex);
+    for (int i : { latestParsed, 1 - latestParsed }) {
+        if (parsedQueries[i].valid && parsedQueries[i].text == text) {
+            latestParsed = i;
+            return reader(parsedQueries[i].firstValues);
         }
     }
-    return cache;
+    // Decoding runs outside the lock; another thread may fill the other entry meanwhile.
+    locker.unlock();
+    QHash<QString, QString> values;
+    for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
+        if (!values.contains(item.first))
+            values.insert(item.first, item.second);
+    }
+    locker.relock();
+    latestParsed = 1 - latestParsed;
+    ParsedQuery &entry = parsedQueries[latestParsed];
+    entry.text = text;
+    entry.firstValues = values;
+    entry.valid = true;
+    return reader(values);
 }
 
 } // namespace
 
 bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
 {
-    return parsed(url).firstValues.contains(key);
+    return withParsed(
+        url, [&key](const QHash<QString, QString> &values) { return values.contains(key); });
 }
 
 QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
 {
-    return parsed(url).firstValues.value(key);
+    return withParsed(url,
+                      [&key](const QHash<QString, QString> &values) { return values.value(key); });
+}
+
+DBUrlQuery::Reader::Reader(const QUrl &url)
+    : m_values(withParsed(url, [](const QHash<QString, QString> &values) { return values; }))
+{ }
+
+QString DBUrlQuery::Reader::value(const QString &key) const
+{
+    return m_values.value(key);
 }
 
 QString DBUrlQuery::toString(const QUrl &url)

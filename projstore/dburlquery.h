@@ -3,6 +3,7 @@
 
 #include "projstore_global.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -16,6 +17,37 @@ class PROJSTORE_EXPORT DBUrlQuery
 {
 public:
     using Item = QPair<QString, QString>;
+
+    // Gathers items and puts them into the URL at once when it goes out of scope: a URL takes
+    // a text at a cost that grows with its length, and a record writes a dozen items.
+    class PROJSTORE_EXPORT Writer
+    {
+    public:
+        explicit Writer(QUrl &url);
+        ~Writer();
+        Writer(const Writer &) = delete;
+        Writer &operator=(const Writer &) = delete;
+
+        void add(const QString &key, const QString &value);
+        void add(const QString &key, const QVariant &value);
+        void add(const QString &key, const char *value);
+
+    private:
+        QUrl &m_url;
+        QString m_query;
+    };
+
+    // The items of a URL decoded once, for reading many of them.
+    class PROJSTORE_EXPORT Reader
+    {
+    public:
+        explicit Reader(const QUrl &url);
+        // The first item of this key; empty when there is none.
+        QString value(const QString &key) const;
+
+    private:
+        QHash<QString, QString> m_values;
+    };
 
     static void addItem(QUrl &url, const QString &key, const QString &value);
     // The text of a value as QVariant gives it (numbers, "true"/"false"); times as ISO text.

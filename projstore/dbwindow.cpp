@@ -112,12 +112,12 @@ void DBWindow::fill(DBObject *other)
     }
 }
 
-void DBWindow::writeToUrl(QUrl &url) const
+void DBWindow::writeItems(DBUrlQuery::Writer &writer) const
 {
-    DBObject::writeToUrl(url);
-    DBUrlQuery::addItem(url, QStringLiteral("windowType"), int(m_windowType));
-    DBUrlQuery::addItem(url, QStringLiteral("limitationType"), int(m_limitationType));
-    DBUrlQuery::addItem(url, QStringLiteral("data"), m_data);
+    DBObject::writeItems(writer);
+    writer.add(QStringLiteral("windowType"), int(m_windowType));
+    writer.add(QStringLiteral("limitationType"), int(m_limitationType));
+    writer.add(QStringLiteral("data"), m_data);
 }
 
 void DBWindow::readFromUrl(const QUrl &url)

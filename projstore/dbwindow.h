@@ -16,7 +16,6 @@ public:
     QString objectInfo() const override;
     void fill(DBObject *other) override;
     void readFromUrl(const QUrl &url) override;
-    void writeToUrl(QUrl &url) const override;
 
     WindowNameSpace::Type windowType() const;
     void setWindowType(WindowNameSpace::Type type);
@@ -36,6 +35,7 @@ public:
                                        double &p4, double &p5);
 
 protected:
+    void writeItems(DBUrlQuery::Writer &writer) const override;
     DBWindow(DBManager *manager, int objectId);
     bool read(QSqlDatabase *database, QString *error) override;
     bool write(QSqlDatabase *database, QString *error) const override;

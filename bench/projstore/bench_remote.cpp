@@ -113,29 +113,40 @@ struct Local
 
 void BM_RemoteCreates(benchmark::State &state)
 {
+    const int batches = 10;
+    const int batchSize = recordCount / batches;
     for (auto _ : state) {
         Server server;
-        double slowest = 0, measured = 1e9, reference = 1e9;
-        // The best of three rounds on each side: one round is at the mercy of a busy machine.
-        for (int round = 0; round < 3; ++round) {
-            const int project =
-                server.manager.createObject(DBNameSpace::Project, QString("P%1").arg(round), -1)
-                    ->objectId();
-            measured = std::min(measured, seconds([&] {
-                                    for (int i = 0; i < recordCount; ++i)
-                                        slowest = std::max(slowest, seconds([&] {
-                                                               server.manager.createObject(
-                                                                   DBNameSpace::Line,
-                                                                   QString("L%1").arg(i), project);
-                                                           }));
-                                }));
-            Local local;
-            reference = std::min(reference, server.roundTrips(3 * recordCount) + seconds([&] {
-                                                for (int i = 0; i < recordCount; ++i)
+        Local local;
+        double slowest = 0, measured = 0, reference = 0;
+        // Batches of creates alternate with their reference, and each side counts its best of
+        // three tries per batch: a burst of load on a shared machine then spoils one try of one
+        // batch, not a whole side.
+        for (int batch = 0; batch < batches; ++batch) {
+            double bestMeasured = 1e9, bestReference = 1e9;
+            for (int round = 0; round < 3; ++round) {
+                const QString prefix = QString("B%1R%2L").arg(batch).arg(round);
+                const int project =
+                    server.manager.createObject(DBNameSpace::Project, prefix, -1)->objectId();
+                bestMeasured = std::min(bestMeasured, seconds([&] {
+                                            for (int i = 0; i < batchSize; ++i)
+                                                slowest = std::max(
+                                                    slowest, seconds([&] {
+                                                        server.manager.createObject(
+                                                            DBNameSpace::Line,
+                                                            prefix + QString::number(i), project);
+                                                    }));
+                                        }));
+                bestReference =
+                    std::min(bestReference, server.roundTrips(3 * batchSize) + seconds([&] {
+                                                for (int i = 0; i < batchSize; ++i)
                                                     local.manager.createObject(
-                                                        DBNameSpace::Line, QString("L%1").arg(i),
-                                                        local.project);
+                                                        DBNameSpace::Line,
+                                                        prefix + QString::number(i), local.project);
                                             }));
+            }
+            measured += bestMeasured;
+            reference += bestReference;
         }
         report(state, "remote createObject x1000", measured, reference, 1.5, slowest);
     }
@@ -153,7 +164,7 @@ void BM_RemoteColdListing(benchmark::State &state)
         }
         int listed = 0;
         double measured = 1e9, reference = 1e9;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             server.manager.clearCache();
             local.manager.clearCache();
             measured = std::min(measured, seconds([&] {

@@ -69,18 +69,27 @@ double mean(const float *x, int n)
     return sum / n;
 }
 
-// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
-// call, and gives each one's energy. The series go side by side: each sum still adds its own
-// samples in order, but the K chains of additions overlap instead of waiting on each other.
-template<int K>
-void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
-            std::array<double, K> &energy)
+// The sums of K series of n samples, each in double and in sample order. The series go side
+// by side, so the K chains of additions overlap instead of waiting on each other. The sums come
+// back through a reference: returned by value, GCC keeps the running pair in memory.
+template<int K> void sums(const std::array<const float *, K> &x, int n, std::array<double, K> &out)
 {
     std::array<double, K> sum {};
     for (int i = 0; i < n; ++i) {
         for (int k = 0; k < K; ++k)
             sum[k] += x[k][i];
     }
+    out = sum;
+}
+
+// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
+// call, and gives each one's energy, the series side by side as in sums().
+template<int K>
+void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
+            std::array<double, K> &energy)
+{
+    std::array<double, K> sum;
+    sums<K>(x, n, sum);
     std::array<double, K> mean;
     std::array<float *, K> centred;
     for (int k = 0; k < K; ++k) {
@@ -121,32 +130,66 @@ Scratch &scratch(int slot, int n)
     return s;
 }
 
-// sum(a[i] * b[i + lag]) over the indexes where both exist. Four partial sums keep the
-// multiply-adds independent.
-double correlationAt(const std::vector<float> &a, const std::vector<float> &b, int lag)
+// One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist, in steps of
+// four samples into four partial sums (independent multiply-adds), then the rest.
+class LagSum
 {
-    const int na = int(a.size()), nb = int(b.size());
-    const int first = std::max(0, -lag), last = std::min(na, nb - lag);
-    const float *x = a.data(), *y = b.data() + lag;
-    double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-    int i = first;
-    for (; i + 3 < last; i += 4) {
-        s0 += double(x[i] * y[i]);
-        s1 += double(x[i + 1] * y[i + 1]);
-        s2 += double(x[i + 2] * y[i + 2]);
-        s3 += double(x[i + 3] * y[i + 3]);
+public:
+    LagSum(const std::vector<float> &a, const std::vector<float> &b, int lag)
+        : m_x(a.data())
+        , m_y(b.data() + lag)
+        , m_i(std::max(0, -lag))
+        , m_last(std::min(int(a.size()), int(b.size()) - lag))
+    { }
+
+    bool canStep() const { return m_i + 3 < m_last; }
+    void step()
+    {
+        m_s0 += double(m_x[m_i] * m_y[m_i]);
+        m_s1 += double(m_x[m_i + 1] * m_y[m_i + 1]);
+        m_s2 += double(m_x[m_i + 2] * m_y[m_i + 2]);
+        m_s3 += double(m_x[m_i + 3] * m_y[m_i + 3]);
+        m_i += 4;
     }
-    for (; i < last; ++i)
-        s0 += double(x[i] * y[i]);
-    return (s0 + s1) + (s2 + s3);
-}
+    double finish()
+    {
+        for (; m_i < m_last; ++m_i)
+            m_s0 += double(m_x[m_i] * m_y[m_i]);
+        return (m_s0 + m_s1) + (m_s2 + m_s3);
+    }
+
+private:
+    const float *m_x, *m_y;
+    int m_i, m_last;
+    double m_s0 = 0, m_s1 = 0, m_s2 = 0, m_s3 = 0;
+};
 
 double maximumCorrelationDirect(const std::vector<float> &a, const std::vector<float> &b,
                                 int maxLag)
 {
     double best = -1e300;
-    for (int lag = -maxLag; lag <= maxLag; ++lag)
-        best = std::max(best, correlationAt(a, b, lag));
+    // Two lags at a time: each adds its own products in its own order, but the two sets of
+    // additions overlap instead of waiting on each other.
+    int lag = -maxLag;
+    for (; lag < maxLag; lag += 2) {
+        LagSum first(a, b, lag), second(a, b, lag + 1);
+        while (first.canStep() && second.canStep()) {
+            first.step();
+            second.step();
+        }
+        while (first.canStep())
+            first.step();
+        while (second.canStep())
+            second.step();
+        best = std::max(best, first.finish());
+        best = std::max(best, second.finish());
+    }
+    if (lag == maxLag) {
+        LagSum last(a, b, lag);
+        while (last.canStep())
+            last.step();
+        best = std::max(best, last.finish());
+    }
     return best;
 }
 
@@ -178,6 +221,24 @@ double maximumCorrelationFft(const std::vector<float> &a, const std::vector<floa
     for (int lag = -lower; lag <= upper; ++lag)
         best = std::max(best, double(ra[lag >= 0 ? lag : nfft + lag]) / nfft);
     return best;
+}
+
+// The amplitude spectrum of the n samples x less their mean m into s (spectrumInto).
+void transformInto(const float *x, int n, float m, float *s)
+{
+    const int nfft = FftHelper::nextPowerOfTwo(2 * n);
+    double weights = 0;
+    const std::vector<float> &taper = taperWeights(n, &weights);
+    Scratch &buffers = scratch(0, nfft);
+    float *in = buffers.real.get();
+    fftwf_complex *out = buffers.complex.get();
+    for (int i = 0; i < n; ++i)
+        in[i] = (x[i] - m) * taper[size_t(i)];
+    std::fill(in + n, in + nfft, 0.0f);
+    FftHelper::instance()->forward(nfft, in, out);
+    const float scale = float(2.0 / weights);
+    for (int k = 0; k < nfft / 2; ++k)
+        s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
 }
 
 // Linear crossing of the threshold between points k0 and k1 (values on both sides of it).
@@ -247,20 +308,20 @@ void spectrumInto(const float *x, int n, float *s)
 {
     if (n <= 0 || !x)
         return;
-    const int nfft = FftHelper::nextPowerOfTwo(2 * n);
-    double weights = 0;
-    const std::vector<float> &taper = taperWeights(n, &weights);
-    const float m = float(mean(x, n));
-    Scratch &buffers = scratch(0, nfft);
-    float *in = buffers.real.get();
-    fftwf_complex *out = buffers.complex.get();
-    for (int i = 0; i < n; ++i)
-        in[i] = (x[i] - m) * taper[size_t(i)];
-    std::fill(in + n, in + nfft, 0.0f);
-    FftHelper::instance()->forward(nfft, in, out);
-    const float scale = float(2.0 / weights);
-    for (int k = 0; k < nfft / 2; ++k)
-        s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
+    transformInto(x, n, float(mean(x, n)), s);
+}
+
+void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n2, float *s2)
+{
+    if (n1 != n2 || n1 <= 0 || !x1 || !x2) {
+        spectrumInto(x1, n1, s1);
+        spectrumInto(x2, n2, s2);
+        return;
+    }
+    std::array<double, 2> sum;
+    sums<2>({ x1, x2 }, n1, sum);
+    transformInto(x1, n1, float(sum[0] / n1), s1);
+    transformInto(x2, n2, float(sum[1] / n2), s2);
 }
 
 void smoothSpectrum(const float *in, int N, float *out, int p)
@@ -349,10 +410,17 @@ bool isDeadSignal(const float *x, int n)
 
 bool isNoiseSignal(const float *x, int end, float factor, float ratio)
 {
-    if (end <= 0 || !(factor > 0))
+    if (end <= 0)
         return false;
     double sum = 0;
     for (int i = 0; i < end; ++i)
         sum += double(x[i]) * x[i];
-    return std::sqrt(sum / end) * factor > ratio;
+    return isNoiseEnergy(sum, end, factor, ratio);
+}
+
+bool isNoiseEnergy(double squares, int end, float factor, float ratio)
+{
+    if (end <= 0 || !(factor > 0))
+        return false;
+    return std::sqrt(squares / end) * factor > ratio;
 }

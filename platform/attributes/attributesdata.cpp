@@ -55,14 +55,21 @@ void AttributesData::fill(const AttributesData &other)
         m_values = other.m_values;
         return;
     }
+    // Formats mostly share their order, perhaps shifted (the keys first in one of them), so
+    // the word after the last one found is tried first, then the same position.
+    const auto matches = [&other](int j, const QString &name) {
+        return j < other.count() && other.m_format.at(j).name() == name;
+    };
+    int next = 0;
     for (int i = 0; i < count(); ++i) {
-        // Formats mostly share their order, so the same position is tried first.
         const QString &name = m_format.at(i).name();
-        const int j = i < other.count() && other.m_format.at(i).name() == name
-            ? i
-            : other.m_format.index(name);
-        if (j >= 0)
+        const int j = matches(next, name) ? next
+            : matches(i, name)            ? i
+                                          : other.m_format.index(name);
+        if (j >= 0) {
             m_values[size_t(i)] = other.m_values[size_t(j)];
+            next = j + 1;
+        }
     }
 }
 

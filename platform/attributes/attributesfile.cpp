@@ -17,6 +17,9 @@ void AttributesFile::setFormat(const AttributesFormat &format)
 
 qint64 AttributesFile::add(const AttributesData &data)
 {
+    // A record made on the file's own format is written as it is.
+    if (data.format().constData() == m_format.constData())
+        return GeoBinaryFile::add(data.values());
     return GeoBinaryFile::add(record(data));
 }
 

@@ -75,9 +75,8 @@ DatasetNameSpace::HeaderWord headerWordOf(const QVariant &argument)
 const char *const formatTexts[] = { "", QT_TRANSLATE_NOOP("AttributesNameSpace", "Geophysical"),
                                     QT_TRANSLATE_NOOP("AttributesNameSpace", "Technical") };
 const char *const amplitudeTexts[] = { "", QT_TRANSLATE_NOOP("AttributesNameSpace", "RMS"),
-                                       QT_TRANSLATE_NOOP("AttributesNameSpace", "Average Absolute"),
-                                       QT_TRANSLATE_NOOP("AttributesNameSpace",
-                                                         "Maximum Absolute") };
+                                       QT_TRANSLATE_NOOP("AttributesNameSpace", "Median Absolute"),
+                                       QT_TRANSLATE_NOOP("AttributesNameSpace", "Mean Absolute") };
 const char *const ratioTexts[] = { "", QT_TRANSLATE_NOOP("AttributesNameSpace", "Ratio"),
                                    QT_TRANSLATE_NOOP("AttributesNameSpace", "10*log10(Ratio)") };
 

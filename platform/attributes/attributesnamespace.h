@@ -48,11 +48,13 @@ enum ParametersType {
     TechnicalQualityCoefficientKind = 10
 };
 
+// The amplitude measures of a set of samples: root mean square, the median of the absolute
+// values (the upper middle one for an even count) and the mean of the absolute values.
 enum AmplitudeType {
     NoneAmplitude = 0,
     RmsAmplitude = 1,
-    AverageAbsoluteAmplitude = 2,
-    MaximumAbsoluteAmplitude = 3
+    MedianAbsoluteAmplitude = 2,
+    MeanAbsoluteAmplitude = 3
 };
 
 // How two amplitudes are set against each other: their quotient, or 10 * log10 of it.

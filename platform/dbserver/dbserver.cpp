@@ -64,10 +64,13 @@ QString newToken()
         QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
 }
 
+// Both queries are encoded item by item already: the items travel as they are, in one go.
 void appendItems(QUrl &reply, const QUrl &items)
 {
-    for (const DBUrlQuery::Item &pair : DBUrlQuery::items(items))
-        DBUrlQuery::addItem(reply, pair.first, pair.second);
+    if (items.hasQuery())
+        reply.setQuery(reply.query(QUrl::FullyEncoded) + QLatin1Char('&')
+                           + items.query(QUrl::FullyEncoded),
+                       QUrl::TolerantMode);
 }
 
 } // namespace
@@ -120,6 +123,7 @@ void DBServer::shutdown()
 void DBServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         auto *connection = new DBServerConnection(socket, this);
         log(QStringLiteral("connection from %1").arg(connection->peer()));
         connect(socket, &QTcpSocket::readyRead, connection,

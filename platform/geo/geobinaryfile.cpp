@@ -41,20 +41,37 @@ struct GeoBinaryFilePrivate
 
 namespace {
 
+// The value of the variant when it holds exactly that type; the variant's own conversion
+// otherwise (it gives the same for that type, only slower).
+template<typename T> T held(const QVariant &value, T (QVariant::*convert)(bool *) const)
+{
+    if (value.userType() == qMetaTypeId<T>())
+        return *static_cast<const T *>(value.constData());
+    return (value.*convert)(nullptr);
+}
+
+float heldFloat(const QVariant &value)
+{
+    // Records mostly carry doubles for float words; the variant converts them the same way.
+    if (value.userType() == QMetaType::Double)
+        return float(*static_cast<const double *>(value.constData()));
+    return held<float>(value, &QVariant::toFloat);
+}
+
 void encodeValue(const QVariant &value, int coding, char *out)
 {
     switch (coding) {
     case GeoNameSpace::Int32Coding:
-        qToLittleEndian<qint32>(value.toInt(), out);
+        qToLittleEndian<qint32>(held<int>(value, &QVariant::toInt), out);
         break;
     case GeoNameSpace::FloatCoding:
-        qToLittleEndian<float>(value.toFloat(), out);
+        qToLittleEndian<float>(heldFloat(value), out);
         break;
     case GeoNameSpace::DoubleCoding:
-        qToLittleEndian<double>(value.toDouble(), out);
+        qToLittleEndian<double>(held<double>(value, &QVariant::toDouble), out);
         break;
     case GeoNameSpace::Int64Coding:
-        qToLittleEndian<qint64>(value.toLongLong(), out);
+        qToLittleEndian<qint64>(held<qlonglong>(value, &QVariant::toLongLong), out);
         break;
     default:
         break;

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QVector>
 
+#include <algorithm>
+
 namespace GeoBinData {
 
 namespace {
@@ -15,8 +17,15 @@ QString number(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
+bool needsEscape(QChar c)
+{
+    return c == QLatin1Char('%') || c == FieldSeparator || c == RecordSeparator;
+}
+
 QString escape(const QString &text)
 {
+    if (std::none_of(text.begin(), text.end(), needsEscape))
+        return text;
     QString escaped;
     escaped.reserve(text.size());
     for (const QChar c : text) {
@@ -76,17 +85,24 @@ QString encodeValue(const QVariant &value, int dataCoding)
 
 QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
 {
-    QStringList records;
-    records.reserve(points.size());
-    QStringList fields;
-    for (const GeoPoint &point : points) {
-        fields.clear();
-        fields << number(point.coordinate().x()) << number(point.coordinate().y());
-        for (int i = 0; i < format.size(); ++i)
-            fields << encodeValue(point.wordValue(i), format.at(i).dataCoding());
-        records << fields.join(FieldSeparator);
+    // One text grown in place: a row may hold thousands of points.
+    QString text;
+    if (points.isEmpty())
+        return text;
+    text.reserve(points.size() * (format.size() + 2) * 10);
+    for (int p = 0; p < points.size(); ++p) {
+        const GeoPoint &point = points.at(p);
+        if (p > 0)
+            text += RecordSeparator;
+        text += number(point.coordinate().x());
+        text += FieldSeparator;
+        text += number(point.coordinate().y());
+        for (int i = 0; i < format.size(); ++i) {
+            text += FieldSeparator;
+            text += encodeValue(point.wordValue(i), format.at(i).dataCoding());
+        }
     }
-    return records.join(RecordSeparator);
+    return text;
 }
 
 QVariant decodeValue(const QString &field, int dataCoding)

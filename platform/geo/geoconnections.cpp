@@ -35,7 +35,8 @@ struct GeoConnections::Entry
         insert.reset();
         insertSql.clear();
     }
-    int transactionDepth = 0;
+    // Written by its own thread only; read by any thread asking whether a write is under way.
+    std::atomic<int> transactionDepth { 0 };
     QMetaObject::Connection finished;
 };
 
@@ -135,7 +136,7 @@ void GeoConnections::releaseStatements()
         found->second->releaseStatements();
 }
 
-int *GeoConnections::transactionDepth()
+std::atomic<int> *GeoConnections::transactionDepth()
 {
     Entry *e = entry(nullptr);
     return e ? &e->transactionDepth : nullptr;

@@ -6,6 +6,7 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <atomic>
 #include <map>
 #include <memory>
 
@@ -42,7 +43,7 @@ public:
     // Finishes the calling thread's kept statements (a schema change needs them released).
     void releaseStatements();
     // Nesting depth of the calling thread's transaction; null without a connection.
-    int *transactionDepth();
+    std::atomic<int> *transactionDepth();
     // Whether any thread's connection is inside a transaction.
     bool inTransaction();
 

@@ -138,7 +138,7 @@ bool GeoDatabaseFile::openConnection(bool created)
         return false;
     }
     QMutexLocker locker(&d->mutex);
-    d->dueIndexes = mainTableIndexes();
+    d->dueIndexes = deferredIndexes();
     return true;
 }
 
@@ -245,7 +245,7 @@ QSqlDatabase *GeoDatabaseFile::database() const
 bool GeoDatabaseFile::beginTransaction()
 {
     std::shared_ptr<GeoConnections> connections = d->current();
-    int *depth = connections ? connections->transactionDepth() : nullptr;
+    std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
     if (!depth)
         return fail(QStringLiteral("The file is not open"));
     if (*depth == 0) {
@@ -261,7 +261,7 @@ bool GeoDatabaseFile::beginTransaction()
 bool GeoDatabaseFile::endTransaction()
 {
     std::shared_ptr<GeoConnections> connections = d->current();
-    int *depth = connections ? connections->transactionDepth() : nullptr;
+    std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
     if (!depth || *depth == 0)
         return fail(QStringLiteral("No transaction to end"));
     if (--*depth > 0)
@@ -269,6 +269,23 @@ bool GeoDatabaseFile::endTransaction()
     QSqlQuery query(*connections->database());
     const bool indexed = buildDueIndexes(query);
     return execute(query, QStringLiteral("COMMIT")) && indexed;
+}
+
+void GeoDatabaseFile::ensureIndexes() const
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections)
+        return;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (d->dueIndexes.isEmpty())
+            return;
+    }
+    std::atomic<int> *depth = connections->transactionDepth();
+    if (!depth || (*depth == 0 && connections->inTransaction()))
+        return;
+    QSqlQuery query(*connections->database());
+    buildDueIndexes(query);
 }
 
 bool GeoDatabaseFile::buildDueIndexes(QSqlQuery &query) const
@@ -378,7 +395,7 @@ QStringList GeoDatabaseFile::mainTableExtras() const
     return {};
 }
 
-QStringList GeoDatabaseFile::mainTableIndexes() const
+QStringList GeoDatabaseFile::deferredIndexes() const
 {
     return {};
 }
@@ -442,7 +459,7 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
         execute(rollback, QStringLiteral("ROLLBACK"));
         *connections->transactionDepth() = 0;
         QMutexLocker locker(&d->mutex);
-        d->dueIndexes = mainTableIndexes();
+        d->dueIndexes = deferredIndexes();
         return false;
     }
     if (!endTransaction())
@@ -450,7 +467,7 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     setCurrentFormat(format);
     // Due once the rows of the next write are in.
     QMutexLocker locker(&d->mutex);
-    d->dueIndexes = columns.isEmpty() ? QStringList() : mainTableIndexes();
+    d->dueIndexes = columns.isEmpty() ? QStringList() : deferredIndexes();
     return true;
 }
 

@@ -223,6 +223,24 @@ TEST_F(GeophysicalThread, HeaderWords)
     EXPECT_TRUE(isBlank("OFFSET"));
 }
 
+// After processing, the calculation's trace list shares its data with the flow's output. The
+// threads must only read it: a list detached in one thread while others read it hands them a
+// half-copied array of trace pointers.
+TEST_F(GeophysicalThread, SharedTraceListIsOnlyRead)
+{
+    rectangle(100, 0, 1000, 0, 49000);
+    add<AttributeWordParameters>("OFFSET", AttributesNameSpace::HeaderWordAttribute);
+    amplitude("loud", { 100 });
+    spectrum("low", AttributesNameSpace::LowCutFrequencyAttribute, { 100 });
+    Traces traces;
+    addBlockTraces(traces, 3);
+    const DatasetTraceList flowOutput = traces;
+    run(&traces);
+    EXPECT_TRUE(traces.isSharedWith(flowOutput));
+    EXPECT_DOUBLE_EQ(value("OFFSET"), 10);
+    EXPECT_NEAR(value("loud"), 2, 1e-5);
+}
+
 TEST_F(GeophysicalThread, EmptyTraceListGivesBlanks)
 {
     rectangle(100, 0, 1000, 0, 49000);

@@ -138,22 +138,30 @@ protected:
     SSTraceWindowTable table;
 };
 
+// Every range's spectrum() in window order, then traces in table order, made on the pool.
 TEST_F(WindowSpectra, SpectraOfTheRangesInWindowOrder)
 {
-    const SSWindowSpectra::Set set = SSWindowSpectra::compute(&table, { 2, 1 });
+    QThreadPool pool;
+    const SSWindowSpectra::Set set = SSWindowSpectra::compute(&table, { 2, 1 }, &pool);
     ASSERT_EQ(set.spectra.size(), 80u);
     // Window 2 is clipped to the 56 samples left on its traces, window 1 keeps its 200.
     EXPECT_EQ(set.spectra.front().count, spectrumLength(56));
     EXPECT_EQ(set.spectra.back().count, spectrumLength(200));
     EXPECT_EQ(set.average.count, spectrumLength(200));
-    float *one = nullptr;
-    int n = 0;
-    spectrum(samples.front().constData() + 10, 200, one, n);
-    std::unique_ptr<float[]> own(one);
-    bool found = false;
-    for (const SSWindowSpectra::Spectrum &s : set.spectra)
-        found = found || (s.count == n && std::equal(own.get(), own.get() + n, s.values));
-    EXPECT_TRUE(found);
+    size_t i = 0;
+    for (int id : { 2, 1 }) {
+        for (const QHash<int, SSTraceWindow> &ranges : qAsConst(table)) {
+            const SSTraceWindow &range = ranges[id];
+            float *values = nullptr;
+            int n = 0;
+            spectrum(range.data + range.clippedStart(), range.clippedCount(), values, n);
+            std::unique_ptr<float[]> own(values);
+            ASSERT_EQ(set.spectra[i].count, n) << i;
+            EXPECT_TRUE(std::equal(own.get(), own.get() + n, set.spectra[i].values)) << i;
+            ++i;
+        }
+    }
+    pool.waitForDone();
 }
 
 // Many runnables asking for one window list at once share one set, made once; the set is the

@@ -5,8 +5,8 @@
 #include "hubobjectmanager.h"
 #include "hubremapsdialog.h"
 
-#include <dbmanagerlocalimplementation.h>
 #include <datasetnamespace.h>
+#include <dbmanagerlocalimplementation.h>
 #include <dbproject.h>
 #include <hubobject.h>
 #include <selectfileswidget.h>
@@ -18,11 +18,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QThread>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 namespace {

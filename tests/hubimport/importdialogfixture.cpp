@@ -100,14 +100,8 @@ void ImportDialogTest::SetUp()
     store->setFileName(storeFile);
     ASSERT_TRUE(store->open()) << qPrintable(store->lastError());
 
-    QSettings user = settings();
-    user.clear();
-}
-
-void ImportDialogTest::TearDown()
-{
-    settings().clear();
-    HubFixture::TearDown();
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
 }
 
 QString ImportDialogTest::writeSegy(const QString &name, int shots, int channels) const

@@ -53,7 +53,6 @@ class ImportDialogTest : public HubFixture
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // A small shot survey: SHOTS shots of CHANNELS channels.
     QString writeSegy(const QString &name, int shots = 2, int channels = 3) const;
@@ -65,6 +64,8 @@ protected:
     // Runs events until the condition holds; false when it never did.
     static bool waitUntil(const std::function<bool()> &condition);
 
+    // The user settings of this process alone: tests run in parallel processes.
+    QTemporaryDir settingsFolder;
     QTemporaryDir input;
     HubObject *project = nullptr;
     int projectId = -1;

@@ -5,11 +5,13 @@
 #include <hubbody.h>
 #include <hubimportdatasetsdialog.h>
 #include <hubobjectcreation.h>
+#include <hubremapsdialog.h>
 #include <hubviewebcdicdialog.h>
 #include <messageviewerwidget.h>
 #include <selectfileswidget.h>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -391,4 +393,26 @@ TEST_F(DatasetsDialogTest, NamesOfTheTypeUnderTheParentAreTaken)
     create(Line, QStringLiteral("L1"), projectId);
     HubImportDatasetsDialog dialog(Survey, projectId, nullptr);
     EXPECT_EQ(fileList(&dialog)->usedObjectNames(), QStringList { QStringLiteral("S1") });
+}
+
+TEST_F(DatasetsDialogTest, EditOpensTheRemapsEditorAtTheChosenTemplate)
+{
+    createStandardTemplate(QStringLiteral("First"));
+    createStandardTemplate(QStringLiteral("Second"));
+    HubImportDatasetsDialog dialog(Survey, projectId, nullptr);
+    dialog.show();
+    auto *combo = child<QComboBox>(&dialog, "pComboBoxTemplates");
+    combo->setCurrentIndex(combo->findText(QStringLiteral("First")));
+    QString title;
+    QString current;
+    answerModal<HubRemapsDialog>([&](HubRemapsDialog *editor) {
+        title = editor->windowTitle();
+        current = editor->findChild<QListWidget *>(QStringLiteral("pListWidgetTemplates"))
+                      ->currentItem()
+                      ->text();
+        editor->reject();
+    });
+    click(&dialog, "pPushButtonEditTemplates");
+    EXPECT_EQ(title, QStringLiteral("Remaps Editor"));
+    EXPECT_EQ(current, QStringLiteral("First"));
 }

@@ -1,4 +1,4 @@
-#include "hubfixture.h"
+#include "importdialogfixture.h"
 #include "modalanswer.h"
 
 #include <enternamedialog.h>
@@ -14,18 +14,7 @@ using namespace DBNameSpace;
 
 namespace {
 
-class ObjectCreationTest : public HubFixture
-{
-protected:
-    void SetUp() override
-    {
-        HubFixture::SetUp();
-        project = create(Project, QStringLiteral("Survey"));
-        ASSERT_NE(project, nullptr);
-    }
-
-    HubObject *project = nullptr;
-};
+using ObjectCreationTest = ImportDialogTest;
 
 // Types a name into the name dialog and presses OK; records what the dialog offered.
 struct NameAnswer

@@ -2,6 +2,7 @@
 
 #include <attributeword.h>
 #include <datasetnamespace.h>
+#include <hubcreateprojectdialog.h>
 #include <hubprojectmanagerdialog.h>
 #include <mvgeometryattributesmanager.h>
 #include <negativelineedit.h>
@@ -12,10 +13,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -287,4 +290,43 @@ TEST_F(ProjectManagerDialogTest, ARefusedRemovalIsReportedAndItsRowStays)
     EXPECT_EQ(prompter.boxes.at(1).text,
               QStringLiteral("Cannot remove project 'B': removals refused"));
     EXPECT_TRUE(QFileInfo(projectFolder(QStringLiteral("B"))).isDir());
+}
+
+TEST_F(ProjectManagerDialogTest, NewSelectsTheRowOfTheNewProject)
+{
+    project(QStringLiteral("B"));
+    project(QStringLiteral("c"));
+    HubProjectManagerDialog dialog;
+    const struct
+    {
+        const char *name; // null: the creation is cancelled
+        QStringList rows;
+        QStringList selected;
+    } steps[] = {
+        { "b", { "B", "b", "c" }, { "b" } },
+        { nullptr, { "B", "b", "c" }, { "b" } },
+        { "a", { "B", "a", "b", "c" }, { "a" } },
+    };
+    for (const auto &s : steps) {
+        SCOPED_TRACE(s.name ? s.name : "cancelled");
+        QTimer::singleShot(0, &dialog, [&] {
+            auto *creation = dialog.findChild<HubCreateProjectDialog *>();
+            ASSERT_NE(creation, nullptr);
+            creation->findChild<QLineEdit *>(QStringLiteral("pLineEditName"))
+                ->setText(QString::fromLatin1(s.name));
+            if (s.name)
+                creation->accept();
+            else
+                creation->reject();
+        });
+        button(dialog, "pPushButtonNew")->click();
+        EXPECT_EQ(column(dialog, 0), s.rows);
+        QStringList selected;
+        for (const QTableWidgetItem *item : table(dialog)->selectedItems()) {
+            if (item->column() == 0)
+                selected << item->text();
+        }
+        EXPECT_EQ(selected, s.selected);
+    }
+    EXPECT_EQ(keyNames(attributesFile(QStringLiteral("a"))), sourceKeys);
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 AttributesFormat sampleFormat()
@@ -101,6 +103,39 @@ TEST(AttributesData, FillAndFillInMatchByName)
     target.fillIn(back);
     EXPECT_EQ(back.value(QStringLiteral("L")), QVariant(qlonglong(11)));
     EXPECT_TRUE(AttributesData::isBlank(back.value(QStringLiteral("I"))));
+}
+
+// Whatever the order of the two formats (shifted, reversed, partial), fill takes each word's
+// value from the word of that name.
+TEST(AttributesData, FillFindsEveryWordByNameWhateverTheOrder)
+{
+    const QStringList names = { "K", "A", "B", "C", "D", "E" };
+    const auto formatOf = [](const QStringList &words) {
+        AttributesFormat format;
+        for (const QString &word : words)
+            format << AttributeWord(word, 4);
+        return format;
+    };
+    QList<QStringList> orders = { names, names.mid(1), names.mid(2, 3) };
+    QStringList reversed = names;
+    std::reverse(reversed.begin(), reversed.end());
+    orders << reversed << (names.mid(3) + names.mid(0, 3)) << QStringList { "A", "Z", "C" };
+    for (const QStringList &sourceOrder : orders) {
+        AttributesData source(formatOf(sourceOrder));
+        for (int i = 0; i < source.count(); ++i)
+            source.setValue(i, double(names.indexOf(sourceOrder.at(i))));
+        for (const QStringList &targetOrder : orders) {
+            AttributesData target(formatOf(targetOrder));
+            target.fill(source);
+            for (int i = 0; i < target.count(); ++i) {
+                const QString &name = targetOrder.at(i);
+                const QVariant expected =
+                    sourceOrder.contains(name) ? source.value(name) : AttributesData::blankValue();
+                EXPECT_EQ(target.value(i), expected)
+                    << qPrintable(sourceOrder.join(' ') + " -> " + targetOrder.join(' '));
+            }
+        }
+    }
 }
 
 TEST(AttributesGeometry, NewEntryAndLookup)

@@ -107,6 +107,23 @@ TEST(AttributesNameSpace, TwentyDecimalsReadBackExactly)
     EXPECT_EQ(valueToString(4, 1e-300, 20).toDouble(), 1e-300);
 }
 
+// The names the parameter forms show must say what the amplitude attribute computes for each
+// type: 1 the root mean square, 2 the median and 3 the mean of the absolute values.
+TEST(AttributesNameSpace, AmplitudeTypesAreNamedByTheirMeasure)
+{
+    const struct
+    {
+        AmplitudeType type;
+        const char *text;
+    } cases[] = { { RmsAmplitude, "RMS" },
+                  { MedianAbsoluteAmplitude, "Median Absolute" },
+                  { MeanAbsoluteAmplitude, "Mean Absolute" } };
+    for (const auto &c : cases) {
+        EXPECT_EQ(int(c.type), int(&c - cases) + 1);
+        EXPECT_EQ(toString(c.type), QLatin1String(c.text));
+    }
+}
+
 TEST(AttributesNameSpace, EnumerationTextsRoundTrip)
 {
     for (int t = 1; t <= 2; ++t)

@@ -52,7 +52,7 @@ void randomize(AttributeWordParameters *p, Random &r)
     if (auto *w = dynamic_cast<WindowsParameters *>(p))
         w->setWindowIds(r.ids());
     if (auto *a = dynamic_cast<AmplitudeParameters *>(p))
-        a->setAmplitudeType(AttributesNameSpace::MaximumAbsoluteAmplitude);
+        a->setAmplitudeType(AttributesNameSpace::MeanAbsoluteAmplitude);
     if (auto *s = dynamic_cast<SpectrumParameters *>(p)) {
         s->setAlgorithmType(SpectrumParameters::ValuesAveraging);
         s->setApplySmoothingWindowLength(false);
@@ -74,7 +74,7 @@ void randomize(AttributeWordParameters *p, Random &r)
     if (auto *a = dynamic_cast<AmplitudesRatioParameters *>(p)) {
         a->setWindowIds1(r.ids());
         a->setWindowIds2(r.ids());
-        a->setAmplitudeType(AttributesNameSpace::AverageAbsoluteAmplitude);
+        a->setAmplitudeType(AttributesNameSpace::MedianAbsoluteAmplitude);
         a->setAmplitudesRatioType(AttributesNameSpace::DecibelRatio);
     }
     if (auto *h = dynamic_cast<HeaderWordParameters *>(p))

@@ -72,6 +72,34 @@ TEST_F(GeoBinaryFileTest, RecordKLiesAtKTimesTheRecordSize)
     EXPECT_FALSE(file.value(3 * size, "Missing").isValid());
 }
 
+// Values of any type are stored as the variant converts them to the word's coding.
+TEST_F(GeoBinaryFileTest, ValuesOfOtherTypesStoreTheirConversion)
+{
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    const QList<QVariant> values = { 7,
+                                     2.6,
+                                     -2.5,
+                                     0.1,
+                                     float(0.1f),
+                                     qint64(-3),
+                                     true,
+                                     QString("12"),
+                                     QString("7.25"),
+                                     QString("x"),
+                                     QVariant() };
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &value = values.at(i);
+        SCOPED_TRACE(i);
+        const qint64 offset = file.add({ value, QVariant(), value, value, value });
+        ASSERT_GE(offset, 0);
+        const QVector<QVariant> stored = file.data(offset);
+        EXPECT_EQ(stored.at(0), QVariant(qint32(value.toInt())));
+        EXPECT_EQ(stored.at(2), QVariant(value.toFloat()));
+        EXPECT_EQ(stored.at(3), QVariant(value.toDouble()));
+        EXPECT_EQ(stored.at(4), QVariant(qint64(value.toLongLong())));
+    }
+}
+
 TEST_F(GeoBinaryFileTest, ReadsPastTheEndReturnNothing)
 {
     const int size = recordFormat().dataSize(15);

@@ -19,6 +19,14 @@ TEST(GeoBinData, RecordsAreCoordinatesThenWordsWithTheOffsetLast)
     second.setWordValues({ 7, 8, 960 });
     EXPECT_EQ(GeoBinData::encode({ first, second }, format),
               QStringLiteral("10.5,20.25,1000,2000,480;-3,4,7,8,960"));
+    EXPECT_TRUE(GeoBinData::encode({}, format).isEmpty());
+    const GeoFormat named { GeoWord("Code", "Code", TextCoding) };
+    GeoPoint coded(QPointF(1, 2));
+    coded.setWordValues({ QStringLiteral("a;b") });
+    GeoPoint blank(QPointF(3, 4));
+    blank.setWordValues({ QVariant() });
+    EXPECT_EQ(GeoBinData::encode({ coded, blank, coded }, named),
+              QStringLiteral("1,2,a%3Bb;3,4,;1,2,a%3Bb"));
 }
 
 struct ValueCase

@@ -46,6 +46,14 @@ QStringList namesInUse(int type, int parentId)
     return names;
 }
 
+// "Add 2D Lines for project 'Survey'".
+QString addTitle(int type, HubObject *parent)
+{
+    const QString title =
+        tr("Add %1").arg(HubObjectManager::instance()->typeNames(objectType(type), Genitive));
+    return title + tr(" for %1 '%2'").arg(parent->typeName(Genitive, 1), parent->dbPath());
+}
+
 QVector<HubObject *> openAll(const QVector<HubObject *> &objects)
 {
     for (HubObject *object : objects)
@@ -64,16 +72,11 @@ QVector<HubObject *> addObjects(int type, int parentId, QWidget *parent)
         if (!parentObject)
             return {};
     }
-    QString title = tr("Add %1").arg(manager->typeNames(objectType(type), Genitive));
-    if (parentObject)
-        title +=
-            tr(" for %1 '%2'").arg(parentObject->typeName(Genitive, 1), parentObject->dbPath());
-
     switch (type) {
     case DBNameSpace::Line:
     case DBNameSpace::Survey: {
         HubImportDatasetsDialog dialog(type, parentId, parent);
-        dialog.setWindowTitle(title);
+        dialog.setWindowTitle(addTitle(type, parentObject));
         // Closed without accepting, the dialog still hands over what its import kept.
         dialog.exec();
         QCoreApplication::processEvents();
@@ -81,7 +84,7 @@ QVector<HubObject *> addObjects(int type, int parentId, QWidget *parent)
     }
     case DBNameSpace::Sps: {
         HubImportSpsWizard wizard(parentId, parent);
-        wizard.setWindowTitle(title);
+        wizard.setWindowTitle(addTitle(type, parentObject));
         if (wizard.exec() != QDialog::Accepted)
             return {};
         QCoreApplication::processEvents();

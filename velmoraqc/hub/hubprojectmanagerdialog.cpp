@@ -1,6 +1,7 @@
 #include "hubprojectmanagerdialog.h"
 
 #include "hubobject.h"
+#include "hubobjectcreation.h"
 #include "hubobjectmanager.h"
 #include "hubobjectoperations.h"
 #include "ui_hubprojectmanagerdialog.h"
@@ -69,6 +70,8 @@ HubProjectManagerDialog::HubProjectManagerDialog(QWidget *parent)
 
     connect(table, &QTableWidget::itemSelectionChanged, this,
             &HubProjectManagerDialog::tableWidgetItemSelectionChanged);
+    connect(m_form->pPushButtonNew, &QPushButton::clicked, this,
+            &HubProjectManagerDialog::pushButtonNewClicked);
     connect(m_form->pPushButtonOpen, &QPushButton::clicked, this,
             &HubProjectManagerDialog::pushButtonOpenClicked);
     connect(m_form->pPushButtonRemove, &QPushButton::clicked, this,
@@ -123,6 +126,22 @@ void HubProjectManagerDialog::tableWidgetItemSelectionChanged()
     m_form->pPushButtonOpen->setEnabled(open);
     m_form->pPushButtonJoin->setEnabled(selected >= 3);
     m_form->pPushButtonRemove->setEnabled(selected > 0);
+}
+
+void HubProjectManagerDialog::pushButtonNewClicked()
+{
+    const HubObject *project = createNewObject(DBNameSpace::Project, -1, this);
+    if (!project)
+        return;
+    const QString name = project->name();
+    fillTable();
+    QTableWidget *table = m_form->pTableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (table->item(row, 0)->text() == name) {
+            table->selectRow(row);
+            return;
+        }
+    }
 }
 
 void HubProjectManagerDialog::pushButtonOpenClicked()

@@ -20,6 +20,7 @@ signals:
 private slots:
     void delegateCloseEditor();
     void tableWidgetItemSelectionChanged();
+    void pushButtonNewClicked();
     void pushButtonOpenClicked();
     void pushButtonRemoveClicked();
 

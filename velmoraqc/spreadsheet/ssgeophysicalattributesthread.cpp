@@ -24,10 +24,12 @@
 #include "windowsparameters.h"
 
 #include <QLineF>
+#include <QSemaphore>
 #include <QSet>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -214,15 +216,39 @@ SSGeophysicalAttributeRunnable *createRunnable(int wordType, const AttributeWord
     return runnable;
 }
 
+// Runs one attribute runnable and counts it finished. The thread waits for its own runnables
+// this way rather than with QThreadPool::waitForDone, which also ends every thread of the pool:
+// each seismogram would start them all anew, with cold per-thread buffers.
+class CountedRunnable : public QRunnable
+{
+public:
+    CountedRunnable(SSGeophysicalAttributeRunnable *runnable, QSemaphore *finished)
+        : m_runnable(runnable)
+        , m_finished(finished)
+    { }
+
+    void run() override
+    {
+        m_runnable->run();
+        m_runnable.reset();
+        m_finished->release();
+    }
+
+private:
+    std::unique_ptr<SSGeophysicalAttributeRunnable> m_runnable;
+    QSemaphore *m_finished;
+};
+
 } // namespace
 
 struct SSGeophysicalAttributesThread::Private
 {
     SSTraceWindowTable table;
     SSWindowSpectra spectra;
-    // The runnables run here and the thread waits for this pool only, so other work on the
-    // global pool neither delays nor is counted into a seismogram.
+    // The runnables run here and the thread waits for its own runnables only, so other work on
+    // the global pool neither delays nor is counted into a seismogram.
     QThreadPool pool;
+    QSemaphore finished;
 };
 
 SSGeophysicalAttributesThread::SSGeophysicalAttributesThread()
@@ -343,7 +369,7 @@ void SSGeophysicalAttributesThread::calculate()
     const QList<QRunnable *> started = startRunnables();
     writeHeaderWords();
     runWaitingRunnables(started);
-    d->pool.waitForDone();
+    d->finished.acquire(started.size());
     writeQualityCoefficients();
 }
 
@@ -365,8 +391,9 @@ QList<QRunnable *> SSGeophysicalAttributesThread::startRunnables()
         runnable->setPool(&d->pool);
         if (auto *spectrum = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
             spectrum->setSpectra(&d->spectra);
-        d->pool.start(runnable);
-        started.append(runnable);
+        auto *counted = new CountedRunnable(runnable, &d->finished);
+        d->pool.start(counted);
+        started.append(counted);
     }
     return started;
 }
@@ -398,9 +425,12 @@ void SSGeophysicalAttributesThread::writeHeaderWords()
             word = static_cast<const HeaderWordParameters *>(p)->wordName();
         else
             continue;
-        const bool known = traces() && !traces()->isEmpty() && !word.isEmpty();
+        // Read through const calls only: the list may be shared (the processing flow keeps its
+        // output), and a detach here would hand the technical thread a half-copied array.
+        const DatasetTraceList *list = traces();
+        const bool known = list && !list->isEmpty() && !word.isEmpty();
         writeValue(p->name(),
-                   known ? traces()->first()->scaleHeaderValue(word)
+                   known ? list->constFirst()->scaleHeaderValue(word)
                          : AttributesData::blankValue().toDouble());
     }
 }

@@ -28,6 +28,10 @@ void SSNoiseTracesThread::run()
     const int n = traces() ? traces()->size() : 0;
     const QString offsetWord = DatasetNameSpace::toString(DatasetNameSpace::OffsetWord);
     QVector<int> ends(n, -1);
+    // Each trace's own sum of squares (double, for the test of the trace) is formed in the same
+    // pass as the seismogram's running sum (float): one read of the samples, two chains of
+    // additions that overlap.
+    QVector<double> squares(n, 0.0);
     float sum = 0.0f;
     qint64 total = 0;
     for (int i = 0; i < n && p; ++i) {
@@ -35,15 +39,18 @@ void SSNoiseTracesThread::run()
         ends[i] = noiseWindowEnd(trace->headerValue(offsetWord), p->firstBreakVelocity(),
                                  sampleRate(), sampleCount());
         const float *x = trace->data();
-        for (int k = 0; k < ends[i]; ++k)
+        double own = 0.0;
+        for (int k = 0; k < ends[i]; ++k) {
             sum += x[k] * x[k];
+            own += double(x[k]) * x[k];
+        }
+        squares[i] = own;
         total += std::max(ends[i], 0);
     }
     const float rms = total > 0 ? std::sqrt(sum / total) : 0.0f;
     const float factor = fuzzyIsNull(rms) ? 0.0f : 1.0f / rms;
     // Without a velocity or interval no window can be placed: nothing is flagged.
     flagTraces([&](int i) {
-        return ends[i] >= 0
-            && isNoiseSignal(traces()->at(i)->data(), ends[i], factor, p->amplitudesRatio());
+        return ends[i] >= 0 && isNoiseEnergy(squares[i], ends[i], factor, p->amplitudesRatio());
     });
 }

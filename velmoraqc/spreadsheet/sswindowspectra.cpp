@@ -10,7 +10,12 @@
 namespace {
 
 // Points of the mean a block of the average loop forms.
-constexpr int AverageBlock = 32;
+constexpr int AverageBlock = 256;
+
+int blocks(int points)
+{
+    return (points + AverageBlock - 1) / AverageBlock;
+}
 
 int longest(const SSWindowSpectra::List &spectra)
 {
@@ -20,28 +25,39 @@ int longest(const SSWindowSpectra::List &spectra)
     return count;
 }
 
-// Points first .. last - 1 of the mean of the spectra on n points, into sum. Spectrum by
-// spectrum, so each point sums its values in spectrum order however the points are split.
-void averagePoints(const SSWindowSpectra::List &spectra, int n, int first, int last, float *sum)
+// Points first .. last - 1 (at most AverageBlock) of the mean of the spectra on n points, into
+// sum. Spectrum by spectrum, so each point sums its values in spectrum order however the points
+// are split; the sums stay in a local block, so threads forming neighbouring blocks do not
+// share a cache line of the result while they add.
+void averageBlock(const SSWindowSpectra::List &spectra, int n, int first, int last, float *sum)
 {
-    std::fill(sum + first, sum + last, 0.0f);
+    float block[AverageBlock] = {};
+    const int size = last - first;
     for (const SSWindowSpectra::Spectrum &s : spectra) {
         if (s.count == n) {
-            for (int k = first; k < last; ++k)
-                sum[k] += s.values[k];
+            const float *values = s.values + first;
+            for (int k = 0; k < size; ++k)
+                block[k] += values[k];
             continue;
         }
         const double factor = double(s.count) / n;
-        for (int k = first; k < last; ++k) {
-            const double p = k * factor;
+        for (int k = 0; k < size; ++k) {
+            const double p = (first + k) * factor;
             const int lo = int(p);
             const int hi = std::min(lo + 1, s.count - 1);
-            sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
+            block[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
         }
     }
     const float m = float(spectra.size());
-    for (int k = first; k < last; ++k)
-        sum[k] /= m;
+    for (int k = 0; k < size; ++k)
+        sum[first + k] = block[k] / m;
+}
+
+// Block number block of the mean.
+void averagePoints(const SSWindowSpectra::List &spectra, int n, int block, float *sum)
+{
+    const int first = block * AverageBlock;
+    averageBlock(spectra, n, first, std::min(first + AverageBlock, n), sum);
 }
 
 } // namespace
@@ -55,15 +71,13 @@ public:
     Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
         : m_ranges(rangesOf(table, windowIds))
         , m_set(std::move(storage))
-        , m_transforms(int(m_ranges.size()), [this](int i) { transform(size_t(i)); })
+        , m_transforms(int(m_ranges.size() + 1) / 2, [this](int i) { transformPair(size_t(i)); })
         , m_average(0, nullptr)
     {
         layOut();
         const int n = m_set.average.count;
-        m_average = SSParallelLoop((n + AverageBlock - 1) / AverageBlock, [this, n](int block) {
-            const int first = block * AverageBlock;
-            averagePoints(m_set.spectra, n, first, std::min(first + AverageBlock, n),
-                          m_set.averagePoints.data());
+        m_average = SSParallelLoop(blocks(n), [this, n](int block) {
+            averagePoints(m_set.spectra, n, block, m_set.averagePoints.data());
         });
     }
 
@@ -125,12 +139,21 @@ private:
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
     }
 
-    void transform(size_t i)
+    // Ranges 2 i and 2 i + 1 (when there is one): neighbouring traces in one window, which
+    // mostly have one length.
+    void transformPair(size_t i)
     {
-        const SSTraceWindow &range = *m_ranges[i];
-        spectrumInto(range.data + range.clippedStart(), range.clippedCount(),
-                     m_set.points.data() + m_offsets[i]);
+        const size_t first = 2 * i, second = first + 1;
+        if (second == m_ranges.size()) {
+            spectrumInto(samples(first), m_ranges[first]->clippedCount(), points(first));
+            return;
+        }
+        spectrumPairInto(samples(first), m_ranges[first]->clippedCount(), points(first),
+                         samples(second), m_ranges[second]->clippedCount(), points(second));
     }
+
+    const float *samples(size_t i) const { return m_ranges[i]->data + m_ranges[i]->clippedStart(); }
+    float *points(size_t i) { return m_set.points.data() + m_offsets[i]; }
 
     std::vector<const SSTraceWindow *> m_ranges;
     std::vector<size_t> m_offsets; // of each range's points in the storage
@@ -156,7 +179,8 @@ SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra, std::vec
     if (avg.count == 0)
         return avg;
     points.resize(size_t(avg.count));
-    averagePoints(spectra, avg.count, 0, avg.count, points.data());
+    for (int block = 0; block < blocks(avg.count); ++block)
+        averagePoints(spectra, avg.count, block, points.data());
     avg.values = points.data();
     return avg;
 }

@@ -1,0 +1,424 @@
+#include "importdialogfixture.h"
+#include "modalanswer.h"
+#include "spsfixtures.h"
+
+#include <asciicolumnformatdefinitionwidget.h>
+#include <guinamespace.h>
+#include <hubimportspswizard.h>
+#include <hubobjectcreation.h>
+#include <hubspsnamespace.h>
+#include <negativelineedit.h>
+#include <selectfileswidget.h>
+#include <spsnamespace.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace DBNameSpace;
+using namespace SpsFixtures;
+
+namespace {
+
+const QStringList folderKeys = { QStringLiteral("SPSFilesPath"), QStringLiteral("RFilesPath"),
+                                 QStringLiteral("SFilesPath"), QStringLiteral("XFilesPath"),
+                                 QStringLiteral("SPSFileFormatPath") };
+
+// Writes the text into the pipe once a reader has it open, after a pause that lets the GUI
+// thread get from the answered question to its wait.
+void feedPipe(const QString &pipe, const QByteArray &text)
+{
+    QThread::msleep(300);
+    for (int attempt = 0; attempt < 6000; ++attempt) {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            const ssize_t written = ::write(fd, text.constData(), size_t(text.size()));
+            Q_UNUSED(written)
+            ::close(fd);
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
+
+class SpsWizardTest : public ImportDialogTest
+{
+protected:
+    template<typename T> static T *child(QWidget *wizard, const QString &name)
+    {
+        T *widget = wizard->findChild<T *>(name);
+        EXPECT_NE(widget, nullptr) << qPrintable(name);
+        return widget;
+    }
+
+    static SelectFilesWidget *list(QWidget *wizard, char kind)
+    {
+        return child<SelectFilesWidget>(wizard, QStringLiteral("pWidget%1Files").arg(kind));
+    }
+
+    static AsciiColumnFormatDefinitionWidget *editor(QWidget *wizard, char kind)
+    {
+        return child<AsciiColumnFormatDefinitionWidget>(
+            wizard, QStringLiteral("pWidget%1Format").arg(kind));
+    }
+
+    static void setName(QWidget *wizard, const QString &name)
+    {
+        child<NegativeLineEdit>(wizard, QStringLiteral("pLineEditName"))->setText(name);
+    }
+
+    QString rFile()
+    {
+        return writeInput(
+            QStringLiteral("line.r"),
+            join({ header(QStringLiteral("H00 receivers")),
+                   pointRecord('R', QStringLiteral("1001"), QStringLiteral("1"),
+                               QStringLiteral("500000.0"), QStringLiteral("6543210.5")),
+                   pointRecord('R', QStringLiteral("1001"), QStringLiteral("2"),
+                               QStringLiteral("500025.0"), QStringLiteral("6543210.5")) }));
+    }
+
+    QString sFile()
+    {
+        return writeInput(
+            QStringLiteral("line.s"),
+            join({ pointRecord('S', QStringLiteral("2001"), QStringLiteral("101"),
+                               QStringLiteral("500010.0"), QStringLiteral("6543000.0")) }));
+    }
+
+    QString xFile()
+    {
+        return writeInput(QStringLiteral("line.x"),
+                          join({ relationRecord(1, QStringLiteral("2001"), QStringLiteral("101"), 1,
+                                                2, QStringLiteral("1001"), QStringLiteral("1"),
+                                                QStringLiteral("2")) }));
+    }
+
+    // Goes from the name page to the import page with the files and default formats.
+    void runToImport(HubImportSpsWizard *wizard, const QString &name, const QStringList &chosen)
+    {
+        wizard->show();
+        setName(wizard, name);
+        wizard->next();
+        files.openFiles = chosen;
+        child<QAbstractButton>(wizard, QStringLiteral("pPushButtonAddFiles"))->click();
+        wizard->next();
+        wizard->next();
+        ASSERT_EQ(wizard->currentId(), 3);
+    }
+
+    static QString cancelText(QWizard *wizard) { return wizard->buttonText(QWizard::CancelButton); }
+
+    static bool finished(QWizard *wizard) { return cancelText(wizard) == QStringLiteral("Finish"); }
+
+    QString lowerTypeName() const
+    {
+        return manager->typeName(Sps, RussianNameSpace::Genitive, 1).toLower();
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const ScriptedPrompter::Box &box : files.boxes)
+            texts << box.title + QLatin1Char(':') + box.text;
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(SpsWizardTest, FilesAreSortedByTheirFirstRecordLine)
+{
+    QByteArray late;
+    for (int i = 0; i < 1000; ++i)
+        late += "H26 header\r\n";
+    late += pointRecord('R', QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1.0"),
+                        QStringLiteral("2.0"))
+        + "\r\n";
+    const QString r = rFile();
+    const QString s = writeInput(QStringLiteral("lower.sps"),
+                                 "\r\n s not a record\r\n" + QByteArray("s      2001  101\r\n"));
+    const QString x = xFile();
+    const QString headers = writeInput(QStringLiteral("headers.txt"), "H00 one\r\nH01 two\r\n");
+    const QString lateR = writeInput(QStringLiteral("late.r"), late);
+    const QString missing = input.filePath(QStringLiteral("missing.r"));
+
+    HubImportSpsWizard wizard(projectId, nullptr);
+    wizard.show();
+    setName(&wizard, QStringLiteral("Line1"));
+    wizard.next();
+    files.openFiles = QStringList { r, s, x, headers, lateR, missing, r };
+    child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
+    files.openFiles = QStringList { r };
+    child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
+
+    EXPECT_EQ(list(&wizard, 'R')->fileNames(), QStringList { r });
+    EXPECT_EQ(list(&wizard, 'S')->fileNames(), QStringList { s });
+    EXPECT_EQ(list(&wizard, 'X')->fileNames(), QStringList { x });
+    EXPECT_TRUE(files.boxes.isEmpty()) << "files left out are not reported";
+}
+
+TEST_F(SpsWizardTest, PagesRefuseWithTheirWarnings)
+{
+    create(Sps, QStringLiteral("Line1"), projectId);
+    HubObject *other = create(Project, QStringLiteral("Other"));
+    create(Sps, QStringLiteral("Elsewhere"), other->objectId());
+    const QString type = lowerTypeName();
+
+    HubImportSpsWizard wizard(projectId, nullptr);
+    wizard.show();
+    struct Step
+    {
+        QString name;
+        int page;
+        QString box;
+    };
+    const Step steps[] = {
+        { QString(), 0, QStringLiteral("Warning:Please, enter %1 name").arg(type) },
+        { QStringLiteral("Line1"), 0,
+          QStringLiteral("Warning:Name 'Line1' of %1 is already used. Please, enter valid name.")
+              .arg(type) },
+        // Letter case and other parents make a name free.
+        { QStringLiteral("line1"), 1, QString() },
+    };
+    for (const Step &step : steps) {
+        files.boxes.clear();
+        if (wizard.currentId() == 0) {
+            // The name field refuses the taken name as typed; the page check must refuse too.
+            child<NegativeLineEdit>(&wizard, QStringLiteral("pLineEditName"))->setNegative({});
+            setName(&wizard, step.name);
+        }
+        wizard.next();
+        EXPECT_EQ(wizard.currentId(), step.page) << qPrintable(step.name);
+        EXPECT_EQ(boxTexts(), step.box.isEmpty() ? QStringList() : QStringList { step.box });
+    }
+    setName(&wizard, QStringLiteral("Elsewhere"));
+    EXPECT_TRUE(files.boxes.isEmpty());
+
+    files.boxes.clear();
+    wizard.next();
+    EXPECT_EQ(wizard.currentId(), 1);
+    EXPECT_EQ(boxTexts(), QStringList { QStringLiteral("Warning:Please, select SPS files") });
+
+    list(&wizard, 'R')->setFileNames({ rFile() });
+    files.boxes.clear();
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), 2);
+    EXPECT_TRUE(child<QWidget>(&wizard, QStringLiteral("pWidgetRContainer"))->isEnabled());
+    EXPECT_FALSE(child<QWidget>(&wizard, QStringLiteral("pWidgetSContainer"))->isEnabled());
+    EXPECT_FALSE(child<QWidget>(&wizard, QStringLiteral("pWidgetXContainer"))->isEnabled());
+    EXPECT_EQ(editor(&wizard, 'R')->fileName(), list(&wizard, 'R')->fileNames().value(0));
+    EXPECT_EQ(editor(&wizard, 'S')->fileName(), QString());
+
+    // The X format is checked although no X file was chosen.
+    AsciiColumnFormatDefinitionWidget *x = editor(&wizard, 'X');
+    const int toReceiver = x->format().index(SpsNameSpace::realWordName(25));
+    ASSERT_GE(toReceiver, 0);
+    ASSERT_TRUE(x->removeWord(toReceiver));
+    wizard.next();
+    EXPECT_EQ(wizard.currentId(), 2);
+    ASSERT_EQ(files.boxes.size(), 1);
+    EXPECT_EQ(files.boxes.at(0).text,
+              HubSpsNameSpace::missingWordsMessage(HubSpsNameSpace::XKind, x->format()));
+    EXPECT_TRUE(files.boxes.at(0).text.contains(SpsNameSpace::realWordName(25)));
+}
+
+// However the finished wizard is closed, it ends accepted and stores its folders and the name.
+TEST_F(SpsWizardTest, FinishedImportEndsAccepted)
+{
+    const std::function<void(HubImportSpsWizard *)> closings[] = {
+        [](HubImportSpsWizard *w) { w->button(QWizard::CancelButton)->click(); },
+        [](HubImportSpsWizard *w) { QTest::keyClick(w, Qt::Key_Escape); },
+        [](HubImportSpsWizard *w) { w->close(); },
+    };
+    const QStringList chosen = { rFile(), sFile(), xFile() };
+    int run = 0;
+    for (const auto &closeWizard : closings) {
+        const QString name = QStringLiteral("Set%1").arg(++run);
+        SCOPED_TRACE(qPrintable(name));
+        settings().clear();
+        {
+            HubImportSpsWizard wizard(projectId, nullptr);
+            runToImport(&wizard, name, chosen);
+            EXPECT_FALSE(wizard.button(QWizard::FinishButton)->isVisible());
+            EXPECT_FALSE(wizard.button(QWizard::BackButton)->isVisible());
+            ASSERT_TRUE(waitUntil([&] { return finished(&wizard); }));
+            closeWizard(&wizard);
+            EXPECT_FALSE(wizard.isVisible());
+            EXPECT_EQ(wizard.result(), QDialog::Accepted);
+            ASSERT_NE(wizard.createdObjectId(), nullptr);
+            EXPECT_EQ(wizard.createdObjectId()->name(), name);
+            EXPECT_TRUE(files.boxes.isEmpty());
+            EXPECT_FALSE(settings().contains(folderKeys.at(0))) << "written by the destructor";
+        }
+        for (const QString &key : folderKeys)
+            EXPECT_TRUE(settings().contains(key)) << qPrintable(key);
+        EXPECT_EQ(settings().value(QStringLiteral("SPSFilesPath")).toString(), input.path());
+        EXPECT_EQ(GuiNameSpace::lastUsedWords().value(0), name);
+    }
+}
+
+// The R file is a pipe nothing is written to yet, so the import waits in its first file until
+// the test lets it go on.
+TEST_F(SpsWizardTest, CancelAsksWhileTheImportRuns)
+{
+    const QString pipe = input.filePath(QStringLiteral("held.r"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::thread writer;
+    {
+        HubImportSpsWizard wizard(projectId, nullptr);
+        wizard.show();
+        setName(&wizard, QStringLiteral("Held"));
+        wizard.next();
+        list(&wizard, 'R')->setFileNames({ rFile() });
+        wizard.next();
+        // Swapped in after the formats page, whose preview would wait on the pipe too.
+        list(&wizard, 'R')->setFileNames({ pipe });
+        wizard.next();
+        ASSERT_EQ(wizard.currentId(), 3);
+
+        files.answers = { QMessageBox::No };
+        wizard.button(QWizard::CancelButton)->click();
+        EXPECT_TRUE(wizard.isVisible());
+        EXPECT_EQ(cancelText(&wizard), QStringLiteral("Cancel"));
+
+        // The record arrives once the wizard has cancelled and waits; the reader then sees the
+        // cancel before it takes the record.
+        files.answers = { QMessageBox::Yes };
+        files.onQuestion = [&writer, pipe] {
+            writer = std::thread([pipe] { feedPipe(pipe, "R      1001         1\r\n"); });
+        };
+        wizard.button(QWizard::CancelButton)->click();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(wizard.result(), QDialog::Rejected);
+        EXPECT_EQ(wizard.createdObjectId(), nullptr);
+        ASSERT_EQ(files.boxes.size(), 2);
+        EXPECT_EQ(files.boxes.at(1).title, QStringLiteral("Warning"));
+        EXPECT_EQ(files.boxes.at(1).text, QStringLiteral("Do You want to cancel import?"));
+    }
+    writer.join();
+    EXPECT_TRUE(manager->objects(Sps, projectId, AnyState).isEmpty());
+    for (const QString &key : folderKeys)
+        EXPECT_FALSE(settings().contains(key)) << qPrintable(key);
+    EXPECT_FALSE(GuiNameSpace::lastUsedWords().contains(QStringLiteral("Held")));
+}
+
+TEST_F(SpsWizardTest, AddObjectsOpensTheCreatedSet)
+{
+    QSignalSpy opened(manager, &HubObjectManager::objectOpened);
+    const QStringList chosen = { rFile(), sFile(), xFile() };
+    answerModal<HubImportSpsWizard>([&](HubImportSpsWizard *wizard) {
+        runToImport(wizard, QStringLiteral("Opened"), chosen);
+        ASSERT_TRUE(waitUntil([wizard] { return finished(wizard); }));
+        wizard->button(QWizard::CancelButton)->click();
+    });
+    const QVector<HubObject *> created = addObjects(Sps, projectId, nullptr);
+    ASSERT_EQ(created.size(), 1);
+    EXPECT_EQ(created.at(0)->name(), QStringLiteral("Opened"));
+    EXPECT_TRUE(created.at(0)->isOpen());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.at(0).at(0).toInt(), created.at(0)->objectId());
+
+    // Cancelled before the import: nothing.
+    answerModal<HubImportSpsWizard>([](HubImportSpsWizard *wizard) { wizard->reject(); });
+    EXPECT_TRUE(addObjects(Sps, projectId, nullptr).isEmpty());
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(SpsWizardTest, FailedImportEndsAcceptedWithoutObject)
+{
+    HubImportSpsWizard wizard(projectId, nullptr);
+    wizard.show();
+    setName(&wizard, QStringLiteral("Race"));
+    wizard.next();
+    // Taken after the name page let it through: the job refuses to register the set.
+    create(Sps, QStringLiteral("Race"), projectId);
+    list(&wizard, 'R')->setFileNames({ rFile() });
+    wizard.next();
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), 3);
+    ASSERT_TRUE(waitUntil([&] { return finished(&wizard); }));
+    wizard.reject();
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(wizard.createdObjectId(), nullptr);
+}
+
+TEST_F(SpsWizardTest, FormatsSaveAndLoadTogether)
+{
+    const QString path = input.filePath(QStringLiteral("formats.sft"));
+    AsciiColumnFormat saved;
+    {
+        HubImportSpsWizard wizard(projectId, nullptr);
+        AsciiColumnFormatDefinitionWidget *r = editor(&wizard, 'R');
+        ASSERT_TRUE(r->removeWord(r->format().count() - 1));
+        saved = r->format();
+        files.saveFile = input.filePath(QStringLiteral("no such folder/formats.sft"));
+        child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonSaveFormat"))->click();
+        ASSERT_EQ(files.boxes.size(), 1);
+        EXPECT_EQ(files.boxes.at(0).title, QStringLiteral("Error"));
+        EXPECT_EQ(files.boxes.at(0).text,
+                  QStringLiteral("Cannot open file '%1' to save format")
+                      .arg(QDir::toNativeSeparators(files.saveFile)));
+        files.saveFile = path;
+        child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonSaveFormat"))->click();
+        EXPECT_EQ(files.boxes.size(), 1);
+    }
+    HubImportSpsWizard wizard(projectId, nullptr);
+    files.openFile = path;
+    child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonLoadFormat"))->click();
+    EXPECT_EQ(files.boxes.size(), 1);
+    EXPECT_EQ(editor(&wizard, 'R')->format().words(), saved.words());
+    EXPECT_EQ(editor(&wizard, 'X')->format().words(),
+              HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind).words());
+}
+
+TEST_F(SpsWizardTest, FoldersComeFromTheSettings)
+{
+    QSettings user = settings();
+    user.setValue(QStringLiteral("RFilesPath"), QStringLiteral("/r"));
+    user.setValue(QStringLiteral("SFilesPath"), QStringLiteral("/s"));
+    user.sync();
+    HubImportSpsWizard wizard(projectId, nullptr);
+    EXPECT_EQ(list(&wizard, 'R')->defaultFileDir(), QStringLiteral("/r"));
+    EXPECT_EQ(list(&wizard, 'S')->defaultFileDir(), QStringLiteral("/s"));
+    EXPECT_EQ(list(&wizard, 'X')->defaultFileDir(), QDir::homePath());
+}
+
+// Back to the files and forward again: the combo boxes take up the changed lists, the editors
+// keep their formats.
+TEST_F(SpsWizardTest, FormatsPageFollowsTheFileLists)
+{
+    HubImportSpsWizard wizard(projectId, nullptr);
+    wizard.show();
+    setName(&wizard, QStringLiteral("Line1"));
+    wizard.next();
+    list(&wizard, 'R')->setFileNames({ rFile() });
+    wizard.next();
+    AsciiColumnFormatDefinitionWidget *r = editor(&wizard, 'R');
+    ASSERT_TRUE(r->removeWord(r->format().count() - 1));
+    const AsciiColumnFormat edited = r->format();
+    auto *sCombo = child<QComboBox>(&wizard, QStringLiteral("pComboBoxSFileName"));
+    EXPECT_EQ(sCombo->count(), 0);
+
+    wizard.back();
+    ASSERT_EQ(wizard.currentId(), 1);
+    const QString s = sFile();
+    list(&wizard, 'S')->setFileNames({ s });
+    list(&wizard, 'R')->setFileNames({});
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), 2);
+    EXPECT_EQ(sCombo->count(), 1);
+    EXPECT_EQ(editor(&wizard, 'S')->fileName(), s);
+    EXPECT_TRUE(child<QWidget>(&wizard, QStringLiteral("pWidgetSContainer"))->isEnabled());
+    EXPECT_FALSE(child<QWidget>(&wizard, QStringLiteral("pWidgetRContainer"))->isEnabled());
+    EXPECT_EQ(r->fileName(), QString());
+    EXPECT_EQ(r->format().words(), edited.words());
+}
