@@ -4,6 +4,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace GeoBinData {
 
@@ -61,6 +63,19 @@ QVariant integer(const QString &field, int dataCoding)
         return GeoNameSpace::toCoding(qRound64(real), dataCoding);
     }
     return GeoNameSpace::toCoding(whole, dataCoding);
+}
+
+// The number from the field starting at BEGIN up to the next field or record separator, and
+// where that separator (or END) lies.
+const char *numberField(const char *begin, const char *end, double *value)
+{
+    const char *stop = begin;
+    while (stop != end && *stop != ',' && *stop != ';')
+        ++stop;
+    const std::from_chars_result read = std::from_chars(begin, stop, *value);
+    if (read.ec != std::errc() || read.ptr != stop)
+        *value = 0.0;
+    return stop;
 }
 
 } // namespace
@@ -135,6 +150,27 @@ void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *point
             point.setWordValue(i,
                                decodeValue(fields.at(i + 2).toString(), format.at(i).dataCoding()));
         points->append(point);
+    }
+}
+
+void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates)
+{
+    if (size <= 0)
+        return;
+    const char *end = text + size;
+    const char *record = text;
+    for (;;) {
+        double x = 0.0, y = 0.0;
+        const char *next = numberField(record, end, &x);
+        if (next != end && *next == ',')
+            next = numberField(next + 1, end, &y);
+        coordinates->append(QPointF(x, y));
+        // Words cannot hold a separator of their own (text escapes it), so the record ends at
+        // the next ';'.
+        next = static_cast<const char *>(std::memchr(next, ';', size_t(end - next)));
+        if (!next)
+            return;
+        record = next + 1;
     }
 }
 

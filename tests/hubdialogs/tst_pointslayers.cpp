@@ -11,6 +11,9 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 
 TEST(HubPointsRects, UpRectAndQuadrate)
@@ -165,4 +168,99 @@ TEST(HubPointsLayers, LayerWithoutFileDrawsNothing)
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x)
             ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white));
+}
+
+namespace {
+
+// Points scattered over and around a small device at fractional positions, many of them on the
+// same pixels, as a zoomed-out map draws them.
+QList<QPointF> scatteredPoints()
+{
+    QRandomGenerator random(18);
+    QList<QPointF> points;
+    for (int i = 0; i < 3000; ++i)
+        points << QPointF(random.bounded(280.0) - 40.0, random.bounded(220.0) - 40.0);
+    // Exact halves, where rounding to a pixel is decided.
+    for (int i = 0; i < 40; ++i)
+        points << QPointF(-20.5 + i * 5.5, 10.5 + i * 0.25);
+    return points;
+}
+
+// Scene to device: shrunk, shifted by fractions of a pixel and turned upside down as the
+// previews draw north up.
+QTransform sceneToDevice()
+{
+    return QTransform(0.37, 0, 0, -0.41, 3.3, 77.7);
+}
+
+QImage blankImage()
+{
+    QImage image(96, 80, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage layerPaint(HubPointsLayer *layer)
+{
+    QImage image = blankImage();
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = layer->boundingRect();
+    QPainter painter(&image);
+    painter.setTransform(sceneToDevice());
+    layer->paint(&painter, &option);
+    return image;
+}
+
+// Every point the file serves drawn one by one, in order, as the plain preview did.
+QImage eachPointPaint(GeoPointFile *file, const QPixmap &pixmap)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    const QPointF offset(pixmap.width() / 2.0, pixmap.height() / 2.0);
+    for (const GeoPoint &p : file->points(QRectF(-1e6, -1e6, 2e6, 2e6), 1.0, true))
+        painter.drawPixmap(sceneToDevice().map(p.coordinate()) - offset, pixmap);
+    return image;
+}
+
+QPixmap halfTransparentSquare()
+{
+    QPixmap pixmap(6, 6);
+    pixmap.fill(QColor(0, 128, 0, 100));
+    return pixmap;
+}
+
+} // namespace
+
+TEST(HubPointsLayers, MergedPaintEqualsDrawingEveryPoint)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), scatteredPoints());
+    // Pictures of opaque pixels only are merged; a half-transparent one darkens where pictures
+    // overlap, so it is drawn point by point.
+    const QPixmap pictures[] = { HubPointsLayer::crossPixmap(Qt::red),
+                                 HubPointsLayer::squarePixmap(Qt::blue), halfTransparentSquare() };
+    for (const QPixmap &picture : pictures) {
+        HubDatasetPointsLayer layer;
+        layer.setPointFile(file.get());
+        layer.setPointPixmap(picture);
+        EXPECT_EQ(layerPaint(&layer), eachPointPaint(file.get(), picture)) << picture.cacheKey();
+    }
+}
+
+TEST(HubPointsLayers, RepaintOfTheSameViewReadsNothingUntilModified)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), scatteredPoints());
+    HubSpsPointsLayer layer;
+    layer.setPointFile(file.get());
+    layer.setPointPixmap(HubPointsLayer::squarePixmap(Qt::blue));
+    const QImage first = layerPaint(&layer);
+    ASSERT_NE(first, blankImage());
+
+    // With the file closed nothing can be read: the same view still shows its points...
+    file->close();
+    EXPECT_EQ(layerPaint(&layer), first);
+    // ...until the data is declared changed.
+    layer.modify();
+    EXPECT_EQ(layerPaint(&layer), blankImage());
 }

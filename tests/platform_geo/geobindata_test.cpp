@@ -85,4 +85,30 @@ TEST(GeoBinData, DecodeReadsEveryRecordAndToleratesShortOnes)
     EXPECT_TRUE(points.isEmpty());
 }
 
+TEST(GeoBinData, CoordinatesAreReadAsDecodeReadsThem)
+{
+    const char *const texts[] = {
+        "10.5,20.25,1000,2000,480;-3,4,7,8,960",
+        "1,2,a%3Bb;3,4,;1,2,a%3Bb",
+        "-1e+06,7.5e+06,1;0.1,1.7976931348623157e+308,2",
+        "6543210.57,-0.3333333333333333",
+        "1440.000000,25.500000,1",
+        "1.5;;x,5;7,y,1;3",
+        ";",
+        "",
+    };
+    const GeoFormat format { GeoWord("Code", "Code", TextCoding),
+                             GeoWord("Offset", "Offset", Int32Coding) };
+    for (const char *text : texts) {
+        QList<GeoPoint> points;
+        GeoBinData::decode(QString::fromUtf8(text), format, &points);
+        QVector<QPointF> expected;
+        for (const GeoPoint &p : points)
+            expected << p.coordinate();
+        QVector<QPointF> coordinates;
+        GeoBinData::decodeCoordinates(text, int(qstrlen(text)), &coordinates);
+        EXPECT_EQ(coordinates, expected) << text;
+    }
+}
+
 } // namespace
