@@ -172,20 +172,6 @@ TEST(HubPointsLayers, LayerWithoutFileDrawsNothing)
 
 namespace {
 
-// Points scattered over and around a small device at fractional positions, many of them on the
-// same pixels, as a zoomed-out map draws them.
-QList<QPointF> scatteredPoints()
-{
-    QRandomGenerator random(18);
-    QList<QPointF> points;
-    for (int i = 0; i < 3000; ++i)
-        points << QPointF(random.bounded(280.0) - 40.0, random.bounded(220.0) - 40.0);
-    // Exact halves, where rounding to a pixel is decided.
-    for (int i = 0; i < 40; ++i)
-        points << QPointF(-20.5 + i * 5.5, 10.5 + i * 0.25);
-    return points;
-}
-
 // Scene to device: shrunk, shifted by fractions of a pixel and turned upside down as the
 // previews draw north up.
 QTransform sceneToDevice()
@@ -193,9 +179,37 @@ QTransform sceneToDevice()
     return QTransform(0.37, 0, 0, -0.41, 3.3, 77.7);
 }
 
+const QSize deviceSize(96, 80);
+
+// Points scattered over and around a small device at fractional positions, many of them on the
+// same pixels as a zoomed-out map draws them; and pictures reaching over each edge of the
+// device by fractions of a pixel, where the painter decides whether to draw them at all.
+QList<QPointF> scatteredPoints()
+{
+    const QTransform toScene = sceneToDevice().inverted();
+    QRandomGenerator random(18);
+    QList<QPointF> points;
+    // Sparse over the whole device and beyond it, crowded in a patch of 12 x 12 pixels.
+    for (int i = 0; i < 150; ++i)
+        points << QPointF(random.bounded(280.0) - 40.0, random.bounded(220.0) - 40.0);
+    for (int i = 0; i < 400; ++i)
+        points << toScene.map(QPointF(30 + random.bounded(12.0), 30 + random.bounded(12.0)));
+    const double fractions[] = { -0.6, -0.5, -0.4, 0.0, 0.3, 0.5, 0.7 };
+    for (int i = 0; i < 7; ++i) {
+        // Picture corners (the point less 3 pixels) about the last column or row, and pictures
+        // ending about the first, each on rows or columns of its own.
+        const double f = fractions[i], across = 8.25 + 9 * i;
+        const double lastColumn = deviceSize.width() - 1 + f, lastRow = deviceSize.height() - 1 + f;
+        for (const QPointF &corner : { QPointF(lastColumn, across), QPointF(across, lastRow),
+                                       QPointF(-6 + f, across), QPointF(across, -6 + f) })
+            points << toScene.map(corner + QPointF(3, 3));
+    }
+    return points;
+}
+
 QImage blankImage()
 {
-    QImage image(96, 80, QImage::Format_ARGB32_Premultiplied);
+    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     return image;
 }

@@ -31,20 +31,6 @@ QPixmap picture(const QColor &color, void (*draw)(QPainter *))
     return pixmap;
 }
 
-bool hasOnlyOpaqueOrClearPixels(const QPixmap &pixmap)
-{
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha != 0 && alpha != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
 // The painter's whole device in its current coordinates (the world matrix is off).
 QRect deviceArea(const QPainter *painter)
 {
@@ -84,7 +70,21 @@ GeoPointFile *HubPointsLayer::pointFile() const
 void HubPointsLayer::setPointPixmap(const QPixmap &pixmap)
 {
     m_pointPixmap = pixmap;
-    m_opaquePicture = hasOnlyOpaqueOrClearPixels(pixmap);
+    m_opaquePicture = true;
+    m_opaquePixels.clear();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(line[x]);
+            if (alpha == 255)
+                m_opaquePixels.append({ x, y, line[x] });
+            else if (alpha != 0)
+                m_opaquePicture = false;
+        }
+    }
+    if (!m_opaquePicture)
+        m_opaquePixels.clear();
 }
 
 QPixmap HubPointsLayer::pointPixmap() const
@@ -155,22 +155,31 @@ void HubPointsLayer::drawOnce(QImage *image, const QPoint &origin,
     const int w = m_pointPixmap.width(), h = m_pointPixmap.height();
     const int width = image->width(), height = image->height();
     const QPointF offset = QPointF(w / 2.0, h / 2.0) + origin;
-    // One flag per picture position that can touch the image, at the pixel the picture's corner
-    // rounds to: a picture landing where the same one already lies changes nothing.
+    // One flag per picture position that can touch the image: a picture landing where the same
+    // one already lies changes nothing.
     const int rowLength = width + w + 1;
     std::vector<bool> drawn(size_t(rowLength) * size_t(height + h + 1));
-    QPainter stamp(image);
+    const int stride = image->bytesPerLine() / int(sizeof(QRgb));
+    auto *pixels = reinterpret_cast<QRgb *>(image->bits());
     for (const QPointF &coordinate : coordinates) {
         const QPointF corner = toDevice.map(coordinate) - offset;
-        // Pictures wholly off the image leave it as it is (the test also drops NaN).
-        if (!(corner.x() > -w && corner.x() < width && corner.y() > -h && corner.y() < height))
+        // The painter's own test: a picture whose corner lies past the last column or row, or
+        // that ends before the first, is not drawn at all (nor is one at NaN).
+        if (!(corner.x() <= width - 1 && corner.y() <= height - 1 && corner.x() + w >= 0
+              && corner.y() + h >= 0))
             continue;
-        const size_t flag =
-            size_t(qRound(corner.y()) + h) * rowLength + size_t(qRound(corner.x()) + w);
+        // Else the painter puts the picture's corner on the nearest pixel.
+        const int left = qRound(corner.x()), top = qRound(corner.y());
+        const size_t flag = size_t(top + h) * size_t(rowLength) + size_t(left + w);
         if (drawn[flag])
             continue;
         drawn[flag] = true;
-        stamp.drawPixmap(corner, m_pointPixmap);
+        // Opaque pixels replace what lies below them, so they are copied as they are.
+        for (const PicturePixel &p : m_opaquePixels) {
+            const int x = left + p.x, y = top + p.y;
+            if (x >= 0 && x < width && y >= 0 && y < height)
+                pixels[y * stride + x] = p.color;
+        }
     }
 }
 

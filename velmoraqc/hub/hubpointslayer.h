@@ -57,9 +57,19 @@ private:
     void drawOnce(QImage *image, const QPoint &origin, const QVector<QPointF> &coordinates,
                   const QTransform &toDevice) const;
 
+    // A pixel the picture covers, as a premultiplied colour.
+    struct PicturePixel
+    {
+        int x;
+        int y;
+        QRgb color;
+    };
+
     GeoPointFile *m_pointFile = nullptr;
     QPixmap m_pointPixmap;
+    // The picture's opaque pixels; only set while it has no partly transparent ones.
     bool m_opaquePicture = true;
+    QVector<PicturePixel> m_opaquePixels;
     CacheKey m_cached;
 };
 
