@@ -1,6 +1,7 @@
 // Painting the dataset preview of 1,000,000 receivers and 200,000 sources into a full HD view,
 // at full extent and zoomed 8 times, against a plain drawPixmap loop over the points the files
-// return for the same rectangle. Prints the frame times and the ratios after the run.
+// return for the same rectangle; and repainting the same view, which reads nothing. Prints the
+// frame times and the ratios after the run.
 #include "hubpointlevelswriter.h"
 #include "hubpointslayer.h"
 #include "hubpointspreview.h"
@@ -118,6 +119,24 @@ void BM_PreviewPaint(benchmark::State &state)
     report(state, "preview x" + std::to_string(zoom), seconds);
 }
 
+void BM_PreviewRepaint(benchmark::State &state)
+{
+    Data &d = data();
+    const int zoom = int(state.range(0));
+    d.preview->view()->setViewRect(viewRect(zoom));
+    QImage image(frame, QImage::Format_ARGB32_Premultiplied);
+    d.preview->firstLayer()->modify();
+    d.preview->secondLayer()->modify();
+    d.preview->view()->viewport()->render(&image);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        d.preview->view()->viewport()->render(&image);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    report(state, "repaint x" + std::to_string(zoom), seconds);
+}
+
 void plainLoop(QPainter *painter, GeoPointFile *file, const QPixmap &pixmap,
                const QTransform &toDevice, const QRectF &query, double distance)
 {
@@ -156,6 +175,7 @@ void BM_PlainLoop(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_PreviewPaint)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PreviewRepaint)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
@@ -167,9 +187,11 @@ int main(int argc, char **argv)
     for (int zoom : { 1, 8 }) {
         const double preview = frameTimes()["preview x" + std::to_string(zoom)];
         const double plain = frameTimes()["plain x" + std::to_string(zoom)];
+        const double repaint = frameTimes()["repaint x" + std::to_string(zoom)];
         if (plain > 0)
-            std::printf("zoom x%d: preview %.1f ms, plain loop %.1f ms, ratio %.2f\n", zoom,
-                        preview, plain, preview / plain);
+            std::printf("zoom x%d: preview %.1f ms, plain loop %.1f ms, ratio %.2f; "
+                        "repaint %.1f ms\n",
+                        zoom, preview, plain, preview / plain, repaint);
     }
     return 0;
 }

@@ -127,6 +127,52 @@ QVariant integer(const QString &field, int dataCoding)
     return GeoNameSpace::toCoding(whole, dataCoding);
 }
 
+// Plain decimals ("-123.45") of at most 15 digits, the usual coordinates: the digits as a whole
+// number and the power of ten are both exact doubles, so their quotient is the correctly rounded
+// value, as a full parse gives it. False for anything else.
+bool plainDecimal(const char *begin, const char *end, double *value)
+{
+    static const double powers[] = { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+    const bool negative = begin != end && *begin == '-';
+    const char *c = negative ? begin + 1 : begin;
+    qint64 digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (; c != end; ++c) {
+        if (*c >= '0' && *c <= '9') {
+            digits = digits * 10 + (*c - '0');
+            ++count;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (*c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15)
+        return false;
+    const double magnitude = double(digits) / powers[qMax(decimals, 0)];
+    *value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+// The number from the field starting at BEGIN up to the next field or record separator, and
+// where that separator (or END) lies.
+const char *numberField(const char *begin, const char *end, double *value)
+{
+    const char *stop = begin;
+    while (stop != end && *stop != ',' && *stop != ';')
+        ++stop;
+    if (plainDecimal(begin, stop, value))
+        return stop;
+    const std::from_chars_result read = std::from_chars(begin, stop, *value);
+    if (read.ec != std::errc() || read.ptr != stop)
+        *value = 0.0;
+    return stop;
+}
+
 } // namespace
 
 QString encodeValue(const QVariant &value, int dataCoding)
@@ -216,6 +262,27 @@ void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *point
             point.setWordValue(i,
                                decodeValue(fields.at(i + 2).toString(), format.at(i).dataCoding()));
         points->append(point);
+    }
+}
+
+void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates)
+{
+    if (size <= 0)
+        return;
+    const char *end = text + size;
+    const char *record = text;
+    for (;;) {
+        double x = 0.0, y = 0.0;
+        const char *next = numberField(record, end, &x);
+        if (next != end && *next == ',')
+            next = numberField(next + 1, end, &y);
+        coordinates->append(QPointF(x, y));
+        // Words cannot hold a separator of their own (text escapes it), so the record ends at
+        // the next ';'.
+        next = static_cast<const char *>(std::memchr(next, ';', size_t(end - next)));
+        if (!next)
+            return;
+        record = next + 1;
     }
 }
 

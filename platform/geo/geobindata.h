@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 // The text form of the points of one level-of-detail row: records "x,y,w0,w1,..." joined by ";".
 // Numbers are written in their shortest exact form; text escapes "%", "," and ";" as percent
@@ -22,6 +23,9 @@ void appendValue(QByteArray *out, const QVariant &value, int dataCoding);
 // Appends the decoded points to the list.
 void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points);
 QVariant decodeValue(const QString &field, int dataCoding);
+// Appends the coordinates of the records in the UTF-8 bytes, words skipped; a coordinate that is
+// not a number reads as 0, as decode gives it.
+void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates);
 
 } // namespace GeoBinData
 

@@ -241,28 +241,52 @@ QList<GeoPoint> GeoPointFile::pointsOf(const QString &condition,
 QList<GeoPoint> GeoPointFile::binPoints(const QRectF &rect, double factor) const
 {
     QList<GeoPoint> result;
+    const GeoFormat words = format();
+    readBins(rect, factor, true, [&](const char *text, int size) {
+        GeoBinData::decode(QString::fromUtf8(text, size), words, &result);
+    });
+    return result;
+}
+
+QVector<QPointF> GeoPointFile::coordinates(const QRectF &rect, double factor) const
+{
+    QVector<QPointF> result;
+    readBins(rect.normalized(), factor, false, [&result](const char *text, int size) {
+        GeoBinData::decodeCoordinates(text, size, &result);
+    });
+    return result;
+}
+
+void GeoPointFile::readBins(const QRectF &rect, double factor, bool insertionOrder,
+                            const std::function<void(const char *, int)> &reader) const
+{
     QSqlDatabase *db = database();
     if (!db || std::isnan(factor))
-        return result;
+        return;
     // A band ending at the top of the scale serves every factor above its low end, the top
     // included: asking just below the top keeps that a plain range test.
     const double top = std::nextafter(maximumFactor(), 0.0);
     const double asked = qMin(factor, top);
     ensureIndexes();
-    QSqlQuery query(*db);
-    query.setForwardOnly(true);
-    if (!execute(query,
-                 // Without the hint the wanted order makes SQLite walk every row and its BinData.
-                 QStringLiteral("SELECT \"BinData\" FROM \"Bin\" INDEXED BY \"BinBand\" "
-                                "WHERE \"MaxFactor\" > ? "
-                                "AND \"MinFactor\" <= ? AND \"MinX\" <= ? AND \"MaxX\" >= ? "
-                                "AND \"MinY\" <= ? AND \"MaxY\" >= ? ORDER BY \"CubeId\""),
-                 { asked, asked, rect.right(), rect.left(), rect.bottom(), rect.top() }))
-        return result;
-    const GeoFormat words = format();
-    while (query.next())
-        GeoBinData::decode(query.value(0).toString(), words, &result);
-    return result;
+    // The text is read as SQLite keeps it, without the driver's conversion to UTF-16 and its
+    // per-row value copies. Without the hint the wanted order makes SQLite walk every row and
+    // its BinData.
+    const QString select =
+        QStringLiteral("SELECT \"BinData\" FROM \"Bin\" INDEXED BY \"BinBand\" "
+                       "WHERE \"MaxFactor\" > ? AND \"MinFactor\" <= ? AND \"MinX\" <= ? "
+                       "AND \"MaxX\" >= ? AND \"MinY\" <= ? AND \"MaxY\" >= ?");
+    GeoStatement query(*db,
+                       insertionOrder ? select + QStringLiteral(" ORDER BY \"CubeId\"") : select);
+    const double values[] = { asked, asked, rect.right(), rect.left(), rect.bottom(), rect.top() };
+    for (int i = 0; i < 6; ++i)
+        query.bindDouble(i, values[i]);
+    int size = 0;
+    while (query.next()) {
+        const char *text = query.utf8Text(0, &size);
+        reader(text, size);
+    }
+    if (!query.lastError().isEmpty())
+        fail(query.lastError());
 }
 
 QList<GeoPoint> GeoPointFile::finestPoints(const QRectF *area) const

@@ -7,6 +7,9 @@
 
 #include <QList>
 #include <QRectF>
+#include <QVector>
+
+#include <functional>
 
 #include <atomic>
 
@@ -38,6 +41,10 @@ public:
     // With levelOfDetail, the points stored for the cells meeting the rectangle at the factor;
     // without it, every point (as points() gives them) inside the rectangle.
     QList<GeoPoint> points(const QRectF &rect, double factor, bool levelOfDetail) const;
+    // The coordinates of points(rect, factor, true) in no particular order, read straight from
+    // the stored text without building points: what a map needs to draw pictures that do not
+    // depend on their order.
+    QVector<QPointF> coordinates(const QRectF &rect, double factor) const;
 
     QRectF boundRect() const;
     // Empties both tables; the format stays.
@@ -55,6 +62,10 @@ private:
                   double maximumFactor);
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
     QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
+    // Hands the BinData text (UTF-8) of each row served for the rectangle at the factor to the
+    // reader, in insertion order when asked (sorting them costs more than reading them).
+    void readBins(const QRectF &rect, double factor, bool insertionOrder,
+                  const std::function<void(const char *text, int size)> &reader) const;
     // The points of the bands starting at 0, inside the area when one is given.
     QList<GeoPoint> finestPoints(const QRectF *area) const;
     // Whether BinData was rewritten after "Point" was last written.

@@ -214,6 +214,13 @@ qint64 GeoStatement::int64Value(int column) const
     return sqlite3_column_int64(m_stmt, column);
 }
 
+const char *GeoStatement::utf8Text(int column, int *size) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    *size = sqlite3_column_bytes(m_stmt, column);
+    return text;
+}
+
 bool GeoStatement::isNull(int column) const
 {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;

@@ -51,6 +51,9 @@ public:
     // double, text as QString, blobs as QByteArray.
     QVariant value(int column) const;
     qint64 int64Value(int column) const;
+    // A text column's UTF-8 bytes as SQLite holds them, without a copy: valid until the next
+    // step or reset. Null (and size 0) for a NULL value.
+    const char *utf8Text(int column, int *size) const;
     bool isNull(int column) const;
     // Ends the current run: its read transaction and locks are released.
     void reset();

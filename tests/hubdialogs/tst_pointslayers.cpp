@@ -11,6 +11,9 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 
 TEST(HubPointsRects, UpRectAndQuadrate)
@@ -165,4 +168,113 @@ TEST(HubPointsLayers, LayerWithoutFileDrawsNothing)
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 50; ++x)
             ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white));
+}
+
+namespace {
+
+// Scene to device: shrunk, shifted by fractions of a pixel and turned upside down as the
+// previews draw north up.
+QTransform sceneToDevice()
+{
+    return QTransform(0.37, 0, 0, -0.41, 3.3, 77.7);
+}
+
+const QSize deviceSize(96, 80);
+
+// Points scattered over and around a small device at fractional positions, many of them on the
+// same pixels as a zoomed-out map draws them; and pictures reaching over each edge of the
+// device by fractions of a pixel, where the painter decides whether to draw them at all.
+QList<QPointF> scatteredPoints()
+{
+    const QTransform toScene = sceneToDevice().inverted();
+    QRandomGenerator random(18);
+    QList<QPointF> points;
+    // Sparse over the whole device and beyond it, crowded in a patch of 12 x 12 pixels.
+    for (int i = 0; i < 150; ++i)
+        points << QPointF(random.bounded(280.0) - 40.0, random.bounded(220.0) - 40.0);
+    for (int i = 0; i < 400; ++i)
+        points << toScene.map(QPointF(30 + random.bounded(12.0), 30 + random.bounded(12.0)));
+    const double fractions[] = { -0.6, -0.5, -0.4, 0.0, 0.3, 0.5, 0.7 };
+    for (int i = 0; i < 7; ++i) {
+        // Picture corners (the point less 3 pixels) about the last column or row, and pictures
+        // ending about the first, each on rows or columns of its own.
+        const double f = fractions[i], across = 8.25 + 9 * i;
+        const double lastColumn = deviceSize.width() - 1 + f, lastRow = deviceSize.height() - 1 + f;
+        for (const QPointF &corner : { QPointF(lastColumn, across), QPointF(across, lastRow),
+                                       QPointF(-6 + f, across), QPointF(across, -6 + f) })
+            points << toScene.map(corner + QPointF(3, 3));
+    }
+    return points;
+}
+
+QImage blankImage()
+{
+    QImage image(deviceSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    return image;
+}
+
+QImage layerPaint(HubPointsLayer *layer)
+{
+    QImage image = blankImage();
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = layer->boundingRect();
+    QPainter painter(&image);
+    painter.setTransform(sceneToDevice());
+    layer->paint(&painter, &option);
+    return image;
+}
+
+// Every point the file serves drawn one by one, in order, as the plain preview did.
+QImage eachPointPaint(GeoPointFile *file, const QPixmap &pixmap)
+{
+    QImage image = blankImage();
+    QPainter painter(&image);
+    const QPointF offset(pixmap.width() / 2.0, pixmap.height() / 2.0);
+    for (const GeoPoint &p : file->points(QRectF(-1e6, -1e6, 2e6, 2e6), 1.0, true))
+        painter.drawPixmap(sceneToDevice().map(p.coordinate()) - offset, pixmap);
+    return image;
+}
+
+QPixmap halfTransparentSquare()
+{
+    QPixmap pixmap(6, 6);
+    pixmap.fill(QColor(0, 128, 0, 100));
+    return pixmap;
+}
+
+} // namespace
+
+TEST(HubPointsLayers, MergedPaintEqualsDrawingEveryPoint)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), scatteredPoints());
+    // Pictures of opaque pixels only are merged; a half-transparent one darkens where pictures
+    // overlap, so it is drawn point by point.
+    const QPixmap pictures[] = { HubPointsLayer::crossPixmap(Qt::red),
+                                 HubPointsLayer::squarePixmap(Qt::blue), halfTransparentSquare() };
+    for (const QPixmap &picture : pictures) {
+        HubDatasetPointsLayer layer;
+        layer.setPointFile(file.get());
+        layer.setPointPixmap(picture);
+        EXPECT_EQ(layerPaint(&layer), eachPointPaint(file.get(), picture)) << picture.cacheKey();
+    }
+}
+
+TEST(HubPointsLayers, RepaintOfTheSameViewReadsNothingUntilModified)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), scatteredPoints());
+    HubSpsPointsLayer layer;
+    layer.setPointFile(file.get());
+    layer.setPointPixmap(HubPointsLayer::squarePixmap(Qt::blue));
+    const QImage first = layerPaint(&layer);
+    ASSERT_NE(first, blankImage());
+
+    // With the file closed nothing can be read: the same view still shows its points...
+    file->close();
+    EXPECT_EQ(layerPaint(&layer), first);
+    // ...until the data is declared changed.
+    layer.modify();
+    EXPECT_EQ(layerPaint(&layer), blankImage());
 }

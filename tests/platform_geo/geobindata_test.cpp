@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <cstring>
@@ -88,6 +89,56 @@ TEST(GeoBinData, DecodeReadsEveryRecordAndToleratesShortOnes)
     points.clear();
     GeoBinData::decode(QString(), format, &points);
     EXPECT_TRUE(points.isEmpty());
+}
+
+TEST(GeoBinData, CoordinatesAreReadAsDecodeReadsThem)
+{
+    const char *const texts[] = {
+        "10.5,20.25,1000,2000,480;-3,4,7,8,960",
+        "1,2,a%3Bb;3,4,;1,2,a%3Bb",
+        "-1e+06,7.5e+06,1;0.1,1.7976931348623157e+308,2",
+        "6543210.57,-0.3333333333333333",
+        "1440.000000,25.500000,1",
+        "1.5;;x,5;7,y,1;3",
+        "123456789012345.5,1234567890123456;.5,1.;-0,-.25;.,-",
+        ";",
+        "",
+    };
+    const GeoFormat format { GeoWord("Code", "Code", TextCoding),
+                             GeoWord("Offset", "Offset", Int32Coding) };
+    for (const char *text : texts) {
+        QList<GeoPoint> points;
+        GeoBinData::decode(QString::fromUtf8(text), format, &points);
+        QVector<QPointF> expected;
+        for (const GeoPoint &p : points)
+            expected << p.coordinate();
+        QVector<QPointF> coordinates;
+        GeoBinData::decodeCoordinates(text, int(qstrlen(text)), &coordinates);
+        EXPECT_EQ(coordinates, expected) << text;
+    }
+}
+
+TEST(GeoBinData, WrittenCoordinatesReadBackBitForBit)
+{
+    // Survey coordinates with up to six decimals, and whole numbers, of many magnitudes.
+    QRandomGenerator random(7);
+    QList<GeoPoint> points;
+    for (int i = 0; i < 2000; ++i) {
+        const double scale = std::pow(10.0, random.bounded(8));
+        const double decimals = std::pow(10.0, random.bounded(7));
+        const double x = std::round(random.generateDouble() * scale * decimals) / decimals;
+        const double y = -std::round(random.generateDouble() * 1e7 * decimals) / decimals;
+        points << GeoPoint(QPointF(x, y));
+    }
+    const QByteArray text = GeoBinData::encode(points, GeoFormat()).toUtf8();
+    QVector<QPointF> coordinates;
+    GeoBinData::decodeCoordinates(text.constData(), text.size(), &coordinates);
+    ASSERT_EQ(coordinates.size(), points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        // Exact: no neighbouring double.
+        EXPECT_TRUE(coordinates.at(i).x() == points.at(i).coordinate().x()) << i;
+        EXPECT_TRUE(coordinates.at(i).y() == points.at(i).coordinate().y()) << i;
+    }
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -41,6 +43,23 @@ QSet<int> ids(const QList<GeoPoint> &points)
     for (const GeoPoint &p : points)
         result.insert(p.wordValue(0).toInt());
     return result;
+}
+
+// Coordinates in a fixed order, to compare selections that may come in different orders.
+QVector<QPointF> sorted(QVector<QPointF> coordinates)
+{
+    std::sort(coordinates.begin(), coordinates.end(), [](const QPointF &a, const QPointF &b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    return coordinates;
+}
+
+QVector<QPointF> coordinatesOf(const QList<GeoPoint> &points)
+{
+    QVector<QPointF> result;
+    for (const GeoPoint &p : points)
+        result << p.coordinate();
+    return sorted(result);
 }
 
 class GeoPointFileTest : public ::testing::Test
@@ -207,12 +226,19 @@ TEST_F(GeoPointFileTest, LevelOfDetailBandsServeEachFactor)
         const QList<GeoPoint> served = file.points(everything, c.factor, true);
         EXPECT_EQ(served.size(), c.expected) << "factor " << c.factor;
         EXPECT_EQ(ids(served).size(), c.expected) << "factor " << c.factor;
+        // The drawing read serves the same points' coordinates.
+        EXPECT_EQ(sorted(file.coordinates(everything, c.factor)), coordinatesOf(served))
+            << "factor " << c.factor;
     }
 
-    // Only the cells meeting the rectangle are served.
+    // Only the cells meeting the rectangle are served, also with a rectangle drawn backwards.
     EXPECT_EQ(file.points(QRectF(0, 0, 10, 10), Diagonal, true).size(), 1);
     EXPECT_EQ(file.points(QRectF(0, 0, 10, 10), 0.0, true).size(), 25);
     EXPECT_TRUE(file.points(QRectF(500, 500, 10, 10), 0.0, true).isEmpty());
+    EXPECT_EQ(sorted(file.coordinates(QRectF(10, 10, -10, -10), 0.0)),
+              coordinatesOf(file.points(QRectF(0, 0, 10, 10), 0.0, true)));
+    EXPECT_TRUE(file.coordinates(QRectF(500, 500, 10, 10), 0.0).isEmpty());
+    EXPECT_TRUE(file.coordinates(everything, std::nan("")).isEmpty());
 
     // "Point" holds every point once, in the order the finest bands were added.
     EXPECT_EQ(file.count(), 100);
