@@ -56,3 +56,37 @@ function(velmora_add_module name)
     velmora_add_library(${name} STATIC ${ARGN})
     set_property(GLOBAL APPEND PROPERTY VELMORAQC_MODULES ${name})
 endfunction()
+
+# velmora_add_help_collection(TARGET QHP file.qhp QHCP_IN file.qhcp.in OUTPUT file.qhc
+#                             [PAGES ...])
+# Builds the compressed help (named after the .qhp, beside OUTPUT) and the collection OUTPUT
+# that registers it, with qhelpgenerator, as target TARGET built by default. The collection
+# project is configured from QHCP_IN, where @HELP_QCH@ names the compressed help. PAGES are
+# the files the help is made of, for rebuilding. Without qhelpgenerator nothing is built.
+function(velmora_add_help_collection target)
+    cmake_parse_arguments(H "" "QHP;QHCP_IN;OUTPUT" "PAGES" ${ARGN})
+    find_program(QHELPGENERATOR_EXECUTABLE qhelpgenerator PATHS /usr/lib/qt5/bin)
+    if(NOT QHELPGENERATOR_EXECUTABLE)
+        message(WARNING "qhelpgenerator not found: ${target} is not built")
+        return()
+    endif()
+    get_filename_component(qhp ${H_QHP} ABSOLUTE)
+    get_filename_component(qhcp_in ${H_QHCP_IN} ABSOLUTE)
+    get_filename_component(output_dir ${H_OUTPUT} DIRECTORY)
+    get_filename_component(output_name ${H_OUTPUT} NAME_WLE)
+    get_filename_component(qch_name ${qhp} NAME_WLE)
+    set(HELP_QCH ${qch_name}.qch)
+    set(qch ${output_dir}/${HELP_QCH})
+    set(qhcp ${output_dir}/${output_name}.qhcp)
+    configure_file(${qhcp_in} ${qhcp} @ONLY)
+    add_custom_command(
+        OUTPUT ${H_OUTPUT} ${qch}
+        # A stale collection would keep the old registration.
+        COMMAND ${CMAKE_COMMAND} -E remove -f ${qch} ${H_OUTPUT}
+        COMMAND ${QHELPGENERATOR_EXECUTABLE} -s ${qhp} -o ${qch}
+        COMMAND ${QHELPGENERATOR_EXECUTABLE} -s ${qhcp} -o ${H_OUTPUT}
+        DEPENDS ${qhp} ${qhcp} ${H_PAGES}
+        COMMENT "Building the help collection ${H_OUTPUT}"
+        VERBATIM)
+    add_custom_target(${target} ALL DEPENDS ${H_OUTPUT})
+endfunction()

@@ -1,6 +1,8 @@
 // SPS import of a synthetic survey against a plain line pass over the same files.
 // The survey size scales with VELMORA_SPS_BENCH_SCALE (1 = 1,000,000 R, 100,000 S and
 // 3,000,000 X records, about 330 MB of text).
+// The floor beside it is what SQLite alone needs for the rows the import wrote: each table of
+// the three files copied row by row into a new file set up like them, then their indexes built.
 
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
@@ -14,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 
@@ -127,6 +131,83 @@ double linePass(const Survey &survey)
     return timer.nsecsElapsed() / 1e9;
 }
 
+struct Floor
+{
+    double insertSeconds = 0;
+    double indexSeconds = 0;
+};
+
+bool run(sqlite3 *db, const QByteArray &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", sql.constData(), error);
+    sqlite3_free(error);
+    return false;
+}
+
+QList<QByteArray> schema(sqlite3 *db, const char *type)
+{
+    QList<QByteArray> statements;
+    sqlite3_stmt *query = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name, sql FROM source.sqlite_master WHERE type = ? AND sql IS NOT "
+                       "NULL ORDER BY rowid",
+                       -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, type, -1, SQLITE_STATIC);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        statements << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)))
+                   << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 1)));
+    }
+    sqlite3_finalize(query);
+    return statements;
+}
+
+// Copies every table of the geo file into a new file with the pragmas the geo files use. The
+// WHERE clause keeps SQLite from copying whole pages, so each row goes through an insert.
+void addFloor(const QString &source, const QString &target, Floor *floor)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(target.toUtf8().constData(), &db) != SQLITE_OK)
+        qFatal("cannot open %s", qPrintable(target));
+    run(db, "PRAGMA journal_mode = WAL");
+    run(db, "PRAGMA synchronous = NORMAL");
+    run(db, "PRAGMA cache_size = -16384");
+    run(db, "ATTACH '" + source.toUtf8() + "' AS source");
+    const QList<QByteArray> tables = schema(db, "table");
+    const QList<QByteArray> indexes = schema(db, "index");
+    QElapsedTimer timer;
+    timer.start();
+    run(db, "BEGIN");
+    for (int i = 0; i < tables.size(); i += 2) {
+        run(db, tables.at(i + 1));
+        run(db,
+            "INSERT INTO main.\"" + tables.at(i) + "\" SELECT * FROM source.\"" + tables.at(i)
+                + "\" WHERE rowid > -9223372036854775807 ORDER BY rowid");
+    }
+    run(db, "COMMIT");
+    floor->insertSeconds += timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    run(db, "BEGIN");
+    for (int i = 0; i < indexes.size(); i += 2)
+        run(db, indexes.at(i + 1));
+    run(db, "COMMIT");
+    floor->indexSeconds += timer.nsecsElapsed() / 1e9;
+    sqlite3_close(db);
+}
+
+Floor sqliteFloor(const QString &objectFolder, const QString &name, const QString &scratch)
+{
+    Floor floor;
+    for (const char *extension : { "r", "s", "x" }) {
+        const QString file = QStringLiteral("%1.%2").arg(name, QLatin1String(extension));
+        addFloor(QDir(objectFolder).filePath(file),
+                 QDir(scratch).filePath(QStringLiteral("floor.") + file), &floor);
+    }
+    return floor;
+}
+
 DBManagerImplementation *localStore(DBManager *manager)
 {
     auto *store = new DBManagerLocalImplementation(manager);
@@ -160,13 +241,15 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
     const int project =
         manager->createObject(DBNameSpace::Project, QStringLiteral("Bench"), -1)->objectId();
     double lineSeconds = 0, importSeconds = 0;
+    Floor floor;
     int run = 0;
     for (auto _ : state) {
         lineSeconds = linePass(survey);
         QElapsedTimer timer;
         timer.start();
         HubSpsImporter importer;
-        importer.setName(QStringLiteral("Survey %1").arg(run++));
+        const QString name = QStringLiteral("Survey%1").arg(run++);
+        importer.setName(name);
         importer.setParentId(project);
         importer.setRFileNames(survey.r);
         importer.setSFileNames(survey.s);
@@ -176,13 +259,24 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
         importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
         importer.execute(nullptr);
         importSeconds = timer.nsecsElapsed() / 1e9;
-        if (!importer.createdObject())
+        if (!importer.createdObject()) {
             state.SkipWithError("import failed");
+            break;
+        }
+        state.PauseTiming();
+        const QString scratch = dir.filePath(QStringLiteral("floor%1").arg(run));
+        QDir().mkpath(scratch);
+        floor = sqliteFloor(manager->internalPath(DBNameSpace::Sps, name, project), name, scratch);
+        state.ResumeTiming();
     }
     state.counters["text_mb"] = survey.bytes / 1e6;
     state.counters["line_pass_s"] = lineSeconds;
     state.counters["import_s"] = importSeconds;
     state.counters["import_per_line_pass"] = importSeconds / lineSeconds;
+    state.counters["floor_insert_s"] = floor.insertSeconds;
+    state.counters["floor_index_s"] = floor.indexSeconds;
+    state.counters["floor_per_line_pass"] =
+        (floor.insertSeconds + floor.indexSeconds) / lineSeconds;
     state.counters["peak_rss_mb"] = peakRssMb();
     HubObjectManager::deleteInstance();
     HubObjectManager::setImplementationFactory(nullptr);

@@ -5,23 +5,85 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace GeoBinData {
 
 namespace {
 
-const QChar RecordSeparator(QLatin1Char(';'));
-const QChar FieldSeparator(QLatin1Char(','));
+const char RecordSeparator = ';';
+const char FieldSeparator = ',';
 
-QString number(double value)
+template<typename Integer> void appendInteger(QByteArray *out, Integer value)
 {
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    char buffer[24];
+    const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out->append(buffer, int(result.ptr - buffer));
+}
+
+// The shortest digits that read back as the value, the way QString::number(value, 'g',
+// QLocale::FloatingPointShortest) lays them out: plain from 0.0001 up to five zeros past the
+// digits, otherwise with an exponent of at least two digits. A row holds thousands of numbers,
+// and formatting them through QString was most of the time spent on it.
+void appendNumber(QByteArray *out, double value)
+{
+    if (!std::isfinite(value)) {
+        out->append(QString::number(value, 'g', QLocale::FloatingPointShortest).toLatin1());
+        return;
+    }
+    if (value == 0.0) {
+        out->append('0');
+        return;
+    }
+    char scientific[32];
+    const std::to_chars_result result =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),
+                      std::chars_format::scientific);
+    // "d[.ddd]e[+-]xx": the digits without the point, and the place of the point after the
+    // first digit.
+    const char *e =
+        static_cast<const char *>(std::memchr(scientific, 'e', size_t(result.ptr - scientific)));
+    char digits[20];
+    int count = 0;
+    for (const char *c = scientific; c < e; ++c) {
+        if (*c != '.')
+            digits[count++] = *c;
+    }
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, exponent);
+    const int point = exponent + 1;
+    if (value < 0)
+        out->append('-');
+    if (point < -3 || point > count + 5) {
+        out->append(digits[0]);
+        if (count > 1) {
+            out->append('.');
+            out->append(digits + 1, count - 1);
+        }
+        out->append(exponent < 0 ? "e-" : "e+");
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10)
+            out->append('0');
+        appendInteger(out, magnitude);
+    } else if (point <= 0) {
+        out->append("0.");
+        out->append(QByteArray(-point, '0'));
+        out->append(digits, count);
+    } else if (point < count) {
+        out->append(digits, point);
+        out->append('.');
+        out->append(digits + point, count - point);
+    } else {
+        out->append(digits, count);
+        out->append(QByteArray(point - count, '0'));
+    }
 }
 
 bool needsEscape(QChar c)
 {
-    return c == QLatin1Char('%') || c == FieldSeparator || c == RecordSeparator;
+    return c == QLatin1Char('%') || c == QLatin1Char(FieldSeparator)
+        || c == QLatin1Char(RecordSeparator);
 }
 
 QString escape(const QString &text)
@@ -33,9 +95,9 @@ QString escape(const QString &text)
     for (const QChar c : text) {
         if (c == QLatin1Char('%'))
             escaped += QLatin1String("%25");
-        else if (c == FieldSeparator)
+        else if (c == QLatin1Char(FieldSeparator))
             escaped += QLatin1String("%2C");
-        else if (c == RecordSeparator)
+        else if (c == QLatin1Char(RecordSeparator))
             escaped += QLatin1String("%3B");
         else
             escaped += c;
@@ -115,26 +177,43 @@ const char *numberField(const char *begin, const char *end, double *value)
 
 QString encodeValue(const QVariant &value, int dataCoding)
 {
-    if (value.isNull())
-        return QString();
-    switch (dataCoding) {
-    case GeoNameSpace::Int32Coding:
-        return QString::number(value.toInt());
-    case GeoNameSpace::Int64Coding:
-        return QString::number(value.toLongLong());
-    case GeoNameSpace::FloatCoding:
-        return QString::number(value.toFloat(), 'g', QLocale::FloatingPointShortest);
-    case GeoNameSpace::DoubleCoding:
-        return number(value.toDouble());
-    default:
-        return escape(value.toString());
-    }
+    QByteArray text;
+    appendValue(&text, value, dataCoding);
+    return QString::fromUtf8(text);
 }
 
 QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
 {
-    // One text grown in place: a row may hold thousands of points.
-    QString text;
+    return QString::fromUtf8(encodeUtf8(points, format));
+}
+
+void appendValue(QByteArray *out, const QVariant &value, int dataCoding)
+{
+    if (value.isNull())
+        return;
+    switch (dataCoding) {
+    case GeoNameSpace::Int32Coding:
+        appendInteger(out, value.toInt());
+        break;
+    case GeoNameSpace::Int64Coding:
+        appendInteger(out, value.toLongLong());
+        break;
+    case GeoNameSpace::FloatCoding:
+        appendNumber(out, double(value.toFloat()));
+        break;
+    case GeoNameSpace::DoubleCoding:
+        appendNumber(out, value.toDouble());
+        break;
+    default:
+        out->append(escape(value.toString()).toUtf8());
+        break;
+    }
+}
+
+QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format)
+{
+    // One buffer grown in place: a row may hold thousands of points.
+    QByteArray text;
     if (points.isEmpty())
         return text;
     text.reserve(points.size() * (format.size() + 2) * 10);
@@ -142,12 +221,12 @@ QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
         const GeoPoint &point = points.at(p);
         if (p > 0)
             text += RecordSeparator;
-        text += number(point.coordinate().x());
+        appendNumber(&text, point.coordinate().x());
         text += FieldSeparator;
-        text += number(point.coordinate().y());
+        appendNumber(&text, point.coordinate().y());
         for (int i = 0; i < format.size(); ++i) {
             text += FieldSeparator;
-            text += encodeValue(point.wordValue(i), format.at(i).dataCoding());
+            appendValue(&text, point.wordValue(i), format.at(i).dataCoding());
         }
     }
     return text;
@@ -174,9 +253,9 @@ void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *point
 {
     if (text.isEmpty())
         return;
-    const QVector<QStringRef> records = text.splitRef(RecordSeparator);
+    const QVector<QStringRef> records = text.splitRef(QLatin1Char(RecordSeparator));
     for (const QStringRef &record : records) {
-        const QVector<QStringRef> fields = record.split(FieldSeparator);
+        const QVector<QStringRef> fields = record.split(QLatin1Char(FieldSeparator));
         GeoPoint point(QPointF(fields.value(0).toDouble(), fields.value(1).toDouble()));
         point.setWordCount(format.size());
         for (int i = 0; i < format.size() && i + 2 < fields.size(); ++i)

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <QVector>
 
+class GeoStatement;
 class QSqlQuery;
 struct GeoDatabaseFilePrivate;
 
@@ -80,6 +81,10 @@ protected:
     // rows is much quicker than keeping it up to date row by row, and a look-up gives the same
     // rows either way.
     virtual QStringList deferredIndexes() const;
+    // Run at the start of the outermost write transaction, and at its end before the commit
+    // (false fails the end of the transaction). A write that is dropped does not finish.
+    virtual void startWrite();
+    virtual bool finishWrite();
     // Builds the deferred indexes now if they are still due, for a look-up that names one; not
     // while another thread writes (the look-up then does without).
     void ensureIndexes() const;
@@ -94,6 +99,9 @@ protected:
     // Runs a write statement prepared once per thread and kept, with the values bound as they
     // are.
     bool writeKept(const QString &sql, const QVector<QVariant> &values) const;
+    // That statement, for a caller binding its values itself; null (see lastError()) when it
+    // cannot be prepared.
+    GeoStatement *keptWrite(const QString &sql) const;
     // Inserts one row (the leading columns, then every word of the current format) through the
     // calling thread's kept insert statement, each value converted to its column's coding; call
     // it inside a transaction for many rows.

@@ -15,6 +15,8 @@ const QString PointTable = QStringLiteral("Point");
 const QString XColumn = QStringLiteral("PointXCoordinate");
 const QString YColumn = QStringLiteral("PointYCoordinate");
 const qint32 PointFileId = 0x56514750; // "VQGP"
+// The writes that have a trigger on "Point".
+const char *const PointEvents[] = { "INSERT", "UPDATE", "DELETE" };
 
 } // namespace
 
@@ -91,13 +93,70 @@ QStringList GeoPointFile::mainTableExtras() const
 {
     QStringList statements;
     // Any write to "Point" (the SPS spreadsheet edits it directly) makes it current again.
-    for (const char *event : { "INSERT", "UPDATE", "DELETE" }) {
+    for (const char *event : PointEvents) {
         statements << QStringLiteral("CREATE TRIGGER \"Point%1\" AFTER %1 ON \"Point\" "
                                      "WHEN (SELECT \"FromBin\" FROM \"PointSource\") <> 0 "
                                      "BEGIN UPDATE \"PointSource\" SET \"FromBin\" = 0; END")
                           .arg(QLatin1String(event));
     }
     return statements;
+}
+
+bool GeoPointFile::insertPoints(const QList<GeoPoint> &points, int wordCount)
+{
+    QVector<QVariant> row(wordCount + 2);
+    for (const GeoPoint &point : points) {
+        row[0] = point.coordinate().x();
+        row[1] = point.coordinate().y();
+        for (int i = 0; i < wordCount; ++i)
+            row[i + 2] = point.wordValue(i);
+        if (!insertRow(row))
+            return false;
+    }
+    return true;
+}
+
+void GeoPointFile::startWrite()
+{
+    // A dropped write took its own trigger changes back with it.
+    m_triggersSuspended = false;
+}
+
+bool GeoPointFile::suspendPointTriggers()
+{
+    if (m_triggersSuspended)
+        return true;
+    QSqlDatabase *db = database();
+    if (!db)
+        return false;
+    QSqlQuery query(*db);
+    for (const char *event : PointEvents) {
+        if (!execute(
+                query,
+                QStringLiteral("DROP TRIGGER IF EXISTS \"Point%1\"").arg(QLatin1String(event))))
+            return false;
+    }
+    m_triggersSuspended = true;
+    return true;
+}
+
+bool GeoPointFile::finishWrite()
+{
+    if (!m_triggersSuspended)
+        return true;
+    m_triggersSuspended = false;
+    QSqlDatabase *db = database();
+    if (!db)
+        return false;
+    // Rows went into "Point", so it is current again, as the insert trigger would have said.
+    if (!setPointSource(false))
+        return false;
+    QSqlQuery query(*db);
+    for (const QString &sql : mainTableExtras()) {
+        if (!execute(query, sql))
+            return false;
+    }
+    return true;
 }
 
 bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
@@ -109,25 +168,28 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
     const QRectF cell = rect.normalized();
     if (!beginTransaction())
         return false;
-    bool ok = writeKept(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
-                                       "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
-                                       "VALUES(?, ?, ?, ?, ?, ?, ?)"),
-                        { GeoBinData::encode(points, words), cell.left(), cell.top(), cell.right(),
-                          cell.bottom(), minimumFactor, maximumFactor });
-    if (ok && minimumFactor <= 0.0) {
-        QVector<QVariant> row(words.size() + 2);
-        for (const GeoPoint &point : points) {
-            row[0] = point.coordinate().x();
-            row[1] = point.coordinate().y();
-            for (int i = 0; i < words.size(); ++i)
-                row[i + 2] = point.wordValue(i);
-            if (!insertRow(row)) {
-                ok = false;
-                break;
-            }
-        }
-    }
+    bool ok = writeBin(GeoBinData::encodeUtf8(points, words), cell, minimumFactor, maximumFactor);
+    if (ok && minimumFactor <= 0.0 && !points.isEmpty())
+        ok = suspendPointTriggers() && insertPoints(points, words.size());
     return endTransaction() && ok;
+}
+
+bool GeoPointFile::writeBin(const QByteArray &binData, const QRectF &cell, double minimumFactor,
+                            double maximumFactor)
+{
+    GeoStatement *statement =
+        keptWrite(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
+                                 "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
+                                 "VALUES(?, ?, ?, ?, ?, ?, ?)"));
+    if (!statement)
+        return false;
+    // Bound as the text it is, so the file holds the same bytes as for a QString.
+    statement->bindUtf8(0, binData);
+    const double values[] = { cell.left(),   cell.top(),    cell.right(),
+                              cell.bottom(), minimumFactor, maximumFactor };
+    for (int i = 0; i < 6; ++i)
+        statement->bindDouble(i + 1, values[i]);
+    return statement->exec() || fail(statement->lastError());
 }
 
 QList<GeoPoint> GeoPointFile::points() const

@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include <atomic>
+
 // A file of points: table "Point" holds every point once ("PointXCoordinate",
 // "PointYCoordinate", then one column per word), table "Bin" the level-of-detail rows, one per
 // addPoints call: "CubeId", "BinData" (the points as text) and the cell rectangle and factor
@@ -52,8 +54,12 @@ protected:
     QStringList extraSchema() const override;
     QStringList mainTableExtras() const override;
     QStringList deferredIndexes() const override;
+    void startWrite() override;
+    bool finishWrite() override;
 
 private:
+    bool writeBin(const QByteArray &binData, const QRectF &cell, double minimumFactor,
+                  double maximumFactor);
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
     QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
     // Hands the BinData text (UTF-8) of each row served for the rectangle at the factor to the
@@ -68,6 +74,14 @@ private:
     // Whether BinData was rewritten after "Point" was last written.
     bool pointsFromBin() const;
     bool setPointSource(bool fromBin);
+    // Each Point row costs its insert trigger a look-up of "PointSource", as much as the insert
+    // itself. A write transaction inserting points drops the triggers of "Point" first and
+    // makes them again at its end, with their effect applied once: nobody else sees the table
+    // without them, and a rolled-back write brings them back with the rest.
+    bool suspendPointTriggers();
+    bool insertPoints(const QList<GeoPoint> &points, int wordCount);
+
+    std::atomic<bool> m_triggersSuspended { false };
 };
 
 #endif // GEOPOINTFILE_H

@@ -77,6 +77,11 @@ void GeoStatement::bindText(int index, const QString &text)
                         SQLITE_TRANSIENT);
 }
 
+void GeoStatement::bindUtf8(int index, const QByteArray &text)
+{
+    sqlite3_bind_text(m_stmt, index + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
+}
+
 void GeoStatement::bind(int index, const QVariant &value)
 {
     if (value.isNull()) {

@@ -39,6 +39,8 @@ public:
     void bindDouble(int index, double value);
     // The text is copied, so it may be a temporary; a null text binds as an empty one.
     void bindText(int index, const QString &text);
+    // The same for text already in UTF-8, which the file stores as it is.
+    void bindUtf8(int index, const QByteArray &text);
 
     // Runs the statement to its end and makes it ready for the next values.
     bool exec();

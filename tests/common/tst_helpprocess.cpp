@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
@@ -81,15 +82,26 @@ TEST_F(HelpProcessTest, StartsOnceAndSendsOneLinePerPage)
                             QStringLiteral("setSource qthelp://%1/doc/eng/import.html").arg(ns) }));
 }
 
-TEST_F(HelpProcessTest, NoLanguageLeavesTheNamesEmpty)
+TEST_F(HelpProcessTest, LanguageWithoutItsHelpReadsTheEnglishOne)
 {
-    HelpProcess::instance()->showPage(QStringLiteral("index.html"));
-    const QStringList args = lines(QStringLiteral("args"), 1);
-    ASSERT_EQ(args.size(), 1);
-    EXPECT_TRUE(args.at(0).contains(QStringLiteral("velmoraqc-.qhc")));
-    const QStringList input = lines(QStringLiteral("input"), 1);
-    ASSERT_EQ(input.size(), 1);
-    EXPECT_TRUE(input.at(0).endsWith(QStringLiteral("/doc//index.html")));
+    if (!QFileInfo::exists(collection("eng")))
+        GTEST_SKIP() << "the English help collection is not built";
+    const QString ns = HelpProcess::helpNamespace();
+    for (int language : { 2, 0 }) {
+        if (QFileInfo::exists(collection(HelpProcess::languageFolderCode(language).toLower())))
+            continue;
+        HelpProcess::deleteInstance();
+        QFile::remove(dir.filePath(QStringLiteral("args")));
+        QFile::remove(dir.filePath(QStringLiteral("input")));
+        HelpProcess::setLanguageSource([language] { return language; });
+        HelpProcess::instance()->showPage(QStringLiteral("index.html"));
+        const QStringList args = lines(QStringLiteral("args"), 1);
+        ASSERT_EQ(args.size(), 1) << language;
+        EXPECT_EQ(args.at(0),
+                  QStringLiteral("-collectionFile %1 -enableRemoteControl").arg(collection("eng")));
+        EXPECT_EQ(lines(QStringLiteral("input"), 1),
+                  QStringList(QStringLiteral("setSource qthelp://%1/doc/eng/index.html").arg(ns)));
+    }
 }
 
 TEST_F(HelpProcessTest, LanguageCodes)
@@ -114,7 +126,12 @@ TEST_F(HelpProcessTest, ViewerClosedByTheUserIsStartedAgain)
     HelpProcess::instance()->showPage(QStringLiteral("b.html"));
     const QStringList args = lines(QStringLiteral("args"), 2);
     ASSERT_EQ(args.size(), 2);
-    EXPECT_TRUE(args.at(1).contains(QStringLiteral("velmoraqc-rus.qhc")));
+    // The Russian help, or the English one standing in for it.
+    const QString used =
+        QFileInfo::exists(collection("rus")) || !QFileInfo::exists(collection("eng"))
+        ? collection("rus")
+        : collection("eng");
+    EXPECT_TRUE(args.at(1).contains(used)) << qPrintable(args.at(1));
 }
 
 TEST_F(HelpProcessTest, CloseWithoutViewerAndTwice)

@@ -657,4 +657,23 @@ TEST_F(Projects, ObjectsManagingShowsTheOpenProject)
                   .arg(manager()->typeName(DBNameSpace::Project, RussianNameSpace::Genitive, 1)));
 }
 
+TEST_F(Projects, TitleTable)
+{
+    projectId = createProject("P");
+    SSTable *window = SSTable::instance();
+    const QString path = manager()->databasePath();
+    EXPECT_EQ(window->windowTitle(), QString("Database Path '%1' - Velmora QC").arg(path));
+    window->openProject(projectId);
+    window->updateTitle();
+    EXPECT_EQ(window->windowTitle(),
+              QString("Project 'P' - Database Path '%1' - Velmora QC").arg(path));
+    window->closeProject(projectId);
+    window->updateTitle();
+    EXPECT_EQ(window->windowTitle(), QString("Database Path '%1' - Velmora QC").arg(path));
+    SSTable::checkDatabasePath(QString(), nullptr);
+    manager()->setDatabasePath(QString());
+    window->updateTitle();
+    EXPECT_EQ(window->windowTitle(), "Velmora QC");
+}
+
 } // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -139,3 +142,52 @@ TEST(GeoBinData, WrittenCoordinatesReadBackBitForBit)
 }
 
 } // namespace
+
+// The fast number text must be the one Qt's shortest form gives, for every kind of value.
+TEST(GeoBinData, NumbersAreWrittenAsQtWritesThem)
+{
+    std::mt19937_64 random(20261212);
+    auto qtText = [](double value) {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    };
+    auto check = [&](double value) {
+        ASSERT_EQ(GeoBinData::encodeValue(value, DoubleCoding), qtText(value))
+            << QByteArray::number(value, 'g', 17).constData();
+    };
+    for (double value :
+         { 0.0, -0.0, 1e-4, 9.999e-5, 1e16, 1e17, 123456789012345678.0, 5e-324,
+           -1.7976931348623157e308, std::numeric_limits<double>::infinity(),
+           -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() })
+        check(value);
+    for (int i = 0; i < 200000; ++i) {
+        // Any bit pattern: every exponent, subnormals and the odd NaN.
+        const quint64 bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        check(any);
+        // Survey-like decimals over every magnitude the plain form covers and beyond it.
+        const double scale = std::pow(10.0, int(random() % 40) - 20);
+        check(double(qint64(random() % 100000000) - 50000000) * scale);
+        check(double(qint64(random() % 100000)) / 1000.0 + 500000.0);
+        // Floats as their words store them.
+        const float single = float(double(random() % 1000000) / double(1 + random() % 1000));
+        ASSERT_EQ(GeoBinData::encodeValue(single, FloatCoding), qtText(double(single)));
+    }
+    for (int i = 0; i < 10000; ++i) {
+        const auto whole = qint64(random());
+        ASSERT_EQ(GeoBinData::encodeValue(int(whole), Int32Coding), QString::number(int(whole)));
+        ASSERT_EQ(GeoBinData::encodeValue(qlonglong(whole), Int64Coding), QString::number(whole));
+    }
+}
+
+TEST(GeoBinData, Utf8TextIsTheTextEncoded)
+{
+    const GeoFormat format { GeoWord("Code", "Code", TextCoding),
+                             GeoWord("Depth", "Depth", DoubleCoding) };
+    GeoPoint point(QPointF(500000.25, -1e-7));
+    point.setWordValues({ QStringLiteral("Линия;1"), 2.5 });
+    EXPECT_EQ(GeoBinData::encodeUtf8({ point, point }, format),
+              GeoBinData::encode({ point, point }, format).toUtf8());
+    EXPECT_EQ(GeoBinData::encode({ point }, format),
+              QStringLiteral("500000.25,-1e-07,Линия%3B1,2.5"));
+}

@@ -549,3 +549,65 @@ TEST_F(GeoPointFileTest, IndexesFollowTheFirstWrite)
 }
 
 } // namespace
+
+// Bulk writes go in without the triggers of "Point" and bring them back at commit with their
+// effect; a write dropped by a close brings them back too and leaves the point source alone.
+TEST_F(GeoPointFileTest, PointTriggersOutliveBulkWrites)
+{
+    const auto triggers = [this] {
+        QSqlQuery query(*file.database());
+        query.exec("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' ORDER BY name");
+        QStringList rows;
+        while (query.next())
+            rows << query.value(0).toString() + ": " + query.value(1).toString();
+        return rows;
+    };
+    const auto fromBin = [this] {
+        QSqlQuery query(*file.database());
+        return query.exec("SELECT FromBin FROM PointSource") && query.next()
+            && query.value(0).toInt() != 0;
+    };
+    const auto rewriteBin = [this] {
+        QSqlQuery query(*file.database());
+        ASSERT_TRUE(query.exec("UPDATE Bin SET BinData = BinData"));
+    };
+    const auto bulkWrite = [this](int id) {
+        ASSERT_TRUE(file.beginTransaction());
+        ASSERT_TRUE(file.addPoints({ GeoTest::point(id, id, { id }) }, QRectF(0, 0, 50, 50), 0,
+                                   GeoPointFile::maximumFactor()));
+        ASSERT_TRUE(file.addPoints({ GeoTest::point(id + 1, id, { id + 1 }) },
+                                   QRectF(50, 0, 50, 50), 0, GeoPointFile::maximumFactor()));
+    };
+
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    const QStringList made = triggers();
+    ASSERT_EQ(made.size(), 4);
+    bulkWrite(1);
+    ASSERT_TRUE(file.endTransaction());
+    EXPECT_EQ(triggers(), made);
+    EXPECT_FALSE(fromBin());
+
+    rewriteBin();
+    ASSERT_TRUE(fromBin());
+    bulkWrite(10);
+    ASSERT_TRUE(file.endTransaction());
+    EXPECT_EQ(triggers(), made);
+    EXPECT_FALSE(fromBin()) << "rows written to Point make it current";
+    EXPECT_EQ(file.points().size(), 4);
+
+    rewriteBin();
+    bulkWrite(20);
+    file.close();
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(triggers(), made);
+    EXPECT_TRUE(fromBin());
+    ASSERT_TRUE(file.beginTransaction());
+    rewriteBin();
+    ASSERT_TRUE(file.endTransaction());
+    EXPECT_TRUE(fromBin()) << "a write without points leaves the source as it is";
+    QSqlQuery edit(*file.database());
+    ASSERT_TRUE(edit.exec("DELETE FROM Point WHERE Id = 1"));
+    EXPECT_FALSE(fromBin());
+    EXPECT_EQ(file.count(), 3);
+}

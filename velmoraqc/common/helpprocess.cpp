@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QtDebug>
@@ -98,7 +99,11 @@ QProcess *HelpProcess::process() const
 void HelpProcess::showPage(const QString &page)
 {
     const int language = s_languageSource ? s_languageSource() : 0;
-    const QString lang = languageFolderCode(language).toLower();
+    QString lang = languageFolderCode(language).toLower();
+    // A language without its own help reads the English one rather than a missing file.
+    const QString english = languageFolderCode(1).toLower();
+    if (!QFileInfo::exists(collectionFile(lang)) && QFileInfo::exists(collectionFile(english)))
+        lang = english;
     if (m_process->state() != QProcess::Running) {
         const QStringList arguments = { QStringLiteral("-collectionFile"), collectionFile(lang),
                                         QStringLiteral("-enableRemoteControl") };

@@ -6,6 +6,8 @@
 
 #include <QtMath>
 
+#include <algorithm>
+
 HubPointLevelsWriter::HubPointLevelsWriter(double cellSize)
     : m_cellSize(cellSize)
 { }
@@ -51,58 +53,88 @@ bool HubPointLevelsWriter::isDense(const QRectF &bounds, int occupiedCells) cons
 }
 
 bool HubPointLevelsWriter::bucket(const QList<GeoPoint> &points, const QRectF &bounds,
-                                  QMultiHash<Cell, GeoPoint> *cells) const
+                                  std::vector<Entry> *entries) const
 {
-    for (const GeoPoint &point : points) {
+    entries->reserve(size_t(points.size()));
+    for (int i = 0; i < points.size(); ++i) {
         if (cancelled())
             return false;
-        const QPointF c = point.coordinate();
-        const int column = int((c.x() - bounds.left()) / m_cellSize);
-        const int row = int((c.y() - bounds.top()) / m_cellSize);
-        // The newest point of a cell comes first, so a cell lists its points backwards.
-        cells->insert(Cell(row, column), point);
+        const QPointF c = points.at(i).coordinate();
+        const auto column = quint32(int((c.x() - bounds.left()) / m_cellSize));
+        const auto row = quint32(int((c.y() - bounds.top()) / m_cellSize));
+        entries->emplace_back(quint64(column) << 32 | row, i);
     }
+    // Sorting indexes keeps the points where they are; the newest point of a cell comes first,
+    // so a cell lists its points backwards.
+    std::sort(entries->begin(), entries->end(), [](const Entry &a, const Entry &b) {
+        return a.first < b.first || (a.first == b.first && a.second > b.second);
+    });
     return true;
 }
 
-void HubPointLevelsWriter::writeCell(GeoPointFile *file, QList<GeoPoint> points, const QRectF &rect,
-                                     bool dense) const
+std::vector<HubPointLevelsWriter::Cell>
+HubPointLevelsWriter::gather(const QList<GeoPoint> &points, const QRectF &bounds,
+                             const std::vector<Entry> &entries) const
+{
+    std::vector<Cell> cells;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (cells.empty() || it->first != (it - 1)->first) {
+            const int column = int(it->first >> 32), row = int(it->first & 0xffffffffu);
+            cells.push_back({ QRectF(bounds.left() + column * m_cellSize,
+                                     bounds.top() + row * m_cellSize, m_cellSize, m_cellSize),
+                              {} });
+        }
+        cells.back().points.append(points.at(it->second));
+    }
+    return cells;
+}
+
+QVector<HubPointLevelsWriter::Band> HubPointLevelsWriter::bands(bool dense) const
 {
     const double top = GeoPointFile::maximumFactor();
-    if (!dense || points.size() < 2) {
-        file->addPoints(points, rect, 0.0, top);
-        return;
-    }
+    if (!dense)
+        return { { 0.0, top, 0, false } };
+    // In the order of the file's band index (top of the band, then its bottom), so that the
+    // index is built from rows already in order.
     const double d = m_cellSize * M_SQRT2;
-    file->addPoints(sampleList(points, 1), rect, d, top);
-    file->addPoints(sampleList(points, 3), rect, 0.75 * d, d);
-    file->addPoints(sampleList(points, 5), rect, 0.5 * d, 0.75 * d);
-    file->addPoints(points, rect, 0.0, 0.5 * d);
+    return { { 0.0, 0.5 * d, 0, true },
+             { 0.5 * d, 0.75 * d, 5, true },
+             { 0.75 * d, d, 3, true },
+             { 0.0, top, 0, false },
+             { d, top, 1, true } };
 }
 
 HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
                                                          const QList<GeoPoint> &points)
 {
     const QRectF bounds = boundingRect(points);
-    QMultiHash<Cell, GeoPoint> cells;
-    if (!bucket(points, bounds, &cells))
+    std::vector<Entry> entries;
+    if (!bucket(points, bounds, &entries))
         return Cancelled;
-    const QList<Cell> occupied = cells.uniqueKeys();
-    const bool dense = isDense(bounds, occupied.size());
+    const std::vector<Cell> cells = gather(points, bounds, entries);
+    entries = {};
+    const bool dense = isDense(bounds, int(cells.size()));
+    // A dense file thins every cell of several points into four bands; any other cell has one.
+    auto thinned = [dense](const Cell &cell) { return dense && cell.points.size() >= 2; };
+    const auto rows = qint64(cells.size()) + 3 * std::count_if(cells.begin(), cells.end(), thinned);
 
     file->beginTransaction();
-    int done = 0;
+    qint64 done = 0;
     int reported = -1;
-    for (const Cell &cell : occupied) {
-        if (cancelled())
-            return Cancelled;
-        const QRectF rect(bounds.left() + cell.second * m_cellSize,
-                          bounds.top() + cell.first * m_cellSize, m_cellSize, m_cellSize);
-        writeCell(file, cells.values(cell), rect, dense);
-        const int percent = qRound(99.0 * ++done / occupied.size());
-        if (percent != reported && m_report)
-            m_report(percent);
-        reported = percent;
+    for (const Band &band : bands(dense)) {
+        for (const Cell &cell : cells) {
+            if (thinned(cell) != band.thinned)
+                continue;
+            if (cancelled())
+                return Cancelled;
+            QList<GeoPoint> cellPoints = cell.points;
+            file->addPoints(band.samples > 0 ? sampleList(cellPoints, band.samples) : cellPoints,
+                            cell.rect, band.low, band.high);
+            const int percent = qRound(99.0 * ++done / rows);
+            if (percent != reported && m_report)
+                m_report(percent);
+            reported = percent;
+        }
     }
     file->endTransaction();
     return Written;

@@ -3,12 +3,13 @@
 
 #include <geopoint.h>
 
-#include <QHash>
 #include <QList>
-#include <QPair>
 #include <QRectF>
+#include <QVector>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class GeoPointFile;
 
@@ -25,11 +26,13 @@ public:
 
     // Asked once per point while bucketing and once per cell while writing.
     void setCancelCheck(const std::function<bool()> &isCancelled);
-    // Receives the share of cells written, 0 to 99, each value once.
+    // Receives the share of cell rows written, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
 
-    // POINTS in their map order. Opens one transaction of the file; a cancelled write leaves
-    // that transaction open, for the caller to close the file and drop it.
+    // POINTS in their map order. The rows go in band by band, each band's cells column by
+    // column and each column from its first row, so the same points always give the same file.
+    // Opens one transaction of the file; a cancelled write leaves that transaction open, for
+    // the caller to close the file and drop it.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
 
     // The bounding rectangle of the coordinates; (0, 0, 0, 0) without points.
@@ -38,11 +41,27 @@ public:
     bool isDense(const QRectF &bounds, int occupiedCells) const;
 
 private:
-    using Cell = QPair<int, int>; // row, column
+    // A cell's key (column in the high half, row in the low one) and a point's index.
+    using Entry = std::pair<quint64, int>;
+    // The point indexes grouped by cell, cells by column then row, and each cell's points
+    // backwards. Empty when cancelled.
     bool bucket(const QList<GeoPoint> &points, const QRectF &bounds,
-                QMultiHash<Cell, GeoPoint> *cells) const;
-    void writeCell(GeoPointFile *file, QList<GeoPoint> points, const QRectF &rect,
-                   bool dense) const;
+                std::vector<Entry> *entries) const;
+    struct Cell
+    {
+        QRectF rect;
+        QList<GeoPoint> points; // backwards
+    };
+    // A factor band and the cells it is written for.
+    struct Band
+    {
+        double low, high;
+        int samples; // 0: every point
+        bool thinned; // the cells of several points in a dense file, or the others
+    };
+    std::vector<Cell> gather(const QList<GeoPoint> &points, const QRectF &bounds,
+                             const std::vector<Entry> &entries) const;
+    QVector<Band> bands(bool dense) const;
     bool cancelled() const;
 
     double m_cellSize;

@@ -4,6 +4,7 @@
 #include <singleinstanceguard.h>
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <malloc.h>
 
@@ -19,6 +20,9 @@ static void keepFreedMemory()
 int main(int argc, char **argv)
 {
     keepFreedMemory();
+    // The exchange log of the project-database client is for developers, as a debugger's output
+    // would be; QT_LOGGING_RULES="velmoraqc.network.debug=true" shows it.
+    QLoggingCategory::setFilterRules(QStringLiteral("velmoraqc.network.debug=false"));
     QApplication application(argc, argv);
     // A second start of the same user ends at once, touching nothing.
     SingleInstanceGuard guard(QStringLiteral("velmoraqc"));

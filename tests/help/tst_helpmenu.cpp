@@ -1,0 +1,110 @@
+#include "helpcollection.h"
+#include "mainwindowfixture.h"
+
+#include <helpprocess.h>
+#include <sstable.h>
+
+#include <QAction>
+#include <QFile>
+#include <QKeySequence>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window with the English interface and, instead of Qt Assistant, a viewer that
+// writes down its arguments and the commands it reads.
+class HelpMenu : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(m_viewerFolder.isValid());
+        QFile script(viewer());
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\ncat > \"$0.commands\"\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        HelpProcess::setProgram(viewer());
+        SSTable::instance()->setLanguage(1);
+    }
+
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        HelpProcess::setProgram(QString());
+    }
+
+    QString viewer() const { return m_viewerFolder.filePath(QStringLiteral("viewer")); }
+
+    static QStringList lines(const QString &fileName)
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The commands the viewer has read once it has read that many.
+    QStringList commands(int count) const
+    {
+        const QString fileName = viewer() + QStringLiteral(".commands");
+        const bool arrived =
+            QTest::qWaitFor([&] { return lines(fileName).size() >= count; }, 10000);
+        EXPECT_TRUE(arrived) << "the viewer read fewer commands than " << count;
+        return lines(fileName);
+    }
+
+    QTemporaryDir m_viewerFolder;
+};
+
+TEST_F(HelpMenu, ShowsTheHelpCommandsWhenTheCollectionIsInstalled)
+{
+    ASSERT_TRUE(QFile::exists(HelpProcess::collectionFile(QStringLiteral("eng"))));
+    QMenu *help = menu(QStringLiteral("Help"));
+    ASSERT_TRUE(help);
+    QStringList texts;
+    for (QAction *action : help->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    EXPECT_EQ(texts,
+              QStringList({ QStringLiteral("Contents..."), QStringLiteral("Spreadsheet Help..."),
+                            QStringLiteral("Technical Support..."), QStringLiteral("About...") }));
+    EXPECT_EQ(action(QStringLiteral("Contents..."))->shortcut(),
+              QKeySequence(QKeySequence::HelpContents));
+}
+
+// Each help command starts one viewer on the English collection and asks it for a page that
+// the collection holds.
+TEST_F(HelpMenu, EachCommandOpensAPageOfTheCollection)
+{
+    const QStringList actions = { QStringLiteral("Contents..."),
+                                  QStringLiteral("Spreadsheet Help..."),
+                                  QStringLiteral("Technical Support...") };
+    HelpCollection help;
+    ASSERT_TRUE(help.isOpen()) << qPrintable(help.engine().error());
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *command = action(actions.at(i));
+        ASSERT_TRUE(command) << qPrintable(actions.at(i));
+        command->trigger();
+        HelpProcess::instance()->process()->waitForBytesWritten(10000);
+        const QStringList sent = commands(i + 1);
+        ASSERT_EQ(sent.size(), i + 1) << qPrintable(actions.at(i));
+        const QString prefix = QStringLiteral("setSource ");
+        ASSERT_TRUE(sent.last().startsWith(prefix)) << qPrintable(sent.last());
+        const QUrl url(sent.last().mid(prefix.size()));
+        EXPECT_TRUE(help.page(url).contains(QStringLiteral("<h1>")))
+            << qPrintable(actions.at(i) + QStringLiteral(": ") + url.toString());
+    }
+    EXPECT_EQ(lines(viewer() + QStringLiteral(".arguments")),
+              QStringList({ QStringLiteral("-collectionFile"),
+                            HelpProcess::collectionFile(QStringLiteral("eng")),
+                            QStringLiteral("-enableRemoteControl") }));
+}
+
+} // namespace
