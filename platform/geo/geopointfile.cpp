@@ -274,10 +274,9 @@ void GeoPointFile::readBins(const QRectF &rect, double factor, bool insertionOrd
         QStringLiteral("WHERE \"MaxFactor\" > ? AND \"MinFactor\" <= ? AND \"MinX\" <= ? "
                        "AND \"MaxX\" >= ? AND \"MinY\" <= ? AND \"MaxY\" >= ?");
     QString select;
-    if (coversMuchOfTheFile(rect)) {
-        // The band index is ordered by factor first, so a look-up reaches each row it serves
-        // through a seek of its own; for much of the file one pass over the rows in storage
-        // order is quicker, and already in insertion order.
+    if (insertionOrder && coversMuchOfTheFile(rect)) {
+        // Sorting much of the file's text costs more than one pass over every row, which is in
+        // insertion order already.
         select = QStringLiteral("SELECT \"BinData\" FROM \"Bin\" NOT INDEXED ") + where;
     } else {
         // The hint keeps SQLite on the index: for the wanted order it would walk every row.
