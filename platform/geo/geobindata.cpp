@@ -127,10 +127,17 @@ QVariant integer(const QString &field, int dataCoding)
     return GeoNameSpace::toCoding(whole, dataCoding);
 }
 
-// Plain decimals ("-123.45") of at most 15 digits, the usual coordinates: the digits as a whole
-// number and the power of ten are both exact doubles, so their quotient is the correctly rounded
-// value, as a full parse gives it. False for anything else.
-bool plainDecimal(const char *begin, const char *end, double *value)
+bool isSeparator(const char *c, const char *end)
+{
+    return c == end || *c == ',' || *c == ';';
+}
+
+// The number from the field starting at BEGIN up to the next field or record separator, and
+// where that separator (or END) lies. Plain decimals ("-123.45") of at most 15 digits, the usual
+// coordinates, are read in the same pass that finds the separator: the digits as a whole number
+// and the power of ten are both exact doubles, so their quotient is the correctly rounded value,
+// as a full parse gives it. Anything else gets the full parse.
+const char *numberField(const char *begin, const char *end, double *value)
 {
     static const double powers[] = { 1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
@@ -141,36 +148,27 @@ bool plainDecimal(const char *begin, const char *end, double *value)
     int decimals = -1;
     for (; c != end; ++c) {
         if (*c >= '0' && *c <= '9') {
-            digits = digits * 10 + (*c - '0');
-            ++count;
+            if (++count <= 15)
+                digits = digits * 10 + (*c - '0');
             if (decimals >= 0)
                 ++decimals;
         } else if (*c == '.' && decimals < 0) {
             decimals = 0;
         } else {
-            return false;
+            break;
         }
     }
-    if (count == 0 || count > 15)
-        return false;
-    const double magnitude = double(digits) / powers[qMax(decimals, 0)];
-    *value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-// The number from the field starting at BEGIN up to the next field or record separator, and
-// where that separator (or END) lies.
-const char *numberField(const char *begin, const char *end, double *value)
-{
-    const char *stop = begin;
-    while (stop != end && *stop != ',' && *stop != ';')
-        ++stop;
-    if (plainDecimal(begin, stop, value))
-        return stop;
-    const std::from_chars_result read = std::from_chars(begin, stop, *value);
-    if (read.ec != std::errc() || read.ptr != stop)
+    if (isSeparator(c, end) && count > 0 && count <= 15) {
+        const double magnitude = double(digits) / powers[qMax(decimals, 0)];
+        *value = negative ? -magnitude : magnitude;
+        return c;
+    }
+    while (!isSeparator(c, end))
+        ++c;
+    const std::from_chars_result read = std::from_chars(begin, c, *value);
+    if (read.ec != std::errc() || read.ptr != c)
         *value = 0.0;
-    return stop;
+    return c;
 }
 
 } // namespace

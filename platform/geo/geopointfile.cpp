@@ -269,14 +269,22 @@ void GeoPointFile::readBins(const QRectF &rect, double factor, bool insertionOrd
     const double asked = qMin(factor, top);
     ensureIndexes();
     // The text is read as SQLite keeps it, without the driver's conversion to UTF-16 and its
-    // per-row value copies. Without the hint the wanted order makes SQLite walk every row and
-    // its BinData.
-    const QString select =
-        QStringLiteral("SELECT \"BinData\" FROM \"Bin\" INDEXED BY \"BinBand\" "
-                       "WHERE \"MaxFactor\" > ? AND \"MinFactor\" <= ? AND \"MinX\" <= ? "
+    // per-row value copies.
+    const QString where =
+        QStringLiteral("WHERE \"MaxFactor\" > ? AND \"MinFactor\" <= ? AND \"MinX\" <= ? "
                        "AND \"MaxX\" >= ? AND \"MinY\" <= ? AND \"MaxY\" >= ?");
-    GeoStatement query(*db,
-                       insertionOrder ? select + QStringLiteral(" ORDER BY \"CubeId\"") : select);
+    QString select;
+    if (insertionOrder && coversMuchOfTheFile(rect)) {
+        // Sorting much of the file's text costs more than one pass over every row, which is in
+        // insertion order already.
+        select = QStringLiteral("SELECT \"BinData\" FROM \"Bin\" NOT INDEXED ") + where;
+    } else {
+        // The hint keeps SQLite on the index: for the wanted order it would walk every row.
+        select = QStringLiteral("SELECT \"BinData\" FROM \"Bin\" INDEXED BY \"BinBand\" ") + where;
+    }
+    if (insertionOrder)
+        select += QStringLiteral(" ORDER BY \"CubeId\"");
+    GeoStatement query(*db, select);
     const double values[] = { asked, asked, rect.right(), rect.left(), rect.bottom(), rect.top() };
     for (int i = 0; i < 6; ++i)
         query.bindDouble(i, values[i]);
@@ -287,6 +295,22 @@ void GeoPointFile::readBins(const QRectF &rect, double factor, bool insertionOrd
     }
     if (!query.lastError().isEmpty())
         fail(query.lastError());
+}
+
+bool GeoPointFile::coversMuchOfTheFile(const QRectF &rect) const
+{
+    const QRectF all = boundRect();
+    // The share of the file's extent along one axis that the rectangle takes; a file without
+    // extent along it is wholly taken when the rectangle meets it.
+    auto share = [](double low, double high, double allLow, double allHigh) {
+        const double overlap = qMin(high, allHigh) - qMax(low, allLow);
+        if (overlap < 0)
+            return 0.0;
+        return allHigh > allLow ? overlap / (allHigh - allLow) : 1.0;
+    };
+    return share(rect.left(), rect.right(), all.left(), all.right())
+        * share(rect.top(), rect.bottom(), all.top(), all.bottom())
+        >= 0.25;
 }
 
 QList<GeoPoint> GeoPointFile::finestPoints(const QRectF *area) const

@@ -66,6 +66,8 @@ private:
     // reader, in insertion order when asked (sorting them costs more than reading them).
     void readBins(const QRectF &rect, double factor, bool insertionOrder,
                   const std::function<void(const char *text, int size)> &reader) const;
+    // Whether the rectangle takes a quarter or more of the points' extent.
+    bool coversMuchOfTheFile(const QRectF &rect) const;
     // The points of the bands starting at 0, inside the area when one is given.
     QList<GeoPoint> finestPoints(const QRectF *area) const;
     // Whether BinData was rewritten after "Point" was last written.

@@ -282,6 +282,35 @@ TEST_F(GeoPointFileTest, PointsComeBackUnmovedAndUnrounded)
     EXPECT_EQ(file.points().first(), stored);
 }
 
+TEST_F(GeoPointFileTest, LevelOfDetailPointsComeInInsertionOrderForAnyRectangle)
+{
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    // Cells added from right to left, so that storage order and the band index's order differ.
+    int id = 0;
+    for (int cell = 9; cell >= 0; --cell) {
+        const double x = cell * 50.0;
+        ASSERT_TRUE(file.addPoints(
+            { GeoTest::point(x + 10, 5, { id }), GeoTest::point(x + 5, 5, { id + 1 }) },
+            QRectF(x, 0, 50, 50), 0, GeoPointFile::maximumFactor()));
+        id += 2;
+    }
+    auto order = [](const QList<GeoPoint> &points) {
+        QList<int> ids;
+        for (const GeoPoint &p : points)
+            ids << p.wordValue(0).toInt();
+        return ids;
+    };
+    // Most of the file (read row by row) and a small part of it (looked up through the index).
+    QList<int> all;
+    for (int i = 0; i < 20; ++i)
+        all << i;
+    EXPECT_EQ(order(file.points(QRectF(-100, -100, 1000, 300), 1.0, true)), all);
+    EXPECT_EQ(order(file.points(QRectF(0, 0, 60, 10), 1.0, true)), QList<int>({ 16, 17, 18, 19 }));
+    EXPECT_EQ(sorted(file.coordinates(QRectF(0, 0, 60, 10), 1.0)),
+              coordinatesOf(file.points(QRectF(0, 0, 60, 10), 1.0, true)));
+}
+
 TEST_F(GeoPointFileTest, ReopeningKeepsTheFormatAndThePoints)
 {
     const GeoFormat format { GeoWord("ReceiverLine", "Receiver Line", DoubleCoding),
