@@ -19,13 +19,17 @@ GeoPoint pointAt(double x, double y)
     return point;
 }
 
-// Points in the order an ordered map gives them: by x, then y.
+// The order an ordered map gives points: by x, then y.
+bool mapLess(const QPointF &a, const QPointF &b)
+{
+    return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+}
+
+// Points in map order.
 QList<GeoPoint> mapOrdered(const QVector<QPointF> &coordinates)
 {
     QVector<QPointF> sorted = coordinates;
-    std::sort(sorted.begin(), sorted.end(), [](const QPointF &a, const QPointF &b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(sorted.begin(), sorted.end(), mapLess);
     QList<GeoPoint> points;
     for (const QPointF &c : sorted)
         points.append(pointAt(c.x(), c.y()));
@@ -37,9 +41,7 @@ QVector<QPointF> coordinatesOf(const QList<GeoPoint> &points)
     QVector<QPointF> coordinates;
     for (const GeoPoint &point : points)
         coordinates.append(point.coordinate());
-    std::sort(coordinates.begin(), coordinates.end(), [](const QPointF &a, const QPointF &b) {
-        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
-    });
+    std::sort(coordinates.begin(), coordinates.end(), mapLess);
     return coordinates;
 }
 
@@ -134,11 +136,19 @@ TEST_F(PointLevelsWriterTest, DenseCellsGetTheirBands)
         { 0.0, seven, two },
     };
     for (const Band &band : bands) {
-        EXPECT_EQ(served(0, 0, band.factor), band.sevenCell) << band.factor;
-        EXPECT_EQ(served(50, 0, band.factor), band.twoCell) << band.factor;
-        EXPECT_EQ(served(0, 50, band.factor), QVector<QPointF>({ QPointF(10, 60) })) << band.factor;
-        EXPECT_EQ(served(50, 50, band.factor), QVector<QPointF>({ QPointF(99, 99) }))
-            << band.factor;
+        // Above d one row holds the samples of the whole block, which every cell of it meets;
+        // below, each cell has rows of its own.
+        const bool packed = band.factor >= Diagonal;
+        const QVector<QPointF> block = packed ? band.sevenCell + band.twoCell : QVector<QPointF>();
+        auto with = [](QVector<QPointF> own, const QVector<QPointF> &extra) {
+            own += extra;
+            std::sort(own.begin(), own.end(), mapLess);
+            return own;
+        };
+        EXPECT_EQ(served(0, 0, band.factor), packed ? block : band.sevenCell) << band.factor;
+        EXPECT_EQ(served(50, 0, band.factor), packed ? block : band.twoCell) << band.factor;
+        EXPECT_EQ(served(0, 50, band.factor), with({ QPointF(10, 60) }, block)) << band.factor;
+        EXPECT_EQ(served(50, 50, band.factor), with({ QPointF(99, 99) }, block)) << band.factor;
     }
     EXPECT_EQ(file.count(), all.size());
 }

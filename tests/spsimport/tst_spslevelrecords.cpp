@@ -1,17 +1,20 @@
-// The level-of-detail records of fixed surveys against a digest of what the writer gave before
-// it grouped cells by sorting: the cell order in the file changed (it followed a hash before),
-// so the records are compared in an order of their own.
+// The level-of-detail records against the per-cell layout the writer had before it packed the
+// bands a zoomed-out map reads into blocks of cells: every look-up gets what that layout served
+// and, on top, only points of blocks meeting the rectangle; rectangles made of whole blocks get
+// exactly the same points.
 
 #include <hubpointlevelswriter.h>
+#include <hubsegyfunctions.h>
 
 #include <geopointfile.h>
 
-#include <QCryptographicHash>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -74,78 +77,209 @@ QList<GeoPoint> fixturePoints(quint32 seed, int count, int width, int height)
     return points;
 }
 
-QString number(const QVariant &value)
+// A point as text, for comparing what the file serves with the input.
+QString keyOf(const GeoPoint &point)
 {
-    return value.isNull() ? QStringLiteral("null") : QString::number(value.toDouble(), 'g', 17);
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(point.coordinate().x(), 0, 'g', 17)
+        .arg(point.coordinate().y(), 0, 'g', 17)
+        .arg(point.wordValue(0).toString(), point.wordValue(2).toString());
 }
 
-// "Bin" rows ordered by rectangle and band, then "Point" rows ordered by cell, each cell's rows
-// in the order they were written.
-QByteArray canonicalDump(GeoPointFile *file, const QRectF &bounds)
+using Keys = std::vector<QString>;
+
+Keys sortedKeys(const QList<GeoPoint> &points)
 {
-    QStringList lines;
-    QSqlQuery bins(*file->database());
-    EXPECT_TRUE(bins.exec("SELECT \"MinX\", \"MinY\", \"MaxX\", \"MaxY\", \"MinFactor\", "
-                          "\"MaxFactor\", \"BinData\" FROM \"Bin\" ORDER BY \"MinX\", "
-                          "\"MinY\", \"MinFactor\""));
-    while (bins.next()) {
-        QStringList fields;
-        for (int i = 0; i < 6; ++i)
-            fields << number(bins.value(i));
-        lines << fields.join(' ') + ' ' + bins.value(6).toString();
+    Keys keys;
+    for (const GeoPoint &point : points)
+        keys.push_back(keyOf(point));
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+// What A has beyond B, both sorted.
+Keys difference(const Keys &a, const Keys &b)
+{
+    Keys result;
+    std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(result));
+    return result;
+}
+
+// One row of the per-cell layout.
+struct CellEntry
+{
+    QRectF rect;
+    double low, high;
+    QList<GeoPoint> points;
+};
+
+const double Diagonal = CellSize * M_SQRT2;
+const int BlockCells = HubPointLevelsWriter::BlockCells;
+
+// The per-cell layout of the points: a cell lists its points backwards in map order; in a dense
+// file a cell of several points has all of them below 0.5 d, 5 and 3 samples up to d and one
+// above; any other cell has all its points for every factor.
+QVector<CellEntry> perCellLayout(const QList<GeoPoint> &points, const QRectF &bounds, bool *dense)
+{
+    std::map<std::pair<int, int>, QList<GeoPoint>> cells;
+    for (const GeoPoint &point : points) {
+        const QPointF c = point.coordinate();
+        cells[{ int((c.x() - bounds.left()) / CellSize), int((c.y() - bounds.top()) / CellSize) }]
+            .prepend(point);
     }
-    struct Row
-    {
-        qint64 cell;
-        QString text;
-    };
-    QVector<Row> rows;
-    QSqlQuery points(*file->database());
-    EXPECT_TRUE(points.exec("SELECT * FROM \"Point\" ORDER BY rowid"));
-    while (points.next()) {
-        const auto column = qint64((points.value(0).toDouble() - bounds.left()) / CellSize);
-        const auto row = qint64((points.value(1).toDouble() - bounds.top()) / CellSize);
-        QStringList fields;
-        for (int i = 0; i < points.record().count(); ++i)
-            fields << (points.value(i).type() == QVariant::String ? points.value(i).toString()
-                                                                  : number(points.value(i)));
-        rows.append({ column << 32 | row, fields.join(' ') });
+    *dense = HubPointLevelsWriter(CellSize).isDense(bounds, int(cells.size()));
+    const double top = GeoPointFile::maximumFactor();
+    QVector<CellEntry> entries;
+    for (auto &cell : cells) {
+        const QRectF rect(bounds.left() + cell.first.first * CellSize,
+                          bounds.top() + cell.first.second * CellSize, CellSize, CellSize);
+        QList<GeoPoint> &all = cell.second;
+        if (!*dense || all.size() < 2) {
+            entries.append({ rect, 0.0, top, all });
+            continue;
+        }
+        entries.append({ rect, 0.0, 0.5 * Diagonal, all });
+        entries.append({ rect, 0.5 * Diagonal, 0.75 * Diagonal, sampleList(all, 5) });
+        entries.append({ rect, 0.75 * Diagonal, Diagonal, sampleList(all, 3) });
+        entries.append({ rect, Diagonal, top, sampleList(all, 1) });
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Row &a, const Row &b) { return a.cell < b.cell; });
-    for (const Row &row : rows)
-        lines << row.text;
-    return lines.join('\n').toUtf8();
+    return entries;
+}
+
+bool meets(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && a.right() >= b.left() && a.top() <= b.bottom()
+        && a.bottom() >= b.top();
+}
+
+// What the per-cell layout served for the rectangle at the factor.
+Keys perCellServed(const QVector<CellEntry> &entries, const QRectF &rect, double factor)
+{
+    const double asked = qMin(factor, std::nextafter(GeoPointFile::maximumFactor(), 0.0));
+    QList<GeoPoint> points;
+    for (const CellEntry &entry : entries) {
+        if (entry.low <= asked && asked < entry.high && meets(entry.rect, rect))
+            points += entry.points;
+    }
+    return sortedKeys(points);
+}
+
+QRectF blockOf(const QRectF &bounds, const QString &key)
+{
+    const QStringList fields = key.split(' ');
+    const int column = int((fields.at(0).toDouble() - bounds.left()) / CellSize) / BlockCells;
+    const int row = int((fields.at(1).toDouble() - bounds.top()) / CellSize) / BlockCells;
+    const double side = BlockCells * CellSize;
+    return QRectF(bounds.left() + column * side, bounds.top() + row * side, side, side);
+}
+
+// The rows the packed file should have: a row per block in the bands read zoomed out (the
+// samples above d of a dense file, every cell of any other), a row per cell entry elsewhere.
+int packedRowCount(const QVector<CellEntry> &entries, const QRectF &bounds, bool dense)
+{
+    int rows = 0;
+    std::map<std::pair<double, double>, std::set<std::pair<int, int>>> blocks;
+    for (const CellEntry &entry : entries) {
+        if (entry.high == GeoPointFile::maximumFactor() && (entry.low > 0 || !dense)) {
+            const QPointF corner = entry.rect.topLeft() - bounds.topLeft();
+            blocks[{ entry.low, entry.high }].insert(
+                { qRound(corner.x() / CellSize) / BlockCells,
+                  qRound(corner.y() / CellSize) / BlockCells });
+        } else {
+            ++rows;
+        }
+    }
+    for (const auto &band : blocks)
+        rows += int(band.second.size());
+    return rows;
 }
 
 } // namespace
 
-TEST(SpsLevelRecords, SameRecordsAsTheHashedWriter)
+TEST(SpsLevelRecords, PackedBlocksServeThePerCellPointsAndOnlyTheirOwnExtras)
 {
-    struct Case
+    struct Fixture
     {
         const char *what;
         quint32 seed;
         int count, width, height;
-        const char *digest;
+        bool dense;
     };
-    const Case cases[] = {
-        { "dense square", 7, 6000, 1000, 1000,
-          "ab31bc0b2aedbc2ebcd3829057f9447bd6f80c041c65991b9bbf25899a47f65e" },
-        { "sparse strip", 11, 900, 20000, 400,
-          "e536dface4fe1bacf8020e4f1bfffe50908fced2052ca23d7b1cfc079354ab25" },
+    const Fixture fixtures[] = {
+        { "dense square", 7, 6000, 1000, 1000, true },
+        { "sparse strip", 11, 900, 20000, 400, false },
     };
-    for (const Case &c : cases) {
+    // Rectangles in cells from the corner of the extent.
+    struct Query
+    {
+        const char *what;
+        QRectF cells;
+        bool wholeBlocks;
+    };
+    const double inset = 0.001 / CellSize;
+    const Query queries[] = {
+        { "one cell", QRectF(3.1, 1.1, 0.8, 0.8), false },
+        { "across a block edge", QRectF(7.9, 1.5, 0.2, 3), false },
+        { "touching a block edge", QRectF(6.5, 1.5, 1.5, 1), false },
+        { "straddling blocks", QRectF(6.5, 2.5, 3, 4), false },
+        { "empty area", QRectF(-30, -30, 5, 5), false },
+        { "one block", QRectF(inset, inset, 8 - 2 * inset, 8 - 2 * inset), true },
+        { "two blocks", QRectF(8 + inset, inset, 16 - 2 * inset, 8 - 2 * inset), true },
+    };
+    const double factors[] = { 0.0,
+                               0.4 * Diagonal,
+                               0.6 * Diagonal,
+                               0.9 * Diagonal,
+                               Diagonal,
+                               1e300,
+                               GeoPointFile::maximumFactor() };
+    for (const Fixture &f : fixtures) {
         QTemporaryDir dir;
         GeoPointFile file(dir.filePath("points.r"));
         ASSERT_TRUE(file.open());
         ASSERT_TRUE(file.setFormat(fixtureFormat()));
-        const QList<GeoPoint> points = fixturePoints(c.seed, c.count, c.width, c.height);
+        const QList<GeoPoint> points = fixturePoints(f.seed, f.count, f.width, f.height);
         HubPointLevelsWriter writer(CellSize);
-        ASSERT_EQ(writer.write(&file, points), HubPointLevelsWriter::Written) << c.what;
-        const QByteArray dump = canonicalDump(&file, HubPointLevelsWriter::boundingRect(points));
-        EXPECT_EQ(QCryptographicHash::hash(dump, QCryptographicHash::Sha256).toHex().toStdString(),
-                  c.digest)
-            << c.what;
+        ASSERT_EQ(writer.write(&file, points), HubPointLevelsWriter::Written) << f.what;
+
+        const QRectF bounds = HubPointLevelsWriter::boundingRect(points);
+        bool dense = false;
+        const QVector<CellEntry> entries = perCellLayout(points, bounds, &dense);
+        ASSERT_EQ(dense, f.dense) << f.what;
+        QSqlQuery rows(*file.database());
+        ASSERT_TRUE(rows.exec("SELECT COUNT(*) FROM \"Bin\"") && rows.next());
+        EXPECT_EQ(rows.value(0).toInt(), packedRowCount(entries, bounds, dense)) << f.what;
+        // "Point" still holds every point once.
+        EXPECT_EQ(sortedKeys(file.points()), sortedKeys(points)) << f.what;
+
+        const QRectF everything = bounds.adjusted(-1, -1, 1, 1);
+        for (double factor : factors) {
+            const Keys all = perCellServed(entries, everything, factor);
+            EXPECT_EQ(sortedKeys(file.points(everything, factor, true)), all)
+                << f.what << " at " << factor;
+            for (const Query &q : queries) {
+                const QRectF rect(bounds.left() + q.cells.left() * CellSize,
+                                  bounds.top() + q.cells.top() * CellSize,
+                                  q.cells.width() * CellSize, q.cells.height() * CellSize);
+                const Keys expected = perCellServed(entries, rect, factor);
+                const Keys served = sortedKeys(file.points(rect, factor, true));
+                const std::string where =
+                    std::string(f.what) + ", " + q.what + " at " + std::to_string(factor);
+                EXPECT_TRUE(
+                    std::includes(served.begin(), served.end(), expected.begin(), expected.end()))
+                    << where;
+                const Keys extras = difference(served, expected);
+                if (q.wholeBlocks) {
+                    EXPECT_TRUE(extras.empty()) << where;
+                }
+                // Extras are the same band's points of the blocks the rectangle meets.
+                const Keys elsewhere = difference(all, expected);
+                EXPECT_TRUE(
+                    std::includes(elsewhere.begin(), elsewhere.end(), extras.begin(), extras.end()))
+                    << where;
+                for (const QString &extra : extras)
+                    EXPECT_TRUE(meets(blockOf(bounds, extra), rect)) << where;
+            }
+        }
     }
 }

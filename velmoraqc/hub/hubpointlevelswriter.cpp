@@ -73,35 +73,59 @@ bool HubPointLevelsWriter::bucket(const QList<GeoPoint> &points, const QRectF &b
 }
 
 std::vector<HubPointLevelsWriter::Cell>
-HubPointLevelsWriter::gather(const QList<GeoPoint> &points, const QRectF &bounds,
-                             const std::vector<Entry> &entries) const
+HubPointLevelsWriter::gather(const QList<GeoPoint> &points, const std::vector<Entry> &entries) const
 {
     std::vector<Cell> cells;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (cells.empty() || it->first != (it - 1)->first) {
-            const int column = int(it->first >> 32), row = int(it->first & 0xffffffffu);
-            cells.push_back({ QRectF(bounds.left() + column * m_cellSize,
-                                     bounds.top() + row * m_cellSize, m_cellSize, m_cellSize),
-                              {} });
-        }
+        if (cells.empty() || it->first != (it - 1)->first)
+            cells.push_back({ int(it->first >> 32), int(it->first & 0xffffffffu), {} });
         cells.back().points.append(points.at(it->second));
     }
     return cells;
+}
+
+QRectF HubPointLevelsWriter::rowRect(const QRectF &bounds, const Cell &cell, bool block) const
+{
+    const int span = block ? BlockCells : 1;
+    const int column = cell.column / span * span, row = cell.row / span * span;
+    return QRectF(bounds.left() + column * m_cellSize, bounds.top() + row * m_cellSize,
+                  span * m_cellSize, span * m_cellSize);
+}
+
+quint64 HubPointLevelsWriter::blockKey(const Cell &cell)
+{
+    return quint64(cell.column / BlockCells) << 32 | quint32(cell.row / BlockCells);
 }
 
 QVector<HubPointLevelsWriter::Band> HubPointLevelsWriter::bands(bool dense) const
 {
     const double top = GeoPointFile::maximumFactor();
     if (!dense)
-        return { { 0.0, top, 0, false } };
+        return { { 0.0, top, 0, false, true } };
     // In the order of the file's band index (top of the band, then its bottom), so that the
     // index is built from rows already in order.
     const double d = m_cellSize * M_SQRT2;
-    return { { 0.0, 0.5 * d, 0, true },
-             { 0.5 * d, 0.75 * d, 5, true },
-             { 0.75 * d, d, 3, true },
-             { 0.0, top, 0, false },
-             { d, top, 1, true } };
+    return { { 0.0, 0.5 * d, 0, true, false },
+             { 0.5 * d, 0.75 * d, 5, true, false },
+             { 0.75 * d, d, 3, true, false },
+             { 0.0, top, 0, false, false },
+             { d, top, 1, true, true } };
+}
+
+std::vector<const HubPointLevelsWriter::Cell *>
+HubPointLevelsWriter::cellsOf(const std::vector<Cell> &cells, const Band &band, bool dense) const
+{
+    std::vector<const Cell *> result;
+    for (const Cell &cell : cells) {
+        if ((dense && cell.points.size() >= 2) == band.thinned)
+            result.push_back(&cell);
+    }
+    // The cells are by column then row already; the sort keeps that order within a block.
+    if (band.packed) {
+        std::stable_sort(result.begin(), result.end(),
+                         [](const Cell *a, const Cell *b) { return blockKey(*a) < blockKey(*b); });
+    }
+    return result;
 }
 
 HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
@@ -111,29 +135,39 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
     std::vector<Entry> entries;
     if (!bucket(points, bounds, &entries))
         return Cancelled;
-    const std::vector<Cell> cells = gather(points, bounds, entries);
+    const std::vector<Cell> cells = gather(points, entries);
     entries = {};
     const bool dense = isDense(bounds, int(cells.size()));
     // A dense file thins every cell of several points into four bands; any other cell has one.
-    auto thinned = [dense](const Cell &cell) { return dense && cell.points.size() >= 2; };
-    const auto rows = qint64(cells.size()) + 3 * std::count_if(cells.begin(), cells.end(), thinned);
+    const auto thinned = std::count_if(cells.begin(), cells.end(),
+                                       [](const Cell &cell) { return cell.points.size() >= 2; });
+    const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
 
     file->beginTransaction();
     qint64 done = 0;
     int reported = -1;
     for (const Band &band : bands(dense)) {
-        for (const Cell &cell : cells) {
-            if (thinned(cell) != band.thinned)
-                continue;
-            if (cancelled())
-                return Cancelled;
-            QList<GeoPoint> cellPoints = cell.points;
-            file->addPoints(band.samples > 0 ? sampleList(cellPoints, band.samples) : cellPoints,
-                            cell.rect, band.low, band.high);
-            const int percent = qRound(99.0 * ++done / rows);
-            if (percent != reported && m_report)
-                m_report(percent);
-            reported = percent;
+        const std::vector<const Cell *> ordered = cellsOf(cells, band, dense);
+        for (size_t first = 0; first < ordered.size();) {
+            // One row: a single cell, or the run of cells of one block.
+            size_t end = first + 1;
+            while (band.packed && end < ordered.size()
+                   && blockKey(*ordered[end]) == blockKey(*ordered[first]))
+                ++end;
+            QList<GeoPoint> rowPoints;
+            for (size_t i = first; i < end; ++i) {
+                if (cancelled())
+                    return Cancelled;
+                QList<GeoPoint> cellPoints = ordered[i]->points;
+                rowPoints += band.samples > 0 ? sampleList(cellPoints, band.samples) : cellPoints;
+                const int percent = qRound(99.0 * ++done / entriesToWrite);
+                if (percent != reported && m_report)
+                    m_report(percent);
+                reported = percent;
+            }
+            file->addPoints(rowPoints, rowRect(bounds, *ordered[first], band.packed), band.low,
+                            band.high);
+            first = end;
         }
     }
     file->endTransaction();

@@ -16,21 +16,26 @@ class GeoPointFile;
 // Writes points into an open point file by square cells with level-of-detail bands: in a dense
 // file a cell of several points is stored with 1, 3 and 5 of its points for the coarser factors
 // and with all of them for the finest, so that a zoomed-out map draws few points per cell; any
-// other cell is stored once for every factor.
+// other cell is stored once for every factor. The bands a zoomed-out map reads (the one-point
+// samples of a dense file, every cell of any other file) go in one row per block of
+// BlockCells x BlockCells cells, with the block's rectangle: a look-up then visits a row per
+// block instead of one per cell, and gets at most the rest of the blocks it meets on top.
 class HubPointLevelsWriter
 {
 public:
     enum Result { Written = 0, Cancelled = 2 };
+    static constexpr int BlockCells = 8;
 
     explicit HubPointLevelsWriter(double cellSize = 50.0);
 
     // Asked once per point while bucketing and once per cell while writing.
     void setCancelCheck(const std::function<bool()> &isCancelled);
-    // Receives the share of cell rows written, 0 to 99, each value once.
+    // Receives the share of the cells' band entries written, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
 
-    // POINTS in their map order. The rows go in band by band, each band's cells column by
-    // column and each column from its first row, so the same points always give the same file.
+    // POINTS in their map order. The rows go in band by band, each band's cells (or blocks)
+    // column by column and each column from its first row, a block's cells in the same order,
+    // so the same points always give the same file.
     // Opens one transaction of the file; a cancelled write leaves that transaction open, for
     // the caller to close the file and drop it.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
@@ -49,7 +54,7 @@ private:
                 std::vector<Entry> *entries) const;
     struct Cell
     {
-        QRectF rect;
+        int column, row;
         QList<GeoPoint> points; // backwards
     };
     // A factor band and the cells it is written for.
@@ -58,10 +63,17 @@ private:
         double low, high;
         int samples; // 0: every point
         bool thinned; // the cells of several points in a dense file, or the others
+        bool packed; // one row per block of cells
     };
-    std::vector<Cell> gather(const QList<GeoPoint> &points, const QRectF &bounds,
+    std::vector<Cell> gather(const QList<GeoPoint> &points,
                              const std::vector<Entry> &entries) const;
     QVector<Band> bands(bool dense) const;
+    // The rectangle of the cell, or of its block.
+    QRectF rowRect(const QRectF &bounds, const Cell &cell, bool block) const;
+    // The band's cells in writing order: by block first in a packed band.
+    std::vector<const Cell *> cellsOf(const std::vector<Cell> &cells, const Band &band,
+                                      bool dense) const;
+    static quint64 blockKey(const Cell &cell);
     bool cancelled() const;
 
     double m_cellSize;
