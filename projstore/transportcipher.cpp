@@ -91,37 +91,44 @@ QByteArray TransportCipher::check(const QByteArray &payload, char *flags) const
 
 namespace {
 
-// qCompress at level 9 (a big-endian length, then a zlib stream) on a stream kept per thread:
-// setting one up for every short request would cost more than compressing it.
+// A zlib stream kept per thread and reset between uses: setting one up for every short request
+// (deflateInit at level 9 allocates and clears some 300 KB) would cost more than the work itself.
+template<bool Deflating> struct ZStream
+{
+    z_stream z = {};
+    bool ready = false;
+    ~ZStream()
+    {
+        if (ready)
+            Deflating ? deflateEnd(&z) : inflateEnd(&z);
+    }
+    // A freshly reset stream, or nullptr when zlib could not set one up.
+    z_stream *reset()
+    {
+        if (!ready)
+            ready = (Deflating ? deflateInit(&z, 9) : inflateInit(&z)) == Z_OK;
+        else if ((Deflating ? deflateReset(&z) : inflateReset(&z)) != Z_OK)
+            return nullptr;
+        return ready ? &z : nullptr;
+    }
+};
+
+// qCompress at level 9: a big-endian length, then the zlib stream compress2 would write.
 QByteArray compressed(const QByteArray &data)
 {
-    struct Stream
-    {
-        z_stream z = {};
-        bool ready = false;
-        ~Stream()
-        {
-            if (ready)
-                deflateEnd(&z);
-        }
-    };
-    thread_local Stream stream;
-    if (!stream.ready)
-        stream.ready = deflateInit(&stream.z, 9) == Z_OK;
-    else
-        deflateReset(&stream.z);
-    if (!stream.ready)
+    thread_local ZStream<true> stream;
+    z_stream *z = stream.reset();
+    if (!z)
         return qCompress(data, 9);
-    QByteArray out(lengthSize + int(deflateBound(&stream.z, uLong(data.size()))),
-                   Qt::Uninitialized);
+    QByteArray out(lengthSize + int(deflateBound(z, uLong(data.size()))), Qt::Uninitialized);
     qToBigEndian<quint32>(quint32(data.size()), out.data());
-    stream.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
-    stream.z.avail_in = uInt(data.size());
-    stream.z.next_out = reinterpret_cast<Bytef *>(out.data() + lengthSize);
-    stream.z.avail_out = uInt(out.size() - lengthSize);
-    if (deflate(&stream.z, Z_FINISH) != Z_STREAM_END)
+    z->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    z->avail_in = uInt(data.size());
+    z->next_out = reinterpret_cast<Bytef *>(out.data() + lengthSize);
+    z->avail_out = uInt(out.size() - lengthSize);
+    if (deflate(z, Z_FINISH) != Z_STREAM_END)
         return qCompress(data, 9);
-    out.resize(lengthSize + int(stream.z.total_out));
+    out.resize(lengthSize + int(z->total_out));
     return out;
 }
 
@@ -183,18 +190,17 @@ bool TransportCipher::inflate(const QByteArray &compressed, QByteArray *data)
         data->clear();
         return declared == 0;
     }
-    QByteArray output(int(declared), Qt::Uninitialized);
-    z_stream stream = {};
-    if (inflateInit(&stream) != Z_OK)
+    thread_local ZStream<false> stream;
+    z_stream *z = stream.reset();
+    if (!z)
         return false;
-    stream.next_in =
-        reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData() + lengthSize));
-    stream.avail_in = uInt(compressed.size() - lengthSize);
-    stream.next_out = reinterpret_cast<Bytef *>(output.data());
-    stream.avail_out = uInt(declared);
-    const int status = ::inflate(&stream, Z_FINISH);
-    const bool ok = status == Z_STREAM_END && stream.total_out == declared && stream.avail_in == 0;
-    inflateEnd(&stream);
+    QByteArray output(int(declared), Qt::Uninitialized);
+    z->next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData() + lengthSize));
+    z->avail_in = uInt(compressed.size() - lengthSize);
+    z->next_out = reinterpret_cast<Bytef *>(output.data());
+    z->avail_out = uInt(declared);
+    const bool ok =
+        ::inflate(z, Z_FINISH) == Z_STREAM_END && z->total_out == declared && z->avail_in == 0;
     if (ok)
         *data = output;
     return ok;

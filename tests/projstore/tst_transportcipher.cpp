@@ -79,6 +79,38 @@ TEST(TransportCipher, CompressionOnlyWhenShorter)
     }
 }
 
+// The per-thread compressor must write exactly what qCompress writes, on every use of it.
+TEST(TransportCipher, CompressedPayloadIsQCompressOutput)
+{
+    QByteArray random(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator generator(7);
+    for (char &byte : random)
+        byte = char(generator.bounded(256));
+    const QList<QByteArray> payloads = {
+        QByteArray(),
+        QByteArray("a"),
+        QByteArray(request),
+        random,
+        QByteArray("name=Line&parentId=12&").repeated(3000),
+        QByteArray(request),
+    };
+    TransportCipher cipher(0); // a zero key leaves the inner block readable
+    cipher.setCompressionPolicy(TransportCipher::CompressAlways);
+    cipher.setCheckMode(TransportCipher::CheckNone);
+    cipher.setLeadByte(0);
+    for (int round = 0; round < 2; ++round) {
+        for (const QByteArray &payload : payloads) {
+            const QByteArray b = cipher.encipher(payload);
+            // c[i] = p[i] ^ c[i-1] over the inner block; its first byte is the lead byte.
+            QByteArray inner(b.size() - 3, Qt::Uninitialized);
+            for (int i = 3; i < b.size(); ++i)
+                inner[i - 3] = char(b.at(i) ^ b.at(i - 1));
+            EXPECT_EQ(inner, qCompress(payload, 9)) << payload.size() << " " << round;
+            EXPECT_EQ(cipher.decipher(b), payload) << payload.size() << " " << round;
+        }
+    }
+}
+
 TEST(TransportCipher, DamageIsDetected)
 {
     TransportCipher cipher(testKey);
