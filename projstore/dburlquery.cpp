@@ -21,29 +21,40 @@ struct KeptCharacters
     }
 };
 
-// Percent-encodes the UTF-8 bytes of a text, keeping the characters above.
-QString encode(const QString &text)
+const char hexDigits[] = "0123456789ABCDEF";
+
+void appendByte(QString *out, uchar byte)
 {
     static const KeptCharacters table;
-    static const char hex[] = "0123456789ABCDEF";
-    const QByteArray bytes = text.toUtf8();
-    QByteArray out;
-    out.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const uchar u = uchar(c);
-        if (table.kept[u]) {
-            out += c;
-        } else {
-            out += '%';
-            out += hex[u >> 4];
-            out += hex[u & 0xF];
-        }
+    if (table.kept[byte]) {
+        *out += QLatin1Char(char(byte));
+    } else {
+        *out += QLatin1Char('%');
+        *out += QLatin1Char(hexDigits[byte >> 4]);
+        *out += QLatin1Char(hexDigits[byte & 0xF]);
     }
-    return QString::fromLatin1(out);
 }
 
+// Appends the percent-encoded UTF-8 bytes of a text, keeping the characters above. Most items
+// are ASCII: they are encoded character by character, without a UTF-8 copy.
+void appendEncoded(QString *out, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            for (const char byte : text.toUtf8())
+                appendByte(out, uchar(byte));
+            return;
+        }
+    }
+    for (const QChar c : text)
+        appendByte(out, uchar(c.unicode()));
+}
+
+// An encoded text without "%" stands for itself.
 QString decode(const QString &text)
 {
+    if (!text.contains(QLatin1Char('%')))
+        return text;
     return QUrl::fromPercentEncoding(text.toLatin1());
 }
 
@@ -73,7 +84,9 @@ void DBUrlQuery::Writer::add(const QString &key, const QString &value)
 {
     if (!m_query.isEmpty() || m_url.hasQuery())
         m_query += QLatin1Char('&');
-    m_query += encode(key) + QLatin1Char('=') + encode(value);
+    appendEncoded(&m_query, key);
+    m_query += QLatin1Char('=');
+    appendEncoded(&m_query, value);
 }
 
 void DBUrlQuery::Writer::add(const QString &key, const QVariant &value)

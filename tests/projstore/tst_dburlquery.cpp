@@ -69,3 +69,13 @@ TEST(DBUrlQuery, PlainValuesStayReadable)
     EXPECT_EQ(DBUrlQuery::toString(url), "?creationTime=2026-12-12T14:05:09&size=0;0");
     EXPECT_TRUE(DBUrlQuery::items(QUrl()).isEmpty());
 }
+
+TEST(DBUrlQuery, OtherCharactersTravelAsPercentEncodedUtf8)
+{
+    QUrl url;
+    DBUrlQuery::addItem(url, QString::fromUtf8("имя"), QString::fromUtf8("Проект A+B"));
+    EXPECT_EQ(DBUrlQuery::toString(url),
+              "?%D0%B8%D0%BC%D1%8F=%D0%9F%D1%80%D0%BE%D0%B5%D0%BA%D1%82%20A%2BB");
+    EXPECT_EQ(DBUrlQuery::itemValue(url, QString::fromUtf8("имя")),
+              QString::fromUtf8("Проект A+B"));
+}
