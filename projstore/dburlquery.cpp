@@ -51,11 +51,23 @@ void appendEncoded(QString *out, const QString &text)
 }
 
 // An encoded text without "%" stands for itself.
-QString decode(const QString &text)
+QString decode(const QStringRef &text)
 {
     if (!text.contains(QLatin1Char('%')))
-        return text;
+        return text.toString();
     return QUrl::fromPercentEncoding(text.toLatin1());
+}
+
+// Calls the visitor with the decoded key and value of each item of an encoded query, in order.
+template<typename Visitor> void forEachItem(const QString &query, Visitor visit)
+{
+    for (const QStringRef &part : query.splitRef(QLatin1Char('&'))) {
+        const int equal = part.indexOf(QLatin1Char('='));
+        if (equal < 0)
+            visit(decode(part), QString());
+        else
+            visit(decode(part.left(equal)), decode(part.mid(equal + 1)));
+    }
 }
 
 QString variantText(const QVariant &value)
@@ -117,15 +129,10 @@ void DBUrlQuery::addItem(QUrl &url, const QString &key, const char *value)
 QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
 {
     QList<Item> result;
-    if (!url.hasQuery())
-        return result;
-    for (const QString &part : url.query(QUrl::FullyEncoded).split(QLatin1Char('&'))) {
-        const int equal = part.indexOf(QLatin1Char('='));
-        if (equal < 0)
-            result << Item(decode(part), QString());
-        else
-            result << Item(decode(part.left(equal)), decode(part.mid(equal + 1)));
-    }
+    if (url.hasQuery())
+        forEachItem(
+            url.query(QUrl::FullyEncoded),
+            [&result](const QString &key, const QString &value) { result << Item(key, value); });
     return result;
 }
 
@@ -159,10 +166,11 @@ template<typename Reader> auto withParsed(const QUrl &url, Reader reader)
     // Decoding runs outside the lock; another thread may fill the other entry meanwhile.
     locker.unlock();
     QHash<QString, QString> values;
-    for (const DBUrlQuery::Item &item : DBUrlQuery::items(url)) {
-        if (!values.contains(item.first))
-            values.insert(item.first, item.second);
-    }
+    if (url.hasQuery())
+        forEachItem(text, [&values](const QString &key, const QString &value) {
+            if (!values.contains(key))
+                values.insert(key, value);
+        });
     locker.relock();
     latestParsed = 1 - latestParsed;
     ParsedQuery &entry = parsedQueries[latestParsed];
