@@ -64,15 +64,6 @@ QString newToken()
         QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
 }
 
-// Both queries are encoded item by item already: the items travel as they are, in one go.
-void appendItems(QUrl &reply, const QUrl &items)
-{
-    if (items.hasQuery())
-        reply.setQuery(reply.query(QUrl::FullyEncoded) + QLatin1Char('&')
-                           + items.query(QUrl::FullyEncoded),
-                       QUrl::TolerantMode);
-}
-
 } // namespace
 
 DBServer::DBServer(const QString &dataPath, DBServerAccounts *accounts, QObject *parent)
@@ -358,18 +349,15 @@ QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, c
         if (!record)
             return answer(false);
         QUrl reply = answer(true);
-        QUrl form;
-        record->writeToUrl(form);
-        appendItems(reply, form);
+        record->writeToUrl(reply); // the record's items follow the result
         return reply;
     };
 
     if (query == QLatin1String("getType")) {
         if (!intItem(request, "type", &type) || !manager->objectType(DBNameSpace::ObjectType(type)))
             return malformed(QStringLiteral("type"));
-        QUrl reply = answer(true), form;
-        manager->objectType(DBNameSpace::ObjectType(type))->writeToUrl(form);
-        appendItems(reply, form);
+        QUrl reply = answer(true);
+        manager->objectType(DBNameSpace::ObjectType(type))->writeToUrl(reply);
         return reply;
     }
     if (query == QLatin1String("getObjectById")) {
