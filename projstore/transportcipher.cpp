@@ -62,16 +62,17 @@ void TransportCipher::setLeadByte(int byte)
     m_leadByte = byte;
 }
 
-QByteArray TransportCipher::chain(const QByteArray &inner, bool forward) const
+// In place, so that a block is built and taken apart without copies of its payload.
+void TransportCipher::chain(char *data, int size, bool forward) const
 {
-    QByteArray result(inner.size(), Qt::Uninitialized);
+    const char *key = m_key.constData();
     char previous = 0;
-    for (int i = 0; i < inner.size(); ++i) {
-        result[i] = char(inner.at(i) ^ previous ^ m_key.at(i % 8));
+    for (int i = 0; i < size; ++i) {
+        const char byte = data[i];
+        data[i] = char(byte ^ previous ^ key[i % 8]);
         // The chain runs over the enciphered bytes in both directions.
-        previous = forward ? result.at(i) : inner.at(i);
+        previous = forward ? data[i] : byte;
     }
-    return result;
 }
 
 QByteArray TransportCipher::check(const QByteArray &payload, char *flags) const
@@ -153,9 +154,12 @@ QByteArray TransportCipher::encipher(const QByteArray &data)
     const QByteArray checkBytes = check(payload, &flags);
     const int lead =
         m_leadByte >= 0 ? m_leadByte : int(QRandomGenerator::global()->generate() & 0xFF);
-    const QByteArray inner = char(lead) + checkBytes + payload;
+    QByteArray block;
+    block.reserve(3 + checkBytes.size() + payload.size());
+    block.append(version).append(flags).append(char(lead)).append(checkBytes).append(payload);
+    chain(block.data() + 2, block.size() - 2, true);
     m_cipherError = NoError;
-    return QByteArray(1, version) + flags + chain(inner, true);
+    return block;
 }
 
 bool TransportCipher::verify(char flags, QByteArray *rest)
@@ -221,7 +225,9 @@ QByteArray TransportCipher::decipher(const QByteArray &block)
         return QByteArray();
     }
     const char flags = block.at(1);
-    QByteArray rest = chain(block.mid(2), false).mid(1);
+    QByteArray rest = block.mid(2);
+    chain(rest.data(), rest.size(), false);
+    rest.remove(0, 1); // the lead byte
     if (!verify(flags, &rest)) {
         m_cipherError = CheckFailed;
         return QByteArray();

@@ -44,7 +44,7 @@ public:
     static quint64 transportKey();
 
 private:
-    QByteArray chain(const QByteArray &inner, bool forward) const;
+    void chain(char *data, int size, bool forward) const;
     QByteArray check(const QByteArray &payload, char *flags) const;
     bool verify(char flags, QByteArray *rest);
     bool inflate(const QByteArray &compressed, QByteArray *data);
