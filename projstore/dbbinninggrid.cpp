@@ -95,9 +95,8 @@ void DBBinningGrid::writeItems(DBUrlQuery::Writer &writer) const
 void DBBinningGrid::readFromUrl(const QUrl &url)
 {
     DBObject::readFromUrl(url);
-    auto item = [&url](const char *key) {
-        return QVariant(DBUrlQuery::itemValue(url, QLatin1String(key)));
-    };
+    const DBUrlQuery::Reader items(url);
+    auto item = [&items](const char *key) { return QVariant(items.value(QLatin1String(key))); };
     m_rowCount = item("rowCount").toInt();
     m_columnCount = item("columnCount").toInt();
     m_cellSize = unpackSizeF(item("cellSize").toString());

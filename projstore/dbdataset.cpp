@@ -214,9 +214,8 @@ void DBDataset::writeItems(DBUrlQuery::Writer &writer) const
 void DBDataset::readFromUrl(const QUrl &url)
 {
     DBObject::readFromUrl(url);
-    auto item = [&url](const char *key) {
-        return QVariant(DBUrlQuery::itemValue(url, QLatin1String(key)));
-    };
+    const DBUrlQuery::Reader items(url);
+    auto item = [&items](const char *key) { return QVariant(items.value(QLatin1String(key))); };
     m_fileName = item("fileName").toString();
     m_traceCount = item("traceCount").toInt();
     m_sampleRate = item("sampleRate").toInt();

@@ -38,10 +38,13 @@ QUrl DBManagerRemoteImplementation::request(const char *query,
                                             const QList<QPair<QString, QString>> &items)
 {
     QUrl url;
-    DBUrlQuery::addItem(url, QStringLiteral("query"), query);
-    DBUrlQuery::addItem(url, QStringLiteral("login"), DBNetworkClient::instance()->login());
-    for (const auto &pair : items)
-        DBUrlQuery::addItem(url, pair.first, pair.second);
+    {
+        DBUrlQuery::Writer writer(url);
+        writer.add(QStringLiteral("query"), query);
+        writer.add(QStringLiteral("login"), DBNetworkClient::instance()->login());
+        for (const auto &pair : items)
+            writer.add(pair.first, pair.second);
+    }
     return url;
 }
 

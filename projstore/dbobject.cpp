@@ -155,9 +155,8 @@ void DBObject::writeItems(DBUrlQuery::Writer &writer) const
 
 void DBObject::readFromUrl(const QUrl &url)
 {
-    auto item = [&url](const char *key) {
-        return QVariant(DBUrlQuery::itemValue(url, QLatin1String(key)));
-    };
+    const DBUrlQuery::Reader items(url);
+    auto item = [&items](const char *key) { return QVariant(items.value(QLatin1String(key))); };
     m_name = item("name").toString();
     m_parentId = item("parentId").toInt();
     m_creationTime = isoTimeText(item("creationTime").toString());

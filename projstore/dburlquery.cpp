@@ -173,6 +173,15 @@ QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
                       [&key](const QHash<QString, QString> &values) { return values.value(key); });
 }
 
+DBUrlQuery::Reader::Reader(const QUrl &url)
+    : m_values(withParsed(url, [](const QHash<QString, QString> &values) { return values; }))
+{ }
+
+QString DBUrlQuery::Reader::value(const QString &key) const
+{
+    return m_values.value(key);
+}
+
 QString DBUrlQuery::toString(const QUrl &url)
 {
     return url.toString(QUrl::FullyEncoded);

@@ -3,6 +3,7 @@
 
 #include "projstore_global.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -34,6 +35,18 @@ public:
     private:
         QUrl &m_url;
         QString m_query;
+    };
+
+    // The items of a URL decoded once, for reading many of them.
+    class PROJSTORE_EXPORT Reader
+    {
+    public:
+        explicit Reader(const QUrl &url);
+        // The first item of this key; empty when there is none.
+        QString value(const QString &key) const;
+
+    private:
+        QHash<QString, QString> m_values;
     };
 
     static void addItem(QUrl &url, const QString &key, const QString &value);

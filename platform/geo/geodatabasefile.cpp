@@ -138,7 +138,7 @@ bool GeoDatabaseFile::openConnection(bool created)
         return false;
     }
     QMutexLocker locker(&d->mutex);
-    d->dueIndexes = mainTableIndexes();
+    d->dueIndexes = deferredIndexes();
     return true;
 }
 
@@ -271,6 +271,23 @@ bool GeoDatabaseFile::endTransaction()
     return execute(query, QStringLiteral("COMMIT")) && indexed;
 }
 
+void GeoDatabaseFile::ensureIndexes() const
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    if (!connections)
+        return;
+    {
+        QMutexLocker locker(&d->mutex);
+        if (d->dueIndexes.isEmpty())
+            return;
+    }
+    std::atomic<int> *depth = connections->transactionDepth();
+    if (!depth || (*depth == 0 && connections->inTransaction()))
+        return;
+    QSqlQuery query(*connections->database());
+    buildDueIndexes(query);
+}
+
 bool GeoDatabaseFile::buildDueIndexes(QSqlQuery &query) const
 {
     QStringList statements;
@@ -378,7 +395,7 @@ QStringList GeoDatabaseFile::mainTableExtras() const
     return {};
 }
 
-QStringList GeoDatabaseFile::mainTableIndexes() const
+QStringList GeoDatabaseFile::deferredIndexes() const
 {
     return {};
 }
@@ -442,7 +459,7 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
         execute(rollback, QStringLiteral("ROLLBACK"));
         *connections->transactionDepth() = 0;
         QMutexLocker locker(&d->mutex);
-        d->dueIndexes = mainTableIndexes();
+        d->dueIndexes = deferredIndexes();
         return false;
     }
     if (!endTransaction())
@@ -450,7 +467,7 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     setCurrentFormat(format);
     // Due once the rows of the next write are in.
     QMutexLocker locker(&d->mutex);
-    d->dueIndexes = columns.isEmpty() ? QStringList() : mainTableIndexes();
+    d->dueIndexes = columns.isEmpty() ? QStringList() : deferredIndexes();
     return true;
 }
 

@@ -74,11 +74,15 @@ protected:
     virtual QStringList extraSchema() const;
     // Statements run each time the main table is made (its triggers).
     virtual QStringList mainTableExtras() const;
-    // The main table's indexes ("CREATE INDEX IF NOT EXISTS ..."). They are built at the end of
-    // the first write transaction after the table is made or the file opened, or at close when
-    // no write is under way: building an index once over a bulk of rows is much quicker than
-    // keeping it up to date row by row, and a look-up gives the same rows either way.
-    virtual QStringList mainTableIndexes() const;
+    // The indexes of the tables that bulk writes fill ("CREATE INDEX IF NOT EXISTS ..."). They
+    // are built at the end of the first write transaction after the file is opened or its main
+    // table made, or at close when no write is under way: building an index once over a bulk of
+    // rows is much quicker than keeping it up to date row by row, and a look-up gives the same
+    // rows either way.
+    virtual QStringList deferredIndexes() const;
+    // Builds the deferred indexes now if they are still due, for a look-up that names one; not
+    // while another thread writes (the look-up then does without).
+    void ensureIndexes() const;
 
     // Re-creates the main table for the format, with no rows, and stores the format.
     bool replaceFormat(const GeoFormat &format);

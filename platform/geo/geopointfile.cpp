@@ -58,14 +58,10 @@ bool GeoPointFile::pointsFromBin() const
 
 QStringList GeoPointFile::extraSchema() const
 {
-    // The band index covers every column the look-up filters on, so BinData is read only for
-    // the rows served.
     return {
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"Bin\"(\"CubeId\" INTEGER PRIMARY KEY, "
                        "\"BinData\" TEXT, \"MinX\" REAL, \"MinY\" REAL, \"MaxX\" REAL, "
                        "\"MaxY\" REAL, \"MinFactor\" REAL, \"MaxFactor\" REAL)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"BinBand\" ON \"Bin\"(\"MaxFactor\", "
-                       "\"MinFactor\", \"MinX\", \"MaxX\", \"MinY\", \"MaxY\")"),
         // Offset updates rewrite BinData in place and leave "Point" behind; then the finest
         // bands are the points' current form until "Point" itself is written again.
         QStringLiteral("CREATE TABLE IF NOT EXISTS \"PointSource\"(\"FromBin\" INTEGER NOT NULL)"),
@@ -76,13 +72,18 @@ QStringList GeoPointFile::extraSchema() const
     };
 }
 
-QStringList GeoPointFile::mainTableIndexes() const
+QStringList GeoPointFile::deferredIndexes() const
 {
-    // Keep the bounding rectangle and rectangle look-ups off a full scan.
-    return { QStringLiteral(
-                 "CREATE INDEX IF NOT EXISTS \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
-             QStringLiteral(
-                 "CREATE INDEX IF NOT EXISTS \"PointY\" ON \"Point\"(\"PointYCoordinate\")") };
+    return {
+        // The band index covers every column the level-of-detail look-up filters on, so BinData
+        // is read only for the rows served.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"BinBand\" ON \"Bin\"(\"MaxFactor\", "
+                       "\"MinFactor\", \"MinX\", \"MaxX\", \"MinY\", \"MaxY\")"),
+        // Keep the bounding rectangle and rectangle look-ups off a full scan.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS \"PointY\" ON \"Point\"(\"PointYCoordinate\")")
+    };
 }
 
 QStringList GeoPointFile::mainTableExtras() const
@@ -184,6 +185,7 @@ QList<GeoPoint> GeoPointFile::binPoints(const QRectF &rect, double factor) const
     // included: asking just below the top keeps that a plain range test.
     const double top = std::nextafter(maximumFactor(), 0.0);
     const double asked = qMin(factor, top);
+    ensureIndexes();
     QSqlQuery query(*db);
     query.setForwardOnly(true);
     if (!execute(query,

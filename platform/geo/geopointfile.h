@@ -44,7 +44,7 @@ public:
 protected:
     QStringList extraSchema() const override;
     QStringList mainTableExtras() const override;
-    QStringList mainTableIndexes() const override;
+    QStringList deferredIndexes() const override;
 
 private:
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;

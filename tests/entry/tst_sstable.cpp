@@ -227,6 +227,7 @@ TEST_F(MainWindow, MissingFolderBoxIgnoresEscapeAndCloseRequests)
 {
     Prompter::setInstance(nullptr);
     bool stayedUp = false;
+    bool titleOnly = false;
     QTimer::singleShot(100, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
@@ -234,6 +235,10 @@ TEST_F(MainWindow, MissingFolderBoxIgnoresEscapeAndCloseRequests)
         box->close();
         QCoreApplication::processEvents();
         stayedUp = box->isVisible() && QApplication::activeModalWidget() == box;
+        // A title bar without buttons.
+        titleOnly = (box->windowFlags() & Qt::CustomizeWindowHint)
+            && (box->windowFlags() & Qt::WindowTitleHint)
+            && !(box->windowFlags() & Qt::WindowCloseButtonHint);
         for (QAbstractButton *button : box->buttons())
             if (button->text() == QLatin1String("Close"))
                 button->click();
@@ -241,6 +246,7 @@ TEST_F(MainWindow, MissingFolderBoxIgnoresEscapeAndCloseRequests)
     EXPECT_FALSE(
         SSTable::checkDatabasePath(m_environment.tempPath(QStringLiteral("missing")), nullptr));
     EXPECT_TRUE(stayedUp);
+    EXPECT_TRUE(titleOnly);
 }
 
 // Answers the relocation dialog once it is up: with a path, or with Cancel for an empty one.

@@ -244,6 +244,32 @@ TEST_F(StartupRun, FirstRunOpensTheHomeDataFolderAndShutsDownInOrder)
     EXPECT_FALSE(programSetting(QStringLiteral("FirstRun")).toBool());
 }
 
+// Closes the main window the moment it is shown, before the program's event loop runs.
+class CloseOnShow : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched == SSTable::instance())
+            SSTable::instance()->close();
+        return false;
+    }
+};
+
+TEST_F(StartupRun, AWindowClosedWhileStartingEndsTheProgram)
+{
+    CloseOnShow closer;
+    qApp->installEventFilter(&closer);
+    // A lost quit would leave the loop running: end it with a code the test refuses.
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    failsafe.start(20000);
+    const int code = run(&acceptWithServerAccount, [](SSTable *) {});
+    qApp->removeEventFilter(&closer);
+    EXPECT_EQ(code, 0);
+}
+
 TEST_F(StartupRun, RelocatedPathIsWhatIsStoredAfterExit)
 {
     setProgramSetting(QStringLiteral("FirstRun"), false);

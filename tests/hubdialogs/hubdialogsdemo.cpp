@@ -1,11 +1,11 @@
 // Shows the hub dialogs over a scratch database and saves a picture of each:
 // hubdialogsdemo <folder for the PNGs> [SEG-Y file for the preview]
+#include "demosupport.h"
 #include "hubdbpathdialog.h"
 #include "hubobjectmanager.h"
 #include "hubpointspreview.h"
 #include "hubremapsdialog.h"
 
-#include <dbmanagerlocalimplementation.h>
 #include <geopointfile.h>
 #include <prompter.h>
 #include <velmoraresources.h>
@@ -18,13 +18,6 @@
 #include <QTimer>
 
 namespace {
-
-DBManagerImplementation *localStore(DBManager *manager)
-{
-    auto *store = new DBManagerLocalImplementation(manager);
-    store->setDatabaseName(QStringLiteral("demo.sqlite"));
-    return store;
-}
 
 class DemoPrompter : public Prompter
 {
@@ -53,17 +46,7 @@ void writeGrid(GeoPointFile *file, const QString &path, double lineStep, double 
 {
     file->setFileName(path);
     file->open();
-    file->setFormat(GeoFormat {
-        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) });
-    QList<GeoPoint> points;
-    for (int line = 0; line * lineStep <= 3000; ++line)
-        for (int station = 0; station <= 100; ++station) {
-            GeoPoint point(QPointF(station * 50.0 + offset, line * lineStep + offset));
-            point.setWordValues({ points.size() });
-            points << point;
-        }
-    file->addPoints(points, QRectF(0, 0, 5000 + offset, 3000 + offset), 0.0,
-                    GeoPointFile::maximumFactor());
+    addDemoGrid(file, lineStep, offset);
 }
 
 void snap(QDialog *dialog, const QString &path)
@@ -84,7 +67,7 @@ int main(int argc, char **argv)
     initVelmoraResources();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QTemporaryDir db;
-    HubObjectManager::setImplementationFactory(localStore);
+    HubObjectManager::setImplementationFactory(demoLocalStore);
     HubObjectManager *manager = HubObjectManager::instance(db.path());
     if (!manager->open())
         return 1;

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-std::unique_ptr<GeoPointFile> pointFile(const QString &path, const QList<QPointF> &coordinates)
+void addPoints(GeoPointFile *file, const QList<QPointF> &coordinates)
 {
-    auto file = std::make_unique<GeoPointFile>(path);
-    EXPECT_TRUE(file->open()) << qPrintable(file->lastError());
-    EXPECT_TRUE(file->setFormat(GeoFormat {
-        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) }));
+    ASSERT_TRUE(file->setFormat(GeoFormat {
+        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) }))
+        << qPrintable(file->lastError());
     if (coordinates.isEmpty())
-        return file;
+        return;
     QList<GeoPoint> points;
     QRectF all;
     for (int i = 0; i < coordinates.size(); ++i) {
@@ -18,7 +17,14 @@ std::unique_ptr<GeoPointFile> pointFile(const QString &path, const QList<QPointF
         points << point;
         all |= QRectF(coordinates.at(i), QSizeF(1, 1));
     }
-    EXPECT_TRUE(file->addPoints(points, all, 0.0, GeoPointFile::maximumFactor()))
+    ASSERT_TRUE(file->addPoints(points, all, 0.0, GeoPointFile::maximumFactor()))
         << qPrintable(file->lastError());
+}
+
+std::unique_ptr<GeoPointFile> pointFile(const QString &path, const QList<QPointF> &coordinates)
+{
+    auto file = std::make_unique<GeoPointFile>(path);
+    EXPECT_TRUE(file->open()) << qPrintable(file->lastError());
+    addPoints(file.get(), coordinates);
     return file;
 }

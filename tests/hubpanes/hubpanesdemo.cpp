@@ -1,12 +1,11 @@
 // Shows the objects-managing dialog over a scratch database holding a project with a 2D line, a
 // 3D survey, an SPS set and a window, selects the line, shows its geometry and saves a picture:
 // hubpanesdemo <PNG file>
+#include "../hubdialogs/demosupport.h"
 #include "hubdataset.h"
 #include "hubobjectmanager.h"
 #include "hubobjectmanagerdialog.h"
 
-#include <dbmanagerlocalimplementation.h>
-#include <geopointfile.h>
 #include <ssattributesmanager.h>
 #include <velmoraresources.h>
 
@@ -18,29 +17,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-DBManagerImplementation *localStore(DBManager *manager)
-{
-    auto *store = new DBManagerLocalImplementation(manager);
-    store->setDatabaseName(QStringLiteral("demo.sqlite"));
-    return store;
-}
-
-// Stations every 50 units along lines lineStep apart, as a survey lays them out.
-void addGrid(GeoPointFile *file, double lineStep, double offset)
-{
-    file->setFormat(GeoFormat {
-        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) });
-    QList<GeoPoint> points;
-    for (int line = 0; line * lineStep <= 3000; ++line)
-        for (int station = 0; station <= 100; ++station) {
-            GeoPoint point(QPointF(station * 50.0 + offset, line * lineStep + offset));
-            point.setWordValues({ points.size() });
-            points << point;
-        }
-    file->addPoints(points, QRectF(0, 0, 5000 + offset, 3000 + offset), 0.0,
-                    GeoPointFile::maximumFactor());
-}
 
 HubObject *create(DBNameSpace::ObjectType type, const QString &name, int parentId)
 {
@@ -59,7 +35,7 @@ int main(int argc, char **argv)
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                  : QDir::current().filePath(QStringLiteral("objects-dialog.png"));
     QTemporaryDir db;
-    HubObjectManager::setImplementationFactory(localStore);
+    HubObjectManager::setImplementationFactory(demoLocalStore);
     HubObjectManager *manager = HubObjectManager::instance(db.path());
     if (!manager->open())
         return 1;
@@ -81,8 +57,8 @@ int main(int argc, char **argv)
     create(DBNameSpace::Window, QStringLiteral("First Breaks"), projectId)->setEnabled(false);
     if (!line->open())
         return 1;
-    addGrid(line->sourcesFile(), 600.0, 25.0);
-    addGrid(line->receiversFile(), 300.0, 0.0);
+    addDemoGrid(line->sourcesFile(), 600.0, 25.0);
+    addDemoGrid(line->receiversFile(), 300.0, 0.0);
 
     HubObjectManagerDialog dialog;
     dialog.setCurrentObject(projectId);

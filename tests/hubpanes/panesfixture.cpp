@@ -1,13 +1,13 @@
 #include "panesfixture.h"
 
+#include "../hubdialogs/pointfixtures.h"
+
 #include <graphicsscene.h>
 #include <graphicsview.h>
 #include <hubpointslayer.h>
 #include <hubsps.h>
 #include <ssattributesmanager.h>
 #include <velmoraresources.h>
-
-#include <geopointfile.h>
 
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -47,25 +47,6 @@ void PanesFixture::openAttributes(const QStringList &realNames)
     for (int i = 0; i < realNames.size(); ++i)
         keys.append(AttributeWord(QStringLiteral("Key%1").arg(i), 1, realNames.at(i)));
     ASSERT_TRUE(attributes->setKeysFormat(keys));
-}
-
-void PanesFixture::addPoints(GeoPointFile *file, const QList<QPointF> &coordinates)
-{
-    ASSERT_TRUE(file->setFormat(GeoFormat {
-        GeoWord(QStringLiteral("Id"), QStringLiteral("Id"), GeoNameSpace::Int32Coding) }))
-        << qPrintable(file->lastError());
-    if (coordinates.isEmpty())
-        return;
-    QList<GeoPoint> points;
-    QRectF all;
-    for (int i = 0; i < coordinates.size(); ++i) {
-        GeoPoint point(coordinates.at(i));
-        point.setWordValues({ i });
-        points << point;
-        all |= QRectF(coordinates.at(i), QSizeF(1, 1));
-    }
-    ASSERT_TRUE(file->addPoints(points, all, 0.0, GeoPointFile::maximumFactor()))
-        << qPrintable(file->lastError());
 }
 
 QTabWidget *PanesFixture::currentPane(QStackedWidget *stack)

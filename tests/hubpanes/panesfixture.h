@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QStringList>
 
-class GeoPointFile;
 class HubPointsLayer;
 class HubSps;
 class QStackedWidget;
@@ -26,7 +25,6 @@ protected:
     // Opens the project's attributes database with key words of those real names.
     void openAttributes(const QStringList &realNames);
 
-    static void addPoints(GeoPointFile *file, const QList<QPointF> &coordinates);
     static QTabWidget *currentPane(QStackedWidget *stack);
     static QTextBrowser *browser(QTabWidget *pane);
     static QList<HubPointsLayer *> pointLayers(QTabWidget *pane);

@@ -127,19 +127,24 @@ TEST_F(HubRemoteTest, BackEndAlreadyOnTheFacadeIsKept)
 
 TEST_F(HubRemoteTest, OneWrapperPerIdAcrossLookups)
 {
-    HubObject *project = create(Project, QStringLiteral("P"));
-    ASSERT_TRUE(project);
-    const int p = project->objectId();
-    HubObject *body = create(Body, QStringLiteral("B"), p);
-    HubObject *window = create(Window, QStringLiteral("W"), p);
-    ASSERT_TRUE(body && window);
-    manager->dbManager()->clearCache(); // the lookups below go to the server
-    EXPECT_EQ(manager->object(p), project);
-    EXPECT_EQ(manager->object(Body, QStringLiteral("B"), p), body);
+    HubObject *created = create(Project, QStringLiteral("P"));
+    ASSERT_TRUE(created);
+    const int p = created->objectId();
+    EXPECT_EQ(manager->object(p), created);
+    const int b = create(Body, QStringLiteral("B"), p)->objectId();
+    const int w = create(Window, QStringLiteral("W"), p)->objectId();
+    manager->clear(); // the lookups below go to the server
+    HubObject *body = manager->object(Body, QStringLiteral("B"), p);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->objectId(), b);
+    EXPECT_EQ(manager->object(b), body);
     EXPECT_EQ(manager->object(Body, QStringLiteral("none"), p), nullptr);
-    EXPECT_EQ(manager->objects(AllTypes, p, AnyState), (QList<HubObject *> { body, window }));
+    const QList<HubObject *> children = manager->objects(AllTypes, p, AnyState);
+    ASSERT_EQ(children.size(), 2);
+    EXPECT_EQ(children.at(0), body);
+    EXPECT_EQ(children.at(1), manager->object(w));
     EXPECT_EQ(manager->object(987654), nullptr);
-    EXPECT_EQ(manager->cachedIds(), (QList<int> { p, body->objectId(), window->objectId() }));
+    EXPECT_EQ(manager->cachedIds(), (QList<int> { b, w }));
 }
 
 TEST_F(HubRemoteTest, WarmLookupsAskTheServerOnlyForTheList)
@@ -174,10 +179,13 @@ TEST_F(HubRemoteTest, ObjectIsNullOnceTheServerLostTheRecord)
         other.exchange(QStringLiteral("?query=removeObject&login=ann&objectId=%1").arg(id));
     ASSERT_EQ(DBUrlQuery::itemValue(reply, QStringLiteral("result")), QStringLiteral("yes"))
         << qPrintable(DBUrlQuery::toString(reply));
-    // The wrapper is still cached, but the store no longer has the record.
-    manager->dbManager()->clearCache();
-    EXPECT_EQ(manager->cachedIds(), QList<int> { id });
+    // Records are kept until the manager forgets them; then the server's answer counts.
+    EXPECT_EQ(manager->object(id), project);
+    manager->clear();
+    const int before = client->exchangeCount();
     EXPECT_EQ(manager->object(id), nullptr);
+    EXPECT_EQ(client->exchangeCount(), before + 1);
+    EXPECT_TRUE(manager->cachedIds().isEmpty());
 }
 
 TEST_F(HubRemoteTest, SecondInstanceKeepsTheFirstPath)

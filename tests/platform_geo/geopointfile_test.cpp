@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace GeoNameSpace;
@@ -428,27 +430,33 @@ TEST_F(GeoPointFileTest, TransactionsNestAndCloseDropsAnUnfinishedOne)
     EXPECT_EQ(file.count(), 1);
 }
 
-// The coordinate indexes are built once the first write's rows are in, inside its transaction;
-// a write dropped by a close leaves them to the next open.
-TEST_F(GeoPointFileTest, CoordinateIndexesFollowTheFirstWrite)
+// The indexes are built once the first write's rows are in, inside its transaction; a write
+// dropped by a close leaves them to the next session, and a look-up that names one builds it.
+TEST_F(GeoPointFileTest, IndexesFollowTheFirstWrite)
 {
-    const auto indexes = [this] {
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ix"));
-        db.setDatabaseName(path("points.ptd"));
+    const auto withDatabase = [this](const std::function<void(QSqlDatabase &)> &use) {
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ix"));
+            db.setDatabaseName(path("points.ptd"));
+            if (db.open())
+                use(db);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ix"));
+    };
+    const auto indexes = [&withDatabase] {
         QStringList names;
-        if (db.open()) {
+        withDatabase([&names](QSqlDatabase &db) {
             QSqlQuery query(db);
             query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
-                                      "tbl_name = 'Point' ORDER BY name"));
+                                      "name NOT LIKE 'sqlite_%' ORDER BY name"));
             while (query.next())
                 names << query.value(0).toString();
-        }
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("ix"));
+        });
         return names;
     };
-    const QStringList both = { QStringLiteral("PointX"), QStringLiteral("PointY") };
+    const QStringList all = { QStringLiteral("BinBand"), QStringLiteral("PointX"),
+                              QStringLiteral("PointY") };
 
     ASSERT_TRUE(file.open());
     ASSERT_TRUE(file.setFormat(idFormat()));
@@ -458,25 +466,31 @@ TEST_F(GeoPointFileTest, CoordinateIndexesFollowTheFirstWrite)
                                QRectF(0, 0, 50, 50), 0, 1));
     EXPECT_TRUE(indexes().isEmpty());
     ASSERT_TRUE(file.endTransaction());
-    EXPECT_EQ(indexes(), both);
+    EXPECT_EQ(indexes(), all);
 
-    // A new format whose first write is dropped: the close leaves the table without them...
+    // A new format whose first write is dropped: the close leaves "Point" without them...
     ASSERT_TRUE(file.setFormat(idFormat()));
     ASSERT_TRUE(file.beginTransaction());
     ASSERT_TRUE(file.addPoints({ GeoTest::point(1, 1, { 3 }) }, QRectF(0, 0, 50, 50), 0, 1));
     file.close();
-    EXPECT_TRUE(indexes().isEmpty());
+    EXPECT_EQ(indexes(), QStringList(QStringLiteral("BinBand")));
     // ...and the next session builds them, here at its close without a write.
     ASSERT_TRUE(file.open());
     EXPECT_EQ(file.boundRect(), QRectF());
     file.close();
-    EXPECT_EQ(indexes(), both);
+    EXPECT_EQ(indexes(), all);
 
-    // A format set and closed without a write gets them at the close.
+    // A file that lost its band index still serves the level-of-detail look-up.
     ASSERT_TRUE(file.open());
-    ASSERT_TRUE(file.setFormat(idFormat()));
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(2, 2, { 4 }) }, QRectF(0, 0, 50, 50), 0, 1));
     file.close();
-    EXPECT_EQ(indexes(), both);
+    withDatabase(
+        [](QSqlDatabase &db) { QSqlQuery(db).exec(QStringLiteral("DROP INDEX \"BinBand\"")); });
+    ASSERT_FALSE(indexes().contains(QStringLiteral("BinBand")));
+    ASSERT_TRUE(file.open());
+    // "Bin" keeps its rows across formats: those of the first write and the last one.
+    EXPECT_EQ(ids(file.points(QRectF(0, 0, 50, 50), 0.5, true)), QSet<int>({ 1, 2, 4 }));
+    EXPECT_EQ(indexes(), all);
 }
 
 } // namespace

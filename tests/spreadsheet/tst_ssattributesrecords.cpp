@@ -162,6 +162,37 @@ TEST_F(AttributesRecordsTest, WritersFollowEachRecordsOwnLayout)
     }
 }
 
+// A key word in the data is written only when its value differs from the record's key: a
+// changed key moves the record, an unchanged one leaves it where it is.
+TEST_F(AttributesRecordsTest, KeyWordsInTheDataChangeTheKeyOnlyWhenTheyDiffer)
+{
+    ASSERT_TRUE(add(line, 1, 1.0));
+    ASSERT_TRUE(add(line, 2, 2.0));
+    const AttributeWord ffid = manager->keysFormat().at(0);
+    const AttributesFormat layout { ffid, manager->format(GeophysicalFormat)[amplitude] };
+    const struct
+    {
+        int key, ffid;
+        double amplitude;
+    } writes[] = { { 1, 1, 5.0 }, { 2, 7, 6.0 }, { 1, 1, 8.0 }, { 7, 7, 9.0 } };
+    for (const auto &w : writes) {
+        AttributesData data(layout);
+        data.setValue(0, w.ffid);
+        data.setValue(1, w.amplitude);
+        ASSERT_TRUE(manager->setData(line, keys({ w.key }), data, false))
+            << w.key << " " << qPrintable(manager->lastError());
+    }
+    EXPECT_EQ(manager->value(line, keys({ 1 }), amplitude).toDouble(), 8.0);
+    EXPECT_EQ(manager->fileOffset(line, keys({ 2 })), -1);
+    EXPECT_EQ(manager->value(line, keys({ 7 }), amplitude).toDouble(), 9.0);
+    EXPECT_EQ(fileOf(line)->value(recordSize, QStringLiteral("FFID")).toInt(), 7);
+    // Only the unchanged key itself: still a write, not a refusal.
+    AttributesData keyOnly(AttributesFormat { ffid });
+    keyOnly.setValue(0, 1);
+    EXPECT_TRUE(manager->setData(line, keys({ 1 }), keyOnly, false))
+        << qPrintable(manager->lastError());
+}
+
 // Keys inserted twice make two rows: a write changes both, and the attribute file at the first
 // one's offset.
 TEST_F(AttributesRecordsTest, SetDataOnKeysInsertedTwiceChangesBothRows)

@@ -4,14 +4,18 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMutexLocker>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QWizard>
 
-void HubArchiveRunForm::setupUi(QWizard *wizard, int pageId, const QString &objectName)
+void HubArchiveRun::setupUi(QWizard *wizard, int pageId, const QString &objectName,
+                            const QString &title)
 {
+    m_wizard = wizard;
     page = new HubWizardPage(wizard);
     page->setObjectName(objectName);
+    page->setTitle(title);
     verticalLayout = new QVBoxLayout(page);
     pLabelState = new QLabel(page);
     pLabelState->setObjectName(QStringLiteral("pLabelState"));
@@ -25,22 +29,45 @@ void HubArchiveRunForm::setupUi(QWizard *wizard, int pageId, const QString &obje
     wizard->setPage(pageId, page);
 }
 
-void HubArchiveRunForm::showRunning(const QString &text)
+bool HubArchiveRun::isStarted() const
 {
+    return m_started;
+}
+
+bool HubArchiveRun::isDone() const
+{
+    return m_done;
+}
+
+void HubArchiveRun::start(const QString &text)
+{
+    m_wizard->setButtonLayout({ QWizard::Stretch, QWizard::BackButton, QWizard::NextButton,
+                                QWizard::CommitButton, QWizard::CancelButton });
+    m_wizard->button(QWizard::FinishButton)->hide();
+    m_started = true;
     pLabelState->setText(text);
     pProgressBar->setRange(0, 0);
+    thread.start(QThread::InheritPriority);
 }
 
-void HubArchiveRunForm::showDone(const QString &text)
+bool HubArchiveRun::end(const QString &succeededText, const QString &failedText)
 {
-    pLabelState->setText(text);
+    QMutexLocker locker(&m_mutex);
+    if (m_done)
+        return false;
+    m_done = true;
+    m_wizard->setButtonText(QWizard::CancelButton, tr("Finish"));
+    pLabelState->setText(thread.succeeded() ? succeededText : failedText.arg(thread.lastError()));
     pProgressBar->setRange(0, 1);
     pProgressBar->setValue(1);
+    return true;
 }
 
-void hubHideFinishButton(QWizard *wizard)
+bool HubArchiveRun::stop()
 {
-    wizard->setButtonLayout({ QWizard::Stretch, QWizard::BackButton, QWizard::NextButton,
-                              QWizard::CommitButton, QWizard::CancelButton });
-    wizard->button(QWizard::FinishButton)->hide();
+    if (thread.isRunning()) {
+        thread.cancel();
+        thread.wait();
+    }
+    return m_started;
 }

@@ -4,16 +4,7 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QTabWidget>
-#include <QTextBrowser>
-
-struct HubBasemapWidgetControllerPrivate
-{
-    QPointer<QTabWidget> tabWidget;
-    QTextBrowser *browser = nullptr;
-    QLabel *imageLabel = nullptr;
-};
 
 namespace {
 
@@ -26,27 +17,19 @@ QSpacerItem *spacer()
 } // namespace
 
 HubBasemapWidgetController::HubBasemapWidgetController(QObject *parent)
-    : HubObjectWidgetController(parent)
-    , d(new HubBasemapWidgetControllerPrivate)
+    : HubObjectWidgetController(DBNameSpace::Basemap, parent)
 {
-    d->tabWidget = createPane(tr("Information"), &d->browser);
-    auto *page = new QWidget(d->tabWidget);
-    d->imageLabel = new QLabel(page);
+    auto *page = new QWidget(tabWidget());
+    m_imageLabel = new QLabel(page);
     auto *row = new QHBoxLayout;
     row->addItem(spacer());
-    row->addWidget(d->imageLabel);
+    row->addWidget(m_imageLabel);
     row->addItem(spacer());
     auto *column = new QVBoxLayout(page);
     column->addItem(spacer());
     column->addLayout(row);
     column->addItem(spacer());
-    d->tabWidget->addTab(page, tr("Image"));
-}
-
-HubBasemapWidgetController::~HubBasemapWidgetController()
-{
-    deleteUnshownPane(d->tabWidget);
-    delete d;
+    tabWidget()->addTab(page, tr("Image"));
 }
 
 QSize HubBasemapWidgetController::imageBox()
@@ -54,16 +37,12 @@ QSize HubBasemapWidgetController::imageBox()
     return QSize(300, 300);
 }
 
-void HubBasemapWidgetController::show(int id, QStackedWidget *stack)
+void HubBasemapWidgetController::fillTabs(HubObject *object)
 {
-    HubObject *object = raisePane(d->tabWidget, stack, id, DBNameSpace::Basemap);
-    if (!object)
-        return;
-    d->browser->setHtml(object->objectInfo());
     const QPixmap pixmap = static_cast<HubBasemap *>(object)->pixmap();
     if (pixmap.isNull())
-        d->imageLabel->clear();
+        m_imageLabel->clear();
     else
-        d->imageLabel->setPixmap(
+        m_imageLabel->setPixmap(
             pixmap.scaled(imageBox(), Qt::KeepAspectRatio, Qt::FastTransformation));
 }

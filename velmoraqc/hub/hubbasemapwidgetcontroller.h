@@ -3,7 +3,7 @@
 
 #include "hubobjectwidgetcontroller.h"
 
-struct HubBasemapWidgetControllerPrivate;
+class QLabel;
 
 // The basemap pane: the basemap's information and, on the "Image" tab, its picture fitted into
 // 300 x 300 pixels.
@@ -12,15 +12,16 @@ class HubBasemapWidgetController : public HubObjectWidgetController
     Q_OBJECT
 public:
     explicit HubBasemapWidgetController(QObject *parent);
-    ~HubBasemapWidgetController() override;
-
-    void show(int id, QStackedWidget *stack) override;
 
     // The box the picture is scaled into, aspect ratio kept.
     static QSize imageBox();
 
+protected:
+    void fillTabs(HubObject *object) override;
+
 private:
-    HubBasemapWidgetControllerPrivate *d;
+    // Owned by the pane.
+    QLabel *m_imageLabel;
 };
 
 #endif // HUBBASEMAPWIDGETCONTROLLER_H

@@ -4,7 +4,6 @@
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "hubobjecttreewidget.h"
-#include "hubprojectarchivethread.h"
 #include "hubprojecttree.h"
 #include "hubwizardpage.h"
 
@@ -16,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,7 +30,6 @@ struct Form
     HubWizardPage *pWizardPageObjects;
     QVBoxLayout *verticalLayout;
     HubObjectTreeWidget *pWidgetObjects;
-    HubArchiveRunForm run;
 
     void setupUi(QWizard *wizard)
     {
@@ -65,9 +61,6 @@ struct Form
         verticalLayout->addWidget(pWidgetObjects);
         wizard->setPage(HubExportProjectWizard::ObjectsPage, pWizardPageObjects);
 
-        run.setupUi(wizard, HubExportProjectWizard::ExportPage,
-                    QStringLiteral("pWizardPageExport"));
-
         retranslateUi(wizard);
         QMetaObject::connectSlotsByName(wizard);
     }
@@ -85,7 +78,6 @@ struct Form
             HubExportProjectWizard::tr("Tick the objects that go into the archive."));
         pWizardPageObjects->setButtonText(QWizard::CommitButton,
                                           HubExportProjectWizard::tr("Export"));
-        run.page->setTitle(HubExportProjectWizard::tr("Export"));
     }
 };
 
@@ -98,12 +90,9 @@ struct HubExportProjectWizardPrivate
     int rootRow = -1;
     // Tree row id to object id, object rows only.
     QMap<int, int> rows;
-    QMutex mutex;
     HubProjectArchiveThread::ExportParameters parameters;
-    HubProjectArchiveThread thread;
-    bool started = false;
-    bool done = false;
     Form form;
+    HubArchiveRun run;
 };
 
 HubExportProjectWizard::HubExportProjectWizard(QWidget *parent)
@@ -112,6 +101,7 @@ HubExportProjectWizard::HubExportProjectWizard(QWidget *parent)
 {
     d->parameters.projectId = HubObjectManager::instance()->currentProjectId();
     d->form.setupUi(this);
+    d->run.setupUi(this, ExportPage, QStringLiteral("pWizardPageExport"), tr("Export"));
     QLineEdit *fileName = d->form.pLineEditFileName;
     d->form.pWizardPageFile->setCompleteCheck([fileName] { return !fileName->text().isEmpty(); });
     connect(fileName, &QLineEdit::textChanged, d->form.pWizardPageFile,
@@ -119,7 +109,7 @@ HubExportProjectWizard::HubExportProjectWizard(QWidget *parent)
     connect(d->form.pushButtonBrowse, &QPushButton::clicked, this,
             &HubExportProjectWizard::buttonBrowseClicked);
     connect(this, &QWizard::currentIdChanged, this, &HubExportProjectWizard::currentPageChanged);
-    connect(&d->thread, &QThread::finished, this, &HubExportProjectWizard::importDone);
+    connect(&d->run.thread, &QThread::finished, this, &HubExportProjectWizard::importDone);
 }
 
 HubExportProjectWizard::~HubExportProjectWizard() = default;
@@ -136,12 +126,12 @@ int HubExportProjectWizard::projectId() const
 
 bool HubExportProjectWizard::succeeded() const
 {
-    return d->done && d->thread.succeeded();
+    return d->run.isDone() && d->run.thread.succeeded();
 }
 
 QString HubExportProjectWizard::lastError() const
 {
-    return d->thread.lastError();
+    return d->run.thread.lastError();
 }
 
 void HubExportProjectWizard::buttonBrowseClicked()
@@ -162,43 +152,27 @@ void HubExportProjectWizard::currentPageChanged(int pageId)
                                      DBNameSpace::AllTypes, &d->rootRow);
         return;
     }
-    if (pageId != ExportPage || d->started)
+    if (pageId != ExportPage || d->run.isStarted())
         return;
-    hubHideFinishButton(this);
     emit closeProject(d->parameters.projectId, false);
     d->parameters.objectIds = hubCheckedObjects(d->form.pWidgetObjects, d->rows);
     d->parameters.fileName = QDir::fromNativeSeparators(d->form.pLineEditFileName->text());
-    d->thread.setExportParameters(d->parameters);
-    d->started = true;
-    d->form.run.showRunning(
+    d->run.thread.setExportParameters(d->parameters);
+    d->run.start(
         tr("Writing archive file '%1'...").arg(QDir::toNativeSeparators(d->parameters.fileName)));
-    d->thread.start(QThread::InheritPriority);
 }
 
 void HubExportProjectWizard::importDone()
 {
-    {
-        QMutexLocker locker(&d->mutex);
-        if (d->done)
-            return;
-        d->done = true;
-        setButtonText(QWizard::CancelButton, tr("Finish"));
-        d->form.run.showDone(
-            d->thread.succeeded()
-                ? tr("The project has been written to the archive.")
-                : tr("The archive was not written: %1").arg(d->thread.lastError()));
-    }
-    emit openProject(d->parameters.projectId);
+    if (d->run.end(tr("The project has been written to the archive."),
+                   tr("The archive was not written: %1")))
+        emit openProject(d->parameters.projectId);
 }
 
 void HubExportProjectWizard::reject()
 {
-    if (d->thread.isRunning()) {
-        d->thread.cancel();
-        d->thread.wait();
-    }
     // The project was closed for the export: it is opened again however the export ended.
-    if (d->started)
+    if (d->run.stop())
         importDone();
     QWizard::reject();
 }

@@ -1,7 +1,6 @@
 #include "hubimportprojectwizard.h"
 
 #include "hubarchivewizard_p.h"
-#include "hubprojectarchivethread.h"
 #include "hubwizardpage.h"
 
 #include <objectname.h>
@@ -12,8 +11,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
@@ -28,7 +25,6 @@ struct Form
     QPushButton *pushButtonBrowse;
     QLabel *label_2;
     QLineEdit *pLineEditName;
-    HubArchiveRunForm run;
 
     void setupUi(QWizard *wizard)
     {
@@ -62,9 +58,6 @@ struct Form
         gridLayout->setRowStretch(2, 1);
         wizard->setPage(HubImportProjectWizard::ArchivePage, pWizardPageArchive);
 
-        run.setupUi(wizard, HubImportProjectWizard::ImportPage,
-                    QStringLiteral("pWizardPageImport"));
-
         retranslateUi(wizard);
         QMetaObject::connectSlotsByName(wizard);
     }
@@ -80,7 +73,6 @@ struct Form
         label_2->setText(HubImportProjectWizard::tr("Project name:"));
         pWizardPageArchive->setButtonText(QWizard::CommitButton,
                                           HubImportProjectWizard::tr("Import"));
-        run.page->setTitle(HubImportProjectWizard::tr("Import"));
     }
 
     // A whole name that the validator accepts, and an archive to read.
@@ -98,12 +90,9 @@ struct Form
 struct HubImportProjectWizardPrivate
 {
     QString lastDirectory = QDir::homePath();
-    QMutex mutex;
     HubProjectArchiveThread::ImportParameters parameters;
-    HubProjectArchiveThread thread;
-    bool started = false;
-    bool done = false;
     Form form;
+    HubArchiveRun run;
 };
 
 HubImportProjectWizard::HubImportProjectWizard(QWidget *parent)
@@ -111,6 +100,7 @@ HubImportProjectWizard::HubImportProjectWizard(QWidget *parent)
     , d(new HubImportProjectWizardPrivate)
 {
     d->form.setupUi(this);
+    d->run.setupUi(this, ImportPage, QStringLiteral("pWizardPageImport"), tr("Import"));
     const Form *form = &d->form;
     d->form.pWizardPageArchive->setCompleteCheck([form] { return form->isComplete(); });
     for (QLineEdit *edit : { d->form.pLineEditFileName, d->form.pLineEditName })
@@ -119,19 +109,19 @@ HubImportProjectWizard::HubImportProjectWizard(QWidget *parent)
     connect(d->form.pushButtonBrowse, &QPushButton::clicked, this,
             &HubImportProjectWizard::buttonBrowseClicked);
     connect(this, &QWizard::currentIdChanged, this, &HubImportProjectWizard::currentPageChanged);
-    connect(&d->thread, &QThread::finished, this, &HubImportProjectWizard::importDone);
+    connect(&d->run.thread, &QThread::finished, this, &HubImportProjectWizard::importDone);
 }
 
 HubImportProjectWizard::~HubImportProjectWizard() = default;
 
 int HubImportProjectWizard::importedProjectId() const
 {
-    return d->done ? d->thread.importedProjectId() : -1;
+    return d->run.isDone() ? d->run.thread.importedProjectId() : -1;
 }
 
 QString HubImportProjectWizard::lastError() const
 {
-    return d->thread.lastError();
+    return d->run.thread.lastError();
 }
 
 void HubImportProjectWizard::buttonBrowseClicked()
@@ -150,38 +140,25 @@ void HubImportProjectWizard::buttonBrowseClicked()
 
 void HubImportProjectWizard::currentPageChanged(int pageId)
 {
-    if (pageId != ImportPage || d->started)
+    if (pageId != ImportPage || d->run.isStarted())
         return;
-    hubHideFinishButton(this);
     d->parameters.projectName = d->form.pLineEditName->text();
     d->parameters.fileName = QDir::fromNativeSeparators(d->form.pLineEditFileName->text());
-    d->thread.setImportParameters(d->parameters);
-    d->started = true;
-    d->form.run.showRunning(
+    d->run.thread.setImportParameters(d->parameters);
+    d->run.start(
         tr("Creating project '%1' from archive file '%2'...")
             .arg(d->parameters.projectName, QDir::toNativeSeparators(d->parameters.fileName)));
-    d->thread.start(QThread::InheritPriority);
 }
 
 void HubImportProjectWizard::importDone()
 {
-    QMutexLocker locker(&d->mutex);
-    if (d->done)
-        return;
-    d->done = true;
-    setButtonText(QWizard::CancelButton, tr("Finish"));
-    d->form.run.showDone(d->thread.succeeded()
-                             ? tr("Project '%1' has been created.").arg(d->parameters.projectName)
-                             : tr("The project was not created: %1").arg(d->thread.lastError()));
+    d->run.end(tr("Project '%1' has been created.").arg(d->parameters.projectName),
+               tr("The project was not created: %1"));
 }
 
 void HubImportProjectWizard::reject()
 {
-    if (d->thread.isRunning()) {
-        d->thread.cancel();
-        d->thread.wait();
-    }
-    if (d->started)
+    if (d->run.stop())
         importDone();
     QWizard::reject();
 }

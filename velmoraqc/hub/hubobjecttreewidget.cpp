@@ -19,26 +19,19 @@ struct HubObjectTreeWidgetPrivate
     QMultiMap<int, QStandardItem *> items;
     int lastId = -1;
 
-    // The name item of the row; null for an id that names no row.
-    QStandardItem *nameItem(int id) const
+    // The row's item in the column; null for an id that names no row.
+    QStandardItem *cell(int id, int column) const
     {
         const QList<QStandardItem *> row = items.values(id);
         for (QStandardItem *item : row) {
-            if (item->column() == 0)
+            if (item->column() == column)
                 return item;
         }
         return nullptr;
     }
 
-    QStandardItem *extraItem(int id) const
-    {
-        const QList<QStandardItem *> row = items.values(id);
-        for (QStandardItem *item : row) {
-            if (item->column() == 1)
-                return item;
-        }
-        return nullptr;
-    }
+    QStandardItem *nameItem(int id) const { return cell(id, 0); }
+    QStandardItem *extraItem(int id) const { return cell(id, 1); }
 };
 
 HubObjectTreeWidget::HubObjectTreeWidget(QWidget *parent)

@@ -27,13 +27,42 @@ QMap<int, QPointer<HubObjectWidgetController>> &registry()
 
 } // namespace
 
-HubObjectWidgetController::HubObjectWidgetController(QObject *parent)
+struct HubObjectWidgetControllerPrivate
+{
+    int typeMask = 0;
+    QPointer<QTabWidget> tabWidget;
+    QTextBrowser *browser = nullptr;
+};
+
+HubObjectWidgetController::HubObjectWidgetController(int typeMask, QObject *parent)
     : QObject(parent)
-{ }
+    , d(new HubObjectWidgetControllerPrivate)
+{
+    d->typeMask = typeMask;
+    d->tabWidget = new QTabWidget;
+    d->browser = new QTextBrowser(d->tabWidget);
+    d->browser->setLineWrapMode(QTextEdit::NoWrap);
+    d->tabWidget->addTab(d->browser, tr("Information"));
+}
 
-HubObjectWidgetController::~HubObjectWidgetController() = default;
+HubObjectWidgetController::~HubObjectWidgetController()
+{
+    // The pointer is null when the pane went with a stack it was shown in.
+    if (d->tabWidget && !d->tabWidget->parent())
+        delete d->tabWidget;
+    delete d;
+}
 
-void HubObjectWidgetController::show(int, QStackedWidget *) { }
+void HubObjectWidgetController::show(int id, QStackedWidget *stack)
+{
+    stack->addWidget(d->tabWidget);
+    stack->setCurrentWidget(d->tabWidget);
+    HubObject *object = HubObjectManager::instance()->object(id);
+    if (!object || !(object->typeId() & d->typeMask))
+        return;
+    d->browser->setHtml(information(object));
+    fillTabs(object);
+}
 
 HubObjectWidgetController *HubObjectWidgetController::createController(int type, QObject *parent)
 {
@@ -69,27 +98,14 @@ bool HubObjectWidgetController::showObject(int type, int id, QStackedWidget *sta
     return true;
 }
 
-QTabWidget *HubObjectWidgetController::createPane(const QString &informationTitle,
-                                                  QTextBrowser **browser)
+QTabWidget *HubObjectWidgetController::tabWidget() const
 {
-    auto *pane = new QTabWidget;
-    *browser = new QTextBrowser(pane);
-    (*browser)->setLineWrapMode(QTextEdit::NoWrap);
-    pane->addTab(*browser, informationTitle);
-    return pane;
+    return d->tabWidget;
 }
 
-HubObject *HubObjectWidgetController::raisePane(QTabWidget *pane, QStackedWidget *stack, int id,
-                                                int typeMask)
+QString HubObjectWidgetController::information(HubObject *object) const
 {
-    stack->addWidget(pane);
-    stack->setCurrentWidget(pane);
-    HubObject *object = HubObjectManager::instance()->object(id);
-    return object && (object->typeId() & typeMask) ? object : nullptr;
+    return object->objectInfo();
 }
 
-void HubObjectWidgetController::deleteUnshownPane(QTabWidget *pane)
-{
-    if (pane && !pane->parent())
-        delete pane;
-}
+void HubObjectWidgetController::fillTabs(HubObject *) { }

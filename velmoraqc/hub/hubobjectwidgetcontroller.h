@@ -6,19 +6,22 @@
 class HubObject;
 class QStackedWidget;
 class QTabWidget;
-class QTextBrowser;
+struct HubObjectWidgetControllerPrivate;
 
 // The information pane of one object type: a tab widget that the controller builds once and
-// refills for each object shown. The controllers are made on first use, one per type (2D lines
-// and 3D surveys apart), and kept by the registry of showObject.
+// refills for each object shown. Its first tab is the read-only "Information" browser; the
+// classes of the types add their own tabs. The controllers are made on first use, one per type
+// (2D lines and 3D surveys apart), and kept by the registry of showObject.
 class HubObjectWidgetController : public QObject
 {
+    Q_OBJECT
 public:
-    explicit HubObjectWidgetController(QObject *parent);
+    // The pane belongs to the stack once shown; one never shown goes with its controller.
     ~HubObjectWidgetController() override;
 
-    // Raises the pane in the stack and fills it for the object; nothing in the base.
-    virtual void show(int id, QStackedWidget *stack);
+    // Makes the pane the stack's current page and fills it for the object. An unknown id, or one
+    // of a type not in the controller's mask, leaves the pane as it was.
+    void show(int id, QStackedWidget *stack);
 
     // A new controller of the type's class; null for a type without pane (bodies among them).
     static HubObjectWidgetController *createController(int type, QObject *parent);
@@ -27,14 +30,18 @@ public:
     static bool showObject(int type, int id, QStackedWidget *stack);
 
 protected:
-    // A tab widget without parent whose first tab is the read-only "Information" browser.
-    static QTabWidget *createPane(const QString &informationTitle, QTextBrowser **browser);
-    // Makes the pane the stack's current page; the wrapper of the id when its type is in the
-    // mask, else null (the pane then keeps what it showed last).
-    static HubObject *raisePane(QTabWidget *pane, QStackedWidget *stack, int id, int typeMask);
-    // The pane belongs to the stack once shown; one never shown goes with its controller (the
-    // records hold their pane through a QPointer, so a pane gone with a stack is null here).
-    static void deleteUnshownPane(QTabWidget *pane);
+    // A controller of the objects whose type is in the mask; its pane has no parent yet.
+    HubObjectWidgetController(int typeMask, QObject *parent);
+
+    // The pane, to add tabs after the information one.
+    QTabWidget *tabWidget() const;
+    // The information browser's text: the object's own by default.
+    virtual QString information(HubObject *object) const;
+    // Refills the tabs after the information one; there are none by default.
+    virtual void fillTabs(HubObject *object);
+
+private:
+    HubObjectWidgetControllerPrivate *d;
 };
 
 #endif // HUBOBJECTWIDGETCONTROLLER_H

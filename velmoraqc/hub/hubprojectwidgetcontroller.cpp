@@ -5,33 +5,13 @@
 #include <dbobject.h>
 #include <ssattributesmanager.h>
 
-#include <QPointer>
-#include <QTabWidget>
-#include <QTextBrowser>
-
-struct HubProjectWidgetControllerPrivate
-{
-    QPointer<QTabWidget> tabWidget;
-    QTextBrowser *browser = nullptr;
-};
-
 HubProjectWidgetController::HubProjectWidgetController(QObject *parent)
-    : HubObjectWidgetController(parent)
-    , d(new HubProjectWidgetControllerPrivate)
-{
-    d->tabWidget = createPane(tr("Information"), &d->browser);
-}
+    : HubObjectWidgetController(DBNameSpace::Project, parent)
+{ }
 
-HubProjectWidgetController::~HubProjectWidgetController()
+QString HubProjectWidgetController::information(HubObject *object) const
 {
-    deleteUnshownPane(d->tabWidget);
-    delete d;
-}
-
-void HubProjectWidgetController::show(int id, QStackedWidget *stack)
-{
-    if (HubObject *object = raisePane(d->tabWidget, stack, id, DBNameSpace::Project))
-        d->browser->setHtml(object->objectInfo() + keyWordsInfo());
+    return object->objectInfo() + keyWordsInfo();
 }
 
 QString HubProjectWidgetController::keyWordsInfo() const

@@ -3,8 +3,6 @@
 
 #include "hubobjectwidgetcontroller.h"
 
-struct HubProjectWidgetControllerPrivate;
-
 // The project pane: the project's information and the grouping key words of the open
 // attributes database.
 class HubProjectWidgetController : public HubObjectWidgetController
@@ -12,15 +10,13 @@ class HubProjectWidgetController : public HubObjectWidgetController
     Q_OBJECT
 public:
     explicit HubProjectWidgetController(QObject *parent);
-    ~HubProjectWidgetController() override;
 
-    void show(int id, QStackedWidget *stack) override;
+protected:
+    QString information(HubObject *object) const override;
 
 private:
     // The key-word section that follows the project's information.
     QString keyWordsInfo() const;
-
-    HubProjectWidgetControllerPrivate *d;
 };
 
 #endif // HUBPROJECTWIDGETCONTROLLER_H

@@ -1,24 +1,19 @@
 #ifndef HUBSPSWIDGETCONTROLLER_H
 #define HUBSPSWIDGETCONTROLLER_H
 
-#include "hubobjectwidgetcontroller.h"
-
-struct HubSpsWidgetControllerPrivate;
+#include "hubpointswidgetcontroller.h"
 
 // The SPS pane: the set's information and, on the "Geometry" tab, a preview of its receiver (R)
 // and source (S) points.
-class HubSpsWidgetController : public HubObjectWidgetController
+class HubSpsWidgetController : public HubPointsWidgetController
 {
     Q_OBJECT
 public:
     explicit HubSpsWidgetController(QObject *parent);
-    ~HubSpsWidgetController() override;
 
+protected:
     // A closed set shows its information over an empty preview: its files are not read then.
-    void show(int id, QStackedWidget *stack) override;
-
-private:
-    HubSpsWidgetControllerPrivate *d;
+    void fillTabs(HubObject *object) override;
 };
 
 #endif // HUBSPSWIDGETCONTROLLER_H

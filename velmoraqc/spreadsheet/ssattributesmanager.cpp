@@ -54,7 +54,8 @@ struct RecordColumns
     QVector<AttributesFormat> formats;
 
     RecordColumns() = default;
-    explicit RecordColumns(const Records &records);
+    // Without the names of skip.
+    RecordColumns(const Records &records, const QStringList &skip);
 
     // Whether the records have the very formats (the same shared lists) the columns were made for.
     bool fits(const Records &records) const
@@ -80,9 +81,10 @@ struct RecordColumns
     }
 };
 
-// A writer's columns with its statement text.
+// A writer's columns, made without the names of skip, with its statement text.
 struct WriteLayout
 {
+    QStringList skip;
     RecordColumns columns;
     QString sql;
 };
@@ -113,9 +115,9 @@ struct SSAttributesManagerPrivate
     // the per-record writers build neither again.
     QMutex memoMutex;
     QHash<QPair<int, QStringList>, QString> texts;
-    // The last layout of each writer (insert, update): a writer mostly writes records of one
-    // format over and over.
-    WriteLayout layouts[2];
+    // The last layout of each writer (insert, update, update leaving the keys alone): a writer
+    // mostly writes records of one format over and over.
+    WriteLayout layouts[3];
     QSet<int> knownObjects;
     // The record condition of the keys format, with placeholders.
     QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
@@ -160,7 +162,7 @@ bool isObjectColumn(const QString &name)
     return name == objName || name == typeIdName;
 }
 
-RecordColumns::RecordColumns(const Records &records)
+RecordColumns::RecordColumns(const Records &records, const QStringList &skip)
 {
     for (int r = 0; r < records.size(); ++r) {
         const AttributesData &record = *records.at(r);
@@ -168,7 +170,7 @@ RecordColumns::RecordColumns(const Records &records)
         const QStringList earlier = names;
         for (int i = 0; i < record.count(); ++i) {
             const QString &name = record.format().at(i).name();
-            if (isObjectColumn(name) || earlier.contains(name))
+            if (isObjectColumn(name) || earlier.contains(name) || skip.contains(name))
                 continue;
             names << name;
             sources << qMakePair(r, i);
@@ -176,21 +178,24 @@ RecordColumns::RecordColumns(const Records &records)
     }
 }
 
-// The columns and statement of a writer kind for records of these formats: the last of each
-// kind is kept and reused while the records keep its formats.
-WriteLayout layoutFor(SSAttributesManagerPrivate *d, int kind, const Records &records,
+// The columns (without those of skip) and statement of a writer for records of these formats:
+// the last of each writer is kept and reused while the records keep its formats.
+WriteLayout layoutFor(SSAttributesManagerPrivate *d, int writer, const Records &records,
+                      const QStringList &skip,
                       const std::function<QString(const QStringList &)> &text)
 {
     {
         QMutexLocker locker(&d->memoMutex);
-        if (!d->layouts[kind].sql.isNull() && d->layouts[kind].columns.fits(records))
-            return d->layouts[kind];
+        const WriteLayout &last = d->layouts[writer];
+        if (!last.sql.isNull() && last.skip == skip && last.columns.fits(records))
+            return last;
     }
     WriteLayout layout;
-    layout.columns = RecordColumns(records);
+    layout.skip = skip;
+    layout.columns = RecordColumns(records, skip);
     layout.sql = text(layout.columns.names);
     QMutexLocker locker(&d->memoMutex);
-    d->layouts[kind] = layout;
+    d->layouts[writer] = layout;
     return layout;
 }
 
@@ -1631,7 +1636,7 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
     if (!isDataset(object))
         return fail(QStringLiteral("Object %1 is not a dataset of the project").arg(objectId));
     const Records records = { &keys, &values };
-    const WriteLayout layout = layoutFor(d, 0, records, [this](const QStringList &columns) {
+    const WriteLayout layout = layoutFor(d, 0, records, {}, [this](const QStringList &columns) {
         return statementText(0, columns, [&] {
             QStringList placeholders;
             for (int i = 0; i < columns.size() + 3; ++i)
@@ -1753,22 +1758,46 @@ bool SSAttributesManager::findRecord(int objectId, const SSKeysData &keys,
     return error->isEmpty();
 }
 
+// The key words that the data holds with the keys' own values, as bound.
+QStringList SSAttributesManager::unchangedKeys(const SSKeysData &keys,
+                                               const AttributesData &data) const
+{
+    QStringList names;
+    for (int i = 0; i < d->keysFormat.size(); ++i) {
+        const AttributeWord &word = d->keysFormat.at(i);
+        const int j = data.format().index(word.name());
+        if (j >= 0
+            && bindValue(word.dataCoding(), data.value(j))
+                == bindValue(word.dataCoding(), keys.value(i)))
+            names << word.name();
+    }
+    return names;
+}
+
 // Overwrites the record's columns of the data in the database and in its dataset's attribute
 // file. The in-place row refresh of the spreadsheet (updateRow) belongs to the attributes table.
 bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
                                       const AttributesData &data, bool updateRow)
 {
     const Records records = { &data };
-    const WriteLayout layout = layoutFor(d, 1, records, [this](const QStringList &columns) {
-        // By row id: SQLite then changes each row in one pass, whatever index the keys use.
-        return statementText(1, columns, [&] {
-            QStringList sets;
-            for (const QString &column : columns)
-                sets << quote(column) + QStringLiteral("=?");
-            return QStringLiteral("UPDATE Attributes SET %1 WHERE rowid=?")
-                .arg(sets.join(QLatin1String(", ")));
+    const auto updateLayout = [&](int writer, const QStringList &skip) {
+        return layoutFor(d, writer, records, skip, [this](const QStringList &columns) {
+            // By row id: SQLite then changes each row in one pass, whatever index the keys use.
+            return statementText(1, columns, [&] {
+                QStringList sets;
+                for (const QString &column : columns)
+                    sets << quote(column) + QStringLiteral("=?");
+                return QStringLiteral("UPDATE Attributes SET %1 WHERE rowid=?")
+                    .arg(sets.join(QLatin1String(", ")));
+            });
         });
-    });
+    };
+    // Key columns that keep their value are left out (SQLite would rewrite their index entry
+    // all the same), unless nothing else is written.
+    const QStringList keysKept = unchangedKeys(keys, data);
+    WriteLayout layout = updateLayout(keysKept.isEmpty() ? 1 : 2, keysKept);
+    if (layout.columns.names.isEmpty() && !keysKept.isEmpty())
+        layout = updateLayout(1, {});
     const RecordColumns &columns = layout.columns;
     if (columns.names.isEmpty())
         return fail(QStringLiteral("No column to write"));

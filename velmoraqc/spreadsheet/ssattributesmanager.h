@@ -197,6 +197,7 @@ private:
     void announceWrite(const QStringList &columns);
     bool writeRecord(int objectId, const SSKeysData &keys, const AttributesData &data,
                      bool updateRow);
+    QStringList unchangedKeys(const SSKeysData &keys, const AttributesData &data) const;
     bool findRecord(int objectId, const SSKeysData &keys, const QString &flagColumn,
                     QVector<qint64> *rows, int *offset, int *flag, QString *error);
     int columnCoding(const QString &column) const;

@@ -156,7 +156,9 @@ int SSStartup::run()
     splash.finish(window);
     QApplication::restoreOverrideCursor();
 
-    const int code = QCoreApplication::exec();
+    // The splash screen runs events while it waits for the window: a window closed then has
+    // already asked to quit, and a loop started after that would never end.
+    const int code = window->isVisible() ? QCoreApplication::exec() : 0;
 
     saveDatabasePath();
     saveLanguage(SSTable::instance()->language());
