@@ -140,7 +140,37 @@ void BM_BpfFunction(benchmark::State &state)
     traces.clear();
 }
 
+// AGC on one thread over traces with a spike of twenty decades every spacing samples: each
+// spike that leaves the window makes its running sum start afresh. Compare with type 1 above.
+void BM_AgcSpikes(benchmark::State &state)
+{
+    JSingleChannelProcedure::threadPool()->setMaxThreadCount(1);
+    DatasetTraceList input = makeTraces(480, 2000);
+    for (DatasetTrace *trace : input)
+        for (int i = 0; i < trace->dataCount(); i += int(state.range(0)))
+            trace->data()[i] *= 1e20f;
+    DatasetTraceList output = input.clone();
+    std::unique_ptr<JProcedure> procedure = makeProcedure(JProcedure::AgcType);
+    procedure->setInput(&input);
+    procedure->setOutput(&output);
+    for (auto _ : state)
+        procedure->execute(nullptr);
+    state.counters["traces/s"] =
+        benchmark::Counter(double(input.size()) * state.iterations(), benchmark::Counter::kIsRate);
+    output.clear();
+    input.clear();
+    JSingleChannelProcedure::threadPool()->setMaxThreadCount(QThread::idealThreadCount());
+}
+
 } // namespace
+
+BENCHMARK(BM_AgcSpikes)
+    ->ArgName("spacing")
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(501)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK(BM_BpfFunction)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

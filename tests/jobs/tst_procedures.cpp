@@ -7,15 +7,19 @@
 #include "jdanprocedure.h"
 #include "jdanprocedureparameters.h"
 #include "jobtraces.h"
+#include "jslidingabsolutesum.h"
 
 #include <QDomDocument>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <atomic>
+#include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <random>
 
 using namespace JobTraces;
 
@@ -84,7 +88,57 @@ QVector<float> dan(const QVector<float> &in, int L, float A)
     return out;
 }
 
+// AGC as exactly as a plain loop can: every window summed afresh in long double.
+QVector<float> agcExact(const QVector<float> &in, int L, float A)
+{
+    const int n = in.size();
+    QVector<float> out(n);
+    for (int i = 0; i < n; ++i) {
+        const int from = std::max(0, i - L);
+        const int to = std::min(n - 1, i + L);
+        long double s = 0;
+        for (int j = from; j <= to; ++j)
+            s += std::fabs(in[j]);
+        const long double mean = s / (to - from + 1);
+        out[i] = fuzzyIsNull(float(s)) ? 0.0f : float(in[i] * static_cast<long double>(A) / mean);
+    }
+    return out;
+}
+
 } // namespace Reference
+
+// Equal bits, both NaN, or two finite non-zero floats of one sign next to each other.
+bool withinOneUlp(float a, float b)
+{
+    if (std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b)))
+        return true;
+    if (!std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0 || (a < 0) != (b < 0))
+        return false;
+    qint32 x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return std::abs(x - y) <= 1;
+}
+
+// The first index where the two differ by more than one unit in the last place, or -1.
+int firstApart(const QVector<float> &a, const QVector<float> &b)
+{
+    if (a.size() != b.size())
+        return 0;
+    for (int i = 0; i < a.size(); ++i)
+        if (!withinOneUlp(a[i], b[i]))
+            return i;
+    return -1;
+}
+
+// Samples that differ from the exact results in any bit.
+int countOff(const QVector<float> &a, const QVector<float> &exact)
+{
+    int off = 0;
+    for (int i = 0; i < a.size(); ++i)
+        off += std::memcmp(&a[i], &exact[i], sizeof(float)) != 0;
+    return off;
+}
 
 // Runs a procedure over one trace, in place or on a separate output, and gives the output.
 QVector<float> runOne(JProcedure *procedure, const QVector<float> &samples, bool inPlace,
@@ -139,7 +193,9 @@ TEST(JWindowProcedure, HalfWindowTable)
     }
 }
 
-TEST(AmplitudeProcedures, MatchReferenceBitForBitOnRandomTraces)
+// DAN and AAN bit for bit; AGC, whose window sums run along the trace in double, within one
+// unit in the last place of the exactly summed result.
+TEST(AmplitudeProcedures, MatchReferencesOnRandomTraces)
 {
     const int sizes[] = { 1, 2, 5, 9, 10, 64, 1001 };
     const int halfWindows[] = { 0, 1, 3, 7, 49 };
@@ -151,7 +207,8 @@ TEST(AmplitudeProcedures, MatchReferenceBitForBitOnRandomTraces)
             const float A = 1000.0f + seed;
 
             auto agc = windowProcedure<JAgcProcedure>(lengthFor(L), 1000, A);
-            EXPECT_TRUE(sameBits(runOne(agc.get(), x, false, 1000), Reference::agc(x, L, A)));
+            EXPECT_EQ(firstApart(runOne(agc.get(), x, false, 1000), Reference::agcExact(x, L, A)),
+                      -1);
 
             auto dan = windowProcedure<JDanProcedure>(lengthFor(L), 1000, A);
             const QVector<float> expected = Reference::dan(x, std::max(1, L), A);
@@ -195,6 +252,89 @@ TEST(AmplitudeProcedures, AgcWindowEndsDivideByShortenedLength)
     EXPECT_FLOAT_EQ(out[5], float(6.0 / (15.0 / 3))); // 3..5
 }
 
+TEST(AmplitudeProcedures, AgcEdgeCases)
+{
+    auto spikeOver = [](int n, int at, float spike, float floor) {
+        QVector<float> x = randomSamples(n, 11);
+        for (float &v : x)
+            v *= floor;
+        x[at] = spike;
+        return x;
+    };
+    QVector<float> decaying = randomSamples(3000, 12);
+    for (int i = 0; i < decaying.size(); ++i)
+        decaying[i] *= float(std::exp(-0.01 * i)); // thirteen decades
+    QVector<float> nonFinite = randomSamples(60, 13);
+    nonFinite[10] = std::numeric_limits<float>::infinity();
+    nonFinite[40] = std::numeric_limits<float>::quiet_NaN();
+
+    struct Case
+    {
+        const char *name;
+        QVector<float> x;
+        int halfWindow;
+    };
+    const Case cases[] = {
+        { "window longer than the trace", randomSamples(7, 1), 20 },
+        { "one-sample window", randomSamples(12, 2), 0 },
+        { "one-sample trace", { -3.5f }, 4 },
+        { "all zeros", QVector<float>(30, 0.0f), 4 },
+        { "odd half window, even windows at the ends", randomSamples(50, 3), 3 },
+        { "even half window, odd windows at the ends", randomSamples(50, 4), 4 },
+        { "ends of a short ramp", { 1, -2, 3, -4, 5, -6 }, 2 },
+        { "spike before quiet samples", spikeOver(200, 5, 1e30f, 1e-3f), 10 },
+        { "spike before samples that sum to fuzzy zero", spikeOver(200, 150, -1e30f, 1e-25f), 10 },
+        { "spike at the last sample", spikeOver(80, 79, 1e20f, 1.0f), 7 },
+        { "decaying trace", decaying, 49 },
+        { "infinity and NaN", nonFinite, 5 },
+    };
+    for (const Case &c : cases) {
+        auto agc = windowProcedure<JAgcProcedure>(lengthFor(c.halfWindow), 1000, 2.5f);
+        const QVector<float> out = runOne(agc.get(), c.x, false, 1000);
+        const QVector<float> expected = Reference::agcExact(c.x, c.halfWindow, 2.5f);
+        // Every sample, the first and the last included; zeros and NaNs exactly.
+        EXPECT_EQ(firstApart(out, expected), -1) << c.name;
+    }
+}
+
+TEST(AmplitudeProcedures, AgcIsAtLeastAsExactAsFloatWindowSums)
+{
+    int slidingOff = 0, floatOff = 0;
+    unsigned seed = 100;
+    for (int L : { 1, 7, 49, 249 }) {
+        const QVector<float> x = randomSamples(2000, seed++);
+        const QVector<float> exact = Reference::agcExact(x, L, 1000.0f);
+        auto agc = windowProcedure<JAgcProcedure>(lengthFor(L), 1000, 1000.0f);
+        slidingOff += countOff(runOne(agc.get(), x, false, 1000), exact);
+        floatOff += countOff(Reference::agc(x, L, 1000.0f), exact);
+    }
+    EXPECT_LE(slidingOff, floatOff);
+    EXPECT_GT(floatOff, 0) << "the traces no longer tell the two apart";
+}
+
+TEST(JSlidingAbsoluteSum, StaysWithinItsShareOfTheExactSum)
+{
+    // Windows whose ends step forward by 0 to 3 samples, over a noisy trace with spikes of many
+    // decades and a stretch of zeros.
+    QVector<float> x = randomSamples(5000, 21);
+    for (int i = 0; i < x.size(); i += 97)
+        x[i] *= std::pow(10.0f, float(i % 30));
+    std::fill(x.begin() + 3000, x.begin() + 3400, 0.0f);
+    std::mt19937 generator(5);
+    std::uniform_int_distribution<int> step(0, 3);
+    JSlidingAbsoluteSum sum(x.constData(), 200);
+    int from = 0, to = 0;
+    while (to < x.size()) {
+        long double exact = 0;
+        for (int j = from; j <= to; ++j)
+            exact += std::fabs(x[j]);
+        const double s = sum.over(from, to);
+        ASSERT_LE(std::fabs(s - double(exact)), 0x1p-32 * double(exact)) << from << ".." << to;
+        to += step(generator);
+        from = std::min(to, std::max(from + step(generator), to - 199));
+    }
+}
+
 TEST(AmplitudeProcedures, ZeroTracesGiveZeros)
 {
     const QVector<float> zeros(50, 0.0f);
@@ -231,7 +371,7 @@ TEST(AmplitudeProcedures, StoredLengthsOutOfRangeStillEnd)
     auto dan = windowProcedure<JDanProcedure>(-600, 2000, 3.0f);
     EXPECT_TRUE(sameBits(runOne(dan.get(), x, true), Reference::dan(x, 1, 3.0f)));
     auto agc = windowProcedure<JAgcProcedure>(std::numeric_limits<int>::max(), 1, 3.0f);
-    EXPECT_TRUE(sameBits(runOne(agc.get(), x, false, 1), Reference::agc(x, 25, 3.0f)));
+    EXPECT_EQ(firstApart(runOne(agc.get(), x, false, 1), Reference::agcExact(x, 25, 3.0f)), -1);
     EXPECT_EQ(agc->halfWindow(), std::numeric_limits<int>::max());
 }
 
