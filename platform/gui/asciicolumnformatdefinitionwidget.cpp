@@ -154,7 +154,8 @@ AsciiColumnFormatDefinitionWidget::AsciiColumnFormatDefinitionWidget(QWidget *pa
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(lines);
-    layout->addLayout(words, 1);
+    // A format has a dozen words or so; the preview needs only a few lines to place them.
+    layout->addLayout(words, 3);
     layout->addWidget(d->preview, 2);
 
     connect(d->table, &QTableWidget::cellChanged, this,
