@@ -1,6 +1,5 @@
 #include "abstracttrace.h"
 
-#include "headerconfiguration.h"
 #include "headerdecoding.h"
 
 namespace tapeconv {
@@ -55,20 +54,12 @@ qint64 AbstractTrace::read(QDataStream &stream)
 QVariant AbstractTrace::value(const ConfigurationElement *element, int headerNumber,
                               bool useExtensions) const
 {
-    return decodeElement(element, headerNumber, useExtensions, m_bigEndian,
-                         [this](int kind, int number) {
-                             BlockBytes bytes;
-                             bytes.data = block(kind, number, &bytes.available);
-                             return bytes;
-                         });
+    return decodeElementOf(*this, element, headerNumber, useExtensions);
 }
 
 QVariant AbstractTrace::value(const QString &id, int headerNumber, bool useExtensions) const
 {
-    const ConfigurationElement *element = HeaderConfiguration::instance()->element(id);
-    if (!element)
-        return QVariant(QStringLiteral("error"));
-    return value(element, headerNumber, useExtensions);
+    return decodeElementNamed(*this, id, headerNumber, useExtensions);
 }
 
 } // namespace tapeconv

@@ -1,6 +1,8 @@
 #ifndef TAPECONV_HEADERDECODING_H
 #define TAPECONV_HEADERDECODING_H
 
+#include "headerconfiguration.h"
+
 #include <QVariant>
 #include <QtGlobal>
 
@@ -35,6 +37,30 @@ double decodeIeee(const uchar *bytes, bool bigEndian);
 // number; an invalid QVariant for elements that are not BCD, BIN or IEEE.
 QVariant decodeElement(const ConfigurationElement *element, int number, bool useExtensions,
                        bool bigEndian, const BlockLocator &block);
+
+// decodeElement over the blocks of a header or a trace (anything with block() and bigEndian()).
+template<class Blocks>
+QVariant decodeElementOf(const Blocks &blocks, const ConfigurationElement *element, int number,
+                         bool useExtensions)
+{
+    return decodeElement(element, number, useExtensions, blocks.bigEndian(),
+                         [&blocks](int kind, int blockNumber) {
+                             BlockBytes bytes;
+                             bytes.data = blocks.block(kind, blockNumber, &bytes.available);
+                             return bytes;
+                         });
+}
+
+// The element of the current input layout named id, through the source's own value(); the text
+// "error" for an unknown id.
+template<class Source>
+QVariant decodeElementNamed(const Source &source, const QString &id, int number, bool useExtensions)
+{
+    const ConfigurationElement *element = HeaderConfiguration::instance()->element(id);
+    if (!element)
+        return QVariant(QStringLiteral("error"));
+    return source.value(element, number, useExtensions);
+}
 
 } // namespace tapeconv
 
