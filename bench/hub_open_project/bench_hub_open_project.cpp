@@ -1,10 +1,11 @@
 // Opening and closing every wrapper of a project through the object manager, against opening
 // and closing the same files directly.
+#include "benchlocalstore.h"
+
 #include <attributesfile.h>
 #include <dbbinninggrid.h>
 #include <dbdataset.h>
 #include <dbmanager.h>
-#include <dbmanagerlocalimplementation.h>
 #include <dbsps.h>
 #include <geobinaryfile.h>
 #include <geometryattributesparameters.h>
@@ -30,20 +31,13 @@ const int datasetCount = 200;
 const int spsCount = 20;
 const int gridCount = 10;
 
-DBManagerImplementation *localStore(DBManager *manager)
-{
-    auto *store = new DBManagerLocalImplementation(manager);
-    store->setDatabaseName(QStringLiteral("bench.sqlite"));
-    return store;
-}
-
 // One project with its datasets, SPS sets and grids, every file made by a first open.
 struct Project
 {
     Project()
     {
         QStandardPaths::setTestModeEnabled(true);
-        HubObjectManager::setImplementationFactory(localStore);
+        HubObjectManager::setImplementationFactory(benchLocalStore);
         manager = HubObjectManager::instance(dir.path());
         manager->open();
         HubObject *project = manager->createObject(DBNameSpace::Project, "P", -1);

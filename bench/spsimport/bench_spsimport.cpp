@@ -4,8 +4,9 @@
 // The floor beside it is what SQLite alone needs for the rows the import wrote: each table of
 // the three files copied row by row into a new file set up like them, then their indexes built.
 
+#include "benchlocalstore.h"
+
 #include <dbmanager.h>
-#include <dbmanagerlocalimplementation.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <hubspsimporter.h>
@@ -208,13 +209,6 @@ Floor sqliteFloor(const QString &objectFolder, const QString &name, const QStrin
     return floor;
 }
 
-DBManagerImplementation *localStore(DBManager *manager)
-{
-    auto *store = new DBManagerLocalImplementation(manager);
-    store->setDatabaseName(QStringLiteral("bench.sqlite"));
-    return store;
-}
-
 double peakRssMb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -231,7 +225,7 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
 {
     QTemporaryDir dir;
     const Survey survey = writeSurvey(dir.path());
-    HubObjectManager::setImplementationFactory(localStore);
+    HubObjectManager::setImplementationFactory(benchLocalStore);
     HubObjectManager *manager = HubObjectManager::instance(dir.filePath(QStringLiteral("db")));
     QDir().mkpath(dir.filePath(QStringLiteral("db")));
     if (!manager->open()) {

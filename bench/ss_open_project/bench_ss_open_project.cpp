@@ -1,7 +1,8 @@
 // Opening and closing a project through the main window, against the work it cannot avoid: the
 // two databases, reading every SEG-Y file's 3600-byte header and opening the wrappers' files.
+#include "benchlocalstore.h"
+
 #include <dbdataset.h>
-#include <dbmanagerlocalimplementation.h>
 #include <dbproject.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
@@ -27,13 +28,6 @@ namespace {
 const int datasetCount = 300;
 const int traceCount = 24;
 const int sampleCount = 50;
-
-DBManagerImplementation *localStore(DBManager *manager)
-{
-    auto *store = new DBManagerLocalImplementation(manager);
-    store->setDatabaseName(QStringLiteral("bench.sqlite"));
-    return store;
-}
 
 // A SEG-Y file of IEEE samples whose size fits its binary header.
 void writeSegy(const QString &path)
@@ -63,7 +57,7 @@ struct Project
     {
         QStandardPaths::setTestModeEnabled(true);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("settings"));
-        HubObjectManager::setImplementationFactory(localStore);
+        HubObjectManager::setImplementationFactory(benchLocalStore);
         manager = HubObjectManager::instance(dir.filePath("db"));
         QDir().mkpath(manager->databasePath());
         manager->open();
