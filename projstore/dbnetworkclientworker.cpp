@@ -202,9 +202,9 @@ void DBNetworkClientWorker::stop()
 QByteArray DBNetworkClientWorker::payloadOf(const QUrl &query, int *test)
 {
     *test = ++d->lastTest;
-    QUrl request = query;
-    DBUrlQuery::addItem(request, QStringLiteral("test"), *test);
-    return encipherTransportText(DBUrlQuery::toString(request)).toLatin1();
+    return encipherTransportText(
+               DBUrlQuery::toString(query, QStringLiteral("test"), QString::number(*test)))
+        .toLatin1();
 }
 
 // Sends one payload and waits for the reply that carries its "test". A reply to an earlier

@@ -141,6 +141,12 @@ void DBObject::writeToUrl(QUrl &url) const
     writeItems(writer);
 }
 
+void DBObject::writeToUrl(QString &text) const
+{
+    DBUrlQuery::Writer writer(text);
+    writeItems(writer);
+}
+
 void DBObject::writeItems(DBUrlQuery::Writer &writer) const
 {
     writer.add(QStringLiteral("objectId"), m_objectId);

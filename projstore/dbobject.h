@@ -34,8 +34,9 @@ public:
     // Copies another record's content (not its identity, name, parent or times).
     virtual void fill(DBObject *other);
     virtual void readFromUrl(const QUrl &url);
-    // Appends the record's items to the URL.
+    // Appends the record's items to the URL, or to its travelling text ("?k=v&k=v").
     void writeToUrl(QUrl &url) const;
+    void writeToUrl(QString &text) const;
 
     int objectId() const;
     int parentId() const;

@@ -1,7 +1,6 @@
 #include "dburlquery.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QMutex>
 #include <QStringList>
 
@@ -61,12 +60,17 @@ QString decode(const QStringRef &text)
 // Calls the visitor with the decoded key and value of each item of an encoded query, in order.
 template<typename Visitor> void forEachItem(const QString &query, Visitor visit)
 {
-    for (const QStringRef &part : query.splitRef(QLatin1Char('&'))) {
+    for (int start = 0; start <= query.size();) {
+        int end = query.indexOf(QLatin1Char('&'), start);
+        if (end < 0)
+            end = query.size();
+        const QStringRef part = query.midRef(start, end - start);
         const int equal = part.indexOf(QLatin1Char('='));
         if (equal < 0)
             visit(decode(part), QString());
         else
             visit(decode(part.left(equal)), decode(part.mid(equal + 1)));
+        start = end + 1;
     }
 }
 
@@ -80,25 +84,32 @@ QString variantText(const QVariant &value)
 } // namespace
 
 DBUrlQuery::Writer::Writer(QUrl &url)
-    : m_url(url)
+    : m_url(&url)
     , m_query(url.query(QUrl::FullyEncoded))
+    , m_text(&m_query)
+{ }
+
+DBUrlQuery::Writer::Writer(QString &text)
+    : m_text(&text)
 { }
 
 DBUrlQuery::Writer::~Writer()
 {
     // The text is fully encoded already, so the tolerant parser keeps it as it is, and at a
     // quarter of the strict parser's cost.
-    if (!m_query.isEmpty())
-        m_url.setQuery(m_query, QUrl::TolerantMode);
+    if (m_url && !m_query.isEmpty())
+        m_url->setQuery(m_query, QUrl::TolerantMode);
 }
 
 void DBUrlQuery::Writer::add(const QString &key, const QString &value)
 {
-    if (!m_query.isEmpty() || m_url.hasQuery())
+    if (!m_url)
+        *m_text += m_text->isEmpty() ? QLatin1Char('?') : QLatin1Char('&');
+    else if (!m_query.isEmpty() || m_url->hasQuery())
         m_query += QLatin1Char('&');
-    appendEncoded(&m_query, key);
-    m_query += QLatin1Char('=');
-    appendEncoded(&m_query, value);
+    appendEncoded(m_text, key);
+    *m_text += QLatin1Char('=');
+    appendEncoded(m_text, value);
 }
 
 void DBUrlQuery::Writer::add(const QString &key, const QVariant &value)
@@ -140,11 +151,13 @@ namespace {
 
 // Records read a dozen items of one URL in a row, both ends read a request and its reply by
 // turns, and a reply is read first by the network thread, then by the caller's: the last two
-// URLs of all threads are decoded once each, not once per item.
+// URLs of all threads are decoded once each, not once per item. An entry holds a copy of its
+// URL, so its data cannot be freed and reused, and any change to the URL detaches it from the
+// copy: sharing the data means holding the same items.
 struct ParsedQuery
 {
-    QString text;
-    QHash<QString, QString> firstValues;
+    QUrl url;
+    DBUrlQuery::FirstItems items;
     bool valid = false;
 };
 
@@ -152,60 +165,91 @@ QMutex parsedMutex;
 ParsedQuery parsedQueries[2];
 int latestParsed = 0;
 
+const void *identity(const QUrl &url)
+{
+    return const_cast<QUrl &>(url).data_ptr();
+}
+
+// The first item of each key, in order of appearance. A few dozen items are searched faster
+// in a row than through a hash, and built without a node per item.
+DBUrlQuery::FirstItems parse(const QUrl &url)
+{
+    DBUrlQuery::FirstItems items;
+    if (!url.hasQuery())
+        return items;
+    forEachItem(url.query(QUrl::FullyEncoded), [&items](QString key, QString value) {
+        if (!DBUrlQuery::find(items, key))
+            items.append({ std::move(key), std::move(value) });
+    });
+    return items;
+}
+
 // Calls the reader with the decoded items of the URL, under the cache's lock.
 template<typename Reader> auto withParsed(const QUrl &url, Reader reader)
 {
-    const QString text = url.query(QUrl::FullyEncoded);
     QMutexLocker locker(&parsedMutex);
     for (int i : { latestParsed, 1 - latestParsed }) {
-        if (parsedQueries[i].valid && parsedQueries[i].text == text) {
+        if (parsedQueries[i].valid && identity(parsedQueries[i].url) == identity(url)) {
             latestParsed = i;
-            return reader(parsedQueries[i].firstValues);
+            return reader(parsedQueries[i].items);
         }
     }
     // Decoding runs outside the lock; another thread may fill the other entry meanwhile.
     locker.unlock();
-    QHash<QString, QString> values;
-    if (url.hasQuery())
-        forEachItem(text, [&values](const QString &key, const QString &value) {
-            if (!values.contains(key))
-                values.insert(key, value);
-        });
+    const DBUrlQuery::FirstItems items = parse(url);
     locker.relock();
     latestParsed = 1 - latestParsed;
     ParsedQuery &entry = parsedQueries[latestParsed];
-    entry.text = text;
-    entry.firstValues = values;
+    entry.url = url;
+    entry.items = items;
     entry.valid = true;
-    return reader(values);
+    return reader(items);
 }
 
 } // namespace
 
+const DBUrlQuery::Item *DBUrlQuery::find(const FirstItems &items, const QString &key)
+{
+    for (const Item &item : items) {
+        if (item.first == key)
+            return &item;
+    }
+    return nullptr;
+}
+
 bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
 {
-    return withParsed(
-        url, [&key](const QHash<QString, QString> &values) { return values.contains(key); });
+    return withParsed(url, [&key](const FirstItems &items) { return find(items, key) != nullptr; });
 }
 
 QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
 {
-    return withParsed(url,
-                      [&key](const QHash<QString, QString> &values) { return values.value(key); });
+    return withParsed(url, [&key](const FirstItems &items) {
+        const Item *item = find(items, key);
+        return item ? item->second : QString();
+    });
 }
 
 DBUrlQuery::Reader::Reader(const QUrl &url)
-    : m_values(withParsed(url, [](const QHash<QString, QString> &values) { return values; }))
+    : m_items(withParsed(url, [](const FirstItems &items) { return items; }))
 { }
 
 QString DBUrlQuery::Reader::value(const QString &key) const
 {
-    return m_values.value(key);
+    const Item *item = find(m_items, key);
+    return item ? item->second : QString();
 }
 
 QString DBUrlQuery::toString(const QUrl &url)
 {
     return url.toString(QUrl::FullyEncoded);
+}
+
+QString DBUrlQuery::toString(const QUrl &url, const QString &key, const QString &value)
+{
+    QString text = toString(url);
+    Writer(text).add(key, value);
+    return text;
 }
 
 QUrl DBUrlQuery::fromString(const QString &text)

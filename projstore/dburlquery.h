@@ -3,12 +3,12 @@
 
 #include "projstore_global.h"
 
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+#include <QVector>
 
 // Query items of the URLs that carry records, type descriptors, requests and replies.
 // Items keep their insertion order; every value is percent-encoded on its own, so any text
@@ -17,13 +17,17 @@ class PROJSTORE_EXPORT DBUrlQuery
 {
 public:
     using Item = QPair<QString, QString>;
+    // The first item of each key, in order of appearance.
+    using FirstItems = QVector<Item>;
 
     // Gathers items and puts them into the URL at once when it goes out of scope: a URL takes
-    // a text at a cost that grows with its length, and a record writes a dozen items.
+    // a text at a cost that grows with its length, and a record writes a dozen items. Written
+    // into a travelling text ("?k=v&k=v"), the items go straight to its end.
     class PROJSTORE_EXPORT Writer
     {
     public:
         explicit Writer(QUrl &url);
+        explicit Writer(QString &text);
         ~Writer();
         Writer(const Writer &) = delete;
         Writer &operator=(const Writer &) = delete;
@@ -33,8 +37,9 @@ public:
         void add(const QString &key, const char *value);
 
     private:
-        QUrl &m_url;
+        QUrl *m_url = nullptr;
         QString m_query;
+        QString *m_text;
     };
 
     // The items of a URL decoded once, for reading many of them.
@@ -46,7 +51,7 @@ public:
         QString value(const QString &key) const;
 
     private:
-        QHash<QString, QString> m_values;
+        FirstItems m_items;
     };
 
     static void addItem(QUrl &url, const QString &key, const QString &value);
@@ -54,6 +59,8 @@ public:
     static void addItem(QUrl &url, const QString &key, const QVariant &value);
     static void addItem(QUrl &url, const QString &key, const char *value);
 
+    // The item of this key in the list; null when there is none.
+    static const Item *find(const FirstItems &items, const QString &key);
     static bool hasItem(const QUrl &url, const QString &key);
     // The first item of this key; empty when there is none.
     static QString itemValue(const QUrl &url, const QString &key);
@@ -61,6 +68,8 @@ public:
 
     // "?k=v&k=v", the form that travels; fromString reads it back.
     static QString toString(const QUrl &url);
+    // The same text with one more item at the end, without changing the URL.
+    static QString toString(const QUrl &url, const QString &key, const QString &value);
     static QUrl fromString(const QString &text);
 };
 

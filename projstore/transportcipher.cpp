@@ -80,7 +80,7 @@ QByteArray TransportCipher::check(const QByteArray &payload, char *flags) const
     if (m_checkMode == CheckCrc16) {
         *flags |= crcFlag;
         QByteArray crc(crcSize, Qt::Uninitialized);
-        qToBigEndian<quint16>(qChecksum(payload.constData(), uint(payload.size())), crc.data());
+        qToBigEndian<quint16>(checksum(payload.constData(), payload.size()), crc.data());
         return crc;
     }
     if (m_checkMode == CheckSha1) {
@@ -175,7 +175,7 @@ bool TransportCipher::verify(char flags, QByteArray *rest)
     rest->remove(0, size);
     if (flags & crcFlag)
         return qFromBigEndian<quint16>(stored.constData())
-            == qChecksum(rest->constData(), uint(rest->size()));
+            == checksum(rest->constData(), rest->size());
     if (flags & sha1Flag)
         return stored == QCryptographicHash::hash(*rest, QCryptographicHash::Sha1);
     return true;
@@ -252,6 +252,35 @@ QString TransportCipher::decipherFromText(const QString &text)
     if (!decoded)
         return QString();
     return QString::fromUtf8(decipher(*decoded));
+}
+
+namespace {
+
+// The reflected polynomial of ISO 3309 applied to each byte value.
+struct ChecksumTable
+{
+    quint16 entries[256];
+    ChecksumTable()
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            quint16 crc = quint16(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc & 1) ? quint16((crc >> 1) ^ 0x8408) : quint16(crc >> 1);
+            entries[byte] = crc;
+        }
+    }
+};
+
+} // namespace
+
+quint16 TransportCipher::checksum(const char *data, int size)
+{
+    static const ChecksumTable table;
+    quint16 crc = 0xFFFF;
+    const auto *bytes = reinterpret_cast<const uchar *>(data);
+    for (int i = 0; i < size; ++i)
+        crc = quint16((crc >> 8) ^ table.entries[(crc ^ bytes[i]) & 0xFF]);
+    return quint16(~crc);
 }
 
 QString TransportCipher::defaultKeyText()

@@ -35,15 +35,24 @@ QString item(const QUrl &url, const char *key)
     return DBUrlQuery::itemValue(url, QLatin1String(key));
 }
 
-QUrl answer(bool yes, const QString &error = QString())
+// Replies are built as the text that travels, without a URL in between.
+QString answer(bool yes, const QString &error = QString())
 {
-    QUrl reply;
-    DBUrlQuery::addItem(reply, QStringLiteral("result"), yes ? "yes" : "no");
-    DBUrlQuery::addItem(reply, QStringLiteral("error"), error);
+    QString reply;
+    DBUrlQuery::Writer writer(reply);
+    writer.add(QStringLiteral("result"), yes ? "yes" : "no");
+    writer.add(QStringLiteral("error"), error);
     return reply;
 }
 
-QUrl malformed(const QString &what)
+// The reply with one more item.
+QString withItem(QString reply, const QString &key, const QString &value)
+{
+    DBUrlQuery::Writer(reply).add(key, value);
+    return reply;
+}
+
+QString malformed(const QString &what)
 {
     return answer(false, DBServer::tr("Malformed request: %1").arg(what));
 }
@@ -157,10 +166,9 @@ void DBServer::receive(DBServerConnection *connection)
     processNext();
 }
 
-void DBServer::send(DBServerConnection *connection, QUrl reply, const QString &test)
+void DBServer::send(DBServerConnection *connection, const QString &reply, const QString &test)
 {
-    DBUrlQuery::addItem(reply, QStringLiteral("test"), test);
-    writeText(connection, DBUrlQuery::toString(reply));
+    writeText(connection, withItem(reply, QStringLiteral("test"), test));
 }
 
 void DBServer::writeText(DBServerConnection *connection, const QString &text)
@@ -203,11 +211,11 @@ void DBServer::process(DBServerConnection *connection, const Pending &pending)
             send(connection, malformed(tr("the echo belongs to another request")), test);
         return;
     }
-    QUrl reply = dispatch(session, pending.request);
-    DBUrlQuery::addItem(reply, QStringLiteral("test"), test);
+    const QString reply =
+        withItem(dispatch(session, pending.request), QStringLiteral("test"), test);
     session->lastTest = test;
     session->lastText = pending.text;
-    session->lastReply = DBUrlQuery::toString(reply);
+    session->lastReply = reply;
     writeText(connection, session->lastReply);
 }
 
@@ -249,12 +257,12 @@ void DBServer::applyVerdicts()
             continue;
         if (entry->accepted)
             bindSession(connection, request);
-        QUrl reply =
+        QString text =
             answer(entry->accepted, entry->accepted ? QString() : tr("Wrong login or password"));
+        DBUrlQuery::Writer writer(text);
         if (entry->accepted)
-            DBUrlQuery::addItem(reply, QStringLiteral("session"), connection->session()->token);
-        DBUrlQuery::addItem(reply, QStringLiteral("test"), item(request, "test"));
-        const QString text = DBUrlQuery::toString(reply);
+            writer.add(QStringLiteral("session"), connection->session()->token);
+        writer.add(QStringLiteral("test"), item(request, "test"));
         connection->setLastSignIn(entry->pending.text, text);
         writeText(connection, text);
     }
@@ -305,7 +313,7 @@ DBManager *DBServer::store(const QString &login, QString *error)
     return manager;
 }
 
-QUrl DBServer::dispatch(DBServerSession *session, const QUrl &request)
+QString DBServer::dispatch(DBServerSession *session, const QUrl &request)
 {
     const QString query = item(request, "query");
     if (query == QLatin1String("databaseIsOpen"))
@@ -332,7 +340,8 @@ QUrl DBServer::dispatch(DBServerSession *session, const QUrl &request)
     return databaseRequest(session, query, request);
 }
 
-QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, const QUrl &request)
+QString DBServer::databaseRequest(DBServerSession *session, const QString &query,
+                                  const QUrl &request)
 {
     QString error;
     DBManager *manager = store(session->login, &error);
@@ -348,7 +357,7 @@ QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, c
             return failure();
         if (!record)
             return answer(false);
-        QUrl reply = answer(true);
+        QString reply = answer(true);
         record->writeToUrl(reply); // the record's items follow the result
         return reply;
     };
@@ -356,8 +365,11 @@ QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, c
     if (query == QLatin1String("getType")) {
         if (!intItem(request, "type", &type) || !manager->objectType(DBNameSpace::ObjectType(type)))
             return malformed(QStringLiteral("type"));
-        QUrl reply = answer(true);
-        manager->objectType(DBNameSpace::ObjectType(type))->writeToUrl(reply);
+        QUrl items;
+        manager->objectType(DBNameSpace::ObjectType(type))->writeToUrl(items);
+        QString reply = answer(true);
+        if (items.hasQuery())
+            reply += QLatin1Char('&') + items.query(QUrl::FullyEncoded);
         return reply;
     }
     if (query == QLatin1String("getObjectById")) {
@@ -381,9 +393,7 @@ QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, c
         QStringList ids;
         for (const DBObject *record : records)
             ids << QString::number(record->objectId());
-        QUrl reply = answer(true);
-        DBUrlQuery::addItem(reply, QStringLiteral("objectIds"), ids.join(QLatin1Char(',')));
-        return reply;
+        return withItem(answer(true), QStringLiteral("objectIds"), ids.join(QLatin1Char(',')));
     }
     if (query == QLatin1String("createObject")) {
         if (!intItem(request, "type", &type) || !intItem(request, "parentId", &parentId)
@@ -393,9 +403,8 @@ QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, c
             backEnd->createObject(DBNameSpace::ObjectType(type), name, parentId, false);
         if (!record || m_failed)
             return failure();
-        QUrl reply = answer(true);
-        DBUrlQuery::addItem(reply, QStringLiteral("objectId"), record->objectId());
-        return reply;
+        return withItem(answer(true), QStringLiteral("objectId"),
+                        QString::number(record->objectId()));
     }
     if (query == QLatin1String("updateObject")) {
         if (!intItem(request, "objectId", &id) || !intItem(request, "type", &type))
@@ -407,12 +416,12 @@ QUrl DBServer::databaseRequest(DBServerSession *session, const QString &query, c
             return answer(false, tr("There is no object %1").arg(id));
         if (int(record->type()) != type)
             return malformed(QStringLiteral("type"));
-        QUrl saved;
+        QString saved;
         record->writeToUrl(saved);
         record->readFromUrl(request);
         if (backEnd->updateObject(id, false) && !m_failed)
             return answer(true);
-        record->readFromUrl(saved);
+        record->readFromUrl(DBUrlQuery::fromString(saved));
         return failure();
     }
     // removeObject

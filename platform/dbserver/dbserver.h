@@ -60,11 +60,11 @@ private:
     void signIn(DBServerConnection *connection, const Pending &pending);
     void applyVerdicts();
     void bindSession(DBServerConnection *connection, const QUrl &request);
-    QUrl dispatch(DBServerSession *session, const QUrl &request);
-    QUrl databaseRequest(DBServerSession *session, const QString &query, const QUrl &request);
+    QString dispatch(DBServerSession *session, const QUrl &request);
+    QString databaseRequest(DBServerSession *session, const QString &query, const QUrl &request);
     DBManager *store(const QString &login, QString *error);
     // Sends a reply with the request's echo appended.
-    void send(DBServerConnection *connection, QUrl reply, const QString &test);
+    void send(DBServerConnection *connection, const QString &reply, const QString &test);
     void writeText(DBServerConnection *connection, const QString &text);
     void purgeSessions();
 

@@ -79,3 +79,40 @@ TEST(DBUrlQuery, OtherCharactersTravelAsPercentEncodedUtf8)
     EXPECT_EQ(DBUrlQuery::itemValue(url, QString::fromUtf8("имя")),
               QString::fromUtf8("Проект A+B"));
 }
+
+// Decoded items are remembered per URL: a URL changed after a read, and the copies it leaves
+// behind, must each give their own items.
+TEST(DBUrlQuery, ChangedUrlsAreReadAgain)
+{
+    QUrl url;
+    DBUrlQuery::addItem(url, QStringLiteral("a"), "1");
+    EXPECT_EQ(DBUrlQuery::itemValue(url, QStringLiteral("a")), "1");
+    const QUrl copy = url;
+    DBUrlQuery::addItem(url, QStringLiteral("b"), "2");
+    EXPECT_EQ(DBUrlQuery::itemValue(url, QStringLiteral("b")), "2");
+    EXPECT_FALSE(DBUrlQuery::hasItem(copy, QStringLiteral("b")));
+    url.setQuery(QStringLiteral("a=3"));
+    EXPECT_EQ(DBUrlQuery::itemValue(url, QStringLiteral("a")), "3");
+    EXPECT_EQ(DBUrlQuery::itemValue(copy, QStringLiteral("a")), "1");
+    const DBUrlQuery::Reader reader(copy);
+    url = QUrl();
+    EXPECT_EQ(reader.value(QStringLiteral("a")), "1");
+    EXPECT_FALSE(DBUrlQuery::hasItem(url, QStringLiteral("a")));
+}
+
+TEST(DBUrlQuery, ATextTakesItemsLikeItsUrl)
+{
+    for (const char *value : awkwardValues) {
+        QUrl url;
+        DBUrlQuery::addItem(url, QStringLiteral("query"), "x");
+        QString text = DBUrlQuery::toString(url);
+        DBUrlQuery::Writer(text).add(QStringLiteral("k&"), QString::fromUtf8(value));
+        EXPECT_EQ(DBUrlQuery::toString(url, QStringLiteral("k&"), QString::fromUtf8(value)), text);
+        DBUrlQuery::addItem(url, QStringLiteral("k&"), QString::fromUtf8(value));
+        EXPECT_EQ(DBUrlQuery::toString(url), text) << value;
+    }
+    QString empty;
+    DBUrlQuery::Writer(empty).add(QStringLiteral("test"), "1");
+    EXPECT_EQ(empty, "?test=1");
+    EXPECT_EQ(DBUrlQuery::toString(QUrl(), QStringLiteral("test"), "1"), "?test=1");
+}

@@ -47,6 +47,20 @@ TEST(TransportCipher, GoldenVectors)
     }
 }
 
+TEST(TransportCipher, ChecksumIsQtsChecksum)
+{
+    EXPECT_EQ(TransportCipher::checksum("123456789", 9), 0x906E);
+    QRandomGenerator random(7);
+    for (int size = 0; size < 700; ++size) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (char &byte : bytes)
+            byte = char(random.bounded(256));
+        ASSERT_EQ(TransportCipher::checksum(bytes.constData(), size),
+                  qChecksum(bytes.constData(), uint(size)))
+            << size;
+    }
+}
+
 TEST(TransportCipher, CrcOfTheStandardText)
 {
     EXPECT_EQ(qChecksum("123456789", 9), 0x906E);
