@@ -100,6 +100,10 @@ int addUser(const QString &dataPath, const QString &login)
 
 int main(int argc, char **argv)
 {
+    // Every write stamps a local time. Without TZ the C library looks at /etc/localtime again
+    // for each one; naming the same file loads it once.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("VelmoraQC"));
     QCoreApplication::setApplicationName(QStringLiteral("velmoraqc-dbserver"));
