@@ -137,16 +137,6 @@ void DBUrlQuery::addItem(QUrl &url, const QString &key, const char *value)
     Writer(url).add(key, value);
 }
 
-QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
-{
-    QList<Item> result;
-    if (url.hasQuery())
-        forEachItem(
-            url.query(QUrl::FullyEncoded),
-            [&result](const QString &key, const QString &value) { result << Item(key, value); });
-    return result;
-}
-
 namespace {
 
 // Records read a dozen items of one URL in a row, both ends read a request and its reply by
@@ -157,7 +147,7 @@ namespace {
 struct ParsedQuery
 {
     QUrl url;
-    DBUrlQuery::FirstItems items;
+    DBUrlQuery::ItemList items;
     bool valid = false;
 };
 
@@ -170,17 +160,15 @@ const void *identity(const QUrl &url)
     return const_cast<QUrl &>(url).data_ptr();
 }
 
-// The first item of each key, in order of appearance. A few dozen items are searched faster
-// in a row than through a hash, and built without a node per item.
-DBUrlQuery::FirstItems parse(const QUrl &url)
+// A few dozen items are searched faster in a row than through a hash, and listed without a
+// node per item.
+DBUrlQuery::ItemList parse(const QUrl &url)
 {
-    DBUrlQuery::FirstItems items;
-    if (!url.hasQuery())
-        return items;
-    forEachItem(url.query(QUrl::FullyEncoded), [&items](QString key, QString value) {
-        if (!DBUrlQuery::find(items, key))
+    DBUrlQuery::ItemList items;
+    if (url.hasQuery())
+        forEachItem(url.query(QUrl::FullyEncoded), [&items](QString key, QString value) {
             items.append({ std::move(key), std::move(value) });
-    });
+        });
     return items;
 }
 
@@ -196,7 +184,7 @@ template<typename Reader> auto withParsed(const QUrl &url, Reader reader)
     }
     // Decoding runs outside the lock; another thread may fill the other entry meanwhile.
     locker.unlock();
-    const DBUrlQuery::FirstItems items = parse(url);
+    const DBUrlQuery::ItemList items = parse(url);
     locker.relock();
     latestParsed = 1 - latestParsed;
     ParsedQuery &entry = parsedQueries[latestParsed];
@@ -208,7 +196,7 @@ template<typename Reader> auto withParsed(const QUrl &url, Reader reader)
 
 } // namespace
 
-const DBUrlQuery::Item *DBUrlQuery::find(const FirstItems &items, const QString &key)
+const DBUrlQuery::Item *DBUrlQuery::find(const ItemList &items, const QString &key)
 {
     for (const Item &item : items) {
         if (item.first == key)
@@ -219,19 +207,24 @@ const DBUrlQuery::Item *DBUrlQuery::find(const FirstItems &items, const QString 
 
 bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
 {
-    return withParsed(url, [&key](const FirstItems &items) { return find(items, key) != nullptr; });
+    return withParsed(url, [&key](const ItemList &items) { return find(items, key) != nullptr; });
 }
 
 QString DBUrlQuery::itemValue(const QUrl &url, const QString &key)
 {
-    return withParsed(url, [&key](const FirstItems &items) {
+    return withParsed(url, [&key](const ItemList &items) {
         const Item *item = find(items, key);
         return item ? item->second : QString();
     });
 }
 
+QList<DBUrlQuery::Item> DBUrlQuery::items(const QUrl &url)
+{
+    return withParsed(url, [](const ItemList &items) { return items.toList(); });
+}
+
 DBUrlQuery::Reader::Reader(const QUrl &url)
-    : m_items(withParsed(url, [](const FirstItems &items) { return items; }))
+    : m_items(withParsed(url, [](const ItemList &items) { return items; }))
 { }
 
 QString DBUrlQuery::Reader::value(const QString &key) const

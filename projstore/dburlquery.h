@@ -17,8 +17,8 @@ class PROJSTORE_EXPORT DBUrlQuery
 {
 public:
     using Item = QPair<QString, QString>;
-    // The first item of each key, in order of appearance.
-    using FirstItems = QVector<Item>;
+    // Decoded items in order of appearance.
+    using ItemList = QVector<Item>;
 
     // Gathers items and puts them into the URL at once when it goes out of scope: a URL takes
     // a text at a cost that grows with its length, and a record writes a dozen items. Written
@@ -51,7 +51,7 @@ public:
         QString value(const QString &key) const;
 
     private:
-        FirstItems m_items;
+        ItemList m_items;
     };
 
     static void addItem(QUrl &url, const QString &key, const QString &value);
@@ -59,8 +59,8 @@ public:
     static void addItem(QUrl &url, const QString &key, const QVariant &value);
     static void addItem(QUrl &url, const QString &key, const char *value);
 
-    // The item of this key in the list; null when there is none.
-    static const Item *find(const FirstItems &items, const QString &key);
+    // The first item of this key in the list; null when there is none.
+    static const Item *find(const ItemList &items, const QString &key);
     static bool hasItem(const QUrl &url, const QString &key);
     // The first item of this key; empty when there is none.
     static QString itemValue(const QUrl &url, const QString &key);
