@@ -20,12 +20,17 @@ struct KeptCharacters
     }
 };
 
+bool isKept(uchar byte)
+{
+    static const KeptCharacters table;
+    return table.kept[byte];
+}
+
 const char hexDigits[] = "0123456789ABCDEF";
 
 void appendByte(QString *out, uchar byte)
 {
-    static const KeptCharacters table;
-    if (table.kept[byte]) {
+    if (isKept(byte)) {
         *out += QLatin1Char(char(byte));
     } else {
         *out += QLatin1Char('%');
@@ -245,7 +250,37 @@ QString DBUrlQuery::toString(const QUrl &url, const QString &key, const QString 
     return text;
 }
 
+namespace {
+
+bool isHexDigit(ushort c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A query alone, of the characters a query may hold and well-formed percent codes: the
+// tolerant parser, at a quarter of the strict one's cost, takes it exactly as the strict one.
+bool isPlainQuery(const QString &text)
+{
+    if (!text.startsWith(QLatin1Char('?')))
+        return false;
+    const int size = text.size();
+    for (int i = 1; i < size; ++i) {
+        const ushort c = text.at(i).unicode();
+        if (c == '%') {
+            if (i + 2 >= size || !isHexDigit(text.at(i + 1).unicode())
+                || !isHexDigit(text.at(i + 2).unicode()))
+                return false;
+            i += 2;
+        } else if (c >= 0x80 || !(isKept(uchar(c)) || c == '&' || c == '=' || c == '+')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QUrl DBUrlQuery::fromString(const QString &text)
 {
-    return QUrl(text, QUrl::StrictMode);
+    return QUrl(text, isPlainQuery(text) ? QUrl::TolerantMode : QUrl::StrictMode);
 }

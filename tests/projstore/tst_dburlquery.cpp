@@ -1,6 +1,8 @@
 #include <dburlquery.h>
 
 #include <QDateTime>
+#include <QRandomGenerator>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,4 +117,49 @@ TEST(DBUrlQuery, ATextTakesItemsLikeItsUrl)
     DBUrlQuery::Writer(empty).add(QStringLiteral("test"), "1");
     EXPECT_EQ(empty, "?test=1");
     EXPECT_EQ(DBUrlQuery::toString(QUrl(), QStringLiteral("test"), "1"), "?test=1");
+}
+
+// Texts that are plain queries are read the cheaper way; every text must give the URL the
+// strict parser gives, valid or not.
+TEST(DBUrlQuery, TextsReadAsTheStrictParserReadsThem)
+{
+    const char *const texts[] = { "",
+                                  "?",
+                                  "?a=1&b=x%3Dy&c=%D0%B8",
+                                  "?a=%41%2b&b",
+                                  "?a=1&&=&b=+",
+                                  "?a=%zz",
+                                  "?a=%4",
+                                  "?a=1%",
+                                  "?a=b c",
+                                  "?a=b#c",
+                                  "?a=[x]",
+                                  "?a=\"q\"",
+                                  "?a=b\\c",
+                                  "?a=é",
+                                  "a=1",
+                                  "http://host/?a=1",
+                                  "?a=1\n" };
+    QStringList strings;
+    for (const char *text : texts)
+        strings << QString::fromUtf8(text);
+    for (const char *value : awkwardValues)
+        strings << DBUrlQuery::toString(QUrl(), QStringLiteral("k"), QString::fromUtf8(value));
+    // Random queries over the characters that matter: codes, delimiters and a few foreign ones.
+    const QString alphabet = QString::fromUtf8("%%%4aAfFgz09=&+?/:@!$'()*,;-._~ #[]\\\"<>^`{|}é\t");
+    QRandomGenerator random(11);
+    for (int i = 0; i < 20000; ++i) {
+        QString text = QStringLiteral("?");
+        for (int length = random.bounded(12); length > 0; --length)
+            text += alphabet.at(random.bounded(alphabet.size()));
+        strings << text;
+    }
+    for (const QString &string : qAsConst(strings)) {
+        const std::string text = string.toStdString();
+        const QUrl strict(string, QUrl::StrictMode);
+        const QUrl url = DBUrlQuery::fromString(string);
+        EXPECT_EQ(url.isValid(), strict.isValid()) << text;
+        EXPECT_EQ(url.toString(QUrl::FullyEncoded), strict.toString(QUrl::FullyEncoded)) << text;
+        EXPECT_EQ(DBUrlQuery::items(url), DBUrlQuery::items(strict)) << text;
+    }
 }
