@@ -1,6 +1,6 @@
 // The server back end on a loopback server (port 0) against what it cannot avoid: the round
 // trips of its requests and the same work on the local back end. Each benchmark runs once,
-// prints the ratio and the slowest single call, and fails above its bound.
+// prints the ratio and the slowest single call or exchange, and fails above its bound.
 #include <dbdataset.h>
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
@@ -35,7 +35,7 @@ double seconds(const std::function<void()> &work)
 }
 
 void report(benchmark::State &state, const char *name, double measured, double reference,
-            double bound, double slowest = 0)
+            double bound, double slowest = 0, const char *slowestWhat = "call")
 {
     const double ratio = measured / reference;
     state.counters["ratio"] = ratio;
@@ -43,7 +43,7 @@ void report(benchmark::State &state, const char *name, double measured, double r
     std::printf("%s: %.2f ms against %.2f ms, ratio %.2f (bound %.1f)", name, measured * 1000,
                 reference * 1000, ratio, bound);
     if (slowest > 0)
-        std::printf(", slowest single call %.2f ms", slowest * 1000);
+        std::printf(", slowest single %s %.2f ms", slowestWhat, slowest * 1000);
     std::printf("\n");
     if (ratio > bound)
         state.SkipWithError("slower than the bound");
@@ -163,25 +163,46 @@ void BM_RemoteColdListing(benchmark::State &state)
             local.manager.createObject(DBNameSpace::Line, QString("L%1").arg(i), local.project);
         }
         int listed = 0;
-        double measured = 1e9, reference = 1e9;
+        double measured = 1e9, reference = 1e9, slowest = 0;
+        // A request goes out as the one before it is answered and read: the longest gap
+        // between two, or between the last one and the end of the call, bounds each exchange.
+        Clock::time_point sent;
+        bool listing = false;
+        const auto watch = QObject::connect(
+            DBNetworkClient::instance(), &DBNetworkClient::executeThread,
+            DBNetworkClient::instance(),
+            [&] {
+                if (!listing)
+                    return;
+                const auto now = Clock::now();
+                slowest = std::max(slowest, std::chrono::duration<double>(now - sent).count());
+                sent = now;
+            },
+            Qt::DirectConnection);
         for (int round = 0; round < 5; ++round) {
             server.manager.clearCache();
             local.manager.clearCache();
-            measured = std::min(measured, seconds([&] {
-                                    listed = server.manager
-                                                 .objects(DBNameSpace::AllTypes, project,
-                                                          DBNameSpace::AnyState)
-                                                 .size();
-                                }));
+            measured = std::min(
+                measured, seconds([&] {
+                    sent = Clock::now();
+                    listing = true;
+                    listed = server.manager
+                                 .objects(DBNameSpace::AllTypes, project, DBNameSpace::AnyState)
+                                 .size();
+                    listing = false;
+                    slowest = std::max(slowest,
+                                       std::chrono::duration<double>(Clock::now() - sent).count());
+                }));
             reference =
                 std::min(reference, server.roundTrips(recordCount + 1) + seconds([&] {
                                         local.manager.objects(DBNameSpace::AllTypes, local.project,
                                                               DBNameSpace::AnyState);
                                     }));
         }
+        QObject::disconnect(watch);
         if (listed != recordCount)
             state.SkipWithError("the listing lost records");
-        report(state, "remote cold objects()", measured, reference, 1.5);
+        report(state, "remote cold objects()", measured, reference, 1.5, slowest, "exchange");
     }
 }
 
