@@ -371,6 +371,26 @@ TEST_F(SpsImporterTest, CancelWhileWritingPointsRemovesTheFolder)
     EXPECT_EQ(spsCount(), 0);
 }
 
+TEST_F(SpsImporterTest, CancelWhileWritingPointsStopsTheRelationFile)
+{
+    const QString r = textFile("a.rps", join({ receiver("1"), receiver("2", "6543220.0") }));
+    QList<QByteArray> relations;
+    for (int i = 0; i < 20000; ++i)
+        relations << relation(i + 1);
+    const QString x = textFile("a.xps", join(relations));
+    RecordingRequester requester;
+    requester.onProgress = [this](int percent) {
+        if (percent > 0)
+            importer.setCancelled(true);
+    };
+    EXPECT_FALSE(run({ r }, {}, { x }, &requester));
+    EXPECT_EQ(requester.lines().last(), "2:Cancel. Exit...");
+    EXPECT_FALSE(
+        requester.lines().contains(QStringLiteral("1:Read data from file '%1'...").arg(x)));
+    EXPECT_FALSE(QFileInfo::exists(folder()));
+    EXPECT_EQ(spsCount(), 0);
+}
+
 TEST_F(SpsImporterTest, RunWithoutRequesterBuildsAndRegisters)
 {
     const QString r = textFile("a.rps", join({ receiver("1"), receiver("2", "6543220.0") }));

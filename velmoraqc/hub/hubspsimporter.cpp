@@ -1,5 +1,6 @@
 #include "hubspsimporter.h"
 
+#include "hubdeferredrequester.h"
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "hubpointlevelswriter.h"
@@ -15,8 +16,13 @@
 #include <spsnamespace.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -46,6 +52,19 @@ bool isObjectName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+// Where the relation file is built before it takes its place.
+QString buildingPath(const QString &path)
+{
+    return path + QStringLiteral(".part");
+}
+
+// Puts the file in the place of the target, replacing it.
+bool moveOver(const QString &file, const QString &target)
+{
+    return std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData())
+        == 0;
+}
+
 } // namespace
 
 struct HubSpsImporterPrivate
@@ -60,6 +79,11 @@ struct HubSpsImporterPrivate
     // Whether this run made the object folder: only then may it be removed.
     bool folderCreated = false;
     HubSpsPointMap points;
+    // The relation file is built on a thread of its own while the point files are built; its
+    // reports wait in the log for the relation step.
+    std::unique_ptr<QThread> relationThread;
+    std::unique_ptr<HubDeferredRequester> relationLog;
+    int relationResult = 0;
     bool hasErrors = false;
     int step = 0;
     int stepCount = 0;
@@ -137,9 +161,10 @@ bool HubSpsImporter::execute(ExeSignalRequester *requester)
     d->progress = 0;
 
     if (buildDatabasePath()) {
+        startRelationFile(fileName(HubSpsNameSpace::XKind));
         for (int kind = 0; kind < HubSpsNameSpace::KindCount; ++kind) {
-            const QString fileName = QStringLiteral("%1.%2").arg(d->name, Extensions[kind]);
-            if (buildFile(kind, d->files[kind], fileName, d->formats[kind]) == Cancelled) {
+            if (buildFile(kind, d->files[kind], fileName(kind), d->formats[kind]) == Cancelled) {
+                stopRelationFile();
                 removeCreatedFolder();
                 return false;
             }
@@ -191,7 +216,7 @@ int HubSpsImporter::buildFile(int kind, const QStringList &textFiles, const QStr
     report(ExeMessage::Separator);
     report(ExeMessage::Information, tr("File '%1' building...").arg(fileName));
     const int result = kind == HubSpsNameSpace::XKind
-        ? buildRelationFile(textFiles, fileName, format)
+        ? buildRelationFile(textFiles, fileName)
         : buildPointFile(kind, textFiles, fileName, format);
     if (result == Cancelled)
         return Cancelled;
@@ -216,28 +241,84 @@ int HubSpsImporter::buildPointFile(int kind, const QStringList &textFiles, const
                           lookupWords);
 }
 
-int HubSpsImporter::buildRelationFile(const QStringList &textFiles, const QString &fileName,
-                                      const AsciiColumnFormat &format)
+QString HubSpsImporter::fileName(int kind) const
 {
-    GeoRelationFile file;
-    file.setFileName(QDir(d->objectFolder).absoluteFilePath(fileName));
-    const bool opened = file.open();
+    return QStringLiteral("%1.%2").arg(d->name, Extensions[kind]);
+}
+
+void HubSpsImporter::startRelationFile(const QString &fileName)
+{
+    const QString path = QDir(d->objectFolder).absoluteFilePath(fileName);
+    const QStringList textFiles = d->files[HubSpsNameSpace::XKind];
+    const AsciiColumnFormat format = d->formats[HubSpsNameSpace::XKind];
+    d->relationLog.reset(new HubDeferredRequester);
+    d->relationThread.reset(QThread::create([this, path, textFiles, format] {
+        d->relationResult = writeRelationFile(buildingPath(path), path, textFiles, format);
+        d->relationLog->close();
+    }));
+    d->relationThread->start();
+}
+
+void HubSpsImporter::stopRelationFile()
+{
+    if (!d->relationThread)
+        return;
+    d->relationLog->abandon();
+    d->relationThread->wait();
+    d->relationThread.reset();
+}
+
+int HubSpsImporter::buildRelationFile(const QStringList &textFiles, const QString &fileName)
+{
+    const QString path = QDir(d->objectFolder).absoluteFilePath(fileName);
+    // The file built aside takes the place of this one: the step fails as it would have if the
+    // file had been built here.
+    GeoRelationFile target(path);
+    const bool opened = target.open();
+    target.close();
     if (!opened) {
-        report(ExeMessage::Warning, tr("Cannot open file '%1'. Skip...").arg(file.fileName()));
-        d->hasErrors = true;
-    } else {
-        file.setFormat(fileFormat(format));
-        file.beginTransaction();
+        stopRelationFile();
+        QFile::remove(buildingPath(path));
+        cannotOpen(path);
+        for (int i = 0; i < textFiles.size(); ++i)
+            stepDone();
+        return Failed;
     }
+    if (!d->relationLog->replay(d->requester, [this] { return isCancelled(); })) {
+        stopRelationFile();
+        report(ExeMessage::Warning, tr("Cancel. Exit..."));
+        return Cancelled;
+    }
+    d->relationThread->wait();
+    d->relationThread.reset();
+    if (d->relationResult == Done && !moveOver(buildingPath(path), path)) {
+        cannotOpen(path);
+        return Failed;
+    }
+    return d->relationResult;
+}
+
+int HubSpsImporter::writeRelationFile(const QString &path, const QString &shownPath,
+                                      const QStringList &textFiles, const AsciiColumnFormat &format)
+{
+    HubDeferredRequester *log = d->relationLog.get();
+    const auto stepDone = [this](ExeSignalRequester *) { this->stepDone(); };
+    GeoRelationFile file(path);
+    if (!file.open()) {
+        log->post([this, shownPath](ExeSignalRequester *) { cannotOpen(shownPath); });
+        for (int i = 0; i < textFiles.size(); ++i)
+            log->post(stepDone);
+        return Failed;
+    }
+    file.setFormat(fileFormat(format));
+    file.beginTransaction();
     for (const QString &textFile : textFiles) {
-        if (opened && readRelationFile(&file, textFile, format) == Cancelled) {
+        if (readRelationFile(&file, textFile, format, log) == Cancelled) {
             file.close();
             return Cancelled;
         }
-        stepDone();
+        log->post(stepDone);
     }
-    if (!opened)
-        return Failed;
     file.endTransaction();
     file.values({ SpsNameSpace::toString(SpsNameSpace::SourceLine),
                   SpsNameSpace::toString(SpsNameSpace::PointNumber) },
@@ -290,9 +371,8 @@ int HubSpsImporter::writePointFile(const QString &path, const GeoFormat &format,
         d->requester->setIntermediateProgress(0);
     GeoPointFile file(path);
     if (!file.open()) {
-        report(ExeMessage::Warning, tr("Cannot open file '%1'. Skip...").arg(path));
+        cannotOpen(path);
         d->points.clear();
-        d->hasErrors = true;
         return Failed;
     }
     file.setFormat(format);
@@ -321,15 +401,18 @@ int HubSpsImporter::writePointFile(const QString &path, const GeoFormat &format,
 }
 
 int HubSpsImporter::readRelationFile(GeoRelationFile *file, const QString &fileName,
-                                     const AsciiColumnFormat &format)
+                                     const AsciiColumnFormat &format, HubDeferredRequester *log)
 {
     HubSpsTextReader reader(format);
-    reader.setRequester(d->requester);
-    reader.setCancelCheck([this] { return isCancelled(); });
+    reader.setRequester(log);
+    reader.setCancelCheck([this, log] {
+        log->cancelPoint();
+        return isCancelled() || log->isAbandoned();
+    });
     const int result = reader.read(
         fileName, [file](const QVector<QVariant> &values) { file->addRelation(values); });
     if (result == HubSpsTextReader::NotOpened)
-        d->hasErrors = true;
+        log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
     return result;
 }
 
@@ -349,6 +432,12 @@ bool HubSpsImporter::refuse(const QString &message)
     report(ExeMessage::Error, message);
     d->hasErrors = true;
     return false;
+}
+
+void HubSpsImporter::cannotOpen(const QString &path)
+{
+    report(ExeMessage::Warning, tr("Cannot open file '%1'. Skip...").arg(path));
+    d->hasErrors = true;
 }
 
 QString HubSpsImporter::registrationError() const

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class GeoRelationFile;
+class HubDeferredRequester;
 class HubObject;
 struct HubSpsImporterPrivate;
 
@@ -44,18 +45,26 @@ private:
     enum StepResult { Done = 0, Failed = 1, Cancelled = 2 };
 
     bool buildDatabasePath();
+    QString fileName(int kind) const;
     int buildFile(int kind, const QStringList &textFiles, const QString &fileName,
                   const AsciiColumnFormat &format);
     int buildPointFile(int kind, const QStringList &textFiles, const QString &fileName,
                        const AsciiColumnFormat &format);
-    int buildRelationFile(const QStringList &textFiles, const QString &fileName,
-                          const AsciiColumnFormat &format);
+    // The relation step: passes on what the relation thread reports and puts its file in place.
+    int buildRelationFile(const QStringList &textFiles, const QString &fileName);
+    void startRelationFile(const QString &fileName);
+    // Stops the relation thread, if any, and waits for it.
+    void stopRelationFile();
+    // On the relation thread: builds the file at PATH, reporting into the relation log as the
+    // relation step would report for SHOWNPATH.
+    int writeRelationFile(const QString &path, const QString &shownPath,
+                          const QStringList &textFiles, const AsciiColumnFormat &format);
     bool registerSps();
 
     int readPointFile(const QString &fileName, const AsciiColumnFormat &format);
     int writePointFile(const QString &path, const GeoFormat &format, const QStringList &words);
     int readRelationFile(GeoRelationFile *file, const QString &fileName,
-                         const AsciiColumnFormat &format);
+                         const AsciiColumnFormat &format, HubDeferredRequester *log);
 
     // Whether an SPS object of the name lies under the parent.
     bool spsExists() const;
@@ -63,6 +72,8 @@ private:
     void removeCreatedFolder();
     // Reports the error, flags it and answers false.
     bool refuse(const QString &message);
+    // Reports a geo file that cannot be opened and flags the error.
+    void cannotOpen(const QString &path);
     QString registrationError() const;
     void stepDone();
     void report(ExeMessage::Type type, const QString &text = QString());
