@@ -85,6 +85,24 @@ TEST(HubDeferredRequester, AFullLogHoldsTheRecorderUntilTheReplayMakesRoom)
     EXPECT_EQ(target.texts(), numbers(100));
 }
 
+TEST(HubDeferredRequester, BatchesKeepTheOrderAndTheCloseHandsOverTheRest)
+{
+    HubDeferredRequester log(16, 8);
+    auto recorder = start([&] {
+        for (int i = 0; i < 100; ++i) {
+            log.cancelPoint();
+            log.setMessage(message(i));
+        }
+        log.close();
+    });
+    RecordingRequester target;
+    int asked = 0;
+    EXPECT_TRUE(log.replay(&target, [&] { return ++asked < 0; }));
+    recorder->wait();
+    EXPECT_EQ(target.texts(), numbers(100));
+    EXPECT_EQ(asked, 100);
+}
+
 TEST(HubDeferredRequester, AbandoningFreesAWaitingRecorder)
 {
     HubDeferredRequester log(1);

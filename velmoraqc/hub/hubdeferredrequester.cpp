@@ -2,8 +2,11 @@
 
 #include <QMutexLocker>
 
-HubDeferredRequester::HubDeferredRequester(int capacity)
+#include <iterator>
+
+HubDeferredRequester::HubDeferredRequester(int capacity, int batch)
     : m_capacity(size_t(qMax(1, capacity)))
+    , m_batch(size_t(qMax(1, batch)))
 { }
 
 HubDeferredRequester::~HubDeferredRequester() = default;
@@ -72,17 +75,26 @@ void HubDeferredRequester::cancelPoint()
 void HubDeferredRequester::record(Event event)
 {
     m_atCancelPoint = false;
+    m_pending.push_back(std::move(event));
+    if (m_pending.size() >= m_batch)
+        flush();
+}
+
+void HubDeferredRequester::flush()
+{
     QMutexLocker locker(&m_mutex);
     while (m_events.size() >= m_capacity && !m_abandoned)
         m_changed.wait(&m_mutex);
-    if (m_abandoned)
-        return;
-    m_events.push_back(std::move(event));
-    m_changed.wakeAll();
+    if (!m_abandoned) {
+        std::move(m_pending.begin(), m_pending.end(), std::back_inserter(m_events));
+        m_changed.wakeAll();
+    }
+    m_pending.clear();
 }
 
 void HubDeferredRequester::close()
 {
+    flush();
     QMutexLocker locker(&m_mutex);
     m_closed = true;
     m_changed.wakeAll();

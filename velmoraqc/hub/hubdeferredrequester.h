@@ -16,13 +16,15 @@
 // at which the part looked at the cancel flag are kept too: passing the reports on looks at the
 // flag again there, so a cancel stops the reports where the part itself would have stopped.
 // One thread records, one replays; a full log makes the recording thread wait for room.
+// Events are handed over a batch at a time, and at the close, which spares a recorder of many
+// small events a lock for each.
 class HubDeferredRequester : public ExeSignalRequester
 {
 public:
     // What the replaying thread runs; the target is the requester passed on to (maybe null).
     using Event = std::function<void(ExeSignalRequester *target)>;
 
-    explicit HubDeferredRequester(int capacity = 4096);
+    explicit HubDeferredRequester(int capacity = 4096, int batch = 1);
     ~HubDeferredRequester() override;
 
     void setProgress(int percent) override;
@@ -50,14 +52,19 @@ public:
 
 private:
     void record(Event event);
+    // Hands the recorded events over, waiting for room first.
+    void flush();
 
     const size_t m_capacity;
+    const size_t m_batch;
     QMutex m_mutex;
     QWaitCondition m_changed;
     std::deque<Event> m_events; // a null event is a cancel point
     bool m_closed = false;
     std::atomic<bool> m_abandoned { false };
-    // Recording thread only: whether the last event recorded was a cancel point.
+    // Recording thread only: the events not handed over yet, and whether the last event recorded
+    // was a cancel point.
+    std::deque<Event> m_pending;
     bool m_atCancelPoint = false;
 };
 
