@@ -71,6 +71,18 @@ TEST(HubDeferredRequester, ACancelStopsTheReplayAtItsCancelPoint)
     EXPECT_EQ(target.texts(), QStringList({ "0", "1" }));
 }
 
+TEST(HubDeferredRequester, AnEventCanStopTheReplayAfterItself)
+{
+    HubDeferredRequester log;
+    log.setMessage(message(0));
+    log.post([&](ExeSignalRequester *) { log.stop(); });
+    log.setMessage(message(1));
+    log.close();
+    RecordingRequester target;
+    EXPECT_FALSE(log.replay(&target, [] { return false; }));
+    EXPECT_EQ(target.texts(), QStringList("0"));
+}
+
 TEST(HubDeferredRequester, AFullLogHoldsTheRecorderUntilTheReplayMakesRoom)
 {
     HubDeferredRequester log(2);

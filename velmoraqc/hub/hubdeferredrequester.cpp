@@ -113,6 +113,11 @@ bool HubDeferredRequester::isAbandoned() const
     return m_abandoned;
 }
 
+void HubDeferredRequester::stop()
+{
+    m_stopped = true;
+}
+
 bool HubDeferredRequester::replay(ExeSignalRequester *target,
                                   const std::function<bool()> &isCancelled)
 {
@@ -133,6 +138,8 @@ bool HubDeferredRequester::replay(ExeSignalRequester *target,
                     return false;
             } else {
                 event(target);
+                if (m_stopped)
+                    return false;
             }
         }
     }

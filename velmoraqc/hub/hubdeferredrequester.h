@@ -49,6 +49,8 @@ public:
     // Runs the events in order as they come, until the log is closed. At a cancel point where
     // isCancelled answers true it stops and answers false, leaving the rest unrun.
     bool replay(ExeSignalRequester *target, const std::function<bool()> &isCancelled);
+    // Called by an event being replayed: the replay stops after it and answers false.
+    void stop();
 
 private:
     void record(Event event);
@@ -61,6 +63,8 @@ private:
     QWaitCondition m_changed;
     std::deque<Event> m_events; // a null event is a cancel point
     bool m_closed = false;
+    // Replaying thread only.
+    bool m_stopped = false;
     std::atomic<bool> m_abandoned { false };
     // Recording thread only: the events not handed over yet, and whether the last event recorded
     // was a cancel point.
