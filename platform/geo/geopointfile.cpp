@@ -162,12 +162,12 @@ bool GeoPointFile::finishWrite()
 bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
                              double minimumFactor, double maximumFactor)
 {
-    return addEncodedPoints(points, binData(points), rect, minimumFactor, maximumFactor);
+    return addEncodedPoints(points, binData(points, format()), rect, minimumFactor, maximumFactor);
 }
 
-QByteArray GeoPointFile::binData(const QList<GeoPoint> &points) const
+QByteArray GeoPointFile::binData(const QList<GeoPoint> &points, const GeoFormat &format)
 {
-    return GeoBinData::encodeUtf8(points, format());
+    return GeoBinData::encodeUtf8(points, format);
 }
 
 bool GeoPointFile::addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,

@@ -34,9 +34,9 @@ public:
     // "Point", so that it holds each point once.
     bool addPoints(const QList<GeoPoint> &points, const QRectF &rect, double minimumFactor,
                    double maximumFactor);
-    // The "BinData" text addPoints stores for the points under the current format. Needs no
-    // connection, so a thread may make the text of the rows another thread writes.
-    QByteArray binData(const QList<GeoPoint> &points) const;
+    // The "BinData" text addPoints stores for the points under the file's format. Needs no
+    // file, so a thread may make the text of the rows another thread writes.
+    static QByteArray binData(const QList<GeoPoint> &points, const GeoFormat &format);
     // addPoints with the text binData() made for the points.
     bool addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,
                           const QRectF &rect, double minimumFactor, double maximumFactor);

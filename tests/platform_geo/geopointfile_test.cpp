@@ -295,12 +295,13 @@ TEST_F(GeoPointFileTest, TextMadeAheadStoresWhatAddPointsStores)
         ASSERT_TRUE(f->setFormat(format));
     }
     ASSERT_TRUE(file.addPoints(points, cell, 0, Diagonal));
-    ASSERT_TRUE(ahead.addEncodedPoints(points, ahead.binData(points), cell, 0, Diagonal));
+    ASSERT_TRUE(
+        ahead.addEncodedPoints(points, GeoPointFile::binData(points, format), cell, 0, Diagonal));
     for (GeoPointFile *f : { &file, &ahead }) {
         QSqlQuery query(*f->database());
         ASSERT_TRUE(query.exec("SELECT BinData, MinX, MaxY, MinFactor, MaxFactor FROM Bin"));
         ASSERT_TRUE(query.next());
-        EXPECT_EQ(query.value(0).toByteArray(), file.binData(points));
+        EXPECT_EQ(query.value(0).toByteArray(), GeoPointFile::binData(points, format));
         EXPECT_EQ(query.value(1).toDouble(), 0);
         EXPECT_EQ(query.value(2).toDouble(), 50);
         EXPECT_EQ(query.value(4).toDouble(), Diagonal);

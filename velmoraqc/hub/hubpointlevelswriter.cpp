@@ -169,6 +169,7 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> 
     const auto thinned = std::count_if(cells.begin(), cells.end(),
                                        [](const Cell &cell) { return cell.points.size() >= 2; });
     const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
+    const GeoFormat format = file->format();
     qint64 done = 0;
     int reported = -1;
     for (const Band &band : bands(dense)) {
@@ -191,7 +192,7 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> 
                     rows->post([this, percent](ExeSignalRequester *) { m_report(percent); });
                 reported = percent;
             }
-            const QByteArray text = file->binData(rowPoints);
+            const QByteArray text = GeoPointFile::binData(rowPoints, format);
             const QRectF rect = rowRect(bounds, *ordered[first], band.packed);
             rows->post([=](ExeSignalRequester *) {
                 file->addEncodedPoints(rowPoints, text, rect, band.low, band.high);
