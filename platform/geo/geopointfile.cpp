@@ -162,15 +162,25 @@ bool GeoPointFile::finishWrite()
 bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
                              double minimumFactor, double maximumFactor)
 {
+    return addEncodedPoints(points, binData(points, format()), rect, minimumFactor, maximumFactor);
+}
+
+QByteArray GeoPointFile::binData(const QList<GeoPoint> &points, const GeoFormat &format)
+{
+    return GeoBinData::encodeUtf8(points, format);
+}
+
+bool GeoPointFile::addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,
+                                    const QRectF &rect, double minimumFactor, double maximumFactor)
+{
     if (std::isnan(minimumFactor) || std::isnan(maximumFactor))
         return fail(QStringLiteral("The factor band is not a number"));
-    const GeoFormat words = format();
     const QRectF cell = rect.normalized();
     if (!beginTransaction())
         return false;
-    bool ok = writeBin(GeoBinData::encodeUtf8(points, words), cell, minimumFactor, maximumFactor);
+    bool ok = writeBin(binData, cell, minimumFactor, maximumFactor);
     if (ok && minimumFactor <= 0.0 && !points.isEmpty())
-        ok = suspendPointTriggers() && insertPoints(points, words.size());
+        ok = suspendPointTriggers() && insertPoints(points, format().size());
     return endTransaction() && ok;
 }
 

@@ -34,6 +34,12 @@ public:
     // "Point", so that it holds each point once.
     bool addPoints(const QList<GeoPoint> &points, const QRectF &rect, double minimumFactor,
                    double maximumFactor);
+    // The "BinData" text addPoints stores for the points under the file's format. Needs no
+    // file, so a thread may make the text of the rows another thread writes.
+    static QByteArray binData(const QList<GeoPoint> &points, const GeoFormat &format);
+    // addPoints with the text binData() made for the points.
+    bool addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,
+                          const QRectF &rect, double minimumFactor, double maximumFactor);
 
     // Every point once, in insertion order: the rows of "Point", or, when BinData was rewritten
     // in place since (record offsets rescaled), the bands starting at 0.

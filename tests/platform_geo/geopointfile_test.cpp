@@ -282,6 +282,34 @@ TEST_F(GeoPointFileTest, PointsComeBackUnmovedAndUnrounded)
     EXPECT_EQ(file.points().first(), stored);
 }
 
+TEST_F(GeoPointFileTest, TextMadeAheadStoresWhatAddPointsStores)
+{
+    const GeoFormat format { GeoWord("Code", "Code", TextCoding),
+                             GeoWord("Line", "Line", DoubleCoding) };
+    const QList<GeoPoint> points { GeoTest::point(10.5, 20.25, { QStringLiteral("a;b"), 1001.5 }),
+                                   GeoTest::point(11, 21, { QStringLiteral("c"), -3.0 }) };
+    const QRectF cell(0, 0, 50, 50);
+    GeoPointFile ahead(path("ahead.ptd"));
+    for (GeoPointFile *f : { &file, &ahead }) {
+        ASSERT_TRUE(f->open());
+        ASSERT_TRUE(f->setFormat(format));
+    }
+    ASSERT_TRUE(file.addPoints(points, cell, 0, Diagonal));
+    ASSERT_TRUE(
+        ahead.addEncodedPoints(points, GeoPointFile::binData(points, format), cell, 0, Diagonal));
+    for (GeoPointFile *f : { &file, &ahead }) {
+        QSqlQuery query(*f->database());
+        ASSERT_TRUE(query.exec("SELECT BinData, MinX, MaxY, MinFactor, MaxFactor FROM Bin"));
+        ASSERT_TRUE(query.next());
+        EXPECT_EQ(query.value(0).toByteArray(), GeoPointFile::binData(points, format));
+        EXPECT_EQ(query.value(1).toDouble(), 0);
+        EXPECT_EQ(query.value(2).toDouble(), 50);
+        EXPECT_EQ(query.value(4).toDouble(), Diagonal);
+        EXPECT_FALSE(query.next());
+        EXPECT_EQ(f->points(), points);
+    }
+}
+
 TEST_F(GeoPointFileTest, LevelOfDetailPointsComeInInsertionOrderForAnyRectangle)
 {
     ASSERT_TRUE(file.open());

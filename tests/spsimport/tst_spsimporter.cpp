@@ -307,6 +307,27 @@ TEST_F(SpsImporterTest, UnopenableRelationFileReadsNoXFile)
     EXPECT_EQ(requester.lines().last(), finalMessage(true));
 }
 
+TEST_F(SpsImporterTest, PointFileThatCannotBeMadeFailsAfterItsTextFiles)
+{
+    const QString r = textFile("a.rps", join({ receiver("1"), receiver("2", "6543220.0") }));
+    RecordingRequester requester;
+    requester.onMessage = [&](const ExeMessage &message) {
+        if (message.message() == QStringLiteral("Read data from file '%1'...").arg(r))
+            blockWithFolder(file("r"));
+    };
+    EXPECT_TRUE(run({ r }, {}, {}, &requester));
+    const QStringList lines = requester.lines();
+    const int read = lines.indexOf(QStringLiteral("1:Read data from file '%1'...").arg(r));
+    ASSERT_GE(read, 0);
+    EXPECT_EQ(lines.mid(read + 1, 3),
+              QStringList({ QStringLiteral("2:Cannot open file '%1'. Skip...").arg(file("r")), "-",
+                            "1:File 'Line1.s' building..." }));
+    EXPECT_EQ(requester.progress, QList<int>({ 0, 25, 50, 74, 99, 100 }));
+    EXPECT_EQ(lines.last(), finalMessage(true));
+    EXPECT_NE(importer.createdObject(), nullptr);
+    EXPECT_EQ(files(folder()), QStringList({ "Line1.s", "Line1.x" }));
+}
+
 TEST_F(SpsImporterTest, UnopenableTextFileStillRegisters)
 {
     RecordingRequester requester;
@@ -367,6 +388,26 @@ TEST_F(SpsImporterTest, CancelWhileWritingPointsRemovesTheFolder)
     EXPECT_EQ(requester.lines().mid(requester.lines().size() - 2),
               QStringList(
                   { QStringLiteral("1:Read data from file '%1'...").arg(r), "2:Cancel. Exit..." }));
+    EXPECT_FALSE(QFileInfo::exists(folder()));
+    EXPECT_EQ(spsCount(), 0);
+}
+
+TEST_F(SpsImporterTest, CancelWhileWritingPointsStopsTheRelationFile)
+{
+    const QString r = textFile("a.rps", join({ receiver("1"), receiver("2", "6543220.0") }));
+    QList<QByteArray> relations;
+    for (int i = 0; i < 20000; ++i)
+        relations << relation(i + 1);
+    const QString x = textFile("a.xps", join(relations));
+    RecordingRequester requester;
+    requester.onProgress = [this](int percent) {
+        if (percent > 0)
+            importer.setCancelled(true);
+    };
+    EXPECT_FALSE(run({ r }, {}, { x }, &requester));
+    EXPECT_EQ(requester.lines().last(), "2:Cancel. Exit...");
+    EXPECT_FALSE(
+        requester.lines().contains(QStringLiteral("1:Read data from file '%1'...").arg(x)));
     EXPECT_FALSE(QFileInfo::exists(folder()));
     EXPECT_EQ(spsCount(), 0);
 }

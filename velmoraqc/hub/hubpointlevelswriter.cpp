@@ -1,12 +1,16 @@
 #include "hubpointlevelswriter.h"
 
+#include "hubdeferredrequester.h"
 #include "hubsegyfunctions.h"
 
 #include <geopointfile.h>
 
 #include <QtMath>
 
+#include <QThread>
+
 #include <algorithm>
+#include <memory>
 
 HubPointLevelsWriter::HubPointLevelsWriter(double cellSize)
     : m_cellSize(cellSize)
@@ -137,18 +141,42 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
         return Cancelled;
     const std::vector<Cell> cells = gather(points, entries);
     entries = {};
+
+    file->beginTransaction();
+    // The rows are made on a thread of their own and written here, in the order they are made,
+    // with the cancel flag asked and the progress reported as when both happened here.
+    HubDeferredRequester rows(RowsAhead, RowBatch);
+    std::unique_ptr<QThread> maker(QThread::create([&] {
+        makeRows(file, cells, bounds, &rows);
+        rows.close();
+    }));
+    maker->start();
+    const bool written = rows.replay(nullptr, [this] { return cancelled(); });
+    if (!written)
+        rows.abandon();
+    maker->wait();
+    if (!written)
+        return Cancelled;
+    file->endTransaction();
+    return Written;
+}
+
+void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> &cells,
+                                    const QRectF &bounds, HubDeferredRequester *rows) const
+{
     const bool dense = isDense(bounds, int(cells.size()));
     // A dense file thins every cell of several points into four bands; any other cell has one.
     const auto thinned = std::count_if(cells.begin(), cells.end(),
                                        [](const Cell &cell) { return cell.points.size() >= 2; });
     const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
-
-    file->beginTransaction();
+    const GeoFormat format = file->format();
     qint64 done = 0;
     int reported = -1;
     for (const Band &band : bands(dense)) {
         const std::vector<const Cell *> ordered = cellsOf(cells, band, dense);
         for (size_t first = 0; first < ordered.size();) {
+            if (rows->isAbandoned())
+                return;
             // One row: a single cell, or the run of cells of one block.
             size_t end = first + 1;
             while (band.packed && end < ordered.size()
@@ -156,20 +184,20 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
                 ++end;
             QList<GeoPoint> rowPoints;
             for (size_t i = first; i < end; ++i) {
-                if (cancelled())
-                    return Cancelled;
+                rows->cancelPoint();
                 QList<GeoPoint> cellPoints = ordered[i]->points;
                 rowPoints += band.samples > 0 ? sampleList(cellPoints, band.samples) : cellPoints;
                 const int percent = qRound(99.0 * ++done / entriesToWrite);
                 if (percent != reported && m_report)
-                    m_report(percent);
+                    rows->post([this, percent](ExeSignalRequester *) { m_report(percent); });
                 reported = percent;
             }
-            file->addPoints(rowPoints, rowRect(bounds, *ordered[first], band.packed), band.low,
-                            band.high);
+            const QByteArray text = GeoPointFile::binData(rowPoints, format);
+            const QRectF rect = rowRect(bounds, *ordered[first], band.packed);
+            rows->post([=](ExeSignalRequester *) {
+                file->addEncodedPoints(rowPoints, text, rect, band.low, band.high);
+            });
             first = end;
         }
     }
-    file->endTransaction();
-    return Written;
 }

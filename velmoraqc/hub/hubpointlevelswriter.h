@@ -12,6 +12,7 @@
 #include <vector>
 
 class GeoPointFile;
+class HubDeferredRequester;
 
 // Writes points into an open point file by square cells with level-of-detail bands: in a dense
 // file a cell of several points is stored with 1, 3 and 5 of its points for the coarser factors
@@ -37,7 +38,8 @@ public:
     // column by column and each column from its first row, a block's cells in the same order,
     // so the same points always give the same file.
     // Opens one transaction of the file; a cancelled write leaves that transaction open, for
-    // the caller to close the file and drop it.
+    // the caller to close the file and drop it. The rows' text is made on a second thread while
+    // this one writes; the checks and reports above come from this one.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
 
     // The bounding rectangle of the coordinates; (0, 0, 0, 0) without points.
@@ -75,6 +77,14 @@ private:
                                       bool dense) const;
     static quint64 blockKey(const Cell &cell);
     bool cancelled() const;
+    // On the second thread: makes the rows in writing order and posts their writes, with a
+    // cancel point before each cell and the progress after it.
+    void makeRows(GeoPointFile *file, const std::vector<Cell> &cells, const QRectF &bounds,
+                  HubDeferredRequester *rows) const;
+
+    // Rows made ahead of the writes, and handed over in batches.
+    static constexpr int RowsAhead = 8192;
+    static constexpr int RowBatch = 256;
 
     double m_cellSize;
     std::function<bool()> m_isCancelled;

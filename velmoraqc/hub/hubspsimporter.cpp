@@ -1,5 +1,6 @@
 #include "hubspsimporter.h"
 
+#include "hubdeferredrequester.h"
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "hubpointlevelswriter.h"
@@ -15,8 +16,12 @@
 #include <spsnamespace.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
+
+#include <cstdio>
 
 namespace {
 
@@ -46,7 +51,31 @@ bool isObjectName(const QString &name)
     return pattern.match(name).hasMatch();
 }
 
+// Where a kind's file is built before it takes its place.
+QString buildingPath(const QString &path)
+{
+    return path + QStringLiteral(".part");
+}
+
+// Puts the file in the place of the target, replacing it.
+bool moveOver(const QString &file, const QString &target)
+{
+    return std::rename(QFile::encodeName(file).constData(), QFile::encodeName(target).constData())
+        == 0;
+}
+
 } // namespace
+
+// A kind's file, built beside its place on a thread of its own while the steps before it run.
+// Its reports wait in the log for the kind's step.
+struct HubSpsFileBuild
+{
+    std::unique_ptr<QThread> thread;
+    std::unique_ptr<HubDeferredRequester> log;
+    int result = 0;
+    // Set at the step: the file cannot be made in its place.
+    bool targetFailed = false;
+};
 
 struct HubSpsImporterPrivate
 {
@@ -59,7 +88,7 @@ struct HubSpsImporterPrivate
     QString objectFolder;
     // Whether this run made the object folder: only then may it be removed.
     bool folderCreated = false;
-    HubSpsPointMap points;
+    HubSpsFileBuild builds[HubSpsNameSpace::KindCount];
     bool hasErrors = false;
     int step = 0;
     int stepCount = 0;
@@ -137,9 +166,12 @@ bool HubSpsImporter::execute(ExeSignalRequester *requester)
     d->progress = 0;
 
     if (buildDatabasePath()) {
+        for (int kind = 0; kind < HubSpsNameSpace::KindCount; ++kind)
+            startFile(kind);
         for (int kind = 0; kind < HubSpsNameSpace::KindCount; ++kind) {
-            const QString fileName = QStringLiteral("%1.%2").arg(d->name, Extensions[kind]);
-            if (buildFile(kind, d->files[kind], fileName, d->formats[kind]) == Cancelled) {
+            if (buildFile(kind) == Cancelled) {
+                for (int running = kind; running < HubSpsNameSpace::KindCount; ++running)
+                    stopFile(running);
                 removeCreatedFolder();
                 return false;
             }
@@ -185,14 +217,11 @@ bool HubSpsImporter::buildDatabasePath()
     return true;
 }
 
-int HubSpsImporter::buildFile(int kind, const QStringList &textFiles, const QString &fileName,
-                              const AsciiColumnFormat &format)
+int HubSpsImporter::buildFile(int kind)
 {
     report(ExeMessage::Separator);
-    report(ExeMessage::Information, tr("File '%1' building...").arg(fileName));
-    const int result = kind == HubSpsNameSpace::XKind
-        ? buildRelationFile(textFiles, fileName, format)
-        : buildPointFile(kind, textFiles, fileName, format);
+    report(ExeMessage::Information, tr("File '%1' building...").arg(fileName(kind)));
+    const int result = finishFile(kind);
     if (result == Cancelled)
         return Cancelled;
     if (result == Done)
@@ -201,48 +230,140 @@ int HubSpsImporter::buildFile(int kind, const QStringList &textFiles, const QStr
     return Done;
 }
 
-int HubSpsImporter::buildPointFile(int kind, const QStringList &textFiles, const QString &fileName,
-                                   const AsciiColumnFormat &format)
+QString HubSpsImporter::fileName(int kind) const
 {
-    for (const QString &textFile : textFiles) {
-        if (readPointFile(textFile, format) == Cancelled)
-            return Cancelled;
-        stepDone();
-    }
-    QStringList lookupWords;
-    if (kind == HubSpsNameSpace::RKind)
-        lookupWords << SpsNameSpace::toString(SpsNameSpace::ReceiverLine);
-    return writePointFile(QDir(d->objectFolder).absoluteFilePath(fileName), fileFormat(format),
-                          lookupWords);
+    return QStringLiteral("%1.%2").arg(d->name, Extensions[kind]);
 }
 
-int HubSpsImporter::buildRelationFile(const QStringList &textFiles, const QString &fileName,
-                                      const AsciiColumnFormat &format)
+QString HubSpsImporter::filePath(int kind) const
 {
-    GeoRelationFile file;
-    file.setFileName(QDir(d->objectFolder).absoluteFilePath(fileName));
-    const bool opened = file.open();
-    if (!opened) {
-        report(ExeMessage::Warning, tr("Cannot open file '%1'. Skip...").arg(file.fileName()));
-        d->hasErrors = true;
-    } else {
-        file.setFormat(fileFormat(format));
-        file.beginTransaction();
+    return QDir(d->objectFolder).absoluteFilePath(fileName(kind));
+}
+
+void HubSpsImporter::startFile(int kind)
+{
+    HubSpsFileBuild &build = d->builds[kind];
+    // Room for the reports of files with many lines that do not parse, so that a file rarely
+    // waits for its step.
+    build.log.reset(new HubDeferredRequester(1 << 16));
+    build.thread.reset(QThread::create([this, &build, kind] {
+        build.result = writeFile(kind, build.log.get());
+        build.log->close();
+    }));
+    build.thread->start();
+}
+
+void HubSpsImporter::stopFile(int kind)
+{
+    HubSpsFileBuild &build = d->builds[kind];
+    build.log->abandon();
+    build.thread->wait();
+}
+
+int HubSpsImporter::finishFile(int kind)
+{
+    HubSpsFileBuild &build = d->builds[kind];
+    const bool replayed = build.log->replay(d->requester, [this] { return isCancelled(); });
+    stopFile(kind);
+    const QString path = filePath(kind);
+    if (build.targetFailed) {
+        QFile::remove(buildingPath(path));
+        failOpen(kind);
+        return Failed;
     }
-    for (const QString &textFile : textFiles) {
-        if (opened && readRelationFile(&file, textFile, format) == Cancelled) {
-            file.close();
+    if (!replayed) {
+        report(ExeMessage::Warning, tr("Cancel. Exit..."));
+        return Cancelled;
+    }
+    if (build.result == Done && !moveOver(buildingPath(path), path)) {
+        cannotOpen(path);
+        return Failed;
+    }
+    return build.result;
+}
+
+void HubSpsImporter::checkTarget(int kind)
+{
+    const std::unique_ptr<GeoDatabaseFile> target = geoFile(kind, filePath(kind));
+    if (target->open()) {
+        target->close();
+        return;
+    }
+    d->builds[kind].targetFailed = true;
+    d->builds[kind].log->stop();
+}
+
+void HubSpsImporter::failOpen(int kind)
+{
+    cannotOpen(filePath(kind));
+    // The relation files are not read without their file.
+    if (kind == HubSpsNameSpace::XKind) {
+        for (int i = 0; i < d->files[kind].size(); ++i)
+            stepDone();
+    }
+}
+
+std::unique_ptr<GeoDatabaseFile> HubSpsImporter::geoFile(int kind, const QString &path)
+{
+    if (kind == HubSpsNameSpace::XKind)
+        return std::make_unique<GeoRelationFile>(path);
+    return std::make_unique<GeoPointFile>(path);
+}
+
+int HubSpsImporter::writeFile(int kind, HubDeferredRequester *log)
+{
+    std::unique_ptr<GeoDatabaseFile> file = geoFile(kind, buildingPath(filePath(kind)));
+    if (kind == HubSpsNameSpace::XKind) {
+        return openAside(file.get(), kind, log)
+            ? writeRelationFile(static_cast<GeoRelationFile *>(file.get()), log)
+            : Failed;
+    }
+    HubSpsPointMap points;
+    for (const QString &textFile : d->files[kind]) {
+        if (readPointFile(&points, textFile, d->formats[kind], log) == Cancelled)
+            return Cancelled;
+        log->post([this](ExeSignalRequester *) { stepDone(); });
+    }
+    log->setIntermediateProgress(0);
+    if (!openAside(file.get(), kind, log))
+        return Failed;
+    return writePointFile(static_cast<GeoPointFile *>(file.get()), kind, &points, log);
+}
+
+bool HubSpsImporter::openAside(GeoDatabaseFile *file, int kind, HubDeferredRequester *log)
+{
+    log->post([this, kind](ExeSignalRequester *) { checkTarget(kind); });
+    if (file->open())
+        return true;
+    log->post([this, kind](ExeSignalRequester *) { failOpen(kind); });
+    return false;
+}
+
+std::function<bool()> HubSpsImporter::cancelCheck(HubDeferredRequester *log) const
+{
+    return [this, log] {
+        log->cancelPoint();
+        return isCancelled() || log->isAbandoned();
+    };
+}
+
+int HubSpsImporter::writeRelationFile(GeoRelationFile *file, HubDeferredRequester *log)
+{
+    const AsciiColumnFormat &format = d->formats[HubSpsNameSpace::XKind];
+    file->setFormat(fileFormat(format));
+    file->beginTransaction();
+    for (const QString &textFile : d->files[HubSpsNameSpace::XKind]) {
+        if (readRelationFile(file, textFile, format, log) == Cancelled) {
+            file->close();
             return Cancelled;
         }
-        stepDone();
+        log->post([this](ExeSignalRequester *) { stepDone(); });
     }
-    if (!opened)
-        return Failed;
-    file.endTransaction();
-    file.values({ SpsNameSpace::toString(SpsNameSpace::SourceLine),
-                  SpsNameSpace::toString(SpsNameSpace::PointNumber) },
-                QVector<QVariant>(2), {});
-    file.close();
+    file->endTransaction();
+    file->values({ SpsNameSpace::toString(SpsNameSpace::SourceLine),
+                   SpsNameSpace::toString(SpsNameSpace::PointNumber) },
+                 QVector<QVariant>(2), {});
+    file->close();
     return Done;
 }
 
@@ -265,71 +386,63 @@ bool HubSpsImporter::registerSps()
     return true;
 }
 
-int HubSpsImporter::readPointFile(const QString &fileName, const AsciiColumnFormat &format)
+int HubSpsImporter::readPointFile(HubSpsPointMap *points, const QString &fileName,
+                                  const AsciiColumnFormat &format, HubDeferredRequester *log)
 {
     HubSpsTextReader reader(format);
-    reader.setRequester(d->requester);
-    reader.setCancelCheck([this] { return isCancelled(); });
+    reader.setRequester(log);
+    reader.setCancelCheck(cancelCheck(log));
     const int x = reader.column(SpsNameSpace::Easting);
     const int y = reader.column(SpsNameSpace::Northing);
     const int result = reader.read(fileName, [&](const QVector<QVariant> &values) {
         GeoPoint point(
             QPointF(x < 0 ? 0.0 : values.at(x).toDouble(), y < 0 ? 0.0 : values.at(y).toDouble()));
         point.setWordValues(values);
-        d->points.add(point);
+        points->add(point);
     });
     if (result == HubSpsTextReader::NotOpened)
-        d->hasErrors = true;
+        log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
     return result;
 }
 
-int HubSpsImporter::writePointFile(const QString &path, const GeoFormat &format,
-                                   const QStringList &words)
+int HubSpsImporter::writePointFile(GeoPointFile *file, int kind, HubSpsPointMap *points,
+                                   HubDeferredRequester *log)
 {
-    if (d->requester)
-        d->requester->setIntermediateProgress(0);
-    GeoPointFile file(path);
-    if (!file.open()) {
-        report(ExeMessage::Warning, tr("Cannot open file '%1'. Skip...").arg(path));
-        d->points.clear();
-        d->hasErrors = true;
-        return Failed;
-    }
-    file.setFormat(format);
-
-    const int shared = d->points.sharedCount();
+    file->setFormat(fileFormat(d->formats[kind]));
+    const int shared = points->sharedCount();
     if (shared > 0)
-        report(ExeMessage::Warning,
-               tr("%1 points of file '%2' share their coordinates with other points.")
-                   .arg(shared)
-                   .arg(QFileInfo(path).fileName()));
+        log->setMessage(
+            ExeMessage(ExeMessage::Warning,
+                       tr("%1 points of file '%2' share their coordinates with other points.")
+                           .arg(shared)
+                           .arg(fileName(kind))));
 
     HubPointLevelsWriter writer(CellSize);
-    writer.setCancelCheck([this] { return isCancelled(); });
-    if (d->requester)
-        writer.setProgressReporter(
-            [this](int percent) { d->requester->setIntermediateProgress(percent); });
-    if (writer.write(&file, d->points.takePoints()) == HubPointLevelsWriter::Cancelled) {
-        report(ExeMessage::Warning, tr("Cancel. Exit..."));
-        file.close();
+    writer.setCancelCheck(cancelCheck(log));
+    writer.setProgressReporter([log](int percent) { log->setIntermediateProgress(percent); });
+    if (writer.write(file, points->takePoints()) == HubPointLevelsWriter::Cancelled) {
+        file->close();
         return Cancelled;
     }
-    if (!words.isEmpty())
-        file.values(words, QVector<QVariant>(words.size()), {});
-    file.close();
+    // The receivers are looked up by line.
+    if (kind == HubSpsNameSpace::RKind) {
+        const QStringList words { SpsNameSpace::toString(SpsNameSpace::ReceiverLine) };
+        file->values(words, QVector<QVariant>(words.size()), {});
+    }
+    file->close();
     return Done;
 }
 
 int HubSpsImporter::readRelationFile(GeoRelationFile *file, const QString &fileName,
-                                     const AsciiColumnFormat &format)
+                                     const AsciiColumnFormat &format, HubDeferredRequester *log)
 {
     HubSpsTextReader reader(format);
-    reader.setRequester(d->requester);
-    reader.setCancelCheck([this] { return isCancelled(); });
+    reader.setRequester(log);
+    reader.setCancelCheck(cancelCheck(log));
     const int result = reader.read(
         fileName, [file](const QVector<QVariant> &values) { file->addRelation(values); });
     if (result == HubSpsTextReader::NotOpened)
-        d->hasErrors = true;
+        log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
     return result;
 }
 
@@ -349,6 +462,12 @@ bool HubSpsImporter::refuse(const QString &message)
     report(ExeMessage::Error, message);
     d->hasErrors = true;
     return false;
+}
+
+void HubSpsImporter::cannotOpen(const QString &path)
+{
+    report(ExeMessage::Warning, tr("Cannot open file '%1'. Skip...").arg(path));
+    d->hasErrors = true;
 }
 
 QString HubSpsImporter::registrationError() const

@@ -4,14 +4,20 @@
 #include <asciicolumnformat.h>
 #include <exeabstractexecutor.h>
 #include <exemessage.h>
-#include <geoformat.h>
 #include <russiannamespace.h>
 
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
+
+class GeoDatabaseFile;
+class GeoPointFile;
 class GeoRelationFile;
+class HubDeferredRequester;
 class HubObject;
+class HubSpsPointMap;
 struct HubSpsImporterPrivate;
 
 // Turns SPS receiver, source and relation text files into one SPS object: its folder, the "r"
@@ -44,18 +50,33 @@ private:
     enum StepResult { Done = 0, Failed = 1, Cancelled = 2 };
 
     bool buildDatabasePath();
-    int buildFile(int kind, const QStringList &textFiles, const QString &fileName,
-                  const AsciiColumnFormat &format);
-    int buildPointFile(int kind, const QStringList &textFiles, const QString &fileName,
-                       const AsciiColumnFormat &format);
-    int buildRelationFile(const QStringList &textFiles, const QString &fileName,
-                          const AsciiColumnFormat &format);
+    QString fileName(int kind) const;
+    QString filePath(int kind) const;
+
+    // Each kind's file is built beside its place on a thread of its own, all at once; its step
+    // passes on what the thread reported, in order, and puts the file in its place.
+    int buildFile(int kind);
+    void startFile(int kind);
+    // Stops the kind's thread and waits for it.
+    void stopFile(int kind);
+    int finishFile(int kind);
+    // At the point where the file would have been opened in its place: whether it can be.
+    void checkTarget(int kind);
+    void failOpen(int kind);
     bool registerSps();
 
-    int readPointFile(const QString &fileName, const AsciiColumnFormat &format);
-    int writePointFile(const QString &path, const GeoFormat &format, const QStringList &words);
+    // On the kind's thread, reporting into its log as the step would have reported.
+    int writeFile(int kind, HubDeferredRequester *log);
+    bool openAside(GeoDatabaseFile *file, int kind, HubDeferredRequester *log);
+    std::function<bool()> cancelCheck(HubDeferredRequester *log) const;
+    int readPointFile(HubSpsPointMap *points, const QString &fileName,
+                      const AsciiColumnFormat &format, HubDeferredRequester *log);
+    int writePointFile(GeoPointFile *file, int kind, HubSpsPointMap *points,
+                       HubDeferredRequester *log);
+    int writeRelationFile(GeoRelationFile *file, HubDeferredRequester *log);
     int readRelationFile(GeoRelationFile *file, const QString &fileName,
-                         const AsciiColumnFormat &format);
+                         const AsciiColumnFormat &format, HubDeferredRequester *log);
+    static std::unique_ptr<GeoDatabaseFile> geoFile(int kind, const QString &path);
 
     // Whether an SPS object of the name lies under the parent.
     bool spsExists() const;
@@ -63,6 +84,8 @@ private:
     void removeCreatedFolder();
     // Reports the error, flags it and answers false.
     bool refuse(const QString &message);
+    // Reports a geo file that cannot be opened and flags the error.
+    void cannotOpen(const QString &path);
     QString registrationError() const;
     void stepDone();
     void report(ExeMessage::Type type, const QString &text = QString());

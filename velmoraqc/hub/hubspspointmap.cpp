@@ -2,15 +2,12 @@
 
 #include <pointorder.h>
 
-bool HubSpsPointMap::Less::operator()(const QPointF &a, const QPointF &b) const
-{
-    return a < b;
-}
+#include <algorithm>
 
 void HubSpsPointMap::add(const GeoPoint &point)
 {
-    // A multimap inserts behind the equal keys it already holds.
-    m_points.emplace(point.coordinate(), point);
+    m_points.push_back(point);
+    m_sorted = false;
 }
 
 int HubSpsPointMap::count() const
@@ -23,14 +20,30 @@ bool HubSpsPointMap::isEmpty() const
     return m_points.empty();
 }
 
-int HubSpsPointMap::sharedCount() const
+void HubSpsPointMap::sort()
 {
+    if (m_sorted)
+        return;
+    // Stable, so that points at one coordinate keep the order they were added in.
+    std::stable_sort(m_points.begin(), m_points.end(), [](const GeoPoint &a, const GeoPoint &b) {
+        return a.coordinate() < b.coordinate();
+    });
+    m_sorted = true;
+}
+
+int HubSpsPointMap::sharedCount()
+{
+    sort();
+    const auto same = [](const GeoPoint &a, const GeoPoint &b) {
+        return !(a.coordinate() < b.coordinate()) && !(b.coordinate() < a.coordinate());
+    };
     int shared = 0;
-    for (auto it = m_points.begin(); it != m_points.end();) {
-        const auto end = m_points.upper_bound(it->first);
-        const int n = int(std::distance(it, end));
-        if (n > 1)
-            shared += n;
+    for (auto it = m_points.cbegin(); it != m_points.cend();) {
+        auto end = it + 1;
+        while (end != m_points.cend() && same(*it, *end))
+            ++end;
+        if (end - it > 1)
+            shared += int(end - it);
         it = end;
     }
     return shared;
@@ -38,15 +51,17 @@ int HubSpsPointMap::sharedCount() const
 
 QList<GeoPoint> HubSpsPointMap::takePoints()
 {
+    sort();
     QList<GeoPoint> points;
     points.reserve(count());
-    for (auto &entry : m_points)
-        points.append(std::move(entry.second));
-    m_points.clear();
+    for (GeoPoint &point : m_points)
+        points.append(std::move(point));
+    clear();
     return points;
 }
 
 void HubSpsPointMap::clear()
 {
-    m_points.clear();
+    m_points = {};
+    m_sorted = true;
 }

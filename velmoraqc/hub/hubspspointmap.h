@@ -5,10 +5,11 @@
 
 #include <QList>
 
-#include <map>
+#include <vector>
 
 // The points read for one point file, ordered by coordinate. Every point is kept: points at one
-// coordinate stay in the order they were added.
+// coordinate stay in the order they were added. They are kept as added and sorted once, when
+// first asked for in order: much cheaper than keeping a million of them in order all along.
 class HubSpsPointMap
 {
 public:
@@ -16,17 +17,16 @@ public:
     int count() const;
     bool isEmpty() const;
     // The points whose coordinate at least one other point has.
-    int sharedCount() const;
+    int sharedCount();
     // The points in order; the map is left empty.
     QList<GeoPoint> takePoints();
     void clear();
 
 private:
-    struct Less
-    {
-        bool operator()(const QPointF &a, const QPointF &b) const;
-    };
-    std::multimap<QPointF, GeoPoint, Less> m_points;
+    void sort();
+
+    std::vector<GeoPoint> m_points;
+    bool m_sorted = true;
 };
 
 #endif // HUBSPSPOINTMAP_H
