@@ -28,15 +28,39 @@ bool isKept(uchar byte)
 
 const char hexDigits[] = "0123456789ABCDEF";
 
-void appendByte(QString *out, uchar byte)
+// Writes one byte, encoded when it is not kept, and returns the position after it.
+QChar *writeByte(QChar *out, uchar byte)
 {
     if (isKept(byte)) {
-        *out += QLatin1Char(char(byte));
+        *out++ = QLatin1Char(char(byte));
     } else {
-        *out += QLatin1Char('%');
-        *out += QLatin1Char(hexDigits[byte >> 4]);
-        *out += QLatin1Char(hexDigits[byte & 0xF]);
+        *out++ = QLatin1Char('%');
+        *out++ = QLatin1Char(hexDigits[byte >> 4]);
+        *out++ = QLatin1Char(hexDigits[byte & 0xF]);
     }
+    return out;
+}
+
+uchar byteOf(char c)
+{
+    return uchar(c);
+}
+
+uchar byteOf(QChar c)
+{
+    return uchar(c.unicode());
+}
+
+// Appends bytes (chars, or ASCII QChars) encoded, written straight into room for the longest
+// result.
+template<typename Bytes> void appendBytes(QString *out, const Bytes &bytes)
+{
+    const int start = out->size();
+    out->resize(start + 3 * int(bytes.size()));
+    QChar *end = out->data() + start;
+    for (const auto c : bytes)
+        end = writeByte(end, byteOf(c));
+    out->resize(int(end - out->constData()));
 }
 
 // Appends the percent-encoded UTF-8 bytes of a text, keeping the characters above. Most items
@@ -45,13 +69,11 @@ void appendEncoded(QString *out, const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80) {
-            for (const char byte : text.toUtf8())
-                appendByte(out, uchar(byte));
+            appendBytes(out, text.toUtf8());
             return;
         }
     }
-    for (const QChar c : text)
-        appendByte(out, uchar(c.unicode()));
+    appendBytes(out, text);
 }
 
 // An encoded text without "%" stands for itself.
