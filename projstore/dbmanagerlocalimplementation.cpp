@@ -20,6 +20,7 @@ struct DBManagerLocalImplementationPrivate
     QString databaseName;
     bool connected = false; // a connection exists
     bool opened = false; // between a successful open() and close()
+    bool exclusive = false;
     QThread *ownerThread = nullptr;
     QMutex cloneMutex;
     QStringList cloneNames;
@@ -30,12 +31,14 @@ namespace {
 const char *const timeFormat = "yyyy-MM-dd hh:mm:ss";
 
 // Settings of every connection to a project database file.
-bool openConnection(QSqlDatabase &database)
+bool openConnection(QSqlDatabase &database, bool exclusive)
 {
     database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!database.open() || database.isOpenError())
         return false;
     QSqlQuery query(database);
+    if (exclusive)
+        query.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return true;
@@ -78,6 +81,11 @@ QString DBManagerLocalImplementation::databaseName() const
     return d->databaseName;
 }
 
+void DBManagerLocalImplementation::setExclusive(bool exclusive)
+{
+    d->exclusive = exclusive;
+}
+
 void DBManagerLocalImplementation::removeConnections()
 {
     if (!d->connected)
@@ -113,7 +121,7 @@ QSqlDatabase DBManagerLocalImplementation::connection()
         clone = QSqlDatabase::cloneDatabase(d->databaseName, name);
         d->cloneNames << name;
     }
-    openConnection(clone);
+    openConnection(clone, d->exclusive);
     return clone;
 }
 
@@ -149,7 +157,7 @@ bool DBManagerLocalImplementation::open()
     database.setDatabaseName(databasePath() + QDir::separator() + d->databaseName);
     d->connected = true;
     d->ownerThread = QThread::currentThread();
-    if (!openConnection(database)) {
+    if (!openConnection(database, d->exclusive)) {
         fail(database.lastError().text());
         return false;
     }

@@ -21,6 +21,10 @@ public:
     // The file name inside the database path, also the name of the Qt connection.
     void setDatabaseName(const QString &name);
     QString databaseName() const;
+    // For a process that owns the file alone (the project-database server, which locks its data
+    // folder): the file stays locked from the first use to close() instead of being locked and
+    // unlocked around every statement. Set before open().
+    void setExclusive(bool exclusive);
 
     bool open() override;
     bool isOpen() override;

@@ -301,6 +301,7 @@ DBManager *DBServer::store(const QString &login, QString *error)
     auto *manager = new DBManager(this);
     auto *local = new DBManagerLocalImplementation(manager);
     local->setDatabaseName(login + QStringLiteral(".sqlite"));
+    local->setExclusive(true); // the data folder's lock keeps every other server out
     manager->setImplementation(local);
     manager->setDatabasePath(QDir(m_dataPath).filePath(QStringLiteral("projects")));
     connect(manager, &DBManager::failed, this, [this] { m_failed = true; });

@@ -317,3 +317,27 @@ TEST_F(DBManagerLocalTest, DescriptorsReplacedByReopeningStayValid)
     EXPECT_EQ(before->shortName(), "Line");
     EXPECT_NE(manager->objectType(Line), nullptr);
 }
+
+// A store that owns its file alone keeps it locked while open; records still round-trip, and
+// the file is free again after close().
+TEST_F(DBManagerLocalTest, ExclusiveStoreHoldsItsFileUntilClosed)
+{
+    manager->close();
+    local->setExclusive(true);
+    ASSERT_TRUE(manager->open()) << qPrintable(manager->lastError());
+    const int id = manager->createObject(Project, "P", -1)->objectId();
+    manager->clearCache();
+    ASSERT_NE(manager->object(id), nullptr);
+    EXPECT_EQ(manager->object(id)->name(), "P");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+        other.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        other.setDatabaseName(databaseFile());
+        ASSERT_TRUE(other.open());
+        QSqlQuery query(other);
+        EXPECT_FALSE(query.exec("SELECT count(*) FROM Object"));
+    }
+    QSqlDatabase::removeDatabase("other");
+    manager->close();
+    EXPECT_EQ(rawCount("SELECT count(*) FROM Object WHERE ObjName = 'P'"), 1);
+}
