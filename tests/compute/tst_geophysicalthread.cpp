@@ -412,17 +412,17 @@ TEST_F(GeophysicalThread, BusyGlobalPoolDoesNotDelayTheThread)
     QThreadPool::globalInstance()->waitForDone();
 }
 
-TEST(SpectrumAveraging, ShorterSpectraStretchedOntoTheLongest)
+TEST(CurveAveraging, ShorterCurvesStretchedOntoTheLongest)
 {
     const std::vector<float> longer { 0, 2, 4, 6 };
     const std::vector<float> shorter { 0, 4 }; // read at 0, 0.5, 1 and 1.5: 0, 2, 4, 4
-    const SSWindowSpectra::List spectra { { longer.data(), int(longer.size()) },
-                                          { shorter.data(), int(shorter.size()) } };
+    const SSWindowAmplitudeCurves::List curves { { longer.data(), int(longer.size()) },
+                                                 { shorter.data(), int(shorter.size()) } };
     std::vector<float> points;
-    const SSWindowSpectra::Spectrum avg = SSWindowSpectra::average(spectra, points);
+    const SSWindowAmplitudeCurves::Curve avg = SSWindowAmplitudeCurves::average(curves, points);
     ASSERT_EQ(avg.count, 4);
     const float expected[] = { 0, 2, 4, 5 };
     for (int k = 0; k < 4; ++k)
         EXPECT_FLOAT_EQ(avg.values[k], expected[k]) << k;
-    EXPECT_EQ(SSWindowSpectra::average({}, points).count, 0);
+    EXPECT_EQ(SSWindowAmplitudeCurves::average({}, points).count, 0);
 }

@@ -2,7 +2,7 @@
 #include "computefixtures.h"
 #include "ssparallelloop.h"
 #include "sstracewindowtable.h"
-#include "sswindowspectra.h"
+#include "sswindowamplitudecurves.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -109,7 +109,7 @@ TEST(ParallelLoop, JoinerReturnsAfterTheLastIndex)
 }
 
 // Forty traces of noise with two windows on each, the second one reaching past the trace end.
-class WindowSpectra : public ::testing::Test
+class WindowAmplitudeCurves : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -121,13 +121,14 @@ protected:
         }
     }
 
-    static void expectSame(const SSWindowSpectra::Set &a, const SSWindowSpectra::Set &b)
+    static void expectSame(const SSWindowAmplitudeCurves::Set &a,
+                           const SSWindowAmplitudeCurves::Set &b)
     {
-        ASSERT_EQ(a.spectra.size(), b.spectra.size());
-        for (size_t i = 0; i < a.spectra.size(); ++i) {
-            ASSERT_EQ(a.spectra[i].count, b.spectra[i].count) << i;
-            for (int k = 0; k < a.spectra[i].count; ++k)
-                ASSERT_EQ(a.spectra[i].values[k], b.spectra[i].values[k]) << i << " " << k;
+        ASSERT_EQ(a.curves.size(), b.curves.size());
+        for (size_t i = 0; i < a.curves.size(); ++i) {
+            ASSERT_EQ(a.curves[i].count, b.curves[i].count) << i;
+            for (int k = 0; k < a.curves[i].count; ++k)
+                ASSERT_EQ(a.curves[i].values[k], b.curves[i].values[k]) << i << " " << k;
         }
         ASSERT_EQ(a.average.count, b.average.count);
         for (int k = 0; k < a.average.count; ++k)
@@ -138,15 +139,17 @@ protected:
     SSTraceWindowTable table;
 };
 
-// Every range's spectrum() in window order, then traces in table order, made on the pool.
-TEST_F(WindowSpectra, SpectraOfTheRangesInWindowOrder)
+// Every range's curve, as spectrum() makes it, in window order, then traces in table order,
+// made on the pool.
+TEST_F(WindowAmplitudeCurves, CurvesOfTheRangesInWindowOrder)
 {
     QThreadPool pool;
-    const SSWindowSpectra::Set set = SSWindowSpectra::compute(&table, { 2, 1 }, &pool);
-    ASSERT_EQ(set.spectra.size(), 80u);
+    const SSWindowAmplitudeCurves::Set set =
+        SSWindowAmplitudeCurves::compute(&table, { 2, 1 }, &pool);
+    ASSERT_EQ(set.curves.size(), 80u);
     // Window 2 is clipped to the 56 samples left on its traces, window 1 keeps its 200.
-    EXPECT_EQ(set.spectra.front().count, spectrumLength(56));
-    EXPECT_EQ(set.spectra.back().count, spectrumLength(200));
+    EXPECT_EQ(set.curves.front().count, spectrumLength(56));
+    EXPECT_EQ(set.curves.back().count, spectrumLength(200));
     EXPECT_EQ(set.average.count, spectrumLength(200));
     size_t i = 0;
     for (int id : { 2, 1 }) {
@@ -156,8 +159,8 @@ TEST_F(WindowSpectra, SpectraOfTheRangesInWindowOrder)
             int n = 0;
             spectrum(range.data + range.clippedStart(), range.clippedCount(), values, n);
             std::unique_ptr<float[]> own(values);
-            ASSERT_EQ(set.spectra[i].count, n) << i;
-            EXPECT_TRUE(std::equal(own.get(), own.get() + n, set.spectra[i].values)) << i;
+            ASSERT_EQ(set.curves[i].count, n) << i;
+            EXPECT_TRUE(std::equal(own.get(), own.get() + n, set.curves[i].values)) << i;
             ++i;
         }
     }
@@ -166,19 +169,19 @@ TEST_F(WindowSpectra, SpectraOfTheRangesInWindowOrder)
 
 // Many runnables asking for one window list at once share one set, made once; the set is the
 // one a single thread makes.
-TEST_F(WindowSpectra, ListAskedFromManyThreadsIsMadeOnce)
+TEST_F(WindowAmplitudeCurves, ListAskedFromManyThreadsIsMadeOnce)
 {
-    const SSWindowSpectra::Set alone = SSWindowSpectra::compute(&table, { 1, 2 });
-    SSWindowSpectra spectra;
+    const SSWindowAmplitudeCurves::Set alone = SSWindowAmplitudeCurves::compute(&table, { 1, 2 });
+    SSWindowAmplitudeCurves curves;
     QThreadPool pool;
     constexpr int Askers = 6;
-    std::vector<std::shared_ptr<const SSWindowSpectra::Set>> got(Askers);
+    std::vector<std::shared_ptr<const SSWindowAmplitudeCurves::Set>> got(Askers);
     QSemaphore go;
     std::vector<QThread *> askers;
     for (int i = 0; i < Askers; ++i) {
         askers.push_back(QThread::create([&, i] {
             go.acquire();
-            got[size_t(i)] = spectra.spectra(&table, { 1, 2 }, &pool);
+            got[size_t(i)] = curves.curves(&table, { 1, 2 }, &pool);
         }));
         askers.back()->start();
     }
@@ -190,12 +193,12 @@ TEST_F(WindowSpectra, ListAskedFromManyThreadsIsMadeOnce)
     for (const auto &set : got)
         EXPECT_EQ(set.get(), got.front().get());
     expectSame(*got.front(), alone);
-    EXPECT_NE(spectra.spectra(&table, { 2 }, &pool).get(), got.front().get());
+    EXPECT_NE(curves.curves(&table, { 2 }, &pool).get(), got.front().get());
 
     // After a clear the storage is used again for the next seismogram; the values are made anew.
     got.clear();
-    spectra.clear();
-    expectSame(*spectra.spectra(&table, { 1, 2 }, &pool), alone);
+    curves.clear();
+    expectSame(*curves.curves(&table, { 1, 2 }, &pool), alone);
     pool.waitForDone();
 }
 

@@ -16,7 +16,7 @@
 #include "sssignalnoiserunnable.h"
 #include "ssspectrumwidthrunnable.h"
 #include "sstracewindowtable.h"
-#include "sswindowspectra.h"
+#include "sswindowamplitudecurves.h"
 #include "tdmoveoutcurvewindowslayer.h"
 #include "tdobjectmanager.h"
 #include "tdquadranglewindowslayer.h"
@@ -244,7 +244,7 @@ private:
 struct SSGeophysicalAttributesThread::Private
 {
     SSTraceWindowTable table;
-    SSWindowSpectra spectra;
+    SSWindowAmplitudeCurves curves;
     // The runnables run here and the thread waits for its own runnables only, so other work on
     // the global pool neither delays nor is counted into a seismogram.
     QThreadPool pool;
@@ -265,7 +265,7 @@ void SSGeophysicalAttributesThread::run()
 {
     usedWindowIds();
     calculate();
-    d->spectra.clear();
+    d->curves.clear();
     d->table.clear();
 }
 
@@ -389,8 +389,8 @@ QList<QRunnable *> SSGeophysicalAttributesThread::startRunnables()
         runnable->setWindows(&d->table);
         runnable->setData(data());
         runnable->setPool(&d->pool);
-        if (auto *spectrum = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
-            spectrum->setSpectra(&d->spectra);
+        if (auto *frequency = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
+            frequency->setCurves(&d->curves);
         auto *counted = new CountedRunnable(runnable, &d->finished);
         d->pool.start(counted);
         started.append(counted);

@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cmath>
 
-using Spectrum = SSWindowSpectra::Spectrum;
+using Curve = SSWindowAmplitudeCurves::Curve;
 
 void SSSpectrumAttributeRunnable::run()
 {
     switch (static_cast<const SpectrumParameters *>(parameters())->algorithmType()) {
     case SpectrumParameters::SpectrumsAveraging:
-        spectrumsAveraging();
+        curvesAveraging();
         break;
     case SpectrumParameters::ValuesAveraging:
         valuesAveraging();
@@ -27,30 +27,30 @@ float SSSpectrumAttributeRunnable::level() const
     return static_cast<const SpectrumParameters *>(parameters())->measurementLevel() * 0.01f;
 }
 
-std::shared_ptr<const SSWindowSpectra::Set> SSSpectrumAttributeRunnable::spectra() const
+std::shared_ptr<const SSWindowAmplitudeCurves::Set> SSSpectrumAttributeRunnable::curves() const
 {
-    if (m_spectra)
-        return m_spectra->spectra(windows(), windowIds(), pool());
-    return std::make_shared<const SSWindowSpectra::Set>(
-        SSWindowSpectra::compute(windows(), windowIds(), pool()));
+    if (m_curves)
+        return m_curves->curves(windows(), windowIds(), pool());
+    return std::make_shared<const SSWindowAmplitudeCurves::Set>(
+        SSWindowAmplitudeCurves::compute(windows(), windowIds(), pool()));
 }
 
-float SSSpectrumAttributeRunnable::readValue(const Spectrum &spectrum, bool *ok)
+float SSSpectrumAttributeRunnable::readValue(const Curve &curve, bool *ok)
 {
     const auto *p = static_cast<const SpectrumParameters *>(parameters());
-    if (!p->isApplySmoothingWindowLength() || spectrum.count == 0)
-        return value(spectrum.values, spectrum.count, ok);
-    // The window length in hertz as spectrum points: the points cover 0 .. Nyquist.
-    const int points = int(p->smoothingWindowLength() * m_sampleInterval * 2 * spectrum.count);
-    std::unique_ptr<float[]> smoothed(new float[size_t(spectrum.count)]);
-    smoothSpectrum(spectrum.values, spectrum.count, smoothed.get(), points);
-    return value(smoothed.get(), spectrum.count, ok);
+    if (!p->isApplySmoothingWindowLength() || curve.count == 0)
+        return value(curve.values, curve.count, ok);
+    // The window length in hertz as curve points: the points cover 0 .. Nyquist.
+    const int points = int(p->smoothingWindowLength() * m_sampleInterval * 2 * curve.count);
+    std::unique_ptr<float[]> smoothed(new float[size_t(curve.count)]);
+    smoothSpectrum(curve.values, curve.count, smoothed.get(), points);
+    return value(smoothed.get(), curve.count, ok);
 }
 
-void SSSpectrumAttributeRunnable::spectrumsAveraging()
+void SSSpectrumAttributeRunnable::curvesAveraging()
 {
     bool ok = true;
-    const float v = readValue(spectra()->average, &ok);
+    const float v = readValue(curves()->average, &ok);
     writeValue(v, ok);
 }
 
@@ -58,10 +58,10 @@ void SSSpectrumAttributeRunnable::valuesAveraging()
 {
     double sum = 0.0;
     int count = 0;
-    const std::shared_ptr<const SSWindowSpectra::Set> set = spectra();
-    for (const Spectrum &s : set->spectra) {
+    const std::shared_ptr<const SSWindowAmplitudeCurves::Set> set = curves();
+    for (const Curve &c : set->curves) {
         bool ok = true;
-        const float v = readValue(s, &ok);
+        const float v = readValue(c, &ok);
         if (ok && !fuzzyCompare(v, blankValue())) {
             sum += v;
             ++count;

@@ -2,37 +2,37 @@
 #define SSSPECTRUMATTRIBUTERUNNABLE_H
 
 #include "ssgeophysicalattributerunnable.h"
-#include "sswindowspectra.h"
+#include "sswindowamplitudecurves.h"
 
-// A value read from the spectra of the attribute's windows. Spectrums averaging (algorithm 1)
-// reads it from the mean of the spectra, each stretched onto the longest one's points; values
-// averaging (0) reads it from every window's own spectrum and writes the mean of the values
-// that could be formed.
+// A value read from the amplitude-frequency curves of the attribute's windows. Averaging the
+// curves (algorithm 1) reads it from their mean, each curve stretched onto the longest one's
+// points; averaging the values (0) reads it from every window's own curve and writes the mean of
+// the values that could be formed.
 class SSSpectrumAttributeRunnable : public SSGeophysicalAttributeRunnable
 {
 public:
     // Seconds.
     void setSampleInterval(float interval) { m_sampleInterval = interval; }
-    // Spectra shared with the other runnables of the seismogram; without it the runnable makes
+    // Curves shared with the other runnables of the seismogram; without them the runnable makes
     // its own.
-    void setSpectra(SSWindowSpectra *spectra) { m_spectra = spectra; }
+    void setCurves(SSWindowAmplitudeCurves *curves) { m_curves = curves; }
     void run() override;
 
 protected:
     float sampleInterval() const { return m_sampleInterval; }
     float level() const;
-    // The attribute read from a spectrum of count points; the blank value when it has none.
-    virtual float value(const float *spectrum, int count, bool *ok) = 0;
+    // The attribute read from a curve of count points; the blank value when it has none.
+    virtual float value(const float *curve, int count, bool *ok) = 0;
 
 private:
-    std::shared_ptr<const SSWindowSpectra::Set> spectra() const;
+    std::shared_ptr<const SSWindowAmplitudeCurves::Set> curves() const;
     // Smoothing when the parameters ask for it, then value().
-    float readValue(const SSWindowSpectra::Spectrum &spectrum, bool *ok);
-    void spectrumsAveraging();
+    float readValue(const SSWindowAmplitudeCurves::Curve &curve, bool *ok);
+    void curvesAveraging();
     void valuesAveraging();
 
     float m_sampleInterval = 0.0f;
-    SSWindowSpectra *m_spectra = nullptr;
+    SSWindowAmplitudeCurves *m_curves = nullptr;
 };
 
 #endif // SSSPECTRUMATTRIBUTERUNNABLE_H

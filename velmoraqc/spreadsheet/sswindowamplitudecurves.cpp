@@ -1,4 +1,4 @@
-#include "sswindowspectra.h"
+#include "sswindowamplitudecurves.h"
 
 #include "attributealgorithms.h"
 #include "ssparallelloop.h"
@@ -17,23 +17,24 @@ int blocks(int points)
     return (points + AverageBlock - 1) / AverageBlock;
 }
 
-int longest(const SSWindowSpectra::List &spectra)
+int longest(const SSWindowAmplitudeCurves::List &curves)
 {
     int count = 0;
-    for (const SSWindowSpectra::Spectrum &s : spectra)
+    for (const SSWindowAmplitudeCurves::Curve &s : curves)
         count = std::max(count, s.count);
     return count;
 }
 
-// Points first .. last - 1 (at most AverageBlock) of the mean of the spectra on n points, into
-// sum. Spectrum by spectrum, so each point sums its values in spectrum order however the points
+// Points first .. last - 1 (at most AverageBlock) of the mean of the curves on n points, into
+// sum. Curve by curve, so each point sums its values in curve order however the points
 // are split; the sums stay in a local block, so threads forming neighbouring blocks do not
 // share a cache line of the result while they add.
-void averageBlock(const SSWindowSpectra::List &spectra, int n, int first, int last, float *sum)
+void averageBlock(const SSWindowAmplitudeCurves::List &curves, int n, int first, int last,
+                  float *sum)
 {
     float block[AverageBlock] = {};
     const int size = last - first;
-    for (const SSWindowSpectra::Spectrum &s : spectra) {
+    for (const SSWindowAmplitudeCurves::Curve &s : curves) {
         if (s.count == n) {
             const float *values = s.values + first;
             for (int k = 0; k < size; ++k)
@@ -48,24 +49,24 @@ void averageBlock(const SSWindowSpectra::List &spectra, int n, int first, int la
             block[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
         }
     }
-    const float m = float(spectra.size());
+    const float m = float(curves.size());
     for (int k = 0; k < size; ++k)
         sum[first + k] = block[k] / m;
 }
 
 // Block number block of the mean.
-void averagePoints(const SSWindowSpectra::List &spectra, int n, int block, float *sum)
+void averagePoints(const SSWindowAmplitudeCurves::List &curves, int n, int block, float *sum)
 {
     const int first = block * AverageBlock;
-    averageBlock(spectra, n, first, std::min(first + AverageBlock, n), sum);
+    averageBlock(curves, n, first, std::min(first + AverageBlock, n), sum);
 }
 
 } // namespace
 
-// The making of one set. The place of every spectrum in the set's storage follows from its
+// The making of one set. The place of every curve in the set's storage follows from its
 // range's length, so the whole set is laid out first; then each range is transformed into its
 // place and each block of the mean formed by whichever thread takes it.
-class SSWindowSpectra::Job
+class SSWindowAmplitudeCurves::Job
 {
 public:
     Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
@@ -77,7 +78,7 @@ public:
         layOut();
         const int n = m_set.average.count;
         m_average = SSParallelLoop(blocks(n), [this, n](int block) {
-            averagePoints(m_set.spectra, n, block, m_set.averagePoints.data());
+            averagePoints(m_set.curves, n, block, m_set.averagePoints.data());
         });
     }
 
@@ -118,7 +119,7 @@ private:
         return ranges;
     }
 
-    // The storage and the spectra in it; ranges without samples get no spectrum.
+    // The storage and the curves in it; ranges without samples get no curve.
     void layOut()
     {
         m_offsets.clear();
@@ -128,13 +129,13 @@ private:
             total += size_t(spectrumLength(range->clippedCount()));
         }
         m_set.points.resize(total);
-        m_set.spectra.clear();
+        m_set.curves.clear();
         for (size_t i = 0; i < m_ranges.size(); ++i) {
             const int count = spectrumLength(m_ranges[i]->clippedCount());
             if (count > 0)
-                m_set.spectra.push_back({ m_set.points.data() + m_offsets[i], count });
+                m_set.curves.push_back({ m_set.points.data() + m_offsets[i], count });
         }
-        m_set.average.count = longest(m_set.spectra);
+        m_set.average.count = longest(m_set.curves);
         m_set.averagePoints.resize(size_t(m_set.average.count));
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
     }
@@ -162,32 +163,34 @@ private:
     SSParallelLoop m_average;
 };
 
-SSWindowSpectra::SSWindowSpectra() = default;
+SSWindowAmplitudeCurves::SSWindowAmplitudeCurves() = default;
 
-SSWindowSpectra::~SSWindowSpectra() = default;
+SSWindowAmplitudeCurves::~SSWindowAmplitudeCurves() = default;
 
-SSWindowSpectra::Set SSWindowSpectra::compute(const SSTraceWindowTable *table,
-                                              const QList<int> &windowIds, QThreadPool *pool)
+SSWindowAmplitudeCurves::Set SSWindowAmplitudeCurves::compute(const SSTraceWindowTable *table,
+                                                              const QList<int> &windowIds,
+                                                              QThreadPool *pool)
 {
     return Job(table, windowIds, Set()).compute(pool);
 }
 
-SSWindowSpectra::Spectrum SSWindowSpectra::average(const List &spectra, std::vector<float> &points)
+SSWindowAmplitudeCurves::Curve SSWindowAmplitudeCurves::average(const List &curves,
+                                                                std::vector<float> &points)
 {
-    Spectrum avg;
-    avg.count = longest(spectra);
+    Curve avg;
+    avg.count = longest(curves);
     if (avg.count == 0)
         return avg;
     points.resize(size_t(avg.count));
     for (int block = 0; block < blocks(avg.count); ++block)
-        averagePoints(spectra, avg.count, block, points.data());
+        averagePoints(curves, avg.count, block, points.data());
     avg.values = points.data();
     return avg;
 }
 
-std::shared_ptr<const SSWindowSpectra::Set>
-SSWindowSpectra::spectra(const SSTraceWindowTable *table, const QList<int> &windowIds,
-                         QThreadPool *pool)
+std::shared_ptr<const SSWindowAmplitudeCurves::Set>
+SSWindowAmplitudeCurves::curves(const SSTraceWindowTable *table, const QList<int> &windowIds,
+                                QThreadPool *pool)
 {
     std::shared_ptr<Job> job;
     bool maker = false;
@@ -211,7 +214,7 @@ SSWindowSpectra::spectra(const SSTraceWindowTable *table, const QList<int> &wind
     return std::shared_ptr<const Set>(job, &job->join());
 }
 
-void SSWindowSpectra::clear()
+void SSWindowAmplitudeCurves::clear()
 {
     QMutexLocker locker(&m_mutex);
     for (const std::shared_ptr<Job> &job : qAsConst(m_jobs)) {
