@@ -170,7 +170,8 @@ bool HubSpsImporter::execute(ExeSignalRequester *requester)
             startFile(kind);
         for (int kind = 0; kind < HubSpsNameSpace::KindCount; ++kind) {
             if (buildFile(kind) == Cancelled) {
-                for (int running = kind; running < HubSpsNameSpace::KindCount; ++running)
+                // This kind's thread has ended at its step; the later ones are still running.
+                for (int running = kind + 1; running < HubSpsNameSpace::KindCount; ++running)
                     stopFile(running);
                 removeCreatedFolder();
                 return false;
