@@ -54,12 +54,6 @@ QString formatFileFilter()
         "SPS (Velmora QC) format files (*.sft);;Text files (*.txt);;All files (*)");
 }
 
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
-                     GuiNameSpace::settingsFileName());
-}
-
 template<typename T> T *named(QWidget *parent, const QString &name)
 {
     auto *widget = new T(parent);
@@ -318,7 +312,7 @@ void HubImportSpsWizard::connectThread()
 
 void HubImportSpsWizard::readSettings()
 {
-    QSettings settings = userSettings();
+    QSettings settings = GuiNameSpace::programSettings();
     const QString home = QDir::homePath();
     d->spsFilesFolder = settings.value(spsFilesKey, home).toString();
     for (int kind = 0; kind < KindCount; ++kind)
@@ -328,7 +322,7 @@ void HubImportSpsWizard::readSettings()
 
 void HubImportSpsWizard::writeSettings()
 {
-    QSettings settings = userSettings();
+    QSettings settings = GuiNameSpace::programSettings();
     settings.setValue(spsFilesKey, d->spsFilesFolder);
     for (int kind = 0; kind < KindCount; ++kind)
         settings.setValue(fileListKeys[kind], d->fileLists[kind]->defaultFileDir());
