@@ -35,6 +35,7 @@
 
 using HubSpsNameSpace::Kind;
 using HubSpsNameSpace::KindCount;
+using HubSpsNameSpace::letter;
 
 namespace {
 
@@ -45,7 +46,6 @@ const char *const spsFilesKey = "SPSFilesPath";
 const char *const formatFilesKey = "SPSFileFormatPath";
 // The default folders of the R, S and X file lists.
 const char *const fileListKeys[KindCount] = { "RFilesPath", "SFilesPath", "XFilesPath" };
-const char kindLetters[KindCount] = { 'r', 's', 'x' };
 
 QString formatFileFilter()
 {
@@ -63,7 +63,7 @@ template<typename T> T *named(QWidget *parent, const QString &name)
 
 QString kindName(int kind)
 {
-    return QString(QChar::fromLatin1(kindLetters[kind])).toUpper();
+    return QString(QChar::fromLatin1(letter(Kind(kind)))).toUpper();
 }
 
 // The kind whose record opens the file, found within its first lines; -1 for none.
@@ -78,7 +78,7 @@ int recordKind(const QString &fileName)
             continue;
         const char first = QChar::fromLatin1(line.at(0)).toLower().toLatin1();
         for (int kind = 0; kind < KindCount; ++kind) {
-            if (first == kindLetters[kind])
+            if (first == letter(Kind(kind)))
                 return kind;
         }
     }
