@@ -129,7 +129,7 @@ QVariant integer(const QString &field, int dataCoding)
 
 bool isSeparator(const char *c, const char *end)
 {
-    return c == end || *c == ',' || *c == ';';
+    return c == end || *c == FieldSeparator || *c == RecordSeparator;
 }
 
 // The number from the field starting at BEGIN up to the next field or record separator, and
@@ -272,12 +272,12 @@ void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates
     for (;;) {
         double x = 0.0, y = 0.0;
         const char *next = numberField(record, end, &x);
-        if (next != end && *next == ',')
+        if (next != end && *next == FieldSeparator)
             next = numberField(next + 1, end, &y);
         coordinates->append(QPointF(x, y));
         // Words cannot hold a separator of their own (text escapes it), so the record ends at
         // the next ';'.
-        next = static_cast<const char *>(std::memchr(next, ';', size_t(end - next)));
+        next = static_cast<const char *>(std::memchr(next, RecordSeparator, size_t(end - next)));
         if (!next)
             return;
         record = next + 1;
