@@ -171,20 +171,7 @@ const char *numberField(const char *begin, const char *end, double *value)
     return c;
 }
 
-} // namespace
-
-QString encodeValue(const QVariant &value, int dataCoding)
-{
-    QByteArray text;
-    appendValue(&text, value, dataCoding);
-    return QString::fromUtf8(text);
-}
-
-QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
-{
-    return QString::fromUtf8(encodeUtf8(points, format));
-}
-
+// Appends the value's text as UTF-8.
 void appendValue(QByteArray *out, const QVariant &value, int dataCoding)
 {
     if (value.isNull())
@@ -206,6 +193,20 @@ void appendValue(QByteArray *out, const QVariant &value, int dataCoding)
         out->append(escape(value.toString()).toUtf8());
         break;
     }
+}
+
+} // namespace
+
+QString encodeValue(const QVariant &value, int dataCoding)
+{
+    QByteArray text;
+    appendValue(&text, value, dataCoding);
+    return QString::fromUtf8(text);
+}
+
+QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
+{
+    return QString::fromUtf8(encodeUtf8(points, format));
 }
 
 QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format)
