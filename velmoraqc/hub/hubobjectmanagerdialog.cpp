@@ -6,8 +6,8 @@
 #include "hubobjectoperations.h"
 #include "hubobjecttreeitem.h"
 #include "hubobjectwidgetcontroller.h"
+#include "hubprojecttree.h"
 
-#include <dbprojecttype.h>
 #include <objectname.h>
 #include <uniquetextdelegate.h>
 
@@ -205,11 +205,7 @@ void HubObjectManagerDialog::fillTree()
     projectItem->setText(0, project->name());
     projectItem->setIcon(0, project->icon());
     projectItem->setExpanded(true);
-    const auto *projectType =
-        static_cast<const DBProjectType *>(manager->objectType(DBNameSpace::Project));
-    for (DBNameSpace::ObjectType type : projectType->childTypes()) {
-        if (type == DBNameSpace::Body)
-            continue;
+    for (DBNameSpace::ObjectType type : hubProjectTreeTypes()) {
         auto *group = new HubObjectTreeItem(type, -1, projectItem);
         group->setText(0, manager->typeNames(type, RussianNameSpace::Nominative));
         group->setIcon(0, manager->icon(type));
