@@ -131,6 +131,12 @@ Qt::CheckState checkState(const HubObject *object)
     return object->isEnabled() ? Qt::Checked : Qt::Unchecked;
 }
 
+// Object rows other than the project's can be removed; group rows name no object.
+bool isRemovable(const HubObjectTreeItem *item)
+{
+    return item && item->objectId() >= 0 && item->objectType() != DBNameSpace::Project;
+}
+
 } // namespace
 
 HubObjectManagerDialog::HubObjectManagerDialog(QWidget *parent)
@@ -269,8 +275,7 @@ void HubObjectManagerDialog::showPane(HubObjectTreeItem *item)
 void HubObjectManagerDialog::treeWidgetCurrentItemChanged(QTreeWidgetItem *current)
 {
     auto *item = static_cast<HubObjectTreeItem *>(current);
-    m_form->pToolButtonRemove->setEnabled(item && item->objectId() >= 0
-                                          && item->objectType() != DBNameSpace::Project);
+    m_form->pToolButtonRemove->setEnabled(isRemovable(item));
     showPane(item);
 }
 
@@ -333,7 +338,7 @@ void HubObjectManagerDialog::actionNewObjectTriggered()
 void HubObjectManagerDialog::toolButtonRemoveClicked()
 {
     HubObjectTreeItem *item = currentItem();
-    if (item && item->objectId() >= 0 && item->objectType() != DBNameSpace::Project)
+    if (isRemovable(item))
         removeObjectAsk(item->objectId(), this);
 }
 
