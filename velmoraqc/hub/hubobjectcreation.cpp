@@ -54,13 +54,9 @@ QVector<HubObject *> openAll(const QVector<HubObject *> &objects)
 
 QVector<HubObject *> addObjects(int type, int parentId, QWidget *parent)
 {
-    HubObjectManager *manager = HubObjectManager::instance();
-    HubObject *parentObject = nullptr;
-    if (type != DBNameSpace::Project) {
-        parentObject = manager->object(parentId);
-        if (!parentObject)
-            return {};
-    }
+    HubObject *parentObject = HubObjectManager::instance()->object(parentId);
+    if (!parentObject)
+        return {};
     switch (type) {
     case DBNameSpace::Line:
     case DBNameSpace::Survey: {
