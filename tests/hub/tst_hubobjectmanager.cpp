@@ -124,3 +124,27 @@ TEST_F(HubObjectManagerTest, ForwardsToTheStore)
     EXPECT_EQ(manager->objectType(DBNameSpace::Line),
               manager->dbManager()->objectType(DBNameSpace::Line));
 }
+
+TEST_F(HubObjectManagerTest, ObjectNamesAreThoseOfTheTypesUnderTheParent)
+{
+    HubObject *first = create(DBNameSpace::Project, QStringLiteral("P1"));
+    create(DBNameSpace::Project, QStringLiteral("P2"));
+    const int id = first->objectId();
+    create(DBNameSpace::Line, QStringLiteral("L1"), id);
+    HubObject *off = create(DBNameSpace::Line, QStringLiteral("L2"), id);
+    off->setEnabled(false);
+    ASSERT_TRUE(manager->updateObject(off->objectId()));
+    create(DBNameSpace::Survey, QStringLiteral("S1"), id);
+    create(DBNameSpace::Sps, QStringLiteral("X"), id);
+
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(sorted(manager->objectNames(DBNameSpace::Project, -1)), QStringList({ "P1", "P2" }));
+    EXPECT_EQ(sorted(manager->objectNames(DBNameSpace::Line, id)), QStringList({ "L1", "L2" }))
+        << "a disabled object keeps its name";
+    EXPECT_EQ(sorted(manager->objectNames(DBNameSpace::Line | DBNameSpace::Survey, id)),
+              QStringList({ "L1", "L2", "S1" }));
+    EXPECT_TRUE(manager->objectNames(DBNameSpace::Line, -1).isEmpty());
+}

@@ -18,6 +18,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -125,6 +126,24 @@ TEST_F(ObjectPanes, LinesShareAControllerAndSurveysHaveTheirOwn)
     EXPECT_EQ(stack->count(), 2);
     EXPECT_TRUE(browser(linePane)->toPlainText().contains(QStringLiteral("L1")));
     EXPECT_TRUE(browser(surveyPane)->toPlainText().contains(QStringLiteral("S1")));
+}
+
+TEST_F(ObjectPanes, ShowingAgainKeepsThePaneInItsPlace)
+{
+    HubObject *line = child(DBNameSpace::Line, QStringLiteral("L1"));
+    HubObject *survey = child(DBNameSpace::Survey, QStringLiteral("S1"));
+    QTabWidget *linePane = show(line);
+    QTabWidget *surveyPane = show(survey);
+    QSignalSpy changed(stack.get(), &QStackedWidget::currentChanged);
+    QSignalSpy removed(stack.get(), &QStackedWidget::widgetRemoved);
+
+    EXPECT_EQ(show(survey), surveyPane);
+    EXPECT_EQ(changed.count(), 0) << "the current pane is not taken out and put back";
+    EXPECT_EQ(show(line), linePane);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(stack->indexOf(linePane), 0);
+    EXPECT_EQ(stack->indexOf(surveyPane), 1);
 }
 
 TEST_F(ObjectPanes, TabsOfEachPane)

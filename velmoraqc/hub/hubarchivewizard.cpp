@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QLabel>
-#include <QMutexLocker>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <QWizard>
@@ -52,7 +51,6 @@ void HubArchiveRun::start(const QString &text)
 
 bool HubArchiveRun::end(const QString &succeededText, const QString &failedText)
 {
-    QMutexLocker locker(&m_mutex);
     if (m_done)
         return false;
     m_done = true;

@@ -4,7 +4,6 @@
 #include "hubprojectarchivethread.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 
 class HubWizardPage;
 class QLabel;
@@ -14,7 +13,8 @@ class QWizard;
 
 // The last page of the archive wizards and the worker it runs: a state text over a bar that is
 // busy while the worker runs. The run starts once, when the page is reached, and ends once, when
-// the worker finishes or the wizard is cancelled.
+// the worker finishes or the wizard is cancelled. Everything runs on the GUI thread: the worker's
+// finished() reaches the wizard queued.
 class HubArchiveRun
 {
     Q_DECLARE_TR_FUNCTIONS(HubArchiveRun)
@@ -42,7 +42,6 @@ public:
 
 private:
     QWizard *m_wizard = nullptr;
-    QMutex m_mutex;
     bool m_started = false;
     bool m_done = false;
 };

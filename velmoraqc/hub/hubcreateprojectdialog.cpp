@@ -81,14 +81,10 @@ HubCreateProjectDialog::HubCreateProjectDialog(QWidget *parent)
     m_form->pPushButtonEdit->hide();
     HubObjectManager *manager = HubObjectManager::instance();
 
-    QStringList projects;
-    for (const HubObject *project :
-         manager->objects(DBNameSpace::Project, -1, DBNameSpace::AnyState))
-        projects << project->name();
     QStringList words = GuiNameSpace::lastUsedWords();
     words.sort(Qt::CaseSensitive);
     m_form->pLineEditName->setCompleter(new QCompleter(words, this));
-    m_form->pLineEditName->setNegative(projects);
+    m_form->pLineEditName->setNegative(manager->objectNames(DBNameSpace::Project, -1));
     m_form->pLineEditName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(objectNamePattern), this));
     connect(m_form->pLineEditName, &NegativeLineEdit::negated, m_form->pPushButtonOk,

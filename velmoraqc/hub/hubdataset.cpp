@@ -74,7 +74,7 @@ QString HubDataset::missingFile()
 {
     const DBDataset *record = dataset(this);
     return hubMissingFile({ record->sourcesFileName(), record->receiversFileName(),
-                           record->cdpsFileName(), record->attributesFileName() });
+                            record->cdpsFileName(), record->attributesFileName() });
 }
 
 void HubDataset::moveToThread(QThread *thread)

@@ -35,17 +35,6 @@ QStringList sortedUsedWords()
     return words;
 }
 
-// The names the new object may not take: those of its type under the same parent.
-QStringList namesInUse(int type, int parentId)
-{
-    QStringList names;
-    const QList<HubObject *> objects =
-        HubObjectManager::instance()->objects(type, parentId, DBNameSpace::AnyState);
-    for (HubObject *object : objects)
-        names.append(object->name());
-    return names;
-}
-
 // "Add 2D Lines for project 'Survey'".
 QString addTitle(int type, HubObject *parent)
 {
@@ -65,13 +54,9 @@ QVector<HubObject *> openAll(const QVector<HubObject *> &objects)
 
 QVector<HubObject *> addObjects(int type, int parentId, QWidget *parent)
 {
-    HubObjectManager *manager = HubObjectManager::instance();
-    HubObject *parentObject = nullptr;
-    if (type != DBNameSpace::Project) {
-        parentObject = manager->object(parentId);
-        if (!parentObject)
-            return {};
-    }
+    HubObject *parentObject = HubObjectManager::instance()->object(parentId);
+    if (!parentObject)
+        return {};
     switch (type) {
     case DBNameSpace::Line:
     case DBNameSpace::Survey: {
@@ -110,8 +95,8 @@ HubObject *createNewObject(int type, int parentId, QWidget *parent)
     HubObject *parentObject = manager->object(parentId);
     if (!parentObject)
         return nullptr;
-    EnterNameDialog dialog(namesInUse(type, parentId), sortedUsedWords(), objectNamePattern,
-                           parent);
+    EnterNameDialog dialog(manager->objectNames(type, parentId), sortedUsedWords(),
+                           objectNamePattern, parent);
     dialog.setWindowTitle(tr("Add %1 for %2 '%3'")
                               .arg(manager->typeName(objectType(type), Nominative, 1),
                                    parentObject->typeName(Genitive, 1), parentObject->dbPath()));

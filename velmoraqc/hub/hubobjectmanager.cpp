@@ -211,6 +211,14 @@ QList<HubObject *> HubObjectManager::objects(int typeMask, int parentId,
     return wrappers;
 }
 
+QStringList HubObjectManager::objectNames(int typeMask, int parentId)
+{
+    QStringList names;
+    for (const HubObject *wrapper : objects(typeMask, parentId, DBNameSpace::AnyState))
+        names.append(wrapper->name());
+    return names;
+}
+
 HubObject *HubObjectManager::createObject(DBNameSpace::ObjectType type, const QString &name,
                                           int parentId)
 {

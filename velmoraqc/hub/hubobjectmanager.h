@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QScopedPointer>
+#include <QStringList>
 
 class DBManager;
 class DBManagerImplementation;
@@ -44,6 +45,8 @@ public:
     HubObject *object(int id);
     HubObject *object(DBNameSpace::ObjectType type, const QString &name, int parentId);
     QList<HubObject *> objects(int typeMask, int parentId, DBNameSpace::ObjectState state);
+    // The names of every object of the types under the parent: those a new one may not take.
+    QStringList objectNames(int typeMask, int parentId);
     HubObject *createObject(DBNameSpace::ObjectType type, const QString &name, int parentId);
     bool updateObject(int id);
     // Removes the records only; files and folders are HubObjectOperations' business.

@@ -6,8 +6,8 @@
 #include "hubobjectoperations.h"
 #include "hubobjecttreeitem.h"
 #include "hubobjectwidgetcontroller.h"
+#include "hubprojecttree.h"
 
-#include <dbprojecttype.h>
 #include <objectname.h>
 #include <uniquetextdelegate.h>
 
@@ -131,6 +131,12 @@ Qt::CheckState checkState(const HubObject *object)
     return object->isEnabled() ? Qt::Checked : Qt::Unchecked;
 }
 
+// Object rows other than the project's can be removed; group rows name no object.
+bool isRemovable(const HubObjectTreeItem *item)
+{
+    return item && item->objectId() >= 0 && item->objectType() != DBNameSpace::Project;
+}
+
 } // namespace
 
 HubObjectManagerDialog::HubObjectManagerDialog(QWidget *parent)
@@ -205,11 +211,7 @@ void HubObjectManagerDialog::fillTree()
     projectItem->setText(0, project->name());
     projectItem->setIcon(0, project->icon());
     projectItem->setExpanded(true);
-    const auto *projectType =
-        static_cast<const DBProjectType *>(manager->objectType(DBNameSpace::Project));
-    for (DBNameSpace::ObjectType type : projectType->childTypes()) {
-        if (type == DBNameSpace::Body)
-            continue;
+    for (DBNameSpace::ObjectType type : hubProjectTreeTypes()) {
         auto *group = new HubObjectTreeItem(type, -1, projectItem);
         group->setText(0, manager->typeNames(type, RussianNameSpace::Nominative));
         group->setIcon(0, manager->icon(type));
@@ -273,8 +275,7 @@ void HubObjectManagerDialog::showPane(HubObjectTreeItem *item)
 void HubObjectManagerDialog::treeWidgetCurrentItemChanged(QTreeWidgetItem *current)
 {
     auto *item = static_cast<HubObjectTreeItem *>(current);
-    m_form->pToolButtonRemove->setEnabled(item && item->objectId() >= 0
-                                          && item->objectType() != DBNameSpace::Project);
+    m_form->pToolButtonRemove->setEnabled(isRemovable(item));
     showPane(item);
 }
 
@@ -337,7 +338,7 @@ void HubObjectManagerDialog::actionNewObjectTriggered()
 void HubObjectManagerDialog::toolButtonRemoveClicked()
 {
     HubObjectTreeItem *item = currentItem();
-    if (item && item->objectId() >= 0 && item->objectType() != DBNameSpace::Project)
+    if (isRemovable(item))
         removeObjectAsk(item->objectId(), this);
 }
 

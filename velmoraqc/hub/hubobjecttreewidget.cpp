@@ -7,31 +7,26 @@
 #include <uniquetextdelegate.h>
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
-#include <QMultiMap>
 #include <QTreeView>
 
 struct HubObjectTreeWidgetPrivate
 {
+    // The two items of a row.
+    struct Row
+    {
+        QStandardItem *name = nullptr;
+        QStandardItem *extra = nullptr;
+    };
+
     QTreeView *view = nullptr;
     HubObjectTreeModel *model = nullptr;
-    // Row id to its name item and extra item.
-    QMultiMap<int, QStandardItem *> items;
+    QHash<int, Row> rows;
     int lastId = -1;
 
-    // The row's item in the column; null for an id that names no row.
-    QStandardItem *cell(int id, int column) const
-    {
-        const QList<QStandardItem *> row = items.values(id);
-        for (QStandardItem *item : row) {
-            if (item->column() == column)
-                return item;
-        }
-        return nullptr;
-    }
-
-    QStandardItem *nameItem(int id) const { return cell(id, 0); }
-    QStandardItem *extraItem(int id) const { return cell(id, 1); }
+    // The row's name item; null for an id that names no row.
+    QStandardItem *nameItem(int id) const { return rows.value(id).name; }
 };
 
 HubObjectTreeWidget::HubObjectTreeWidget(QWidget *parent)
@@ -64,12 +59,11 @@ int HubObjectTreeWidget::addItem(const HubObjectTreeItemData &data, int parentId
     if (data.editable)
         name->setData(true, EditableRole);
     auto *extra = new QStandardItem(data.extra);
-    QStandardItem *parent = parentId < 0 ? d->model->invisibleRootItem() : d->nameItem(parentId);
+    QStandardItem *parent = d->nameItem(parentId);
     if (!parent)
         parent = d->model->invisibleRootItem();
     parent->appendRow({ name, extra });
-    d->items.insert(id, extra);
-    d->items.insert(id, name);
+    d->rows.insert(id, { name, extra });
     d->view->expand(name->index());
     return id;
 }
@@ -89,14 +83,13 @@ int HubObjectTreeWidget::addItem(const QString &name, const QIcon &icon, int che
 HubObjectTreeItemData HubObjectTreeWidget::itemData(int id) const
 {
     HubObjectTreeItemData data;
-    const QStandardItem *name = d->nameItem(id);
-    const QStandardItem *extra = d->extraItem(id);
-    if (!name || !extra)
+    const auto row = d->rows.constFind(id);
+    if (row == d->rows.cend())
         return data;
-    data.name = name->text();
-    data.icon = name->icon();
-    data.checkState = name->checkState();
-    data.extra = extra->text();
+    data.name = row->name->text();
+    data.icon = row->name->icon();
+    data.checkState = row->name->checkState();
+    data.extra = row->extra->text();
     data.editable = true;
     return data;
 }
@@ -109,6 +102,6 @@ void HubObjectTreeWidget::setExtraVisible(bool visible)
 void HubObjectTreeWidget::clear()
 {
     // The model deletes the items: their ids must not reach them any more.
-    d->items.clear();
+    d->rows.clear();
     d->model->setRowCount(0);
 }

@@ -55,7 +55,10 @@ HubObjectWidgetController::~HubObjectWidgetController()
 
 void HubObjectWidgetController::show(int id, QStackedWidget *stack)
 {
-    stack->addWidget(d->tabWidget);
+    // Adding the pane again would take it out of the stack and put it back at the end, switching
+    // the current page twice on the way.
+    if (stack->indexOf(d->tabWidget) < 0)
+        stack->addWidget(d->tabWidget);
     stack->setCurrentWidget(d->tabWidget);
     HubObject *object = HubObjectManager::instance()->object(id);
     if (!object || !(object->typeId() & d->typeMask))

@@ -4,7 +4,6 @@
 
 #include <dbproject.h>
 
-
 HubProject::HubProject(HubObjectManager *manager, int id)
     : HubObject(manager, id)
 { }

@@ -158,6 +158,8 @@ struct HubProjectArchivePrivate
     QByteArray manifest(HubObject *project, const QList<HubObject *> &objects) const;
     static void writeRecord(QXmlStreamWriter &xml, const QString &key, const HubObject *object);
     bool writeZip(const QString &zipName, HubObject *project, const QList<HubObject *> &objects);
+    // Puts the finished archive in the place of the file, replacing an earlier one.
+    bool moveInPlace(const QString &partName, const QString &fileName);
     bool addEntry(QuaZip &zip, const QString &entry, const QByteArray &data);
     bool addFile(QuaZip &zip, const QString &entry, const QString &path);
     bool addFolder(QuaZip &zip, const QString &key, const QString &folder, bool recursive);
@@ -212,21 +214,23 @@ bool HubProjectArchive::write(int projectId, const QList<int> &objectIds, const 
             objects << object;
     }
 
+    // The archive is built beside its place: one that cannot be written leaves an earlier file
+    // as it was.
     const QString partName = fileName + QStringLiteral(".part");
     QFile::remove(partName);
-    if (!d->writeZip(partName, project, objects)) {
+    const bool ok = d->writeZip(partName, project, objects) && d->moveInPlace(partName, fileName);
+    if (!ok)
         QFile::remove(partName);
-        return false;
-    }
-    if (QFile::exists(fileName) && !QFile::remove(fileName)) {
-        QFile::remove(partName);
-        return d->fail(tr("Cannot replace archive file '%1'").arg(native(fileName)));
-    }
-    if (!QFile::rename(partName, fileName)) {
-        QFile::remove(partName);
-        return d->fail(tr("Cannot write archive file '%1'").arg(native(fileName)));
-    }
-    return true;
+    return ok;
+}
+
+bool HubProjectArchivePrivate::moveInPlace(const QString &partName, const QString &fileName)
+{
+    if (QFile::exists(fileName) && !QFile::remove(fileName))
+        return fail(
+            HubProjectArchive::tr("Cannot replace archive file '%1'").arg(native(fileName)));
+    return QFile::rename(partName, fileName)
+        || fail(HubProjectArchive::tr("Cannot write archive file '%1'").arg(native(fileName)));
 }
 
 bool HubProjectArchivePrivate::writeZip(const QString &zipName, HubObject *project,

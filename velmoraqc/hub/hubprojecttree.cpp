@@ -6,6 +6,16 @@
 
 #include <dbprojecttype.h>
 
+QList<DBNameSpace::ObjectType> hubProjectTreeTypes()
+{
+    const auto *type = static_cast<const DBProjectType *>(
+        HubObjectManager::instance()->objectType(DBNameSpace::Project));
+    QList<DBNameSpace::ObjectType> types =
+        type ? type->childTypes() : QList<DBNameSpace::ObjectType>();
+    types.removeAll(DBNameSpace::Body);
+    return types;
+}
+
 QMap<int, int> hubFillProjectTree(HubObjectTreeWidget *tree, int projectId, int typeMask,
                                   int *rootRow)
 {
@@ -20,12 +30,7 @@ QMap<int, int> hubFillProjectTree(HubObjectTreeWidget *tree, int projectId, int 
         tree->addItem(project->name(), project->icon(), Qt::Checked, QString(), false, -1);
     if (rootRow)
         *rootRow = root;
-    const auto *type =
-        static_cast<const DBProjectType *>(manager->objectType(DBNameSpace::Project));
-    QList<DBNameSpace::ObjectType> types =
-        type ? type->childTypes() : QList<DBNameSpace::ObjectType>();
-    types.removeAll(DBNameSpace::Body);
-    for (DBNameSpace::ObjectType t : types) {
+    for (DBNameSpace::ObjectType t : hubProjectTreeTypes()) {
         if (!(typeMask & t))
             continue;
         const QList<HubObject *> objects = manager->objects(t, projectId, DBNameSpace::AnyState);

@@ -1,10 +1,16 @@
 #ifndef HUBPROJECTTREE_H
 #define HUBPROJECTTREE_H
 
+#include <dbnamespace.h>
+
 #include <QList>
 #include <QMap>
 
 class HubObjectTreeWidget;
+
+// The types of the group rows of a project's trees: the project type's child types, bodies left
+// out, in their order.
+QList<DBNameSpace::ObjectType> hubProjectTreeTypes();
 
 // Adds to the tree a row for the project, under it a group row for each of the project's child
 // types in the mask that has objects (bodies never), in the order of the project type's child
