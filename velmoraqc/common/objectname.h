@@ -6,6 +6,8 @@
 // Admissible object names: Latin and Russian letters, digits, "-", "_" and "~", with single
 // inner spaces allowed but no space first or last. Matched against the whole name.
 extern const QString objectNamePattern;
+// Whether the whole name matches objectNamePattern.
+bool isObjectName(const QString &name);
 
 // Item data roles of in-place renaming: which items may be edited, and whether the last
 // edit was written.

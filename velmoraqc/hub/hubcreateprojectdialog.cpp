@@ -64,12 +64,6 @@ HubBody *keysTemplate(int id)
     return body && body->dataType() == DBNameSpace::KeysTemplateBody ? body : nullptr;
 }
 
-bool isObjectName(const QString &name)
-{
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(objectNamePattern));
-    return pattern.match(name).hasMatch();
-}
-
 } // namespace
 
 HubCreateProjectDialog::HubCreateProjectDialog(QWidget *parent)

@@ -394,8 +394,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::createFolder()
     const QString name = objectName();
     const QString pathError = tr("Failed: cannot build database path of %1 '%2'.")
                                   .arg(typeName(RussianNameSpace::Genitive), name);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(objectNamePattern));
-    if (!pattern.match(name).hasMatch()) {
+    if (!isObjectName(name)) {
         d->segyFile.close();
         return fail(pathError);
     }

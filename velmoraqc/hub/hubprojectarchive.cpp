@@ -66,12 +66,6 @@ bool isPlainText(const QString &text)
                         [](QChar c) { return c.unicode() < 0x20 || c.isSurrogate(); });
 }
 
-bool isObjectName(const QString &name)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\A(?:%1)\\z").arg(objectNamePattern));
-    return pattern.match(name).hasMatch();
-}
-
 // A relative path of plain entries below a folder: no root, no "." or "..", no empty part and
 // no backslash (which another system would take for a separator).
 bool isSafeRelativePath(const QString &path)

@@ -44,12 +44,6 @@ bool createNewFolder(const QString &path)
     return QDir().mkpath(info.absolutePath()) && QDir().mkdir(info.absoluteFilePath());
 }
 
-bool isObjectName(const QString &name)
-{
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(objectNamePattern));
-    return pattern.match(name).hasMatch();
-}
-
 // Where a kind's file is built before it takes its place.
 QString buildingPath(const QString &path)
 {
