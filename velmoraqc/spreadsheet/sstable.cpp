@@ -103,13 +103,6 @@ const QRect defaultGeometry(150, 150, 300, 300);
 const int clearRecentData = 32;
 const int shownRecentProjects = 10;
 
-QSettings *windowSettings()
-{
-    QSettings *settings = SSStartup::programSettings();
-    settings->beginGroup(QStringLiteral("SpreadSheet"));
-    return settings;
-}
-
 QAction *createAction(QObject *parent, const QString &text, const QString &tip,
                       const QKeySequence &shortcut = QKeySequence(), bool checkable = false)
 {
@@ -498,7 +491,7 @@ void SSTable::disconnectStores()
 
 void SSTable::restoreWindowState()
 {
-    const QScopedPointer<QSettings> settings(windowSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::spreadSheetSettings());
     restoreState(settings->value(QStringLiteral("MainWindow/State")).toByteArray(), 0);
     setGeometry(settings->value(QStringLiteral("MainWindow/Geometry"), defaultGeometry).toRect());
     if (settings->value(QStringLiteral("MainWindow/Maximized"), false).toBool())
@@ -509,7 +502,7 @@ void SSTable::restoreWindowState()
 
 void SSTable::saveWindowState() const
 {
-    const QScopedPointer<QSettings> settings(windowSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::spreadSheetSettings());
     settings->setValue(QStringLiteral("MainWindow/State"), saveState(0));
     settings->setValue(QStringLiteral("MainWindow/Geometry"), geometry());
     settings->setValue(QStringLiteral("MainWindow/Maximized"), isMaximized());
