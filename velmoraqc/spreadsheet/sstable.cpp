@@ -761,14 +761,22 @@ void SSTable::databasePathTriggered()
     QCoreApplication::processEvents();
     concludeModuleEdits();
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    closeProject(objectManager()->currentProjectId(), true);
-    const bool relocated = checkDatabasePath(dialog.path(), nullptr);
-    readProjectNames();
-    updateTitle();
-    updateOpenProjectActionState();
+    const bool relocated = moveDatabase(dialog.path());
     QApplication::restoreOverrideCursor();
     if (!relocated)
         close();
+}
+
+// Closes the open project and moves the program to the database folder; the window then shows
+// the folder it is on. False when the folder was given up.
+bool SSTable::moveDatabase(const QString &path)
+{
+    closeProject(objectManager()->currentProjectId(), true);
+    const bool moved = checkDatabasePath(path, nullptr);
+    readProjectNames();
+    updateTitle();
+    updateOpenProjectActionState();
+    return moved;
 }
 
 // Projects are not exported or imported as archives.
@@ -808,14 +816,10 @@ void SSTable::recentMenuTriggered(QAction *action)
     HubObjectManager *manager = objectManager();
     if (parts.first() != manager->databasePath()) {
         concludeModuleEdits();
-        closeProject(manager->currentProjectId(), true);
-        if (!checkDatabasePath(parts.first(), nullptr)) {
+        if (!moveDatabase(parts.first())) {
             close();
             return;
         }
-        readProjectNames();
-        updateTitle();
-        updateOpenProjectActionState();
     }
     HubObject *project = manager->object(DBNameSpace::Project, parts.last(), -1);
     if (project && project->objectId() != manager->currentProjectId())

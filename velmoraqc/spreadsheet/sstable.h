@@ -93,6 +93,7 @@ private:
     void concludeModuleEdits();
     // Closes the open project and opens that one, under the busy cursor.
     void switchProject(int id);
+    bool moveDatabase(const QString &path);
     // Asks about a child whose files are missing, or about the project's own files. False
     // when the project is not to be opened.
     bool testFiles(int projectId, QList<int> *removals);
