@@ -630,11 +630,6 @@ void SSTable::closeProject(int id, bool clearTable)
     manager->setCurrentProjectId(-1);
 }
 
-void SSTable::closeProject(int id)
-{
-    closeProject(id, true);
-}
-
 void SSTable::switchProject(int id)
 {
     concludeModuleEdits();

@@ -34,8 +34,7 @@ public:
 public slots:
     // Opens the project; the caller has closed the open one.
     void openProject(int id);
-    void closeProject(int id, bool clearTable);
-    void closeProject(int id);
+    void closeProject(int id, bool clearTable = true);
     void newTriggered();
     void openTriggered();
     void projectsManagingTriggered();
