@@ -248,6 +248,24 @@ TEST_F(ObjectChanges, ARemovedProjectLosesItsEntriesOfThisFolderOnly)
     EXPECT_FALSE(action("Open Project...")->isEnabled());
 }
 
+// Projects made while the window is up count as well when they go.
+TEST_F(ObjectChanges, OpenProjectFollowsProjectsMadeAndRemovedWhileTheWindowIsUp)
+{
+    SSTable *window = SSTable::instance();
+    EXPECT_FALSE(action("Open Project...")->isEnabled());
+    const int first = createProject("A");
+    EXPECT_TRUE(action("Open Project...")->isEnabled());
+    const int second = createProject("B");
+    window->openProject(first);
+    EXPECT_TRUE(action("Open Project...")->isEnabled());
+    ASSERT_TRUE(manager()->removeObject(second));
+    EXPECT_FALSE(action("Open Project...")->isEnabled());
+    window->closeProject(first);
+    EXPECT_TRUE(action("Open Project...")->isEnabled());
+    ASSERT_TRUE(manager()->removeObject(first));
+    EXPECT_FALSE(action("Open Project...")->isEnabled());
+}
+
 TEST_F(ObjectChanges, AServerFailureClosesTheFilesAndEndsWithOne)
 {
     const int project = createProject("P");

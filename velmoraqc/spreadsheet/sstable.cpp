@@ -915,9 +915,12 @@ void SSTable::aboutToRemoveObject(int id)
     }
 }
 
+// Only a project's removal changes the title or the number of projects to open. A container's
+// removal reports each of its objects, and counting the projects asks the store each time.
 void SSTable::objectRemoved(int id)
 {
-    d->projectNames.remove(id);
+    if (!d->projectNames.remove(id))
+        return;
     updateTitle();
     updateOpenProjectActionState();
 }
