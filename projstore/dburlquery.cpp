@@ -221,16 +221,17 @@ template<typename Reader> auto withParsed(const QUrl &url, Reader reader)
     return reader(items);
 }
 
-} // namespace
-
-const DBUrlQuery::Item *DBUrlQuery::find(const ItemList &items, const QString &key)
+// The first item of this key in the list; null when there is none.
+const DBUrlQuery::Item *find(const DBUrlQuery::ItemList &items, const QString &key)
 {
-    for (const Item &item : items) {
+    for (const DBUrlQuery::Item &item : items) {
         if (item.first == key)
             return &item;
     }
     return nullptr;
 }
+
+} // namespace
 
 bool DBUrlQuery::hasItem(const QUrl &url, const QString &key)
 {

@@ -59,8 +59,6 @@ public:
     static void addItem(QUrl &url, const QString &key, const QVariant &value);
     static void addItem(QUrl &url, const QString &key, const char *value);
 
-    // The first item of this key in the list; null when there is none.
-    static const Item *find(const ItemList &items, const QString &key);
     static bool hasItem(const QUrl &url, const QString &key);
     // The first item of this key; empty when there is none.
     static QString itemValue(const QUrl &url, const QString &key);

@@ -35,9 +35,9 @@ public:
     QString encipherToText(const QString &text);
     QString decipherFromText(const QString &text);
 
-    // The key both ends use unless their settings give another: "TransportKey", 16 hex digits.
     // The CRC-16 of ISO 3309 that qChecksum gives, a byte per step instead of a half.
     static quint16 checksum(const char *data, int size);
+    // The key both ends use unless their settings give another: "TransportKey", 16 hex digits.
     static QString defaultKeyText();
     // Reads 16 hexadecimal digits; false for anything else.
     static bool parseKey(const QString &text, quint64 *key);

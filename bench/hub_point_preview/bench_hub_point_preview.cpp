@@ -101,40 +101,42 @@ void report(benchmark::State &state, const std::string &name, double seconds)
     frameTimes()[name] = seconds * 1000.0 / state.iterations();
 }
 
-void BM_PreviewPaint(benchmark::State &state)
+// Renders the view through the viewport's own paint, as on screen: the layers cache only what
+// shows. With FRESH they drop what they drew before every frame; else the same view is drawn
+// once first and then repainted.
+void paintFrames(benchmark::State &state, bool fresh, const std::string &name)
 {
     Data &d = data();
     const int zoom = int(state.range(0));
     d.preview->view()->setViewRect(viewRect(zoom));
     QImage image(frame, QImage::Format_ARGB32_Premultiplied);
-    double seconds = 0;
-    for (auto _ : state) {
+    const auto forget = [&d] {
         d.preview->firstLayer()->modify();
         d.preview->secondLayer()->modify();
+    };
+    if (!fresh) {
+        forget();
+        d.preview->view()->viewport()->render(&image);
+    }
+    double seconds = 0;
+    for (auto _ : state) {
+        if (fresh)
+            forget();
         const auto start = std::chrono::steady_clock::now();
-        // Through the viewport's own paint, as on screen: the layer caches only what shows.
         d.preview->view()->viewport()->render(&image);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    report(state, "preview x" + std::to_string(zoom), seconds);
+    report(state, name + " x" + std::to_string(zoom), seconds);
+}
+
+void BM_PreviewPaint(benchmark::State &state)
+{
+    paintFrames(state, true, "preview");
 }
 
 void BM_PreviewRepaint(benchmark::State &state)
 {
-    Data &d = data();
-    const int zoom = int(state.range(0));
-    d.preview->view()->setViewRect(viewRect(zoom));
-    QImage image(frame, QImage::Format_ARGB32_Premultiplied);
-    d.preview->firstLayer()->modify();
-    d.preview->secondLayer()->modify();
-    d.preview->view()->viewport()->render(&image);
-    double seconds = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        d.preview->view()->viewport()->render(&image);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    report(state, "repaint x" + std::to_string(zoom), seconds);
+    paintFrames(state, false, "repaint");
 }
 
 void plainLoop(QPainter *painter, GeoPointFile *file, const QPixmap &pixmap,

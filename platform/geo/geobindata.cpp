@@ -129,7 +129,7 @@ QVariant integer(const QString &field, int dataCoding)
 
 bool isSeparator(const char *c, const char *end)
 {
-    return c == end || *c == ',' || *c == ';';
+    return c == end || *c == FieldSeparator || *c == RecordSeparator;
 }
 
 // The number from the field starting at BEGIN up to the next field or record separator, and
@@ -171,20 +171,7 @@ const char *numberField(const char *begin, const char *end, double *value)
     return c;
 }
 
-} // namespace
-
-QString encodeValue(const QVariant &value, int dataCoding)
-{
-    QByteArray text;
-    appendValue(&text, value, dataCoding);
-    return QString::fromUtf8(text);
-}
-
-QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
-{
-    return QString::fromUtf8(encodeUtf8(points, format));
-}
-
+// Appends the value's text as UTF-8.
 void appendValue(QByteArray *out, const QVariant &value, int dataCoding)
 {
     if (value.isNull())
@@ -206,6 +193,20 @@ void appendValue(QByteArray *out, const QVariant &value, int dataCoding)
         out->append(escape(value.toString()).toUtf8());
         break;
     }
+}
+
+} // namespace
+
+QString encodeValue(const QVariant &value, int dataCoding)
+{
+    QByteArray text;
+    appendValue(&text, value, dataCoding);
+    return QString::fromUtf8(text);
+}
+
+QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
+{
+    return QString::fromUtf8(encodeUtf8(points, format));
 }
 
 QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format)
@@ -272,12 +273,12 @@ void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates
     for (;;) {
         double x = 0.0, y = 0.0;
         const char *next = numberField(record, end, &x);
-        if (next != end && *next == ',')
+        if (next != end && *next == FieldSeparator)
             next = numberField(next + 1, end, &y);
         coordinates->append(QPointF(x, y));
         // Words cannot hold a separator of their own (text escapes it), so the record ends at
         // the next ';'.
-        next = static_cast<const char *>(std::memchr(next, ';', size_t(end - next)));
+        next = static_cast<const char *>(std::memchr(next, RecordSeparator, size_t(end - next)));
         if (!next)
             return;
         record = next + 1;

@@ -18,8 +18,6 @@ QString encode(const QList<GeoPoint> &points, const GeoFormat &format);
 // The same text as UTF-8, as the file stores it.
 QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format);
 QString encodeValue(const QVariant &value, int dataCoding);
-// Appends the value's text as UTF-8.
-void appendValue(QByteArray *out, const QVariant &value, int dataCoding);
 // Appends the decoded points to the list.
 void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points);
 QVariant decodeValue(const QString &field, int dataCoding);

@@ -523,16 +523,6 @@ void GeoDatabaseFile::setCurrentFormat(const GeoFormat &format)
     d->indexedKeys.clear();
 }
 
-bool GeoDatabaseFile::writeKept(const QString &sql, const QVector<QVariant> &values) const
-{
-    GeoStatement *statement = keptWrite(sql);
-    if (!statement)
-        return false;
-    for (int i = 0; i < values.size(); ++i)
-        statement->bind(i, values.at(i));
-    return statement->exec() || fail(statement->lastError());
-}
-
 GeoStatement *GeoDatabaseFile::keptWrite(const QString &sql) const
 {
     std::shared_ptr<GeoConnections> connections = d->current();

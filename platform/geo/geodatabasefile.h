@@ -96,11 +96,8 @@ protected:
     bool execute(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {}) const;
     // Runs a statement prepared once per thread and kept.
     QSqlQuery *executeKept(const QString &sql, const QVector<QVariant> &values) const;
-    // Runs a write statement prepared once per thread and kept, with the values bound as they
-    // are.
-    bool writeKept(const QString &sql, const QVector<QVariant> &values) const;
-    // That statement, for a caller binding its values itself; null (see lastError()) when it
-    // cannot be prepared.
+    // A write statement prepared once per thread and kept, for a caller binding its values
+    // itself; null (see lastError()) when it cannot be prepared.
     GeoStatement *keptWrite(const QString &sql) const;
     // Inserts one row (the leading columns, then every word of the current format) through the
     // calling thread's kept insert statement, each value converted to its column's coding; call

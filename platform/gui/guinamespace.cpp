@@ -9,12 +9,6 @@ namespace {
 const char *const usedWordsGroup = "Gui";
 const char *const usedWordsKey = "LastUsedWords";
 
-QSettings *programSettings()
-{
-    return new QSettings(QSettings::IniFormat, QSettings::UserScope,
-                         GuiNameSpace::organizationName(), GuiNameSpace::settingsFileName());
-}
-
 // Index of the exponent marker of a number text, or the text's length.
 int exponentIndex(const QString &text, const QLocale &locale)
 {
@@ -36,6 +30,12 @@ QString organizationName()
     return QStringLiteral("Velmora");
 }
 
+QSettings programSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, organizationName(),
+                     settingsFileName());
+}
+
 QString settingsFileName()
 {
     return QStringLiteral("VelmoraQC");
@@ -53,9 +53,9 @@ int maximumUsedWords()
 
 QStringList lastUsedWords()
 {
-    QScopedPointer<QSettings> settings(programSettings());
-    settings->beginGroup(QLatin1String(usedWordsGroup));
-    return settings->value(QLatin1String(usedWordsKey)).toStringList();
+    QSettings settings = programSettings();
+    settings.beginGroup(QLatin1String(usedWordsGroup));
+    return settings.value(QLatin1String(usedWordsKey)).toStringList();
 }
 
 void appendUsedWord(const QString &word)
@@ -67,9 +67,9 @@ void appendUsedWord(const QString &word)
     words.prepend(word);
     while (words.size() > maximumUsedWords())
         words.removeLast();
-    QScopedPointer<QSettings> settings(programSettings());
-    settings->beginGroup(QLatin1String(usedWordsGroup));
-    settings->setValue(QLatin1String(usedWordsKey), words);
+    QSettings settings = programSettings();
+    settings.beginGroup(QLatin1String(usedWordsGroup));
+    settings.setValue(QLatin1String(usedWordsKey), words);
 }
 
 double textWidth(const QString &text, const QFont &font)

@@ -4,6 +4,7 @@
 #include "gui_global.h"
 
 #include <QFont>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ namespace GuiNameSpace {
 GUI_EXPORT QString organizationName();
 // Application name of the program's INI settings file.
 GUI_EXPORT QString settingsFileName();
+// The program's INI settings file of the user.
+GUI_EXPORT QSettings programSettings();
 // Application name of the sign-in settings file.
 GUI_EXPORT QString loginSettingsFileName();
 

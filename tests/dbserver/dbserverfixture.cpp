@@ -155,3 +155,8 @@ QString rawExchange(quint16 port, const QString &text, int timeout)
     }
     return decipherTransportText(QString::fromLatin1(payload));
 }
+
+QString item(const QUrl &url, const char *key)
+{
+    return DBUrlQuery::itemValue(url, QLatin1String(key));
+}

@@ -26,11 +26,6 @@ using namespace DBNameSpace;
 
 namespace {
 
-QString item(const QUrl &url, const char *key)
-{
-    return DBUrlQuery::itemValue(url, QLatin1String(key));
-}
-
 // A server in a thread of its own that answers each request text through a script: an empty
 // answer means silence. It records the texts it received.
 class ScriptedServer : public QObject

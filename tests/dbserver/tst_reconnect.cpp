@@ -24,11 +24,6 @@ using namespace DBNameSpace;
 
 namespace {
 
-QString item(const QUrl &url, const char *key)
-{
-    return DBUrlQuery::itemValue(url, QLatin1String(key));
-}
-
 // What the proxy does to the next request or reply of a query; set while the proxy runs.
 class Plan
 {

@@ -151,8 +151,7 @@ HubObject *ImportDialogTest::createStandardTemplate(const QString &name)
 
 QSettings ImportDialogTest::settings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
-                     GuiNameSpace::settingsFileName());
+    return GuiNameSpace::programSettings();
 }
 
 bool ImportDialogTest::waitUntil(const std::function<bool()> &condition)

@@ -102,12 +102,18 @@ protected:
                                                 QStringLiteral("2")) }));
     }
 
-    // Goes from the name page to the import page with the files and default formats.
-    void runToImport(HubImportSpsWizard *wizard, const QString &name, const QStringList &chosen)
+    // Shows the wizard and goes past the name page with the name.
+    static void toFilesPage(HubImportSpsWizard *wizard, const QString &name)
     {
         wizard->show();
         setName(wizard, name);
         wizard->next();
+    }
+
+    // Goes from the name page to the import page with the files and default formats.
+    void runToImport(HubImportSpsWizard *wizard, const QString &name, const QStringList &chosen)
+    {
+        toFilesPage(wizard, name);
         files.openFiles = chosen;
         child<QAbstractButton>(wizard, QStringLiteral("pPushButtonAddFiles"))->click();
         wizard->next();
@@ -152,9 +158,7 @@ TEST_F(SpsWizardTest, FilesAreSortedByTheirFirstRecordLine)
     const QString missing = input.filePath(QStringLiteral("missing.r"));
 
     HubImportSpsWizard wizard(projectId, nullptr);
-    wizard.show();
-    setName(&wizard, QStringLiteral("Line1"));
-    wizard.next();
+    toFilesPage(&wizard, QStringLiteral("Line1"));
     files.openFiles = QStringList { r, s, x, headers, lateR, missing, r };
     child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
     files.openFiles = QStringList { r };
@@ -275,9 +279,7 @@ TEST_F(SpsWizardTest, CancelAsksWhileTheImportRuns)
     std::thread writer;
     {
         HubImportSpsWizard wizard(projectId, nullptr);
-        wizard.show();
-        setName(&wizard, QStringLiteral("Held"));
-        wizard.next();
+        toFilesPage(&wizard, QStringLiteral("Held"));
         list(&wizard, 'R')->setFileNames({ rFile() });
         wizard.next();
         // Swapped in after the formats page, whose preview would wait on the pipe too.
@@ -336,9 +338,7 @@ TEST_F(SpsWizardTest, AddObjectsOpensTheCreatedSet)
 TEST_F(SpsWizardTest, FailedImportEndsAcceptedWithoutObject)
 {
     HubImportSpsWizard wizard(projectId, nullptr);
-    wizard.show();
-    setName(&wizard, QStringLiteral("Race"));
-    wizard.next();
+    toFilesPage(&wizard, QStringLiteral("Race"));
     // Taken after the name page let it through: the job refuses to register the set.
     create(Sps, QStringLiteral("Race"), projectId);
     list(&wizard, 'R')->setFileNames({ rFile() });
@@ -397,9 +397,7 @@ TEST_F(SpsWizardTest, FoldersComeFromTheSettings)
 TEST_F(SpsWizardTest, FormatsPageFollowsTheFileLists)
 {
     HubImportSpsWizard wizard(projectId, nullptr);
-    wizard.show();
-    setName(&wizard, QStringLiteral("Line1"));
-    wizard.next();
+    toFilesPage(&wizard, QStringLiteral("Line1"));
     list(&wizard, 'R')->setFileNames({ rFile() });
     wizard.next();
     AsciiColumnFormatDefinitionWidget *r = editor(&wizard, 'R');

@@ -11,52 +11,42 @@ HubDeferredRequester::HubDeferredRequester(int capacity, int batch)
 
 HubDeferredRequester::~HubDeferredRequester() = default;
 
+template<typename Call> void HubDeferredRequester::forward(Call call)
+{
+    record([call](ExeSignalRequester *target) {
+        if (target)
+            call(target);
+    });
+}
+
 void HubDeferredRequester::setProgress(int percent)
 {
-    record([percent](ExeSignalRequester *target) {
-        if (target)
-            target->setProgress(percent);
-    });
+    forward([percent](ExeSignalRequester *target) { target->setProgress(percent); });
 }
 
 void HubDeferredRequester::setIntermediateProgress(int value)
 {
-    record([value](ExeSignalRequester *target) {
-        if (target)
-            target->setIntermediateProgress(value);
-    });
+    forward([value](ExeSignalRequester *target) { target->setIntermediateProgress(value); });
 }
 
 void HubDeferredRequester::setText(const QString &text)
 {
-    record([text](ExeSignalRequester *target) {
-        if (target)
-            target->setText(text);
-    });
+    forward([text](ExeSignalRequester *target) { target->setText(text); });
 }
 
 void HubDeferredRequester::setMessage(const ExeMessage &message, const QString &group)
 {
-    record([message, group](ExeSignalRequester *target) {
-        if (target)
-            target->setMessage(message, group);
-    });
+    forward([message, group](ExeSignalRequester *target) { target->setMessage(message, group); });
 }
 
 void HubDeferredRequester::setMessage(const ExeMessage &message)
 {
-    record([message](ExeSignalRequester *target) {
-        if (target)
-            target->setMessage(message);
-    });
+    forward([message](ExeSignalRequester *target) { target->setMessage(message); });
 }
 
 void HubDeferredRequester::finish()
 {
-    record([](ExeSignalRequester *target) {
-        if (target)
-            target->finish();
-    });
+    forward([](ExeSignalRequester *target) { target->finish(); });
 }
 
 void HubDeferredRequester::post(const Event &event)

@@ -54,6 +54,8 @@ public:
 
 private:
     void record(Event event);
+    // Records a call passed on to the target, when there is one.
+    template<typename Call> void forward(Call call);
     // Hands the recorded events over, waiting for room first.
     void flush();
 

@@ -39,12 +39,6 @@ namespace {
 const char *const pathKey = "SEG_YPath";
 const int headerSize = 3200;
 
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
-                     GuiNameSpace::settingsFileName());
-}
-
 QFrame *line(QWidget *parent)
 {
     auto *frame = new QFrame(parent);
@@ -255,12 +249,13 @@ HubImportDatasetsDialog::HubImportDatasetsDialog(int objectType, int parentId, Q
             &HubImportDatasetsDialog::objectRemoved);
 
     d->pRadioButtonStandardRemap->setChecked(true);
-    d->pWidgetFiles->setDefaultFileDir(userSettings().value(pathKey, QString()).toString());
+    d->pWidgetFiles->setDefaultFileDir(
+        GuiNameSpace::programSettings().value(pathKey, QString()).toString());
 }
 
 HubImportDatasetsDialog::~HubImportDatasetsDialog()
 {
-    userSettings().setValue(pathKey, d->pWidgetFiles->defaultFileDir());
+    GuiNameSpace::programSettings().setValue(pathKey, d->pWidgetFiles->defaultFileDir());
     d->thread.wait();
     delete d;
 }

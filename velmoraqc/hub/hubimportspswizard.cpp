@@ -35,6 +35,7 @@
 
 using HubSpsNameSpace::Kind;
 using HubSpsNameSpace::KindCount;
+using HubSpsNameSpace::letter;
 
 namespace {
 
@@ -45,19 +46,12 @@ const char *const spsFilesKey = "SPSFilesPath";
 const char *const formatFilesKey = "SPSFileFormatPath";
 // The default folders of the R, S and X file lists.
 const char *const fileListKeys[KindCount] = { "RFilesPath", "SFilesPath", "XFilesPath" };
-const char kindLetters[KindCount] = { 'r', 's', 'x' };
 
 QString formatFileFilter()
 {
     return QCoreApplication::translate(
         "HubImportSpsWizard",
         "SPS (Velmora QC) format files (*.sft);;Text files (*.txt);;All files (*)");
-}
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
-                     GuiNameSpace::settingsFileName());
 }
 
 template<typename T> T *named(QWidget *parent, const QString &name)
@@ -69,7 +63,7 @@ template<typename T> T *named(QWidget *parent, const QString &name)
 
 QString kindName(int kind)
 {
-    return QString(QChar::fromLatin1(kindLetters[kind])).toUpper();
+    return QString(QChar::fromLatin1(letter(Kind(kind)))).toUpper();
 }
 
 // The kind whose record opens the file, found within its first lines; -1 for none.
@@ -84,7 +78,7 @@ int recordKind(const QString &fileName)
             continue;
         const char first = QChar::fromLatin1(line.at(0)).toLower().toLatin1();
         for (int kind = 0; kind < KindCount; ++kind) {
-            if (first == kindLetters[kind])
+            if (first == letter(Kind(kind)))
                 return kind;
         }
     }
@@ -318,7 +312,7 @@ void HubImportSpsWizard::connectThread()
 
 void HubImportSpsWizard::readSettings()
 {
-    QSettings settings = userSettings();
+    QSettings settings = GuiNameSpace::programSettings();
     const QString home = QDir::homePath();
     d->spsFilesFolder = settings.value(spsFilesKey, home).toString();
     for (int kind = 0; kind < KindCount; ++kind)
@@ -328,7 +322,7 @@ void HubImportSpsWizard::readSettings()
 
 void HubImportSpsWizard::writeSettings()
 {
-    QSettings settings = userSettings();
+    QSettings settings = GuiNameSpace::programSettings();
     settings.setValue(spsFilesKey, d->spsFilesFolder);
     for (int kind = 0; kind < KindCount; ++kind)
         settings.setValue(fileListKeys[kind], d->fileLists[kind]->defaultFileDir());

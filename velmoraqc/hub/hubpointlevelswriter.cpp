@@ -185,7 +185,7 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> 
             QList<GeoPoint> rowPoints;
             for (size_t i = first; i < end; ++i) {
                 rows->cancelPoint();
-                QList<GeoPoint> cellPoints = ordered[i]->points;
+                const QList<GeoPoint> &cellPoints = ordered[i]->points;
                 rowPoints += band.samples > 0 ? sampleList(cellPoints, band.samples) : cellPoints;
                 const int percent = qRound(99.0 * ++done / entriesToWrite);
                 if (percent != reported && m_report)

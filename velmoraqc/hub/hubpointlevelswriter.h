@@ -29,7 +29,7 @@ public:
 
     explicit HubPointLevelsWriter(double cellSize = 50.0);
 
-    // Asked once per point while bucketing and once per cell while writing.
+    // Asked once per point while bucketing and at most once per cell while writing.
     void setCancelCheck(const std::function<bool()> &isCancelled);
     // Receives the share of the cells' band entries written, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);

@@ -45,12 +45,6 @@ const qint64 fileHeaderSize = 3600;
 const QColor customColor(0x7F, 0xFF, 0x00);
 const char *const pathKey = "SEG_YPath";
 
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
-                     GuiNameSpace::settingsFileName());
-}
-
 QToolButton *toolButton(QWidget *parent, const char *name, const QString &toolTip,
                         const QString &icon)
 {
@@ -458,7 +452,7 @@ void HubRemapsDialog::refusePreviewFile(const QString &text)
 
 void HubRemapsDialog::pushButtonBrowseClicked()
 {
-    QSettings settings = userSettings();
+    QSettings settings = GuiNameSpace::programSettings();
     const QString path = Prompter::instance()->openFileName(
         this, tr("Select SEG-Y File"), settings.value(pathKey, QDir::homePath()).toString(),
         QString());

@@ -134,7 +134,7 @@ DatasetHeader defaultDatasetHeader()
     return header;
 }
 
-QList<GeoPoint> sampleList(QList<GeoPoint> &points, int count)
+QList<GeoPoint> sampleList(const QList<GeoPoint> &points, int count)
 {
     if (points.size() <= count)
         return points;

@@ -35,6 +35,6 @@ bool isSegyFileSizeValid(QIODevice *file);
 DatasetHeader defaultDatasetHeader();
 
 // At most COUNT points of the list, taken at a regular stride from the first one.
-QList<GeoPoint> sampleList(QList<GeoPoint> &points, int count);
+QList<GeoPoint> sampleList(const QList<GeoPoint> &points, int count);
 
 #endif // HUBSEGYFUNCTIONS_H

@@ -26,7 +26,6 @@
 namespace {
 
 const double CellSize = 50.0;
-const char *const Extensions[] = { "r", "s", "x" };
 
 // The geo format of a kind's file: the columns' words, then the line index.
 GeoFormat fileFormat(const AsciiColumnFormat &format)
@@ -170,7 +169,8 @@ bool HubSpsImporter::execute(ExeSignalRequester *requester)
             startFile(kind);
         for (int kind = 0; kind < HubSpsNameSpace::KindCount; ++kind) {
             if (buildFile(kind) == Cancelled) {
-                for (int running = kind; running < HubSpsNameSpace::KindCount; ++running)
+                // This kind's thread has ended at its step; the later ones are still running.
+                for (int running = kind + 1; running < HubSpsNameSpace::KindCount; ++running)
                     stopFile(running);
                 removeCreatedFolder();
                 return false;
@@ -232,7 +232,8 @@ int HubSpsImporter::buildFile(int kind)
 
 QString HubSpsImporter::fileName(int kind) const
 {
-    return QStringLiteral("%1.%2").arg(d->name, Extensions[kind]);
+    return QStringLiteral("%1.%2").arg(d->name).arg(
+        QChar::fromLatin1(HubSpsNameSpace::letter(HubSpsNameSpace::Kind(kind))));
 }
 
 QString HubSpsImporter::filePath(int kind) const

@@ -124,6 +124,11 @@ QString missingWordsMessage(Kind kind, const AsciiColumnFormat &format)
     return message;
 }
 
+char letter(Kind kind)
+{
+    return "rsx"[kind];
+}
+
 QString formatHeader(Kind kind)
 {
     switch (kind) {

@@ -14,6 +14,9 @@ namespace HubSpsNameSpace {
 enum Kind { RKind = 0, SKind = 1, XKind = 2 };
 const int KindCount = 3;
 
+// The kind's letter, lower case: it opens the record lines of its text files and is the extension
+// of its geo file.
+char letter(Kind kind);
 // The SPS words a kind's format editor offers, in the order of the fields in its records.
 QVector<int> fieldWords(Kind kind);
 // The display names of fieldWords, as format editors list them.
