@@ -167,17 +167,6 @@ SSAttributesManager *attributesManager()
     return SSAttributesManager::instance(QString());
 }
 
-// The help collection of the program is built apart; without it the help commands are left out.
-bool hasHelpCollection()
-{
-    for (int language : { 1, 2 }) {
-        const QString lang = HelpProcess::languageFolderCode(language).toLower();
-        if (QFileInfo::exists(HelpProcess::collectionFile(lang)))
-            return true;
-    }
-    return false;
-}
-
 // A row of the resume point after a dataset's records go: a row among them moves to the first
 // record after them, a row past them moves back by their number.
 int resumeRowWithout(int row, int before, int count)
@@ -330,7 +319,8 @@ void SSTable::createActions()
     d->pLanguageGroup = new QActionGroup(this);
     d->pLanguageGroup->addAction(d->pActionEnglish);
     d->pLanguageGroup->addAction(d->pActionRussian);
-    if (hasHelpCollection()) {
+    // Without a help collection the help commands are left out.
+    if (HelpProcess::hasCollection(1) || HelpProcess::hasCollection(2)) {
         d->pActionHelpContents =
             createAction(this, tr("Contents..."), tr("Launch Help Contents (%1)"),
                          QKeySequence(QKeySequence::HelpContents));
