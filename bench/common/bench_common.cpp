@@ -1,5 +1,6 @@
 // Costs of the common drawing pieces against the plain Qt calls they stand beside. Each pair
 // prints both times and their ratio at the end.
+#include "benchoffscreen.h"
 #include "datasetheader.h"
 #include "datasettrace.h"
 #include "exemessage.h"
@@ -168,8 +169,7 @@ private:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchPreferOffscreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;

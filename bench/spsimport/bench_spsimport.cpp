@@ -5,6 +5,7 @@
 // the three files copied row by row into a new file set up like them, then their indexes built.
 
 #include "benchlocalstore.h"
+#include "benchoffscreen.h"
 
 #include <dbmanager.h>
 #include <hubobject.h>
@@ -282,8 +283,7 @@ BENCHMARK(BM_SpsImportAgainstLinePass)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchPreferOffscreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

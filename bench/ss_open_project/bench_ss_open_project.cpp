@@ -1,6 +1,7 @@
 // Opening and closing a project through the main window, against the work it cannot avoid: the
 // two databases, reading every SEG-Y file's 3600-byte header and opening the wrappers' files.
 #include "benchlocalstore.h"
+#include "benchoffscreen.h"
 
 #include <dbdataset.h>
 #include <dbproject.h>
@@ -163,8 +164,7 @@ BENCHMARK(BM_OpenFilesDirectly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchPreferOffscreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

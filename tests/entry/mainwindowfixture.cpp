@@ -8,6 +8,7 @@
 #include <hubsegyfunctions.h>
 #include <mvgeometryattributesmanager.h>
 #include <ssattributesmanager.h>
+#include <ssrecentprojects.h>
 #include <ssstartup.h>
 #include <sstable.h>
 #include <tracefixtures.h>
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScopedPointer>
+#include <QSettings>
 
 namespace {
 
@@ -156,4 +159,21 @@ QString MainWindowTest::writeSegy(const QString &folderName, const QString &file
     const QString path = QDir(folder(folderName)).filePath(fileName);
     EXPECT_TRUE(fixture.write(path));
     return path;
+}
+
+QString MainWindowTest::recentKey(const QString &name)
+{
+    return SSRecentProjects::key(manager()->databasePath(), name);
+}
+
+void MainWindowTest::storeRecent(const QStringList &entries)
+{
+    const QScopedPointer<QSettings> settings(SSStartup::programSettings());
+    settings->setValue(QStringLiteral("SpreadSheet/RecentProjects"), entries);
+}
+
+QStringList MainWindowTest::storedRecent()
+{
+    const QScopedPointer<QSettings> settings(SSStartup::programSettings());
+    return settings->value(QStringLiteral("SpreadSheet/RecentProjects")).toStringList();
 }

@@ -37,6 +37,12 @@ protected:
     // A SEG-Y file of that many shots of two channels under the folder.
     QString writeSegy(const QString &folderName, const QString &fileName, int shots) const;
 
+    // The recent-projects entry of the project in the open database folder.
+    static QString recentKey(const QString &name);
+    // The recent projects as the settings file holds them.
+    static void storeRecent(const QStringList &entries);
+    static QStringList storedRecent();
+
     EntryEnvironment m_environment;
     DBServerFixture m_server;
 };

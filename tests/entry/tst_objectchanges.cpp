@@ -9,15 +9,11 @@
 #include <signalnoiseparameters.h>
 #include <spectrumparameters.h>
 #include <ssattributesmanager.h>
-#include <ssrecentprojects.h>
-#include <ssstartup.h>
 #include <sstable.h>
 #include <sswindowdependencies.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QScopedPointer>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -110,15 +106,6 @@ protected:
     {
         MainWindowTest::SetUp();
         openDatabase();
-    }
-    static void storeRecent(const QStringList &entries)
-    {
-        const QScopedPointer<QSettings> settings(SSStartup::programSettings());
-        settings->setValue(QStringLiteral("SpreadSheet/RecentProjects"), entries);
-    }
-    static QString key(const QString &name)
-    {
-        return SSRecentProjects::key(manager()->databasePath(), name);
     }
 };
 
@@ -224,24 +211,24 @@ TEST_F(ObjectChanges, ARenamedProjectKeepsItsRecentEntryInPlace)
 {
     const int renamed = createProject("P");
     const int open = createProject("R");
-    storeRecent({ key("Gone"), "/other -> P" });
+    storeRecent({ recentKey("Gone"), "/other -> P" });
     SSTable *window = SSTable::instance();
     window->openProject(renamed);
     window->closeProject(renamed);
     window->openProject(open);
     ASSERT_EQ(window->recentProjects(),
-              QStringList({ key("R"), key("P"), key("Gone"), "/other -> P" }));
+              QStringList({ recentKey("R"), recentKey("P"), recentKey("Gone"), "/other -> P" }));
 
     // Another project's stale entry stays; the renamed one takes the new name at its place.
     manager()->object(renamed)->setName("Q");
     manager()->updateObject(renamed);
     EXPECT_EQ(window->recentProjects(),
-              QStringList({ key("R"), key("Q"), key("Gone"), "/other -> P" }));
+              QStringList({ recentKey("R"), recentKey("Q"), recentKey("Gone"), "/other -> P" }));
 
     // The open project's new name reaches the title.
     manager()->object(open)->setName("S");
     manager()->updateObject(open);
-    EXPECT_EQ(window->recentProjects().first(), key("S"));
+    EXPECT_EQ(window->recentProjects().first(), recentKey("S"));
     EXPECT_EQ(
         window->windowTitle(),
         QString("Project 'S' - Database Path '%1' - Velmora QC").arg(manager()->databasePath()));
@@ -251,12 +238,31 @@ TEST_F(ObjectChanges, ARemovedProjectLosesItsEntriesOfThisFolderOnly)
 {
     const int removed = createProject("P");
     const int open = createProject("R");
-    storeRecent({ key("P"), "/other -> P", key("P") + "x" });
+    storeRecent({ recentKey("P"), "/other -> P", recentKey("P") + "x" });
     SSTable *window = SSTable::instance();
     window->openProject(open);
     ASSERT_TRUE(manager()->removeObject(removed));
-    EXPECT_EQ(window->recentProjects(), QStringList({ key("R"), "/other -> P", key("P") + "x" }));
+    EXPECT_EQ(window->recentProjects(),
+              QStringList({ recentKey("R"), "/other -> P", recentKey("P") + "x" }));
     // The projects' count changed: one project left and it is open.
+    EXPECT_FALSE(action("Open Project...")->isEnabled());
+}
+
+// Projects made while the window is up count as well when they go.
+TEST_F(ObjectChanges, OpenProjectFollowsProjectsMadeAndRemovedWhileTheWindowIsUp)
+{
+    SSTable *window = SSTable::instance();
+    EXPECT_FALSE(action("Open Project...")->isEnabled());
+    const int first = createProject("A");
+    EXPECT_TRUE(action("Open Project...")->isEnabled());
+    const int second = createProject("B");
+    window->openProject(first);
+    EXPECT_TRUE(action("Open Project...")->isEnabled());
+    ASSERT_TRUE(manager()->removeObject(second));
+    EXPECT_FALSE(action("Open Project...")->isEnabled());
+    window->closeProject(first);
+    EXPECT_TRUE(action("Open Project...")->isEnabled());
+    ASSERT_TRUE(manager()->removeObject(first));
     EXPECT_FALSE(action("Open Project...")->isEnabled());
 }
 

@@ -7,7 +7,6 @@
 #include <mvgeometryattributesmanager.h>
 #include <selectitemsdialog.h>
 #include <ssattributesmanager.h>
-#include <ssrecentprojects.h>
 #include <ssstartup.h>
 #include <sstable.h>
 
@@ -105,20 +104,6 @@ protected:
     {
         return QDir::toNativeSeparators(QDir(m_environment.tempPath(folderName)).filePath(file));
     }
-    static QString key(const QString &name)
-    {
-        return SSRecentProjects::key(manager()->databasePath(), name);
-    }
-    static void storeRecent(const QStringList &entries)
-    {
-        const QScopedPointer<QSettings> settings(SSStartup::programSettings());
-        settings->setValue(QStringLiteral("SpreadSheet/RecentProjects"), entries);
-    }
-    static QStringList storedRecent()
-    {
-        const QScopedPointer<QSettings> settings(SSStartup::programSettings());
-        return settings->value(QStringLiteral("SpreadSheet/RecentProjects")).toStringList();
-    }
     ScriptedPrompter &prompter() { return m_environment.prompter; }
 
     int projectId = -1;
@@ -135,7 +120,7 @@ TEST_F(Projects, OpeningAndClosingSignalOrder)
                             "opened P" }));
     EXPECT_TRUE(prompter().boxes.isEmpty());
     EXPECT_EQ(manager()->currentProjectId(), projectId);
-    EXPECT_EQ(window->recentProjects(), QStringList({ key("P") }));
+    EXPECT_EQ(window->recentProjects(), QStringList({ recentKey("P") }));
 
     events.list.clear();
     window->closeProject(projectId);
@@ -154,7 +139,7 @@ TEST_F(Projects, OpeningAndClosingSignalOrder)
     events.list.clear();
     window->closeProject(-1);
     EXPECT_TRUE(events.list.isEmpty());
-    EXPECT_EQ(window->recentProjects(), QStringList({ key("P") }));
+    EXPECT_EQ(window->recentProjects(), QStringList({ recentKey("P") }));
 }
 
 TEST_F(Projects, UnknownIdsAndOtherTypesOpenNothing)
@@ -373,7 +358,7 @@ TEST_F(Projects, TheProjectsOwnMissingFileOffersToRemoveTheProject)
     // Yes takes the project and its entry of this folder away.
     storeRecent({});
     SSTable::deleteInstance();
-    storeRecent({ key("P"), "/other -> P" });
+    storeRecent({ recentKey("P"), "/other -> P" });
     window = SSTable::instance();
     prompter().choices = { QMessageBox::Yes };
     window->openProject(projectId);
@@ -417,7 +402,7 @@ TEST_F(Projects, OpenProjectListsTheOthersAndSwitches)
     EXPECT_EQ(window->windowTitle(),
               QString("Project 'Third' - Database Path '%1' - Velmora QC")
                   .arg(manager()->databasePath()));
-    EXPECT_EQ(window->recentProjects(), QStringList({ key("Third"), key("Second") }));
+    EXPECT_EQ(window->recentProjects(), QStringList({ recentKey("Third"), recentKey("Second") }));
     Q_UNUSED(first);
 
     // Rejected: nothing changes.
@@ -512,11 +497,11 @@ TEST_F(Projects, RecentEntriesSwitchProjectsAndFolders)
     // A project in another database folder.
     openDatabase("db2");
     const int elsewhere = createProject("Far");
-    const QString farKey = key("Far");
+    const QString farKey = recentKey("Far");
     openDatabase("db");
     const int near = createProject("Near");
     createProject("Other");
-    storeRecent({ "/gone -> X", key("Gone"), farKey, "/other -> Near" });
+    storeRecent({ "/gone -> X", recentKey("Gone"), farKey, "/other -> Near" });
     SSTable *window = SSTable::instance();
     window->openProject(near);
     window->projectMenuShown();
@@ -526,8 +511,8 @@ TEST_F(Projects, RecentEntriesSwitchProjectsAndFolders)
     EXPECT_TRUE(actions[4]->isEnabled()); // the same name in another folder
 
     // A removed project moves to the front and opens nothing.
-    triggerRecent(recent, key("Gone"));
-    EXPECT_EQ(window->recentProjects().first(), key("Gone"));
+    triggerRecent(recent, recentKey("Gone"));
+    EXPECT_EQ(window->recentProjects().first(), recentKey("Gone"));
     EXPECT_EQ(manager()->currentProjectId(), near);
 
     // Another folder: the open project closes, the folder changes, its project opens.

@@ -91,6 +91,11 @@ QString HelpProcess::collectionFile(const QString &lang)
                            + QStringLiteral("/../doc/velmoraqc-%1.qhc").arg(lang));
 }
 
+bool HelpProcess::hasCollection(int language)
+{
+    return QFileInfo::exists(collectionFile(languageFolderCode(language).toLower()));
+}
+
 QProcess *HelpProcess::process() const
 {
     return m_process;
@@ -99,11 +104,9 @@ QProcess *HelpProcess::process() const
 void HelpProcess::showPage(const QString &page)
 {
     const int language = s_languageSource ? s_languageSource() : 0;
-    QString lang = languageFolderCode(language).toLower();
     // A language without its own help reads the English one rather than a missing file.
-    const QString english = languageFolderCode(1).toLower();
-    if (!QFileInfo::exists(collectionFile(lang)) && QFileInfo::exists(collectionFile(english)))
-        lang = english;
+    const int shown = !hasCollection(language) && hasCollection(1) ? 1 : language;
+    const QString lang = languageFolderCode(shown).toLower();
     if (m_process->state() != QProcess::Running) {
         const QStringList arguments = { QStringLiteral("-collectionFile"), collectionFile(lang),
                                         QStringLiteral("-enableRemoteControl") };

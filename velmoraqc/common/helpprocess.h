@@ -31,6 +31,9 @@ public:
     static QString languageFolderCode(int language);
     // The collection file for a language folder code in lower case.
     static QString collectionFile(const QString &lang);
+    // Whether the collection of the language (1 English, 2 Russian) is there: the collections
+    // are built apart from the program.
+    static bool hasCollection(int language);
 
     // A page path relative to the language folder, e.g. "index.html".
     void showPage(const QString &page);

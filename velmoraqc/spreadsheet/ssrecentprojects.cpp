@@ -9,13 +9,6 @@ namespace {
 
 const QString separator = QStringLiteral(" -> ");
 
-QSettings *spreadSheetSettings()
-{
-    QSettings *settings = SSStartup::programSettings();
-    settings->beginGroup(QStringLiteral("SpreadSheet"));
-    return settings;
-}
-
 } // namespace
 
 QString SSRecentProjects::key(const QString &databasePath, const QString &name)
@@ -30,7 +23,7 @@ QStringList SSRecentProjects::split(const QString &entry)
 
 void SSRecentProjects::read()
 {
-    const QScopedPointer<QSettings> settings(spreadSheetSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::spreadSheetSettings());
     m_exportPath = settings->value(QStringLiteral("Export/Path"), QDir::homePath()).toString();
     m_entries.clear();
     for (const QString &entry : settings->value(QStringLiteral("RecentProjects")).toStringList()) {
@@ -41,7 +34,7 @@ void SSRecentProjects::read()
 
 void SSRecentProjects::write() const
 {
-    const QScopedPointer<QSettings> settings(spreadSheetSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::spreadSheetSettings());
     settings->setValue(QStringLiteral("Export/Path"), m_exportPath);
     settings->setValue(QStringLiteral("RecentProjects"), m_entries);
 }

@@ -66,6 +66,13 @@ QSettings *SSStartup::programSettings()
                          GuiNameSpace::organizationName(), GuiNameSpace::settingsFileName());
 }
 
+QSettings *SSStartup::spreadSheetSettings()
+{
+    QSettings *settings = programSettings();
+    settings->beginGroup(QStringLiteral("SpreadSheet"));
+    return settings;
+}
+
 QString SSStartup::translationsFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/../translations/");

@@ -14,6 +14,8 @@ class SSStartup
 public:
     // A new object on the program settings file, for one access; the caller deletes it.
     static QSettings *programSettings();
+    // The same, opened on the main window's group "SpreadSheet".
+    static QSettings *spreadSheetSettings();
     // The folder next to the program's that holds the translation files.
     static QString translationsFolder();
     // Reads "Language" (1 when absent); for 2 installs the program's Russian translators from

@@ -103,13 +103,6 @@ const QRect defaultGeometry(150, 150, 300, 300);
 const int clearRecentData = 32;
 const int shownRecentProjects = 10;
 
-QSettings *windowSettings()
-{
-    QSettings *settings = SSStartup::programSettings();
-    settings->beginGroup(QStringLiteral("SpreadSheet"));
-    return settings;
-}
-
 QAction *createAction(QObject *parent, const QString &text, const QString &tip,
                       const QKeySequence &shortcut = QKeySequence(), bool checkable = false)
 {
@@ -172,17 +165,6 @@ HubObjectManager *objectManager()
 SSAttributesManager *attributesManager()
 {
     return SSAttributesManager::instance(QString());
-}
-
-// The help collection of the program is built apart; without it the help commands are left out.
-bool hasHelpCollection()
-{
-    for (int language : { 1, 2 }) {
-        const QString lang = HelpProcess::languageFolderCode(language).toLower();
-        if (QFileInfo::exists(HelpProcess::collectionFile(lang)))
-            return true;
-    }
-    return false;
 }
 
 // A row of the resume point after a dataset's records go: a row among them moves to the first
@@ -337,7 +319,8 @@ void SSTable::createActions()
     d->pLanguageGroup = new QActionGroup(this);
     d->pLanguageGroup->addAction(d->pActionEnglish);
     d->pLanguageGroup->addAction(d->pActionRussian);
-    if (hasHelpCollection()) {
+    // Without a help collection the help commands are left out.
+    if (HelpProcess::hasCollection(1) || HelpProcess::hasCollection(2)) {
         d->pActionHelpContents =
             createAction(this, tr("Contents..."), tr("Launch Help Contents (%1)"),
                          QKeySequence(QKeySequence::HelpContents));
@@ -498,7 +481,7 @@ void SSTable::disconnectStores()
 
 void SSTable::restoreWindowState()
 {
-    const QScopedPointer<QSettings> settings(windowSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::spreadSheetSettings());
     restoreState(settings->value(QStringLiteral("MainWindow/State")).toByteArray(), 0);
     setGeometry(settings->value(QStringLiteral("MainWindow/Geometry"), defaultGeometry).toRect());
     if (settings->value(QStringLiteral("MainWindow/Maximized"), false).toBool())
@@ -509,7 +492,7 @@ void SSTable::restoreWindowState()
 
 void SSTable::saveWindowState() const
 {
-    const QScopedPointer<QSettings> settings(windowSettings());
+    const QScopedPointer<QSettings> settings(SSStartup::spreadSheetSettings());
     settings->setValue(QStringLiteral("MainWindow/State"), saveState(0));
     settings->setValue(QStringLiteral("MainWindow/Geometry"), geometry());
     settings->setValue(QStringLiteral("MainWindow/Maximized"), isMaximized());
@@ -635,11 +618,6 @@ void SSTable::closeProject(int id, bool clearTable)
     if (geometry->isOpen())
         geometry->close();
     manager->setCurrentProjectId(-1);
-}
-
-void SSTable::closeProject(int id)
-{
-    closeProject(id, true);
 }
 
 void SSTable::switchProject(int id)
@@ -768,14 +746,22 @@ void SSTable::databasePathTriggered()
     QCoreApplication::processEvents();
     concludeModuleEdits();
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    closeProject(objectManager()->currentProjectId(), true);
-    const bool relocated = checkDatabasePath(dialog.path(), nullptr);
-    readProjectNames();
-    updateTitle();
-    updateOpenProjectActionState();
+    const bool relocated = moveDatabase(dialog.path());
     QApplication::restoreOverrideCursor();
     if (!relocated)
         close();
+}
+
+// Closes the open project and moves the program to the database folder; the window then shows
+// the folder it is on. False when the folder was given up.
+bool SSTable::moveDatabase(const QString &path)
+{
+    closeProject(objectManager()->currentProjectId(), true);
+    const bool moved = checkDatabasePath(path, nullptr);
+    readProjectNames();
+    updateTitle();
+    updateOpenProjectActionState();
+    return moved;
 }
 
 // Projects are not exported or imported as archives.
@@ -815,14 +801,10 @@ void SSTable::recentMenuTriggered(QAction *action)
     HubObjectManager *manager = objectManager();
     if (parts.first() != manager->databasePath()) {
         concludeModuleEdits();
-        closeProject(manager->currentProjectId(), true);
-        if (!checkDatabasePath(parts.first(), nullptr)) {
+        if (!moveDatabase(parts.first())) {
             close();
             return;
         }
-        readProjectNames();
-        updateTitle();
-        updateOpenProjectActionState();
     }
     HubObject *project = manager->object(DBNameSpace::Project, parts.last(), -1);
     if (project && project->objectId() != manager->currentProjectId())
@@ -923,9 +905,12 @@ void SSTable::aboutToRemoveObject(int id)
     }
 }
 
+// Only a project's removal changes the title or the number of projects to open. A container's
+// removal reports each of its objects, and counting the projects asks the store each time.
 void SSTable::objectRemoved(int id)
 {
-    d->projectNames.remove(id);
+    if (!d->projectNames.remove(id))
+        return;
     updateTitle();
     updateOpenProjectActionState();
 }

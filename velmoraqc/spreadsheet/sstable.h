@@ -34,8 +34,7 @@ public:
 public slots:
     // Opens the project; the caller has closed the open one.
     void openProject(int id);
-    void closeProject(int id, bool clearTable);
-    void closeProject(int id);
+    void closeProject(int id, bool clearTable = true);
     void newTriggered();
     void openTriggered();
     void projectsManagingTriggered();
@@ -93,6 +92,7 @@ private:
     void concludeModuleEdits();
     // Closes the open project and opens that one, under the busy cursor.
     void switchProject(int id);
+    bool moveDatabase(const QString &path);
     // Asks about a child whose files are missing, or about the project's own files. False
     // when the project is not to be opened.
     bool testFiles(int projectId, QList<int> *removals);

@@ -7,9 +7,8 @@
 namespace {
 
 // Removes the first occurrence of the id from the record's list; whether it was there.
-bool dropFromWindows(AttributeWordParameters *word, int windowId)
+bool dropFromWindows(WindowsParameters *windows, int windowId)
 {
-    auto *windows = dynamic_cast<WindowsParameters *>(word);
     QList<int> ids = windows->windowIds();
     if (!ids.removeOne(windowId))
         return false;
@@ -17,9 +16,8 @@ bool dropFromWindows(AttributeWordParameters *word, int windowId)
     return true;
 }
 
-bool dropFromRatio(AttributeWordParameters *word, int windowId)
+bool dropFromRatio(AmplitudesRatioParameters *ratio, int windowId)
 {
-    auto *ratio = dynamic_cast<AmplitudesRatioParameters *>(word);
     QList<int> first = ratio->windowIds1();
     QList<int> second = ratio->windowIds2();
     const bool inFirst = first.removeOne(windowId);
@@ -31,19 +29,14 @@ bool dropFromRatio(AttributeWordParameters *word, int windowId)
     return inFirst || inSecond;
 }
 
-bool usesWindow(AttributeWordParameters *word, int windowId)
+// Whether the record used the window, which it then no longer does. A ratio keeps two window
+// lists; the amplitude, spectrum and signal/noise records keep one.
+bool dropWindow(AttributeWordParameters *word, int windowId)
 {
-    switch (word->type()) {
-    case AttributesNameSpace::WindowsKind:
-    case AttributesNameSpace::AmplitudeKind:
-    case AttributesNameSpace::SpectrumKind:
-    case AttributesNameSpace::SignalNoiseKind:
-        return dropFromWindows(word, windowId);
-    case AttributesNameSpace::AmplitudesRatioKind:
-        return dropFromRatio(word, windowId);
-    default:
-        return false;
-    }
+    if (auto *ratio = dynamic_cast<AmplitudesRatioParameters *>(word))
+        return dropFromRatio(ratio, windowId);
+    auto *windows = dynamic_cast<WindowsParameters *>(word);
+    return windows && dropFromWindows(windows, windowId);
 }
 
 } // namespace
@@ -52,7 +45,7 @@ QStringList SSWindowDependencies::removeWindow(const AttributesParameters &param
 {
     QStringList names;
     for (AttributeWordParameters *word : parameters) {
-        if (usesWindow(word, windowId))
+        if (dropWindow(word, windowId))
             names.append(word->name());
     }
     for (AttributeWordParameters *word : parameters) {
