@@ -58,6 +58,13 @@ QStringList lastUsedWords()
     return settings.value(QLatin1String(usedWordsKey)).toStringList();
 }
 
+QStringList sortedUsedWords()
+{
+    QStringList words = lastUsedWords();
+    words.sort(Qt::CaseSensitive);
+    return words;
+}
+
 void appendUsedWord(const QString &word)
 {
     if (word.isEmpty())

@@ -21,6 +21,8 @@ GUI_EXPORT QString loginSettingsFileName();
 
 // Words the user entered lately, most recent first.
 GUI_EXPORT QStringList lastUsedWords();
+// The same words in alphabetical order, as name completers offer them.
+GUI_EXPORT QStringList sortedUsedWords();
 // Records a word: moves it to the front, keeps at most maximumUsedWords().
 GUI_EXPORT void appendUsedWord(const QString &word);
 GUI_EXPORT int maximumUsedWords();

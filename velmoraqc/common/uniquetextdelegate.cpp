@@ -46,11 +46,8 @@ QWidget *UniqueTextDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         return nullptr;
     QStringList names = siblingTexts(index);
     names.removeOne(index.data(Qt::DisplayRole).toString());
-    QStringList words = GuiNameSpace::lastUsedWords();
-    words.sort(Qt::CaseSensitive);
-
     auto *editor = new NegativeLineEdit(names, parent);
-    editor->setCompleter(new QCompleter(words, editor));
+    editor->setCompleter(new QCompleter(GuiNameSpace::sortedUsedWords(), editor));
     editor->setValidator(new QRegularExpressionValidator(QRegularExpression(m_pattern), editor));
     return editor;
 }

@@ -75,9 +75,7 @@ HubCreateProjectDialog::HubCreateProjectDialog(QWidget *parent)
     m_form->pPushButtonEdit->hide();
     HubObjectManager *manager = HubObjectManager::instance();
 
-    QStringList words = GuiNameSpace::lastUsedWords();
-    words.sort(Qt::CaseSensitive);
-    m_form->pLineEditName->setCompleter(new QCompleter(words, this));
+    m_form->pLineEditName->setCompleter(new QCompleter(GuiNameSpace::sortedUsedWords(), this));
     m_form->pLineEditName->setNegative(manager->objectNames(DBNameSpace::Project, -1));
     m_form->pLineEditName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(objectNamePattern), this));

@@ -28,13 +28,6 @@ DBNameSpace::ObjectType objectType(int type)
     return static_cast<DBNameSpace::ObjectType>(type);
 }
 
-QStringList sortedUsedWords()
-{
-    QStringList words = GuiNameSpace::lastUsedWords();
-    words.sort();
-    return words;
-}
-
 // "Add 2D Lines for project 'Survey'".
 QString addTitle(int type, HubObject *parent)
 {
@@ -95,7 +88,7 @@ HubObject *createNewObject(int type, int parentId, QWidget *parent)
     HubObject *parentObject = manager->object(parentId);
     if (!parentObject)
         return nullptr;
-    EnterNameDialog dialog(manager->objectNames(type, parentId), sortedUsedWords(),
+    EnterNameDialog dialog(manager->objectNames(type, parentId), GuiNameSpace::sortedUsedWords(),
                            objectNamePattern, parent);
     dialog.setWindowTitle(tr("Add %1 for %2 '%3'")
                               .arg(manager->typeName(objectType(type), Nominative, 1),
