@@ -278,13 +278,8 @@ void HubImportDatasetsDialog::setUpFileList()
     files->tableWidget()->horizontalHeader()->setSectionResizeMode(0,
                                                                    QHeaderView::ResizeToContents);
     files->setFileType(tr("SEG-Y"));
-    QStringList used;
-    for (HubObject *object : manager->objects(type, d->parentId, DBNameSpace::AnyState))
-        used.append(object->name());
-    files->setUsedObjectNames(used);
-    QStringList words = GuiNameSpace::lastUsedWords();
-    words.sort();
-    files->setPossibleObjectNames(words);
+    files->setUsedObjectNames(manager->objectNames(type, d->parentId));
+    files->setPossibleObjectNames(GuiNameSpace::sortedUsedWords());
     files->setFileFilter(tr("SEG-Y files (*.sgy *.SGY *.segy *.SEGY);;All files (*)"));
     files->setObjectNameFilter(objectNamePattern);
 }

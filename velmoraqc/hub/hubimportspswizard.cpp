@@ -258,15 +258,10 @@ HubObject *HubImportSpsWizard::createdObjectId() const
 
 void HubImportSpsWizard::setUpNameField()
 {
-    QStringList words = GuiNameSpace::lastUsedWords();
-    words.sort();
-    d->pLineEditName->setCompleter(new QCompleter(words, d->pLineEditName));
-    QStringList used;
-    const QList<HubObject *> objects =
-        HubObjectManager::instance()->objects(DBNameSpace::Sps, d->parentId, DBNameSpace::AnyState);
-    for (HubObject *object : objects)
-        used.append(object->name());
-    d->pLineEditName->setNegative(used);
+    d->pLineEditName->setCompleter(
+        new QCompleter(GuiNameSpace::sortedUsedWords(), d->pLineEditName));
+    d->pLineEditName->setNegative(
+        HubObjectManager::instance()->objectNames(DBNameSpace::Sps, d->parentId));
     d->pLineEditName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(objectNamePattern), d->pLineEditName));
 }
