@@ -1,5 +1,6 @@
 #include "geoconnections.h"
 #include "geostatement.h"
+#include "geostatementcache.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
@@ -23,7 +24,7 @@ struct GeoConnections::Entry
     QString name;
     QSqlDatabase *database = nullptr;
     std::map<QString, std::unique_ptr<QSqlQuery>> statements;
-    std::map<QString, std::unique_ptr<GeoStatement>> writes;
+    GeoStatementCache writes;
     QString insertSql;
     std::unique_ptr<GeoStatement> insert;
 
@@ -83,33 +84,12 @@ QSqlQuery *GeoConnections::statement(const QString &sql, QString *error)
     return e->statements.emplace(sql, std::move(query)).first->second.get();
 }
 
-namespace {
-
-std::unique_ptr<GeoStatement> prepared(const QSqlDatabase &database, const QString &sql,
-                                       QString *error)
-{
-    auto statement = std::make_unique<GeoStatement>(database, sql);
-    if (statement->isValid())
-        return statement;
-    if (error)
-        *error = statement->lastError();
-    return nullptr;
-}
-
-} // namespace
-
 GeoStatement *GeoConnections::writeStatement(const QString &sql, QString *error)
 {
     Entry *e = entry(error);
     if (!e)
         return nullptr;
-    auto found = e->writes.find(sql);
-    if (found != e->writes.end())
-        return found->second.get();
-    std::unique_ptr<GeoStatement> statement = prepared(*e->database, sql, error);
-    if (!statement)
-        return nullptr;
-    return e->writes.emplace(sql, std::move(statement)).first->second.get();
+    return e->writes.statement(*e->database, sql, error);
 }
 
 GeoStatement *GeoConnections::insertStatement(const QString &sql, QString *error)
@@ -122,7 +102,7 @@ GeoStatement *GeoConnections::insertStatement(const QString &sql, QString *error
         return e->insert.get();
     e->insert.reset();
     e->insertSql.clear();
-    e->insert = prepared(*e->database, sql, error);
+    e->insert = GeoStatementCache::prepare(*e->database, sql, error);
     if (e->insert)
         e->insertSql = sql;
     return e->insert.get();

@@ -1,5 +1,6 @@
 #include <geonamespace.h>
 #include <geostatement.h>
+#include <geostatementcache.h>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -167,4 +168,25 @@ TEST_F(GeoStatementTest, WithoutAnOpenConnectionNothingIsPrepared)
     GeoStatement statement(QSqlDatabase(), QStringLiteral("SELECT 1"));
     EXPECT_FALSE(statement.isValid());
     EXPECT_FALSE(statement.next());
+}
+
+// A text is prepared once and its statement kept; a text that cannot be prepared gives none
+// and says why, and a cleared cache prepares anew.
+TEST_F(GeoStatementTest, CacheKeepsOneStatementPerText)
+{
+    GeoStatementCache cache;
+    const QString insert = QStringLiteral("INSERT INTO T VALUES (?, ?)");
+    GeoStatement *first = cache.statement(db(), insert);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.statement(db(), insert), first);
+    EXPECT_NE(cache.statement(db(), QStringLiteral("SELECT \"V\" FROM T")), first);
+    QString error;
+    EXPECT_EQ(cache.statement(db(), QStringLiteral("SELECT * FROM Missing"), &error), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral("Missing"))) << qPrintable(error);
+    first->bind(0, QStringLiteral("kept"));
+    first->bind(1, 1);
+    EXPECT_TRUE(first->exec());
+    EXPECT_EQ(stored(QStringLiteral("kept")), "integer:1");
+    cache.clear();
+    EXPECT_NE(cache.statement(db(), insert), nullptr);
 }

@@ -100,15 +100,7 @@ GeoStatement *SSAttributesConnections::sqliteStatement(const QString &sql, QStri
     Entry *e = entry(error);
     if (!e)
         return nullptr;
-    auto found = e->sqliteStatements.find(sql);
-    if (found != e->sqliteStatements.end())
-        return found->second.get();
-    auto statement = std::make_unique<GeoStatement>(QSqlDatabase::database(e->name, false), sql);
-    if (!statement->isValid()) {
-        *error = statement->lastError();
-        return nullptr;
-    }
-    return e->sqliteStatements.emplace(sql, std::move(statement)).first->second.get();
+    return e->sqliteStatements.statement(QSqlDatabase::database(e->name, false), sql, error);
 }
 
 void SSAttributesConnections::releaseStatements()

@@ -1,6 +1,8 @@
 #ifndef SSATTRIBUTESCONNECTIONS_H
 #define SSATTRIBUTESCONNECTIONS_H
 
+#include "geostatementcache.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QObject>
@@ -58,7 +60,7 @@ private:
         bool inTransaction = false;
         bool inDriverTransaction = false;
         QHash<QString, QSqlQuery *> statements;
-        std::map<QString, std::unique_ptr<GeoStatement>> sqliteStatements;
+        GeoStatementCache sqliteStatements;
         // Every statement goes before the connection can close.
         void releaseStatements();
         ~Entry();
