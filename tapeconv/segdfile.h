@@ -4,6 +4,7 @@
 #include "abstractfile.h"
 #include "dataformats.h"
 
+#include <QString>
 #include <QVector>
 
 namespace tapeconv {
@@ -29,21 +30,40 @@ public:
     DataFormats checkFile();
     // Sums the channels of every channel set descriptor (times the records of a revision 1.5 file).
     void defineTraces();
-    // Confirms a sample count by reading the first two traces.
+    // Confirms a sample count guessed from the record length: the second trace's header must
+    // follow the first's (file, scan type, channel set and trace number) and the bytes after
+    // the headers must be a whole number of traces.
     bool setSamples(int count);
     // Learns trace offsets up to index.
     bool indexTo(int index);
+    // Bytes of the file after the last trace once every trace was read in sequence; -1 before.
+    qint64 trailingBytes() const;
+    // Why the last loadFile failed, in one line; empty after a load that succeeded.
+    QString lastError() const { return m_lastError; }
 
     const SegDHeader *segDHeader() const;
     const QVector<qint64> &traceOffsets() const { return m_traceOffsets; }
 
 private:
+    // How far recognition got; the reason of the byte order that got further is kept.
+    enum RecognitionStep { RevisionStep, HeaderStep, FormatStep, Recognised };
+
+    bool recognise();
+    bool fail(const QString &reason);
+    // Samples per trace from trace header extension 1 of the first trace; 0 without one.
+    int extensionSamples();
+    // A count from extension 1 holds when the traces fit the file and the second trace repeats
+    // the first one's file number and count.
+    bool confirmSamples(int count, bool fromExtension);
+    QString samplesError(int extensionCount, int guess);
     bool seekTo(qint64 offset);
     bool readTraceAt(qint64 offset, qint64 *bytes = nullptr);
     // The traces of the sample count cannot fit into the bytes after the headers.
     bool exceedsFile(int samples) const;
 
     QVector<qint64> m_traceOffsets;
+    RecognitionStep m_step = RevisionStep;
+    QString m_lastError;
 };
 
 } // namespace tapeconv

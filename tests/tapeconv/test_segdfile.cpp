@@ -128,9 +128,11 @@ TEST_F(SegDFileTest, SwappedHeadersAreRecognisedOnTheSecondPass)
 
 TEST_F(SegDFileTest, SampleCountIsConfirmedByTwoTraces)
 {
+    // Without trace header extensions the count comes from the record length alone.
     Options o = twentySevenTraces();
     o.recordLengthMs = 4000;
     o.samples = 4001;
+    o.traceExtensions = 0;
     o.channelSets = { ChannelSet { 1, 1, 3, 0 } };
     ASSERT_TRUE(file.loadFile(writeSegD("4001.segd", o)));
     EXPECT_EQ(file.trace()->samplesPerTrace(), 4001);
@@ -141,13 +143,75 @@ TEST_F(SegDFileTest, SampleCountIsConfirmedByTwoTraces)
 
     o.samples = 3999;
     EXPECT_FALSE(file.loadFile(writeSegD("3999.segd", o)));
+    EXPECT_TRUE(file.lastError().startsWith("Samples per trace not confirmed")) << file.lastError().toStdString();
 
     Options one = twentySevenTraces();
+    one.traceExtensions = 0;
     one.channelSets = { ChannelSet { 1, 1, 1, 0 } };
     EXPECT_FALSE(file.loadFile(writeSegD("one.segd", one)));
     Options none = twentySevenTraces();
     none.channelSets = { ChannelSet { 1, 1, 0, 0 }, ChannelSet { 1, 2, 0, 0 } };
     EXPECT_FALSE(file.loadFile(writeSegD("none.segd", none)));
+    EXPECT_EQ(file.lastError(), "The channel set descriptors hold no channels");
+}
+
+TEST_F(SegDFileTest, SampleCountOfExtensionOneOrOfConsistentTraces)
+{
+    // Recorders that write file number 0 make a last sample of 0.0 look like the next trace's
+    // file number when the count is one short: 1000 ms at 4 ms holds 251 samples.
+    auto zeroEnded = [](bool wholeTrace) {
+        Options o;
+        o.fileNumber = 0;
+        o.baseIntervalMs = 4.0;
+        o.recordLengthMs = 1000;
+        o.samples = 251;
+        o.channelSets = { ChannelSet { 1, 1, 6, 0.0 } };
+        o.sample = [wholeTrace](int trace, int sample) {
+            if (trace == 0 && (wholeTrace || sample == 250))
+                return 0.0f;
+            return float(trace + 1) + float(sample) / 1024.0f;
+        };
+        return o;
+    };
+    Options dead = zeroEnded(true);
+    Options endsInZero = zeroEnded(false);
+    Options deadWithoutExtension = zeroEnded(true);
+    deadWithoutExtension.traceExtensions = 0;
+    Options revisionOne = zeroEnded(false);
+    revisionOne.major = 1;
+    revisionOne.minor = 0;
+    revisionOne.generalBlocks = 2;
+    revisionOne.traceExtensions = 0;
+    Options oneTrace = zeroEnded(false);
+    oneTrace.channelSets = { ChannelSet { 1, 1, 1, 0.0 } };
+    Options auxiliarySet = zeroEnded(true);
+    auxiliarySet.traceExtensions = 0;
+    auxiliarySet.channelSets = { ChannelSet { 1, 1, 1, 0.0 }, ChannelSet { 1, 2, 4, 0.0 } };
+    Options samplesBeyondRecordLength = zeroEnded(false);
+    samplesBeyondRecordLength.samples = 300;
+    struct Case
+    {
+        const char *name;
+        Options options;
+    };
+    const Case cases[] = { { "dead first trace", dead },
+                           { "first trace ends in 0.0", endsInZero },
+                           { "dead first trace, no extension", deadWithoutExtension },
+                           { "revision 1.0, no extension", revisionOne },
+                           { "one trace with extension 1", oneTrace },
+                           { "one-channel set first, no extension", auxiliarySet },
+                           { "extension 1 beyond the record length", samplesBeyondRecordLength } };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(file.loadFile(writeSegD("zero.segd", c.options))) << c.name;
+        EXPECT_EQ(file.trace()->samplesPerTrace(), c.options.samples) << c.name;
+        EXPECT_EQ(file.traces(), SegDWriter::traceCount(c.options)) << c.name;
+        EXPECT_TRUE(file.lastError().isEmpty()) << c.name;
+        int walked = 0;
+        while (file.nextTrace(true))
+            ++walked;
+        EXPECT_EQ(walked, file.traces()) << c.name;
+        EXPECT_EQ(file.trailingBytes(), 0) << c.name;
+    }
 }
 
 TEST_F(SegDFileTest, NavigationAndIndex)
@@ -289,13 +353,19 @@ TEST_F(SegDFileTest, DamagedFilesAreRefused)
     const Options o = smallFile();
     const QByteArray good = SegDWriter::build(o);
     ASSERT_TRUE(file.loadFile(writeFile("good.segd", good)));
-    auto patched = [&good](int offset, std::initializer_list<int> values) {
-        QByteArray bytes = good;
+    auto patchedFrom = [](QByteArray bytes, int offset, std::initializer_list<int> values) {
         int k = offset;
         for (int v : values)
             bytes[k++] = char(v);
         return bytes;
     };
+    auto patched = [&](int offset, std::initializer_list<int> values) {
+        return patchedFrom(good, offset, values);
+    };
+    // Only the record length gives the sample count of a file without trace header extensions.
+    Options plain = o;
+    plain.traceExtensions = 0;
+    const QByteArray withoutExtensions = SegDWriter::build(plain);
     const int descriptor = 32 * o.generalBlocks;
     struct Case
     {
@@ -313,7 +383,8 @@ TEST_F(SegDFileTest, DamagedFilesAreRefused)
         { "channel sets beyond the file", patched(28, { 0x99 }) },
         { "scan types beyond the file", patched(27, { 0x99 }) },
         { "channels beyond the file", patched(descriptor + 8, { 0x99, 0x99 }) },
-        { "record length beyond the file", patched(32 + 14, { 0xff, 0xff, 0xff }) },
+        { "record length beyond the file",
+          patchedFrom(withoutExtensions, 32 + 14, { 0xff, 0xff, 0xff }) },
         { "zero record length", patched(32 + 14, { 0x00, 0x00, 0x00 }) },
         { "records beyond the file", patched(11, { 0x11 }).replace(42, 2, "\x01\x05") },
     };
