@@ -32,6 +32,10 @@ private:
     QByteArray m_oldHome;
 };
 
+// Revision 2.1 at 4 ms, 1000 ms record length, 251 samples per trace, file number 0 and six
+// traces; the first trace is all zeros (dead) or only its last sample is 0.0.
+SegDWriter::Options zeroEndedFirstTrace(bool dead);
+
 // Big-endian readers for output checks.
 qint32 int32At(const QByteArray &bytes, int offset);
 qint16 int16At(const QByteArray &bytes, int offset);

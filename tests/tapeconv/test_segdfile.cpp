@@ -159,35 +159,21 @@ TEST_F(SegDFileTest, SampleCountOfExtensionOneOrOfConsistentTraces)
 {
     // Recorders that write file number 0 make a last sample of 0.0 look like the next trace's
     // file number when the count is one short: 1000 ms at 4 ms holds 251 samples.
-    auto zeroEnded = [](bool wholeTrace) {
-        Options o;
-        o.fileNumber = 0;
-        o.baseIntervalMs = 4.0;
-        o.recordLengthMs = 1000;
-        o.samples = 251;
-        o.channelSets = { ChannelSet { 1, 1, 6, 0.0 } };
-        o.sample = [wholeTrace](int trace, int sample) {
-            if (trace == 0 && (wholeTrace || sample == 250))
-                return 0.0f;
-            return float(trace + 1) + float(sample) / 1024.0f;
-        };
-        return o;
-    };
-    Options dead = zeroEnded(true);
-    Options endsInZero = zeroEnded(false);
-    Options deadWithoutExtension = zeroEnded(true);
+    Options dead = zeroEndedFirstTrace(true);
+    Options endsInZero = zeroEndedFirstTrace(false);
+    Options deadWithoutExtension = zeroEndedFirstTrace(true);
     deadWithoutExtension.traceExtensions = 0;
-    Options revisionOne = zeroEnded(false);
+    Options revisionOne = zeroEndedFirstTrace(false);
     revisionOne.major = 1;
     revisionOne.minor = 0;
     revisionOne.generalBlocks = 2;
     revisionOne.traceExtensions = 0;
-    Options oneTrace = zeroEnded(false);
+    Options oneTrace = zeroEndedFirstTrace(false);
     oneTrace.channelSets = { ChannelSet { 1, 1, 1, 0.0 } };
-    Options auxiliarySet = zeroEnded(true);
+    Options auxiliarySet = zeroEndedFirstTrace(true);
     auxiliarySet.traceExtensions = 0;
     auxiliarySet.channelSets = { ChannelSet { 1, 1, 1, 0.0 }, ChannelSet { 1, 2, 4, 0.0 } };
-    Options samplesBeyondRecordLength = zeroEnded(false);
+    Options samplesBeyondRecordLength = zeroEndedFirstTrace(false);
     samplesBeyondRecordLength.samples = 300;
     struct Case
     {
