@@ -80,6 +80,15 @@ SegDWriter::Options zeroEndedFirstTrace(bool dead)
     return o;
 }
 
+QVector<SegDCase> zeroEndedFirstTraces()
+{
+    SegDWriter::Options withoutExtension = zeroEndedFirstTrace(true);
+    withoutExtension.traceExtensions = 0;
+    return { { "dead first trace", zeroEndedFirstTrace(true) },
+             { "first trace ends in 0.0", zeroEndedFirstTrace(false) },
+             { "dead first trace, no extension", withoutExtension } };
+}
+
 qint32 int32At(const QByteArray &bytes, int offset)
 {
     return qFromBigEndian<qint32>(reinterpret_cast<const uchar *>(bytes.constData()) + offset);

@@ -87,6 +87,21 @@ Options twoMultipliers()
     return o;
 }
 
+// Revision 1.5 with the recorder's blocks: two traces of 11 samples.
+Options shortFairFieldRecord()
+{
+    Options o;
+    o.major = 1;
+    o.minor = 5;
+    o.generalBlocks = 2;
+    o.extendedBlocks = 2;
+    o.recordLengthMs = 10;
+    o.samples = 11;
+    o.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
+    o.channelSets = { ChannelSet { 1, 1, 2, 0.0 } };
+    return o;
+}
+
 } // namespace
 
 TEST_F(ConversionTest, RevisionTwoFileFieldByField)
@@ -115,16 +130,11 @@ TEST_F(ConversionTest, RevisionTwoFileFieldByField)
 
 TEST_F(ConversionTest, RevisionOneFiveFileOfFourRecords)
 {
-    Options o;
-    o.major = 1;
-    o.minor = 5;
-    o.generalBlocks = 2;
-    o.extendedBlocks = 2;
+    Options o = shortFairFieldRecord();
     o.externalBlocks = 2;
     o.records = 4;
     o.recordLengthMs = 4000;
     o.samples = 4001;
-    o.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
     o.channelSets = { ChannelSet { 1, 1, 24, 1.0 } };
     const QByteArray out = convert(o);
     checkFileLayout(out, 96, 4001);
@@ -165,16 +175,7 @@ TEST_F(ConversionTest, RevisionOneFiveFileOfFourRecords)
 TEST_F(ConversionTest, DateWordsFollowTheLocalTimeZone)
 {
     setTimeZone("JST-9");
-    Options o;
-    o.major = 1;
-    o.minor = 5;
-    o.generalBlocks = 2;
-    o.extendedBlocks = 2;
-    o.recordLengthMs = 10;
-    o.samples = 11;
-    o.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
-    o.channelSets = { ChannelSet { 1, 1, 2, 0.0 } };
-    const QByteArray out = convert(o);
+    const QByteArray out = convert(shortFairFieldRecord());
     ASSERT_EQ(out.size(), 3600 + 2 * (240 + 44));
     const int date[] = { 2001, 9, 9, 10, 46, 40 };
     for (int k = 0; k < 6; ++k)
@@ -184,16 +185,8 @@ TEST_F(ConversionTest, DateWordsFollowTheLocalTimeZone)
 TEST_F(ConversionTest, DateWordsWithoutAShotTimeAreZero)
 {
     Options revisionTwo = twoMultipliers();
-    Options noShotTime;
-    noShotTime.major = 1;
-    noShotTime.minor = 5;
-    noShotTime.generalBlocks = 2;
-    noShotTime.extendedBlocks = 2;
-    noShotTime.recordLengthMs = 10;
-    noShotTime.samples = 11;
-    noShotTime.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
+    Options noShotTime = shortFairFieldRecord();
     noShotTime.shotEpochMicros = 0;
-    noShotTime.channelSets = { ChannelSet { 1, 1, 2, 0.0 } };
     struct Case
     {
         const char *name;
@@ -219,19 +212,7 @@ TEST_F(ConversionTest, DateWordsWithoutAShotTimeAreZero)
 
 TEST_F(ConversionTest, FirstTracesEndingInZeroConvertWhole)
 {
-    Options dead = zeroEndedFirstTrace(true);
-    Options endsInZero = zeroEndedFirstTrace(false);
-    Options deadWithoutExtension = zeroEndedFirstTrace(true);
-    deadWithoutExtension.traceExtensions = 0;
-    struct Case
-    {
-        const char *name;
-        Options options;
-    };
-    const Case cases[] = { { "dead first trace", dead },
-                           { "first trace ends in 0.0", endsInZero },
-                           { "dead first trace, no extension", deadWithoutExtension } };
-    for (const Case &c : cases) {
+    for (const SegDCase &c : zeroEndedFirstTraces()) {
         const QByteArray out = convert(c.options);
         const int traceBytes = 240 + 4 * 251;
         ASSERT_EQ(out.size(), 3600 + 6 * traceBytes) << c.name;

@@ -159,10 +159,6 @@ TEST_F(SegDFileTest, SampleCountOfExtensionOneOrOfConsistentTraces)
 {
     // Recorders that write file number 0 make a last sample of 0.0 look like the next trace's
     // file number when the count is one short: 1000 ms at 4 ms holds 251 samples.
-    Options dead = zeroEndedFirstTrace(true);
-    Options endsInZero = zeroEndedFirstTrace(false);
-    Options deadWithoutExtension = zeroEndedFirstTrace(true);
-    deadWithoutExtension.traceExtensions = 0;
     Options revisionOne = zeroEndedFirstTrace(false);
     revisionOne.major = 1;
     revisionOne.minor = 0;
@@ -175,19 +171,12 @@ TEST_F(SegDFileTest, SampleCountOfExtensionOneOrOfConsistentTraces)
     auxiliarySet.channelSets = { ChannelSet { 1, 1, 1, 0.0 }, ChannelSet { 1, 2, 4, 0.0 } };
     Options samplesBeyondRecordLength = zeroEndedFirstTrace(false);
     samplesBeyondRecordLength.samples = 300;
-    struct Case
-    {
-        const char *name;
-        Options options;
-    };
-    const Case cases[] = { { "dead first trace", dead },
-                           { "first trace ends in 0.0", endsInZero },
-                           { "dead first trace, no extension", deadWithoutExtension },
-                           { "revision 1.0, no extension", revisionOne },
-                           { "one trace with extension 1", oneTrace },
-                           { "one-channel set first, no extension", auxiliarySet },
-                           { "extension 1 beyond the record length", samplesBeyondRecordLength } };
-    for (const Case &c : cases) {
+    QVector<SegDCase> cases = zeroEndedFirstTraces();
+    cases += { { "revision 1.0, no extension", revisionOne },
+               { "one trace with extension 1", oneTrace },
+               { "one-channel set first, no extension", auxiliarySet },
+               { "extension 1 beyond the record length", samplesBeyondRecordLength } };
+    for (const SegDCase &c : qAsConst(cases)) {
         ASSERT_TRUE(file.loadFile(writeSegD("zero.segd", c.options))) << c.name;
         EXPECT_EQ(file.trace()->samplesPerTrace(), c.options.samples) << c.name;
         EXPECT_EQ(file.traces(), SegDWriter::traceCount(c.options)) << c.name;
