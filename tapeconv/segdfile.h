@@ -11,7 +11,9 @@ namespace tapeconv {
 
 class SegDHeader;
 
-// A demultiplexed SEG-D field file read through the input layout of its revision.
+// A demultiplexed SEG-D field file read through the input layout of its revision. Samples per
+// trace come from trace header extension 1 when the first trace has one, otherwise from the
+// record length, confirmed by the second trace's header and the file's length.
 class TAPECONV_EXPORT SegDFile : public AbstractFile
 {
 public:
