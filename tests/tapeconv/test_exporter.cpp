@@ -177,4 +177,7 @@ TEST_F(ExporterTest, DestroyingABusyExporterStopsIt)
     // Stopped or done: never a partial file.
     const qint64 size = readAll(path("busy.sgy")).size();
     EXPECT_TRUE(size == 0 || size == 3600 + 1200 * (240 + 44)) << size;
+    QStringList left = QDir(m_work.path()).entryList(QDir::Files);
+    left.removeOne("busy.sgy");
+    EXPECT_EQ(left, QStringList { "many.segd" }); // no temporary file
 }
