@@ -35,8 +35,7 @@ struct TraceIdentity
 TraceIdentity traceIdentity(const AbstractFile &file)
 {
     auto word = [&file](const char *id) { return wholeNumber(file.field(QLatin1String(id))); };
-    return { word("D_TR_F"), word("D_TR_ST"), word("D_TR_CN"), word("D_TR_TN"),
-             word("D_TRE_NBS") };
+    return { word("D_TR_F"), word("D_TR_ST"), word("D_TR_CN"), word("D_TR_TN"), word("D_TRE_NBS") };
 }
 
 // The next trace of the first one's channel set, or the first trace of the next set. A header
@@ -131,6 +130,7 @@ bool SegDFile::loadFile(const QString &path)
 {
     close();
     m_lastError.clear();
+    setRecordOffset(0);
     m_file.setFileName(path);
     if (!m_file.exists())
         return fail(QStringLiteral("The file does not exist"));
@@ -142,7 +142,11 @@ bool SegDFile::loadFile(const QString &path)
     }
     m_trace->setBigEndian(m_header->bigEndian());
     m_trace->setSampleSize(dataFormatSize(DataFormats(m_header->formatCode())));
+    return defineSamples();
+}
 
+bool SegDFile::defineSamples()
+{
     const qint64 recordLength = wholeNumber(field(QStringLiteral("D_G1_R"), 0, true));
     const double interval = field(QStringLiteral("D_G1_I"), 0, true).toDouble();
     const double samples = interval > 0 ? std::trunc(double(recordLength) / interval) : 0.0;
@@ -161,6 +165,44 @@ bool SegDFile::loadFile(const QString &path)
         || setSamples(guess + 1))
         return true;
     return fail(samplesError(fromExtension, guess));
+}
+
+bool SegDFile::loadNextRecord()
+{
+    const qint64 trailing = trailingBytes();
+    if (trailing <= 0)
+        return fail(QStringLiteral("No record follows the last trace"));
+    const RecordLayout first = recordLayout();
+    setRecordOffset(m_traceOffsets.at(m_traces));
+    m_currentTraceNumber = 0;
+    if (checkFile() == FormatUnknown || !defineSamples())
+        return fail(QStringLiteral("%1 bytes follow the last trace and are not a SEG-D record: %2")
+                        .arg(trailing)
+                        .arg(m_lastError));
+    const RecordLayout next = recordLayout();
+    if (!sameLayout(next, first))
+        return fail(QStringLiteral("The record at byte %1 differs from the first in revision, "
+                                   "format code, sample interval or samples per trace")
+                        .arg(segDHeader()->recordOffset()));
+    return true;
+}
+
+SegDFile::RecordLayout SegDFile::recordLayout() const
+{
+    return { m_header->majorRevision(nullptr), m_header->minorRevision(nullptr),
+             m_header->formatCode(), m_trace->samplesPerTrace(),
+             field(QStringLiteral("D_G1_I"), 0, true).toDouble() };
+}
+
+bool SegDFile::sameLayout(const RecordLayout &a, const RecordLayout &b)
+{
+    return a.major == b.major && a.minor == b.minor && a.format == b.format
+        && a.samples == b.samples && a.interval == b.interval;
+}
+
+void SegDFile::setRecordOffset(qint64 offset)
+{
+    static_cast<SegDHeader *>(m_header)->setRecordOffset(offset);
 }
 
 int SegDFile::extensionSamples()
@@ -205,7 +247,20 @@ bool SegDFile::confirmSamples(int count, bool fromExtension)
         return false;
     if (fromExtension)
         return first.samples == count;
-    return (m_file.size() - m_traceOffsets.first()) % firstBytes == 0;
+    return (m_file.size() - m_traceOffsets.first()) % firstBytes == 0
+        || recordEndsAt(m_traceOffsets.first() + qint64(m_traces) * firstBytes);
+}
+
+bool SegDFile::recordEndsAt(qint64 end)
+{
+    if (end == m_file.size())
+        return true;
+    char revision[2];
+    if (end + SegDHeader::MinorRevisionOffset >= m_file.size()
+        || !m_file.seek(end + SegDHeader::MajorRevisionOffset) || m_file.read(revision, 2) != 2)
+        return false;
+    return uchar(revision[0]) == m_header->majorRevision(nullptr)
+        && uchar(revision[1]) == m_header->minorRevision(nullptr);
 }
 
 QString SegDFile::samplesError(int extensionCount, int guess)
@@ -369,6 +424,7 @@ void SegDFile::clear()
     m_file.setFileName(QString());
     m_traces = 0;
     m_traceOffsets.clear();
+    setRecordOffset(0);
 }
 
 } // namespace tapeconv

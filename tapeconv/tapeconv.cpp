@@ -297,6 +297,19 @@ bool TapeConv::convertFile(const QString &path, QIODevice &output, bool *stopped
 {
     if (!m_segd->loadFile(path))
         return failInput(path, m_segd->lastError());
+    // Records written one after another into one file convert one after another, each through
+    // its own headers; bytes that are no such record fail the job rather than go missing.
+    while (convertRecord(path, output, stopped)) {
+        if (m_segd->trailingBytes() <= 0)
+            return true;
+        if (!m_segd->loadNextRecord())
+            return failInput(path, m_segd->lastError());
+    }
+    return false;
+}
+
+bool TapeConv::convertRecord(const QString &path, QIODevice &output, bool *stopped)
+{
     m_descaleExponents.clear();
     const int code = int(truncated(m_segd->field(QStringLiteral("D_G1_Y"), 0, true).toDouble()));
     m_converter.select(code, m_currentJob.format);
@@ -326,16 +339,10 @@ bool TapeConv::convertFile(const QString &path, QIODevice &output, bool *stopped
             emit progressChanged(m_traceCounter);
     }
     if (written != m_segd->traces())
-        return failInput(path, QStringLiteral("The file is short: trace %1 of %2 cannot be read")
-                                   .arg(written + 1)
-                                   .arg(m_segd->traces()));
-    // A second record would need headers of its own; converting the first alone loses data.
-    const qint64 trailing = m_segd->trailingBytes();
-    if (trailing > 0)
-        return failInput(path, QStringLiteral("%1 bytes follow the last of its %2 traces "
-                                              "(a further record or damaged data)")
-                                   .arg(trailing)
-                                   .arg(m_segd->traces()));
+        return failInput(path,
+                         QStringLiteral("The file is short: trace %1 of %2 cannot be read")
+                             .arg(written + 1)
+                             .arg(m_segd->traces()));
     return true;
 }
 
@@ -346,8 +353,8 @@ bool TapeConv::jobIsValid()
     if (!layout || layout->direction() != AbstractConfiguration::Output)
         return fail(QStringLiteral("No output layout \"%1\"").arg(m_currentJob.layoutName));
     if (!SampleConverter::encoderFor(m_currentJob.format))
-        return fail(QStringLiteral("Output sample format %1 is not supported")
-                        .arg(m_currentJob.format));
+        return fail(
+            QStringLiteral("Output sample format %1 is not supported").arg(m_currentJob.format));
     const QString output = m_currentJob.outputFile;
     if (output.isEmpty())
         return fail(QStringLiteral("No output file"));
@@ -382,8 +389,8 @@ bool TapeConv::writeOutput(QSaveFile &output)
     if (m_traceCounter == 0)
         return fail(QStringLiteral("No trace to convert"));
     if (!writeBinaryHeader(&output))
-        return fail(QStringLiteral("Cannot write the binary header of %1")
-                        .arg(m_currentJob.outputFile));
+        return fail(
+            QStringLiteral("Cannot write the binary header of %1").arg(m_currentJob.outputFile));
     return true;
 }
 

@@ -19,8 +19,9 @@ class SegDFile;
 
 // Converts SEG-D field tapes into one SEG-Y revision 1 file per job: the text header from the
 // built-in template, a 240-byte header and the samples per trace, then the binary header.
-// A job succeeds only when every input gave all of its traces and nothing after them, at least
-// one trace was written and every write succeeded. The file is written beside the output and
+// An input may hold several records of one layout one after another; a job succeeds only when
+// every input gave all of its traces and nothing but records after them, at least one trace was
+// written and every write succeeded. The file is written beside the output and
 // moved into place at the end, so a job that fails or is stopped leaves the output path as it
 // was; lastError() then says why.
 class TapeConv : public AbstractExporter
@@ -54,8 +55,10 @@ private:
     bool jobIsValid();
     bool convertJob();
     bool writeOutput(QSaveFile &output);
-    // Converts the traces of one input; false unless all of them were written.
+    // Converts the traces of every record of one input; false unless all were written.
     bool convertFile(const QString &path, QIODevice &output, bool *stopped);
+    // Converts the traces of the record loaded last; false unless all of them were written.
+    bool convertRecord(const QString &path, QIODevice &output, bool *stopped);
     // Records the reason of a failure; false.
     bool fail(const QString &reason);
     // The reason of one input, named when the job has several.

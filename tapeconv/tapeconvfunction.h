@@ -11,8 +11,9 @@
 TAPECONV_EXPORT bool tapeConv(const QString &input, const QString &output);
 
 // As above; on failure reason (when given) receives why, in one line: an unknown revision or
-// format code, a sample count that cannot be confirmed, a short file, bytes after the last
-// trace, an output that is the input, or an output that cannot be written.
+// format code, a sample count that cannot be confirmed, a short file, bytes after the last trace
+// that are no record of the first one's layout, an output that is the input, or an output that
+// cannot be written. Records that follow one another in the input all convert.
 TAPECONV_EXPORT bool tapeConv(const QString &input, const QString &output, QString *reason);
 
 #endif // TAPECONV_TAPECONVFUNCTION_H

@@ -8,8 +8,8 @@
 #include "tapeconvfunction.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
 
@@ -244,9 +244,10 @@ TEST_F(ConversionTest, RefusedConversionsSayWhyAndLeaveTheOutputAlone)
     Options unconfirmed = good;
     unconfirmed.traceExtensions = 0;
     unconfirmed.samples = 19; // 20 ms at 1 ms gives 20 or 21
-    Options second = good;
-    second.fileNumber = 4322;
-    const QByteArray secondRecord = SegDWriter::build(second);
+    Options longer = good;
+    longer.recordLengthMs = 30;
+    longer.samples = 31;
+    const QByteArray junk(100, 'x');
     const QString hardLink = path("hard.sgy");
     ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hardLink).constData()),
               0);
@@ -270,8 +271,11 @@ TEST_F(ConversionTest, RefusedConversionsSayWhyAndLeaveTheOutputAlone)
           "Samples per trace not confirmed" },
         { "short file", writeFile("cut.segd", goodBytes.chopped(9)), output,
           "The file is short: trace 5 of 5" },
-        { "two records", writeFile("two.segd", goodBytes + secondRecord), output,
-          QStringLiteral("%1 bytes follow the last of its 5 traces").arg(secondRecord.size()) },
+        { "bytes after the last trace", writeFile("junk.segd", goodBytes + junk), output,
+          "100 bytes follow the last trace and are not a SEG-D record" },
+        { "record of another layout", writeFile("two.segd", goodBytes + SegDWriter::build(longer)),
+          output,
+          QStringLiteral("The record at byte %1 differs from the first").arg(goodBytes.size()) },
         { "missing input", path("missing.segd"), output, "The file does not exist" },
         { "hard link to the input", input, hardLink, "is the same file as the input" },
         { "symbolic link to the input", input, symbolicLink, "is the same file as the input" },
@@ -296,6 +300,39 @@ TEST_F(ConversionTest, RefusedConversionsSayWhyAndLeaveTheOutputAlone)
     ASSERT_TRUE(tapeConv(input, output, &reason));
     EXPECT_TRUE(reason.isEmpty());
     EXPECT_EQ(readAll(output).size(), 3600 + 5 * (240 + 4 * 21));
+}
+
+TEST_F(ConversionTest, RecordsOneAfterAnotherConvertEachThroughItsOwnHeaders)
+{
+    // Without trace header extensions the record length alone gives the samples per trace.
+    for (int extensions : { 1, 0 }) {
+        Options first = twoMultipliers();
+        first.traceExtensions = extensions;
+        Options second = first;
+        second.fileNumber = 4322;
+        second.channelSets = { ChannelSet { 1, 1, 1, 2.0 }, ChannelSet { 1, 2, 3, 0.0 } };
+        second.externalBlocks = 2;
+        second.sample = [](int trace, int sample) { return float(100 * (trace + 1) + sample); };
+        const QString input = writeFile("records.segd",
+                                        SegDWriter::build(first) + SegDWriter::build(second)
+                                            + SegDWriter::build(first));
+        QString reason;
+        ASSERT_TRUE(tapeConv(input, path("records.sgy"), &reason))
+            << extensions << " " << reason.toStdString();
+        const QByteArray out = readAll(path("records.sgy"));
+        checkFileLayout(out, 14, 21);
+        for (int t = 0; t < 14; ++t) {
+            const int base = traceBase(t, 21);
+            const bool inSecond = t >= 5 && t < 9;
+            const int k = inSecond ? t - 5 : t % 9;
+            EXPECT_EQ(int32At(out, base + 8), inSecond ? 4322 : 4321) << t;
+            const double multiplier = inSecond ? (k == 0 ? 2.0 : 0.0) : (k < 3 ? 0.5 : -3.25);
+            const Options &o = inSecond ? second : first;
+            EXPECT_FLOAT_EQ(floatAt(out, base + 240 + 4 * 20),
+                            float(o.sample(k, 20) * std::exp2(multiplier)))
+                << extensions << " trace " << t;
+        }
+    }
 }
 
 TEST_F(ConversionTest, IbmInputGivesTheSameSamples)

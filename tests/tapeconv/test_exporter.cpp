@@ -168,8 +168,8 @@ TEST_F(ExporterTest, DestroyingABusyExporterStopsIt)
         TapeConv converter;
         std::atomic<bool> busy { false };
         QObject::connect(
-            &converter, &AbstractExporter::tracesFound, &converter,
-            [&busy](int) { busy = true; }, Qt::DirectConnection);
+            &converter, &AbstractExporter::tracesFound, &converter, [&busy](int) { busy = true; },
+            Qt::DirectConnection);
         converter.addJob(job(input, "busy.sgy"));
         while (!busy)
             QThread::yieldCurrentThread();

@@ -143,7 +143,8 @@ TEST_F(SegDFileTest, SampleCountIsConfirmedByTwoTraces)
 
     o.samples = 3999;
     EXPECT_FALSE(file.loadFile(writeSegD("3999.segd", o)));
-    EXPECT_TRUE(file.lastError().startsWith("Samples per trace not confirmed")) << file.lastError().toStdString();
+    EXPECT_TRUE(file.lastError().startsWith("Samples per trace not confirmed"))
+        << file.lastError().toStdString();
 
     Options one = twentySevenTraces();
     one.traceExtensions = 0;
@@ -186,6 +187,37 @@ TEST_F(SegDFileTest, SampleCountOfExtensionOneOrOfConsistentTraces)
             ++walked;
         EXPECT_EQ(walked, file.traces()) << c.name;
         EXPECT_EQ(file.trailingBytes(), 0) << c.name;
+    }
+}
+
+TEST_F(SegDFileTest, RecordsOneAfterAnother)
+{
+    QVector<SegDCase> cases = zeroEndedFirstTraces();
+    Options second = zeroEndedFirstTrace(false);
+    second.fileNumber = 7;
+    second.channelSets = { ChannelSet { 1, 1, 2, 0.0 }, ChannelSet { 1, 2, 1, 0.0 } };
+    for (const SegDCase &c : qAsConst(cases)) {
+        Options next = second;
+        next.traceExtensions = c.options.traceExtensions;
+        const QByteArray nextRecord = SegDWriter::build(next);
+        ASSERT_TRUE(
+            file.loadFile(writeFile("records.segd", SegDWriter::build(c.options) + nextRecord)))
+            << c.name << ": " << file.lastError().toStdString();
+        EXPECT_EQ(file.trace()->samplesPerTrace(), 251) << c.name;
+        EXPECT_EQ(file.trailingBytes(), -1) << c.name; // not walked yet
+        while (file.nextTrace(true))
+            ;
+        EXPECT_EQ(file.trailingBytes(), nextRecord.size()) << c.name;
+        ASSERT_TRUE(file.loadNextRecord()) << c.name << ": " << file.lastError().toStdString();
+        EXPECT_EQ(file.traces(), 3) << c.name;
+        EXPECT_EQ(file.currentTraceNumber(), 0) << c.name;
+        ASSERT_TRUE(file.nextTrace(true)) << c.name;
+        EXPECT_EQ(file.field("D_TR_F").toDouble(), 7.0) << c.name;
+        while (file.nextTrace(true))
+            ;
+        EXPECT_EQ(file.currentTraceNumber(), 3) << c.name;
+        EXPECT_EQ(file.trailingBytes(), 0) << c.name;
+        EXPECT_FALSE(file.loadNextRecord()) << c.name;
     }
 }
 
