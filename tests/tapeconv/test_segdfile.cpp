@@ -430,3 +430,36 @@ TEST_F(SegDFileTest, RandomMutationsNeverCrash)
     }
     EXPECT_GT(loaded, 0);
 }
+
+TEST_F(SegDFileTest, RandomMutationsOfTwoRecordsNeverCrash)
+{
+    const Options o = smallFile();
+    const QByteArray record = SegDWriter::build(o);
+    const QByteArray good = record + record;
+    std::mt19937 random(20261213);
+    int followed = 0;
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray bytes = good;
+        const int changes = 1 + int(random() % 4);
+        for (int k = 0; k < changes; ++k) {
+            // Mostly the second record's headers, where the walk meets them.
+            const int start = random() % 4 == 0 ? 0 : record.size();
+            const int span = random() % 4 == 0 ? bytes.size() - start : 200;
+            bytes[start + int(random() % span)] = char(random() % 256);
+        }
+        if (random() % 8 == 0)
+            bytes.truncate(record.size() + int(random() % record.size()));
+        if (!file.loadFile(writeFile("mutated.segd", bytes)))
+            continue;
+        for (int records = 0; records < 4; ++records) {
+            int walked = 0;
+            while (file.nextTrace(true) && walked <= file.traces())
+                ++walked;
+            EXPECT_LE(walked, file.traces());
+            if (!file.loadNextRecord())
+                break;
+            ++followed;
+        }
+    }
+    EXPECT_GT(followed, 0);
+}
