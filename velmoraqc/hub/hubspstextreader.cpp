@@ -237,30 +237,39 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
             return Cancelled;
         }
         readLine(&lines, &line, &size);
-        if (lineIndex < firstLine || isOtherKind(line, size))
-            continue;
-        if (lines.isTooLong()) {
-            fail(lineIndex,
-                 tr("Line '%1' is longer than %2 characters. Skip...")
-                     .arg(lineIndex + 1)
-                     .arg(HubSpsLineReader::MaximumLineLength));
-            continue;
-        }
-        values.last() = int(lineIndex);
-        if (!isRecordLine(line, size)) {
-            warnLine(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
-        } else if (parse(line, size, &values)) {
-            ++m_recordCount;
-            record(values);
-        } else {
-            fail(lineIndex, tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
-        }
+        if (lineIndex >= firstLine)
+            take(lineIndex, line, lines.isTooLong() ? -1 : size, &values, record);
     }
     if (m_lineWarnings > MaximumLineWarnings)
         warn(tr("Cannot parse format in %1 more lines of file '%2'. Skip...")
                  .arg(m_lineWarnings - MaximumLineWarnings)
                  .arg(fileName));
     return Read;
+}
+
+void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, QVector<QVariant> *values,
+                            const RecordHandler &record)
+{
+    if (size < 0) {
+        fail(lineIndex,
+             tr("Line '%1' is longer than %2 characters. Skip...")
+                 .arg(lineIndex + 1)
+                 .arg(HubSpsLineReader::MaximumLineLength));
+        return;
+    }
+    if (isOtherKind(line, size))
+        return;
+    if (!isRecordLine(line, size)) {
+        warnLine(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
+        return;
+    }
+    values->last() = int(lineIndex);
+    if (!parse(line, size, values)) {
+        fail(lineIndex, tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
+        return;
+    }
+    ++m_recordCount;
+    record(*values);
 }
 
 bool HubSpsTextReader::isOtherKind(const char *line, int size) const

@@ -56,6 +56,9 @@ public:
     static QVariant convert(const char *text, int size, int coding);
 
 private:
+    // One line after the first lines passed over; a size below 0 marks a line too long to keep.
+    void take(qint64 lineIndex, const char *line, int size, QVector<QVariant> *values,
+              const RecordHandler &record);
     bool isOtherKind(const char *line, int size) const;
     bool parse(const char *line, int size, QVector<QVariant> *values) const;
     void readLine(HubSpsLineReader *reader, const char **line, int *size);
