@@ -199,6 +199,8 @@ TEST_F(HubProjectArchiveTest, RejectWhileExportingOpensTheProjectOnce)
     wizard.next();
     wizard.next();
     wizard.reject();
+    // The wizard does not wait for the worker: it closes when the worker has stopped.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 30000));
     QTest::qWait(50);
     EXPECT_EQ(opened.count(), 1);
     // Either the whole archive or none: never a piece.
