@@ -86,9 +86,9 @@ bool HubArchivedDatabase::checkSchema(const Triggers &allowed)
     while (query.next()) {
         const QString name = query.value(1).toString();
         if (query.value(0).toString() == QLatin1String("view"))
-            return fail(tr("It holds the view '%1'").arg(name));
+            return fail(tr("it holds the view '%1'").arg(name));
         if (!allowed.contains(name) || allowed.value(name) != query.value(2).toString())
-            return fail(tr("It holds the trigger '%1'").arg(name));
+            return fail(tr("it holds the trigger '%1'").arg(name));
     }
     return !query.lastError().isValid() || fail(query.lastError().text());
 }
