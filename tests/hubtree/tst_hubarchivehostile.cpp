@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   ArchiveFixture::databaseBytes({ "CREATE TABLE Attributes(ObjId INTEGER)",
                                                   "CREATE VIEW Shadow AS SELECT 1" }) } });
                       },
-                      "view 'Shadow'" },
+                      "'Shadow'" },
         HostileCase { "GarbageAttributes",
                       [](const QString &path) {
                           return writeEntries(
@@ -268,6 +268,46 @@ TEST_F(HubArchivedDatabaseTest, TriggersAndViewsStayOff)
     EXPECT_FALSE(database.checkSchema({}));
     EXPECT_FALSE(database.checkSchema(database.triggers()));
     EXPECT_EQ(database.triggers().keys(), QStringList({ "Logged" }));
+}
+
+// Each schema object that would run the file's own SQL is refused; plain tables, indexes on
+// columns and automatic indexes pass.
+TEST(HubArchivedDatabase, SchemaHoldsOnlyWhatOurFilesHold)
+{
+    const QStringList plain = { "CREATE TABLE T(a INTEGER PRIMARY KEY, b TEXT UNIQUE, "
+                                "c REAL CHECK(c > 0))",
+                                "CREATE INDEX Columns ON T(b, c)" };
+    const struct
+    {
+        const char *name;
+        const char *statement;
+    } foreign[] = {
+        { "view", "CREATE VIEW Alien AS SELECT 1" },
+        { "virtual table", "CREATE VIRTUAL TABLE Alien USING fts5(x)" },
+        { "expression index", "CREATE INDEX Alien ON T(a + length(b))" },
+        { "partial index", "CREATE INDEX Alien ON T(a) WHERE c > 1" },
+        { "generated column", "CREATE TABLE Alien(x, y AS (x * 2))" },
+    };
+    QTemporaryDir folder;
+    const QAtomicInt cancelled;
+    int files = 0;
+    const auto check = [&](const QStringList &statements, QString *error) {
+        const QString fileName = folder.filePath(QString::number(++files));
+        QFile file(fileName);
+        file.open(QIODevice::WriteOnly);
+        file.write(ArchiveFixture::databaseBytes(statements));
+        file.close();
+        HubArchivedDatabase database(fileName, &cancelled);
+        const bool ok = database.open() && database.checkSchema({});
+        *error = database.lastError();
+        return ok;
+    };
+    QString error;
+    EXPECT_TRUE(check(plain, &error)) << qPrintable(error);
+    for (const auto &row : foreign) {
+        EXPECT_FALSE(check(plain + QStringList(row.statement), &error)) << row.name;
+        EXPECT_TRUE(error.contains(QLatin1String("'Alien'"))) << row.name << qPrintable(error);
+    }
 }
 
 TEST_F(HubArchivedDatabaseTest, CancelIsSeenBetweenStatements)

@@ -412,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
             { { QStringLiteral("archive.xml"), "<projectarchive version=\"1\"><object" } },
             {},
             false },
-        // Passes every check and fails while writing: what was created is taken back.
+        // A second entry of one name would overwrite the first.
         CraftedCase { "SameEntryTwice",
                       { manifestEntry(), entry("files/0/evil"), entry("files/0/evil") },
                       {},

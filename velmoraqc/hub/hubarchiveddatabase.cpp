@@ -14,6 +14,20 @@ namespace {
 // SQLite looks at the flag every so many virtual-machine steps of a statement.
 const int progressSteps = 1000;
 
+// Schema objects our files never hold, each of which would run SQL of the file's own as we read
+// or write: views, virtual tables, indexes on expressions or with a condition, and generated
+// columns. Each statement names such objects.
+const char *const foreignObjects[] = {
+    "SELECT name FROM sqlite_master WHERE type = 'view'",
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE 'CREATE VIRTUAL%'",
+    "SELECT m.name FROM sqlite_master m, pragma_index_xinfo(m.name) x "
+    "WHERE m.type = 'index' AND x.cid = -2",
+    "SELECT m.name FROM sqlite_master m, pragma_index_list(m.tbl_name) l "
+    "WHERE m.type = 'index' AND l.name = m.name AND l.partial",
+    "SELECT m.name FROM sqlite_master m, pragma_table_xinfo(m.name) c "
+    "WHERE m.type = 'table' AND c.hidden IN (2, 3)"
+};
+
 int interrupted(void *flag)
 {
     return static_cast<const QAtomicInt *>(flag)->loadAcquire() != 0;
@@ -80,27 +94,38 @@ bool HubArchivedDatabase::checkIntegrity()
 bool HubArchivedDatabase::checkSchema(const Triggers &allowed)
 {
     QSqlQuery query(database());
-    if (!query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master "
-                                   "WHERE type IN ('view', 'trigger')")))
-        return fail(query.lastError().text());
-    while (query.next()) {
-        const QString name = query.value(1).toString();
-        if (query.value(0).toString() == QLatin1String("view"))
-            return fail(tr("it holds the view '%1'").arg(name));
-        if (!allowed.contains(name) || allowed.value(name) != query.value(2).toString())
-            return fail(tr("it holds the trigger '%1'").arg(name));
+    for (const char *sql : foreignObjects) {
+        if (!query.exec(QLatin1String(sql)))
+            return fail(query.lastError().text());
+        if (query.next())
+            return fail(
+                tr("it holds '%1', which our files never hold").arg(query.value(0).toString()));
     }
-    return !query.lastError().isValid() || fail(query.lastError().text());
+    Triggers found;
+    if (!readTriggers(&found))
+        return false;
+    for (auto it = found.cbegin(); it != found.cend(); ++it) {
+        if (!allowed.contains(it.key()) || allowed.value(it.key()) != it.value())
+            return fail(tr("it holds the trigger '%1'").arg(it.key()));
+    }
+    return true;
 }
 
 HubArchivedDatabase::Triggers HubArchivedDatabase::triggers()
 {
-    Triggers triggers;
+    Triggers found;
+    readTriggers(&found);
+    return found;
+}
+
+bool HubArchivedDatabase::readTriggers(Triggers *triggers)
+{
     QSqlQuery query(database());
-    query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='trigger'"));
+    if (!query.exec(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger'")))
+        return fail(query.lastError().text());
     while (query.next())
-        triggers.insert(query.value(0).toString(), query.value(1).toString());
-    return triggers;
+        triggers->insert(query.value(0).toString(), query.value(1).toString());
+    return !query.lastError().isValid() || fail(query.lastError().text());
 }
 
 bool HubArchivedDatabase::runInTransaction(const QStringList &statements)

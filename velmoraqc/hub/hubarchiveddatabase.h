@@ -31,7 +31,9 @@ public:
     bool open();
     // Fails for a damaged file (anything but "ok" from PRAGMA quick_check).
     bool checkIntegrity();
-    // Fails for a view, or a trigger that is not one of the allowed ones with the same text.
+    // Fails for a schema object that would run SQL of the file's own (a view, a virtual table,
+    // an index on an expression or with a condition, a generated column), or a trigger that is
+    // not one of the allowed ones with the same text.
     bool checkSchema(const Triggers &allowed);
     Triggers triggers();
     // Runs the statements in one transaction; a cancel between or during them takes all back.
@@ -40,6 +42,7 @@ public:
     QString lastError() const;
 
 private:
+    bool readTriggers(Triggers *triggers);
     bool fail(const QString &text);
     bool isCancelled() const;
 
