@@ -4,7 +4,6 @@
 #include <hubarchiveddatabase.h>
 #include <hubprojectarchive.h>
 
-#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
