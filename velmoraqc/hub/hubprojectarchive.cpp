@@ -532,12 +532,14 @@ bool HubProjectArchivePrivate::checkOverlaps(QList<DataRange> ranges)
 
 bool HubProjectArchivePrivate::checkFreeSpace(const QString &folder, const Contents &contents)
 {
-    quint64 total = 0;
-    for (const ArchivedFile &file : contents.files)
-        total = saturatedSum(total, file.size);
     const QStorageInfo storage(folder);
     if (!storage.isValid() || !storage.isReady())
         return fail(HubProjectArchive::tr("Cannot find the free space of '%1'").arg(native(folder)));
+    // Each file takes whole blocks, so that many small files count too.
+    const quint64 block = quint64(std::max(storage.blockSize(), 1));
+    quint64 total = 0;
+    for (const ArchivedFile &file : contents.files)
+        total = saturatedSum(total, saturatedSum(file.size, block - 1) / block * block);
     const quint64 available = quint64(std::max<qint64>(storage.bytesAvailable(), 0));
     if (saturatedSum(saturatedSum(total, total / 10), spaceMargin) <= available)
         return true;
