@@ -251,6 +251,8 @@ bool IndexFileCore::startWalk()
         return d->fail(QStringLiteral("Preparing failed"));
     if (!d->initialized)
         return false;
+    // What the walk leaves in the last error is its own.
+    d->lastError.clear();
     d->hasCurrent = false;
     d->walkActive = false;
     d->walkMarked = false;

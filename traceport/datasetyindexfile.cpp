@@ -264,8 +264,14 @@ DatasetTrace *DatasetYIndexFile::nextListTrace()
 
 DatasetTrace *DatasetYIndexFile::nextIndexTrace()
 {
-    if (!d->core || !d->core->next())
+    if (!d->core)
         return nullptr;
+    if (!d->core->next()) {
+        // A walk ends quietly after its last trace; one over a damaged index says why.
+        if (!d->core->lastError().isEmpty())
+            fail(d->core->lastError());
+        return nullptr;
+    }
     Trace trace(d->traceHeaderMap.get());
     Trace *filled = &trace;
     const bool withSamples = !d->extractHeaderOnly;
