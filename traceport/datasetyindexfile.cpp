@@ -295,7 +295,9 @@ bool DatasetYIndexFile::executeQuery(const QString &query)
     if (keyQuery && d->core && parseKeys(query) == d->keys) {
         if (!d->core->prepare(query))
             return fail(d->core->lastError());
-        return execute();
+        // An index found damaged since it was opened is opened anew, which rebuilds it.
+        if (execute())
+            return true;
     }
     bool needBuild = true;
     if (!open(query, &needBuild))

@@ -382,8 +382,8 @@ TEST_F(DatasetYIndexFileTest, DamagedIndexesAreRebuilt)
                 << qPrintable(reader.lastError());
             EXPECT_TRUE(reader.lastError().contains(datasetFolder()));
         }
-        DatasetYIndexFile again(lineId);
-        ASSERT_TRUE(again.executeQuery(query)) << qPrintable(again.lastError());
-        EXPECT_EQ(shotsAndChannels(again), shot101) << c.pattern;
+        // The same reader: what it has open is damaged.
+        ASSERT_TRUE(reader.executeQuery(query)) << qPrintable(reader.lastError());
+        EXPECT_EQ(shotsAndChannels(reader), shot101) << c.pattern;
     }
 }
