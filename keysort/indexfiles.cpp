@@ -320,10 +320,17 @@ QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
         *values = std::vector<quint32>();
         return QStringLiteral("Dop file is too large or damaged");
     }
+    const ushort type = ushort(keyTypes.value(0, 260));
+    // Each record starts a run of one first-key value: positions from 0 and values rise.
+    const auto startsRun = [&](quint32 k) {
+        if (k == 0)
+            return (*positions)[0] == 0;
+        return (*positions)[k] > (*positions)[k - 1]
+            && keyValue(&(*values)[k], &type) > keyValue(&(*values)[k - 1], &type);
+    };
     constexpr quint32 chunkRecords = 0x100000; // 8 MiB
     std::vector<quint32> chunk(static_cast<size_t>(2) * qMin(chunkRecords, qMax(count, 1u)));
     lseek(file.fd, 8, SEEK_SET);
-    const ushort type = ushort(keyTypes.value(0, 260));
     for (quint32 done = 0; done < count;) {
         const quint32 n = qMin(chunkRecords, count - done);
         if (!readExact(file.fd, chunk.data(), qint64(n) * 8))
@@ -332,11 +339,7 @@ QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
             const quint32 k = done + i;
             (*positions)[k] = chunk[2 * i];
             (*values)[k] = chunk[2 * i + 1];
-            // Each record starts a run of one first-key value: positions from 0 and values rise.
-            const bool ordered = k == 0 ? (*positions)[0] == 0
-                                        : (*positions)[k] > (*positions)[k - 1]
-                    && keyValue(&(*values)[k], &type) > keyValue(&(*values)[k - 1], &type);
-            if (!ordered || (*positions)[k] >= entries)
+            if (!startsRun(k) || (*positions)[k] >= entries)
                 return damage(dop, QStringLiteral("record %1 is out of order").arg(k));
         }
         done += n;
