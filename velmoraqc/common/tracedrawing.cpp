@@ -28,16 +28,10 @@ int ceilClamped(double value)
     return int(std::ceil(qBound(-limit, value, limit)));
 }
 
-// Rows drawn with their samples and the shift from row to sample.
-struct Moveout
-{
-    qint64 windowFirst;
-    qint64 windowLast;
-    qint64 shift;
-};
+} // namespace
 
-Moveout moveoutOf(const TDTracesLayerParameters *parameters, double offset, int sampleRate,
-                  int sampleCount)
+TraceMoveout traceMoveout(const TDTracesLayerParameters *parameters, double offset, int sampleRate,
+                          int sampleCount)
 {
     const TDLmoSettings *lmo = parameters ? parameters->lmoSettings() : nullptr;
     if (!parameters || !parameters->applyLmo() || !lmo)
@@ -52,8 +46,6 @@ Moveout moveoutOf(const TDTracesLayerParameters *parameters, double offset, int 
         sampleCount - 1, qint64(timeShift) + ceilClamped(lmo->underLineInterval() / R) - 1);
     return { first, last, qint64(moveout) - timeShift };
 }
-
-} // namespace
 
 TraceRowRange traceVisibleRows(const QRect &area, int sampleRate, int sampleCount)
 {
@@ -75,18 +67,19 @@ QPolygonF traceWigglePoints(const float *samples, double x, float amplitude, int
     QPolygonF points;
     if (rows.isEmpty() || sampleRate <= 0 || sampleCount <= 0)
         return points;
-    // A fuzzily zero amplitude flattens the wiggle instead of blowing it up.
-    const float norm = fuzzyIsNull(amplitude, 1e-20f) ? amplitude : 1.0f / amplitude;
+    // A fuzzily zero or non-finite amplitude flattens the wiggle instead of blowing it up.
+    const float norm =
+        fuzzyIsNull(amplitude, 1e-20f) || !qIsFinite(amplitude) ? 0.0f : 1.0f / amplitude;
     const double gain = parameters ? parameters->gain() : 1.0;
     const bool trimming = parameters && parameters->applyTrimming();
-    const Moveout moveout = moveoutOf(parameters, offset, sampleRate, sampleCount);
+    const TraceMoveout moveout = traceMoveout(parameters, offset, sampleRate, sampleCount);
 
     points.reserve(rows.last - rows.first + 1);
     for (int j = rows.first; j <= rows.last; ++j) {
         const qint64 k = j + moveout.shift;
         double a = 0.0;
-        if (j >= moveout.windowFirst && j <= moveout.windowLast && k >= 0 && k < sampleCount) {
-            a = samples[k] * HalfSpacing * norm * gain;
+        if (j >= moveout.windowFirst && j <= moveout.windowLast) {
+            a = traceSampleAt(samples, k, sampleCount) * HalfSpacing * norm * gain;
             if (trimming)
                 a = qBound(-HalfSpacing, a, HalfSpacing);
         }

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <QRect>
+#include <QtNumeric>
 
 class DatasetTrace;
 class QPainter;
@@ -24,6 +25,26 @@ struct TraceRowRange
     bool isEmpty() const { return first > last; }
 };
 TraceRowRange traceVisibleRows(const QRect &area, int sampleRate, int sampleCount);
+
+// The linear moveout of one trace: rows windowFirst..windowLast carry data, row j showing
+// sample j + shift; without moveout every row shows its own sample.
+struct TraceMoveout
+{
+    qint64 windowFirst;
+    qint64 windowLast;
+    qint64 shift;
+};
+TraceMoveout traceMoveout(const TDTracesLayerParameters *parameters, double offset, int sampleRate,
+                          int sampleCount);
+
+// Sample k as drawn: zero outside the trace and for a non-finite value (a damaged file).
+inline float traceSampleAt(const float *samples, qint64 k, int sampleCount)
+{
+    if (k < 0 || k >= sampleCount)
+        return 0.0f;
+    const float value = samples[k];
+    return qIsFinite(value) ? value : 0.0f;
+}
 
 // The wiggle points (x + excursion, j * sample rate) of rows first..last, with the linear
 // moveout of the parameters applied for a trace at the given offset.

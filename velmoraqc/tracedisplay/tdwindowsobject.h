@@ -1,6 +1,7 @@
 #ifndef TDWINDOWSOBJECT_H
 #define TDWINDOWSOBJECT_H
 
+#include "tdnamespace.h"
 #include "tdobject.h"
 #include "windownamespace.h"
 
@@ -9,7 +10,7 @@
 class TDWindowsObject : public TDObject
 {
 public:
-    static constexpr int Type = 8;
+    static constexpr int Type = TDNameSpace::WindowsObject;
 
     TDWindowsObject(int id, int parentId);
     ~TDWindowsObject() override;

@@ -1,0 +1,67 @@
+#include "tdfixture.h"
+
+#include "tdeditmode.h"
+#include "tdlmomode.h"
+#include "tdlmowidgetcontroller.h"
+#include "tdnamespace.h"
+#include "tdobjectwidgetcontroller.h"
+#include "tdzoommode.h"
+#include "tdzoomwidgetcontroller.h"
+
+using namespace TDNameSpace;
+
+using Registries = DisplayTest;
+
+TEST_F(Registries, ControllersAndModesOfThisDisplay)
+{
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, LmoObject }));
+    EXPECT_TRUE(qobject_cast<TDZoomWidgetController *>(TDObjectWidgetController::controller(1)));
+    EXPECT_TRUE(qobject_cast<TDLmoWidgetController *>(TDObjectWidgetController::controller(32)));
+    for (int type : { 2, 4, 8, 16, 64, 128, 256, 512 })
+        EXPECT_EQ(TDObjectWidgetController::controller(type), nullptr) << type;
+
+    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, LmoMode }));
+    EXPECT_TRUE(qobject_cast<TDZoomMode *>(TDEditMode::mode(1)));
+    EXPECT_TRUE(qobject_cast<TDLmoMode *>(TDEditMode::mode(8)));
+    EXPECT_EQ(TDEditMode::mode(2), nullptr);
+    EXPECT_EQ(TDEditMode::currentMode(), nullptr);
+    for (int id : TDEditMode::modeIds())
+        EXPECT_EQ(TDEditMode::mode(id)->parent(), scene);
+
+    // Types without a controller are ignored.
+    TDObjectWidgetController::activateController(16, true);
+    TDObjectWidgetController::showControllerHint(16, true);
+}
+
+TEST_F(Registries, StatusBarWithoutHintsLeavesAnEmptyMessage)
+{
+    statusBar->showMessage(QStringLiteral("earlier"));
+    TDObjectWidgetController::setStatusBarAll(statusBar, false);
+    EXPECT_TRUE(statusBar->message().isEmpty());
+    for (int type : TDObjectWidgetController::controllerTypes())
+        EXPECT_EQ(TDObjectWidgetController::controller(type)->statusBar(), statusBar);
+}
+
+TEST_F(Registries, HidingAHintClearsAnotherModesHint)
+{
+    TDObjectWidgetController::showControllerHint(ZoomObject, true);
+    EXPECT_FALSE(statusBar->message().isEmpty());
+    TDObjectWidgetController::showControllerHint(LmoObject, false);
+    EXPECT_TRUE(statusBar->message().isEmpty());
+}
+
+TEST_F(Registries, ARebuiltWindowGetsWorkingRegistries)
+{
+    TDEditMode::setMode(LmoMode);
+    TearDown();
+    EXPECT_TRUE(TDObjectWidgetController::controllerTypes().isEmpty());
+    EXPECT_TRUE(TDEditMode::modeIds().isEmpty());
+    EXPECT_EQ(TDEditMode::currentMode(), nullptr);
+
+    SetUp();
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, LmoObject }));
+    EXPECT_NE(TDObjectWidgetController::controller(ZoomObject), nullptr);
+    TDEditMode::setMode(LmoMode);
+    EXPECT_EQ(TDEditMode::currentMode(), TDEditMode::mode(LmoMode));
+    EXPECT_EQ(statusBar->message(), QStringLiteral("Press and drag slider to change velocity"));
+}

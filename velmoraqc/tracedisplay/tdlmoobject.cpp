@@ -1,0 +1,7 @@
+#include "tdlmoobject.h"
+
+TDLmoObject::TDLmoObject(int id)
+    : TDObject(id)
+{ }
+
+TDLmoObject::~TDLmoObject() = default;

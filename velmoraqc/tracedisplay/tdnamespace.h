@@ -1,0 +1,37 @@
+#ifndef TDNAMESPACE_H
+#define TDNAMESPACE_H
+
+// Names shared by the trace display's objects, controllers and modes.
+namespace TDNameSpace {
+
+// Types of the trace display's scene objects, one bit each; a mask selects several. They are
+// not the project store's object types (scene 8 is a window where the store's 8 is a survey).
+enum ObjectType {
+    ZoomObject = 1,
+    MarkingLinesObject = 2,
+    TracesObject = 4,
+    WindowsObject = 8,
+    FirstBreaksObject = 16,
+    LmoObject = 32,
+    InteractiveToolsTraceObject = 64,
+    InteractiveToolsTraceSegmentObject = 128,
+    InteractiveToolsQuadrangleObject = 256,
+    ActiveTraceObject = 512,
+    AllObjects = 1023
+};
+
+// Edit modes of the trace display by id.
+enum EditMode {
+    ZoomMode = 1,
+    EditWindowsMode = 2,
+    InteractiveToolsTraceMode = 3,
+    InteractiveToolsTraceSegmentMode = 4,
+    InteractiveToolsQuadrangleMode = 5,
+    ActiveTraceMode = 6,
+    FirstBreaksMode = 7,
+    LmoMode = 8
+};
+
+} // namespace TDNameSpace
+
+#endif // TDNAMESPACE_H

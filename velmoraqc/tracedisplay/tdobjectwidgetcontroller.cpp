@@ -1,0 +1,98 @@
+#include "tdobjectwidgetcontroller.h"
+
+#include "statusbar.h"
+#include "tdlmowidgetcontroller.h"
+#include "tdnamespace.h"
+#include "tdzoomwidgetcontroller.h"
+
+#include <QMap>
+#include <functional>
+
+namespace {
+using Factory = std::function<TDObjectWidgetController *(QObject *parent)>;
+
+// Object type to the controller made for it, in creation order.
+const QVector<QPair<int, Factory>> &factories()
+{
+    static const QVector<QPair<int, Factory>> table = {
+        { TDNameSpace::ZoomObject, [](QObject *p) { return new TDZoomWidgetController(p); } },
+        { TDNameSpace::LmoObject, [](QObject *p) { return new TDLmoWidgetController(p); } },
+    };
+    return table;
+}
+
+QMap<int, QPointer<TDObjectWidgetController>> &registry()
+{
+    static QMap<int, QPointer<TDObjectWidgetController>> controllers;
+    return controllers;
+}
+} // namespace
+
+TDObjectWidgetController::TDObjectWidgetController(QObject *parent)
+    : QObject(parent)
+{ }
+
+TDObjectWidgetController::~TDObjectWidgetController() = default;
+
+void TDObjectWidgetController::install(QMainWindow *, bool) { }
+
+void TDObjectWidgetController::setVisible(bool) { }
+
+void TDObjectWidgetController::setStatusBar(StatusBar *statusBar, bool show)
+{
+    m_statusBar = statusBar;
+    showHint(show);
+}
+
+void TDObjectWidgetController::showHint(bool show)
+{
+    if (!show && m_statusBar)
+        m_statusBar->showMessage(QString());
+}
+
+void TDObjectWidgetController::tracesChanged() { }
+
+void TDObjectWidgetController::createControllers(QObject *parent)
+{
+    for (const auto &entry : factories())
+        registry().insert(entry.first, entry.second(parent));
+}
+
+TDObjectWidgetController *TDObjectWidgetController::controller(int type)
+{
+    return registry().value(type).data();
+}
+
+QList<int> TDObjectWidgetController::controllerTypes()
+{
+    QList<int> types;
+    for (auto it = registry().cbegin(); it != registry().cend(); ++it) {
+        if (it.value())
+            types.append(it.key());
+    }
+    return types;
+}
+
+void TDObjectWidgetController::installControllers(QMainWindow *window, bool visible)
+{
+    for (int type : controllerTypes())
+        controller(type)->install(window, visible);
+}
+
+void TDObjectWidgetController::setStatusBarAll(StatusBar *statusBar, bool show)
+{
+    for (int type : controllerTypes())
+        controller(type)->setStatusBar(statusBar, show);
+}
+
+void TDObjectWidgetController::activateController(int type, bool visible)
+{
+    if (TDObjectWidgetController *c = controller(type))
+        c->setVisible(visible);
+}
+
+void TDObjectWidgetController::showControllerHint(int type, bool show)
+{
+    if (TDObjectWidgetController *c = controller(type))
+        c->showHint(show);
+}

@@ -1,0 +1,211 @@
+#include "tdtraceslayer.h"
+
+#include "datasetnamespace.h"
+#include "fuzzycompare.h"
+#include "tdtraceslayerparameters.h"
+#include "tdtracesrange.h"
+#include "tracedrawing.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <cmath>
+
+namespace {
+const double TraceSpacing = 100.0;
+const int ColorTableSize = 4096;
+// Rows of one image of the colour drawing, so no buffer of the whole device is needed.
+const int BandRows = 256;
+
+double traceX(int i)
+{
+    return (i + 1) * TraceSpacing;
+}
+
+// The device rows and columns of the colour cells, mapped once per paint.
+struct ColorGrid
+{
+    QVector<int> traces; // drawn traces left to right; the last closes the last cell
+    QVector<int> xs;
+    QVector<int> ys; // device y of rows rows.first..rows.last
+    TDIndexRange rows;
+    QVector<TraceMoveout> moveouts;
+};
+
+// The sample as the colour image shows it: moved out, zero outside the band and the trace.
+float cellValue(const DatasetTrace *trace, const TraceMoveout &moveout, qint64 row, int count)
+{
+    if (row < moveout.windowFirst || row > moveout.windowLast)
+        return 0.0f;
+    return traceSampleAt(trace->data(), row + moveout.shift, count);
+}
+} // namespace
+
+TDTracesLayer::TDTracesLayer()
+    : GraphicsLayer(nullptr, LayerType)
+{
+    setFlag(QGraphicsItem::ItemClipsToShape);
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    setZValue(10);
+}
+
+TDTracesLayer::~TDTracesLayer() = default;
+
+void TDTracesLayer::setAmplitudeRange(float minimum, float maximum)
+{
+    m_minimumAmplitude = minimum;
+    m_maximumAmplitude = maximum;
+}
+
+QRectF TDTracesLayer::boundingRect() const
+{
+    const int n = m_traces.count();
+    const double height = double(qMax(0, m_sampleCount - 1)) * m_sampleRate;
+    if (m_parameters && m_parameters->visualizationMethod() == 2)
+        return QRectF(TraceSpacing, 0, qMax(0, n - 1) * TraceSpacing, height);
+    return QRectF(0, 0, (n + 1) * TraceSpacing, height);
+}
+
+void TDTracesLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    if (!m_parameters || !drawable())
+        return;
+    if (m_parameters->visualizationMethod() == 1)
+        drawWiggle(painter, option);
+    else if (m_parameters->visualizationMethod() == 2)
+        drawColor(painter, option);
+}
+
+bool TDTracesLayer::drawable() const
+{
+    if (m_traces.isEmpty() || m_sampleRate <= 0 || m_sampleCount <= 0)
+        return false;
+    for (const DatasetTrace *trace : m_traces.list()) {
+        if (!trace || !trace->data() || trace->dataCount() < m_sampleCount)
+            return false;
+    }
+    return true;
+}
+
+QRectF TDTracesLayer::drawArea(QPainter *painter, const QStyleOptionGraphicsItem *option) const
+{
+    const QRectF viewport = painter->transform().inverted().mapRect(QRectF(painter->viewport()));
+    return option ? option->exposedRect.intersected(viewport) : viewport;
+}
+
+int TDTracesLayer::thinningStep(QPainter *painter) const
+{
+    if (!m_fitToView)
+        return 1;
+    const QTransform inverse = painter->transform().inverted();
+    return tdThinningStep(QLineF(inverse.map(QPointF(0, 0)), inverse.map(QPointF(3, 0))).length());
+}
+
+double TDTracesLayer::offsetOf(const DatasetTrace *trace) const
+{
+    if (!m_parameters->applyLmo())
+        return 0.0;
+    return trace->headerValue(DatasetNameSpace::toString(DatasetNameSpace::OffsetWord));
+}
+
+void TDTracesLayer::drawWiggle(QPainter *painter, const QStyleOptionGraphicsItem *option)
+{
+    const QRectF area = drawArea(painter, option);
+    const TDIndexRange traces = tdVisibleTraces(area, m_traces.count(), thinningStep(painter));
+    const TraceRowRange rows = traceVisibleRows(area.toAlignedRect(), m_sampleRate, m_sampleCount);
+    if (traces.isEmpty() || rows.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(QPen(Qt::black, 0));
+    painter->setBrush(Qt::NoBrush);
+    const bool antialias = m_parameters->applyAntialiasing();
+    for (int i = traces.first; i <= traces.last; i += traces.step) {
+        const DatasetTrace *trace = m_traces.at(i);
+        const QPolygonF points =
+            traceWigglePoints(trace->data(), traceX(i), m_amplitude, m_sampleRate, m_sampleCount,
+                              m_parameters, offsetOf(trace), rows);
+        painter->fillPath(traceWiggleArea(points, traceX(i), m_sampleRate, m_sampleCount),
+                          QBrush(Qt::black));
+        // Antialiasing for the line only: the fill stays crisp.
+        painter->setRenderHint(QPainter::Antialiasing, antialias);
+        painter->drawPolyline(points);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter->restore();
+}
+
+void TDTracesLayer::drawColor(QPainter *painter, const QStyleOptionGraphicsItem *option)
+{
+    const QRectF area = drawArea(painter, option);
+    const QTransform transform = painter->transform();
+    const QRect device = transform.mapRect(area).toAlignedRect();
+    ColorGrid grid;
+    grid.rows = tdColorRows(area, m_sampleRate, m_sampleCount);
+    const TDIndexRange traces = tdVisibleTraces(area, m_traces.count(), thinningStep(painter));
+    if (device.isEmpty() || traces.first >= traces.last || grid.rows.first >= grid.rows.last)
+        return;
+    // The right edge of a thinned cell runs to the next drawn trace, or to the last one.
+    for (int i = traces.first; i < traces.last; i += traces.step)
+        grid.traces.append(i);
+    grid.traces.append(traces.last);
+    for (int i : grid.traces) {
+        grid.xs.append(qRound(transform.map(QPointF(traceX(i), 0)).x()));
+        grid.moveouts.append(
+            traceMoveout(m_parameters, offsetOf(m_traces.at(i)), m_sampleRate, m_sampleCount));
+    }
+    for (int j = grid.rows.first; j <= grid.rows.last; ++j)
+        grid.ys.append(qRound(transform.map(QPointF(0, double(j) * m_sampleRate)).y()));
+
+    const double gain = m_parameters->gain();
+    const double low = m_minimumAmplitude / gain;
+    const double range = (double(m_maximumAmplitude) - m_minimumAmplitude) / gain;
+    const bool flat = !qIsFinite(low) || !qIsFinite(range) || fuzzyIsNull(range, 1e-20);
+    const double factor = flat ? 0.0 : 1.0 / range;
+    QVector<QRgb> table = m_parameters->palette().colorTable(ColorTableSize);
+    for (QRgb &color : table)
+        color = qPremultiply(color);
+
+    painter->save();
+    painter->setWorldMatrixEnabled(false);
+    for (int bandTop = device.top(); bandTop <= device.bottom(); bandTop += BandRows) {
+        const int bandBottom = qMin(device.bottom(), bandTop + BandRows - 1);
+        QImage image(device.width(), bandBottom - bandTop + 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        for (int r = 0; r + 1 < grid.ys.size(); ++r) {
+            const int y0 = grid.ys.at(r);
+            const int y1 = grid.ys.at(r + 1);
+            const int top = qMax(qMax(qMin(y0, y1), bandTop), device.top());
+            const int bottom = qMin(qMin(qMax(y0, y1), bandBottom), device.bottom());
+            if (y0 == y1 || top > bottom)
+                continue;
+            const qint64 row = grid.rows.first + r;
+            for (int c = 0; c + 1 < grid.traces.size(); ++c) {
+                const int x0 = grid.xs.at(c);
+                const int x1 = grid.xs.at(c + 1);
+                const int left = qMax(qMin(x0, x1), device.left());
+                const int right = qMin(qMax(x0, x1), device.right());
+                if (x0 == x1 || left > right)
+                    continue;
+                const DatasetTrace *a = m_traces.at(grid.traces.at(c));
+                const DatasetTrace *b = m_traces.at(grid.traces.at(c + 1));
+                const float a0 = cellValue(a, grid.moveouts.at(c), row, m_sampleCount);
+                const float a1 = cellValue(a, grid.moveouts.at(c), row + 1, m_sampleCount);
+                const float b0 = cellValue(b, grid.moveouts.at(c + 1), row, m_sampleCount);
+                const float b1 = cellValue(b, grid.moveouts.at(c + 1), row + 1, m_sampleCount);
+                for (int py = top; py <= bottom; ++py) {
+                    const double fy = double(py - y0) / (y1 - y0);
+                    const double l = a0 + (a1 - a0) * fy;
+                    const double rr = b0 + (b1 - b0) * fy;
+                    QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(py - bandTop));
+                    for (int px = left; px <= right; ++px) {
+                        const double fx = double(px - x0) / (x1 - x0);
+                        const double t = qBound(0.0, (l + (rr - l) * fx - low) * factor, 1.0);
+                        line[px - device.left()] = table.at(qRound(t * (ColorTableSize - 1)));
+                    }
+                }
+            }
+        }
+        painter->drawImage(QPoint(device.left(), bandTop), image);
+    }
+    painter->restore();
+}

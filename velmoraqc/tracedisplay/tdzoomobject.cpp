@@ -1,0 +1,12 @@
+#include "tdzoomobject.h"
+
+#include "zoomlayer.h"
+
+TDZoomObject::TDZoomObject(int id)
+    : TDObject(id)
+{
+    setVisible(false);
+    setLayer(new ZoomLayer);
+}
+
+TDZoomObject::~TDZoomObject() = default;
