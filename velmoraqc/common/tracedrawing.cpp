@@ -91,6 +91,7 @@ QPolygonF traceWigglePoints(const float *samples, double x, float amplitude, int
 QPainterPath traceWiggleArea(const QPolygonF &points, double x, int sampleRate, int sampleCount)
 {
     QPainterPath path;
+    path.reserve(points.size() + 8);
     const QLineF zeroLine(x, -double(sampleRate), x, double(sampleRate) * sampleCount);
     auto onRight = [x](const QPointF &p) { return p.x() > x; };
     bool open = false;

@@ -21,22 +21,27 @@ double traceX(int i)
     return (i + 1) * TraceSpacing;
 }
 
-// The device rows and columns of the colour cells, mapped once per paint.
+// The device rows and columns of the colour cells and the samples at their corners, mapped
+// and moved out once per paint.
 struct ColorGrid
 {
     QVector<int> traces; // drawn traces left to right; the last closes the last cell
     QVector<int> xs;
     QVector<int> ys; // device y of rows rows.first..rows.last
     TDIndexRange rows;
-    QVector<TraceMoveout> moveouts;
+    QVector<QVector<float>> values; // per drawn trace, rows.first..rows.last as shown
 };
 
-// The sample as the colour image shows it: moved out, zero outside the band and the trace.
-float cellValue(const DatasetTrace *trace, const TraceMoveout &moveout, qint64 row, int count)
+// The rows of a trace as the colour image shows them: moved out, zero outside the band.
+QVector<float> shownValues(const DatasetTrace *trace, const TraceMoveout &moveout,
+                           const TDIndexRange &rows, int count)
 {
-    if (row < moveout.windowFirst || row > moveout.windowLast)
-        return 0.0f;
-    return traceSampleAt(trace->data(), row + moveout.shift, count);
+    QVector<float> values(rows.last - rows.first + 1, 0.0f);
+    for (qint64 row = rows.first; row <= rows.last; ++row) {
+        if (row >= moveout.windowFirst && row <= moveout.windowLast)
+            values[int(row - rows.first)] = traceSampleAt(trace->data(), row + moveout.shift, count);
+    }
+    return values;
 }
 } // namespace
 
@@ -149,9 +154,11 @@ void TDTracesLayer::drawColor(QPainter *painter, const QStyleOptionGraphicsItem 
         grid.traces.append(i);
     grid.traces.append(traces.last);
     for (int i : grid.traces) {
+        const DatasetTrace *trace = m_traces.at(i);
         grid.xs.append(qRound(transform.map(QPointF(traceX(i), 0)).x()));
-        grid.moveouts.append(
-            traceMoveout(m_parameters, offsetOf(m_traces.at(i)), m_sampleRate, m_sampleCount));
+        const TraceMoveout moveout =
+            traceMoveout(m_parameters, offsetOf(trace), m_sampleRate, m_sampleCount);
+        grid.values.append(shownValues(trace, moveout, grid.rows, m_sampleCount));
     }
     for (int j = grid.rows.first; j <= grid.rows.last; ++j)
         grid.ys.append(qRound(transform.map(QPointF(0, double(j) * m_sampleRate)).y()));
@@ -160,10 +167,13 @@ void TDTracesLayer::drawColor(QPainter *painter, const QStyleOptionGraphicsItem 
     const double low = m_minimumAmplitude / gain;
     const double range = (double(m_maximumAmplitude) - m_minimumAmplitude) / gain;
     const bool flat = !qIsFinite(low) || !qIsFinite(range) || fuzzyIsNull(range, 1e-20);
-    const double factor = flat ? 0.0 : 1.0 / range;
+    // Table index = (value - low) / range * (size - 1), clipped.
+    const double scale = flat ? 0.0 : (ColorTableSize - 1) / range;
+    const double shift = flat ? 0.0 : -low * scale;
     QVector<QRgb> table = m_parameters->palette().colorTable(ColorTableSize);
     for (QRgb &color : table)
         color = qPremultiply(color);
+    const QRgb *colors = table.constData();
 
     painter->save();
     painter->setWorldMatrixEnabled(false);
@@ -178,7 +188,6 @@ void TDTracesLayer::drawColor(QPainter *painter, const QStyleOptionGraphicsItem 
             const int bottom = qMin(qMin(qMax(y0, y1), bandBottom), device.bottom());
             if (y0 == y1 || top > bottom)
                 continue;
-            const qint64 row = grid.rows.first + r;
             for (int c = 0; c + 1 < grid.traces.size(); ++c) {
                 const int x0 = grid.xs.at(c);
                 const int x1 = grid.xs.at(c + 1);
@@ -186,21 +195,19 @@ void TDTracesLayer::drawColor(QPainter *painter, const QStyleOptionGraphicsItem 
                 const int right = qMin(qMax(x0, x1), device.right());
                 if (x0 == x1 || left > right)
                     continue;
-                const DatasetTrace *a = m_traces.at(grid.traces.at(c));
-                const DatasetTrace *b = m_traces.at(grid.traces.at(c + 1));
-                const float a0 = cellValue(a, grid.moveouts.at(c), row, m_sampleCount);
-                const float a1 = cellValue(a, grid.moveouts.at(c), row + 1, m_sampleCount);
-                const float b0 = cellValue(b, grid.moveouts.at(c + 1), row, m_sampleCount);
-                const float b1 = cellValue(b, grid.moveouts.at(c + 1), row + 1, m_sampleCount);
+                const float *a = grid.values.at(c).constData() + r;
+                const float *b = grid.values.at(c + 1).constData() + r;
                 for (int py = top; py <= bottom; ++py) {
+                    // Bilinear: down both edges, then across, in table units.
                     const double fy = double(py - y0) / (y1 - y0);
-                    const double l = a0 + (a1 - a0) * fy;
-                    const double rr = b0 + (b1 - b0) * fy;
-                    QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(py - bandTop));
+                    const double l = (a[0] + (a[1] - a[0]) * fy) * scale + shift;
+                    const double rr = (b[0] + (b[1] - b[0]) * fy) * scale + shift;
+                    const double dx = (rr - l) / (x1 - x0);
+                    QRgb *line =
+                        reinterpret_cast<QRgb *>(image.scanLine(py - bandTop)) - device.left();
                     for (int px = left; px <= right; ++px) {
-                        const double fx = double(px - x0) / (x1 - x0);
-                        const double t = qBound(0.0, (l + (rr - l) * fx - low) * factor, 1.0);
-                        line[px - device.left()] = table.at(qRound(t * (ColorTableSize - 1)));
+                        const double t = qBound(0.0, l + dx * (px - x0), ColorTableSize - 1.0);
+                        line[px] = colors[qRound(t)];
                     }
                 }
             }
