@@ -18,6 +18,8 @@
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
 
+#include "benchsurvey.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -51,83 +53,6 @@ struct Options
 double seconds(Clock::time_point since)
 {
     return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// Big-endian numbers written byte by byte.
-void put32(char *out, int position, qint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        out[position + i] = char(quint32(value) >> (24 - 8 * i));
-}
-
-void put16(char *out, int position, qint16 value)
-{
-    out[position] = char(quint16(value) >> 8);
-    out[position + 1] = char(value);
-}
-
-// Shots on a 50 m grid of 50 columns; each shot's 25 x 20 receiver patch starts at its cell.
-// Coordinates in centimetres with the scalar -100.
-QByteArray traceHeader(int trace, int channels)
-{
-    std::array<char, 240> header {};
-    char *h = header.data();
-    const int shot = trace / channels;
-    const int channel = trace % channels;
-    const int shotX = (shot % 50) * 5000, shotY = (shot / 50) * 5000;
-    const int receiverX = shotX + (channel % 25) * 5000;
-    const int receiverY = shotY + (channel / 25) * 5000;
-    put32(h, 0, trace + 1);
-    put32(h, 8, shot + 1);
-    put32(h, 12, channel + 1);
-    put32(h, 36, int(std::hypot(receiverX - shotX, receiverY - shotY) / 100));
-    put16(h, 70, -100);
-    put32(h, 72, shotX);
-    put32(h, 76, shotY);
-    put32(h, 80, receiverX);
-    put32(h, 84, receiverY);
-    put16(h, 114, 0);
-    put16(h, 116, 2000);
-    put32(h, 180, shot % 50 + 1);
-    put32(h, 184, channel % 25 + 1);
-    put32(h, 188, shot / 50 + 1);
-    put32(h, 192, channel / 25 + 1);
-    return QByteArray(header.data(), int(header.size()));
-}
-
-bool generate(const QString &path, const Options &o)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    std::vector<char> headers(3600, '\0');
-    put16(headers.data(), 3216, 2000);
-    put16(headers.data(), 3220, qint16(o.samples));
-    put16(headers.data(), 3224, 5);
-    file.write(headers.data(), qint64(headers.size()));
-    // A few sample patterns, decaying sines, reused trace after trace.
-    QVector<QByteArray> patterns;
-    for (int p = 0; p < 16; ++p) {
-        std::vector<char> samples(size_t(4 * o.samples));
-        for (int k = 0; k < o.samples; ++k) {
-            const float v = float(std::exp(-k / 200.0) * std::sin(k * (0.1 + p * 0.01)) * 1000);
-            qint32 bits;
-            std::memcpy(&bits, &v, 4);
-            put32(samples.data(), 4 * k, bits);
-        }
-        patterns.append(QByteArray(samples.data(), int(samples.size())));
-    }
-    QByteArray block;
-    for (int t = 0; t < o.traces; ++t) {
-        block += traceHeader(t, o.channels);
-        block += patterns.at(t % patterns.size());
-        if (block.size() >= (1 << 20) || t + 1 == o.traces) {
-            if (file.write(block) != block.size())
-                return false;
-            block.clear();
-        }
-    }
-    return file.flush();
 }
 
 void dropCache(const QString &path)
@@ -189,46 +114,9 @@ private:
     }
 };
 
-// A fresh local project under FOLDER with shot keys; returns the project id.
-int openProject(const QString &folder)
-{
-    DBManager *database = DBManager::instance();
-    auto *local = new DBManagerLocalImplementation(database);
-    local->setDatabaseName(QStringLiteral("store.sqlite"));
-    database->setImplementation(local);
-    QDir().mkpath(folder);
-    database->setDatabasePath(folder);
-    database->setSafeMode(true);
-    if (!database->open())
-        return -1;
-    HubObjectManager *manager = HubObjectManager::instance(QString());
-    DBObject *project = database->createObject(DBNameSpace::Project, QStringLiteral("Bench"), 0);
-    if (!project)
-        return -1;
-    manager->setCurrentProjectId(project->objectId());
-    QDir().mkpath(project->internalPath());
-    const QString storeFile = static_cast<DBProject *>(project)->attributesFileName();
-    QDir().mkpath(QFileInfo(storeFile).absolutePath());
-    SSKeysFormat keys;
-    keys << AttributeWord::fromHeaderWord(DatasetNameSpace::FieldRecordWord);
-    SSAttributesManager::writeKeysFormat(storeFile, keys);
-    SSAttributesManager *store = SSAttributesManager::instance(QString());
-    store->setFileName(storeFile);
-    return store->open() ? project->objectId() : -1;
-}
-
-void closeProject()
-{
-    SSAttributesManager *store = SSAttributesManager::instance(QString());
-    if (store->isOpen())
-        store->close(false);
-    SSAttributesManager::deleteInstance();
-    HubObjectManager::deleteInstance();
-}
-
 double importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes)
 {
-    const int projectId = openProject(projectFolder);
+    const int projectId = BenchSurvey::openProject(projectFolder);
     if (projectId < 0) {
         std::fprintf(stderr, "cannot open a project in %s\n", qPrintable(projectFolder));
         return 0;
@@ -246,7 +134,7 @@ double importSpeed(const QString &segy, const QString &projectFolder, qint64 byt
     requester.print();
     if (!done || importer.hasErrors())
         std::fprintf(stderr, "import failed\n");
-    closeProject();
+    BenchSurvey::closeProject();
     return bytes / 1e6 / elapsed;
 }
 
@@ -300,7 +188,7 @@ int main(int argc, char **argv)
         return 1;
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
     const Clock::time_point generating = Clock::now();
-    if (!generate(segy, o)) {
+    if (!BenchSurvey::generate(segy, o.traces, o.channels, o.samples)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(segy));
         return 1;
     }

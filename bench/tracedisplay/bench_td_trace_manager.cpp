@@ -1,0 +1,138 @@
+// The trace manager against the bare calls it makes, on one shot of a survey imported into a
+// fresh local project, its indexes built before the timing.
+//
+//   bench_td_trace_manager [--tiny] [--repeat N]
+//
+// Activation to changed() against DatasetYIndexFile open, execute and traces() of the same
+// query (bound 1.15); traces(2) against a bare JFlow AGC run on the same traces (bound 1.1).
+// Full size: one shot of 10,000 traces by 2,000 samples at 2 ms; --tiny: 500 by 100.
+#include "benchsurvey.h"
+
+#include "datasetyindexfile.h"
+#include "exeexecutablethread.h"
+#include "hubdatasetsimporter.h"
+#include "hubobject.h"
+#include "hubsegyfunctions.h"
+#include "jagcprocedure.h"
+#include "jagcprocedureparameters.h"
+#include "jflow.h"
+#include "tdtracemanager.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The best of the runs, in milliseconds.
+double timed(int repeat, const std::function<void()> &run)
+{
+    double best = 1e300;
+    for (int r = 0; r < repeat; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        const auto end = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    return best;
+}
+
+void report(const char *what, double ours, double reference, double bound)
+{
+    const double ratio = ours / reference;
+    std::printf("%-12s manager %9.2f ms  reference %9.2f ms  ratio %.2f (bound %.2f)%s\n", what,
+                ours, reference, ratio, bound, ratio <= bound ? "" : "  OVER");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    int traces = 10000, samples = 2000, repeat = 5;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--tiny"))
+            traces = 500, samples = 100, repeat = 1;
+        else if (!std::strcmp(argv[i], "--repeat") && i + 1 < argc)
+            repeat = std::max(1, std::atoi(argv[++i]));
+    }
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velmora_bench_td-XXXXXX"));
+    const QString segy = folder.filePath(QStringLiteral("shot.sgy"));
+    const int projectId = BenchSurvey::openProject(folder.filePath(QStringLiteral("db")));
+    if (projectId < 0 || !BenchSurvey::generate(segy, traces, traces, samples)) {
+        std::fprintf(stderr, "cannot set up the project\n");
+        return 1;
+    }
+    HubDatasetsImporter importer;
+    importer.setObjectType(DBNameSpace::Survey);
+    importer.setParentId(projectId);
+    importer.setHeader(defaultDatasetHeader());
+    importer.setFileNames({ segy });
+    importer.setObjectNames({ QStringLiteral("Survey") });
+    HubObject *survey = nullptr;
+    if (importer.execute(nullptr))
+        survey = HubObjectManager::instance()->object(DBNameSpace::Survey, QStringLiteral("Survey"),
+                                                      projectId);
+    if (!survey) {
+        std::fprintf(stderr, "import failed\n");
+        return 1;
+    }
+    const int datasetId = survey->objectId();
+    SSAttributesManager *store = SSAttributesManager::instance(QString());
+    SSKeysData keys(store->keysFormat());
+    keys.setValue(0, 1);
+    const QString query = store->seismogramQuery(datasetId, keys);
+    std::printf("%d traces x %d samples, query \"%s\", best of %d\n", traces, samples,
+                qPrintable(query), repeat);
+
+    TDTraceManager *manager = TDTraceManager::instance();
+    manager->activateSeismogram(datasetId, keys); // builds the indexes
+    const double activation =
+        timed(repeat, [&] { manager->activateSeismogram(datasetId, keys); });
+    const double reading = timed(repeat, [&] {
+        DatasetYIndexFile reader(datasetId);
+        bool needBuild = false;
+        reader.open(query, &needBuild);
+        reader.execute();
+        DatasetTraceList list = reader.traces();
+        reader.close();
+        list.clear();
+    });
+    report("activation", activation, reading, 1.15);
+
+    const double processing = timed(repeat, [&] {
+        manager->traces(1); // forgets the processed kind: the next call runs AGC again
+        manager->traces(2);
+    });
+    const TDTraceSet raw = manager->traces(1);
+    JFlow flow;
+    ExeExecutableThread thread;
+    thread.setExecutor(&flow);
+    DatasetTraceList previous;
+    const double bare = timed(repeat, [&] {
+        previous.clear();
+        auto *agc = new JAgcProcedure;
+        agc->setSampleInterval(manager->sampleRate());
+        agc->setAmplitude(manager->amplitude());
+        agc->agcParameters()->setOperatorsLength(manager->agcParameters().operatorsLength());
+        JProcedures job;
+        job.append(agc);
+        flow.setProcedures(job);
+        flow.setTraces(&raw.list());
+        thread.start();
+        thread.wait();
+        previous = flow.outputTraces();
+        delete agc;
+    });
+    previous.clear();
+    report("traces(2)", processing, bare, 1.1);
+
+    TDTraceManager::deleteInstance();
+    BenchSurvey::closeProject();
+    return 0;
+}
