@@ -123,11 +123,7 @@ double importSpeed(const QString &segy, const QString &projectFolder, qint64 byt
     }
     TimingRequester requester;
     HubDatasetsImporter importer;
-    importer.setObjectType(DBNameSpace::Survey);
-    importer.setParentId(projectId);
-    importer.setHeader(defaultDatasetHeader());
-    importer.setFileNames({ segy });
-    importer.setObjectNames({ QStringLiteral("Survey") });
+    BenchSurvey::prepareImport(&importer, projectId, segy, QStringLiteral("Survey"));
     const Clock::time_point start = Clock::now();
     const bool done = importer.execute(&requester);
     const double elapsed = seconds(start);

@@ -6,6 +6,8 @@
 #include <dbmanagerlocalimplementation.h>
 #include <dbobject.h>
 #include <dbproject.h>
+#include <hubdatasetsimporter.h>
+#include <hubsegyfunctions.h>
 #include <hubobjectmanager.h>
 #include <ssattributesmanager.h>
 
@@ -133,6 +135,17 @@ inline void closeProject()
         store->close(false);
     SSAttributesManager::deleteInstance();
     HubObjectManager::deleteInstance();
+}
+
+// Sets the importer up to bring the SEG-Y file into the project as one survey.
+inline void prepareImport(HubDatasetsImporter *importer, int projectId, const QString &segy,
+                          const QString &name)
+{
+    importer->setObjectType(DBNameSpace::Survey);
+    importer->setParentId(projectId);
+    importer->setHeader(defaultDatasetHeader());
+    importer->setFileNames({ segy });
+    importer->setObjectNames({ name });
 }
 
 } // namespace BenchSurvey

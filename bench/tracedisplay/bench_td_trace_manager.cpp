@@ -10,9 +10,7 @@
 
 #include "datasetyindexfile.h"
 #include "exeexecutablethread.h"
-#include "hubdatasetsimporter.h"
 #include "hubobject.h"
-#include "hubsegyfunctions.h"
 #include "jagcprocedure.h"
 #include "jagcprocedureparameters.h"
 #include "jflow.h"
@@ -69,11 +67,7 @@ int main(int argc, char **argv)
         return 1;
     }
     HubDatasetsImporter importer;
-    importer.setObjectType(DBNameSpace::Survey);
-    importer.setParentId(projectId);
-    importer.setHeader(defaultDatasetHeader());
-    importer.setFileNames({ segy });
-    importer.setObjectNames({ QStringLiteral("Survey") });
+    BenchSurvey::prepareImport(&importer, projectId, segy, QStringLiteral("Survey"));
     HubObject *survey = nullptr;
     if (importer.execute(nullptr))
         survey = HubObjectManager::instance()->object(DBNameSpace::Survey, QStringLiteral("Survey"),

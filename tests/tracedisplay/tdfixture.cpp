@@ -1,5 +1,7 @@
 #include "tdfixture.h"
 
+#include "computefixtures.h"
+
 #include "datasetnamespace.h"
 #include "tdeditmode.h"
 #include "tdobjectmanager.h"
@@ -8,34 +10,8 @@
 #include "tdtracesobject.h"
 
 #include <QPainter>
-#include <cstring>
 
 namespace TDFixtures {
-
-DatasetHeader offsetChannelHeader()
-{
-    DatasetHeader header;
-    int position = 0;
-    for (DatasetNameSpace::HeaderWord w :
-         { DatasetNameSpace::OffsetWord, DatasetNameSpace::ChannelWord }) {
-        DatasetHeaderWord word;
-        word.setName(DatasetNameSpace::toString(w));
-        word.setPosition(position);
-        word.setDataCoding(DatasetNameSpace::Integer4Coding);
-        header.append(word);
-        position += 4;
-    }
-    return header;
-}
-
-DatasetTrace *makeTrace(const QVector<float> &samples, int offset, int channel)
-{
-    const qint32 words[2] = { offset, channel };
-    char record[8];
-    std::memcpy(record, words, sizeof(record));
-    return new DatasetTrace(record, int(sizeof(record)), offsetChannelHeader(), samples.constData(),
-                            samples.size());
-}
 
 TDTraceSet makeSet(int count, int n, const std::function<float(int, int)> &sample,
                    const std::function<int(int)> &offset)
@@ -45,7 +21,7 @@ TDTraceSet makeSet(int count, int n, const std::function<float(int, int)> &sampl
         QVector<float> samples(n);
         for (int j = 0; j < n; ++j)
             samples[j] = sample(i, j);
-        list.append(makeTrace(samples, offset(i), i + 1));
+        list.append(ComputeFixtures::makeTrace(samples, offset(i), i + 1));
     }
     return TDTraceSet(list);
 }

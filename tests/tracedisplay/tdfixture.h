@@ -21,10 +21,7 @@ class TDTracesLayer;
 
 namespace TDFixtures {
 
-// Synthetic traces with OFFSET and CHAN header words (4-byte integers).
-DatasetHeader offsetChannelHeader();
-DatasetTrace *makeTrace(const QVector<float> &samples, int offset = 0, int channel = 0);
-// count traces of n samples; trace i holds sample(i, j) at offset offset(i).
+// count traces of n samples with OFFSET and CHAN words (channel i + 1); trace i holds sample(i, j) at offset offset(i).
 TDTraceSet makeSet(int count, int n, const std::function<float(int i, int j)> &sample,
                    const std::function<int(int i)> &offset = [](int) { return 0; });
 

@@ -5,9 +5,9 @@
 #include "tdinteractivetoolsregionmode.h"
 #include "tdlmomode.h"
 #include "tdnamespace.h"
+#include "tdregistry.h"
 #include "tdzoommode.h"
 
-#include <QMap>
 #include <QPointer>
 #include <functional>
 
@@ -24,9 +24,9 @@ const QVector<QPair<int, Factory>> &factories()
     return table;
 }
 
-QMap<int, QPointer<TDEditMode>> &registry()
+TDRegistry<TDEditMode> &registry()
 {
-    static QMap<int, QPointer<TDEditMode>> modes;
+    static TDRegistry<TDEditMode> modes;
     return modes;
 }
 
@@ -63,17 +63,12 @@ void TDEditMode::registerMode(int id, TDEditMode *mode)
 
 TDEditMode *TDEditMode::mode(int id)
 {
-    return registry().value(id).data();
+    return registry().value(id);
 }
 
 QList<int> TDEditMode::modeIds()
 {
-    QList<int> ids;
-    for (auto it = registry().cbegin(); it != registry().cend(); ++it) {
-        if (it.value())
-            ids.append(it.key());
-    }
-    return ids;
+    return registry().keys();
 }
 
 TDEditMode *TDEditMode::currentMode()

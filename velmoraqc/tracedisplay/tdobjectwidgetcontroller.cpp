@@ -3,9 +3,9 @@
 #include "statusbar.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
+#include "tdregistry.h"
 #include "tdzoomwidgetcontroller.h"
 
-#include <QMap>
 #include <functional>
 
 namespace {
@@ -21,9 +21,9 @@ const QVector<QPair<int, Factory>> &factories()
     return table;
 }
 
-QMap<int, QPointer<TDObjectWidgetController>> &registry()
+TDRegistry<TDObjectWidgetController> &registry()
 {
-    static QMap<int, QPointer<TDObjectWidgetController>> controllers;
+    static TDRegistry<TDObjectWidgetController> controllers;
     return controllers;
 }
 } // namespace
@@ -60,17 +60,12 @@ void TDObjectWidgetController::createControllers(QObject *parent)
 
 TDObjectWidgetController *TDObjectWidgetController::controller(int type)
 {
-    return registry().value(type).data();
+    return registry().value(type);
 }
 
 QList<int> TDObjectWidgetController::controllerTypes()
 {
-    QList<int> types;
-    for (auto it = registry().cbegin(); it != registry().cend(); ++it) {
-        if (it.value())
-            types.append(it.key());
-    }
-    return types;
+    return registry().keys();
 }
 
 void TDObjectWidgetController::installControllers(QMainWindow *window, bool visible)
