@@ -7,8 +7,10 @@
 #include "jagcprocedure.h"
 #include "tdtracemanager.h"
 #include "tdtracesort.h"
+#include "testsupport.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QSignalSpy>
 #include <cstring>
 #include <limits>
@@ -296,4 +298,25 @@ TEST_F(TraceManagerTest, AnActivationDuringTheBuildRunsAfterIt)
     EXPECT_EQ(shown, QList<int>({ 6, 4 }));
     EXPECT_FALSE(traceManager->isLoading());
     EXPECT_EQ(traceManager->traces(1).count(), 4);
+}
+
+TEST_F(TraceManagerTest, ARealShotGatherLoadsAndSorts)
+{
+    REQUIRE_SHARED_DATA(path, "segy/shot-gather.sgy");
+    ASSERT_TRUE(runImport({ path }, { QStringLiteral("Gather") }, nullptr));
+    const int gather = datasetId(QStringLiteral("Gather"));
+    ASSERT_GE(gather, 0);
+    const QVector<QPair<int, QString>> rows = attributeRows(gather);
+    ASSERT_FALSE(rows.isEmpty());
+    // The first record's query names its field record: "FFID n".
+    const int ffid = rows.first().second.section(QLatin1Char(' '), 1, 1).toInt();
+    traceManager->activateSeismogram(gather, shot(ffid));
+    const TDTraceSet traces = traceManager->traces(1);
+    ASSERT_FALSE(traces.isEmpty());
+    EXPECT_GT(traceManager->sampleRate(), 0);
+    const QList<int> channels = words(traces, Chan);
+    EXPECT_TRUE(std::is_sorted(channels.begin(), channels.end()));
+    for (const DatasetTrace *trace : traces.list())
+        EXPECT_EQ(trace->dataCount(), traceManager->sampleCount());
+    EXPECT_EQ(traceManager->traces(2).count(), traces.count());
 }
