@@ -33,8 +33,9 @@ TEST_F(Objects, StandardObjectsInTableOrderWithAscendingIds)
     QVector<int> types;
     for (int i = 0; i < all.size(); ++i) {
         types.append(all.at(i)->type());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(all.at(i)->id(), all.at(i - 1)->id() + 1);
+        }
         EXPECT_EQ(all.at(i)->parentId(), -1);
     }
     EXPECT_EQ(types, QVector<int>({ ZoomObject, MarkingLinesObject, TracesObject, LmoObject }));
