@@ -219,6 +219,21 @@ TEST_F(TracesLayer, BadSamplesAndAmplitudesDrawFlat)
     }
 }
 
+TEST_F(TracesLayer, FitToViewDrawsEveryFifteenthOfTenThousandTracesIn1920Pixels)
+{
+    // Only every 15th trace is flat; the others would fill their whole right half.
+    show(makeSet(10000, 3, [](int i, int) { return i % 15 ? 1.0f : 0.0f; }), 100);
+    const QImage image = render(QRectF(0, 0, 10001 * 100.0, 200), QSize(1920, 20));
+    const QVector<int> columns = blackColumns(image, 10);
+    EXPECT_GE(columns.size(), 600);
+    EXPECT_LE(columns.size(), 10000 / 15 + 1);
+
+    layer()->setFitToView(false);
+    layer()->modify();
+    EXPECT_GT(blackColumns(render(QRectF(0, 0, 10001 * 100.0, 200), QSize(1920, 20)), 10).size(),
+              1800);
+}
+
 TEST(TracesRange, OnlyExposedTracesAndRows)
 {
     struct Case
