@@ -85,6 +85,17 @@ bool SqlQueryThreadExecuter::openClone(QString *error)
     return false;
 }
 
+void SqlQueryThreadExecuter::dropStaleClone()
+{
+    QString source;
+    {
+        QMutexLocker locker(&m_mutex);
+        source = m_sourceName;
+    }
+    if (m_cloneSource != source)
+        closeConnection();
+}
+
 void SqlQueryThreadExecuter::closeConnection()
 {
     if (m_cloneName.isEmpty())

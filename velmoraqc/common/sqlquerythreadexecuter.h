@@ -30,6 +30,8 @@ public slots:
     void execute(QString query);
     // Removes the worker's clone; runs in the worker as the thread ends.
     void closeConnection();
+    // Removes the clone when the owner's connection is another one or none.
+    void dropStaleClone();
 
 signals:
     void changeStatus(QString message);
