@@ -50,6 +50,7 @@ struct SSAttributesTableWidgetPrivate
     QList<int> shownIds;
     // Why the last count failed; shown until the next update.
     QString countError;
+    int pendingPages = 0;
 };
 
 namespace {
@@ -113,6 +114,8 @@ SSAttributesTableWidget::SSAttributesTableWidget(QWidget *parent)
             qOverload<>(&SSAttributesTableWidget::sort));
 
     d->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum would otherwise refuse the small heights the settings offer.
+    d->table->verticalHeader()->setMinimumSectionSize(minimumRowHeight);
     d->table->verticalHeader()->setDefaultSectionSize(defaultRowHeight);
 
     d->table->installEventFilter(this);
@@ -590,12 +593,20 @@ void SSAttributesTableWidget::updateContents()
     setRowCount(pageRows);
     for (int r = 0; r < pageRows; ++r)
         d->table->verticalHeaderItem(r)->setText(QStringLiteral("%L1").arg(top + r + 1));
-    if (!d->query.isEmpty())
+    if (!d->query.isEmpty()) {
+        ++d->pendingPages;
         d->queryThread->execute(d->query.page(top, pageRows));
+    }
+}
+
+int SSAttributesTableWidget::pendingPages() const
+{
+    return d->pendingPages;
 }
 
 void SSAttributesTableWidget::onValuesReady()
 {
+    d->pendingPages = qMax(0, d->pendingPages - 1);
     const QList<QVector<QVariant>> rows = d->queryThread->values();
     if (rows.isEmpty())
         return;
@@ -781,16 +792,17 @@ int SSAttributesTableWidget::recordPosition(int objId, const SSKeysData &keys)
         return -1;
     // The record's own order values, then how many shown records order before it.
     const QStringList columns = d->query.orderColumns();
+    const QString idColumn = QStringLiteral("ObjId");
     AttributesFormat format;
     for (const QString &column : columns) {
         const int i = d->format.index(column);
-        format += i >= 0 ? d->format.at(i) : AttributeWord(column, 1);
+        if (column != idColumn)
+            format += i >= 0 ? d->format.at(i) : AttributeWord(column, 1);
     }
     const AttributesData values = manager->data(objId, keys, format);
     QVariantList orderValues;
-    for (int i = 0; i < columns.size(); ++i)
-        orderValues << (columns.at(i) == QLatin1String("ObjId") ? QVariant(objId)
-                                                                 : values.value(i));
+    for (const QString &column : columns)
+        orderValues << (column == idColumn ? QVariant(objId) : values.value(column));
     QSqlQuery count(*database);
     count.prepare(d->query.positionText());
     for (const QVariant &value : SSAttributesPageQuery::positionValues(orderValues))

@@ -66,6 +66,8 @@ public:
     QString pageStatement(int top, int rows) const;
     // The row of the page that holds the dataset's record; -1 when none.
     int findRow(const QString &name, int typeId, const SSKeysData &keys) const;
+    // Page statements sent to the query thread whose rows have not arrived yet.
+    int pendingPages() const;
     // Announces the record at the current row when it differs from the last one.
     void activateCurrentRecord();
 
