@@ -1,5 +1,7 @@
 #include "attributestablefixture.h"
 
+#include "attributesfile.h"
+#include "hubdataset.h"
 #include "hubobject.h"
 #include "ssattributesquery.h"
 #include "sseditunqualifiedattributesmode.h"
@@ -572,4 +574,83 @@ TEST_F(AttributesTableTest, AShiftRangeMarksTheRecordsShownBetweenTheClicks)
     }
     marking->activate(false);
     delete marking;
+}
+
+// Clicks in the marking mode on one page, and the marks they leave (FFIDs 1..6 on rows 0..5).
+TEST_F(AttributesTableTest, MarkingClicksTable)
+{
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 6, [](int f) { return f; });
+    refresh();
+    StatusBar statusBar;
+    auto *marking = new SSEditUnqualifiedAttributesMode(table.get(), &statusBar);
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = table->table()->visualItemRect(table->table()->item(row, 0));
+        QTest::mouseClick(table->table()->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct
+    {
+        const char *what;
+        QList<QPair<int, Qt::KeyboardModifiers>> clicks;
+        QList<int> marked; // FFIDs
+    } cases[] = {
+        { "a Shift-click without an earlier click marks one", { { 3, shift } }, { 4 } },
+        { "Ctrl+Shift acts as a plain click", { { 1, {} }, { 4, shift | Qt::ControlModifier } }, { 2, 5 } },
+        { "a Shift range, both ends included", { { 1, {} }, { 4, shift } }, { 2, 3, 4, 5 } },
+        { "unmark, then a range from there marks it all", { { 1, {} }, { 1, {} }, { 3, shift } }, { 2, 3, 4 } },
+    };
+    for (const auto &c : cases) {
+        // A fresh start: no marks and no anchor.
+        ASSERT_TRUE(manager->beginTransaction());
+        for (int ffid = 1; ffid <= 6; ++ffid)
+            manager->setValue(line, keys({ ffid }), userMark, 0, true);
+        manager->commitTransaction(false, false);
+        marking->activate(false); // sorting back on refreshes the page
+        settle();
+        marking->activate(true);
+        QSignalSpy changed(manager, &SSAttributesManager::changed);
+        for (const auto &step : c.clicks)
+            click(step.first, step.second);
+        EXPECT_EQ(changed.size(), c.clicks.size()) << c.what; // one commit per click
+        AttributesFile *file = static_cast<HubDataset *>(hub->object(line))->attributesFile();
+        for (const TableRecord &r : qAsConst(records)) {
+            const int expected = c.marked.contains(r.ffid) ? 1 : 0;
+            EXPECT_EQ(manager->value(line, keys({ r.ffid }), userMark).toInt(), expected)
+                << c.what << " FFID " << r.ffid;
+            EXPECT_EQ(file->data(r.offset).value(userMark).toInt(), expected)
+                << c.what << " file, FFID " << r.ffid;
+            // The row shows its colour at once.
+            EXPECT_EQ(table->table()->item(r.ffid - 1, 0)->background().color() == QColor(252, 15, 192),
+                      expected == 1)
+                << c.what << " colour, FFID " << r.ffid;
+        }
+    }
+    delete marking;
+}
+
+TEST_F(AttributesTableTest, TheRecordChoiceComesBackToItsRecordSilently)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    refresh();
+    StatusBar statusBar;
+    auto *choice = new SSSelectCurrentAttributesMode(table.get(), &statusBar);
+    choice->activate(true);
+    QSignalSpy activated(manager, &SSAttributesManager::activated);
+    table->setTopRecord(5);
+    settle();
+    table->selectRow(3, true);
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated.last().at(1).value<SSKeysData>().value(0).toInt(), 9);
+    choice->activate(false);
+    table->setTopRecord(0);
+    settle();
+    table->selectRow(0, true);
+    EXPECT_EQ(activated.size(), 1); // not connected while off
+    choice->activate(true);
+    settle();
+    EXPECT_EQ(table->topRecord(), 5);
+    EXPECT_EQ(table->currentRow(), 3);
+    EXPECT_EQ(activated.size(), 1);
+    choice->activate(false);
+    delete choice;
 }
