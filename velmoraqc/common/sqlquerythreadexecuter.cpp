@@ -127,11 +127,12 @@ void SqlQueryThreadExecuter::execute(QString query)
         QSqlQuery sql(QSqlDatabase::database(m_cloneName, false));
         sql.setForwardOnly(true);
         if (sql.exec(query)) {
+            // The column count once: a QSqlRecord per row would copy every field's metadata.
+            const int columns = sql.record().count();
             while (sql.next()) {
-                const QSqlRecord record = sql.record();
-                QVector<QVariant> row(record.count());
-                for (int i = 0; i < row.size(); ++i)
-                    row[i] = record.value(i);
+                QVector<QVariant> row(columns);
+                for (int i = 0; i < columns; ++i)
+                    row[i] = sql.value(i);
                 rows.append(row);
             }
         }

@@ -612,9 +612,13 @@ void SSAttributesTableWidget::onValuesReady()
         return;
     const int n = qMin(rows.size(), d->table->rowCount());
     const int columns = qMin(d->format.count(), d->table->columnCount());
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < columns && c < rows.at(r).size(); ++c)
-            d->table->item(r, c)->setData(Qt::UserRole, rows.at(r).at(c));
+    {
+        // One repaint for the page instead of a change notice per cell.
+        const QSignalBlocker blocker(d->table->model());
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < columns && c < rows.at(r).size(); ++c)
+                d->table->item(r, c)->setData(Qt::UserRole, rows.at(r).at(c));
+        }
     }
     updateFromModel(0, n - 1);
     if (d->activateAfterFill) {
@@ -635,6 +639,7 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
         return item ? item->data(Qt::UserRole) : QVariant();
     };
     const int columns = qMin(d->format.count(), d->table->columnCount());
+    const QSignalBlocker blocker(d->table->model());
     for (int r = qMax(rowStart, 0); r <= rowEnd && r < d->table->rowCount(); ++r) {
         for (int c = 0; c < columns; ++c) {
             const QVariant value = cellData(r, c);
@@ -673,6 +678,7 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
         for (int c = 0; c < columns; ++c)
             d->table->item(r, c)->setBackground(colour);
     }
+    d->table->viewport()->update();
 }
 
 void SSAttributesTableWidget::onChangeStatus(QString message)
