@@ -654,3 +654,40 @@ TEST_F(AttributesTableTest, TheRecordChoiceComesBackToItsRecordSilently)
     choice->activate(false);
     delete choice;
 }
+
+// The keys at the page edges, on the first, a middle and the last page (30 records, 7 rows).
+TEST_F(AttributesTableTest, KeysAtThePageEdges)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    refresh();
+    const int max = 30 - rowsShown;
+    const struct
+    {
+        int top;
+        int row;
+        Qt::Key key;
+        int top2;
+        int row2;
+    } cases[] = {
+        { 0, 0, Qt::Key_Up, 0, 0 },                      // first record: the table's own move
+        { 10, 0, Qt::Key_Up, 9, 0 },                     // slides by one record
+        { 10, rowsShown - 1, Qt::Key_Down, 11, rowsShown - 1 },
+        { max, rowsShown - 1, Qt::Key_Down, max, rowsShown - 1 }, // last record: nothing moves
+        { 10, 3, Qt::Key_PageUp, 10 - rowsShown, 3 },
+        { 4, 3, Qt::Key_PageUp, 0, 0 },                  // r + (top - rows), at least 0
+        { 0, 5, Qt::Key_PageUp, 0, 0 },
+        { 10, 3, Qt::Key_PageDown, 10 + rowsShown, 3 },
+        { max - 6, 0, Qt::Key_PageDown, max, 1 },       // the record one page further
+        { max - 2, 3, Qt::Key_PageDown, max, rowsShown - 1 }, // fewer remain: the last row
+        { max, 2, Qt::Key_PageDown, max, rowsShown - 1 }, // on the last page: by a page, at most the last row
+    };
+    for (const auto &c : cases) {
+        table->setTopRecord(c.top);
+        settle();
+        table->selectRow(c.row, true);
+        QTest::keyClick(table->table(), c.key);
+        settle();
+        EXPECT_EQ(table->topRecord(), c.top2) << c.top << " " << c.row << " " << c.key;
+        EXPECT_EQ(table->currentRow(), c.row2) << c.top << " " << c.row << " " << c.key;
+    }
+}
