@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -51,6 +52,9 @@ struct SSAttributesTableWidgetPrivate
     // Why the last count failed; shown until the next update.
     QString countError;
     int pendingPages = 0;
+    // A header click changes the order only: the count of the same filter stands.
+    bool orderOnly = false;
+    QString countedFilter;
 };
 
 namespace {
@@ -416,6 +420,8 @@ void SSAttributesTableWidget::createIndexes(const QStringList &statements)
 
 void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
 {
+    const bool orderOnly = d->orderOnly;
+    d->orderOnly = false;
     QSqlDatabase *database = d->queryThread->database();
     if (!database)
         return;
@@ -437,14 +443,19 @@ void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
         indexes << index.second;
     createIndexes(indexes);
 
-    d->recordCount = 0;
-    d->countError.clear();
-    if (!d->shownIds.isEmpty()) {
-        QSqlQuery count(*database);
-        if (count.exec(d->query.countText()) && count.next())
-            d->recordCount = count.value(0).toInt();
-        else
-            d->countError = count.lastError().text();
+    const bool sameCount =
+        orderOnly && d->countError.isEmpty() && d->countedFilter == d->query.countText();
+    if (!sameCount) {
+        d->recordCount = 0;
+        d->countError.clear();
+        d->countedFilter = d->query.countText();
+        if (!d->shownIds.isEmpty()) {
+            QSqlQuery count(*database);
+            if (count.exec(d->countedFilter) && count.next())
+                d->recordCount = count.value(0).toInt();
+            else
+                d->countError = count.lastError().text();
+        }
     }
     if (updateActivatedSeismogram) {
         updatePagerRange();
@@ -468,6 +479,7 @@ void SSAttributesTableWidget::sort()
         d->activateAfterFill = true;
         selectRow(0, false);
     }
+    d->orderOnly = true;
     update(true);
 }
 
@@ -496,6 +508,7 @@ void SSAttributesTableWidget::clear()
 {
     d->queryThread->setDatabase(nullptr);
     d->recordCount = 0;
+    d->countedFilter.clear();
     {
         const QSignalBlocker blocker(d->table);
         d->table->viewport()->removeEventFilter(this);
@@ -893,7 +906,11 @@ bool SSAttributesTableWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == d->table && event->type() == QEvent::KeyPress)
         return keyPressed(static_cast<QKeyEvent *>(event)->key());
     if (watched == d->table->viewport()) {
-        if (event->type() == QEvent::Resize && d->queryThread->database()) {
+        // Only the height changes the page: a width change (the row numbers' header growing
+        // with the numbers) would fetch the same page again.
+        if (event->type() == QEvent::Resize && d->queryThread->database()
+            && static_cast<QResizeEvent *>(event)->oldSize().height()
+                != static_cast<QResizeEvent *>(event)->size().height()) {
             updatePagerRange();
             updateContents();
         } else if (event->type() == QEvent::Wheel) {
