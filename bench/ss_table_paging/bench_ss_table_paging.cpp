@@ -5,13 +5,17 @@
 #include "benchlocalstore.h"
 #include "benchoffscreen.h"
 
+#include <attributesfile.h>
 #include <dbproject.h>
+#include <hubdataset.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <sqlquerythread.h>
 #include <ssattributesmanager.h>
 #include <ssattributespagequery.h>
 #include <ssattributestablewidget.h>
+#include <sseditunqualifiedattributesmode.h>
+#include <statusbar.h>
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +26,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTest>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -208,6 +213,99 @@ struct Bench
     }
 };
 
+// A Shift range over 10,000 records of 10 datasets written through the store's own writer
+// (the database and each dataset's attribute file), against a bare loop of the same writes.
+void shiftRange(Bench &b)
+{
+    const int marked = 10000;
+    HubObject *project = b.hub->object(DBNameSpace::Project, QStringLiteral("Marks"), -1);
+    const bool cached = project != nullptr;
+    if (!project)
+        project = b.hub->createObject(DBNameSpace::Project, QStringLiteral("Marks"), -1);
+    QDir().mkpath(project->internalPath());
+    const QString fileName = static_cast<const DBProject *>(project->dbObject())->attributesFileName();
+    if (!cached)
+        SSAttributesManager::writeKeysFormat(fileName, b.store->keysFormat());
+    b.store->close(true);
+    b.hub->setCurrentProjectId(project->objectId());
+    b.store->setFileName(fileName);
+    b.store->open();
+    const QString mark = AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute);
+    if (!cached) {
+        std::printf("writing %d records through the store once...\n", marked);
+        AttributesData values(AttributesFormat { b.store->format(AttributesNameSpace::GeophysicalFormat)[mark] });
+        values.setValue(0, 0);
+        const int recordSize = (b.store->keysFormat()
+                                + b.store->attributeWords(b.store->tableFormat(AttributesNameSpace::GeophysicalFormat)))
+                                   .dataSize(15);
+        b.store->beginTransaction();
+        for (int d = 0; d < 10; ++d) {
+            HubObject *dataset = b.hub->createObject(DBNameSpace::Survey, QStringLiteral("M%1").arg(d),
+                                                     project->objectId());
+            QDir().mkpath(dataset->internalPath());
+            for (int r = 0; r < marked / 10; ++r) {
+                SSKeysData keys(b.store->keysFormat());
+                keys.setValue(0, r + 1);
+                keys.setValue(1, 1);
+                b.store->insert(dataset->objectId(), keys, values, r * recordSize, QString());
+            }
+        }
+        b.store->commitTransaction(false, false);
+    }
+    b.store->updateView(true);
+    b.settle();
+
+    StatusBar statusBar;
+    auto *marking = new SSEditUnqualifiedAttributesMode(b.table, &statusBar);
+    marking->activate(true);
+    b.settle();
+    const int rows = b.table->table()->rowCount();
+    const auto click = [&](int top, int row, Qt::KeyboardModifiers modifiers) {
+        b.table->setTopRecord(top);
+        b.settle();
+        QTableWidget *cells = b.table->table();
+        QTest::mouseClick(cells->viewport(), Qt::LeftButton, modifiers,
+                          cells->visualItemRect(cells->item(row, 0)).center());
+    };
+    std::vector<double> ranges;
+    for (int r = 0; r < 3; ++r) {
+        click(0, 0, Qt::NoModifier);
+        b.table->setTopRecord(marked - rows);
+        b.settle();
+        ranges.push_back(millisecondsOf([&] { click(marked - rows, rows - 1, Qt::ShiftModifier); }));
+    }
+    marking->activate(false);
+    delete marking;
+
+    // The bare loop: one prepared UPDATE per record and the same attribute-file write.
+    std::vector<double> loops;
+    QSqlDatabase database = b.store->database();
+    for (int r = 0; r < 3; ++r) {
+        loops.push_back(millisecondsOf([&] {
+            database.transaction();
+            QSqlQuery select(database);
+            select.exec(QStringLiteral("SELECT rowid, ObjId, FileOffset FROM Attributes"));
+            QSqlQuery update(database);
+            update.prepare(QStringLiteral("UPDATE Attributes SET \"%1\"=? WHERE rowid=?").arg(mark));
+            AttributesData value(AttributesFormat { b.store->format(AttributesNameSpace::GeophysicalFormat)[mark] });
+            value.setValue(0, r % 2);
+            while (select.next()) {
+                update.addBindValue(r % 2);
+                update.addBindValue(select.value(0));
+                update.exec();
+                auto *dataset = static_cast<HubDataset *>(b.hub->object(select.value(1).toInt()));
+                if (!dataset->attributesFile()->isOpen())
+                    dataset->open();
+                dataset->attributesFile()->setData(select.value(2).toLongLong(), value);
+            }
+            database.commit();
+        }));
+    }
+    std::printf("\n[marking]\n");
+    line("Shift range of 10,000 records, one transaction", median(ranges), median(loops),
+         2 * median(loops));
+}
+
 struct Case
 {
     const char *name;
@@ -306,7 +404,11 @@ int main(int argc, char **argv)
         { "put down, sorted on TypeId", false, true, QStringLiteral("TypeId"), Qt::AscendingOrder,
           true },
     };
+    // --marking: the Shift range alone.
+    const bool markingOnly = app.arguments().contains(QStringLiteral("--marking"));
     for (const Case &c : cases) {
+        if (markingOnly)
+            break;
         apply(b, c);
         std::printf("\n[%s]\n", c.name);
         const int max = qMax(0, table.recordCount() - rows);
@@ -329,7 +431,7 @@ int main(int argc, char **argv)
 
     // Sorting on demand: the header click without the sort's index, against the same CREATE
     // INDEX and page query.
-    {
+    if (!markingOnly) {
         apply(b, { "", false, false, QString(), Qt::AscendingOrder, false });
         const SSAttributesPageQuery query(table.format().names(), b.store->enabledObjectIds(),
                                           attribute, Qt::AscendingOrder, false, false);
@@ -411,8 +513,7 @@ int main(int argc, char **argv)
         line("activateSeismogram -> page filled", median(finds), findRef,
              qMin(1.5 * findRef, 300.0));
     }
-    std::printf("\nnot measured here: the Shift range of 10,000 records (its datasets would need "
-                "their attribute files)\n");
+    shiftRange(b);
     b.store->close(true);
     SSAttributesManager::deleteInstance();
     HubObjectManager::deleteInstance();

@@ -55,6 +55,20 @@ struct SSAttributesTableWidgetPrivate
     // A header click changes the order only: the count of the same filter stands.
     bool orderOnly = false;
     QString countedFilter;
+    // The columns that name a record (dataset name, type, keys), -1 when absent; found again
+    // when the format or the keys change, not for every refreshed row.
+    int nameColumn = -1;
+    int typeColumn = -1;
+    QList<int> keyColumns;
+
+    void findRecordColumns()
+    {
+        nameColumn = format.index(QStringLiteral("ObjName"));
+        typeColumn = format.index(QStringLiteral("TypeId"));
+        keyColumns.clear();
+        for (const AttributeWord &word : qAsConst(keysFormat))
+            keyColumns << format.index(word.name());
+    }
 };
 
 namespace {
@@ -164,6 +178,7 @@ void SSAttributesTableWidget::setDatabase(QSqlDatabase *database)
 void SSAttributesTableWidget::setKeysFormat(const SSKeysFormat &keysFormat)
 {
     d->keysFormat = keysFormat;
+    d->findRecordColumns();
 }
 
 void SSAttributesTableWidget::setAttributesFormat(const AttributesFormat &format)
@@ -177,6 +192,7 @@ void SSAttributesTableWidget::setAttributesFormat(const AttributesFormat &format
     const Qt::SortOrder order = header->sortIndicatorOrder();
 
     d->format = format;
+    d->findRecordColumns();
     const int n = format.count();
     const int rows = d->table->rowCount();
     if (d->table->columnCount() < n) {
@@ -362,23 +378,20 @@ QString SSAttributesTableWidget::pageStatement(int top, int rows) const
 
 int SSAttributesTableWidget::findRow(const QString &name, int typeId, const SSKeysData &keys) const
 {
-    const int nameColumn = d->format.index(QStringLiteral("ObjName"));
-    const int typeColumn = d->format.index(QStringLiteral("TypeId"));
-    QList<int> keyColumns;
-    for (const AttributeWord &word : qAsConst(d->keysFormat))
-        keyColumns << d->format.index(word.name());
-    if (nameColumn < 0 || typeColumn < 0 || keyColumns.contains(-1))
+    if (d->nameColumn < 0 || d->typeColumn < 0 || d->keyColumns.contains(-1))
         return -1;
     const auto value = [this](int row, int column) {
         const QTableWidgetItem *item = d->table->item(row, column);
         return item ? item->data(Qt::UserRole) : QVariant();
     };
-    for (int r = 0; r < d->table->rowCount(); ++r) {
-        if (value(r, nameColumn).toString() != name || value(r, typeColumn).toInt() != typeId)
+    const int rows = d->table->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        if (value(r, d->typeColumn).toInt() != typeId
+            || value(r, d->nameColumn).toString() != name)
             continue;
         bool same = true;
-        for (int k = 0; same && k < keyColumns.size(); ++k)
-            same = value(r, keyColumns.at(k)) == keys.value(k);
+        for (int k = 0; same && k < d->keyColumns.size(); ++k)
+            same = value(r, d->keyColumns.at(k)) == keys.value(k);
         if (same)
             return r;
     }

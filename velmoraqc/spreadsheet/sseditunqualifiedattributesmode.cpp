@@ -9,6 +9,7 @@
 #include <statusbar.h>
 
 #include <QApplication>
+#include <QHash>
 #include <QTableWidget>
 
 #include <memory>
@@ -108,13 +109,20 @@ void SSEditUnqualifiedAttributesMode::markRange(int first, int last, bool mark)
     AttributesFormat words = { AttributeWord(QStringLiteral("TypeId"), 1),
                                AttributeWord(QStringLiteral("ObjName"), 16) };
     words += keysFormat;
+    // The project's datasets once, not a store exchange per record.
+    HubObjectManager *objects = HubObjectManager::instance(QString());
+    QHash<QPair<int, QString>, HubObject *> datasets;
+    for (HubObject *object : objects->objects(DBNameSpace::Line | DBNameSpace::Survey,
+                                              objects->currentProjectId(), DBNameSpace::AnyState))
+        datasets.insert(qMakePair(int(object->typeId()), object->name()), object);
     manager->beginTransaction();
     {
         const std::unique_ptr<SSAttributesQuery> records(
             manager->select(words, first, last - first + 1, true, true));
         while (records->next()) {
             const AttributesData &record = records->current();
-            HubObject *dataset = datasetOf(record.value(0).toInt(), record.value(1).toString());
+            HubObject *dataset =
+                datasets.value(qMakePair(record.value(0).toInt(), record.value(1).toString()));
             if (!dataset)
                 continue;
             SSKeysData keys(keysFormat);
