@@ -24,13 +24,15 @@ SqlQueryThreadExecuter::SqlQueryThreadExecuter(QObject *parent)
 
 SqlQueryThreadExecuter::~SqlQueryThreadExecuter() = default;
 
-void SqlQueryThreadExecuter::setDatabase(QSqlDatabase *database)
+bool SqlQueryThreadExecuter::setDatabase(QSqlDatabase *database)
 {
     // Only the name crosses to the worker: the connection object belongs to this thread.
     const QString name = database ? database->connectionName() : QString();
     QMutexLocker locker(&m_mutex);
     m_database = database;
+    const bool replaced = m_sourceName != name;
     m_sourceName = name;
+    return replaced;
 }
 
 QSqlDatabase *SqlQueryThreadExecuter::database() const

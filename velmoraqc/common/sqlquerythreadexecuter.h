@@ -19,8 +19,9 @@ public:
     explicit SqlQueryThreadExecuter(QObject *parent = nullptr);
     ~SqlQueryThreadExecuter() override;
 
-    // Called from the owner's thread; null clears it.
-    void setDatabase(QSqlDatabase *database);
+    // Called from the owner's thread; null clears it. Whether another connection (or none)
+    // replaced the one set before.
+    bool setDatabase(QSqlDatabase *database);
     QSqlDatabase *database() const;
     QList<QVector<QVariant>> values() const;
     // The error of the last query; empty after a query that ran.
