@@ -130,7 +130,11 @@ QString SSAttributesPageQuery::page(int top, int rows) const
 
 QString SSAttributesPageQuery::countText() const
 {
-    return QStringLiteral("SELECT count(*) FROM Object") + objectJoin
+    // The page of an Attributes-led order counts its offset in Attributes alone; so do the
+    // count and the position, which then read only the index.
+    const QString from = m_tail.isEmpty() ? QStringLiteral("Object") + objectJoin
+                                          : QStringLiteral("Attributes");
+    return QStringLiteral("SELECT count(*) FROM ") + from
         + (m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter);
 }
 
@@ -146,8 +150,13 @@ QString SSAttributesPageQuery::positionText() const
         alternatives << QLatin1Char('(') + (equal + QStringList(term.expression + before + QLatin1Char('?'))).join(QLatin1String(" AND ")) + QLatin1Char(')');
         equal << term.expression + QStringLiteral("=?");
     }
+    // The first term's bound alone, redundant, lets SQLite read only that part of the index.
+    const Term first = split(m_terms.first());
+    const QString bound = first.expression
+        + (first.direction == QLatin1String("DESC") ? QStringLiteral(">=?") : QStringLiteral("<=?"));
     return countText() + (m_filter.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
-        + QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+        + bound + QStringLiteral(" AND (") + alternatives.join(QLatin1String(" OR "))
+        + QLatin1Char(')');
 }
 
 QStringList SSAttributesPageQuery::orderColumns() const
@@ -160,7 +169,7 @@ QStringList SSAttributesPageQuery::orderColumns() const
 
 QVariantList SSAttributesPageQuery::positionValues(const QVariantList &orderValues)
 {
-    QVariantList values;
+    QVariantList values = orderValues.mid(0, 1);
     for (int i = 0; i < orderValues.size(); ++i)
         values << orderValues.mid(0, i + 1);
     return values;
