@@ -207,6 +207,7 @@ private slots:
 
 private:
     friend class SSAttributesQuery;
+    // The record-choice mode connects the table to the private slot seismogramActivated.
     friend class SSSelectCurrentAttributesMode;
     friend class SSAttributesWriteScope;
 
