@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace IbmConversion {
 
@@ -48,6 +49,93 @@ inline uint32_t ieeeBitsToIbm(uint32_t w)
         mantissa >>= 1;
     }
     return (uint32_t((x >> 2) + 64) << 24) | (w & 0x80000000u) | mantissa;
+}
+
+// Branch-free forms of the two routines above for whole arrays: the same bits, written as plain
+// word arithmetic so that a loop over them becomes vector code (no per-lane branches, no count
+// of leading zeros and no byte-swap instruction: SSE2 has neither). They take and give the
+// words as they lie in memory on a little-endian host: big-endian IBM words, host-order IEEE.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the array forms assume a little-endian host");
+
+namespace Detail {
+inline uint32_t floatBitsOfInteger(int32_t value)
+{
+    const float f = float(value);
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return bits;
+}
+
+// The 24-bit fraction of a stored IBM word (bytes 1 to 3, most significant first) and back.
+// Moving the three bytes field by field keeps the compiler from turning the shifts into a
+// byte-swap instruction.
+inline uint32_t fractionOfStored(uint32_t stored)
+{
+    return ((stored << 8) & 0xFF0000u) | ((stored >> 8) & 0xFF00u) | (stored >> 24);
+}
+
+inline uint32_t storedOfFraction(uint32_t fraction)
+{
+    return ((fraction >> 8) & 0xFF00u) | ((fraction << 8) & 0xFF0000u) | (fraction << 24);
+}
+} // namespace Detail
+
+// ibmToIeeeBits of a stored IBM word; *noFraction gets 1 for a non-zero word without fraction.
+inline uint32_t storedIbmToIeeeBits(uint32_t stored, uint32_t *noFraction)
+{
+    const uint32_t fraction = Detail::fractionOfStored(stored);
+    const uint32_t sign = (stored & 0x80u) << 24;
+    const int32_t exponent4 = int32_t((stored & 0x7Fu) << 2);
+    // Converting the fraction (below 2^24, so exactly) normalises it: its float has the leading
+    // bit hidden and the bit count in the exponent field.
+    const uint32_t normal = Detail::floatBitsOfInteger(int32_t(fraction));
+    const int32_t e = int32_t(normal >> 23) + exponent4 - 280;
+    const uint32_t inRange = sign | (normal + (uint32_t(exponent4 - 280) << 23));
+    uint32_t bits = e > 0 ? inRange : 0u;
+    bits = e > 254 ? (sign | 0x7F7FFFFFu) : bits;
+    bits = fraction == 0 ? 0u : bits;
+    *noFraction |= uint32_t(fraction == 0) & uint32_t(stored != 0);
+    return bits;
+}
+
+// ieeeBitsToIbm of host IEEE bits, stored big-endian.
+inline uint32_t ieeeBitsToStoredIbm(uint32_t w)
+{
+    const int32_t x = int32_t((w >> 23) & 255) - 126;
+    const int32_t steps = -x & 3; // up to the next multiple of 4
+    const uint32_t mantissa = (w & 0x7FFFFFu) | 0x800000u;
+    // A shift by a per-lane count has no SSE2 form: choose among the four fixed shifts.
+    uint32_t shifted = steps == 1 ? mantissa >> 1 : mantissa;
+    shifted = steps == 2 ? mantissa >> 2 : shifted;
+    shifted = steps == 3 ? mantissa >> 3 : shifted;
+    const uint32_t top = uint32_t(((x + steps) >> 2) + 64) | ((w >> 24) & 0x80u);
+    return w == 0 ? 0u : top | Detail::storedOfFraction(shifted);
+}
+
+// Converts COUNT words FROM -> TO (they may be the same buffer) with CONVERT(word, &flags), which
+// may set bits in flags; returns their union over the array. The words go in blocks of a fixed
+// count: the compiler vectorises a loop whose count it knows, and the block of results, kept
+// apart from the caller's buffers, spares it a check whether source and destination overlap.
+// Always inlined, so that a caller built for a wider instruction set vectorises it for that set.
+template<typename Convert>
+inline __attribute__((always_inline)) uint32_t convertWords(const int *from, int *to, int count,
+                                                            Convert convert)
+{
+    constexpr int blockWords = 64;
+    uint32_t flags = 0;
+    int i = 0;
+    for (; i + blockWords <= count; i += blockWords) {
+        uint32_t block[blockWords];
+        uint32_t blockFlags = 0;
+        for (int j = 0; j < blockWords; ++j)
+            block[j] = convert(uint32_t(from[i + j]), &blockFlags);
+        std::memcpy(to + i, block, sizeof block);
+        flags |= blockFlags;
+    }
+    for (; i < count; ++i)
+        to[i] = int(convert(uint32_t(from[i]), &flags));
+    return flags;
 }
 
 // EBCDIC byte -> code page 866 byte. Control and unassigned codes read as a space.
