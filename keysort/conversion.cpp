@@ -18,14 +18,6 @@ inline uint32_t bigEndianWord(uint32_t w)
     return hostIsLittleEndian ? qbswap(w) : w;
 }
 
-// The array conversions are built twice, for the SSE2 baseline and for AVX2, and the loader
-// picks one by the processor.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define VELMORA_ARRAY_DISPATCH __attribute__((target_clones("avx2", "default")))
-#else
-#define VELMORA_ARRAY_DISPATCH
-#endif
-
 VELMORA_ARRAY_DISPATCH int ibmArrayToFloat(const int *from, int *to, int count)
 {
     return IbmConversion::convertWords(from, to, count, IbmConversion::storedIbmToIeeeBits) ? 1 : 0;

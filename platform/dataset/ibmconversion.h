@@ -99,42 +99,70 @@ inline uint32_t storedIbmToIeeeBits(uint32_t stored, uint32_t *noFraction)
     return bits;
 }
 
+namespace Detail {
+// The stored IBM word of SIGN (bit 31) x 1.MANTISSA x 2^(EXPONENT - 127), the fraction truncated:
+// the steps of ieeeBitsToIbm for any exponent, also below the float range.
+inline uint32_t storedIbmOf(uint32_t sign, int32_t exponent, uint32_t mantissa)
+{
+    const int32_t x = exponent - 126;
+    const int32_t steps = -x & 3; // up to the next multiple of 4
+    const uint32_t full = mantissa | 0x800000u;
+    // A shift by a per-lane count has no SSE2 form: choose among the four fixed shifts.
+    uint32_t shifted = steps == 1 ? full >> 1 : full;
+    shifted = steps == 2 ? full >> 2 : shifted;
+    shifted = steps == 3 ? full >> 3 : shifted;
+    return (uint32_t(((x + steps) >> 2) + 64) | (sign >> 24)) | storedOfFraction(shifted);
+}
+} // namespace Detail
+
 // ieeeBitsToIbm of host IEEE bits, stored big-endian.
 inline uint32_t ieeeBitsToStoredIbm(uint32_t w)
 {
-    const int32_t x = int32_t((w >> 23) & 255) - 126;
-    const int32_t steps = -x & 3; // up to the next multiple of 4
-    const uint32_t mantissa = (w & 0x7FFFFFu) | 0x800000u;
-    // A shift by a per-lane count has no SSE2 form: choose among the four fixed shifts.
-    uint32_t shifted = steps == 1 ? mantissa >> 1 : mantissa;
-    shifted = steps == 2 ? mantissa >> 2 : shifted;
-    shifted = steps == 3 ? mantissa >> 3 : shifted;
-    const uint32_t top = uint32_t(((x + steps) >> 2) + 64) | ((w >> 24) & 0x80u);
-    return w == 0 ? 0u : top | Detail::storedOfFraction(shifted);
+    const uint32_t stored =
+        Detail::storedIbmOf(w & 0x80000000u, int32_t((w >> 23) & 255), w & 0x7FFFFFu);
+    return w == 0 ? 0u : stored;
 }
 
-// Converts COUNT words FROM -> TO (they may be the same buffer) with CONVERT(word, &flags), which
-// may set bits in flags; returns their union over the array. The words go in blocks of a fixed
-// count: the compiler vectorises a loop whose count it knows, and the block of results, kept
-// apart from the caller's buffers, spares it a check whether source and destination overlap.
-// Always inlined, so that a caller built for a wider instruction set vectorises it for that set.
+// Marks a function over arrays to be built twice, for the SSE2 baseline and for AVX2; the loader
+// picks one by the processor.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELMORA_ARRAY_DISPATCH __attribute__((target_clones("avx2", "default")))
+#else
+#define VELMORA_ARRAY_DISPATCH
+#endif
+
+// Converts COUNT 32-bit words FROM -> TO (the same buffer, or apart; any alignment) with
+// CONVERT(word, &flags), which gives the new word and may set bits in flags; returns their union
+// over the array. The words go in blocks of a fixed count: the compiler vectorises a loop whose
+// count it knows, and the block of results, kept apart from the caller's buffers, spares it a
+// check whether source and destination overlap. Always inlined, so that a caller built for a
+// wider instruction set vectorises it for that set.
 template<typename Convert>
-inline __attribute__((always_inline)) uint32_t convertWords(const int *from, int *to, int count,
+inline __attribute__((always_inline)) uint32_t convertWords(const void *from, void *to, int count,
                                                             Convert convert)
 {
     constexpr int blockWords = 64;
+    const auto *in = static_cast<const unsigned char *>(from);
+    auto *out = static_cast<unsigned char *>(to);
+    const auto wordAt = [in](int i) {
+        uint32_t w;
+        std::memcpy(&w, in + 4 * size_t(i), 4);
+        return w;
+    };
     uint32_t flags = 0;
     int i = 0;
     for (; i + blockWords <= count; i += blockWords) {
         uint32_t block[blockWords];
         uint32_t blockFlags = 0;
         for (int j = 0; j < blockWords; ++j)
-            block[j] = convert(uint32_t(from[i + j]), &blockFlags);
-        std::memcpy(to + i, block, sizeof block);
+            block[j] = convert(wordAt(i + j), &blockFlags);
+        std::memcpy(out + 4 * size_t(i), block, sizeof block);
         flags |= blockFlags;
     }
-    for (; i < count; ++i)
-        to[i] = int(convert(uint32_t(from[i]), &flags));
+    for (; i < count; ++i) {
+        const uint32_t w = convert(wordAt(i), &flags);
+        std::memcpy(out + 4 * size_t(i), &w, 4);
+    }
     return flags;
 }
 
