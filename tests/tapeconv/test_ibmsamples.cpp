@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <vector>
@@ -62,8 +63,10 @@ quint32 bitsOf(float value)
     return bits;
 }
 
-// Converts WORDS (host order) from FROM to TO as one trace; the output words in host order.
-std::vector<quint32> converted(const std::vector<quint32> &words, int from, int to, float exponent)
+// Converts WORDS (host order) from FROM to TO as one trace with the descale EXPONENT and
+// compares every output word (host order) with EXPECTED(word).
+void expectConverted(const std::vector<quint32> &words, int from, int to, float exponent,
+                     const std::function<quint32(quint32)> &expected)
 {
     std::vector<quint32> stored(words.size());
     for (size_t i = 0; i < words.size(); ++i)
@@ -73,29 +76,24 @@ std::vector<quint32> converted(const std::vector<quint32> &words, int from, int 
     converter.setDescaleExponent(exponent);
     QByteArray out;
     int length = 0;
-    EXPECT_EQ(converter.convert(RawTrace(stored), out, length), 0);
-    std::vector<quint32> result(size_t(length / 4));
-    for (size_t i = 0; i < result.size(); ++i)
-        result[i] = qFromBigEndian<quint32>(out.constData() + 4 * i);
-    EXPECT_EQ(result.size(), words.size());
-    return result;
-}
-
-// Decodes WORDS (host order) to IEEE output with the descale EXPONENT and compares every sample.
-void expectMatchesWordDecoding(const std::vector<quint32> &words, float exponent)
-{
-    const std::vector<quint32> got =
-        converted(words, FormatIbmFloat32, FormatIeeeFloat32, exponent);
-    ASSERT_EQ(got.size(), words.size());
-    const float factor = std::exp2(exponent);
+    ASSERT_EQ(converter.convert(RawTrace(stored), out, length), 0);
+    ASSERT_EQ(size_t(length), 4 * words.size());
     int mismatches = 0;
     for (size_t i = 0; i < words.size(); ++i) {
-        const quint32 expected = bitsOf(wordDecoded(words[i]) * factor);
-        if (got[i] != expected && ++mismatches <= 5) {
-            ADD_FAILURE() << std::hex << "IBM " << words[i] << " gave " << got[i] << ", expected "
-                          << expected;
+        const quint32 got = qFromBigEndian<quint32>(out.constData() + 4 * i);
+        if (got != expected(words[i]) && ++mismatches <= 5) {
+            ADD_FAILURE() << std::hex << words[i] << " gave " << got << ", expected "
+                          << expected(words[i]);
         }
     }
+}
+
+// Decodes IBM WORDS to IEEE output with the descale EXPONENT.
+void expectMatchesWordDecoding(const std::vector<quint32> &words, float exponent)
+{
+    const float factor = std::exp2(exponent);
+    expectConverted(words, FormatIbmFloat32, FormatIeeeFloat32, exponent,
+                    [factor](quint32 w) { return bitsOf(wordDecoded(w) * factor); });
 }
 
 TEST(IbmSamples, EveryExponentWithStratifiedFractions)
@@ -135,21 +133,13 @@ TEST(IbmSamples, SpecialWordsAndDescaling)
     }
 }
 
-// Encodes IEEE WORDS to IBM and compares every sample; IEEE input reads NaNs as infinities.
+// Encodes IEEE WORDS to IBM; IEEE input reads NaNs as infinities.
 void expectMatchesWordEncoding(const std::vector<quint32> &words)
 {
-    const std::vector<quint32> got = converted(words, FormatIeeeFloat32, FormatIbmFloat32, 0.0f);
-    ASSERT_EQ(got.size(), words.size());
-    int mismatches = 0;
-    for (size_t i = 0; i < words.size(); ++i) {
-        const quint32 input = qToBigEndian(words[i]);
-        const float value = SampleConverter::decodeIeee(reinterpret_cast<const uchar *>(&input));
-        const quint32 expected = wordEncoded(value);
-        if (got[i] != expected && ++mismatches <= 5) {
-            ADD_FAILURE() << std::hex << "IEEE " << words[i] << " gave " << got[i] << ", expected "
-                          << expected;
-        }
-    }
+    expectConverted(words, FormatIeeeFloat32, FormatIbmFloat32, 0.0f, [](quint32 w) {
+        const quint32 input = qToBigEndian(w);
+        return wordEncoded(SampleConverter::decodeIeee(reinterpret_cast<const uchar *>(&input)));
+    });
 }
 
 TEST(IbmSamples, EncodingEveryExponentWithStratifiedMantissas)
