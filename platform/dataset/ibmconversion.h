@@ -1,9 +1,9 @@
 #ifndef IBMCONVERSION_H
 #define IBMCONVERSION_H
 
-// Word-level conversions between IBM System/360 hexadecimal floats and IEEE singles, and the
-// EBCDIC <-> code page 866 text tables. Header-only so that every library that reads trace
-// samples shares the one definition.
+// Word-level conversions between IBM System/360 hexadecimal floats and IEEE singles, their
+// branch-free forms for whole arrays, and the EBCDIC <-> code page 866 text tables. Header-only
+// so that every library that reads trace samples shares the one definition.
 
 #include <array>
 #include <cstdint>
@@ -79,6 +79,20 @@ inline uint32_t storedOfFraction(uint32_t fraction)
 {
     return ((fraction >> 8) & 0xFF00u) | ((fraction << 8) & 0xFF0000u) | (fraction << 24);
 }
+
+// The stored IBM word of SIGN (bit 31) x 1.MANTISSA x 2^(EXPONENT - 127), the fraction truncated:
+// the steps of ieeeBitsToIbm for any exponent, also below the float range.
+inline uint32_t storedIbmOf(uint32_t sign, int32_t exponent, uint32_t mantissa)
+{
+    const int32_t x = exponent - 126;
+    const int32_t steps = -x & 3; // up to the next multiple of 4
+    const uint32_t full = mantissa | 0x800000u;
+    // A shift by a per-lane count has no SSE2 form: choose among the four fixed shifts.
+    uint32_t shifted = steps == 1 ? full >> 1 : full;
+    shifted = steps == 2 ? full >> 2 : shifted;
+    shifted = steps == 3 ? full >> 3 : shifted;
+    return (uint32_t(((x + steps) >> 2) + 64) | (sign >> 24)) | storedOfFraction(shifted);
+}
 } // namespace Detail
 
 // ibmToIeeeBits of a stored IBM word; *noFraction gets 1 for a non-zero word without fraction.
@@ -98,22 +112,6 @@ inline uint32_t storedIbmToIeeeBits(uint32_t stored, uint32_t *noFraction)
     *noFraction |= uint32_t(fraction == 0) & uint32_t(stored != 0);
     return bits;
 }
-
-namespace Detail {
-// The stored IBM word of SIGN (bit 31) x 1.MANTISSA x 2^(EXPONENT - 127), the fraction truncated:
-// the steps of ieeeBitsToIbm for any exponent, also below the float range.
-inline uint32_t storedIbmOf(uint32_t sign, int32_t exponent, uint32_t mantissa)
-{
-    const int32_t x = exponent - 126;
-    const int32_t steps = -x & 3; // up to the next multiple of 4
-    const uint32_t full = mantissa | 0x800000u;
-    // A shift by a per-lane count has no SSE2 form: choose among the four fixed shifts.
-    uint32_t shifted = steps == 1 ? full >> 1 : full;
-    shifted = steps == 2 ? full >> 2 : shifted;
-    shifted = steps == 3 ? full >> 3 : shifted;
-    return (uint32_t(((x + steps) >> 2) + 64) | (sign >> 24)) | storedOfFraction(shifted);
-}
-} // namespace Detail
 
 // ieeeBitsToIbm of host IEEE bits, stored big-endian.
 inline uint32_t ieeeBitsToStoredIbm(uint32_t w)
