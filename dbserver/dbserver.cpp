@@ -189,6 +189,8 @@ void DBServer::receive(DBServerConnection *connection)
         return;
     }
     processNext();
+    // A client that goes quiet once its replies are over the bound is timed from now on too.
+    repliesTaken(connection);
 }
 
 // False while the client leaves too many replies untaken; the first time starts the time-out

@@ -9,6 +9,7 @@
 #include <transportcipher.h>
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ TEST(Backlog, HeldBackRepliesAreAllSentOnceTheClientReads)
     for (int i = 0; i < count; ++i)
         inOrder = inOrder && echoes.at(i) == i + 1;
     EXPECT_TRUE(inOrder);
-    EXPECT_TRUE(server.log().contains("reading 127.0.0.1"));
+    EXPECT_TRUE(server.log().contains(QRegularExpression("reading 127.0.0.1:\\d+ again")));
     EXPECT_FALSE(server.log().contains("dropped"));
 }
 
