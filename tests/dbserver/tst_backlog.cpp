@@ -51,7 +51,9 @@ TEST(Backlog, AClientThatTakesNoReplyIsHeldBackAndDropped)
     EXPECT_TRUE(log.contains("replies were not taken within 2 s")) << qPrintable(log);
     const qint64 peak = server.peakMemoryKiB();
     EXPECT_GT(peak, 0);
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer's shadow and quarantine outweigh the bound
     EXPECT_LT(peak, 64 * 1024);
+#endif
     EXPECT_TRUE(rawExchange(server.port(), "?query=signIn&login=ann&password=secret123&test=7")
                     .contains("result=yes"));
 }
