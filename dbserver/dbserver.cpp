@@ -23,7 +23,7 @@ namespace {
 
 const qint64 sessionLifetime = 10 * 60 * 1000; // ms a detached session is kept
 // The most a connection's socket holds of requests not yet read: about a thousand small
-// requests, a few milliseconds of work.
+// requests, some 20 ms of work.
 const qint64 readPiece = 64 * 1024;
 // Replies not yet taken by their client beyond which its requests are no longer read. Well
 // above the largest reply a client that reads can leave behind; reading resumes at half.
