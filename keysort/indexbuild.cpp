@@ -590,6 +590,8 @@ int IndexFileCore::makeDopFile(const QString &key)
         const int index = d->traceHeaderMap ? d->traceHeaderMap->indexOf(key) : -1;
         type = index >= 0 ? ushort(d->traceHeaderMap->word(index).type) : 0;
     }
+    // A table loaded from the file this pass replaces would outlive it.
+    d->dopLoaded = false;
     if (!openWriteDopFile() || !openReadIdxFile()) {
         closeDopFile();
         return 0;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 // A heap array left uninitialised: the build's large buffers are always written before read.
@@ -85,6 +86,15 @@ struct IndexFileCorePrivate
     double dopValue(quint32 i) const;
     // First entry of the distinct table whose value is above VALUE (dopCount when none).
     quint32 firstAbove(double value, ushort type) const;
+    // Entry of the distinct table that holds sorted position P.
+    quint32 runOf(quint64 p) const;
+    // Reads the dop file and checks it against the dataset: the idx and val files that exist fit
+    // the trace count, positions rise from 0 below it, values rise. Empty when sound, otherwise
+    // what is wrong, with the file's name.
+    QString readDopTable(std::vector<quint32> *positions, std::vector<quint32> *values) const;
+    // Ends a walk over an index found damaged as it is read: the reason names the file, and the
+    // index files go, so that the next opening rebuilds them from the trace headers.
+    bool damaged(const char *extension, const QString &what);
     int keyOffset(int k) const;
 
     IndexFileCore *q;
@@ -142,6 +152,10 @@ struct IndexFileCorePrivate
     bool justPositioned = false;
     bool traceValid = false;
     bool inRange = false;
+    // Where the walk stood at its last record (first-list clause, distinct value, second-list
+    // clause, position): each record must lie beyond it in the walk's direction.
+    std::tuple<quint32, quint32, quint32, quint64> walkMark;
+    bool walkMarked = false;
     int failedList = -1;
     int numberListIndex = 0;
     int numberClauseIndex = 0;

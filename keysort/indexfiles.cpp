@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -251,56 +252,113 @@ bool IndexFileCore::verifyIdxFile()
 
 bool IndexFileCore::verifyDopFile()
 {
-    const int fd = openRead(d->path("dop"));
-    if (fd < 0)
-        return false;
-    quint32 header[2] = { 0, 0 };
-    const bool read = readExact(fd, header, sizeof header);
-    const qint64 size = lseek(fd, 0, SEEK_END);
-    ::close(fd);
+    std::vector<quint32> positions;
+    std::vector<quint32> values;
+    const QString fault = d->readDopTable(&positions, &values);
     closeDopFile();
-    return read && header[1] == makeVersionMark() && size == (qint64(header[0]) + 1) * 8;
+    if (!fault.isEmpty())
+        return d->fail(fault);
+    // A sound table is kept: the walk that follows an opening needs it.
+    d->dopCount = quint32(positions.size());
+    d->dopPositions.swap(positions);
+    d->dopValues.swap(values);
+    d->dopLoaded = true;
+    return true;
 }
 
 void IndexFileCore::loadDopFile()
 {
-    if (!verifyDopFile() || !openReadDopFile())
-        return;
-    quint32 header[2];
-    if (!readExact(d->dopFd, header, sizeof header)) {
-        closeDopFile();
-        return;
+    // A damaged table leaves the previous state.
+    verifyDopFile();
+}
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+struct FdCloser
+{
+    int fd;
+    ~FdCloser() { closeFd(fd); }
+};
+
+QString damage(const QString &path, const QString &what)
+{
+    return QStringLiteral("Damaged index file %1: %2").arg(path, what);
+}
+
+} // namespace
+
+QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
+                                           std::vector<quint32> *values) const
+{
+    const QString dop = path("dop");
+    FdCloser file { openRead(dop) };
+    if (file.fd < 0)
+        return QStringLiteral("Cannot open %1").arg(dop);
+    quint32 header[2] = { 0, 0 };
+    const bool read = readExact(file.fd, header, sizeof header);
+    const qint64 size = lseek(file.fd, 0, SEEK_END);
+    if (!read || header[1] != q->makeVersionMark())
+        return damage(dop, QStringLiteral("no version mark"));
+    const quint32 count = header[0];
+    if (size != (qint64(count) + 1) * 8)
+        return damage(dop, QStringLiteral("%1 bytes for %2 records").arg(size).arg(count));
+    // A missing idx or val file is an index not built, which its opening tells.
+    const qint64 entries = traceCount();
+    for (const char *extension : { "idx", "val" }) {
+        const QFileInfo info(path(extension));
+        const qint64 bytes = qstrcmp(extension, "idx") == 0 ? 4 : recordSize();
+        if (info.exists() && info.size() != entries * bytes)
+            return damage(path(extension),
+                          QStringLiteral("its size does not fit %1 traces").arg(entries));
     }
-    d->dopLoaded = false;
-    d->dopValues.clear();
-    d->dopPositions.clear();
     try {
-        d->dopValues.resize(header[0]);
-        d->dopPositions.resize(header[0]);
+        positions->resize(count);
+        values->resize(count);
     } catch (const std::bad_alloc &) {
-        d->dopValues = std::vector<quint32>();
-        d->dopPositions = std::vector<quint32>();
-        d->lastError = QStringLiteral("Dop file is too large or damaged");
-        return;
+        *positions = std::vector<quint32>();
+        *values = std::vector<quint32>();
+        return QStringLiteral("Dop file is too large or damaged");
     }
-    d->dopCount = header[0];
+    const ushort type = ushort(keyTypes.value(0, 260));
+    // Each record starts a run of one first-key value: positions from 0 and values rise.
+    const auto startsRun = [&](quint32 k) {
+        if (k == 0)
+            return (*positions)[0] == 0;
+        return (*positions)[k] > (*positions)[k - 1]
+            && keyValue(&(*values)[k], &type) > keyValue(&(*values)[k - 1], &type);
+    };
     constexpr quint32 chunkRecords = 0x100000; // 8 MiB
-    std::vector<quint32> chunk(static_cast<size_t>(2) * qMin(chunkRecords, qMax(d->dopCount, 1u)));
-    for (quint32 done = 0; done < d->dopCount;) {
-        const quint32 n = qMin(chunkRecords, d->dopCount - done);
-        if (!readExact(d->dopFd, chunk.data(), qint64(n) * 8)) {
-            d->dopCount = 0;
-            closeDopFile();
-            return;
-        }
+    std::vector<quint32> chunk(static_cast<size_t>(2) * qMin(chunkRecords, qMax(count, 1u)));
+    lseek(file.fd, 8, SEEK_SET);
+    for (quint32 done = 0; done < count;) {
+        const quint32 n = qMin(chunkRecords, count - done);
+        if (!readExact(file.fd, chunk.data(), qint64(n) * 8))
+            return damage(dop, QStringLiteral("cannot be read"));
         for (quint32 i = 0; i < n; ++i) {
-            d->dopPositions[done + i] = chunk[2 * i];
-            d->dopValues[done + i] = chunk[2 * i + 1];
+            const quint32 k = done + i;
+            (*positions)[k] = chunk[2 * i];
+            (*values)[k] = chunk[2 * i + 1];
+            if (!startsRun(k) || (*positions)[k] >= entries)
+                return damage(dop, QStringLiteral("record %1 is out of order").arg(k));
         }
         done += n;
     }
-    closeDopFile();
-    d->dopLoaded = true;
+    return QString();
+}
+
+quint32 IndexFileCorePrivate::runOf(quint64 p) const
+{
+    const auto end = dopPositions.begin() + dopCount;
+    const auto it = std::upper_bound(dopPositions.begin(), end, p);
+    return it == dopPositions.begin() ? 0 : quint32(it - dopPositions.begin() - 1);
+}
+
+bool IndexFileCorePrivate::damaged(const char *extension, const QString &what)
+{
+    const QString text = damage(path(extension), what);
+    q->clearIndex();
+    return fail(text);
 }
 
 unsigned int IndexFileCore::traceNumByDirect()

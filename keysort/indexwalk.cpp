@@ -108,18 +108,6 @@ unsigned int IndexFileCore::searchIndex(const double &value, const unsigned shor
     return hi;
 }
 
-namespace {
-
-// Entry of the distinct table holding the sorted position P.
-quint32 runOf(const std::vector<quint32> &positions, quint32 count, quint64 p)
-{
-    const auto end = positions.begin() + count;
-    const auto it = std::upper_bound(positions.begin(), end, quint32(p));
-    return it == positions.begin() ? 0 : quint32(it - positions.begin() - 1);
-}
-
-} // namespace
-
 // Bisection over the sorted positions strictly between LOW and HIGH on the second key: the first
 // position whose value is not below VALUE (or, with AFTER, above VALUE).
 static qint64 bisectSecondKey(IndexFileCorePrivate *d, qint64 low, qint64 high, double value,
@@ -188,7 +176,7 @@ bool IndexFileCore::findValue(double value, unsigned int wordNum, bool reverse)
             p = entries - 1;
         else
             p = d->dopPositions[above] > 0 ? d->dopPositions[above] - 1 : 0;
-        d->dopIndex = runOf(d->dopPositions, n, p);
+        d->dopIndex = d->runOf(p);
     }
     d->walkFirstValue = e(quint32(d->dopIndex));
     return seekPosition(d.get(), p);
@@ -263,12 +251,15 @@ bool IndexFileCore::startWalk()
         return d->fail(QStringLiteral("Preparing failed"));
     if (!d->initialized)
         return false;
+    // What the walk leaves in the last error is its own.
+    d->lastError.clear();
     d->hasCurrent = false;
     d->walkActive = false;
+    d->walkMarked = false;
     if (!d->dopLoaded)
         loadDopFile();
     if (!d->dopLoaded)
-        return d->fail(QStringLiteral("Cannot load the dop file %1").arg(d->path("dop")));
+        return false;
     closeIdxFile();
     resetIdxFile();
     if (!openReadIdxFile())
@@ -309,9 +300,53 @@ static bool readCurrent(IndexFileCorePrivate *d)
     return pread(d->valFd, d->record.data(), size_t(r), off_t(p * quint64(r))) == r;
 }
 
+// The trace number just read names a trace of the dataset.
+static bool traceNumberFits(IndexFileCorePrivate *d)
+{
+    if (qint64(d->currentIndex) < d->traceCount())
+        return true;
+    return d->damaged("idx",
+                      QStringLiteral("trace number %1 at position %2 is not below %3")
+                          .arg(d->currentIndex)
+                          .arg(d->currentOffset / 4)
+                          .arg(d->traceCount()));
+}
+
+// The record just read holds the first-key value of its run in the distinct table (a NaN joins
+// the run before it).
+static bool recordFits(IndexFileCorePrivate *d, quint32 run)
+{
+    if (!traceNumberFits(d))
+        return false;
+    const ushort type = ushort(d->keyTypes.value(0, 260));
+    const double v = keyValue(d->record.constData(), &type);
+    const double e = d->dopValue(run);
+    if (!(v < e) && !(v > e))
+        return true;
+    return d->damaged("val",
+                      QStringLiteral("the first key at position %1 is not that of its "
+                                     "record in the dop file")
+                          .arg(d->currentOffset / 4));
+}
+
+// Every record a walk visits lies beyond the one before in the walk's direction: a later clause
+// of the first list, a later distinct value, a later clause of the second list or a later
+// position, in that order. An index that turns the walk back is damaged, so no walk can loop.
+static bool advanced(IndexFileCorePrivate *d, quint32 run, bool reverse)
+{
+    const QVector<quint32> &c = d->clausePositions;
+    const auto mark = std::make_tuple(c.value(0), run, c.value(1), d->currentOffset / 4);
+    const bool beyond = !d->walkMarked || (reverse ? mark < d->walkMark : d->walkMark < mark);
+    d->walkMark = mark;
+    d->walkMarked = true;
+    return beyond
+        || d->damaged(
+            "val", QStringLiteral("the walk turned back at position %1").arg(d->currentOffset / 4));
+}
+
 // Evaluates the current record against the selection: sets traceValid, inRange and failedList.
 // Lists from the third on are tested record by record against all their clauses.
-static void evaluate(IndexFileCorePrivate *d, bool reverse, QVector<double> &values)
+static void evaluate(IndexFileCorePrivate *d, quint32 run, bool reverse, QVector<double> &values)
 {
     const ClauseListArray &s = d->selection;
     const int n = s.count();
@@ -332,11 +367,12 @@ static void evaluate(IndexFileCorePrivate *d, bool reverse, QVector<double> &val
         }
         values[i] = v;
         if (i == 0) {
-            if (v != d->walkFirstValue) {
+            // The distinct value changes with the run the position lies in.
+            if (run != d->dopIndex) {
                 for (int j = 1; j < n; ++j)
                     c[j] = reverse ? quint32(s.at(j).count() - 1) : 0;
-                d->dopIndex = reverse ? d->dopIndex - 1 : d->dopIndex + 1;
-                d->walkFirstValue = v;
+                d->dopIndex = run;
+                d->walkFirstValue = d->dopValue(run);
             }
             d->currentFirstKeyValue = v;
         }
@@ -414,7 +450,12 @@ bool IndexFileCore::walk(bool reverse)
         move = true;
         if (!d->walkActive || !readCurrent(d.get()))
             return end();
-        evaluate(d.get(), reverse, values);
+        const quint32 run = d->runOf(d->currentOffset / 4);
+        if (!recordFits(d.get(), run))
+            return end();
+        evaluate(d.get(), run, reverse, values);
+        if (!advanced(d.get(), run, reverse))
+            return end();
         if (d->traceValid) {
             d->hasCurrent = true;
             return true;
@@ -513,6 +554,11 @@ bool IndexFileCore::nextByNumber()
                     number = 0;
                 d->currentIndex = number;
                 d->currentOffset = 4 * quint64(d->currentNumber);
+                if (!traceNumberFits(d.get())) {
+                    d->traceValid = false;
+                    d->hasCurrent = false;
+                    return false;
+                }
                 ++d->currentNumber;
                 d->traceValid = true;
                 d->hasCurrent = true;

@@ -1,23 +1,14 @@
 #include "segyfile.h"
 
 #include "conversion.h"
+#include "segyfileheader.h"
 #include "traceheadermap.h"
 
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
 
-namespace {
-constexpr qint64 fileHeaderBytes = 3600;
-constexpr qint64 textHeaderBytes = 3200;
-constexpr qint64 binaryHeaderBytes = 400;
-constexpr qint64 traceHeaderBytes = 240;
-
-int binaryField(const QByteArray &binary, int offset)
-{
-    return qFromBigEndian<qint16>(binary.constData() + offset);
-}
-} // namespace
+using namespace SegyFileHeader;
 
 SegyFile::SegyFile()
 {
@@ -35,6 +26,7 @@ SegyFile::SegyFile(const SegyFile &other) = default;
 SegyFile &SegyFile::operator=(const SegyFile &other)
 {
     AbstractFile::operator=(other);
+    m_firstTrace = other.m_firstTrace;
     return *this;
 }
 
@@ -45,32 +37,6 @@ void SegyFile::initKind()
     m_passportExt = QStringLiteral("psp");
     m_fileExt = QStringLiteral("sgy");
     m_type = QStringLiteral("segy");
-}
-
-QString SegyFile::formatRefusal(int code)
-{
-    switch (code) {
-    case IbmFloat:
-    case Integer4:
-    case Integer2:
-    case FixedPointGain:
-    case IeeeFloat:
-    case Integer1:
-        return QString();
-    case 6:
-        return QStringLiteral("Unsupported format 6: 8-byte IEEE float samples (SEG-Y rev 2) "
-                              "are not supported");
-    default:
-        break;
-    }
-    // A code that only makes sense with its bytes swapped comes from a little-endian file.
-    const int swapped = qbswap(quint16(code));
-    if (swapped >= 1 && swapped <= 16)
-        return QStringLiteral("Unsupported format code %1: the file looks little-endian "
-                              "(format %2 byte-swapped), which is not supported")
-            .arg(code)
-            .arg(swapped);
-    return QStringLiteral("Unknown format");
 }
 
 bool SegyFile::open(int)
@@ -107,12 +73,14 @@ bool SegyFile::open(int)
         return false;
     }
     m_textHeader.resize(int(textHeaderBytes));
-    ebcdic2ascii(m_textHeader.data(), m_textHeaderRaw.constData(), int(textHeaderBytes));
+    toText(m_textHeader.data(), m_textHeaderRaw.constData(), int(textHeaderBytes));
 
-    m_sampleInterval = binaryField(m_binaryHeader, 16);
-    m_numSamples = binaryField(m_binaryHeader, 20);
-    m_format = binaryField(m_binaryHeader, 24);
-    const QString refusal = formatRefusal(m_format);
+    const char *binary = m_binaryHeader.constData();
+    m_sampleInterval = field(binary, sampleIntervalField);
+    m_numSamples = field(binary, sampleCountField);
+    m_format = field(binary, formatField);
+    m_firstTrace = SegyFileHeader::firstTraceOffset(binary);
+    const QString refusal = readerRefusal(binary);
     if (!refusal.isEmpty()) {
         setError(refusal);
         close();
@@ -122,11 +90,11 @@ bool SegyFile::open(int)
     m_traceLength = qint64(m_numSamples) * m_sampleSize + traceHeaderBytes;
     m_headerSize = traceHeaderBytes;
 
-    const qint64 payload = m_size - fileHeaderBytes;
-    const qint64 n = m_traceLength > 0 ? payload / m_traceLength : 0;
-    if (m_traceLength <= 0 || n < 1 || n * m_traceLength != payload) {
+    const qint64 payload = m_size - m_firstTrace;
+    const qint64 n = m_traceLength > 0 && payload > 0 ? payload / m_traceLength : 0;
+    if (n < 1 || n * m_traceLength != payload) {
         close();
-        setError(QStringLiteral("Wrong file length"));
+        setError(wrongLength());
         return false;
     }
     m_numTraces = n;
@@ -135,27 +103,17 @@ bool SegyFile::open(int)
 
 bool SegyFile::seekAt(qint64 trace)
 {
-    return at(quint64(fileHeaderBytes + traceHeaderBytes + trace * m_traceLength))
+    return at(quint64(m_firstTrace + traceHeaderBytes + trace * m_traceLength))
         && atHeader(quint64(trace) * quint64(m_headerSize));
 }
 
 bool SegyFile::canConvert()
 {
-    switch (m_format) {
-    case IbmFloat:
-    case Integer4:
-    case Integer2:
-    case IeeeFloat:
-    case Integer1:
+    const QString refusal = conversionRefusal(m_format);
+    if (refusal.isEmpty())
         return true;
-    case FixedPointGain:
-        setError(QStringLiteral("Samples of format 4 (4-byte fixed-point with gain) cannot be "
-                                "converted to floats"));
-        return false;
-    default:
-        setError(QStringLiteral("Unknown format"));
-        return false;
-    }
+    setError(refusal);
+    return false;
 }
 
 bool SegyFile::convertInPlace(char *bytes, int count)
@@ -187,7 +145,7 @@ bool SegyFile::traceData(qint64 trace, char *buffer, bool)
 {
     if (!m_data || trace < 0 || trace >= m_numTraces)
         return false;
-    if (!at(quint64(fileHeaderBytes + traceHeaderBytes + trace * m_traceLength)))
+    if (!at(quint64(m_firstTrace + traceHeaderBytes + trace * m_traceLength)))
         return false;
     return readExact(m_data, buffer, sampleBytes());
 }
@@ -219,7 +177,7 @@ TraceList SegyFile::traceList(qint64 first, int count, TraceHeaderMap &map, bool
     if (count <= 0 || !mapHoldsRecord(map))
         return TraceList();
     if (m_numSamples < 0 || sampleBytes() > m_traceLength - traceHeaderBytes) {
-        setError(QStringLiteral("Wrong file length"));
+        setError(wrongLength());
         return TraceList();
     }
     std::vector<char> records(size_t(count) * size_t(m_headerSize));
@@ -228,7 +186,7 @@ TraceList SegyFile::traceList(qint64 first, int count, TraceHeaderMap &map, bool
     if (!readExact(m_header, records.data(), qint64(records.size())))
         return TraceList();
     std::vector<char> traces(size_t(count) * size_t(m_traceLength));
-    if (!sequential && !at(quint64(fileHeaderBytes + first * m_traceLength)))
+    if (!sequential && !at(quint64(m_firstTrace + first * m_traceLength)))
         return TraceList();
     if (!readExact(m_data, traces.data(), qint64(traces.size())))
         return TraceList();
@@ -260,7 +218,7 @@ bool SegyFile::fileReset()
 int SegyFile::hword2i(int trace, int byte)
 {
     char bytes[2];
-    if (!readDataAt(fileHeaderBytes + qint64(trace) * m_traceLength + byte, bytes, 2))
+    if (!readDataAt(m_firstTrace + qint64(trace) * m_traceLength + byte, bytes, 2))
         return hword2iFailure;
     return qFromBigEndian<qint16>(bytes);
 }
@@ -268,7 +226,7 @@ int SegyFile::hword2i(int trace, int byte)
 int SegyFile::hword4i(int trace, int byte)
 {
     char bytes[4];
-    if (!readDataAt(fileHeaderBytes + qint64(trace) * m_traceLength + byte, bytes, 4))
+    if (!readDataAt(m_firstTrace + qint64(trace) * m_traceLength + byte, bytes, 4))
         return hword4iFailure;
     return qFromBigEndian<qint32>(bytes);
 }
@@ -279,7 +237,7 @@ bool SegyFile::traceHeaderSEGY(qint64 trace, char *buffer, bool)
         setError(QStringLiteral("No such trace: %1").arg(trace));
         return false;
     }
-    return at(quint64(fileHeaderBytes + trace * m_traceLength))
+    return at(quint64(m_firstTrace + trace * m_traceLength))
         && readExact(m_data, buffer, traceHeaderBytes);
 }
 

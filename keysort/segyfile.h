@@ -3,9 +3,11 @@
 
 #include "abstractfile.h"
 
-// Reader of big-endian SEG-Y files: 3200-byte EBCDIC text header, 400-byte binary header, then
-// traces of a 240-byte header and the samples. Sample format codes 1, 2, 3, 5 and 8 are read;
-// code 4 opens but its samples cannot be converted; every other code is refused at open.
+// Reader of big-endian SEG-Y files: 3200-byte EBCDIC or ASCII text header, 400-byte binary
+// header, the extended text headers a revision 1 file counts, then traces of a 240-byte header
+// and the samples. Sample format codes 1, 2, 3, 5 and 8 are read; code 4 opens but its samples
+// cannot be converted; every other code, a variable count of extended headers and a binary
+// header without samples are refused at open.
 class KEYSORT_EXPORT SegyFile : public AbstractFile
 {
 public:
@@ -32,21 +34,23 @@ public:
 
     virtual bool traceHeaderSEGY(qint64 trace, Trace *t, bool seek = true);
     virtual bool traceHeaderSEGY(qint64 trace, char *buffer, bool seek = true);
+    // The text header as code page 866 text, whichever code it was written in.
     virtual QByteArray ebcdic() const;
     virtual QByteArray binhdr() const;
+    // Byte offset of trace 0's header.
+    qint64 firstTraceOffset() const { return m_firstTrace; }
 
     static constexpr int hword2iFailure = -32765;
     static constexpr int hword4iFailure = -2147483646;
 
 private:
     void initKind();
-    // Why a format code cannot be opened; empty when it can.
-    static QString formatRefusal(int code);
     // The format's samples convert to floats; otherwise lastError says why not.
     bool canConvert();
     // Converts N big-endian samples at BYTES (4-byte aligned, room for N floats) in place.
     bool convertInPlace(char *bytes, int count);
 
+    qint64 m_firstTrace = 3600;
     std::vector<float> m_traceBuffer;
 };
 

@@ -61,7 +61,9 @@ float *Trace::resizeSamples(int count)
 void Trace::setSamples(const float *values, int count)
 {
     float *to = resizeSamples(count);
-    std::memcpy(to, values, sizeof(float) * size_t(sampleCount));
+    // No samples may come as a null pointer, which memcpy must not see.
+    if (sampleCount > 0)
+        std::memcpy(to, values, sizeof(float) * size_t(sampleCount));
 }
 
 double Trace::wordValue(int index) const

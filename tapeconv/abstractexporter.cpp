@@ -35,6 +35,12 @@ bool AbstractExporter::succeeded() const
     return m_succeeded;
 }
 
+QString AbstractExporter::lastError() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_lastError;
+}
+
 void AbstractExporter::stopExport()
 {
     QMutexLocker locker(&m_mutex);
@@ -57,6 +63,7 @@ bool AbstractExporter::takeNextJob()
     m_stopRequested = false;
     m_currentStopped = false;
     m_succeeded = false;
+    m_lastError.clear();
     return true;
 }
 
@@ -86,6 +93,13 @@ void AbstractExporter::setSucceeded(bool succeeded)
 {
     QMutexLocker locker(&m_mutex);
     m_succeeded = succeeded;
+}
+
+void AbstractExporter::setLastError(const QString &reason)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_lastError.isEmpty())
+        m_lastError = reason;
 }
 
 } // namespace tapeconv

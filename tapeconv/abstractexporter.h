@@ -26,6 +26,8 @@ public:
     void addJob(const ExportJob &job);
     // Whether the last job ran to its end with every check passed.
     bool succeeded() const;
+    // Why the last job failed, in one line; empty while it runs and after a success.
+    QString lastError() const;
 
 public slots:
     // Ends the current job after its current trace and drops the queued ones.
@@ -46,6 +48,8 @@ protected:
     // The current job was ended by stopExport: no jobFinished for it.
     void markStopped();
     void setSucceeded(bool succeeded);
+    // Keeps the first reason of a job: what follows a failure is its consequence.
+    void setLastError(const QString &reason);
 
     SampleConverter m_converter;
     AbstractFile *m_file = nullptr;
@@ -56,6 +60,7 @@ private:
     mutable QMutex m_mutex;
     bool m_stopRequested = false;
     bool m_succeeded = false;
+    QString m_lastError;
     bool m_working = false;
     bool m_currentStopped = false;
     bool m_currentUnreported = false; // jobFinished is still due for the current job

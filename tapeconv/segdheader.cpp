@@ -12,8 +12,6 @@ namespace tapeconv {
 namespace {
 
 const int GeneralCountOffset = 11;
-const int MajorRevisionOffset = 42;
-const int MinorRevisionOffset = 43;
 
 const uchar *bytesOf(const CharBuff &buffer, qint64 offset, int blockSize, int *available)
 {
@@ -28,16 +26,17 @@ const uchar *bytesOf(const CharBuff &buffer, qint64 offset, int blockSize, int *
 
 qint64 SegDHeader::readHeaders(QIODevice *device)
 {
-    const qint64 fileSize = device->size();
+    const qint64 fileSize = device->size() - m_recordOffset;
     char countByte = 0;
-    if (!device->seek(GeneralCountOffset) || device->read(&countByte, 1) != 1)
+    if (fileSize <= 0 || !device->seek(m_recordOffset + GeneralCountOffset)
+        || device->read(&countByte, 1) != 1)
         return -1;
     // A count nibble of 15 escapes to a count that this reader does not take.
     const int countNibble = uchar(countByte) >> 4;
     const int generalBlocks = countNibble + 1;
     if (countNibble == 15 || qint64(generalBlocks) * BlockSize > fileSize)
         return -1;
-    if (!device->seek(0) || !m_generalBlocks.resize(generalBlocks, BlockSize)
+    if (!device->seek(m_recordOffset) || !m_generalBlocks.resize(generalBlocks, BlockSize)
         || !readInto(device, m_generalBlocks))
         return -1;
 
@@ -65,8 +64,8 @@ qint64 SegDHeader::readHeaders(QIODevice *device)
         return -1;
 
     const qint64 position = device->pos();
-    device->seek(0);
-    return position == headerLength() ? position : -1;
+    device->seek(m_recordOffset);
+    return position - m_recordOffset == headerLength() ? position : -1;
 }
 
 qint64 SegDHeader::blockCount(const QString &id, qint64 bytesLeft) const
@@ -92,7 +91,7 @@ int SegDHeader::revisionByte(QIODevice *device, int offset) const
 {
     if (device) {
         char byte = 0;
-        if (!device->seek(offset) || device->read(&byte, 1) != 1)
+        if (!device->seek(m_recordOffset + offset) || device->read(&byte, 1) != 1)
             return -1;
         return uchar(byte);
     }

@@ -12,10 +12,14 @@ class SegDHeader : public AbstractHeader
 {
 public:
     static const int BlockSize = 32;
+    // The revision bytes of a record: bytes 11 and 12 of general header 2.
+    static const int MajorRevisionOffset = 42;
+    static const int MinorRevisionOffset = 43;
 
-    // Reads the general, channel set descriptor, extended and external blocks. Every count is
-    // checked against the bytes left in the file before anything is allocated; skew blocks and
-    // an escaped general block count are refused.
+    // Reads the general, channel set descriptor, extended and external blocks of the record at
+    // recordOffset(); the offset of its first trace, or -1. Every count is checked against the
+    // bytes left in the file before anything is allocated; skew blocks and an escaped general
+    // block count are refused.
     qint64 readHeaders(QIODevice *device) override;
     int headerLength() const override;
     int majorRevision(QIODevice *device) const override;
@@ -27,6 +31,10 @@ public:
     int channelSetsPerScanType() const;
     int scanTypes() const { return m_scanTypeHeaders.scanTypes(); }
     int channelSetDescriptors() const { return m_scanTypeHeaders.size() / BlockSize; }
+    // Where the record read from a device begins: 0 but for the further records of a file that
+    // holds several one after another.
+    qint64 recordOffset() const { return m_recordOffset; }
+    void setRecordOffset(qint64 offset) { m_recordOffset = offset; }
 
 private:
     int revisionByte(QIODevice *device, int offset) const;
@@ -38,6 +46,7 @@ private:
     ScanBuff m_scanTypeHeaders;
     CharBuff m_extendedBlocks;
     CharBuff m_externalBlocks;
+    qint64 m_recordOffset = 0;
 };
 
 } // namespace tapeconv

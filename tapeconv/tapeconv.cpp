@@ -10,7 +10,12 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +67,22 @@ qint64 truncated(double value)
     return qint64(std::trunc(qBound(-limit, value, limit)));
 }
 
+// Whether two paths name one file: the same device and inode, so that neither a hard nor a
+// symbolic link lets the output replace a field tape.
+bool sameFile(const QString &a, const QString &b)
+{
+#ifdef Q_OS_UNIX
+    struct stat first;
+    struct stat second;
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
+#else
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+#endif
+}
+
 void putWord16(QByteArray &buffer, int offset, qint64 value)
 {
     qToBigEndian<quint16>(quint16(value), reinterpret_cast<uchar *>(buffer.data()) + offset);
@@ -105,7 +126,11 @@ void putValue(QByteArray &buffer, int offset, const ExportElement &element, doub
         return;
     auto *bytes = reinterpret_cast<uchar *>(buffer.data()) + offset;
     if (element.type() == Date) {
-        const qint64 *words = localDateWords.of(truncated(value));
+        // A date of 0 is no date (a layout without the recorder's time element): zero words,
+        // not 1970 in the local zone spilling into the words that follow the seconds.
+        const qint64 msecs = truncated(value);
+        const qint64 noDate[6] = {};
+        const qint64 *words = msecs == 0 ? noDate : localDateWords.of(msecs);
         for (int k = 0; k < 6; ++k)
             putWord16(buffer, offset + 2 * k, words[k]);
         return;
@@ -178,11 +203,8 @@ bool TapeConv::prepareLayout(const QString &layoutName)
     return true;
 }
 
-bool TapeConv::writeTextHeader(const QString &path)
+bool TapeConv::writeTextHeader(QIODevice *device)
 {
-    QFile output(path);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QFile templateFile(QStringLiteral(":/files/SegYHeader.txt"));
     if (!templateFile.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
@@ -191,10 +213,8 @@ bool TapeConv::writeTextHeader(const QString &path)
         return false;
     for (char &byte : text)
         byte = char(AsciiToEbcdic[uchar(byte)]);
-    const bool written = output.write(text) == text.size() && output.flush()
-        && output.resize(TextHeaderSize + BinaryHeaderSize);
-    output.close();
-    return written && output.error() == QFileDevice::NoError;
+    text = text.leftJustified(TextHeaderSize + BinaryHeaderSize, '\0', true);
+    return device->write(text) == text.size();
 }
 
 bool TapeConv::writeBinaryHeader(QIODevice *device)
@@ -260,10 +280,36 @@ float TapeConv::descaleExponent()
     return exponent;
 }
 
-bool TapeConv::convertFile(const QString &path, QFile &output, bool *stopped)
+bool TapeConv::fail(const QString &reason)
+{
+    setLastError(reason);
+    return false;
+}
+
+bool TapeConv::failInput(const QString &path, const QString &reason)
+{
+    if (m_currentJob.inputFiles.size() < 2)
+        return fail(reason);
+    return fail(QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), reason));
+}
+
+bool TapeConv::convertFile(const QString &path, QIODevice &output, bool *stopped)
 {
     if (!m_segd->loadFile(path))
-        return false;
+        return failInput(path, m_segd->lastError());
+    // Records written one after another into one file convert one after another, each through
+    // its own headers; bytes that are no such record fail the job rather than go missing.
+    while (convertRecord(path, output, stopped)) {
+        if (m_segd->trailingBytes() <= 0)
+            return true;
+        if (!m_segd->loadNextRecord())
+            return failInput(path, m_segd->lastError());
+    }
+    return false;
+}
+
+bool TapeConv::convertRecord(const QString &path, QIODevice &output, bool *stopped)
+{
     m_descaleExponents.clear();
     const int code = int(truncated(m_segd->field(QStringLiteral("D_G1_Y"), 0, true).toDouble()));
     m_converter.select(code, m_currentJob.format);
@@ -271,13 +317,13 @@ bool TapeConv::convertFile(const QString &path, QFile &output, bool *stopped)
     for (bool more = m_segd->nextTrace(true); more; more = m_segd->nextTrace(true)) {
         if (stopRequested()) {
             *stopped = true;
-            return false;
+            return fail(QStringLiteral("The conversion was stopped"));
         }
         m_converter.setDescaleExponent(descaleExponent());
         int length = 0;
         const int exponent = m_converter.convert(*m_segd->trace(), m_samples, length);
         if (exponent < 0)
-            return false;
+            return failInput(path, QStringLiteral("Format code %1 cannot be converted").arg(code));
         buildTraceHeader(m_traceHeader, exponent);
         // Header and samples go out in one write.
         m_record.resize(TraceHeaderSize + length);
@@ -285,64 +331,87 @@ bool TapeConv::convertFile(const QString &path, QFile &output, bool *stopped)
         std::copy(m_samples.constBegin(), m_samples.constBegin() + length,
                   m_record.begin() + TraceHeaderSize);
         if (output.write(m_record) != m_record.size())
-            return false;
+            return fail(QStringLiteral("Cannot write %1: %2")
+                            .arg(m_currentJob.outputFile, output.errorString()));
         ++m_traceCounter;
         ++written;
         if (m_traceCounter % 500 == 0)
             emit progressChanged(m_traceCounter);
     }
-    return written == m_segd->traces();
+    if (written != m_segd->traces())
+        return failInput(path,
+                         QStringLiteral("The file is short: trace %1 of %2 cannot be read")
+                             .arg(written + 1)
+                             .arg(m_segd->traces()));
+    return true;
 }
 
-bool TapeConv::jobIsValid() const
+bool TapeConv::jobIsValid()
 {
     const AbstractConfiguration *layout =
         HeaderConfiguration::instance()->configuration(m_currentJob.layoutName);
-    if (!layout || layout->direction() != AbstractConfiguration::Output
-        || !SampleConverter::encoderFor(m_currentJob.format))
-        return false;
-    // Writing the text header would truncate the field tape.
-    const QString output = QFileInfo(m_currentJob.outputFile).canonicalFilePath();
-    for (const QString &input : m_currentJob.inputFiles) {
-        if (!output.isEmpty() && QFileInfo(input).canonicalFilePath() == output)
-            return false;
+    if (!layout || layout->direction() != AbstractConfiguration::Output)
+        return fail(QStringLiteral("No output layout \"%1\"").arg(m_currentJob.layoutName));
+    if (!SampleConverter::encoderFor(m_currentJob.format))
+        return fail(
+            QStringLiteral("Output sample format %1 is not supported").arg(m_currentJob.format));
+    const QString output = m_currentJob.outputFile;
+    if (output.isEmpty())
+        return fail(QStringLiteral("No output file"));
+    // Replacing a device or a folder by a SEG-Y file is never meant.
+    const QFileInfo outputInfo(output);
+    if (outputInfo.exists() && !outputInfo.isFile())
+        return fail(QStringLiteral("The output %1 is not a regular file").arg(output));
+    for (const QString &input : qAsConst(m_currentJob.inputFiles)) {
+        if (sameFile(input, output))
+            return fail(QStringLiteral("The output %1 is the same file as the input %2")
+                            .arg(output, input));
     }
-    return !m_currentJob.outputFile.isEmpty();
+    return true;
+}
+
+bool TapeConv::writeOutput(QSaveFile &output)
+{
+    if (!output.open(QIODevice::WriteOnly) || !writeTextHeader(&output))
+        return fail(QStringLiteral("Cannot write %1: %2")
+                        .arg(m_currentJob.outputFile, output.errorString()));
+    emit tracesFound(countTraces());
+    if (!prepareLayout(m_currentJob.layoutName))
+        return fail(QStringLiteral("No output layout \"%1\"").arg(m_currentJob.layoutName));
+    for (const QString &path : qAsConst(m_currentJob.inputFiles)) {
+        bool stopped = false;
+        if (!convertFile(path, output, &stopped)) {
+            if (stopped)
+                markStopped();
+            return false;
+        }
+    }
+    if (m_traceCounter == 0)
+        return fail(QStringLiteral("No trace to convert"));
+    if (!writeBinaryHeader(&output))
+        return fail(
+            QStringLiteral("Cannot write the binary header of %1").arg(m_currentJob.outputFile));
+    return true;
 }
 
 bool TapeConv::convertJob()
 {
     m_traceCounter = 0;
     m_samples.clear();
-    if (!writeTextHeader(m_currentJob.outputFile))
-        return false;
-    QFile output(m_currentJob.outputFile);
-    if (!output.open(QIODevice::ReadWrite))
-        return false;
-    emit tracesFound(countTraces());
-    if (!prepareLayout(m_currentJob.layoutName) || !output.seek(TextHeaderSize + BinaryHeaderSize))
-        return false;
-
-    bool complete = true;
-    for (const QString &path : qAsConst(m_currentJob.inputFiles)) {
-        bool stopped = false;
-        complete = convertFile(path, output, &stopped) && complete;
-        if (stopped) {
-            // Left as written so far, without binary header.
-            markStopped();
-            m_segd->close();
-            return false;
-        }
-    }
-    bool written = output.flush();
-    written = writeBinaryHeader(&output) && written;
+    // Written beside the output and renamed over it only when complete; the temporary file
+    // goes with the QSaveFile otherwise.
+    QSaveFile output(m_currentJob.outputFile);
+    const bool written = writeOutput(output);
     m_segd->close();
-    output.close();
-    written = written && output.error() == QFileDevice::NoError;
     m_samples.clear();
     m_record.clear();
     clearLayout();
-    return complete && m_traceCounter > 0 && written;
+    if (!written)
+        return false;
+    if (!output.commit())
+        return fail(QStringLiteral("Cannot write %1: %2")
+                        .arg(m_currentJob.outputFile, output.errorString()));
+    return true;
 }
 
 void TapeConv::run()

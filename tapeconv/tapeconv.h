@@ -8,8 +8,8 @@
 #include <QPair>
 #include <QVector>
 
-class QFile;
 class QIODevice;
+class QSaveFile;
 
 namespace tapeconv {
 
@@ -19,8 +19,11 @@ class SegDFile;
 
 // Converts SEG-D field tapes into one SEG-Y revision 1 file per job: the text header from the
 // built-in template, a 240-byte header and the samples per trace, then the binary header.
-// A job succeeds only when every input gave all of its traces, at least one trace was written
-// and every write succeeded.
+// An input may hold several records of one layout one after another; a job succeeds only when
+// every input gave all of its traces and nothing but records after them, at least one trace was
+// written and every write succeeded. The file is written beside the output and
+// moved into place at the end, so a job that fails or is stopped leaves the output path as it
+// was; lastError() then says why.
 class TapeConv : public AbstractExporter
 {
     Q_OBJECT
@@ -32,7 +35,8 @@ public:
     // Takes copies of the output layout's elements and their input partners.
     bool prepareLayout(const QString &layoutName);
     void clearLayout();
-    bool writeTextHeader(const QString &path);
+    // The text header and a zero binary header: the first 3600 bytes of the output.
+    bool writeTextHeader(QIODevice *device);
     bool writeBinaryHeader(QIODevice *device);
     void buildTraceHeader(QByteArray &buffer, int exponent);
 
@@ -46,12 +50,19 @@ protected:
 private:
     using ElementPair = QPair<ExportElement *, ConfigurationElement *>;
 
-    // A job naming an unknown layout, an output format without encoder, or an output that is one
-    // of its inputs is refused before anything is written.
-    bool jobIsValid() const;
+    // A job naming an unknown layout, an output format without encoder, an output that is not
+    // a regular file or that is one of its inputs is refused before anything is written.
+    bool jobIsValid();
     bool convertJob();
-    // Converts the traces of one input; false unless all of them were written.
-    bool convertFile(const QString &path, QFile &output, bool *stopped);
+    bool writeOutput(QSaveFile &output);
+    // Converts the traces of every record of one input; false unless all were written.
+    bool convertFile(const QString &path, QIODevice &output, bool *stopped);
+    // Converts the traces of the record loaded last; false unless all of them were written.
+    bool convertRecord(const QString &path, QIODevice &output, bool *stopped);
+    // Records the reason of a failure; false.
+    bool fail(const QString &reason);
+    // The reason of one input, named when the job has several.
+    bool failInput(const QString &path, const QString &reason);
     // Two to the descale multiplier of the trace's own channel set descriptor.
     float descaleExponent();
     double elementValue(const ElementPair &pair) const;

@@ -4,6 +4,11 @@
 
 bool tapeConv(const QString &input, const QString &output)
 {
+    return tapeConv(input, output, nullptr);
+}
+
+bool tapeConv(const QString &input, const QString &output, QString *reason)
+{
     tapeconv::ExportJob job;
     job.inputFiles = QStringList { input };
     job.outputFile = output;
@@ -12,5 +17,8 @@ bool tapeConv(const QString &input, const QString &output)
     tapeconv::TapeConv converter;
     converter.addJob(job);
     converter.wait();
-    return converter.succeeded();
+    const bool succeeded = converter.succeeded();
+    if (reason)
+        *reason = succeeded ? QString() : converter.lastError();
+    return succeeded;
 }

@@ -264,8 +264,14 @@ DatasetTrace *DatasetYIndexFile::nextListTrace()
 
 DatasetTrace *DatasetYIndexFile::nextIndexTrace()
 {
-    if (!d->core || !d->core->next())
+    if (!d->core)
         return nullptr;
+    if (!d->core->next()) {
+        // A walk ends quietly after its last trace; one over a damaged index says why.
+        if (!d->core->lastError().isEmpty())
+            fail(d->core->lastError());
+        return nullptr;
+    }
     Trace trace(d->traceHeaderMap.get());
     Trace *filled = &trace;
     const bool withSamples = !d->extractHeaderOnly;
@@ -289,7 +295,9 @@ bool DatasetYIndexFile::executeQuery(const QString &query)
     if (keyQuery && d->core && parseKeys(query) == d->keys) {
         if (!d->core->prepare(query))
             return fail(d->core->lastError());
-        return execute();
+        // An index found damaged since it was opened is opened anew, which rebuilds it.
+        if (execute())
+            return true;
     }
     bool needBuild = true;
     if (!open(query, &needBuild))

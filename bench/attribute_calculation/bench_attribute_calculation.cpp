@@ -2,19 +2,21 @@
 // 480 traces of 2000 samples at 2 ms, its trace-header file and sort indexes, and the project's
 // attributes database, with the AGC + band-pass job off and on. In the same run the parts are
 // timed alone over the same records: trace reading, processing, the attribute threads, and the
-// bare FFTW transforms of the attribute windows on one thread; database and attribute-file
-// writes are the rest of the whole. VELMORA_BENCH_RECORDS sets the number of shots (200).
+// bare FFTW transforms of the attribute windows; database and attribute-file writes are the rest
+// of the whole. The attribute threads and FFTW are compared twice: on all CPUs with FFTW on as
+// many threads as the attribute threads' pool has, and on one CPU with FFTW on one thread.
+// VELMORA_BENCH_RECORDS sets the number of shots (200).
 
 #include "amplitudeparameters.h"
-#include "attributewindows.h"
 #include "attributesdata.h"
+#include "attributewindows.h"
+#include "barespectra.h"
 #include "datasetyindexfile.h"
 #include "dbdataset.h"
 #include "dbmanager.h"
 #include "dbmanagerlocalimplementation.h"
 #include "dbobject.h"
 #include "dbproject.h"
-#include "ffthelper.h"
 #include "hubobjectmanager.h"
 #include "jagcprocedure.h"
 #include "jbpfprocedure.h"
@@ -25,14 +27,12 @@
 #include "ssattributesmanager.h"
 #include "ssgeophysicalattributesthread.h"
 #include "sstechnicalattributesthread.h"
-#include "sstracewindowtable.h"
 #include "windowsparameters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -207,6 +207,58 @@ public:
     AttributesFormat words;
 };
 
+// The attribute threads and the bare FFTW transforms of the same record, on CPUS CPUs (0: all)
+// with FFTW on as many threads as the attribute threads' pool has there.
+class AttributeParts
+{
+public:
+    AttributeParts(SSAttributesManager *manager, int cpus)
+        : m_cpus(cpus)
+        , m_format(manager->tableFormat(AttributesNameSpace::GeophysicalFormat))
+        , m_geo(manager->parameters(AttributesNameSpace::GeophysicalFormat))
+        , m_tech(manager->parameters(AttributesNameSpace::TechnicalFormat))
+        , m_bare(cpus > 0 ? cpus : BenchCpuLimit::attributeThreads())
+    {
+        m_geophysical.setFormat(&m_format);
+        m_geophysical.setParameters(&m_geo);
+        m_technical.setFormat(&m_format);
+        m_technical.setParameters(&m_tech);
+    }
+
+    void run(DatasetTraceList *traces, const AttributesFormat &recordFormat)
+    {
+        // Threads started under the limit, the pools' threads among them, keep it.
+        BenchCpuLimit limit(m_cpus);
+        AttributesData record(recordFormat);
+        auto start = Clock::now();
+        for (SSAttributesThread *thread :
+             std::initializer_list<SSAttributesThread *> { &m_geophysical, &m_technical }) {
+            thread->setTraces(traces);
+            thread->setSampleRate(Interval);
+            thread->setSampleCount(Samples);
+            thread->setData(&record);
+            thread->start();
+        }
+        m_geophysical.wait();
+        m_technical.wait();
+        attributes += seconds(start);
+        start = Clock::now();
+        m_bare.run(traces, Interval, Samples, StoredWindows);
+        bare += seconds(start);
+    }
+
+    double attributes = 0;
+    double bare = 0;
+
+private:
+    int m_cpus;
+    AttributesFormat m_format;
+    AttributesParameters m_geo, m_tech;
+    SSGeophysicalAttributesThread m_geophysical;
+    SSTechnicalAttributesThread m_technical;
+    BenchBareSpectra m_bare;
+};
+
 DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)
 {
     DatasetTraceList traces;
@@ -229,7 +281,8 @@ void BM_AttributeCalculation(benchmark::State &state)
     JProcedures procedures;
     procedures << &agc << &bpf;
 
-    double whole = 0, reading = 0, processingTime = 0, attributes = 0, bare = 0;
+    double whole = 0, reading = 0, processingTime = 0, allAttributes = 0, allBare = 0,
+           oneAttributes = 0, oneBare = 0;
     for (auto _ : state) {
         SSAttributesCalculator job;
         job.setObjectId(survey.projectId);
@@ -247,19 +300,9 @@ void BM_AttributeCalculation(benchmark::State &state)
         // The parts alone over the same records.
         DatasetYIndexFile reader(survey.lineId);
         JFlow flow;
-        SSGeophysicalAttributesThread geophysical;
-        SSTechnicalAttributesThread technical;
-        const AttributesFormat format =
-            manager->tableFormat(AttributesNameSpace::GeophysicalFormat);
-        const AttributesParameters geo =
-            manager->parameters(AttributesNameSpace::GeophysicalFormat);
-        const AttributesParameters tech = manager->parameters(AttributesNameSpace::TechnicalFormat);
-        geophysical.setFormat(&format);
-        geophysical.setParameters(&geo);
-        technical.setFormat(&format);
-        technical.setParameters(&tech);
-        FftHelper::RealBuffer in = FftHelper::allocReal(8192);
-        FftHelper::ComplexBuffer out = FftHelper::allocComplex(8192);
+        AttributeParts onAll(manager, 0);
+        AttributeParts onOne(manager, 1);
+        const AttributesFormat recordFormat = manager->keysFormat() + survey.words;
         for (int ffid = 1; ffid <= survey.shots; ++ffid) {
             start = Clock::now();
             DatasetTraceList traces = readRecord(reader, ffid);
@@ -273,50 +316,26 @@ void BM_AttributeCalculation(benchmark::State &state)
                 traces = flow.outputTraces();
                 processingTime += seconds(start);
             }
-            AttributesData record(manager->keysFormat() + survey.words);
-            start = Clock::now();
-            for (SSAttributesThread *thread :
-                 std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
-                thread->setTraces(&traces);
-                thread->setSampleRate(Interval);
-                thread->setSampleCount(Samples);
-                thread->setData(&record);
-                thread->start();
-            }
-            geophysical.wait();
-            technical.wait();
-            attributes += seconds(start);
-
-            start = Clock::now();
-            SSTraceWindowTable table;
-            for (int id : StoredWindows)
-                SSGeophysicalAttributesThread::windowTimes(
-                    static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id)),
-                    &traces, Interval, Samples, &table);
-            for (const QHash<int, SSTraceWindow> &ranges : qAsConst(table)) {
-                for (const SSTraceWindow &range : ranges) {
-                    const int count = range.clippedCount();
-                    const int nfft = FftHelper::nextPowerOfTwo(2 * count);
-                    std::copy(range.data + range.clippedStart(),
-                              range.data + range.clippedStart() + count, in.get());
-                    std::fill(in.get() + count, in.get() + nfft, 0.0f);
-                    FftHelper::instance()->forward(nfft, in.get(), out.get());
-                }
-            }
-            bare += seconds(start);
+            onAll.run(&traces, recordFormat);
+            onOne.run(&traces, recordFormat);
             traces.clear();
         }
+        allAttributes += onAll.attributes;
+        allBare += onAll.bare;
+        oneAttributes += onOne.attributes;
+        oneBare += onOne.bare;
         state.SetIterationTime(whole);
     }
     const double n = double(survey.shots) * double(state.iterations());
     state.counters["records_per_s"] = n / whole;
     state.counters["reading_s_per_record"] = reading / n;
     state.counters["processing_s_per_record"] = processingTime / n;
-    state.counters["attributes_s_per_record"] = attributes / n;
+    state.counters["attributes_s_per_record"] = allAttributes / n;
     state.counters["writes_s_per_record"] =
-        std::max(0.0, whole - reading - processingTime - attributes) / n;
-    state.counters["ratio_attributes_to_bare_spectra"] = attributes / bare;
-    state.counters["cores"] = QThread::idealThreadCount();
+        std::max(0.0, whole - reading - processingTime - allAttributes) / n;
+    state.counters["ratio_attributes_to_bare_fftw_1_thread"] = oneAttributes / oneBare;
+    state.counters["ratio_attributes_to_bare_fftw_n_threads"] = allAttributes / allBare;
+    state.counters["threads"] = BenchCpuLimit::attributeThreads();
     TDObjectManager::deleteInstance();
 }
 

@@ -18,6 +18,7 @@
 #include <dbdataset.h>
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
+#include <ibmconversion.h>
 #include <indexfilecore.h>
 #include <trace.h>
 #include <traceheadermap.h>
@@ -316,13 +317,19 @@ int preadAll(int fd, char *to, qint64 bytes, qint64 offset)
     return 0;
 }
 
+// The peers' conversion: the fastest there is (the array form for the processor's widest vector
+// instructions), built here rather than taken from the reader under test, so that a slower
+// conversion in the reader shows in the ratios instead of slowing the peers as well.
+VELMORA_ARRAY_DISPATCH void peerIbmToFloat(const char *from, float *to, int count)
+{
+    IbmConversion::convertWords(from, to, count, IbmConversion::storedIbmToIeeeBits);
+}
+
 // The samples of each trace in BUFFER converted to floats.
 void convertTraces(const Dataset &d, char *buffer, qint64 traces, std::vector<float> &out)
 {
-    for (qint64 t = 0; t < traces; ++t) {
-        auto *samples = reinterpret_cast<int *>(buffer + t * d.traceBytes() + traceHeaderBytes);
-        ibm2float(samples, reinterpret_cast<int *>(out.data()), d.samples);
-    }
+    for (qint64 t = 0; t < traces; ++t)
+        peerIbmToFloat(buffer + t * d.traceBytes() + traceHeaderBytes, out.data(), d.samples);
 }
 
 // One sequential read (4 MiB reads) of the traces FIRST .. FIRST + COUNT - 1, optionally with
@@ -474,7 +481,7 @@ void gatherCase(const Dataset &d, bool scattered, int gathers)
         r.peerWarm.add(peer());
         r.coreWarm.add(coreWalk(d, keys, query));
     }
-    const char *peerName = scattered ? "pread per trace + ibm2float" : "sequential + ibm2float";
+    const char *peerName = scattered ? "pread per trace + conversion" : "sequential + conversion";
     printLine("reader", "cold", r.readerCold, n);
     printLine("reader", "warm", r.readerWarm, n);
     printLine("sequential read of as many bytes", "cold", r.sequentialCold, n);
@@ -494,21 +501,26 @@ void gatherCase(const Dataset &d, bool scattered, int gathers)
     }
 }
 
-// ibm2float against memcpy of the same 64 MiB buffer (best of five).
+// ibm2float and the peers' conversion against memcpy of the same 64 MiB buffer (best of five).
 void conversionSpeed(bool tiny)
 {
     const size_t words = tiny ? (1 << 16) : (16 << 20);
     std::vector<int> from(words), to(words);
     for (size_t i = 0; i < words; ++i)
         from[i] = int(qToBigEndian(quint32(0x41100000u + (i & 0xFFFF))));
-    double convert = 1e9, copy = 1e9;
+    double convert = 1e9, peer = 1e9, copy = 1e9;
     for (int rep = 0; rep < 5; ++rep) {
         convert = std::min(convert, timed([&] { ibm2float(from.data(), to.data(), int(words)); }));
+        peer = std::min(peer, timed([&] {
+                            peerIbmToFloat(reinterpret_cast<const char *>(from.data()),
+                                           reinterpret_cast<float *>(to.data()), int(words));
+                        }));
         copy = std::min(copy, timed([&] { std::memcpy(to.data(), from.data(), words * 4); }));
     }
     const double gb = words * 4 / 1e9;
-    std::printf("\nibm2float %.2f GB/s, memcpy %.2f GB/s (%.0f%%)\n", gb / convert, gb / copy,
-                100.0 * copy / convert);
+    std::printf("\nibm2float %.2f GB/s (%.0f%% of memcpy), peers' conversion %.2f GB/s, memcpy "
+                "%.2f GB/s\n",
+                gb / convert, 100.0 * copy / convert, gb / peer, gb / copy);
 }
 
 } // namespace

@@ -1,9 +1,22 @@
 #include "geosql.h"
 #include "geonamespace.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 
+#include <sqlite3.h>
+
 namespace GeoSql {
+
+sqlite3 *handle(const QSqlDatabase &database)
+{
+    if (!database.isOpen() || !database.driver())
+        return nullptr;
+    const QVariant value = database.driver()->handle();
+    if (qstrcmp(value.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(value.data());
+}
 
 QString quote(const QString &identifier)
 {

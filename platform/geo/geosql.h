@@ -1,11 +1,16 @@
 #ifndef GEOSQL_H
 #define GEOSQL_H
 
+#include "geo_global.h"
+
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+
+struct sqlite3;
 
 // SQL helpers shared by the geo files. Every identifier goes through quote(); every value is
 // bound, never spliced into a statement.
@@ -26,6 +31,9 @@ bool run(QSqlQuery &query, const QVector<QVariant> &values, QString *error);
 // Prepares and runs in one step.
 bool exec(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {},
           QString *error = nullptr);
+
+// The SQLite connection under an open connection of the Qt driver; null for any other.
+GEO_EXPORT sqlite3 *handle(const QSqlDatabase &database);
 
 } // namespace GeoSql
 

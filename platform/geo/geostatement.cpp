@@ -1,26 +1,11 @@
 #include "geostatement.h"
 #include "geonamespace.h"
-
-#include <QSqlDriver>
+#include "geosql.h"
 
 #include <sqlite3.h>
 
-namespace {
-
-sqlite3 *handleOf(const QSqlDatabase &database)
-{
-    if (!database.isOpen() || !database.driver())
-        return nullptr;
-    const QVariant handle = database.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.data());
-}
-
-} // namespace
-
 GeoStatement::GeoStatement(const QSqlDatabase &database, const QString &sql)
-    : m_db(handleOf(database))
+    : m_db(GeoSql::handle(database))
 {
     if (!m_db) {
         m_error = QStringLiteral("No open SQLite connection");

@@ -21,7 +21,6 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBlock>
-#include <QTextStream>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,6 +38,27 @@ QStringList columnRuler(int width)
         units += QString::number(i % 10);
     }
     return { tens, units };
+}
+
+// Enough for the preview's lines; a file of one endless line shows its start.
+const qint64 previewBytes = 1 << 20;
+
+// The file's first lines, ended by LF, CR LF or a lone CR, without a UTF-8 byte-order mark.
+QStringList firstLines(QIODevice *device, int count)
+{
+    QByteArray bytes = device->read(previewBytes);
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        bytes.remove(0, 3);
+    QStringList lines;
+    for (int start = 0; start < bytes.size() && lines.size() < count;) {
+        int end = start;
+        while (end < bytes.size() && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        lines << QString::fromUtf8(bytes.constData() + start, end - start);
+        const bool crLf = bytes.mid(end, 2) == "\r\n";
+        start = end + (crLf ? 2 : 1);
+    }
+    return lines;
 }
 
 } // namespace
@@ -215,12 +235,8 @@ void AsciiColumnFormatDefinitionWidget::setFileName(const QString &fileName)
     d->fileName = fileName;
     d->lines.clear();
     QFile file(fileName);
-    if (!fileName.isEmpty() && file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QTextStream stream(&file);
-        stream.setCodec("UTF-8");
-        while (!stream.atEnd() && d->lines.size() < previewLineCount())
-            d->lines.append(stream.readLine());
-    }
+    if (!fileName.isEmpty() && file.open(QIODevice::ReadOnly))
+        d->lines = firstLines(&file, previewLineCount());
     refreshPreview();
 }
 

@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QStringList>
 
+#include <limits>
+
 namespace {
 
 // Splits "a;b;c" at the last two separators, so that a name may hold ";".
@@ -64,7 +66,9 @@ int AsciiColumnFormatReader::read(AsciiColumnFormat &format, int *errorLine)
     const int firstLine = values[0];
     const int applyLineCount = values[1];
     const int lineCount = values[2];
-    if (!ok || firstLine < 0 || lineCount < 0 || (applyLineCount != 0 && applyLineCount != 1))
+    // The last line to read, first line plus count, must be a line number too.
+    if (!ok || firstLine < 0 || lineCount < 0 || (applyLineCount != 0 && applyLineCount != 1)
+        || qint64(firstLine) + lineCount > std::numeric_limits<int>::max())
         return fail(MalformedLine, 2, errorLine);
     result.setFirstLine(firstLine);
     result.setApplyLineCount(applyLineCount == 1);

@@ -27,6 +27,10 @@ void SelectItemsDialog::setItems(const QStringList &texts, const QList<QIcon> &i
     m_list->clear();
     for (int i = 0; i < texts.size(); ++i)
         m_list->addItem(new QListWidgetItem(i < icons.size() ? icons.at(i) : QIcon(), texts.at(i)));
+    // The list shows its first row highlighted once it has the focus: make that row the chosen
+    // one, so that OK or Enter takes it.
+    if (!isMultiSelection() && m_list->count() > 0)
+        m_list->setCurrentRow(0);
 }
 
 void SelectItemsDialog::setMultiSelection(bool on)

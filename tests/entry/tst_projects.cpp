@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedPointer>
@@ -409,6 +410,20 @@ TEST_F(Projects, OpenProjectListsTheOthersAndSwitches)
     QTimer::singleShot(50, [] { QApplication::activeModalWidget()->close(); });
     action("Open Project...")->trigger();
     EXPECT_EQ(manager()->currentProjectId(), third);
+}
+
+TEST_F(Projects, OpenProjectTakesTheHighlightedRowOnEnter)
+{
+    const int first = createProject("First");
+    createProject("Second");
+    QTimer::singleShot(50, [] {
+        auto *dialog = qobject_cast<SelectItemsDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->listWidget()->setFocus();
+        QTest::keyClick(dialog->listWidget(), Qt::Key_Return);
+    });
+    action("Open Project...")->trigger();
+    EXPECT_EQ(manager()->currentProjectId(), first);
 }
 
 struct OpenActionCase

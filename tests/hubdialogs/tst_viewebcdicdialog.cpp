@@ -157,6 +157,35 @@ TEST(HubViewEbcdicDialog, ShortDeviceShowsBlanks)
     EXPECT_EQ(HubViewEbcdicDialog::headerText(&buffer), expected.join(QStringLiteral("\r\n")));
 }
 
+TEST(HubViewEbcdicDialog, AsciiHeadersShowAsWritten)
+{
+    const QString golden = goldenCards().join(QStringLiteral("\r\n"));
+    QStringList cut;
+    for (const QString &card : goldenCards())
+        cut << card.left(79);
+    QStringList shortCards(QStringLiteral("C01 SHORT").leftJustified(80, QLatin1Char(' ')));
+    for (int i = 1; i < 40; ++i)
+        shortCards << QString(80, QLatin1Char(' '));
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QString shown;
+    } cases[] = {
+        { "cards of 80", goldenCards().join(QString()).toLatin1(), golden },
+        // Writers that end each card with a line feed in column 80.
+        { "line feeds", (cut.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1(),
+          (cut.join(QStringLiteral(" \r\n")) + QLatin1Char(' ')) },
+        { "short", QByteArray("C01 SHORT"), shortCards.join(QStringLiteral("\r\n")) },
+    };
+    for (const auto &c : cases) {
+        QByteArray file = c.bytes;
+        QBuffer buffer(&file);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        EXPECT_EQ(HubViewEbcdicDialog::headerText(&buffer), c.shown) << c.name;
+    }
+}
+
 TEST(HubViewEbcdicDialog, CyrillicLettersOfTheHeaderShowAsSuch)
 {
     // Code page 1025 letters of the conversion table: 0x77 "а", 0x78 "б", 0xB8 "Ю".

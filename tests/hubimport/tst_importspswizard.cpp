@@ -7,6 +7,7 @@
 #include <hubimportspswizard.h>
 #include <hubobjectcreation.h>
 #include <hubspsnamespace.h>
+#include <messageviewerwidget.h>
 #include <negativelineedit.h>
 #include <selectfileswidget.h>
 #include <spsnamespace.h>
@@ -168,6 +169,134 @@ TEST_F(SpsWizardTest, FilesAreSortedByTheirFirstRecordLine)
     EXPECT_EQ(list(&wizard, 'S')->fileNames(), QStringList { s });
     EXPECT_EQ(list(&wizard, 'X')->fileNames(), QStringList { x });
     EXPECT_TRUE(files.boxes.isEmpty()) << "files left out are not reported";
+}
+
+// Whatever their line ends and marks, files go under every kind of record they hold.
+TEST_F(SpsWizardTest, FilesAreListedUnderEveryKindTheyHold)
+{
+    const QByteArray r = pointRecord('R', QStringLiteral("1001"), QStringLiteral("1"),
+                                     QStringLiteral("500000.0"), QStringLiteral("6543210.5"));
+    const QByteArray s = pointRecord('S', QStringLiteral("2001"), QStringLiteral("1"),
+                                     QStringLiteral("500000.0"), QStringLiteral("6543210.5"));
+    const QByteArray x =
+        relationRecord(1, QStringLiteral("2001"), QStringLiteral("1"), 1, 2, QStringLiteral("1001"),
+                       QStringLiteral("1"), QStringLiteral("2"));
+    QList<QByteArray> receiversThenSources;
+    for (int i = 0; i < 1500; ++i)
+        receiversThenSources << r;
+    receiversThenSources << s;
+    struct Case
+    {
+        const char *name;
+        QByteArray contents;
+        QString kinds;
+    };
+    const QList<Case> cases = {
+        { "all three kinds", join({ header("a"), r, s, x }), "RSX" },
+        { "sources and relations", join({ x, s, x }), "SX" },
+        { "sources far behind the receivers", join(receiversThenSources), "RS" },
+        { "a byte-order mark before the first record", "\xef\xbb\xbf" + join({ x }), "X" },
+        { "CR line ends after a header", join({ header("a"), s, r }, "\r"), "RS" },
+    };
+    QStringList chosen;
+    QStringList expected[3];
+    for (const Case &c : cases) {
+        chosen << writeInput(QStringLiteral("%1.sps").arg(chosen.size()), c.contents);
+        for (int kind = 0; kind < 3; ++kind) {
+            if (c.kinds.contains(QLatin1Char("RSX"[kind])))
+                expected[kind] << chosen.last();
+        }
+    }
+    HubImportSpsWizard wizard(projectId, nullptr);
+    toFilesPage(&wizard, QStringLiteral("Line1"));
+    files.openFiles = chosen;
+    child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
+    EXPECT_EQ(list(&wizard, 'R')->fileNames(), expected[0]);
+    EXPECT_EQ(list(&wizard, 'S')->fileNames(), expected[1]);
+    EXPECT_EQ(list(&wizard, 'X')->fileNames(), expected[2]);
+}
+
+// Formats left as they came take the columns of the SPS revision the files' H00 record declares;
+// a format the user changed stays.
+TEST_F(SpsWizardTest, FormatsFollowTheDeclaredRevision)
+{
+    using HubSpsNameSpace::defaultFormat;
+    const QByteArray record = pointRecord('R', QStringLiteral("1001"), QStringLiteral("1"),
+                                          QStringLiteral("500000.0"), QStringLiteral("6543210.5"));
+    const QString revisionOne = writeInput(
+        QStringLiteral("one.r"), join({ "H00 SPS format version num.     SPS001", record }));
+    const QString revisionTwo = writeInput(
+        QStringLiteral("two.r"), join({ "H00 SPS format version num.     SPS V2.1", record }));
+    const QString undeclared = writeInput(QStringLiteral("none.r"), join({ record }));
+    const QString relations = writeInput(QStringLiteral("one.x"),
+                                         join({ "H26 only H00 declares, not SPS V2.1 here",
+                                                "H00 SPS format version num.     SPS V1.0", "X" }));
+
+    HubImportSpsWizard wizard(projectId, nullptr);
+    toFilesPage(&wizard, QStringLiteral("Line1"));
+    list(&wizard, 'R')->setFileNames({ undeclared, revisionOne });
+    list(&wizard, 'X')->setFileNames({ relations });
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), 2);
+    EXPECT_EQ(editor(&wizard, 'R')->format(),
+              defaultFormat(HubSpsNameSpace::RKind, HubSpsNameSpace::Revision1));
+    EXPECT_EQ(editor(&wizard, 'S')->format(), defaultFormat(HubSpsNameSpace::SKind));
+    EXPECT_EQ(editor(&wizard, 'X')->format(),
+              defaultFormat(HubSpsNameSpace::XKind, HubSpsNameSpace::Revision1));
+
+    // Other files, and an X format of the user's own.
+    AsciiColumnFormatDefinitionWidget *x = editor(&wizard, 'X');
+    ASSERT_TRUE(x->setWordColumns(0, 7, 12));
+    const AsciiColumnFormat edited = x->format();
+    wizard.back();
+    list(&wizard, 'R')->setFileNames({ revisionTwo });
+    list(&wizard, 'X')->setFileNames({ undeclared });
+    wizard.next();
+    EXPECT_EQ(editor(&wizard, 'R')->format(), defaultFormat(HubSpsNameSpace::RKind));
+    EXPECT_EQ(x->format(), edited);
+
+    // A declared revision 1 file reads through the columns it was given.
+    list(&wizard, 'R')->setFileNames({ revisionOne });
+    wizard.back();
+    wizard.next();
+    wizard.next();
+    ASSERT_EQ(wizard.currentId(), 3);
+    ASSERT_TRUE(waitUntil([&] { return finished(&wizard); }));
+    ASSERT_NE(wizard.createdObjectId(), nullptr);
+}
+
+// Revision 1 files with text line names, through the revision 2.1 columns offered when no H00
+// record says otherwise: every line fails, and the log still shows why and that nothing came.
+TEST_F(SpsWizardTest, UnreadableSetSaysWhyInTheLog)
+{
+    QStringList chosen;
+    for (const char kind : { 'R', 'S', 'X' }) {
+        QList<QByteArray> records;
+        for (int i = 0; i < 800; ++i)
+            records << (kind + QByteArray("LINE_001        ") + QByteArray::number(i))
+                           .leftJustified(80, ' ');
+        chosen << writeInput(QStringLiteral("line.%1ps").arg(kind), join(records));
+    }
+    HubImportSpsWizard wizard(projectId, nullptr);
+    runToImport(&wizard, QStringLiteral("Line1"), chosen);
+    ASSERT_TRUE(waitUntil([&] { return finished(&wizard); }));
+    QStringList errors;
+    QString last;
+    for (const ExeMessage &message :
+         child<MessageViewerWidget>(&wizard, QStringLiteral("pWidgetLog"))->messages()) {
+        if (message.type() == ExeMessage::Error)
+            errors << message.message();
+        last = message.message();
+    }
+    ASSERT_EQ(errors.size(), 4);
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_TRUE(errors.at(kind).contains(chosen.at(kind))) << qPrintable(errors.at(kind));
+        EXPECT_TRUE(errors.at(kind).endsWith(QStringLiteral("line 1.")));
+    }
+    EXPECT_TRUE(last.contains(QStringLiteral("with errors"))) << qPrintable(last);
+    wizard.reject();
+    EXPECT_EQ(wizard.createdObjectId(), nullptr);
+    EXPECT_TRUE(manager->objects(Sps, projectId, AnyState).isEmpty());
 }
 
 TEST_F(SpsWizardTest, PagesRefuseWithTheirWarnings)

@@ -17,8 +17,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <QtEndian>
 
+#include <quacrc32.h>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipnewinfo.h>
@@ -245,10 +248,29 @@ QStringList ArchiveFixture::allFiles() const
     return found;
 }
 
+void ArchiveFixture::expectNothingLeft(const QStringList &filesBefore,
+                                       const QString &archive) const
+{
+    EXPECT_EQ(manager->object(DBNameSpace::Project, QStringLiteral("P2"), -1), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(databasePath + QStringLiteral("/P2")));
+    QStringList filesAfter = allFiles();
+    filesAfter.removeAll(archive);
+    QStringList expected = filesBefore;
+    expected.removeAll(archive);
+    // The store's own database may have grown companions; nothing else may appear.
+    for (const QString &file : filesAfter) {
+        if (!expected.contains(file)) {
+            EXPECT_TRUE(file.startsWith(QLatin1String("db/hub-"))) << qPrintable(file);
+        }
+    }
+}
+
 bool ArchiveFixture::writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries,
-                              const QSet<QString> &links)
+                              const QSet<QString> &links,
+                              const QMap<QString, quint64> &declaredSizes)
 {
     QuaZip zip(path);
+    zip.setZip64Enabled(!declaredSizes.isEmpty());
     if (!zip.open(QuaZip::mdCreate))
         return false;
     for (const auto &entry : entries) {
@@ -256,13 +278,78 @@ bool ArchiveFixture::writeZip(const QString &path, const QList<QPair<QString, QB
         if (links.contains(entry.first))
             info.externalAttr = quint32(0120777) << 16; // a Unix symbolic link
         QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, info))
-            return false;
-        file.write(entry.second);
+        const bool declared = declaredSizes.contains(entry.first);
+        if (declared) {
+            info.uncompressedSize = declaredSizes.value(entry.first);
+            // Raw deflate: qCompress's stream without its length, zlib header and checksum.
+            const QByteArray deflated = qCompress(entry.second).mid(6).chopped(4);
+            if (!file.open(QIODevice::WriteOnly, info, nullptr, QuaCrc32().calculate(entry.second),
+                           Z_DEFLATED, Z_DEFAULT_COMPRESSION, true))
+                return false;
+            file.write(deflated);
+        } else {
+            if (!file.open(QIODevice::WriteOnly, info))
+                return false;
+            file.write(entry.second);
+        }
         file.close();
     }
     zip.close();
     return zip.getZipError() == 0;
+}
+
+namespace {
+
+quint32 word32(const QByteArray &data, int at)
+{
+    return qFromLittleEndian<quint32>(data.constData() + at);
+}
+
+quint16 word16(const QByteArray &data, int at)
+{
+    return qFromLittleEndian<quint16>(data.constData() + at);
+}
+
+} // namespace
+
+bool ArchiveFixture::shareData(const QString &path, const QString &entry, const QString &target)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray data = file.readAll();
+    // Central records: signature, then the name's length at 28 and the local header's offset at
+    // 42; the name follows at 46.
+    const QByteArray signature("PK\x01\x02", 4);
+    QMap<QString, int> records;
+    for (int at = data.indexOf(signature); at >= 0; at = data.indexOf(signature, at + 4))
+        records.insert(QString::fromUtf8(data.mid(at + 46, word16(data, at + 28))), at);
+    if (!records.contains(entry) || !records.contains(target) || entry.size() != target.size())
+        return false;
+    const quint32 offset = word32(data, records.value(target) + 42);
+    qToLittleEndian(offset, data.data() + records.value(entry) + 42);
+    return file.seek(0) && file.write(data) == data.size();
+}
+
+QByteArray ArchiveFixture::databaseBytes(const QStringList &statements)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("made.db"));
+    const QString connection = QStringLiteral("archive-test-writer");
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(fileName);
+        if (database.open()) {
+            QSqlQuery query(database);
+            for (const QString &statement : statements)
+                query.exec(statement);
+        }
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QFile file(fileName);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }
 
 QByteArray ArchiveFixture::manifest(const QString &objects)

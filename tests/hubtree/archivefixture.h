@@ -29,8 +29,15 @@ class ArchiveFixture : public HubFixture
 {
 public:
     // A zip of the given entries: name to contents; names in the set become symbolic links.
+    // Entries in the map are stored deflated as they are but declare the mapped size.
     static bool writeZip(const QString &path, const QList<QPair<QString, QByteArray>> &entries,
-                         const QSet<QString> &links = {});
+                         const QSet<QString> &links = {},
+                         const QMap<QString, quint64> &declaredSizes = {});
+    // Makes the central record of the entry point at the data of the target entry, whose name
+    // has the same length: both then unpack the same bytes.
+    static bool shareData(const QString &path, const QString &entry, const QString &target);
+    // The bytes of an SQLite database made by the statements.
+    static QByteArray databaseBytes(const QStringList &statements);
     // An archive description of project "P1" holding the line "L1" under key 0, or the given
     // object elements instead.
     static QByteArray manifest(const QString &objects = QString());
@@ -58,6 +65,9 @@ protected:
     static QStringList archivedNames(const QString &archive);
     // Every file below the temporary folder, relative to it.
     QStringList allFiles() const;
+    // A refused read of the archive left no project "P2", no folder of it and no file that was
+    // not there before.
+    void expectNothingLeft(const QStringList &filesBefore, const QString &archive) const;
 
     FilePrompter chooser;
     HubObject *project = nullptr;

@@ -199,10 +199,44 @@ TEST_F(HubProjectArchiveTest, RejectWhileExportingOpensTheProjectOnce)
     wizard.next();
     wizard.next();
     wizard.reject();
+    // The wizard does not wait for the worker: it closes when the worker has stopped.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 30000));
     QTest::qWait(50);
     EXPECT_EQ(opened.count(), 1);
     // Either the whole archive or none: never a piece.
     EXPECT_FALSE(QFile::exists(archive + QStringLiteral(".part")));
+}
+
+TEST_F(HubProjectArchiveTest, ImportCancelledWhileRunningClosesOnceItStopped)
+{
+    const QString archive = dir.filePath(QStringLiteral("all.arc"));
+    QList<int> ids;
+    for (HubObject *object :
+         manager->objects(DBNameSpace::AllTypes, project->objectId(), DBNameSpace::AnyState))
+        ids << object->objectId();
+    HubProjectArchive writer;
+    ASSERT_TRUE(writer.write(project->objectId(), ids, archive)) << qPrintable(writer.lastError());
+
+    HubImportProjectWizard wizard;
+    wizard.show();
+    chooser.fileName = archive;
+    wizard.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
+    lineEdit(&wizard, "pLineEditName")->setText(QStringLiteral("P2"));
+    wizard.next();
+    wizard.reject();
+    // The GUI thread went on at once; a wizard still open waits for its worker, which can no
+    // longer be cancelled twice.
+    if (wizard.isVisible()) {
+        EXPECT_FALSE(wizard.button(QWizard::CancelButton)->isEnabled());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wizard.isVisible(); }, 30000));
+    // The import either finished before the cancel or left nothing.
+    if (wizard.importedProjectId() < 0) {
+        EXPECT_EQ(manager->object(DBNameSpace::Project, QStringLiteral("P2"), -1), nullptr);
+        EXPECT_FALSE(QFileInfo::exists(databasePath + QStringLiteral("/P2")));
+    } else {
+        EXPECT_EQ(objectNames(QStringLiteral("P2")), objectNames(QStringLiteral("P1")));
+    }
 }
 
 TEST_F(HubProjectArchiveTest, ImportProposesTheNameUpToTheFirstDot)
@@ -313,18 +347,7 @@ TEST_P(HubProjectArchiveCrafted, WritesOnlyInsideTheNewProject)
     }
     EXPECT_EQ(id, -1);
     EXPECT_FALSE(reader.lastError().isEmpty());
-    EXPECT_EQ(manager->object(DBNameSpace::Project, QStringLiteral("P2"), -1), nullptr);
-    EXPECT_FALSE(QFileInfo::exists(databasePath + QStringLiteral("/P2")));
-    QStringList filesAfter = allFiles();
-    filesAfter.removeAll(QStringLiteral("crafted.arc"));
-    QStringList expected = filesBefore;
-    expected.removeAll(QStringLiteral("crafted.arc"));
-    // The store's own database may have grown companions; nothing else may appear.
-    for (const QString &file : filesAfter) {
-        if (!expected.contains(file)) {
-            EXPECT_TRUE(file.startsWith(QLatin1String("db/hub-"))) << qPrintable(file);
-        }
-    }
+    expectNothingLeft(filesBefore, QStringLiteral("crafted.arc"));
 }
 
 namespace {
@@ -389,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
             { { QStringLiteral("archive.xml"), "<projectarchive version=\"1\"><object" } },
             {},
             false },
-        // Passes every check and fails while writing: what was created is taken back.
+        // A second entry of one name would overwrite the first.
         CraftedCase { "SameEntryTwice",
                       { manifestEntry(), entry("files/0/evil"), entry("files/0/evil") },
                       {},

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QtEndian>
+
+#include <algorithm>
 
 using Report = RecordingRequester::Report;
 
@@ -239,11 +242,108 @@ TEST_F(ImportFaultTest, RealFilesImportOrFailCleanly)
             EXPECT_EQ(qint64(record->traceCount()) * layout.traceSize + 3600, segy.size());
         } else {
             EXPECT_TRUE(importer.hasErrors()) << qPrintable(name);
-            EXPECT_TRUE(requester.texts().contains(
-                QStringLiteral("Failed: cannot parse header of SEG-Y file '%1'.").arg(path)))
-                << qPrintable(name);
+            const QString failure =
+                QStringLiteral("Failed: cannot parse header of SEG-Y file '%1'. ").arg(path);
+            const QStringList texts = requester.texts();
+            EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(), [&](const QString &text) {
+                return text.startsWith(failure);
+            })) << qPrintable(name);
             EXPECT_EQ(id, -1);
             EXPECT_FALSE(QFileInfo::exists(datasetFolder(objectName))) << qPrintable(name);
         }
     }
+}
+
+// The trace reader's own reason ends every refusal of a file's header; files the reader opens
+// import as it reads them.
+TEST_F(ImportFaultTest, HeaderRefusalsGiveTheReadersReason)
+{
+    openStore(shotKeys());
+    const auto withFormat = [](const TraceFixtures::SegyFixture &fixture, int code) {
+        char field[2];
+        qToBigEndian<qint16>(qint16(code), field);
+        return fixture.bytes().replace(3224, 2, field, 2);
+    };
+    TraceFixtures::SegyFixture littleEndian = survey(2, 3);
+    littleEndian.littleEndian = true;
+    TraceFixtures::SegyFixture noSamples = survey(2, 3, 5, 0);
+    TraceFixtures::SegyFixture variable = survey(2, 3);
+    variable.revision = 0x0100;
+    variable.declaredExtendedHeaders = -1;
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *reason;
+    } cases[] = {
+        { "truncated", survey(2, 3).bytes().chopped(10), "Wrong file length" },
+        { "little-endian", littleEndian.bytes(), "the file looks little-endian" },
+        // Samples of one byte, as code 8 has them: the length fits, the code does not.
+        { "format 6", withFormat(survey(2, 3, 8), 6), "Unsupported format 6" },
+        { "format 4", survey(2, 3, 4).bytes(), "format 4 (4-byte fixed-point with gain)" },
+        { "no samples", noSamples.bytes(), "The binary header gives 0 samples per trace" },
+        { "variable extended headers", variable.bytes(), "(count -1) is not supported" },
+    };
+    int run = 0;
+    for (const auto &c : cases) {
+        const QString path = dir.filePath(QStringLiteral("in/%1.sgy").arg(c.name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(TraceFixtures::writeFile(path, c.bytes));
+        const QString name = QStringLiteral("Refused%1").arg(run++);
+        RecordingRequester requester;
+        HubDatasetsImporter importer;
+        ASSERT_TRUE(runImport({ path }, { name }, &requester, &importer)) << c.name;
+        EXPECT_TRUE(importer.hasErrors()) << c.name;
+        const QString failure =
+            QStringLiteral("Failed: cannot parse header of SEG-Y file '%1'. ").arg(path);
+        const QStringList texts = requester.texts();
+        const auto message = std::find_if(texts.cbegin(), texts.cend(),
+                                          [&](const QString &t) { return t.startsWith(failure); });
+        ASSERT_NE(message, texts.cend()) << c.name << ": " << qPrintable(texts.join("\n"));
+        EXPECT_TRUE(message->contains(QLatin1String(c.reason))) << qPrintable(*message);
+        EXPECT_EQ(datasetId(name), -1) << c.name;
+        EXPECT_FALSE(QFileInfo::exists(datasetFolder(name))) << c.name;
+    }
+}
+
+TEST_F(ImportFaultTest, ExtendedTextHeadersAreSkipped)
+{
+    openStore(shotKeys());
+    TraceFixtures::SegyFixture extended = survey(3, 4);
+    extended.revision = 0x0100;
+    extended.extendedTexts = QStringList { "((SEG: FIRST))", "((SEG: ENDTEXT))" };
+    const QString plain = writeSegy(QStringLiteral("plain.sgy"), survey(3, 4));
+    const QString withExtended = writeSegy(QStringLiteral("extended.sgy"), extended);
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ plain, withExtended }, { QStringLiteral("P"), QStringLiteral("E") },
+                          &requester, &importer));
+    EXPECT_FALSE(importer.hasErrors()) << qPrintable(requester.texts().join("\n"));
+    const int p = datasetId(QStringLiteral("P"));
+    const int e = datasetId(QStringLiteral("E"));
+    ASSERT_GE(e, 0);
+    auto *record = static_cast<DBDataset *>(manager->object(e)->dbObject());
+    auto *reference = static_cast<DBDataset *>(manager->object(p)->dbObject());
+    EXPECT_EQ(record->traceCount(), 12);
+    EXPECT_EQ(attributeRows(e), attributeRows(p));
+    EXPECT_EQ(record->amplitude(), reference->amplitude());
+    EXPECT_GT(record->amplitude(), 0.0f);
+    EXPECT_EQ(record->header().at(0).maximum(), reference->header().at(0).maximum());
+}
+
+TEST_F(ImportFaultTest, FileWithoutTracesImportsWithAWarning)
+{
+    openStore(shotKeys());
+    const QString path = writeSegy(QStringLiteral("empty.sgy"), survey(0, 0));
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ path }, { QStringLiteral("Empty") }, &requester, &importer));
+    EXPECT_FALSE(importer.hasErrors());
+    ASSERT_GE(datasetId(QStringLiteral("Empty")), 0);
+    const QString warning = QStringLiteral("SEG-Y file '%1' holds no traces.").arg(path);
+    bool warned = false;
+    for (const Report &report : requester.messages())
+        warned = warned || (report.text == warning && report.value == ExeMessage::Warning);
+    EXPECT_TRUE(warned) << qPrintable(requester.texts().join("\n"));
+    EXPECT_TRUE(requester.texts().last().contains(QStringLiteral("successfully")));
 }

@@ -212,3 +212,40 @@ TEST(SampleList, StridedPicks)
         EXPECT_EQ(points.size(), c.size);
     }
 }
+
+TEST(SegySizeCheck, ExtendedTextHeadersComeBeforeTheTraces)
+{
+    const struct
+    {
+        const char *what;
+        quint16 revision;
+        qint16 extended;
+        qint64 trailing;
+        qint64 traces; // -1: invalid
+        const char *refusal;
+    } cases[] = {
+        { "two counted and present", 0x0100, 2, 2 * 3200 + 2 * 4240, 2, "" },
+        { "two counted, none present", 0x0100, 2, 3 * 4240, -1, "Wrong file length" },
+        { "more counted than the file holds", 0x0100, 3, 2 * 3200, -1, "Wrong file length" },
+        { "revision 0 leaves the count unread", 0, 2, 3 * 4240, 3, "" },
+        { "variable count", 0x0100, -1, 3 * 4240, -1, "(count -1) is not supported" },
+    };
+    for (const auto &c : cases) {
+        QByteArray bytes = segyBytes(1000, 1, c.trailing);
+        bytes[3500] = char(c.revision >> 8);
+        bytes[3501] = char(c.revision & 0xFF);
+        bytes[3504] = char(quint16(c.extended) >> 8);
+        bytes[3505] = char(c.extended & 0xFF);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        HubSegyLayout layout;
+        QString refusal;
+        EXPECT_EQ(readSegyLayout(&buffer, &layout, &refusal), c.traces >= 0) << c.what;
+        EXPECT_TRUE(refusal.contains(QLatin1String(c.refusal))) << c.what << qPrintable(refusal);
+        EXPECT_EQ(sizeValid(bytes), c.traces >= 0) << c.what;
+        if (c.traces >= 0) {
+            EXPECT_EQ(layout.traceCount, c.traces) << c.what;
+            EXPECT_EQ(layout.firstTraceOffset, c.trailing - c.traces * 4240 + 3600) << c.what;
+        }
+    }
+}

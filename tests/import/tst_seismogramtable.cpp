@@ -88,7 +88,8 @@ struct Grouping
         scan.setTraceVisitor([this](const DatasetTrace &t, const QPointF &s, const QPointF &r) {
             table.addTrace(t, s, r);
         });
-        EXPECT_TRUE(scan.scan(&segy, layout.traceSize, layout.traceCount, &out));
+        EXPECT_TRUE(
+            scan.scan(&segy, layout.firstTraceOffset, layout.traceSize, layout.traceCount, &out));
     }
 
     AttributesData record(double key) const

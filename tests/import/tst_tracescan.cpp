@@ -74,7 +74,8 @@ ScanRun runScan(HubTraceScan *scan, const SegyFixture &fixture)
     scan->setTraceVisitor([&](const DatasetTrace &, const QPointF &s, const QPointF &r) {
         run.visited.append({ s, r });
     });
-    run.done = scan->scan(&segy, layout.traceSize, layout.traceCount, &mhd);
+    run.done =
+        scan->scan(&segy, layout.firstTraceOffset, layout.traceSize, layout.traceCount, &mhd);
     return run;
 }
 
@@ -273,7 +274,8 @@ TEST(TraceScan, TracesAcrossReadBlocksStayInFileOrder)
     QBuffer out(&mhd);
     out.open(QIODevice::WriteOnly);
     HubTraceScan scan(defaultDatasetHeader());
-    ASSERT_TRUE(scan.scan(&segy, layout.traceSize, layout.traceCount, &out));
+    ASSERT_TRUE(
+        scan.scan(&segy, layout.firstTraceOffset, layout.traceSize, layout.traceCount, &out));
     const int words = scan.header().count();
     const int ffid = scan.header().index(toString(FieldRecordWord));
     ASSERT_EQ(mhd.size(), 70 * 4 * words);

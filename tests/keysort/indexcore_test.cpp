@@ -233,12 +233,18 @@ TEST_F(IndexCoreTest, IdxAndValSizesVerify)
     }
 }
 
+// A dop file of COUNT records of the dataset's R_LINE runs (positions 0, 2, 4, values 100, 101,
+// 102), cut or padded to SIZE bytes.
 QByteArray dopBytes(quint32 count, quint32 mark, int size)
 {
     QByteArray bytes(size, '\0');
     std::memcpy(bytes.data(), &count, 4);
     if (size >= 8)
         std::memcpy(bytes.data() + 4, &mark, 4);
+    for (quint32 i = 0; i < count && 8 * (int(i) + 2) <= size; ++i) {
+        const quint32 record[2] = { 2 * i, 100 + i };
+        std::memcpy(bytes.data() + 8 * (i + 1), record, 8);
+    }
     return bytes;
 }
 

@@ -4,7 +4,9 @@
 #include "tracefixtures.h"
 
 #include <QFile>
+#include <QMap>
 #include <algorithm>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -329,6 +331,82 @@ TEST_F(IndexWalkTest, MissingIndexFilesFailWithAMessage)
         Trace *p = &t;
         EXPECT_FALSE(reader->trace(&p));
         EXPECT_EQ(reader->ensembleCount(10), QByteArray(ext) == "dop" ? 0 : 6);
+    }
+}
+
+// One damaged entry in the index files. The dop table (positions 0, 6, 12, 18, 24, 30 of FFID 8,
+// 9, 10, 11, 12, 14) is checked when it is opened; the rest as the walk reads it. Every walk ends
+// within a bounded number of steps, and an index found damaged names its file and is removed, so
+// that the next build makes it anew from the trace headers.
+TEST_F(IndexWalkTest, SingleEntryCorruptionsEndEveryWalk)
+{
+    const QString base = QStringLiteral("L12_FFID_CHAN_ELEV.");
+    QMap<QString, QByteArray> sound;
+    for (const char *ext : { "idx", "val", "dop" })
+        sound[ext] = readAll(base + ext);
+    const struct
+    {
+        const char *name;
+        const char *ext;
+        int offset;
+        int width;
+        quint32 value;
+        bool opens; // the dop table passes its check
+        bool found; // refused at opening or reported by a walk; otherwise only wrong traces
+    } cases[] = {
+        { "dop count", "dop", 0, 4, 7, false, true },
+        { "dop mark", "dop", 4, 4, 0x01010102, false, true },
+        { "dop position back to 0", "dop", 8 + 2 * 8, 4, 0, false, true },
+        { "dop position inside the run before", "dop", 8 + 2 * 8, 4, 11, true, true },
+        { "dop position past the end", "dop", 8 + 5 * 8, 4, 1000, false, true },
+        { "dop value out of order", "dop", 8 + 2 * 8 + 4, 4, 8, false, true },
+        { "dop value still in order", "dop", 8 + 4 * 8 + 4, 4, 13, true, true },
+        { "val first key above the rest", "val", 20 * 8, 4, 99, true, true },
+        { "val first key at a run start", "val", 12 * 8, 4, 0, true, true },
+        { "val second key", "val", 14 * 8 + 4, 2, 60000, true, false },
+        { "idx trace number beyond the dataset", "idx", 7 * 4, 4, 0xFFFFFFFF, true, true },
+        { "idx trace number of another trace", "idx", 7 * 4, 4, 3, true, false },
+    };
+    const char *selections[] = { "FFID *", "FFID 9-12 : CHAN 2-3, 5", "FFID 12, 10 : CHAN 6, 1",
+                                 "FFID 10-14 : CHAN 2-5 : ELEV 0-3", "FFID 11" };
+    for (const auto &c : cases) {
+        for (auto it = sound.cbegin(); it != sound.cend(); ++it)
+            ASSERT_TRUE(TraceFixtures::writeFile(dataPath(base + it.key()), it.value()));
+        QByteArray bytes = sound[c.ext];
+        std::memcpy(bytes.data() + c.offset, &c.value, size_t(c.width));
+        ASSERT_TRUE(TraceFixtures::writeFile(dataPath(base + c.ext), bytes));
+
+        auto damaged = makeCore({ "FFID", "CHAN", "ELEV" });
+        EXPECT_EQ(damaged->verifyDopFile(), c.opens) << c.name;
+        bool reported = false;
+        for (const char *text : selections) {
+            if (!damaged->indexExist())
+                break;
+            ASSERT_TRUE(damaged->prepare(text));
+            if (!damaged->firstTracePosition()) {
+                EXPECT_FALSE(c.opens) << c.name;
+                EXPECT_TRUE(damaged->lastError().contains(dataPath(base)))
+                    << c.name << ": " << qPrintable(damaged->lastError());
+                continue;
+            }
+            int steps = 0;
+            while (damaged->next())
+                ASSERT_LE(++steps, records.count()) << c.name << ", " << text;
+            EXPECT_FALSE(damaged->next()) << c.name << ", " << text;
+            if (damaged->lastError().startsWith(QLatin1String("Damaged index file"))) {
+                reported = true;
+                EXPECT_TRUE(damaged->lastError().contains(dataPath(base))) << c.name;
+                EXPECT_FALSE(damaged->indexExist()) << c.name;
+            }
+        }
+        EXPECT_EQ(!c.opens || reported, c.found) << c.name;
+        if (!c.found)
+            continue;
+        auto rebuilt = makeCore({ "FFID", "CHAN", "ELEV" });
+        ASSERT_EQ(rebuilt->createIndex(), 1) << c.name;
+        core = std::move(rebuilt);
+        EXPECT_EQ(walk("FFID 9-12 : CHAN 2-3, 5"), filter(core->trans("FFID 9-12 : CHAN 2-3, 5")))
+            << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtConcurrent>
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,94 @@ TEST_F(SegyFileTest, OpenJudgesTheFileLength)
             EXPECT_EQ(file.headerSize(), 240);
             EXPECT_EQ(file.size(), size);
         }
+    }
+}
+
+// Text headers in either code, extended text headers and binary headers the reader refuses.
+TEST_F(SegyFileTest, OpeningTable)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(SegyFixture &)> change;
+        qint64 firstTrace; // 0: refused
+        const char *error;
+    } cases[] = {
+        { "EBCDIC text", [](SegyFixture &) {}, 3600, "" },
+        { "ASCII text",
+          [](SegyFixture &f) {
+              f.asciiText = true;
+              f.revision = 0x0100;
+          },
+          3600, "" },
+        { "two extended headers",
+          [](SegyFixture &f) {
+              f.revision = 0x0100;
+              f.extendedTexts = QStringList { "((SEG: ONE))", "((SEG: TWO))" };
+          },
+          3600 + 2 * 3200, "" },
+        { "revision 0 leaves the count unread",
+          [](SegyFixture &f) { f.declaredExtendedHeaders = 2; }, 3600, "" },
+        { "variable count",
+          [](SegyFixture &f) {
+              f.revision = 0x0100;
+              f.declaredExtendedHeaders = -1;
+          },
+          0, "A variable number of extended textual headers (count -1) is not supported" },
+        { "negative count",
+          [](SegyFixture &f) {
+              f.revision = 0x0100;
+              f.declaredExtendedHeaders = -3;
+          },
+          0, "Wrong number of extended textual headers: -3" },
+        { "fewer extended headers than counted",
+          [](SegyFixture &f) {
+              f.revision = 0x0100;
+              f.extendedTexts = QStringList { "((SEG: ONE))" };
+              f.declaredExtendedHeaders = 2;
+          },
+          0, "Wrong file length" },
+        { "no samples per trace",
+          [](SegyFixture &f) {
+              f.sampleCount = 0;
+              for (SegyTrace &t : f.traces)
+                  t.samples.clear();
+          },
+          0, "The binary header gives 0 samples per trace" },
+    };
+    TraceHeaderMap map = int4Map(1);
+    for (const auto &c : cases) {
+        SegyFixture f = fixture(1, 5, 3);
+        f.text = QStringLiteral("C 1 CLIENT VELMORA LINE 7 X 15");
+        c.change(f);
+        SegyFile file(write(QStringLiteral("%1.sgy").arg(c.name), f.bytes()));
+        const bool opens = file.open();
+        EXPECT_EQ(opens, c.firstTrace > 0) << c.name << ": " << qPrintable(file.lastError());
+        EXPECT_EQ(file.lastError(), QString::fromLatin1(c.error)) << c.name;
+        if (!opens) {
+            EXPECT_FALSE(file.traceData(0, static_cast<char *>(nullptr))) << c.name;
+            continue;
+        }
+        EXPECT_EQ(file.firstTraceOffset(), c.firstTrace) << c.name;
+        EXPECT_TRUE(file.ebcdic().startsWith("C 1 CLIENT VELMORA LINE 7 X 15   ")) << c.name;
+        EXPECT_EQ(file.numTraces(), 3) << c.name;
+        EXPECT_EQ(file.hword4i(2, 8), 1002) << c.name;
+        char header[240];
+        ASSERT_TRUE(file.traceHeaderSEGY(1, header)) << c.name;
+        EXPECT_EQ(qFromBigEndian<qint32>(header + 8), 1001) << c.name;
+        QVector<float> samples(5);
+        ASSERT_TRUE(file.traceData(2, samples.data())) << c.name;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(samples[k], float(f.traces[2].samples[k])) << c.name << " " << k;
+        const QString mhd = write(QStringLiteral("%1.mhd").arg(c.name),
+                                  TraceFixtures::mhdBytes({ { 1 }, { 2 }, { 3 } }));
+        file.setDatasetHeaderPath(mhd);
+        file.setHeaderSize(4);
+        ASSERT_TRUE(file.openHeaderFile());
+        TraceList list = file.traceList(1, 2, map);
+        list.autoDelete = true;
+        ASSERT_EQ(list.count(), 2) << c.name;
+        EXPECT_EQ(list[1]->samples[4], float(f.traces[2].samples[4])) << c.name;
     }
 }
 

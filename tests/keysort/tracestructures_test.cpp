@@ -127,6 +127,18 @@ TEST(TraceTest, SamplesResizeAndCopiesAreDeep)
     EXPECT_EQ(t.sampleCount, 1);
 }
 
+// No samples may come as a null pointer (an empty buffer's data).
+TEST(TraceTest, NoSamplesFromANullPointer)
+{
+    Trace t;
+    const float values[] = { 4, 5 };
+    t.setSamples(values, 2);
+    t.setSamples(nullptr, 0);
+    EXPECT_EQ(t.sampleCount, 0);
+    Trace copy(t);
+    EXPECT_EQ(copy.sampleCount, 0);
+}
+
 TEST(SegyHeaderTest, GetAndSetEveryType)
 {
     char bytes[16] = {};

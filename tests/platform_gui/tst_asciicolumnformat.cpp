@@ -108,6 +108,8 @@ TEST(AsciiColumnFormat, ReaderErrors)
         { "H\r\n0;2;0\r\n", AsciiColumnFormatReader::MalformedLine, 2 },
         { "H\r\n-1;0;0\r\n", AsciiColumnFormatReader::MalformedLine, 2 },
         { "H\r\nx;0;0\r\n", AsciiColumnFormatReader::MalformedLine, 2 },
+        { "H\r\n2147483000;1;1000\r\n", AsciiColumnFormatReader::MalformedLine, 2 },
+        { "H\r\n1;0;2147483647\r\n", AsciiColumnFormatReader::MalformedLine, 2 },
         { "H\r\n0;0;0\r\nA;1\r\n", AsciiColumnFormatReader::MalformedLine, 3 },
         { "H\r\n0;0;0\r\n;1;2\r\n", AsciiColumnFormatReader::MalformedLine, 3 },
         { "H\r\n0;0;0\r\nA;one;2\r\n", AsciiColumnFormatReader::MalformedLine, 3 },

@@ -108,6 +108,38 @@ TEST(AsciiColumnFormatDefinitionWidget, PreviewHighlightsTheCurrentWord)
     EXPECT_EQ(editor.highlightedColumns(), qMakePair(-1, -1));
 }
 
+// The preview splits lines as the import does, whatever ends them.
+TEST(AsciiColumnFormatDefinitionWidget, PreviewTakesEveryLineEnd)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray contents;
+        QStringList lines;
+    };
+    const QList<Case> cases = {
+        { "LF", "a\nb\n", { "a", "b" } },
+        { "CR LF", "a\r\nb", { "a", "b" } },
+        { "CR", "a\rb\r", { "a", "b" } },
+        { "LF CR, an empty line between", "a\n\rb", { "a", "", "b" } },
+        { "a byte-order mark",
+          "\xef\xbb\xbf"
+          "a\r\n",
+          { "a" } },
+    };
+    QTemporaryDir dir;
+    AsciiColumnFormatDefinitionWidget editor;
+    for (const Case &c : cases) {
+        const QString name = dir.filePath(QString::fromLatin1(c.name));
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+        file.close();
+        editor.setFileName(name);
+        EXPECT_EQ(editor.previewLines(), c.lines) << c.name;
+    }
+}
+
 TEST(AsciiColumnFormatDefinitionWidget, LoadSaveRoundTrip)
 {
     QTemporaryDir dir;

@@ -7,6 +7,7 @@
 
 #include <QCompleter>
 #include <QDoubleSpinBox>
+#include <QListWidget>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QSlider>
@@ -223,6 +224,29 @@ TEST(SelectItemsDialog, SelectionAscending)
     dialog.setMultiSelection(true);
     dialog.setSelectedItems({ 2, 0 });
     EXPECT_EQ(dialog.selectedItems(), (QList<int> { 0, 2 }));
+}
+
+// The row the list shows highlighted is the chosen one: Enter without a click accepts it.
+TEST(SelectItemsDialog, EnterTakesTheHighlightedRow)
+{
+    SelectItemsDialog dialog;
+    dialog.setItems({ QStringLiteral("a"), QStringLiteral("b") });
+    EXPECT_EQ(dialog.selectedItems(), QList<int> { 0 });
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.listWidget()->setFocus();
+    QTest::keyClick(dialog.listWidget(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    EXPECT_EQ(dialog.selectedItems(), QList<int> { 0 });
+
+    SelectItemsDialog empty;
+    empty.setItems({});
+    EXPECT_TRUE(empty.selectedItems().isEmpty());
+    // With several rows to choose nothing is chosen for the user.
+    SelectItemsDialog several;
+    several.setMultiSelection(true);
+    several.setItems({ QStringLiteral("a"), QStringLiteral("b") });
+    EXPECT_TRUE(several.selectedItems().isEmpty());
 }
 
 TEST(CheckItemsDialog, BothForms)

@@ -504,3 +504,95 @@ TEST_F(SpsImporterTest, RegistrationRefusedRemovesOnlyTheNewFolder)
     EXPECT_TRUE(QFileInfo::exists(QDir(projectFolder).filePath("neighbour.txt")));
     EXPECT_EQ(spsCount(), 1);
 }
+
+// A crew's single file of R, S and X records, given as each kind: every kind's file takes its own.
+TEST_F(SpsImporterTest, CombinedFileServesEveryKind)
+{
+    const QString all =
+        textFile("line.sps",
+                 join({ header("all kinds"), receiver("1"), receiver("2", "6543220.0"), source("1"),
+                        relation(1), "r" + receiver("3", "6543230.0").mid(1) }));
+    RecordingRequester requester;
+    EXPECT_TRUE(run({ all }, { all }, { all }, &requester));
+    const QString headerWarning = QStringLiteral("Cannot parse format in line '1'. Skip...");
+    EXPECT_EQ(requester.texts(ExeMessage::Warning),
+              QStringList({ headerWarning, headerWarning, headerWarning }));
+    EXPECT_EQ(requester.lines().last(), finalMessage(false));
+    GeoPointFile r(file("r")), s(file("s"));
+    GeoRelationFile x(file("x"));
+    ASSERT_TRUE(r.open() && s.open() && x.open());
+    EXPECT_EQ(r.count(), 3);
+    EXPECT_EQ(s.count(), 1);
+    EXPECT_EQ(x.count(), 1);
+}
+
+// A text file that gives no record: with record lines, none of which parsed, the object would
+// pass for a good one without them, so nothing is registered; without record lines a warning.
+TEST_F(SpsImporterTest, FilesGivingNoRecord)
+{
+    // Revision 1 columns: a 16-character line name, then an 8-character point number.
+    const QByteArray revisionOne =
+        "R            1001     561  " + QByteArray(19, ' ') + " 684590.2 3837867.6  41.0";
+    struct Case
+    {
+        const char *name;
+        QList<QByteArray> files;
+        bool registered;
+        QString message;
+    };
+    const QString format =
+        "(Receiver Line 2-11, Point Number 12-21, Map Grid Easting 47-55, Map Grid Northing "
+        "56-65, Surface Elevation 66-71)";
+    const QString failed = "4:Failed: no record of file '%1' could be read with the column "
+                           "format "
+        + format + ". The first line that did not parse is line %2.";
+    const QList<Case> cases = {
+        { "revision 1 records through revision 2.1 columns",
+          { join({ header("a"), revisionOne, revisionOne }) },
+          false,
+          failed.arg(texts.filePath("0.rps")).arg(2) },
+        { "a good file does not save a bad one",
+          { join({ receiver("1") }), join({ receiver("2").left(69) }) },
+          false,
+          failed.arg(texts.filePath("1.rps")).arg(1) },
+        { "an empty file",
+          { QByteArray() },
+          true,
+          "2:File '" + texts.filePath("0.rps") + "' holds no R records." },
+        { "header lines only",
+          { join({ header("a"), header("b") }) },
+          true,
+          "2:File '" + texts.filePath("0.rps") + "' holds no R records." },
+        { "only records of other kinds",
+          { join({ source("1"), relation(1) }) },
+          true,
+          "2:File '" + texts.filePath("0.rps") + "' holds no R records." },
+    };
+    int run = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("Set%1").arg(++run);
+        QStringList paths;
+        for (const QByteArray &contents : c.files)
+            paths << textFile(QStringLiteral("%1.rps").arg(paths.size()), contents);
+        HubSpsImporter job;
+        job.setName(name);
+        job.setParentId(projectId);
+        job.setRFileNames(paths);
+        job.setRFormat(defaultFormat(HubSpsNameSpace::RKind));
+        RecordingRequester requester;
+        EXPECT_TRUE(job.execute(&requester));
+        const QStringList lines = requester.lines();
+        EXPECT_TRUE(lines.contains(c.message)) << qPrintable(lines.join('\n'));
+        EXPECT_EQ(lines.last(), finalMessage(true));
+        EXPECT_EQ(job.createdObject() != nullptr, c.registered);
+        EXPECT_EQ(spsCount(name), c.registered ? 1 : 0);
+        EXPECT_EQ(QFileInfo::exists(folder(name)), c.registered);
+        if (!c.registered) {
+            EXPECT_TRUE(lines.contains(
+                QStringLiteral("4:Failed: %1 '%2' is not registered, since no record of a text "
+                               "file could be read.")
+                    .arg(typeName(RussianNameSpace::Nominative), name)));
+        }
+    }
+}

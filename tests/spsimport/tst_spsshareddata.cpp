@@ -4,6 +4,7 @@
 #include <geopointfile.h>
 #include <georelationfile.h>
 #include <hubspsimporter.h>
+#include <hubspsnamespace.h>
 #include <spsnamespace.h>
 #include <testsupport.h>
 
@@ -78,6 +79,18 @@ LineCounts countLines(const QString &path)
 
 class SpsSharedDataTest : public HubFixture
 {
+protected:
+    // The import of the set "Line 001" into a new project.
+    void SetUp() override
+    {
+        HubFixture::SetUp();
+        HubObject *project = create(DBNameSpace::Project, QStringLiteral("Survey"));
+        ASSERT_NE(project, nullptr);
+        importer.setName(QStringLiteral("Line 001"));
+        importer.setParentId(project->objectId());
+    }
+
+    HubSpsImporter importer;
 };
 
 TEST_F(SpsSharedDataTest, CrewFilesImportEveryRecord)
@@ -85,12 +98,6 @@ TEST_F(SpsSharedDataTest, CrewFilesImportEveryRecord)
     REQUIRE_SHARED_DATA(r, "sps/Line_001.RPS");
     REQUIRE_SHARED_DATA(s, "sps/Line_001.SPS");
     REQUIRE_SHARED_DATA(x, "sps/Line_001.XPS");
-    HubObject *project = create(DBNameSpace::Project, QStringLiteral("Survey"));
-    ASSERT_NE(project, nullptr);
-
-    HubSpsImporter importer;
-    importer.setName(QStringLiteral("Line 001"));
-    importer.setParentId(project->objectId());
     importer.setRFileNames({ r });
     importer.setSFileNames({ s });
     importer.setXFileNames({ x });
@@ -130,4 +137,60 @@ TEST_F(SpsSharedDataTest, CrewFilesImportEveryRecord)
     const QVector<QVariant> first = relations.values({ "FieldRecordNumber", "ToReceiver" }).first();
     EXPECT_EQ(first.at(0).toInt(), 231);
     EXPECT_EQ(first.at(1).toDouble(), 842.0);
+}
+
+// The crew's files are of SPS revision 1 without an H00 record, so the wizard offers revision 2.1
+// columns: the import fails and says why instead of registering an empty set.
+TEST_F(SpsSharedDataTest, CrewFilesThroughRevisionTwoColumnsFailWithTheReason)
+{
+    REQUIRE_SHARED_DATA(r, "sps/Line_001.RPS");
+    importer.setRFileNames({ r });
+    importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
+    RecordingRequester requester;
+    ASSERT_TRUE(importer.execute(&requester));
+    EXPECT_EQ(importer.createdObject(), nullptr);
+    const QStringList errors = requester.texts(ExeMessage::Error);
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_TRUE(errors.first().contains(r));
+    EXPECT_TRUE(errors.first().contains(QStringLiteral("Receiver Line 2-11")));
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("line %1.").arg(countLines(r).headers + 1)));
+}
+
+// The revision 1 columns find every receiver's and every relation's numbers; the line names,
+// which this crew writes as text, are left out.
+TEST_F(SpsSharedDataTest, RevisionOneColumnsReadTheCrewFiles)
+{
+    REQUIRE_SHARED_DATA(r, "sps/Line_001.RPS");
+    REQUIRE_SHARED_DATA(x, "sps/Line_001.XPS");
+    const auto withoutLines = [](HubSpsNameSpace::Kind kind) {
+        AsciiColumnFormat result = HubSpsNameSpace::defaultFormat(kind, HubSpsNameSpace::Revision1);
+        for (const int line : { SpsNameSpace::ReceiverLine, SpsNameSpace::SourceLine })
+            result.removeWord(result.index(SpsNameSpace::realWordName(line)));
+        return result;
+    };
+    importer.setRFileNames({ r });
+    importer.setXFileNames({ x });
+    importer.setRFormat(withoutLines(HubSpsNameSpace::RKind));
+    importer.setXFormat(withoutLines(HubSpsNameSpace::XKind));
+    RecordingRequester requester;
+    ASSERT_TRUE(importer.execute(&requester));
+    ASSERT_NE(importer.createdObject(), nullptr);
+
+    const QDir folder(importer.createdObject()->internalPath());
+    GeoPointFile receivers(folder.filePath(QStringLiteral("Line 001.r")));
+    GeoRelationFile relations(folder.filePath(QStringLiteral("Line 001.x")));
+    ASSERT_TRUE(receivers.open());
+    ASSERT_TRUE(relations.open());
+    EXPECT_EQ(receivers.count(), countLines(r).records);
+    EXPECT_EQ(relations.count(), countLines(x).records);
+    const QList<GeoPoint> points =
+        receivers.points(QRectF(684590.0, 3837867.0, 1.0, 1.0), 0.0, false);
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_EQ(points.first().wordValue(0).toDouble(), 561.0);
+    EXPECT_EQ(points.first().wordValue(3).toDouble(), 41.0);
+    const QVector<QVariant> first = relations
+                                        .values({ "FieldRecordNumber", "PointNumber", "FromChannel",
+                                                  "ToChannel", "FromReceiver", "ToReceiver" })
+                                        .first();
+    EXPECT_EQ(first, QVector<QVariant>({ 231, 701.0, 1, 282, 561.0, 842.0 }));
 }

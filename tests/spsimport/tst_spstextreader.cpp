@@ -1,6 +1,7 @@
 #include "recordingrequester.h"
 #include "spsfixtures.h"
 
+#include <hubspslinereader.h>
 #include <hubspsnamespace.h>
 #include <hubspspointmap.h>
 #include <hubspstextreader.h>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace SpsFixtures;
 
@@ -30,11 +32,12 @@ AsciiColumnFormat rFormat(int firstLine = 0, int lineCount = -1)
     return format;
 }
 
-// A format adding a point-index (whole number) or point-code (text) column over 22-23.
-AsciiColumnFormat withColumn(int word)
+// A format adding a point-index (whole number) or point-code (text) column, over 22-23 unless
+// placed elsewhere.
+AsciiColumnFormat withColumn(int word, int first = 22, int last = 24)
 {
     AsciiColumnFormat format = rFormat();
-    format.addWord(column(word, 22, 24));
+    format.addWord(column(word, first, last));
     return format;
 }
 
@@ -52,11 +55,32 @@ struct ReadCase
     // Each record's values joined with "|", the line index last.
     QStringList records;
     QStringList warnings;
+    // The kind read; none: every line.
+    int kind = -1;
 };
 
 QString warning(int line)
 {
     return QStringLiteral("Cannot parse format in line '%1'. Skip...").arg(line);
+}
+
+QString tooLong(int line)
+{
+    return QStringLiteral("Line '%1' is longer than %2 characters. Skip...")
+        .arg(line)
+        .arg(HubSpsLineReader::MaximumLineLength);
+}
+
+QByteArray source(const QString &point)
+{
+    return pointRecord('S', QStringLiteral("2001"), point, QStringLiteral("500000.0"),
+                       QStringLiteral("6543210.5"));
+}
+
+QByteArray relation()
+{
+    return relationRecord(1, QStringLiteral("2001"), QStringLiteral("7"), 1, 2,
+                          QStringLiteral("1001"), QStringLiteral("101"), QStringLiteral("102"));
 }
 
 QList<ReadCase> readCases()
@@ -117,7 +141,71 @@ QList<ReadCase> readCases()
           QByteArray(3 << 20, 'x') + "\r\n" + r1 + "\r",
           rFormat(),
           { "1001|101|500000|6543210.5|10|1" },
+          { tooLong(1) } },
+        { "a line one past the bound is reported and skipped",
+          join({ QByteArray(HubSpsLineReader::MaximumLineLength + 1, ' '), r1 }, "\n"),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|1" },
+          { tooLong(1) } },
+        { "a record as long as the bound is read",
+          join({ r1.leftJustified(HubSpsLineReader::MaximumLineLength, ' '), r2 }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0", "1001|102|500000|6543210.5|10|1" },
+          {} },
+        { "CR line ends",
+          join({ header("h"), r1, r2 }, "\r"),
+          rFormat(1),
+          { "1001|101|500000|6543210.5|10|1", "1001|102|500000|6543210.5|10|2" },
+          {} },
+        { "LF, CR LF and CR ends in one file, an LF CR pair making an empty line",
+          r1 + "\n" + r2 + "\r\n" + r1 + "\r" + r2 + "\n\r" + r1,
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0", "1001|102|500000|6543210.5|10|1",
+            "1001|101|500000|6543210.5|10|2", "1001|102|500000|6543210.5|10|3",
+            "1001|101|500000|6543210.5|10|5" },
+          { warning(5) } },
+        { "a byte-order mark before the first record",
+          "\xef\xbb\xbf" + join({ r1, r2 }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0", "1001|102|500000|6543210.5|10|1" },
+          {} },
+        { "a byte-order mark only at the start",
+          join({ r1, "\xef\xbb\xbf" + r2 }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0" },
+          { warning(2) } },
+        { "a line cut inside its last number column",
+          join({ r1.left(69), r2 }),
+          rFormat(),
+          { "1001|102|500000|6543210.5|10|1" },
           { warning(1) } },
+        { "a line cut after a number column, inside a text column",
+          join({ r1 + "G" }),
+          withColumn(SpsNameSpace::PointCode, 71, 73),
+          { "1001|101|500000|6543210.5|10|G|0" },
+          {} },
+        { "a first line and count past the largest int read nothing",
+          join({ r1, r2 }),
+          rFormat(std::numeric_limits<int>::max() - 1, 10),
+          {},
+          {} },
+        { "records of other kinds pass without a word",
+          join({ header("h"), r1, source("7"), relation(), "s" + r2.mid(1), r2 }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|1", "1001|102|500000|6543210.5|10|5" },
+          { warning(1) },
+          HubSpsNameSpace::RKind },
+        { "the S reader takes only S records, of either case",
+          join({ r1, source("7"), "s" + source("8").mid(1), relation() }),
+          rFormat(),
+          { "2001|7|500000|6543210.5|10|1", "2001|8|500000|6543210.5|10|2" },
+          {},
+          HubSpsNameSpace::SKind },
+        { "without a kind every line is a record line",
+          join({ r1, source("7") }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0", "2001|7|500000|6543210.5|10|1" },
+          {} },
         { "empty lines are warned, LF ends",
           join({ r1, "", r2 }, "\n"),
           rFormat(),
@@ -127,10 +215,11 @@ QList<ReadCase> readCases()
 }
 
 QStringList readAll(const QString &path, const AsciiColumnFormat &format,
-                    RecordingRequester *requester)
+                    RecordingRequester *requester, int kind = -1)
 {
     HubSpsTextReader reader(format);
     reader.setRequester(requester);
+    reader.setKind(kind);
     QStringList records;
     EXPECT_EQ(reader.read(path,
                           [&records](const QVector<QVariant> &values) {
@@ -153,11 +242,32 @@ TEST(SpsTextReader, LineRules)
         const QString path = dir.filePath(QStringLiteral("case.rps"));
         writeFile(path, c.contents);
         RecordingRequester requester;
-        EXPECT_EQ(readAll(path, c.format, &requester), c.records);
+        EXPECT_EQ(readAll(path, c.format, &requester, c.kind), c.records);
         EXPECT_EQ(requester.texts(ExeMessage::Warning), c.warnings);
         EXPECT_EQ(requester.texts(ExeMessage::Information),
                   QStringList(QStringLiteral("Read data from file '%1'...").arg(path)));
     }
+}
+
+// A file read through a wrong format must not crowd the log out: past the bound its failed lines
+// are counted in one warning.
+TEST(SpsTextReader, FailedLinesPastTheBoundAreCounted)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wrong.rps"));
+    QList<QByteArray> lines;
+    for (int i = 0; i < HubSpsTextReader::MaximumLineWarnings + 7; ++i)
+        lines << record("LINE_1", "1");
+    lines << record("1001", "101");
+    writeFile(path, join(lines));
+    RecordingRequester requester;
+    EXPECT_EQ(readAll(path, rFormat(), &requester).size(), 1);
+    QStringList expected;
+    for (int line = 1; line <= HubSpsTextReader::MaximumLineWarnings; ++line)
+        expected << warning(line);
+    expected
+        << QStringLiteral("Cannot parse format in 7 more lines of file '%1'. Skip...").arg(path);
+    EXPECT_EQ(requester.texts(ExeMessage::Warning), expected);
 }
 
 TEST(SpsTextReader, OneByteIsOneColumnWhateverTheBytes)

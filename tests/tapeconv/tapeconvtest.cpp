@@ -64,6 +64,31 @@ QByteArray TapeConvTest::readAll(const QString &path)
     return file.readAll();
 }
 
+SegDWriter::Options zeroEndedFirstTrace(bool dead)
+{
+    SegDWriter::Options o;
+    o.fileNumber = 0;
+    o.baseIntervalMs = 4.0;
+    o.recordLengthMs = 1000;
+    o.samples = 251;
+    o.channelSets = { SegDWriter::ChannelSet { 1, 1, 6, 0.0 } };
+    o.sample = [dead](int trace, int sample) {
+        if (trace == 0 && (dead || sample == 250))
+            return 0.0f;
+        return float(trace + 1) + float(sample) / 1024.0f;
+    };
+    return o;
+}
+
+QVector<SegDCase> zeroEndedFirstTraces()
+{
+    SegDWriter::Options withoutExtension = zeroEndedFirstTrace(true);
+    withoutExtension.traceExtensions = 0;
+    return { { "dead first trace", zeroEndedFirstTrace(true) },
+             { "first trace ends in 0.0", zeroEndedFirstTrace(false) },
+             { "dead first trace, no extension", withoutExtension } };
+}
+
 qint32 int32At(const QByteArray &bytes, int offset)
 {
     return qFromBigEndian<qint32>(reinterpret_cast<const uchar *>(bytes.constData()) + offset);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVector>
 #include <gtest/gtest.h>
 
 // Every tapeconv test runs with HOME in a temporary folder (so the machine's own layout folder
@@ -31,6 +32,20 @@ protected:
 private:
     QByteArray m_oldHome;
 };
+
+// Revision 2.1 at 4 ms, 1000 ms record length, 251 samples per trace, file number 0 and six
+// traces; the first trace is all zeros (dead) or only its last sample is 0.0.
+SegDWriter::Options zeroEndedFirstTrace(bool dead);
+
+struct SegDCase
+{
+    const char *name;
+    SegDWriter::Options options;
+};
+
+// The dead first trace and the one ending in 0.0, and the dead one without trace header
+// extensions.
+QVector<SegDCase> zeroEndedFirstTraces();
 
 // Big-endian readers for output checks.
 qint32 int32At(const QByteArray &bytes, int offset);

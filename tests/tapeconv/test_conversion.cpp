@@ -7,11 +7,15 @@
 #include "tapeconv.h"
 #include "tapeconvfunction.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QtEndian>
 
 #include <cmath>
+
+#include <unistd.h>
 
 using namespace tapeconv;
 using SegDWriter::ChannelSet;
@@ -83,6 +87,21 @@ Options twoMultipliers()
     return o;
 }
 
+// Revision 1.5 with the recorder's blocks: two traces of 11 samples.
+Options shortFairFieldRecord()
+{
+    Options o;
+    o.major = 1;
+    o.minor = 5;
+    o.generalBlocks = 2;
+    o.extendedBlocks = 2;
+    o.recordLengthMs = 10;
+    o.samples = 11;
+    o.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
+    o.channelSets = { ChannelSet { 1, 1, 2, 0.0 } };
+    return o;
+}
+
 } // namespace
 
 TEST_F(ConversionTest, RevisionTwoFileFieldByField)
@@ -98,10 +117,9 @@ TEST_F(ConversionTest, RevisionTwoFileFieldByField)
         EXPECT_EQ(int32At(out, base + 12), traceNumberOf[t]);
         EXPECT_EQ(int16At(out, base + 132), channelSetOf[t]);
         EXPECT_EQ(int16At(out, base + 30), 3); // sensor type
-        // No shot time in a revision 2.1 layout: the date words hold 1970-01-01 00:00:00.
-        EXPECT_EQ(int16At(out, base + 164), 1970);
-        EXPECT_EQ(int16At(out, base + 166), 1);
-        EXPECT_EQ(int16At(out, base + 168), 1);
+        // No shot time in a revision 2.1 layout: the six date words hold 0.
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(int16At(out, base + 164 + 2 * k), 0) << k;
         const double multiplier = channelSetOf[t] == 1 ? 0.5 : -3.25;
         for (int i = 0; i < 21; ++i)
             EXPECT_FLOAT_EQ(floatAt(out, base + 240 + 4 * i),
@@ -112,16 +130,11 @@ TEST_F(ConversionTest, RevisionTwoFileFieldByField)
 
 TEST_F(ConversionTest, RevisionOneFiveFileOfFourRecords)
 {
-    Options o;
-    o.major = 1;
-    o.minor = 5;
-    o.generalBlocks = 2;
-    o.extendedBlocks = 2;
+    Options o = shortFairFieldRecord();
     o.externalBlocks = 2;
     o.records = 4;
     o.recordLengthMs = 4000;
     o.samples = 4001;
-    o.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
     o.channelSets = { ChannelSet { 1, 1, 24, 1.0 } };
     const QByteArray out = convert(o);
     checkFileLayout(out, 96, 4001);
@@ -162,20 +175,164 @@ TEST_F(ConversionTest, RevisionOneFiveFileOfFourRecords)
 TEST_F(ConversionTest, DateWordsFollowTheLocalTimeZone)
 {
     setTimeZone("JST-9");
-    Options o;
-    o.major = 1;
-    o.minor = 5;
-    o.generalBlocks = 2;
-    o.extendedBlocks = 2;
-    o.recordLengthMs = 10;
-    o.samples = 11;
-    o.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
-    o.channelSets = { ChannelSet { 1, 1, 2, 0.0 } };
-    const QByteArray out = convert(o);
+    const QByteArray out = convert(shortFairFieldRecord());
     ASSERT_EQ(out.size(), 3600 + 2 * (240 + 44));
     const int date[] = { 2001, 9, 9, 10, 46, 40 };
     for (int k = 0; k < 6; ++k)
         EXPECT_EQ(int16At(out, 3600 + 164 + 2 * k), date[k]) << k;
+}
+
+TEST_F(ConversionTest, DateWordsWithoutAShotTimeAreZero)
+{
+    Options revisionTwo = twoMultipliers();
+    Options noShotTime = shortFairFieldRecord();
+    noShotTime.shotEpochMicros = 0;
+    struct Case
+    {
+        const char *name;
+        const char *zone;
+        Options options;
+    };
+    // West of Greenwich the instant 0 is still 1969 in local time.
+    const Case cases[] = { { "revision 2.1", "UTC", revisionTwo },
+                           { "revision 2.1, western zone", "EST5EDT", revisionTwo },
+                           { "revision 1.5 without shot time", "EST5EDT", noShotTime } };
+    for (const Case &c : cases) {
+        setTimeZone(c.zone);
+        const QByteArray out = convert(c.options);
+        const int traceBytes = 240 + 4 * c.options.samples;
+        ASSERT_EQ(out.size(), 3600 + SegDWriter::traceCount(c.options) * traceBytes) << c.name;
+        for (int t = 0; t < SegDWriter::traceCount(c.options); ++t) {
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(int16At(out, 3600 + t * traceBytes + 164 + 2 * k), 0)
+                    << c.name << " trace " << t << " word " << k;
+        }
+    }
+}
+
+TEST_F(ConversionTest, FirstTracesEndingInZeroConvertWhole)
+{
+    for (const SegDCase &c : zeroEndedFirstTraces()) {
+        const QByteArray out = convert(c.options);
+        const int traceBytes = 240 + 4 * 251;
+        ASSERT_EQ(out.size(), 3600 + 6 * traceBytes) << c.name;
+        EXPECT_EQ(int16At(out, 3216), 4000) << c.name;
+        EXPECT_EQ(int16At(out, 3220), 251) << c.name;
+        for (int t = 0; t < 6; ++t) {
+            const int base = 3600 + t * traceBytes;
+            EXPECT_EQ(int32At(out, base + 4), t + 1) << c.name;
+            EXPECT_EQ(uint16At(out, base + 114), 251) << c.name;
+            EXPECT_EQ(int32At(out, base + 12), t + 1) << c.name;
+            for (int i : { 0, 1, 249, 250 })
+                EXPECT_EQ(floatAt(out, base + 240 + 4 * i), c.options.sample(t, i))
+                    << c.name << " trace " << t << " sample " << i;
+        }
+    }
+}
+
+TEST_F(ConversionTest, RefusedConversionsSayWhyAndLeaveTheOutputAlone)
+{
+    const Options good = twoMultipliers();
+    const QByteArray goodBytes = SegDWriter::build(good);
+    const QString input = writeFile("in.segd", goodBytes);
+    Options revision16 = good;
+    revision16.major = 1;
+    revision16.minor = 6;
+    revision16.generalBlocks = 2;
+    Options integer = good;
+    integer.format = 8036;
+    Options unconfirmed = good;
+    unconfirmed.traceExtensions = 0;
+    unconfirmed.samples = 19; // 20 ms at 1 ms gives 20 or 21
+    Options longer = good;
+    longer.recordLengthMs = 30;
+    longer.samples = 31;
+    const QByteArray junk(100, 'x');
+    const QString hardLink = path("hard.sgy");
+    ASSERT_EQ(::link(QFile::encodeName(input).constData(), QFile::encodeName(hardLink).constData()),
+              0);
+    const QString symbolicLink = path("symbolic.sgy");
+    ASSERT_TRUE(QFile::link(input, symbolicLink));
+    ASSERT_TRUE(QDir(m_work.path()).mkdir("folder.sgy"));
+    const QByteArray earlier("an earlier good SEG-Y file");
+    const QString output = writeFile("out.sgy", earlier);
+    struct Case
+    {
+        const char *name;
+        QString input;
+        QString output;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "unknown revision", writeSegD("r16.segd", revision16), output,
+          "Unknown SEG-D revision 1.6" },
+        { "format code", writeSegD("8036.segd", integer), output, "format code 8036" },
+        { "sample count", writeSegD("count.segd", unconfirmed), output,
+          "Samples per trace not confirmed" },
+        { "short file", writeFile("cut.segd", goodBytes.chopped(9)), output,
+          "The file is short: trace 5 of 5" },
+        { "bytes after the last trace", writeFile("junk.segd", goodBytes + junk), output,
+          "100 bytes follow the last trace and are not a SEG-D record" },
+        { "record of another layout", writeFile("two.segd", goodBytes + SegDWriter::build(longer)),
+          output,
+          QStringLiteral("The record at byte %1 differs from the first").arg(goodBytes.size()) },
+        { "missing input", path("missing.segd"), output, "The file does not exist" },
+        { "hard link to the input", input, hardLink, "is the same file as the input" },
+        { "symbolic link to the input", input, symbolicLink, "is the same file as the input" },
+        { "folder", input, path("folder.sgy"), "is not a regular file" },
+        { "missing output folder", input, path("no/such/out.sgy"), "Cannot write" },
+    };
+    for (const Case &c : cases) {
+        const QByteArray before = readAll(c.output);
+        const QStringList entries = QDir(m_work.path()).entryList(QDir::AllEntries);
+        QString reason;
+        EXPECT_FALSE(tapeConv(c.input, c.output, &reason)) << c.name;
+        EXPECT_TRUE(reason.contains(c.reason)) << c.name << ": " << reason.toStdString();
+        EXPECT_FALSE(reason.contains('\n')) << c.name;
+        EXPECT_EQ(readAll(c.output), before) << c.name;
+        EXPECT_EQ(QDir(m_work.path()).entryList(QDir::AllEntries), entries) << c.name;
+    }
+    EXPECT_EQ(readAll(input), goodBytes);
+    EXPECT_TRUE(QFileInfo(symbolicLink).isSymLink());
+
+    // A conversion that succeeds replaces the earlier file and says nothing.
+    QString reason = "stale";
+    ASSERT_TRUE(tapeConv(input, output, &reason));
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_EQ(readAll(output).size(), 3600 + 5 * (240 + 4 * 21));
+}
+
+TEST_F(ConversionTest, RecordsOneAfterAnotherConvertEachThroughItsOwnHeaders)
+{
+    // Without trace header extensions the record length alone gives the samples per trace.
+    for (int extensions : { 1, 0 }) {
+        Options first = twoMultipliers();
+        first.traceExtensions = extensions;
+        Options second = first;
+        second.fileNumber = 4322;
+        second.channelSets = { ChannelSet { 1, 1, 1, 2.0 }, ChannelSet { 1, 2, 3, 0.0 } };
+        second.externalBlocks = 2;
+        second.sample = [](int trace, int sample) { return float(100 * (trace + 1) + sample); };
+        const QString input = writeFile("records.segd",
+                                        SegDWriter::build(first) + SegDWriter::build(second)
+                                            + SegDWriter::build(first));
+        QString reason;
+        ASSERT_TRUE(tapeConv(input, path("records.sgy"), &reason))
+            << extensions << " " << reason.toStdString();
+        const QByteArray out = readAll(path("records.sgy"));
+        checkFileLayout(out, 14, 21);
+        for (int t = 0; t < 14; ++t) {
+            const int base = traceBase(t, 21);
+            const bool inSecond = t >= 5 && t < 9;
+            const int k = inSecond ? t - 5 : t % 9;
+            EXPECT_EQ(int32At(out, base + 8), inSecond ? 4322 : 4321) << t;
+            const double multiplier = inSecond ? (k == 0 ? 2.0 : 0.0) : (k < 3 ? 0.5 : -3.25);
+            const Options &o = inSecond ? second : first;
+            EXPECT_FLOAT_EQ(floatAt(out, base + 240 + 4 * 20),
+                            float(o.sample(k, 20) * std::exp2(multiplier)))
+                << extensions << " trace " << t;
+        }
+    }
 }
 
 TEST_F(ConversionTest, IbmInputGivesTheSameSamples)
@@ -341,8 +498,8 @@ TEST_F(ConversionTest, FailuresAreNeverReportedAsSuccess)
         EXPECT_FALSE(tapeConv(c.input, c.output)) << c.name;
     // The field tape named as output is left untouched.
     EXPECT_EQ(readAll(input), goodBytes);
-    // A missing input leaves the text and an empty binary header.
-    EXPECT_EQ(readAll(path("a.sgy")).size(), 3600);
+    // A missing input leaves no output behind.
+    EXPECT_FALSE(QFile::exists(path("a.sgy")));
     EXPECT_TRUE(tapeConv(input, path("ok.sgy")));
 }
 

@@ -3,6 +3,7 @@
 #include "tapeconv.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QSemaphore>
@@ -123,9 +124,10 @@ TEST_F(ExporterTest, StopEndsAfterTheCurrentTrace)
     EXPECT_FALSE(converter.succeeded());
     EXPECT_TRUE(log.finished.isEmpty());
     EXPECT_FALSE(QFile::exists(path("dropped.sgy")));
-    const QByteArray out = readAll(path("stopped.sgy"));
-    ASSERT_EQ(out.size(), 3600 + 500 * (240 + 44));
-    EXPECT_EQ(out.mid(3200, 400), QByteArray(400, '\0')); // no binary header
+    // A stopped job leaves no partial file, nor its temporary file.
+    EXPECT_FALSE(QFile::exists(path("stopped.sgy")));
+    EXPECT_EQ(QDir(m_work.path()).entryList(QDir::Files), QStringList { "many.segd" });
+    EXPECT_EQ(converter.lastError(), "The conversion was stopped");
 
     // The exporter takes jobs again afterwards.
     converter.addJob(job(input, "again.sgy"));
@@ -164,9 +166,18 @@ TEST_F(ExporterTest, DestroyingABusyExporterStopsIt)
     const QString input = writeSegD("many.segd", manyTraces());
     {
         TapeConv converter;
+        std::atomic<bool> busy { false };
+        QObject::connect(
+            &converter, &AbstractExporter::tracesFound, &converter, [&busy](int) { busy = true; },
+            Qt::DirectConnection);
         converter.addJob(job(input, "busy.sgy"));
-        while (!QFile::exists(path("busy.sgy")))
+        while (!busy)
             QThread::yieldCurrentThread();
     }
-    EXPECT_LT(readAll(path("busy.sgy")).size(), 3600 + 1200 * (240 + 44) + 1);
+    // Stopped or done: never a partial file.
+    const qint64 size = readAll(path("busy.sgy")).size();
+    EXPECT_TRUE(size == 0 || size == 3600 + 1200 * (240 + 44)) << size;
+    QStringList left = QDir(m_work.path()).entryList(QDir::Files);
+    left.removeOne("busy.sgy");
+    EXPECT_EQ(left, QStringList { "many.segd" }); // no temporary file
 }

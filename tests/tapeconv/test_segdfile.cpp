@@ -128,9 +128,11 @@ TEST_F(SegDFileTest, SwappedHeadersAreRecognisedOnTheSecondPass)
 
 TEST_F(SegDFileTest, SampleCountIsConfirmedByTwoTraces)
 {
+    // Without trace header extensions the count comes from the record length alone.
     Options o = twentySevenTraces();
     o.recordLengthMs = 4000;
     o.samples = 4001;
+    o.traceExtensions = 0;
     o.channelSets = { ChannelSet { 1, 1, 3, 0 } };
     ASSERT_TRUE(file.loadFile(writeSegD("4001.segd", o)));
     EXPECT_EQ(file.trace()->samplesPerTrace(), 4001);
@@ -141,13 +143,82 @@ TEST_F(SegDFileTest, SampleCountIsConfirmedByTwoTraces)
 
     o.samples = 3999;
     EXPECT_FALSE(file.loadFile(writeSegD("3999.segd", o)));
+    EXPECT_TRUE(file.lastError().startsWith("Samples per trace not confirmed"))
+        << file.lastError().toStdString();
 
     Options one = twentySevenTraces();
+    one.traceExtensions = 0;
     one.channelSets = { ChannelSet { 1, 1, 1, 0 } };
     EXPECT_FALSE(file.loadFile(writeSegD("one.segd", one)));
     Options none = twentySevenTraces();
     none.channelSets = { ChannelSet { 1, 1, 0, 0 }, ChannelSet { 1, 2, 0, 0 } };
     EXPECT_FALSE(file.loadFile(writeSegD("none.segd", none)));
+    EXPECT_EQ(file.lastError(), "The channel set descriptors hold no channels");
+}
+
+TEST_F(SegDFileTest, SampleCountOfExtensionOneOrOfConsistentTraces)
+{
+    // Recorders that write file number 0 make a last sample of 0.0 look like the next trace's
+    // file number when the count is one short: 1000 ms at 4 ms holds 251 samples.
+    Options revisionOne = zeroEndedFirstTrace(false);
+    revisionOne.major = 1;
+    revisionOne.minor = 0;
+    revisionOne.generalBlocks = 2;
+    revisionOne.traceExtensions = 0;
+    Options oneTrace = zeroEndedFirstTrace(false);
+    oneTrace.channelSets = { ChannelSet { 1, 1, 1, 0.0 } };
+    Options auxiliarySet = zeroEndedFirstTrace(true);
+    auxiliarySet.traceExtensions = 0;
+    auxiliarySet.channelSets = { ChannelSet { 1, 1, 1, 0.0 }, ChannelSet { 1, 2, 4, 0.0 } };
+    Options samplesBeyondRecordLength = zeroEndedFirstTrace(false);
+    samplesBeyondRecordLength.samples = 300;
+    QVector<SegDCase> cases = zeroEndedFirstTraces();
+    cases += { { "revision 1.0, no extension", revisionOne },
+               { "one trace with extension 1", oneTrace },
+               { "one-channel set first, no extension", auxiliarySet },
+               { "extension 1 beyond the record length", samplesBeyondRecordLength } };
+    for (const SegDCase &c : qAsConst(cases)) {
+        ASSERT_TRUE(file.loadFile(writeSegD("zero.segd", c.options))) << c.name;
+        EXPECT_EQ(file.trace()->samplesPerTrace(), c.options.samples) << c.name;
+        EXPECT_EQ(file.traces(), SegDWriter::traceCount(c.options)) << c.name;
+        EXPECT_TRUE(file.lastError().isEmpty()) << c.name;
+        int walked = 0;
+        while (file.nextTrace(true))
+            ++walked;
+        EXPECT_EQ(walked, file.traces()) << c.name;
+        EXPECT_EQ(file.trailingBytes(), 0) << c.name;
+    }
+}
+
+TEST_F(SegDFileTest, RecordsOneAfterAnother)
+{
+    QVector<SegDCase> cases = zeroEndedFirstTraces();
+    Options second = zeroEndedFirstTrace(false);
+    second.fileNumber = 7;
+    second.channelSets = { ChannelSet { 1, 1, 2, 0.0 }, ChannelSet { 1, 2, 1, 0.0 } };
+    for (const SegDCase &c : qAsConst(cases)) {
+        Options next = second;
+        next.traceExtensions = c.options.traceExtensions;
+        const QByteArray nextRecord = SegDWriter::build(next);
+        ASSERT_TRUE(
+            file.loadFile(writeFile("records.segd", SegDWriter::build(c.options) + nextRecord)))
+            << c.name << ": " << file.lastError().toStdString();
+        EXPECT_EQ(file.trace()->samplesPerTrace(), 251) << c.name;
+        EXPECT_EQ(file.trailingBytes(), -1) << c.name; // not walked yet
+        while (file.nextTrace(true))
+            ;
+        EXPECT_EQ(file.trailingBytes(), nextRecord.size()) << c.name;
+        ASSERT_TRUE(file.loadNextRecord()) << c.name << ": " << file.lastError().toStdString();
+        EXPECT_EQ(file.traces(), 3) << c.name;
+        EXPECT_EQ(file.currentTraceNumber(), 0) << c.name;
+        ASSERT_TRUE(file.nextTrace(true)) << c.name;
+        EXPECT_EQ(file.field("D_TR_F").toDouble(), 7.0) << c.name;
+        while (file.nextTrace(true))
+            ;
+        EXPECT_EQ(file.currentTraceNumber(), 3) << c.name;
+        EXPECT_EQ(file.trailingBytes(), 0) << c.name;
+        EXPECT_FALSE(file.loadNextRecord()) << c.name;
+    }
 }
 
 TEST_F(SegDFileTest, NavigationAndIndex)
@@ -289,13 +360,19 @@ TEST_F(SegDFileTest, DamagedFilesAreRefused)
     const Options o = smallFile();
     const QByteArray good = SegDWriter::build(o);
     ASSERT_TRUE(file.loadFile(writeFile("good.segd", good)));
-    auto patched = [&good](int offset, std::initializer_list<int> values) {
-        QByteArray bytes = good;
+    auto patchedFrom = [](QByteArray bytes, int offset, std::initializer_list<int> values) {
         int k = offset;
         for (int v : values)
             bytes[k++] = char(v);
         return bytes;
     };
+    auto patched = [&](int offset, std::initializer_list<int> values) {
+        return patchedFrom(good, offset, values);
+    };
+    // Only the record length gives the sample count of a file without trace header extensions.
+    Options plain = o;
+    plain.traceExtensions = 0;
+    const QByteArray withoutExtensions = SegDWriter::build(plain);
     const int descriptor = 32 * o.generalBlocks;
     struct Case
     {
@@ -313,7 +390,8 @@ TEST_F(SegDFileTest, DamagedFilesAreRefused)
         { "channel sets beyond the file", patched(28, { 0x99 }) },
         { "scan types beyond the file", patched(27, { 0x99 }) },
         { "channels beyond the file", patched(descriptor + 8, { 0x99, 0x99 }) },
-        { "record length beyond the file", patched(32 + 14, { 0xff, 0xff, 0xff }) },
+        { "record length beyond the file",
+          patchedFrom(withoutExtensions, 32 + 14, { 0xff, 0xff, 0xff }) },
         { "zero record length", patched(32 + 14, { 0x00, 0x00, 0x00 }) },
         { "records beyond the file", patched(11, { 0x11 }).replace(42, 2, "\x01\x05") },
     };
@@ -351,4 +429,37 @@ TEST_F(SegDFileTest, RandomMutationsNeverCrash)
         file.loadTrace(file.traces() - 1);
     }
     EXPECT_GT(loaded, 0);
+}
+
+TEST_F(SegDFileTest, RandomMutationsOfTwoRecordsNeverCrash)
+{
+    const Options o = smallFile();
+    const QByteArray record = SegDWriter::build(o);
+    const QByteArray good = record + record;
+    std::mt19937 random(20261213);
+    int followed = 0;
+    for (int round = 0; round < 1500; ++round) {
+        QByteArray bytes = good;
+        const int changes = 1 + int(random() % 4);
+        for (int k = 0; k < changes; ++k) {
+            // Mostly the second record's headers, where the walk meets them.
+            const int start = random() % 4 == 0 ? 0 : record.size();
+            const int span = random() % 4 == 0 ? bytes.size() - start : 200;
+            bytes[start + int(random() % span)] = char(random() % 256);
+        }
+        if (random() % 8 == 0)
+            bytes.truncate(record.size() + int(random() % record.size()));
+        if (!file.loadFile(writeFile("mutated.segd", bytes)))
+            continue;
+        for (int records = 0; records < 4; ++records) {
+            int walked = 0;
+            while (file.nextTrace(true) && walked <= file.traces())
+                ++walked;
+            EXPECT_LE(walked, file.traces());
+            if (!file.loadNextRecord())
+                break;
+            ++followed;
+        }
+    }
+    EXPECT_GT(followed, 0);
 }

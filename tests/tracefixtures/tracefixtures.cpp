@@ -126,12 +126,18 @@ int SegyFixture::sampleBytes(int formatCode)
 
 QByteArray SegyFixture::bytes() const
 {
-    QByteArray out = toEbcdic(text).leftJustified(3200, char(0x40), true);
+    QByteArray out = asciiText ? text.toLatin1().leftJustified(3200, ' ', true)
+                               : toEbcdic(text).leftJustified(3200, char(0x40), true);
     QByteArray binary(400, '\0');
     put<qint16>(binary, 16, qint16(sampleInterval), littleEndian);
     put<qint16>(binary, 20, qint16(sampleCount), littleEndian);
     put<qint16>(binary, 24, qint16(formatCode), littleEndian);
+    put<quint16>(binary, 300, quint16(revision), littleEndian);
+    put<qint16>(binary, 304, qint16(declaredExtendedHeaders.value_or(extendedTexts.size())),
+                littleEndian);
     out += binary;
+    for (const QString &extended : extendedTexts)
+        out += toEbcdic(extended).leftJustified(3200, char(0x40), true);
     for (const SegyTrace &trace : traces) {
         QByteArray header(240, '\0');
         for (auto it = trace.words4.constBegin(); it != trace.words4.constEnd(); ++it)

@@ -7,7 +7,10 @@
 #include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <optional>
 
 namespace TraceFixtures {
 
@@ -26,9 +29,10 @@ struct SegyTrace
     QVector<double> samples;
 };
 
-// A SEG-Y file: EBCDIC text header, binary header (interval, sample count, format code) and
-// traces. Samples are written in the format's coding (1 IBM, 2 int32, 3 int16, 4 int32 raw,
-// 5 IEEE, 8 int8); any other code writes 4-byte zeros.
+// A SEG-Y file: EBCDIC (or ASCII) text header, binary header (interval, sample count, format
+// code, revision, extended text header count), extended text headers and traces. Samples are
+// written in the format's coding (1 IBM, 2 int32, 3 int16, 4 int32 raw, 5 IEEE, 8 int8); any
+// other code writes 4-byte zeros.
 struct SegyFixture
 {
     int formatCode = 1;
@@ -36,6 +40,11 @@ struct SegyFixture
     int sampleInterval = 2000;
     bool littleEndian = false;
     QString text = QStringLiteral("C 1 VELMORA TEST FIXTURE");
+    bool asciiText = false; // the text header in ASCII, blank-padded, instead of EBCDIC
+    int revision = 0; // binary-header bytes 300-301: 0x0100 for revision 1
+    QStringList extendedTexts; // 3200-byte EBCDIC blocks after the binary header
+    // Binary-header bytes 304-305; the number of extended texts unless set.
+    std::optional<int> declaredExtendedHeaders;
     QVector<SegyTrace> traces;
 
     static int sampleBytes(int formatCode);

@@ -4,6 +4,7 @@
 #include <indexprogressevent.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QThread>
@@ -338,4 +339,51 @@ TEST_F(DatasetYIndexFileTest, OpenReplacesWhatIsOpen)
     EXPECT_FALSE(reader.isOpen());
     EXPECT_FALSE(reader.execute());
     EXPECT_EQ(reader.nextTrace(), nullptr);
+}
+
+// A damaged index is rebuilt from the trace headers: at opening when its dop table is damaged,
+// at the next opening when the walk finds the damage.
+TEST_F(DatasetYIndexFileTest, DamagedIndexesAreRebuilt)
+{
+    const QString query = QStringLiteral("FFID 101 : CHAN *");
+    const QList<QPair<int, int>> shot101 = { { 101, 1 }, { 101, 2 }, { 101, 3 },
+                                             { 101, 4 }, { 101, 5 }, { 101, 6 } };
+    const struct
+    {
+        const char *pattern;
+        int offset;
+        quint32 value;
+        bool needBuild;
+    } cases[] = {
+        { "*.dop", 8 + 8 + 4, 0, true }, // the second distinct value below the first
+        { "*.idx", 0, 0xFFFFFFFF, false }, // the first trace number beyond the dataset
+    };
+    for (const auto &c : cases) {
+        {
+            DatasetYIndexFile build(lineId);
+            ASSERT_TRUE(build.executeQuery(query)) << qPrintable(build.lastError());
+        }
+        const QStringList files = datasetFiles(QString::fromLatin1(c.pattern));
+        ASSERT_EQ(files.size(), 1);
+        QFile file(QDir(datasetFolder()).filePath(files.first()));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(c.offset);
+        file.write(reinterpret_cast<const char *>(&c.value), 4);
+        file.close();
+
+        DatasetYIndexFile reader(lineId);
+        bool needBuild = false;
+        ASSERT_TRUE(reader.open(query, &needBuild));
+        EXPECT_EQ(needBuild, c.needBuild) << c.pattern;
+        if (!needBuild) {
+            ASSERT_TRUE(reader.execute());
+            EXPECT_TRUE(shotsAndChannels(reader).isEmpty()) << c.pattern;
+            EXPECT_TRUE(reader.lastError().startsWith(QStringLiteral("Damaged index file")))
+                << qPrintable(reader.lastError());
+            EXPECT_TRUE(reader.lastError().contains(datasetFolder()));
+        }
+        // The same reader: what it has open is damaged.
+        ASSERT_TRUE(reader.executeQuery(query)) << qPrintable(reader.lastError());
+        EXPECT_EQ(shotsAndChannels(reader), shot101) << c.pattern;
+    }
 }

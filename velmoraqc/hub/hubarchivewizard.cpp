@@ -58,14 +58,20 @@ bool HubArchiveRun::end(const QString &succeededText, const QString &failedText)
     pLabelState->setText(thread.succeeded() ? succeededText : failedText.arg(thread.lastError()));
     pProgressBar->setRange(0, 1);
     pProgressBar->setValue(1);
+    if (m_closing)
+        m_wizard->QDialog::reject();
     return true;
 }
 
-bool HubArchiveRun::stop()
+bool HubArchiveRun::cancel()
 {
-    if (thread.isRunning()) {
+    if (!thread.isRunning())
+        return false;
+    if (!m_closing) {
+        m_closing = true;
         thread.cancel();
-        thread.wait();
+        m_wizard->button(QWizard::CancelButton)->setEnabled(false);
+        pLabelState->setText(tr("Cancelling..."));
     }
-    return m_started;
+    return true;
 }

@@ -13,8 +13,8 @@ class QWizard;
 
 // The last page of the archive wizards and the worker it runs: a state text over a bar that is
 // busy while the worker runs. The run starts once, when the page is reached, and ends once, when
-// the worker finishes or the wizard is cancelled. Everything runs on the GUI thread: the worker's
-// finished() reaches the wizard queued.
+// the worker finishes. Everything runs on the GUI thread, which never waits for the worker: its
+// finished() reaches the wizard queued, and a wizard cancelled while it runs closes then.
 class HubArchiveRun
 {
     Q_DECLARE_TR_FUNCTIONS(HubArchiveRun)
@@ -35,15 +35,17 @@ public:
     // shows the text and starts the worker.
     void start(const QString &text);
     // Ends the run: the Cancel button becomes "Finish" and the page tells how the worker did, %1
-    // of the failure text being its error. False, with nothing done, when it had ended before.
+    // of the failure text being its error; a wizard cancelled meanwhile closes. False, with
+    // nothing done, when it had ended before.
     bool end(const QString &succeededText, const QString &failedText);
-    // Stops a running worker. True when the run has started, so that it must be ended.
-    bool stop();
+    // Asks a running worker to stop; the wizard closes when it has. False when no worker runs.
+    bool cancel();
 
 private:
     QWizard *m_wizard = nullptr;
     bool m_started = false;
     bool m_done = false;
+    bool m_closing = false;
 };
 
 #endif // HUBARCHIVEWIZARD_P_H

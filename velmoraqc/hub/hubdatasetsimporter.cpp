@@ -27,7 +27,6 @@
 #include <QRegularExpression>
 
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -70,6 +69,7 @@ struct HubDatasetsImporterPrivate
     ExeSignalRequester *requester = nullptr;
     QStringList indexQueries;
     int currentIndex = 0;
+    qint64 firstTraceOffset = 0;
     int traceSize = 0;
     int traceCount = 0;
     qint16 sampleInterval = 0;
@@ -371,19 +371,22 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::openSegyFile()
 HubDatasetsImporter::StepResult HubDatasetsImporter::readHeader()
 {
     HubSegyLayout layout;
-    // An unknown sample format or more traces than the project store counts cannot be read.
-    const bool valid = readSegyLayout(&d->segyFile, &layout)
-        && layout.dataCoding != DatasetNameSpace::NoneCoding && layout.traceCount <= INT_MAX;
-    if (!valid) {
+    QString refusal;
+    if (!readImportableSegyLayout(&d->segyFile, &layout, &refusal)) {
         d->segyFile.close();
-        return fail(
-            tr("Failed: cannot parse header of SEG-Y file '%1'.").arg(d->segyFile.fileName()));
+        return fail(tr("Failed: cannot parse header of SEG-Y file '%1'. %2")
+                        .arg(d->segyFile.fileName(), refusal));
     }
     d->sampleInterval = layout.sampleInterval;
     d->sampleCount = layout.sampleCount;
     d->dataCoding = layout.dataCoding;
+    d->firstTraceOffset = layout.firstTraceOffset;
     d->traceSize = int(layout.traceSize);
     d->traceCount = int(layout.traceCount);
+    // Kept as a dataset of no traces, but the user should know the file held none.
+    if (d->traceCount == 0)
+        sendMessage(ExeMessage::Warning,
+                    tr("SEG-Y file '%1' holds no traces.").arg(d->segyFile.fileName()), true);
     return Done;
 }
 
@@ -453,7 +456,8 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
         [seismograms](const DatasetTrace &trace, const QPointF &source, const QPointF &receiver) {
             seismograms->addTrace(trace, source, receiver);
         });
-    bool done = scan.scan(&d->segyFile, d->traceSize, d->traceCount, &d->headerFile);
+    bool done =
+        scan.scan(&d->segyFile, d->firstTraceOffset, d->traceSize, d->traceCount, &d->headerFile);
     d->sourcePoints = std::move(scan.sourcePoints());
     d->receiverPoints = std::move(scan.receiverPoints());
     d->cdpPoints = std::move(scan.cdpPoints());

@@ -172,7 +172,10 @@ void HubExportProjectWizard::importDone()
 void HubExportProjectWizard::reject()
 {
     // The project was closed for the export: it is opened again however the export ended.
-    if (d->run.stop())
+    // A running worker is only asked to stop: the wizard closes when it has.
+    if (d->run.cancel())
+        return;
+    if (d->run.isStarted())
         importDone();
     QWizard::reject();
 }

@@ -34,7 +34,8 @@ public slots:
     void buttonBrowseClicked();
     void currentPageChanged(int pageId);
     void importDone();
-    // Stops a running export first; a project closed for it is opened again.
+    // Asks a running export to stop and closes once it has; a project closed for it is opened
+    // again.
     void reject() override;
 
 private:

@@ -158,7 +158,10 @@ void HubImportProjectWizard::importDone()
 
 void HubImportProjectWizard::reject()
 {
-    if (d->run.stop())
+    // A running worker is only asked to stop: the wizard closes when it has.
+    if (d->run.cancel())
+        return;
+    if (d->run.isStarted())
         importDone();
     QWizard::reject();
 }

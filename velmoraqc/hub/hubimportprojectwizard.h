@@ -26,7 +26,7 @@ public slots:
     void buttonBrowseClicked();
     void currentPageChanged(int pageId);
     void importDone();
-    // Stops a running import first; it then leaves nothing behind.
+    // Asks a running import to stop and closes once it has; it then leaves nothing behind.
     void reject() override;
 
 private:

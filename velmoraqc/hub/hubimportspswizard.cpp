@@ -5,6 +5,7 @@
 #include "hubspsformatfile.h"
 #include "hubspsimporter.h"
 #include "hubspsnamespace.h"
+#include "hubspstextfileinfo.h"
 
 #include <asciicolumnformatdefinitionwidget.h>
 #include <exeexecutablethread.h>
@@ -20,7 +21,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,7 +41,6 @@ namespace {
 
 enum Page { NamePage = 0, FilesPage = 1, FormatsPage = 2, ImportPage = 3 };
 
-const int maximumScannedLines = 1000;
 const char *const spsFilesKey = "SPSFilesPath";
 const char *const formatFilesKey = "SPSFileFormatPath";
 // The default folders of the R, S and X file lists.
@@ -63,26 +62,30 @@ template<typename T> T *named(QWidget *parent, const QString &name)
 
 QString kindName(int kind)
 {
-    return QString(QChar::fromLatin1(letter(Kind(kind)))).toUpper();
+    return HubSpsNameSpace::kindName(Kind(kind));
 }
 
-// The kind whose record opens the file, found within its first lines; -1 for none.
-int recordKind(const QString &fileName)
+// Whether the format is a kind's default of some revision, which the user has not changed.
+bool isDefaultFormat(int kind, const AsciiColumnFormat &format)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    for (int i = 0; i < maximumScannedLines && !file.atEnd(); ++i) {
-        const QByteArray line = file.readLine();
-        if (line.isEmpty() || line.at(0) == '\n' || line.at(0) == '\r')
-            continue;
-        const char first = QChar::fromLatin1(line.at(0)).toLower().toLatin1();
-        for (int kind = 0; kind < KindCount; ++kind) {
-            if (first == letter(Kind(kind)))
-                return kind;
-        }
+    for (const HubSpsNameSpace::Revision revision :
+         { HubSpsNameSpace::Revision1, HubSpsNameSpace::Revision21 }) {
+        if (format == HubSpsNameSpace::defaultFormat(Kind(kind), revision))
+            return true;
     }
-    return -1;
+    return false;
+}
+
+// The revision the first of the files to declare one declares.
+HubSpsNameSpace::Revision declaredRevision(const QStringList &fileNames)
+{
+    for (const QString &fileName : fileNames) {
+        const HubSpsNameSpace::Revision revision =
+            HubSpsTextFileInfo(fileName, HubSpsTextFileInfo::Header).revision();
+        if (revision != HubSpsNameSpace::UnknownRevision)
+            return revision;
+    }
+    return HubSpsNameSpace::UnknownRevision;
 }
 
 } // namespace
@@ -397,10 +400,21 @@ void HubImportSpsWizard::fillFileCombos()
 {
     for (int kind = 0; kind < KindCount; ++kind) {
         QComboBox *combo = d->fileCombos[kind];
+        const QStringList fileNames = d->fileLists[kind]->fileNames();
+        followDeclaredRevision(kind, fileNames);
         combo->clear();
-        combo->insertItems(0, d->fileLists[kind]->fileNames());
+        combo->insertItems(0, fileNames);
         d->containers[kind]->setEnabled(combo->count() > 0);
     }
+}
+
+// A format the user has not changed takes the columns of the revision the files declare, so
+// that files of revision 1 read without the user measuring their columns.
+void HubImportSpsWizard::followDeclaredRevision(int kind, const QStringList &fileNames)
+{
+    AsciiColumnFormatDefinitionWidget *editor = d->formatEditors[kind];
+    if (isDefaultFormat(kind, editor->format()))
+        editor->setFormat(HubSpsNameSpace::defaultFormat(Kind(kind), declaredRevision(fileNames)));
 }
 
 void HubImportSpsWizard::buttonAddFilesClicked()
@@ -417,9 +431,10 @@ void HubImportSpsWizard::buttonAddFilesClicked()
     QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     for (const QString &fileName : chosen) {
-        const int kind = recordKind(fileName);
-        if (kind >= 0 && !lists[kind].contains(fileName))
-            lists[kind].append(fileName);
+        for (const Kind kind : HubSpsTextFileInfo(fileName).kinds()) {
+            if (!lists[kind].contains(fileName))
+                lists[kind].append(fileName);
+        }
     }
     d->spsFilesFolder = QFileInfo(chosen.first()).absolutePath();
     for (int kind = 0; kind < KindCount; ++kind)

@@ -7,7 +7,7 @@ class HubObject;
 struct HubImportSpsWizardPrivate;
 
 // Adds an SPS object under a parent from SPS receiver, source and relation text files: a name,
-// the files sorted into R, S and X by their first record line, the three column formats, then
+// the files sorted into R, S and X by their record lines, the three column formats, then
 // the import in the wizard's own job thread. Ends accepted only once the import has ended and
 // the user closed the wizard with "Finish".
 class HubImportSpsWizard : public QWizard
@@ -49,6 +49,7 @@ private:
     bool validateFiles();
     bool validateFormats();
     void fillFileCombos();
+    void followDeclaredRevision(int kind, const QStringList &fileNames);
     void showFormatFile(int kind, int index);
     void startImport();
     void warn(const QString &text);

@@ -1,5 +1,6 @@
 #include "hubprojectarchive.h"
 
+#include "hubarchiveddatabase.h"
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "hubobjectoperations.h"
@@ -10,6 +11,7 @@
 #include <dbprojecttype.h>
 #include <dburlquery.h>
 #include <filesystemnamespace.h>
+#include <geopointfile.h>
 #include <objectname.h>
 
 #include <QAtomicInt>
@@ -20,10 +22,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -31,6 +32,7 @@
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
+#include <unzip.h>
 
 #include <algorithm>
 
@@ -45,8 +47,14 @@ const QString itemTag = QStringLiteral("item");
 const QString base64 = QStringLiteral("base64");
 const QString version = QStringLiteral("1");
 // The manifest is read whole; a real one is a few kilobytes per object.
-const qint64 manifestLimit = 64 * 1024 * 1024;
+const qint64 manifestLimit = 1024 * 1024;
 const qint64 chunkSize = 1024 * 1024;
+// The longest file name and path, in bytes, that the file systems we extract to take.
+const int nameLimit = 255;
+const int pathLimit = 4095;
+// Room left free beside the extracted files: the store's records, the journal of the
+// attributes update and what the file system spends on them.
+const quint64 spaceMargin = 64 * 1024 * 1024;
 
 // Items that identify a record in its own store: a read record keeps those of its new row.
 bool isIdentityItem(const QString &key)
@@ -81,6 +89,36 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// A name as a message shows it: the start of an over-long one.
+QString shown(const QString &name)
+{
+    const int limit = 80;
+    return name.size() > limit ? name.left(limit) + QStringLiteral("...") : name;
+}
+
+// Whether the file system takes the path: no part over the name limit, the whole within the
+// path limit.
+bool fitsFileSystem(const QString &path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    if (encoded.size() > pathLimit)
+        return false;
+    const QList<QByteArray> parts = encoded.split('/');
+    return std::all_of(parts.cbegin(), parts.cend(),
+                       [](const QByteArray &part) { return part.size() <= nameLimit; });
+}
+
+quint64 saturatedSum(quint64 a, quint64 b)
+{
+    return a > std::numeric_limits<quint64>::max() - b ? std::numeric_limits<quint64>::max()
+                                                       : a + b;
+}
+
+QString mebibytes(quint64 bytes)
+{
+    return QString::number(bytes / (1024 * 1024));
+}
+
 struct ArchivedObject
 {
     QString key;
@@ -98,11 +136,21 @@ struct ArchivedObject
     }
 };
 
-// One file entry: the object it belongs to and its path inside that object's folder.
+// One file entry: the object it belongs to, its path inside that object's folder and the size
+// it declares.
 struct ArchivedFile
 {
     QString key;
     QString path;
+    quint64 size = 0;
+};
+
+// The bytes of the archive that hold an entry's data.
+struct DataRange
+{
+    quint64 start = 0;
+    quint64 end = 0;
+    QString entry;
 };
 
 struct Contents
@@ -135,15 +183,21 @@ struct HubProjectArchivePrivate
         return true;
     }
 
-    bool copy(QIODevice *from, QIODevice *to, const QString &entry)
+    // Copies at most LIMIT bytes when one is given: more fails before it is written.
+    bool copy(QIODevice *from, QIODevice *to, const QString &entry, qint64 limit = -1)
     {
-        QByteArray chunk;
+        qint64 copied = 0;
         while (!from->atEnd()) {
             if (checkCancelled())
                 return false;
-            chunk = from->read(chunkSize);
+            const QByteArray chunk = from->read(chunkSize);
+            copied += chunk.size();
+            if (limit >= 0 && copied > limit)
+                return fail(
+                    HubProjectArchive::tr("The archive entry '%1' is larger than it declares")
+                        .arg(shown(entry)));
             if (chunk.isEmpty() || to->write(chunk) != chunk.size())
-                return fail(HubProjectArchive::tr("Cannot copy '%1'").arg(entry));
+                return fail(HubProjectArchive::tr("Cannot copy '%1'").arg(shown(entry)));
         }
         return true;
     }
@@ -161,12 +215,18 @@ struct HubProjectArchivePrivate
     // Reading.
     bool checkProjectName(HubObjectManager *manager, const QString &name);
     bool readContents(QuaZip &zip, Contents *contents);
-    bool readManifest(QuaZip &zip, Contents *contents);
+    bool readFileEntry(const QString &entry, quint64 size, Contents *contents);
+    bool dataRange(QuaZip &zip, const QuaZipFileInfo64 &info, QList<DataRange> *ranges);
+    bool checkOverlaps(QList<DataRange> ranges);
+    bool checkFreeSpace(const QString &folder, const Contents &contents);
+    bool readManifest(QuaZip &zip, const QuaZipFileInfo64 &info, Contents *contents);
     bool parseManifest(const QByteArray &data, Contents *contents);
     bool checkObjects(HubObjectManager *manager, const Contents &contents);
     bool fillProject(QuaZip &zip, const Contents &contents, HubObject *project);
     bool applyItems(HubObject *object, const QList<DBUrlQuery::Item> &items);
-    bool extract(QuaZip &zip, const QString &target, const QString &entry);
+    bool extract(QuaZip &zip, const QString &target, const QString &entry, quint64 size);
+    bool checkDatabases(const QMap<QString, QString> &extracted, const QStringList &databases);
+    bool failDatabase(const HubArchivedDatabase &database, const QString &text);
     bool remapAttributeIds(const QString &fileName, const QMap<int, int> &ids);
 };
 
@@ -344,7 +404,8 @@ int HubProjectArchive::read(const QString &fileName, const QString &projectName)
         return -1;
     }
     Contents contents;
-    if (!d->readContents(zip, &contents) || !d->checkObjects(manager, contents))
+    if (!d->readContents(zip, &contents) || !d->checkObjects(manager, contents)
+        || !d->checkFreeSpace(manager->filesRoot(), contents))
         return -1;
 
     HubObject *project = manager->createObject(DBNameSpace::Project, projectName, -1);
@@ -382,6 +443,8 @@ bool HubProjectArchivePrivate::checkProjectName(HubObjectManager *manager, const
 bool HubProjectArchivePrivate::readContents(QuaZip &zip, Contents *contents)
 {
     bool manifestFound = false;
+    QSet<QString> entries;
+    QList<DataRange> ranges;
     QuaZipFileInfo64 info;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         if (checkCancelled())
@@ -390,40 +453,111 @@ bool HubProjectArchivePrivate::readContents(QuaZip &zip, Contents *contents)
             return fail(HubProjectArchive::tr("The archive cannot be read"));
         const QString entry = info.name;
         if (info.isSymbolicLink())
-            return fail(HubProjectArchive::tr("The archive entry '%1' is a link").arg(entry));
+            return fail(HubProjectArchive::tr("The archive entry '%1' is a link").arg(shown(entry)));
+        if (entries.contains(entry))
+            return fail(
+                HubProjectArchive::tr("The archive holds the entry '%1' twice").arg(shown(entry)));
+        entries << entry;
+        if (!dataRange(zip, info, &ranges))
+            return false;
         if (entry == manifestName) {
-            if (manifestFound)
-                return fail(HubProjectArchive::tr("The archive holds two descriptions"));
-            if (!readManifest(zip, contents))
+            if (!readManifest(zip, info, contents))
                 return false;
             manifestFound = true;
-            continue;
+        } else if (!readFileEntry(entry, info.uncompressedSize, contents)) {
+            return false;
         }
-        const bool isFolder = entry.endsWith(QLatin1Char('/'));
-        const QString path = isFolder ? entry.chopped(1) : entry;
-        if (!path.startsWith(filesFolder) || !isSafeRelativePath(path.mid(filesFolder.size())))
-            return fail(HubProjectArchive::tr("The archive entry '%1' is not allowed").arg(entry));
-        const QString inner = path.mid(filesFolder.size());
-        const int slash = inner.indexOf(QLatin1Char('/'));
-        if (slash < 0)
-            return fail(HubProjectArchive::tr("The archive entry '%1' is not allowed").arg(entry));
-        if (!isFolder)
-            contents->files.insert(entry, { inner.left(slash), inner.mid(slash + 1) });
     }
     if (zip.getZipError() != UNZ_OK)
         return fail(HubProjectArchive::tr("The archive cannot be read"));
     if (!manifestFound)
         return fail(HubProjectArchive::tr("The file is no project archive"));
+    return checkOverlaps(ranges);
+}
+
+bool HubProjectArchivePrivate::readFileEntry(const QString &entry, quint64 size,
+                                             Contents *contents)
+{
+    if (!fitsFileSystem(entry))
+        return fail(HubProjectArchive::tr("The archive entry '%1' has a name longer than the "
+                                          "file system allows")
+                        .arg(shown(entry)));
+    const bool isFolder = entry.endsWith(QLatin1Char('/'));
+    const QString path = isFolder ? entry.chopped(1) : entry;
+    if (!path.startsWith(filesFolder) || !isSafeRelativePath(path.mid(filesFolder.size())))
+        return fail(
+            HubProjectArchive::tr("The archive entry '%1' is not allowed").arg(shown(entry)));
+    const QString inner = path.mid(filesFolder.size());
+    const int slash = inner.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return fail(
+            HubProjectArchive::tr("The archive entry '%1' is not allowed").arg(shown(entry)));
+    // Folder entries are checked and then left to the files.
+    if (!isFolder)
+        contents->files.insert(entry, { inner.left(slash), inner.mid(slash + 1), size });
     return true;
 }
 
-bool HubProjectArchivePrivate::readManifest(QuaZip &zip, Contents *contents)
+bool HubProjectArchivePrivate::dataRange(QuaZip &zip, const QuaZipFileInfo64 &info,
+                                         QList<DataRange> *ranges)
 {
+    // Opened raw: only the place of the data is wanted, not its contents.
+    QuaZipFile file(&zip);
+    int method = 0;
+    int level = 0;
+    if (!file.open(QIODevice::ReadOnly, &method, &level, true))
+        return fail(HubProjectArchive::tr("The archive cannot be read"));
+    const quint64 start = unzGetCurrentFileZStreamPos64(zip.getUnzFile());
+    file.close();
+    *ranges << DataRange { start, saturatedSum(start, info.compressedSize), info.name };
+    return true;
+}
+
+// Entries whose data share bytes of the archive would let a small archive unpack many times
+// over.
+bool HubProjectArchivePrivate::checkOverlaps(QList<DataRange> ranges)
+{
+    std::sort(ranges.begin(), ranges.end(),
+              [](const DataRange &a, const DataRange &b) { return a.start < b.start; });
+    const DataRange *furthest = nullptr;
+    for (const DataRange &range : qAsConst(ranges)) {
+        if (furthest && range.start < furthest->end)
+            return fail(HubProjectArchive::tr("The archive entries '%1' and '%2' share their data")
+                            .arg(shown(furthest->entry), shown(range.entry)));
+        if (!furthest || range.end > furthest->end)
+            furthest = &range;
+    }
+    return true;
+}
+
+bool HubProjectArchivePrivate::checkFreeSpace(const QString &folder, const Contents &contents)
+{
+    const QStorageInfo storage(folder);
+    if (!storage.isValid() || !storage.isReady())
+        return fail(HubProjectArchive::tr("Cannot find the free space of '%1'").arg(native(folder)));
+    // Each file takes whole blocks, so that many small files count too.
+    const quint64 block = quint64(std::max(storage.blockSize(), 1));
+    quint64 total = 0;
+    for (const ArchivedFile &file : contents.files)
+        total = saturatedSum(total, saturatedSum(file.size, block - 1) / block * block);
+    const quint64 available = quint64(std::max<qint64>(storage.bytesAvailable(), 0));
+    if (saturatedSum(saturatedSum(total, total / 10), spaceMargin) <= available)
+        return true;
+    return fail(HubProjectArchive::tr("The archive unpacks to %1 MiB, more than the %2 MiB free "
+                                      "in '%3' can take")
+                    .arg(mebibytes(total), mebibytes(available), native(folder)));
+}
+
+bool HubProjectArchivePrivate::readManifest(QuaZip &zip, const QuaZipFileInfo64 &info,
+                                            Contents *contents)
+{
+    // Refused before anything is read: parsing costs many times the text's size.
+    if (info.uncompressedSize > quint64(manifestLimit))
+        return fail(HubProjectArchive::tr("The archive description is larger than %1 MiB")
+                        .arg(mebibytes(manifestLimit)));
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
         return fail(HubProjectArchive::tr("The archive cannot be read"));
-    if (file.size() > manifestLimit)
-        return fail(HubProjectArchive::tr("The file is no project archive"));
     const QByteArray data = file.read(manifestLimit + 1);
     file.close();
     if (data.size() > manifestLimit || file.getZipError() != UNZ_OK)
@@ -532,8 +666,13 @@ bool HubProjectArchivePrivate::fillProject(QuaZip &zip, const Contents &contents
     // The project's own files are named after the project.
     const QString oldPrefix = contents.project.name + QLatin1Char('.');
     const QString newPrefix = project->name() + QLatin1Char('.');
+    // Entry to the file it became.
+    QMap<QString, QString> extracted;
+    QuaZipFileInfo64 info;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        const QString entry = zip.getCurrentFileName();
+        if (!zip.getCurrentFileInfo(&info))
+            return fail(HubProjectArchive::tr("The archive cannot be read"));
+        const QString entry = info.name;
         if (!contents.files.contains(entry))
             continue;
         const ArchivedFile file = contents.files.value(entry);
@@ -546,15 +685,24 @@ bool HubProjectArchivePrivate::fillProject(QuaZip &zip, const Contents &contents
             FileSystemNameSpace::cleanAbsolutePath(folder + QLatin1Char('/') + path);
         if (folder.isEmpty() || !FileSystemNameSpace::isStrictlyBelow(target, folder)
             || !FileSystemNameSpace::isStrictlyBelow(target, projectFolder))
-            return fail(HubProjectArchive::tr("The archive entry '%1' is not allowed").arg(entry));
-        if (!extract(zip, target, entry))
+            return fail(
+                HubProjectArchive::tr("The archive entry '%1' is not allowed").arg(shown(entry)));
+        if (!fitsFileSystem(target))
+            return fail(HubProjectArchive::tr("The archive entry '%1' makes a path longer than "
+                                              "the file system allows")
+                            .arg(shown(entry)));
+        if (!extract(zip, target, entry, file.size))
             return false;
+        extracted.insert(entry, target);
     }
-    if (zip.getZipError() != UNZ_OK)
+    // Every entry that was checked must have been written: none may go missing on the way.
+    if (zip.getZipError() != UNZ_OK || extracted.size() != contents.files.size())
         return fail(HubProjectArchive::tr("The archive cannot be read"));
-    const QString attributes =
-        static_cast<const DBProject *>(project->dbObject())->attributesFileName();
-    return !QFileInfo::exists(attributes) || remapAttributeIds(attributes, ids);
+    const auto *record = static_cast<const DBProject *>(project->dbObject());
+    const QString attributes = record->attributesFileName();
+    return checkDatabases(extracted,
+                          { attributes, record->geometryAttributesFormatFileName() })
+        && (!QFileInfo::exists(attributes) || remapAttributeIds(attributes, ids));
 }
 
 bool HubProjectArchivePrivate::applyItems(HubObject *object, const QList<DBUrlQuery::Item> &items)
@@ -578,7 +726,8 @@ bool HubProjectArchivePrivate::applyItems(HubObject *object, const QList<DBUrlQu
                     .arg(object->name(), manager->dbManager()->lastError()));
 }
 
-bool HubProjectArchivePrivate::extract(QuaZip &zip, const QString &target, const QString &entry)
+bool HubProjectArchivePrivate::extract(QuaZip &zip, const QString &target, const QString &entry,
+                                       quint64 size)
 {
     if (checkCancelled())
         return false;
@@ -587,31 +736,47 @@ bool HubProjectArchivePrivate::extract(QuaZip &zip, const QString &target, const
                         .arg(native(QFileInfo(target).path())));
     QuaZipFile source(&zip);
     if (!source.open(QIODevice::ReadOnly))
-        return fail(HubProjectArchive::tr("Cannot read '%1' from the archive").arg(entry));
+        return fail(HubProjectArchive::tr("Cannot read '%1' from the archive").arg(shown(entry)));
     // A second entry of the same name must not overwrite the first.
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(HubProjectArchive::tr("Cannot write file '%1'").arg(native(target)));
-    const bool ok = copy(&source, &file, entry);
+    const bool ok = copy(&source, &file, entry, qint64(std::min<quint64>(size, INT64_MAX)));
     source.close();
     return ok
         && (source.getZipError() == UNZ_OK
-            || fail(HubProjectArchive::tr("The archive entry '%1' is damaged").arg(entry)));
+            || fail(HubProjectArchive::tr("The archive entry '%1' is damaged").arg(shown(entry))));
 }
 
 namespace {
 
+// The triggers our own files carry: those of a new point file.
+HubArchivedDatabase::Triggers ourTriggers()
+{
+    const QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("points"));
+    {
+        GeoPointFile points(fileName);
+        if (!folder.isValid() || !points.open())
+            return {};
+    }
+    const QAtomicInt never;
+    HubArchivedDatabase database(fileName, &never);
+    return database.open() ? database.triggers() : HubArchivedDatabase::Triggers();
+}
+
 // The attributes database names datasets by object id: rows of objects left out are dropped and
 // the others take their new ids. Ids move through a range above every id in use first, so that
 // no new id meets an old one on the way. Ids are numbers, so they stand in the text.
-QStringList remapStatements(QSqlDatabase &database, const QMap<int, int> &ids)
+QStringList remapStatements(QSqlDatabase database, const QMap<int, int> &ids)
 {
     const QStringList tables = database.tables();
     QStringList kept;
-    int shift = 1;
+    // Wide enough for any id an archived file may hold.
+    qint64 shift = 1;
     for (auto it = ids.cbegin(); it != ids.cend(); ++it) {
         kept << QString::number(it.key());
-        shift = std::max({ shift, it.key() + 1, it.value() + 1 });
+        shift = std::max({ shift, qint64(it.key()) + 1, qint64(it.value()) + 1 });
     }
     QStringList present;
     QSqlQuery query(database);
@@ -620,7 +785,7 @@ QStringList remapStatements(QSqlDatabase &database, const QMap<int, int> &ids)
             continue;
         present << table;
         if (query.exec(QStringLiteral("SELECT max(ObjId) FROM %1").arg(table)) && query.next())
-            shift = std::max(shift, query.value(0).toInt() + 1);
+            shift = std::max(shift, query.value(0).toLongLong() + 1);
     }
     QStringList statements;
     for (const QString &table : present) {
@@ -636,50 +801,37 @@ QStringList remapStatements(QSqlDatabase &database, const QMap<int, int> &ids)
     return statements;
 }
 
-bool runInTransaction(QSqlDatabase &database, const QStringList &statements, QString *error)
+} // namespace
+
+// The project's databases, and any other SQLite file the archive carries, are opened by the
+// program later with triggers on: a damaged one, a view or a trigger we do not make is refused
+// here.
+bool HubProjectArchivePrivate::checkDatabases(const QMap<QString, QString> &extracted,
+                                              const QStringList &databases)
 {
-    if (!database.transaction()) {
-        *error = database.lastError().text();
-        return false;
-    }
-    QSqlQuery query(database);
-    for (const QString &statement : statements) {
-        if (!query.exec(statement)) {
-            *error = query.lastError().text();
-            query.finish();
-            database.rollback();
-            return false;
-        }
-    }
-    query.finish();
-    if (!database.commit()) {
-        *error = database.lastError().text();
-        database.rollback();
-        return false;
+    const HubArchivedDatabase::Triggers allowed = ourTriggers();
+    for (auto it = extracted.cbegin(); it != extracted.cend(); ++it) {
+        if (!databases.contains(it.value()) && !HubArchivedDatabase::isDatabaseFile(it.value()))
+            continue;
+        HubArchivedDatabase database(it.value(), &cancelled);
+        if (!database.open() || !database.checkIntegrity() || !database.checkSchema(allowed))
+            return failDatabase(database, HubProjectArchive::tr("The database '%1' of the "
+                                                                "archive is refused: %2")
+                                              .arg(shown(it.key())));
     }
     return true;
 }
 
-} // namespace
+bool HubProjectArchivePrivate::failDatabase(const HubArchivedDatabase &database,
+                                            const QString &text)
+{
+    return !checkCancelled() && fail(text.arg(database.lastError()));
+}
 
 bool HubProjectArchivePrivate::remapAttributeIds(const QString &fileName, const QMap<int, int> &ids)
 {
-    const QString connection =
-        QStringLiteral("HubProjectArchive-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
-    QString error;
-    bool ok = false;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(fileName);
-        ok = database.open();
-        if (!ok)
-            error = database.lastError().text();
-        else
-            ok = runInTransaction(database, remapStatements(database, ids), &error);
-        database.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return ok
-        || fail(
-               HubProjectArchive::tr("Cannot update the attributes of the project: %1").arg(error));
+    HubArchivedDatabase database(fileName, &cancelled);
+    return (database.open() && database.runInTransaction(remapStatements(database.database(), ids)))
+        || failDatabase(database,
+                        HubProjectArchive::tr("Cannot update the attributes of the project: %1"));
 }

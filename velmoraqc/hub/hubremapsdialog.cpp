@@ -41,7 +41,6 @@ namespace {
 
 const int customRole = Qt::UserRole + 10;
 const int traceHeaderSize = 240;
-const qint64 fileHeaderSize = 3600;
 const QColor customColor(0x7F, 0xFF, 0x00);
 const char *const pathKey = "SEG_YPath";
 
@@ -108,6 +107,7 @@ struct HubRemapsDialogPrivate
     QList<DatasetHeader> headers;
     QFile previewFile;
     int traceLength = 0;
+    qint64 firstTraceOffset = 0;
 
     QListWidget *pListWidgetTemplates;
     QToolButton *pToolButtonAddTemplate;
@@ -471,6 +471,7 @@ void HubRemapsDialog::pushButtonBrowseClicked()
         return;
     }
     d->traceLength = int(layout.traceSize);
+    d->firstTraceOffset = layout.firstTraceOffset;
     d->pLineEditFileName->setText(
         tr("%1 (traces count: %L2)").arg(QDir::toNativeSeparators(path)).arg(layout.traceCount));
     d->pWidgetTraceIndex->setEnabled(true);
@@ -490,7 +491,7 @@ void HubRemapsDialog::spinBoxTraceIndexValueChanged(int value)
     QApplication::setOverrideCursor(Qt::BusyCursor);
     QByteArray header;
     // A file of no traces has no header to show: every cell stays empty.
-    if (d->previewFile.seek(fileHeaderSize + qint64(value - 1) * d->traceLength))
+    if (d->previewFile.seek(d->firstTraceOffset + qint64(value - 1) * d->traceLength))
         header = d->previewFile.read(traceHeaderSize);
     if (header.size() != traceHeaderSize)
         header.clear();

@@ -1,18 +1,13 @@
 #include "hubsegyfunctions.h"
 
+#include <segyfileheader.h>
+
 #include <QCoreApplication>
 #include <QIODevice>
-#include <QtEndian>
+
+#include <climits>
 
 namespace {
-
-const qint64 textHeaderSize = 3200;
-const qint64 fileHeaderSize = 3600;
-
-qint16 binaryField(const QByteArray &binaryHeader, int fileByte)
-{
-    return qFromBigEndian<qint16>(binaryHeader.constData() + (fileByte - textHeaderSize));
-}
 
 struct StandardWord
 {
@@ -89,24 +84,80 @@ DatasetNameSpace::DataCoding segyDataCoding(int formatCode)
     }
 }
 
-bool readSegyLayout(QIODevice *file, HubSegyLayout *layout)
+namespace {
+
+// The binary header into LAYOUT's numbers and the first trace's offset; the file is left at byte
+// 3600. READER: also what the trace reader refuses in the header, or cannot convert.
+bool readBinaryHeader(QIODevice *file, HubSegyLayout *layout, QString *refusal, bool reader)
 {
-    const qint64 fileSize = file->size();
-    if (fileSize < fileHeaderSize || !file->seek(textHeaderSize))
+    using namespace SegyFileHeader;
+    if (file->size() < fileHeaderBytes) {
+        *refusal = QStringLiteral("The size of file is less than 3600 bytes.");
         return false;
-    const QByteArray binaryHeader = file->read(fileHeaderSize - textHeaderSize);
-    if (binaryHeader.size() != fileHeaderSize - textHeaderSize)
+    }
+    QByteArray binaryHeader;
+    if (file->seek(textHeaderBytes))
+        binaryHeader = file->read(binaryHeaderBytes);
+    if (binaryHeader.size() != binaryHeaderBytes) {
+        *refusal = QStringLiteral("Cannot read binary header. %1").arg(file->errorString());
         return false;
-    layout->sampleInterval = binaryField(binaryHeader, 3216);
-    layout->sampleCount = binaryField(binaryHeader, 3220);
-    layout->formatCode = binaryField(binaryHeader, 3224);
+    }
+    const char *binary = binaryHeader.constData();
+    layout->sampleInterval = qint16(field(binary, sampleIntervalField));
+    layout->sampleCount = qint16(field(binary, sampleCountField));
+    layout->formatCode = qint16(field(binary, formatField));
     layout->dataCoding = segyDataCoding(layout->formatCode);
+    layout->firstTraceOffset = firstTraceOffset(binary);
+    if (!reader) {
+        *refusal = extendedHeadersRefusal(binary);
+    } else {
+        // The import reads samples as floats: a code without conversion cannot be imported.
+        *refusal = conversionRefusal(layout->formatCode);
+        if (refusal->isEmpty())
+            *refusal = readerRefusal(binary);
+    }
+    return refusal->isEmpty();
+}
+
+// The trace size and count from the file's size.
+bool fitTraces(qint64 fileSize, HubSegyLayout *layout, QString *refusal)
+{
     // 32768 samples or more read negative: no trace length fits such a header.
-    if (layout->sampleCount < 0)
+    const qint64 payload = fileSize - layout->firstTraceOffset;
+    if (layout->sampleCount < 0 || payload < 0) {
+        *refusal = SegyFileHeader::wrongLength();
         return false;
+    }
     layout->traceSize = 240 + qint64(layout->sampleCount) * size(layout->dataCoding);
-    layout->traceCount = (fileSize - fileHeaderSize) / layout->traceSize;
-    return layout->traceCount * layout->traceSize == fileSize - fileHeaderSize;
+    layout->traceCount = payload / layout->traceSize;
+    if (layout->traceCount * layout->traceSize != payload) {
+        *refusal = SegyFileHeader::wrongLength();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool readSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *refusal)
+{
+    QString reason;
+    const bool read =
+        readBinaryHeader(file, layout, &reason, false) && fitTraces(file->size(), layout, &reason);
+    if (refusal)
+        *refusal = reason;
+    return read;
+}
+
+bool readImportableSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *refusal)
+{
+    if (!readBinaryHeader(file, layout, refusal, true) || !fitTraces(file->size(), layout, refusal))
+        return false;
+    if (layout->traceCount > INT_MAX) {
+        *refusal = QStringLiteral("More than %1 traces").arg(INT_MAX);
+        return false;
+    }
+    return true;
 }
 
 bool isSegyFileSizeValid(QIODevice *file)

@@ -18,15 +18,22 @@ struct HubSegyLayout
     DatasetNameSpace::DataCoding dataCoding = DatasetNameSpace::NoneCoding;
     qint64 traceSize = 0; // 240 + samples x sample size
     qint64 traceCount = 0;
+    qint64 firstTraceOffset = 3600; // after the extended text headers
 };
 
 // SEG-Y data sample format code to the coding of the samples; unknown codes give NoneCoding.
 DatasetNameSpace::DataCoding segyDataCoding(int formatCode);
 
 // Reads the binary header of the file (size at least 3600 bytes) and leaves the file at byte
-// 3600. False when the file is shorter, the header cannot be read, the samples per trace read
-// negative or the traces are not a whole number of trace sizes. The header is big-endian.
-bool readSegyLayout(QIODevice *file, HubSegyLayout *layout);
+// 3600. False when the file is shorter, the header cannot be read, the extended text headers
+// cannot be counted, the samples per trace read negative or the traces after them are not a
+// whole number of trace sizes. The header is big-endian. REFUSAL, when given, says why.
+bool readSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *refusal = nullptr);
+
+// The same for a file to import: also false, in the trace reader's words and before its length
+// is judged, for what the reader refuses (format code, extended text headers, no samples), and
+// for more traces than a dataset counts.
+bool readImportableSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *refusal);
 
 // True when the file size fits what its binary header promises.
 bool isSegyFileSizeValid(QIODevice *file);

@@ -83,6 +83,8 @@ struct HubSpsImporterPrivate
     bool folderCreated = false;
     HubSpsFileBuild builds[HubSpsNameSpace::KindCount];
     bool hasErrors = false;
+    // A text file none of whose record lines could be read: nothing is registered.
+    bool unreadFile = false;
     int step = 0;
     int stepCount = 0;
     int progress = -1;
@@ -315,7 +317,7 @@ int HubSpsImporter::writeFile(int kind, HubDeferredRequester *log)
     }
     HubSpsPointMap points;
     for (const QString &textFile : d->files[kind]) {
-        if (readPointFile(&points, textFile, d->formats[kind], log) == Cancelled)
+        if (readPointFile(&points, kind, textFile, log) == Cancelled)
             return Cancelled;
         log->post([this](ExeSignalRequester *) { stepDone(); });
     }
@@ -344,11 +346,10 @@ std::function<bool()> HubSpsImporter::cancelCheck(HubDeferredRequester *log) con
 
 int HubSpsImporter::writeRelationFile(GeoRelationFile *file, HubDeferredRequester *log)
 {
-    const AsciiColumnFormat &format = d->formats[HubSpsNameSpace::XKind];
-    file->setFormat(fileFormat(format));
+    file->setFormat(fileFormat(d->formats[HubSpsNameSpace::XKind]));
     file->beginTransaction();
     for (const QString &textFile : d->files[HubSpsNameSpace::XKind]) {
-        if (readRelationFile(file, textFile, format, log) == Cancelled) {
+        if (readRelationFile(file, textFile, log) == Cancelled) {
             file->close();
             return Cancelled;
         }
@@ -368,6 +369,10 @@ bool HubSpsImporter::registerSps()
     report(ExeMessage::Information,
            tr("Registration of %1 '%2' into database...")
                .arg(typeName(RussianNameSpace::Genitive), d->name));
+    if (d->unreadFile)
+        return refuse(tr("Failed: %1 '%2' is not registered, since no record of a text file "
+                         "could be read.")
+                          .arg(typeName(RussianNameSpace::Nominative), d->name));
     HubObjectManager *manager = HubObjectManager::instance();
     // The name may have been taken while the files were built.
     HubObject *object =
@@ -381,23 +386,18 @@ bool HubSpsImporter::registerSps()
     return true;
 }
 
-int HubSpsImporter::readPointFile(HubSpsPointMap *points, const QString &fileName,
-                                  const AsciiColumnFormat &format, HubDeferredRequester *log)
+int HubSpsImporter::readPointFile(HubSpsPointMap *points, int kind, const QString &fileName,
+                                  HubDeferredRequester *log)
 {
-    HubSpsTextReader reader(format);
-    reader.setRequester(log);
-    reader.setCancelCheck(cancelCheck(log));
+    HubSpsTextReader reader(d->formats[kind]);
     const int x = reader.column(SpsNameSpace::Easting);
     const int y = reader.column(SpsNameSpace::Northing);
-    const int result = reader.read(fileName, [&](const QVector<QVariant> &values) {
+    return readTextFile(&reader, kind, fileName, log, [&](const QVector<QVariant> &values) {
         GeoPoint point(
             QPointF(x < 0 ? 0.0 : values.at(x).toDouble(), y < 0 ? 0.0 : values.at(y).toDouble()));
         point.setWordValues(values);
         points->add(point);
     });
-    if (result == HubSpsTextReader::NotOpened)
-        log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
-    return result;
 }
 
 int HubSpsImporter::writePointFile(GeoPointFile *file, int kind, HubSpsPointMap *points,
@@ -429,16 +429,52 @@ int HubSpsImporter::writePointFile(GeoPointFile *file, int kind, HubSpsPointMap 
 }
 
 int HubSpsImporter::readRelationFile(GeoRelationFile *file, const QString &fileName,
-                                     const AsciiColumnFormat &format, HubDeferredRequester *log)
+                                     HubDeferredRequester *log)
 {
-    HubSpsTextReader reader(format);
-    reader.setRequester(log);
-    reader.setCancelCheck(cancelCheck(log));
-    const int result = reader.read(
-        fileName, [file](const QVector<QVariant> &values) { file->addRelation(values); });
-    if (result == HubSpsTextReader::NotOpened)
+    HubSpsTextReader reader(d->formats[HubSpsNameSpace::XKind]);
+    return readTextFile(&reader, HubSpsNameSpace::XKind, fileName, log,
+                        [file](const QVector<QVariant> &values) { file->addRelation(values); });
+}
+
+int HubSpsImporter::readTextFile(HubSpsTextReader *reader, int kind, const QString &fileName,
+                                 HubDeferredRequester *log,
+                                 const HubSpsTextReader::RecordHandler &record)
+{
+    reader->setRequester(log);
+    reader->setCancelCheck(cancelCheck(log));
+    reader->setKind(kind);
+    const int result = reader->read(fileName, record);
+    if (result == HubSpsTextReader::NotOpened) {
         log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
+    } else if (result == HubSpsTextReader::Read && reader->recordCount() == 0) {
+        reportNoRecord(*reader, kind, fileName, log);
+    }
     return result;
+}
+
+void HubSpsImporter::reportNoRecord(const HubSpsTextReader &reader, int kind,
+                                    const QString &fileName, HubDeferredRequester *log)
+{
+    if (reader.firstFailedLine() == 0) {
+        log->setMessage(
+            ExeMessage(ExeMessage::Warning,
+                       tr("File '%1' holds no %2 records.")
+                           .arg(fileName, HubSpsNameSpace::kindName(HubSpsNameSpace::Kind(kind)))));
+        log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
+        return;
+    }
+    // A wrong column format or SPS revision: an object without this file's records would pass
+    // for a good one.
+    log->setMessage(
+        ExeMessage(ExeMessage::Error,
+                   tr("Failed: no record of file '%1' could be read with the column format %2. "
+                      "The first line that did not parse is line %3.")
+                       .arg(fileName, HubSpsNameSpace::formatText(d->formats[kind]))
+                       .arg(reader.firstFailedLine())));
+    log->post([this](ExeSignalRequester *) {
+        d->hasErrors = true;
+        d->unreadFile = true;
+    });
 }
 
 bool HubSpsImporter::spsExists() const

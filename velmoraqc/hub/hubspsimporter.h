@@ -1,6 +1,8 @@
 #ifndef HUBSPSIMPORTER_H
 #define HUBSPSIMPORTER_H
 
+#include "hubspstextreader.h"
+
 #include <asciicolumnformat.h>
 #include <exeabstractexecutor.h>
 #include <exemessage.h>
@@ -69,13 +71,18 @@ private:
     int writeFile(int kind, HubDeferredRequester *log);
     bool openAside(GeoDatabaseFile *file, int kind, HubDeferredRequester *log);
     std::function<bool()> cancelCheck(HubDeferredRequester *log) const;
-    int readPointFile(HubSpsPointMap *points, const QString &fileName,
-                      const AsciiColumnFormat &format, HubDeferredRequester *log);
+    int readPointFile(HubSpsPointMap *points, int kind, const QString &fileName,
+                      HubDeferredRequester *log);
     int writePointFile(GeoPointFile *file, int kind, HubSpsPointMap *points,
                        HubDeferredRequester *log);
     int writeRelationFile(GeoRelationFile *file, HubDeferredRequester *log);
-    int readRelationFile(GeoRelationFile *file, const QString &fileName,
-                         const AsciiColumnFormat &format, HubDeferredRequester *log);
+    int readRelationFile(GeoRelationFile *file, const QString &fileName, HubDeferredRequester *log);
+    // Reads the kind's records of the text file; a file that gave none is reported, and one
+    // whose record lines all failed keeps the object from being registered.
+    int readTextFile(HubSpsTextReader *reader, int kind, const QString &fileName,
+                     HubDeferredRequester *log, const HubSpsTextReader::RecordHandler &record);
+    void reportNoRecord(const HubSpsTextReader &reader, int kind, const QString &fileName,
+                        HubDeferredRequester *log);
     static std::unique_ptr<GeoDatabaseFile> geoFile(int kind, const QString &path);
 
     // Whether an SPS object of the name lies under the parent.

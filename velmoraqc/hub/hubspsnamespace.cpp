@@ -3,6 +3,7 @@
 #include <spsnamespace.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -55,28 +56,57 @@ QStringList fields(Kind kind)
     return names;
 }
 
-AsciiColumnFormat defaultFormat(Kind kind)
+AsciiColumnFormat defaultFormat(Kind kind, Revision revision)
 {
+    // Revision 1 gives line names 16 characters and point numbers 8.
+    const bool first = revision == Revision1;
     QVector<Column> columns;
     switch (kind) {
     case RKind:
     case SKind:
-        columns = { { kind == RKind ? ReceiverLine : SourceLine, 1, 11 },
-                    { PointNumber, 11, 21 },
+        columns = { { kind == RKind ? ReceiverLine : SourceLine, 1, first ? 17 : 11 },
+                    { PointNumber, first ? 17 : 11, first ? 25 : 21 },
                     { Easting, 46, 55 },
                     { Northing, 55, 65 },
                     { SurfaceElevation, 65, 71 } };
         break;
     case XKind:
-        columns = { { FieldRecordNumber, 7, 15 }, { SourceLine, 17, 27 }, { PointNumber, 27, 37 },
-                    { FromChannel, 38, 43 },      { ToChannel, 43, 48 },  { ReceiverLine, 49, 59 },
-                    { FromReceiver, 59, 69 },     { ToReceiver, 69, 79 } };
+        if (first) {
+            columns = { { FieldRecordNumber, 7, 11 }, { SourceLine, 13, 29 },
+                        { PointNumber, 29, 37 },      { FromChannel, 38, 42 },
+                        { ToChannel, 42, 46 },        { ReceiverLine, 47, 63 },
+                        { FromReceiver, 63, 71 },     { ToReceiver, 71, 79 } };
+        } else {
+            columns = { { FieldRecordNumber, 7, 15 }, { SourceLine, 17, 27 },
+                        { PointNumber, 27, 37 },      { FromChannel, 38, 43 },
+                        { ToChannel, 43, 48 },        { ReceiverLine, 49, 59 },
+                        { FromReceiver, 59, 69 },     { ToReceiver, 69, 79 } };
+        }
         break;
     }
     AsciiColumnFormat format;
     for (const Column &column : columns)
         format.addWord(AsciiColumnWord(realWordName(column.word), column.first, column.last));
     return format;
+}
+
+Revision declaredRevision(const QByteArray &line)
+{
+    if (!line.startsWith("H00"))
+        return UnknownRevision;
+    // The version follows the field's description: "SPS001" (revision 1), "SPS V2.1".
+    static const QRegularExpression version(QStringLiteral("SPS\\s*V?\\s*0*(\\d+)(?:\\.(\\d+))?"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = version.match(QString::fromLatin1(line.mid(3)));
+    if (!match.hasMatch())
+        return UnknownRevision;
+    const int major = match.captured(1).toInt();
+    const int minor = match.captured(2).toInt();
+    if (major == 1 && minor == 0)
+        return Revision1;
+    if (major == 2 && minor <= 1)
+        return Revision21;
+    return UnknownRevision;
 }
 
 QVector<int> requiredWords(Kind kind)
@@ -129,6 +159,20 @@ char letter(Kind kind)
     return "rsx"[kind];
 }
 
+QString kindName(Kind kind)
+{
+    return QString(QChar::fromLatin1("RSX"[kind]));
+}
+
+int kindOfLetter(char letter)
+{
+    for (int kind = 0; kind < KindCount; ++kind) {
+        if (letter == "rsx"[kind] || letter == "RSX"[kind])
+            return kind;
+    }
+    return -1;
+}
+
 QString formatHeader(Kind kind)
 {
     switch (kind) {
@@ -140,6 +184,19 @@ QString formatHeader(Kind kind)
         break;
     }
     return QCoreApplication::translate(Context, "Velmora QC X File Format");
+}
+
+QString formatText(const AsciiColumnFormat &format)
+{
+    QStringList columns;
+    for (const AsciiColumnWord &column : format.words()) {
+        const QString name = translatedWordName(SpsNameSpace::word(column.name()));
+        const QString place = column.width() == 1
+            ? QString::number(column.last())
+            : QStringLiteral("%1-%2").arg(column.first() + 1).arg(column.last());
+        columns << QStringLiteral("%1 %2").arg(name.isEmpty() ? column.name() : name, place);
+    }
+    return QStringLiteral("(%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
 } // namespace HubSpsNameSpace

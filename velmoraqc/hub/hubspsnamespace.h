@@ -4,6 +4,7 @@
 #include <asciicolumnformat.h>
 #include <geoformat.h>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -14,21 +15,34 @@ namespace HubSpsNameSpace {
 enum Kind { RKind = 0, SKind = 1, XKind = 2 };
 const int KindCount = 3;
 
+// The SPS revisions whose columns the import knows; a file declares its revision in its H00
+// header record.
+enum Revision { UnknownRevision = 0, Revision1 = 1, Revision21 = 2 };
+
 // The kind's letter, lower case: it opens the record lines of its text files and is the extension
 // of its geo file.
 char letter(Kind kind);
+// The letter in upper case, as users name the kinds.
+QString kindName(Kind kind);
+// The kind whose letter, in either case, opens a record line; -1 for any other character.
+int kindOfLetter(char letter);
 // The SPS words a kind's format editor offers, in the order of the fields in its records.
 QVector<int> fieldWords(Kind kind);
 // The display names of fieldWords, as format editors list them.
 QStringList fields(Kind kind);
-// The columns of SPS revision 2.1.
-AsciiColumnFormat defaultFormat(Kind kind);
+// The columns of the revision (unknown: revision 2.1).
+AsciiColumnFormat defaultFormat(Kind kind, Revision revision = Revision21);
+// The revision an "H00" record declares ("SPS001", "SPS V2.1"); unknown for any other line.
+Revision declaredRevision(const QByteArray &line);
 // The words a format must hold before an import may start, in the order the message names them.
 QVector<int> requiredWords(Kind kind);
 // Empty when the format holds every required word; else the kind's warning naming all of them.
 QString missingWordsMessage(Kind kind, const AsciiColumnFormat &format);
 // The translated header of the kind's block in a format file.
 QString formatHeader(Kind kind);
+// The format's words with their columns, counted from 1 as SPS documents count them, for
+// messages.
+QString formatText(const AsciiColumnFormat &format);
 
 } // namespace HubSpsNameSpace
 

@@ -1,5 +1,8 @@
 #include "hubspstextreader.h"
 
+#include "hubspslinereader.h"
+#include "hubspsnamespace.h"
+
 #include <exemessage.h>
 #include <exesignalrequester.h>
 #include <geonamespace.h>
@@ -9,9 +12,7 @@
 #include <QFile>
 
 #include <charconv>
-#include <cstring>
 #include <limits>
-#include <vector>
 
 namespace {
 
@@ -95,75 +96,6 @@ QVariant plainReal(const char *text, int size, int coding)
 
 } // namespace
 
-// Hands out the lines of a device from a large buffer, without a copy per line. A line ends at
-// "\n", with a "\r" before it dropped; the last line may lack the end.
-class HubSpsTextReader::LineReader
-{
-public:
-    explicit LineReader(QIODevice *device)
-        : m_device(device)
-    { }
-
-    bool atEnd()
-    {
-        while (m_start == m_end && !m_atEnd)
-            fill();
-        return m_start == m_end;
-    }
-
-    // The next line, valid until the next call; false at the end.
-    bool next(const char **line, int *size)
-    {
-        for (;;) {
-            const char *begin = m_buffer.data() + m_start;
-            const int held = m_end - m_start;
-            const auto *newline = held > 0
-                ? static_cast<const char *>(std::memchr(begin, '\n', size_t(held)))
-                : nullptr;
-            if (newline || (m_atEnd && held > 0)) {
-                int length = newline ? int(newline - begin) : held;
-                m_start += newline ? length + 1 : length;
-                if (length > 0 && begin[length - 1] == '\r')
-                    --length;
-                *line = begin;
-                *size = length;
-                return true;
-            }
-            if (m_atEnd)
-                return false;
-            fill();
-        }
-    }
-
-private:
-    static const int Chunk = 1 << 20;
-
-    // Moves the unread bytes to the front and reads more behind them, growing the buffer when
-    // one line fills it.
-    void fill()
-    {
-        const int held = m_end - m_start;
-        if (m_start > 0 && held > 0)
-            std::memmove(m_buffer.data(), m_buffer.data() + m_start, size_t(held));
-        m_start = 0;
-        m_end = held;
-        if (int(m_buffer.size()) - m_end < Chunk)
-            m_buffer.resize(size_t(m_end) + Chunk);
-        const qint64 read =
-            m_device->read(m_buffer.data() + m_end, qint64(m_buffer.size()) - m_end);
-        if (read <= 0)
-            m_atEnd = true;
-        else
-            m_end += int(read);
-    }
-
-    QIODevice *m_device;
-    std::vector<char> m_buffer;
-    int m_start = 0;
-    int m_end = 0;
-    bool m_atEnd = false;
-};
-
 HubSpsTextReader::HubSpsTextReader(const AsciiColumnFormat &format)
     : m_format(format)
     , m_words(format.words())
@@ -180,6 +112,21 @@ void HubSpsTextReader::setRequester(ExeSignalRequester *requester)
 void HubSpsTextReader::setCancelCheck(const std::function<bool()> &isCancelled)
 {
     m_isCancelled = isCancelled;
+}
+
+void HubSpsTextReader::setKind(int kind)
+{
+    m_kind = kind;
+}
+
+int HubSpsTextReader::recordCount() const
+{
+    return m_recordCount;
+}
+
+qint64 HubSpsTextReader::firstFailedLine() const
+{
+    return m_firstFailedLine;
 }
 
 int HubSpsTextReader::column(int word) const
@@ -259,6 +206,9 @@ QVariant HubSpsTextReader::convert(const char *text, int size, int coding)
 HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
                                                 const RecordHandler &record)
 {
+    m_recordCount = 0;
+    m_firstFailedLine = 0;
+    m_lineWarnings = 0;
     if (m_requester) {
         m_requester->setMessage(
             ExeMessage(ExeMessage::Information, tr("Read data from file '%1'...").arg(fileName)));
@@ -269,59 +219,110 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
         warn(tr("Cannot open file '%1'. Skip...").arg(fileName));
         return NotOpened;
     }
-    LineReader lines(&file);
+    HubSpsLineReader lines(&file);
     m_size = file.size();
     m_charactersRead = 0;
     m_lastProgress = 0; // reported with the opening message
 
-    const int firstLine = m_format.firstLine();
-    const int endLine = m_format.isApplyLineCount() ? firstLine + m_format.lineCount() : -1;
+    // Wide enough for any first line and count, and for a file of more lines than an int holds.
+    const qint64 firstLine = m_format.firstLine();
+    const qint64 endLine =
+        m_format.isApplyLineCount() ? firstLine + m_format.lineCount() : qint64(-1);
     QVector<QVariant> values(columnCount() + 1);
     const char *line = nullptr;
     int size = 0;
-    for (int lineIndex = 0; !lines.atEnd() && lineIndex != endLine; ++lineIndex) {
+    for (qint64 lineIndex = 0; !lines.atEnd() && lineIndex != endLine; ++lineIndex) {
         if (m_isCancelled && m_isCancelled()) {
             warn(tr("Cancel. Exit..."));
             return Cancelled;
         }
         readLine(&lines, &line, &size);
-        if (lineIndex < firstLine)
-            continue;
-        values.last() = lineIndex;
-        if (isRecordLine(line, size) && parse(line, size, &values))
-            record(values);
-        else
-            warn(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
+        if (lineIndex >= firstLine)
+            take(lineIndex, line, lines.isTooLong() ? -1 : size, &values, record);
     }
+    if (m_lineWarnings > MaximumLineWarnings)
+        warn(tr("Cannot parse format in %1 more lines of file '%2'. Skip...")
+                 .arg(m_lineWarnings - MaximumLineWarnings)
+                 .arg(fileName));
     return Read;
+}
+
+void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, QVector<QVariant> *values,
+                            const RecordHandler &record)
+{
+    if (size < 0) {
+        fail(lineIndex,
+             tr("Line '%1' is longer than %2 characters. Skip...")
+                 .arg(lineIndex + 1)
+                 .arg(HubSpsLineReader::MaximumLineLength));
+        return;
+    }
+    if (isOtherKind(line, size))
+        return;
+    if (!isRecordLine(line, size)) {
+        warnLine(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
+        return;
+    }
+    values->last() = int(lineIndex);
+    if (!parse(line, size, values)) {
+        fail(lineIndex, tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
+        return;
+    }
+    ++m_recordCount;
+    record(*values);
+}
+
+bool HubSpsTextReader::isOtherKind(const char *line, int size) const
+{
+    if (m_kind < 0 || size == 0)
+        return false;
+    const int kind = HubSpsNameSpace::kindOfLetter(line[0]);
+    return kind >= 0 && kind != m_kind;
 }
 
 bool HubSpsTextReader::parse(const char *line, int size, QVector<QVariant> *values) const
 {
     for (int i = 0; i < m_codings.size(); ++i) {
         const AsciiColumnWord &word = m_words.at(i);
+        const bool number = m_codings.at(i) & GeoNameSpace::NumberCodings;
+        // A line ending inside a number column holds a cut number.
+        if (number && size < word.last())
+            return false;
         // A column starting past the line's end is null, one starting at its end empty.
         const bool inLine = word.isValid() && word.first() <= size;
         const QVariant value =
             convert(inLine ? line + word.first() : nullptr,
                     inLine ? qMin(word.width(), size - word.first()) : 0, m_codings.at(i));
-        if (value.isNull() && m_codings.at(i) & GeoNameSpace::NumberCodings)
+        if (value.isNull() && number)
             return false;
         (*values)[i] = value;
     }
     return true;
 }
 
-void HubSpsTextReader::readLine(LineReader *reader, const char **line, int *size)
+void HubSpsTextReader::readLine(HubSpsLineReader *reader, const char **line, int *size)
 {
     reader->next(line, size);
-    m_charactersRead += *size;
+    m_charactersRead += reader->length();
     if (m_requester && m_size > 0) {
         const int progress = qRound(m_charactersRead * 99.0 / m_size);
         if (progress != m_lastProgress)
             m_requester->setIntermediateProgress(progress);
         m_lastProgress = progress;
     }
+}
+
+void HubSpsTextReader::fail(qint64 lineIndex, const QString &text)
+{
+    if (m_firstFailedLine == 0)
+        m_firstFailedLine = lineIndex + 1;
+    warnLine(text);
+}
+
+void HubSpsTextReader::warnLine(const QString &text)
+{
+    if (++m_lineWarnings <= MaximumLineWarnings)
+        warn(text);
 }
 
 void HubSpsTextReader::warn(const QString &text) const

@@ -9,16 +9,23 @@
 #include <functional>
 
 class ExeSignalRequester;
+class HubSpsLineReader;
 class QIODevice;
 
 // Reads the record lines of an SPS text file through a column format. The first firstLine()
 // lines are passed over; with the line count applied reading stops lineCount() lines later.
 // Empty lines and "H" header lines are skipped with the parse warning, like any line whose
-// number columns do not convert. Bytes are Latin-1, so one byte is one column.
+// number columns do not convert or that ends inside a number column (a cut number would read as
+// a shorter one). Lines of another kind's records, in a file holding several kinds, are passed
+// over without a word. Bytes are Latin-1, so one byte is one column.
 class HubSpsTextReader
 {
 public:
     enum Result { Read = 0, NotOpened = 1, Cancelled = 2 };
+
+    // Lines of one file warned one by one; the rest are counted in one warning at the file's
+    // end, so that a file read through a wrong format leaves room in the log for what follows.
+    static const int MaximumLineWarnings = 50;
 
     // One value per column, in the format's order, then the 0-based line index.
     using RecordHandler = std::function<void(const QVector<QVariant> &values)>;
@@ -29,8 +36,14 @@ public:
     void setRequester(ExeSignalRequester *requester);
     // Asked before every line.
     void setCancelCheck(const std::function<bool()> &isCancelled);
+    // The kind whose records are read (a HubSpsNameSpace::Kind); none: every line is taken.
+    void setKind(int kind);
 
     Result read(const QString &fileName, const RecordHandler &record);
+    // Of the last read: the records handed out, and the 1-based number of the first record line
+    // that was not (0 when none failed). Header and empty lines are no record lines.
+    int recordCount() const;
+    qint64 firstFailedLine() const;
 
     // The column of the SPS word; -1 when the format has none.
     int column(int word) const;
@@ -43,10 +56,14 @@ public:
     static QVariant convert(const char *text, int size, int coding);
 
 private:
-    class LineReader;
-
+    // One line after the first lines passed over; a size below 0 marks a line too long to keep.
+    void take(qint64 lineIndex, const char *line, int size, QVector<QVariant> *values,
+              const RecordHandler &record);
+    bool isOtherKind(const char *line, int size) const;
     bool parse(const char *line, int size, QVector<QVariant> *values) const;
-    void readLine(LineReader *reader, const char **line, int *size);
+    void readLine(HubSpsLineReader *reader, const char **line, int *size);
+    void fail(qint64 lineIndex, const QString &text);
+    void warnLine(const QString &text);
     void warn(const QString &text) const;
 
     AsciiColumnFormat m_format;
@@ -54,6 +71,10 @@ private:
     QVector<int> m_codings;
     ExeSignalRequester *m_requester = nullptr;
     std::function<bool()> m_isCancelled;
+    int m_kind = -1;
+    int m_recordCount = 0;
+    qint64 m_firstFailedLine = 0;
+    qint64 m_lineWarnings = 0;
     qint64 m_size = 0;
     qint64 m_charactersRead = 0;
     int m_lastProgress = -1;

@@ -15,7 +15,6 @@
 
 namespace {
 
-const qint64 fileHeaderSize = 3600;
 // Traces are read in blocks of about this size and their headers taken from memory.
 const qint64 readBlockSize = 4 << 20;
 
@@ -158,7 +157,8 @@ void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF
         m_cdpPoints.insert(midpoint, QLineF(*source, midpoint).length());
 }
 
-bool HubTraceScan::scan(QIODevice *segy, qint64 traceSize, qint64 traceCount, QIODevice *headerFile)
+bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
+                        QIODevice *headerFile)
 {
     m_sourcePoints.clear();
     m_receiverPoints.clear();
@@ -171,7 +171,7 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 traceSize, qint64 traceCount, QI
     const qint64 blockTraces = qMax<qint64>(1, readBlockSize / traceSize);
     QByteArray block;
     int reported = -1;
-    segy->seek(fileHeaderSize);
+    segy->seek(firstTrace);
     for (qint64 first = 0; first < traceCount; first += blockTraces) {
         const qint64 count = qMin(blockTraces, traceCount - first);
         block.resize(int(count * traceSize));

@@ -37,9 +37,10 @@ public:
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
 
-    // Reads TRACECOUNT traces of TRACESIZE bytes from byte 3600 of SEGY and appends one record
-    // per trace to HEADERFILE. False when cancelled.
-    bool scan(QIODevice *segy, qint64 traceSize, qint64 traceCount, QIODevice *headerFile);
+    // Reads TRACECOUNT traces of TRACESIZE bytes from byte FIRSTTRACE of SEGY and appends one
+    // record per trace to HEADERFILE. False when cancelled.
+    bool scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
+              QIODevice *headerFile);
 
     // The layout with the minimum and maximum of every word over the scanned traces.
     DatasetHeader header() const { return m_header; }

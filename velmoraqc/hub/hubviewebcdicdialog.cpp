@@ -1,6 +1,6 @@
 #include "hubviewebcdicdialog.h"
 
-#include "datasetconversion.h"
+#include <segyfileheader.h>
 
 #include <QApplication>
 #include <QGridLayout>
@@ -62,12 +62,12 @@ void HubViewEbcdicDialog::setDevice(QIODevice *device)
 
 QString HubViewEbcdicDialog::headerText(QIODevice *device)
 {
-    // Pre-filled with EBCDIC blanks so that a short device never shows unset memory.
-    QByteArray buffer(headerSize, ebcdicBlank);
-    if (device)
-        device->read(buffer.data(), headerSize);
-    // The dataset library's conversion turns EBCDIC into code page 866 text.
-    DatasetNameSpace::asciiToEbcdic(buffer.data(), buffer.data(), headerSize);
+    QByteArray buffer = device ? device->read(headerSize) : QByteArray();
+    // Bytes a short device lacks read as blanks of the header's own code.
+    const bool ascii = SegyFileHeader::isAsciiText(buffer.constData(), buffer.size());
+    buffer = buffer.leftJustified(headerSize, ascii ? ' ' : ebcdicBlank, true);
+    // EBCDIC, or the ASCII that revision 1 allows, into code page 866 text.
+    SegyFileHeader::toText(buffer.data(), buffer.data(), headerSize);
 
     QByteArray lines;
     lines.reserve(headerSize + 2 * (headerSize / lineLength));

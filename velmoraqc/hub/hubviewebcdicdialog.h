@@ -7,7 +7,8 @@ class QIODevice;
 class QTextEdit;
 class QPushButton;
 
-// Shows the 3200-byte EBCDIC text header of a SEG-Y file as 40 lines of 80 characters.
+// Shows the 3200-byte text header of a SEG-Y file (EBCDIC, or ASCII as revision 1 allows) as 40
+// lines of 80 characters.
 class HubViewEbcdicDialog : public QDialog
 {
     Q_OBJECT

@@ -1,0 +1,148 @@
+#ifndef SEGYFILEHEADER_H
+#define SEGYFILEHEADER_H
+
+// The SEG-Y file header as every reader of trace files judges it: the textual header's code,
+// where the first trace starts, and why a binary header cannot be read. Header-only so that the
+// trace reader and the import refuse the same files in the same words.
+
+#include "ibmconversion.h"
+
+#include <QString>
+#include <QtEndian>
+
+namespace SegyFileHeader {
+
+constexpr qint64 textHeaderBytes = 3200;
+constexpr qint64 binaryHeaderBytes = 400;
+constexpr qint64 fileHeaderBytes = textHeaderBytes + binaryHeaderBytes;
+constexpr qint64 traceHeaderBytes = 240;
+
+// Big-endian 16-bit fields, as offsets within the 400-byte binary header.
+constexpr int sampleIntervalField = 16;
+constexpr int sampleCountField = 20;
+constexpr int formatField = 24;
+constexpr int revisionField = 300;
+constexpr int extendedHeadersField = 304;
+
+inline int field(const char *binaryHeader, int offset)
+{
+    return qFromBigEndian<qint16>(binaryHeader + offset);
+}
+
+// Revision 1 allows an ASCII textual header: one that starts with "C" and holds only printable
+// ASCII, line ends and padding. An EBCDIC header starts with 0xC3, which is no ASCII byte.
+inline bool isAsciiText(const char *text, int count)
+{
+    if (count <= 0 || text[0] != 'C')
+        return false;
+    for (int i = 0; i < count; ++i) {
+        const uchar c = uchar(text[i]);
+        const bool printable = c >= 0x20 && c <= 0x7E;
+        if (!printable && c != '\r' && c != '\n' && c != '\t' && c != '\0')
+            return false;
+    }
+    return true;
+}
+
+// The textual header as code page 866 text, byte for byte: an ASCII header as it stands (line
+// ends and padding as blanks, so the cards keep their columns), an EBCDIC one through the table.
+// TO may be FROM.
+inline void toText(char *to, const char *from, int count)
+{
+    const bool ascii = isAsciiText(from, count);
+    for (int i = 0; i < count; ++i) {
+        const uchar c = uchar(from[i]);
+        to[i] = char(ascii ? (c < 0x20 ? ' ' : c) : IbmConversion::ebcdicToAsciiTable[c]);
+    }
+}
+
+// The extended textual headers that the binary header of a revision 1 or later file counts.
+// Revision 0 left that field unassigned, so it is not read there.
+inline int extendedHeaders(const char *binaryHeader)
+{
+    return field(binaryHeader, revisionField) == 0 ? 0 : field(binaryHeader, extendedHeadersField);
+}
+
+// Byte offset of the first trace, after the extended textual headers; -1 when their count cannot
+// be honoured (see extendedHeadersRefusal).
+inline qint64 firstTraceOffset(const char *binaryHeader)
+{
+    const int extended = extendedHeaders(binaryHeader);
+    return extended < 0 ? -1 : fileHeaderBytes + textHeaderBytes * extended;
+}
+
+inline QString extendedHeadersRefusal(const char *binaryHeader)
+{
+    const int extended = extendedHeaders(binaryHeader);
+    if (extended == -1)
+        return QStringLiteral("A variable number of extended textual headers (count -1) is not "
+                              "supported");
+    if (extended < 0)
+        return QStringLiteral("Wrong number of extended textual headers: %1").arg(extended);
+    return QString();
+}
+
+// Why a file with this format code cannot be opened; empty when it can. Code 4 opens, although
+// its samples have no conversion (see conversionRefusal).
+inline QString formatRefusal(int code)
+{
+    switch (code) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 8:
+        return QString();
+    case 6:
+        return QStringLiteral("Unsupported format 6: 8-byte IEEE float samples (SEG-Y rev 2) "
+                              "are not supported");
+    default:
+        break;
+    }
+    // A code that only makes sense with its bytes swapped comes from a little-endian file.
+    const int swapped = qbswap(quint16(code));
+    if (swapped >= 1 && swapped <= 16)
+        return QStringLiteral("Unsupported format code %1: the file looks little-endian "
+                              "(format %2 byte-swapped), which is not supported")
+            .arg(code)
+            .arg(swapped);
+    return QStringLiteral("Unknown format");
+}
+
+// Why samples of this format code cannot be read as floats; empty when they can.
+inline QString conversionRefusal(int code)
+{
+    if (code == 4)
+        return QStringLiteral("Samples of format 4 (4-byte fixed-point with gain) cannot be "
+                              "converted to floats");
+    return formatRefusal(code);
+}
+
+// A binary header without samples per trace describes traces that hold nothing to read.
+inline QString sampleCountRefusal(int count)
+{
+    return count == 0 ? QStringLiteral("The binary header gives 0 samples per trace") : QString();
+}
+
+// Why the trace reader refuses a file with this binary header whatever its length: the format
+// code first (a little-endian file shows there), then the extended textual headers, then the
+// samples per trace. Empty when it does not.
+inline QString readerRefusal(const char *binaryHeader)
+{
+    QString refusal = formatRefusal(field(binaryHeader, formatField));
+    if (refusal.isEmpty())
+        refusal = extendedHeadersRefusal(binaryHeader);
+    if (refusal.isEmpty())
+        refusal = sampleCountRefusal(field(binaryHeader, sampleCountField));
+    return refusal;
+}
+
+inline QString wrongLength()
+{
+    return QStringLiteral("Wrong file length");
+}
+
+} // namespace SegyFileHeader
+
+#endif // SEGYFILEHEADER_H
