@@ -582,31 +582,6 @@ Measure keyQueryRead(const Dataset &d)
     return m;
 }
 
-// The floor that the reader's interface sets: each trace handed out as a DatasetTrace of its own
-// (record and samples copied into fresh buffers), the seismogram's traces freed by its caller.
-Measure traceObjectFloor(const Dataset &d)
-{
-    const DBDataset *line = dynamic_cast<DBDataset *>(DBManager::instance()->object(d.id));
-    const DatasetHeader header = line->header();
-    const std::vector<qint32> record(size_t(header.count()), 1);
-    const std::vector<float> samples(size_t(d.samples), 1.0f);
-    Measure m;
-    for (int shot = 0; shot < d.layout.shots; ++shot) {
-        DatasetTraceList list;
-        m.seconds += timed([&] {
-            for (int c = 0; c < d.layout.channels; ++c) {
-                list.append(new DatasetTrace(reinterpret_cast<const char *>(record.data()),
-                                             4 * header.count(), header, samples.data(),
-                                             d.samples));
-            }
-        });
-        list.clear();
-        m.traces += d.layout.channels;
-    }
-    m.bytes = m.traces * d.traceBytes();
-    return m;
-}
-
 // D: the whole file read warm, every reader once after a read that loads the page cache.
 void readingCase(const Dataset &d)
 {
@@ -621,8 +596,6 @@ void readingCase(const Dataset &d)
     printLine("sequential read + conversion", "warm", converted, 1);
     printLine("SegyFile, every trace in order", "warm", segy, 1);
     printLine("key query, every seismogram", "warm", query, d.layout.shots);
-    const Measure floor = traceObjectFloor(d);
-    printLine("floor: the DatasetTrace objects alone", "warm", floor, d.layout.shots);
 #ifdef VELMORA_HAVE_SEGYIO
     const Measure stdio = segyioRead(d, false);
     const Measure mapped = segyioRead(d, true);
@@ -634,7 +607,6 @@ void readingCase(const Dataset &d)
     std::printf("  segyio is not installed: its rows are left out\n");
 #endif
     printTarget("key query / SegyFile", query, segy, 0.8);
-    printRatio("floor (DatasetTrace objects alone) / SegyFile", floor, segy);
     printRatio("SegyFile / sequential read + conversion", segy, converted);
 }
 
