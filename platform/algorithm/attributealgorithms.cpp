@@ -136,8 +136,7 @@ Scratch &scratch(int slot, int n)
 }
 
 // One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist, in steps of
-// four samples into four partial sums (independent multiply-adds), then the rest. A negative
-// lag gives the same products in the same order as b against a at the opposite lag.
+// four samples into four partial sums (independent multiply-adds), then the rest.
 class LagSum
 {
 public:
@@ -148,15 +147,6 @@ public:
         , m_last(std::min(na, nb - lag))
     { }
 
-    // Takes over the first steps, made elsewhere, up to index i (a whole number of steps).
-    void resume(int i, double s0, double s1, double s2, double s3)
-    {
-        m_i = i;
-        m_s0 = s0;
-        m_s1 = s1;
-        m_s2 = s2;
-        m_s3 = s3;
-    }
     bool canStep() const { return m_i + 3 < m_last; }
     void step()
     {
@@ -168,8 +158,6 @@ public:
     }
     double finish()
     {
-        while (canStep())
-            step();
         for (; m_i < m_last; ++m_i)
             m_s0 += double(m_x[m_i] * m_y[m_i]);
         return (m_s0 + m_s1) + (m_s2 + m_s3);
@@ -183,47 +171,34 @@ private:
 
 double lagSum(const float *a, int na, const float *b, int nb, int lag)
 {
-    return LagSum(a, na, b, nb, lag).finish();
-}
-
-// Lags summed side by side, each sample of a read once for all of them; the products of
-// neighbouring lags are neighbours in b, so they multiply and add as vectors.
-constexpr int LagBlock = 4;
-
-// The largest LagSum of a against b over the lags first .. first + count - 1 (first >= 0).
-// A block of lags runs the steps that all its lags have together, then each lag goes on alone:
-// every sum keeps its own order, so the values are LagSum's.
-double largestForwardLagSum(const float *a, int na, const float *b, int nb, int first, int count)
-{
-    double best = -1e300;
-    int lag = first;
-    for (; lag + LagBlock <= first + count; lag += LagBlock) {
-        // The last lag of the block has the shortest run.
-        const int common = std::max(0, std::min(na, nb - (lag + LagBlock - 1))) / 4 * 4;
-        double partial[4][LagBlock] = {};
-        const float *y = b + lag;
-        for (int i = 0; i < common; i += 4) {
-            for (int p = 0; p < 4; ++p) {
-                const float x = a[i + p];
-                for (int k = 0; k < LagBlock; ++k)
-                    partial[p][k] += double(x * y[i + p + k]);
-            }
-        }
-        for (int k = 0; k < LagBlock; ++k) {
-            LagSum sum(a, na, b, nb, lag + k);
-            sum.resume(common, partial[0][k], partial[1][k], partial[2][k], partial[3][k]);
-            best = std::max(best, sum.finish());
-        }
-    }
-    for (; lag < first + count; ++lag)
-        best = std::max(best, lagSum(a, na, b, nb, lag));
-    return best;
+    LagSum sum(a, na, b, nb, lag);
+    while (sum.canStep())
+        sum.step();
+    return sum.finish();
 }
 
 double maximumCorrelationDirect(const float *a, int na, const float *b, int nb, int maxLag)
 {
-    return std::max(largestForwardLagSum(a, na, b, nb, 0, maxLag + 1),
-                    largestForwardLagSum(b, nb, a, na, 1, maxLag));
+    double best = -1e300;
+    // Two lags at a time: each adds its own products in its own order, but the two sets of
+    // additions overlap instead of waiting on each other.
+    int lag = -maxLag;
+    for (; lag < maxLag; lag += 2) {
+        LagSum first(a, na, b, nb, lag), second(a, na, b, nb, lag + 1);
+        while (first.canStep() && second.canStep()) {
+            first.step();
+            second.step();
+        }
+        while (first.canStep())
+            first.step();
+        while (second.canStep())
+            second.step();
+        best = std::max(best, first.finish());
+        best = std::max(best, second.finish());
+    }
+    if (lag == maxLag)
+        best = std::max(best, lagSum(a, na, b, nb, lag));
+    return best;
 }
 
 // The same largest sum, located through one pair of transforms and then summed directly at the
