@@ -11,12 +11,13 @@ namespace {
 
 constexpr double TaperFraction = 0.1;
 constexpr double MaximumCorrelation = 1.0 - 1e-6;
-// Up to this many lags each way the direct sums of a correlation cost less than the transforms:
-// the two cost the same near 10 lags for windows of 64 to 2048 samples, and the transforms add
-// the direct sums at the lags near their peak.
-constexpr int DirectLagLimit = 12;
+// Up to this many lags each way the direct sums of a correlation cost less than the transforms
+// (with the direct sums they add at the lags near their peak): measured per pair of windows of
+// 100 to 2000 samples, the two cost the same between 15 and 20 lags.
+constexpr int DirectLagLimit = 20;
 // Single-precision transforms miss a correlation sum by about 1e-7 * log2(nfft) of the norm
-// sqrt(sum(a^2) * sum(b^2)); a hundred times that bounds the error of any window length here.
+// sqrt(sum(a^2) * sum(b^2)): this leaves a margin of about fifty for transforms of 2^17 points,
+// twice the longest trace SEG-Y can hold.
 constexpr double TransformTolerance = 1e-4;
 
 // Spacing of the spectrum points: N points cover 0 .. Nyquist.

@@ -62,7 +62,7 @@ ALGORITHM_EXPORT float signalNoise(const float *a, int na, const float *b, int n
 // centred series. Direct sums per lag, or (throughTransform) the peak located through one
 // single-precision FFT correlation and then summed directly at the lags near it, which gives the
 // direct sums' value at a fraction of their cost for wide lag ranges; signalNoise() takes the
-// transforms above a dozen lags each way. 0 for an empty series.
+// transforms above twenty lags each way. 0 for an empty series.
 ALGORITHM_EXPORT double maximumCorrelation(const float *a, int na, const float *b, int nb,
                                            int maxLag, bool throughTransform);
 

@@ -366,7 +366,7 @@ TEST(AttributeSignalNoise, TransformedCorrelationGivesTheDirectSums)
                                             { 512, 512 }, { 511, 1000 }, { 2048, 2048 } };
     for (auto [na, nb] : lengths) {
         for (const Pair &pair : pairs(na, nb)) {
-            for (int lag : { 0, 1, 12, 13, 40, 300, 3000 }) {
+            for (int lag : { 0, 1, 13, 20, 21, 40, 300, 3000 }) {
                 const double direct =
                     maximumCorrelation(pair.a.data(), na, pair.b.data(), nb, lag, false);
                 EXPECT_EQ(maximumCorrelation(pair.a.data(), na, pair.b.data(), nb, lag, true),
