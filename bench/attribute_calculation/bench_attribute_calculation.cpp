@@ -4,7 +4,8 @@
 // timed alone over the same records: trace reading, processing, the attribute threads, and the
 // bare FFTW transforms of the attribute windows; database and attribute-file writes are the rest
 // of the whole. The attribute threads and FFTW are compared twice: on all CPUs with FFTW on as
-// many threads as the attribute threads' pool has, and on one CPU with FFTW on one thread.
+// many threads as the attribute threads' pool has, and on one CPU with FFTW on one thread. The
+// whole job is also timed on 1, 2, 4 and 8 CPUs.
 // VELMORA_BENCH_RECORDS sets the number of shots (200).
 
 #include "amplitudeparameters.h"
@@ -39,6 +40,7 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -268,34 +270,67 @@ DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)
     return traces;
 }
 
+// The AGC + band-pass job of the benchmarks.
+class Processing
+{
+public:
+    Processing()
+    {
+        agc.setSampleInterval(Interval);
+        agc.setAmplitude(1.0f);
+        procedures << &agc << &bpf;
+    }
+
+    JAgcProcedure agc;
+    JBpfProcedure bpf;
+    JProcedures procedures;
+};
+
+// The whole calculation job over every record, in seconds.
+double runJob(const Survey &survey, const JProcedures &procedures, bool processing,
+              bool readAhead)
+{
+    SSAttributesManager *manager = survey.manager;
+    SSAttributesCalculator job;
+    job.setObjectId(survey.projectId);
+    job.setFormat(manager->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    job.setParameters(manager->parameters(AttributesNameSpace::GeophysicalFormat),
+                      AttributesNameSpace::GeophysicalFormat);
+    job.setParameters(manager->parameters(AttributesNameSpace::TechnicalFormat),
+                      AttributesNameSpace::TechnicalFormat);
+    job.setProcedures(procedures);
+    job.setApplyProcessing(processing);
+    job.setReadAhead(readAhead);
+    const auto start = Clock::now();
+    job.execute(nullptr);
+    return seconds(start);
+}
+
+// Both benchmarks once with the AGC + band-pass job off and once on, timed by hand.
+void processingOffAndOn(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgName("processing")
+        ->Arg(0)
+        ->Arg(1)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void BM_AttributeCalculation(benchmark::State &state)
 {
     const bool processing = state.range(0) != 0;
     openAttributeWindows(TracesPerRecord);
     Survey survey(records());
     SSAttributesManager *manager = survey.manager;
-    JAgcProcedure agc;
-    JBpfProcedure bpf;
-    agc.setSampleInterval(Interval);
-    agc.setAmplitude(1.0f);
-    JProcedures procedures;
-    procedures << &agc << &bpf;
+    const Processing job;
+    const JProcedures &procedures = job.procedures;
 
     double whole = 0, reading = 0, processingTime = 0, allAttributes = 0, allBare = 0,
            oneAttributes = 0, oneBare = 0;
     for (auto _ : state) {
-        SSAttributesCalculator job;
-        job.setObjectId(survey.projectId);
-        job.setFormat(manager->tableFormat(AttributesNameSpace::GeophysicalFormat));
-        job.setParameters(manager->parameters(AttributesNameSpace::GeophysicalFormat),
-                          AttributesNameSpace::GeophysicalFormat);
-        job.setParameters(manager->parameters(AttributesNameSpace::TechnicalFormat),
-                          AttributesNameSpace::TechnicalFormat);
-        job.setProcedures(procedures);
-        job.setApplyProcessing(processing);
+        whole += runJob(survey, procedures, processing, true);
         auto start = Clock::now();
-        job.execute(nullptr);
-        whole += seconds(start);
 
         // The parts alone over the same records.
         DatasetYIndexFile reader(survey.lineId);
@@ -339,13 +374,40 @@ void BM_AttributeCalculation(benchmark::State &state)
     TDObjectManager::deleteInstance();
 }
 
-BENCHMARK(BM_AttributeCalculation)
-    ->ArgName("processing")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttributeCalculation)->Apply(processingOffAndOn);
+
+// The whole job confined to 1, 2, 4 and 8 CPUs (as taskset does), its speed-up on each against
+// one CPU, and on 8 CPUs with each record read only after the one before is stored.
+void BM_AttributeCalculationScaling(benchmark::State &state)
+{
+    const bool processing = state.range(0) != 0;
+    openAttributeWindows(TracesPerRecord);
+    Survey survey(records());
+    const Processing job;
+    const int counts[] = { 1, 2, 4, 8 };
+    double whole[4] = {}, sequential = 0;
+    int threads[4] = {};
+    for (auto _ : state) {
+        for (int k = 0; k < 4; ++k) {
+            BenchCpuLimit limit(counts[k]);
+            threads[k] = BenchCpuLimit::attributeThreads();
+            whole[k] += runJob(survey, job.procedures, processing, true);
+        }
+        BenchCpuLimit limit(8);
+        sequential += runJob(survey, job.procedures, processing, false);
+        state.SetIterationTime(whole[3]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const std::string cpus = std::to_string(counts[k]);
+        state.counters["whole_s_" + cpus + "_cpus"] = whole[k];
+        state.counters["speedup_" + cpus + "_cpus"] = whole[0] / whole[k];
+        state.counters["pool_threads_" + cpus + "_cpus"] = threads[k];
+    }
+    state.counters["speedup_8_cpus_no_read_ahead"] = whole[0] / sequential;
+    TDObjectManager::deleteInstance();
+}
+
+BENCHMARK(BM_AttributeCalculationScaling)->Apply(processingOffAndOn);
 
 } // namespace
 
