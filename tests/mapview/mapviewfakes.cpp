@@ -64,6 +64,11 @@ bool FakeObject::hasData() const
     return data;
 }
 
+QString FakeObject::name() const
+{
+    return ownName.isEmpty() ? MVObject::name() : ownName;
+}
+
 FakeController::FakeController(const QString &name, QStringList *log, QObject *parent)
     : MVObjectWidgetController(parent)
     , name(name)

@@ -86,12 +86,15 @@ public:
 
     MVNameSpace::ObjectType type() const override { return m_type; }
     bool hasData() const override;
+    // The base's name unless one is set, as a renamed basemap has.
+    QString name() const override;
 
     FakeLayer *fakeLayer() const { return static_cast<FakeLayer *>(layer()); }
     FakeSettings *fakeSettings() const { return static_cast<FakeSettings *>(settings()); }
 
     bool data = true;
     mutable int hasDataCalls = 0;
+    QString ownName;
     MVObjectSettings *common;
 
 private:
