@@ -24,11 +24,13 @@ void MVActiveTraceSettings::read(const QDomElement &element)
     m_color = QColor(element.attribute(QStringLiteral("color")));
     m_pointSize = element.attribute(QStringLiteral("pointSize")).toDouble();
     m_headerWordNames = readList(element, QStringLiteral("headerWordNames"));
-    // Each pane takes the colour at its index.
-    m_textColorNames = readList(element, QStringLiteral("textColorNames"))
-                           .mid(0, m_headerWordNames.size());
-    while (m_textColorNames.size() < m_headerWordNames.size())
-        m_textColorNames.append(defaultTextColor);
+    // Each pane takes the colour at its index: one per header word, an empty or missing one red.
+    const QStringList colors = readList(element, QStringLiteral("textColorNames"));
+    m_textColorNames.clear();
+    for (int i = 0; i < m_headerWordNames.size(); ++i) {
+        const QString color = colors.value(i);
+        m_textColorNames.append(color.isEmpty() ? defaultTextColor : color);
+    }
     m_positionOnCenter = element.attribute(QStringLiteral("positionOnCenter")).toInt() != 0;
 }
 

@@ -14,7 +14,8 @@ public:
     MVActiveTraceSettings();
 
     // Absent attributes read as 0, an invalid colour, 0.0, false and one empty header word; the
-    // text colours are then made as many as the header words ("#FF0000" for missing ones).
+    // text colours are then made as many as the header words ("#FF0000" for missing or empty
+    // ones).
     void read(const QDomElement &element) override;
     void write(QDomElement &element) const override;
     void reset() override;
