@@ -64,6 +64,12 @@ bool FakeObject::hasData() const
     return data;
 }
 
+void FakeObject::useSettings(MVObjectSettings *record)
+{
+    delete settings();
+    setSettings(record);
+}
+
 QString FakeObject::name() const
 {
     return ownName.isEmpty() ? MVObject::name() : ownName;

@@ -89,6 +89,9 @@ public:
     // The base's name unless one is set, as a renamed basemap has.
     QString name() const override;
 
+    // Replaces the fake record by a real one, which the object then owns.
+    void useSettings(MVObjectSettings *record);
+
     FakeLayer *fakeLayer() const { return static_cast<FakeLayer *>(layer()); }
     FakeSettings *fakeSettings() const { return static_cast<FakeSettings *>(settings()); }
 
