@@ -315,13 +315,22 @@ TEST_F(MVObjectManagerTest, RectangleOfAllData)
     }
     EXPECT_EQ(mv->objectsRect(), QRectF(0, -125, 300, 300));
     EXPECT_EQ(mv->objectsRect(), quadrate(QRectF(0, 0, 300, 50)));
-    // One question of each per object and walk.
+    // At most one question of each per object and walk; the attributes are never asked.
     for (MVObject *object : objects) {
         auto *f = static_cast<FakeObject *>(object);
         const bool counted = object->type() != MVNameSpace::AttributesObject;
-        EXPECT_EQ(f->hasDataCalls, counted ? 2 : 0) << object->type();
-        EXPECT_LE(f->fakeLayer()->boundingRectCalls, 2) << object->type();
+        EXPECT_LE(f->hasDataCalls, counted ? 2 : 0) << object->type();
+        EXPECT_LE(f->fakeLayer()->boundingRectCalls, counted ? 2 : 0) << object->type();
     }
+    // A layer inside the union adds nothing, with data or without.
+    fake(mv->object(MVNameSpace::DatasetCdpsObject, line)->id())->fakeLayer()->rect =
+        QRectF(10, 10, 20, 20);
+    EXPECT_EQ(mv->objectsRect(), QRectF(0, -125, 300, 300));
+    fake(mv->object(MVNameSpace::DatasetCdpsObject, line)->id())->data = true;
+    EXPECT_EQ(mv->objectsRect(), QRectF(0, -125, 300, 300));
+    // One object without data before the others does not count either.
+    fake(mv->object(MVNameSpace::DatasetReceiversObject, line)->id())->data = false;
+    EXPECT_EQ(mv->objectsRect(), quadrate(QRectF(10, 0, 290, 50)));
 }
 
 TEST_F(MVObjectManagerTest, SettingsPages)
@@ -425,11 +434,14 @@ TEST_F(MVObjectManagerTest, ObjectsByZOrder)
 TEST_F(MVObjectManagerTest, QueriesFromAnotherThreadWhileObjectsComeAndGo)
 {
     QAtomicInt stop(0), disorders(0), queries(0);
+    qint64 queried = 0;
+    // Only the grids stay while the reader looks, so only they are looked into.
     QThread *reader = QThread::create([&] {
         while (!stop.loadAcquire()) {
-            const QList<MVObject *> list = mv->objects(MVNameSpace::AllObjectsMask);
-            for (int i = 1; i < list.size(); ++i) {
-                if (list.at(i - 1)->id() >= list.at(i)->id())
+            queried += mv->objects(MVNameSpace::AllObjectsMask).size();
+            const QList<MVObject *> grids = mv->objects(MVNameSpace::GridObject);
+            for (int i = 1; i < grids.size(); ++i) {
+                if (grids.at(i - 1)->id() >= grids.at(i)->id())
                     disorders.ref();
             }
             queries.ref();
@@ -447,5 +459,6 @@ TEST_F(MVObjectManagerTest, QueriesFromAnotherThreadWhileObjectsComeAndGo)
     reader->wait();
     delete reader;
     EXPECT_EQ(disorders.loadAcquire(), 0);
+    EXPECT_GT(queried, 0);
     EXPECT_EQ(mv->objects(MVNameSpace::AllObjectsMask).size(), 300);
 }

@@ -12,7 +12,10 @@
 #include <rectfunctions.h>
 #include <ssattributesmanager.h>
 
+#include <algorithm>
+
 #include <QMap>
+#include <QVector>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -76,28 +79,44 @@ HubObject *projectObject(int id)
 // The kind is kept beside the object so that queries under the lock call no object.
 struct MVObjectEntry
 {
+    int id;
     MVObject *object;
     int type;
+    // Fixed for the object's life; kept here so the walk of all data touches only the layers.
+    GraphicsLayer *layer;
 };
+Q_DECLARE_TYPEINFO(MVObjectEntry, Q_PRIMITIVE_TYPE);
 
 struct MVObjectManagerPrivate
 {
     mutable QMutex mutex;
     int nextId = 0;
-    QMap<int, MVObjectEntry> objects;
+    // In ascending id order, which is creation order: walks are the common case.
+    QVector<MVObjectEntry> objects;
     int activeId = -1;
     int activeCommonType = 0;
     QMap<int, MVObjectSettings *> commonSettings;
 
-    QList<MVObjectEntry> entries(int mask) const
+    // Under the lock.
+    QVector<MVObjectEntry>::iterator find(int id)
+    {
+        auto it = std::lower_bound(objects.begin(), objects.end(), id,
+                                   [](const MVObjectEntry &e, int key) { return e.id < key; });
+        return it != objects.end() && it->id == id ? it : objects.end();
+    }
+
+    MVObject *object(int id)
     {
         QMutexLocker lock(&mutex);
-        QList<MVObjectEntry> list;
-        for (const MVObjectEntry &entry : objects) {
-            if (entry.type & mask)
-                list.append(entry);
-        }
-        return list;
+        const auto it = find(id);
+        return it == objects.end() ? nullptr : it->object;
+    }
+
+    // A shared copy: taking it costs nothing, and the map's next change copies it.
+    QVector<MVObjectEntry> snapshot() const
+    {
+        QMutexLocker lock(&mutex);
+        return objects;
     }
 };
 
@@ -145,7 +164,7 @@ MVObjectManager::~MVObjectManager()
 {
     if (managerInstance == this)
         managerInstance = nullptr;
-    QMap<int, MVObjectEntry> objects;
+    QVector<MVObjectEntry> objects;
     {
         QMutexLocker lock(&d->mutex);
         objects.swap(d->objects);
@@ -158,13 +177,14 @@ MVObjectManager::~MVObjectManager()
 
 MVObject *MVObjectManager::object(int id) const
 {
-    QMutexLocker lock(&d->mutex);
-    return d->objects.value(id).object;
+    return d->object(id);
 }
 
 MVObject *MVObjectManager::object(MVNameSpace::ObjectType type, int parentId) const
 {
-    for (const MVObjectEntry &entry : d->entries(type)) {
+    // The parent id is a plain field: reading it calls nothing.
+    QMutexLocker lock(&d->mutex);
+    for (const MVObjectEntry &entry : qAsConst(d->objects)) {
         if (entry.type == type && entry.object->parentId() == parentId)
             return entry.object;
     }
@@ -173,16 +193,24 @@ MVObject *MVObjectManager::object(MVNameSpace::ObjectType type, int parentId) co
 
 QList<MVObject *> MVObjectManager::objects(int mask) const
 {
+    const QVector<MVObjectEntry> entries = d->snapshot();
     QList<MVObject *> list;
-    for (const MVObjectEntry &entry : d->entries(mask))
-        list.append(entry.object);
+    list.reserve(entries.size());
+    for (const MVObjectEntry &entry : entries) {
+        if (entry.type & mask)
+            list.append(entry.object);
+    }
     return list;
 }
 
 MVObject *MVObjectManager::firstObject(MVNameSpace::ObjectType type) const
 {
-    const QList<MVObjectEntry> entries = d->entries(type);
-    return entries.isEmpty() ? nullptr : entries.first().object;
+    QMutexLocker lock(&d->mutex);
+    for (const MVObjectEntry &entry : qAsConst(d->objects)) {
+        if (entry.type == type)
+            return entry.object;
+    }
+    return nullptr;
 }
 
 MVObject *MVObjectManager::gridObject() const
@@ -227,8 +255,12 @@ MVObject *MVObjectManager::binAttributesObject() const
 
 MVObject *MVObjectManager::activeObject() const
 {
-    QMutexLocker lock(&d->mutex);
-    return d->activeId < 0 ? nullptr : d->objects.value(d->activeId).object;
+    int activeId;
+    {
+        QMutexLocker lock(&d->mutex);
+        activeId = d->activeId;
+    }
+    return activeId < 0 ? nullptr : d->object(activeId);
 }
 
 MVObjectSettings *MVObjectManager::commonSettings(MVNameSpace::ObjectType type)
@@ -250,16 +282,32 @@ MVObjectSettings *MVObjectManager::commonSettings(MVNameSpace::ObjectType type)
 
 QRectF MVObjectManager::objectsRect() const
 {
-    QRectF rect(0, 0, 500, 500);
+    // Opening a project walks all objects once per dataset, so the walk stays lean: the union
+    // is kept as four sides, as QRectF::united forms it (a null rectangle adds nothing), and an
+    // object whose layer lies inside the union so far is not asked whether it has data.
+    double left = 0, top = 0, right = 500, bottom = 500;
     bool first = true;
-    for (const MVObjectEntry &entry : d->entries(dataExtentMask)) {
-        GraphicsLayer *layer = entry.object->layer();
-        if (!layer || !entry.object->hasData())
+    for (const MVObjectEntry &entry : d->snapshot()) {
+        if (!(entry.type & dataExtentMask) || !entry.layer)
             continue;
-        rect = first ? layer->boundingRect() : rect.united(layer->boundingRect());
-        first = false;
+        const QRectF rect = entry.layer->boundingRect();
+        const double x1 = std::min(rect.left(), rect.right());
+        const double x2 = std::max(rect.left(), rect.right());
+        const double y1 = std::min(rect.top(), rect.bottom());
+        const double y2 = std::max(rect.top(), rect.bottom());
+        const bool empty = left == right && top == bottom;
+        const bool inside = x1 >= left && x2 <= right && y1 >= top && y2 <= bottom;
+        if ((!first && !empty && inside) || !entry.object->hasData())
+            continue;
+        if (first || empty) {
+            left = x1, top = y1, right = x2, bottom = y2;
+            first = false;
+        } else if (x1 != x2 || y1 != y2) {
+            left = std::min(left, x1), top = std::min(top, y1);
+            right = std::max(right, x2), bottom = std::max(bottom, y2);
+        }
     }
-    return quadrate(rect);
+    return quadrate(QRectF(QPointF(left, top), QPointF(right, bottom)));
 }
 
 GraphicsView *MVObjectManager::view() const
@@ -294,7 +342,7 @@ MVObject *MVObjectManager::createObject(MVNameSpace::ObjectType type, int parent
     }
     {
         QMutexLocker lock(&d->mutex);
-        d->objects.insert(id, { object, type });
+        d->objects.append({ id, object, type, object->layer() });
         d->nextId = id + 1;
     }
     emit objectCreated(id);
@@ -320,14 +368,16 @@ void MVObjectManager::storeBasemapStates()
 
 void MVObjectManager::removeObject(int id)
 {
-    if (!object(id))
+    if (!d->object(id))
         return;
     emit aboutToRemoveObject(id);
     MVObject *removed;
     {
         // Out of the map first, so no other thread finds it while it goes.
         QMutexLocker lock(&d->mutex);
-        removed = d->objects.take(id).object;
+        const auto it = d->find(id);
+        removed = it->object;
+        d->objects.erase(it);
         if (d->activeId == id)
             d->activeId = -1;
     }
@@ -360,9 +410,9 @@ void MVObjectManager::updateLayer(int id)
 
 void MVObjectManager::updateLayers(MVNameSpace::ObjectType type, MVNameSpace::UpdateSceneMode mode)
 {
-    for (const MVObjectEntry &entry : d->entries(type)) {
+    for (const MVObjectEntry &entry : d->snapshot()) {
         if (entry.type == type)
-            updateLayer(entry.object->id(), mode);
+            updateLayer(entry.id, mode);
     }
 }
 
@@ -373,13 +423,12 @@ void MVObjectManager::updateLayers(MVNameSpace::ObjectType type)
 
 void MVObjectManager::activateObject(int id)
 {
-    MVObject *target;
     {
         QMutexLocker lock(&d->mutex);
         d->activeId = id;
         d->activeCommonType = 0;
-        target = id < 0 ? nullptr : d->objects.value(id).object;
     }
+    MVObject *target = id < 0 ? nullptr : d->object(id);
     MVMapWindow *window = MVMapWindow::ofParent(this);
     QStackedWidget *stack = window ? window->settingsStack() : nullptr;
     if (!stack)
@@ -420,7 +469,7 @@ void MVObjectManager::initViewRect()
 
 void MVObjectManager::updateViewRect()
 {
-    for (const MVObjectEntry &entry : d->entries(MVNameSpace::AllObjectsMask)) {
+    for (const MVObjectEntry &entry : d->snapshot()) {
         if (GraphicsLayer *layer = entry.object->layer())
             layer->modify();
     }
@@ -483,9 +532,9 @@ void MVObjectManager::attributesChanged()
 QList<int> MVObjectManager::childIds(int parentId) const
 {
     QList<int> ids;
-    for (const MVObjectEntry &entry : d->entries(MVNameSpace::AllObjectsMask)) {
+    for (const MVObjectEntry &entry : d->snapshot()) {
         if (entry.object->parentId() == parentId)
-            ids.append(entry.object->id());
+            ids.append(entry.id);
     }
     return ids;
 }
