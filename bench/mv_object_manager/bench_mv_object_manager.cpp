@@ -85,7 +85,8 @@ void spread(MVObjectManager *manager)
 // The fastest of the rounds of each work, in milliseconds. The two works take turns, so a
 // loaded machine slows both alike; prepare runs before each, untimed.
 QPair<double, double> best(int rounds, const std::function<void()> &prepare,
-                           const std::function<void()> &work, const std::function<void()> &reference)
+                           const std::function<void()> &work,
+                           const std::function<void()> &reference)
 {
     double fastest = std::numeric_limits<double>::max();
     double fastestReference = fastest;
@@ -124,7 +125,7 @@ QByteArray rebuild(const QDomDocument &source)
 {
     QDomDocument document;
     std::function<void(const QDomElement &, QDomNode &)> copy = [&](const QDomElement &from,
-                                                                      QDomNode &to) {
+                                                                    QDomNode &to) {
         QDomElement element = document.createElement(from.tagName());
         const QDomNamedNodeMap attributes = from.attributes();
         for (int i = 0; i < attributes.count(); ++i) {

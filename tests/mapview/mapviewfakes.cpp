@@ -43,8 +43,7 @@ void FakeSettings::reset()
     value = QStringLiteral("initial");
 }
 
-FakeObject::FakeObject(MVNameSpace::ObjectType type, int id, int parentId,
-                       MVObjectSettings *common)
+FakeObject::FakeObject(MVNameSpace::ObjectType type, int id, int parentId, MVObjectSettings *common)
     : MVObject(id, parentId)
     , common(common)
     , m_type(type)
@@ -172,9 +171,10 @@ FakeFamilies::FakeFamilies(bool controllers, bool modes)
                 }));
     }
     for (int id = 2; modes && id <= 9; ++id)
-        m_registrations.push_back(scoped<MVEditMode::Factory>(
-            &MVEditMode::registerMode, id,
-            [id](GraphicsScene *scene) { return new FakeMode(scene, id == 8); }));
+        m_registrations.push_back(
+            scoped<MVEditMode::Factory>(&MVEditMode::registerMode, id, [id](GraphicsScene *scene) {
+                return new FakeMode(scene, id == 8);
+            }));
 }
 
 FakeFamilies::~FakeFamilies()

@@ -25,8 +25,7 @@
 namespace MVFakes {
 
 // Puts a factory into a registry and the previous one back when it goes.
-template<typename Factory>
-class ScopedRegistration
+template<typename Factory> class ScopedRegistration
 {
 public:
     using Register = Factory (*)(int, Factory);

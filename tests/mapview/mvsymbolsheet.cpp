@@ -11,10 +11,10 @@
 
 namespace {
 
-const char *const symbolNames[] = { "filled circle",    "filled rhomb",     "filled square",
-                                    "filled star",      "filled triangle",  "outlined circle",
-                                    "outlined rhomb",   "outlined square",  "outlined star",
-                                    "outlined triangle", "skew bold cross", "skew cross",
+const char *const symbolNames[] = { "filled circle",      "filled rhomb",    "filled square",
+                                    "filled star",        "filled triangle", "outlined circle",
+                                    "outlined rhomb",     "outlined square", "outlined star",
+                                    "outlined triangle",  "skew bold cross", "skew cross",
                                     "upright bold cross", "upright cross" };
 
 const int rowHeight = 48;

@@ -29,8 +29,8 @@ void sendSceneRelease(GraphicsScene *scene, Qt::MouseButton button)
     QApplication::sendEvent(scene, &event);
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button,
-               Qt::MouseButtons buttons, const QPoint &pos = QPoint(50, 50))
+void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons,
+               const QPoint &pos = QPoint(50, 50))
 {
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
@@ -78,9 +78,9 @@ TEST(MVZoomValidatorTest, Bands)
         QRectF band;
         bool accepted;
     } cases[] = {
-        { QRectF(0, 0, 10, 10.5), false },     { QRectF(0, 0, 10.5, 10), false },
-        { QRectF(0, 0, 10.5, 10.5), true },    { QRectF(5, 5, -11, 11), true },
-        { QRectF(5, 5, -11, -10), false },     { QRectF(0, 0, nan, 20), false },
+        { QRectF(0, 0, 10, 10.5), false },  { QRectF(0, 0, 10.5, 10), false },
+        { QRectF(0, 0, 10.5, 10.5), true }, { QRectF(5, 5, -11, 11), true },
+        { QRectF(5, 5, -11, -10), false },  { QRectF(0, 0, nan, 20), false },
         { QRectF(0, 0, 20, nan), false },
     };
     MVZoomValidator validator;
@@ -95,8 +95,10 @@ TEST(MB3ReleaseEventFilterTest, OnlyRightAndMiddleReleasesPass)
     {
         Qt::MouseButton button;
         bool accepted;
-    } cases[] = { { Qt::LeftButton, false }, { Qt::RightButton, true },
-                  { Qt::MiddleButton, true }, { Qt::NoButton, false } };
+    } cases[] = { { Qt::LeftButton, false },
+                  { Qt::RightButton, true },
+                  { Qt::MiddleButton, true },
+                  { Qt::NoButton, false } };
     MB3ReleaseEventFilter filter;
     for (const auto &c : cases) {
         QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
@@ -160,8 +162,8 @@ TEST_F(MVDragZoomTest, LeftButtonMovesRepaintTheViewportsOnce)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QWidget *port = window.graphicsView()->viewport();
-    auto *handler = static_cast<MVDragEventHandler *>(
-        MVEditMode::mode(MVEditMode::DragMode)->handler());
+    auto *handler =
+        static_cast<MVDragEventHandler *>(MVEditMode::mode(MVEditMode::DragMode)->handler());
     // The handler alone, so the view's own dragging repaints nothing.
     window.scene()->addEventHandler(handler);
     PaintCounter counter;

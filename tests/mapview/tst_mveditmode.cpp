@@ -77,8 +77,12 @@ QList<MVEditModeTest::Step> stateTable()
         { "exclusive -> dragging", [] { E::beginTemporaryDragMode(); }, { 1 }, 9 },
         { "release while dragging", [] { E::releaseCurrentMode(false); }, { 1 }, -1 },
         { "overlay appended inactive while dragging",
-          [] { E::appendOverlayMode(5, true); }, { 1 }, -1 },
-        { "dragging -> idle with every overlay", [] { E::endTemporaryDragMode(); }, { 2, 4, 5 },
+          [] { E::appendOverlayMode(5, true); },
+          { 1 },
+          -1 },
+        { "dragging -> idle with every overlay",
+          [] { E::endTemporaryDragMode(); },
+          { 2, 4, 5 },
           -1 },
         { "idle -> zooming", [] { E::beginTemporaryZoomMode(); }, { 0 }, -1 },
         { "release without a current mode", [] { E::releaseCurrentMode(true); }, { 0 }, -1 },
@@ -91,7 +95,8 @@ QList<MVEditModeTest::Step> stateTable()
               E::setCurrentMode(7);
               E::setCurrentMode(8);
           },
-          { 7, 8 }, 8 },
+          { 7, 8 },
+          8 },
     };
 }
 
@@ -140,7 +145,7 @@ TEST_F(MVEditModeTest, SignalsAreBlockedOnlyAroundSilentActivations)
 TEST_F(MVEditModeTest, AnUnregisteredIdIsANoOp)
 {
     MVFakes::ScopedRegistration<MVEditMode::Factory> none(&MVEditMode::registerMode, 5,
-                                                           MVEditMode::Factory());
+                                                          MVEditMode::Factory());
     MVEditMode::createModes(window->scene());
     startUp();
     for (int id : { 5, 10, -1 }) {
@@ -157,7 +162,7 @@ TEST_F(MVEditModeTest, AnUnregisteredIdIsANoOp)
 TEST_F(MVEditModeTest, WithoutAZoomModeTheTemporaryZoomDoesNothing)
 {
     MVFakes::ScopedRegistration<MVEditMode::Factory> none(&MVEditMode::registerMode, 0,
-                                                           MVEditMode::Factory());
+                                                          MVEditMode::Factory());
     MVEditMode::createModes(window->scene());
     startUp();
     MVEditMode::beginTemporaryZoomMode();

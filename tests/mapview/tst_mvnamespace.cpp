@@ -122,10 +122,9 @@ TEST(MVNameSpaceTest, SymbolsAtSize20)
     {
         int type;
         Shape shape;
-    } cases[] = { { 1, Filled },       { 2, Filled },       { 3, Filled },
-                  { 4, Filled },       { 5, Filled },       { 6, Outlined },
-                  { 7, Outlined },     { 8, Outlined },     { 9, Outlined },
-                  { 10, Outlined },    { 11, SkewCross },   { 12, SkewCross },
+    } cases[] = { { 1, Filled },        { 2, Filled },       { 3, Filled },     { 4, Filled },
+                  { 5, Filled },        { 6, Outlined },     { 7, Outlined },   { 8, Outlined },
+                  { 9, Outlined },      { 10, Outlined },    { 11, SkewCross }, { 12, SkewCross },
                   { 13, UprightCross }, { 14, UprightCross } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.type);
@@ -135,7 +134,9 @@ TEST(MVNameSpaceTest, SymbolsAtSize20)
         const QRgb centre = image.pixel(margin + 10, margin + 10);
         EXPECT_TRUE(onlyColour(image, Qt::red));
         switch (c.shape) {
-        case Filled: EXPECT_TRUE(isRed(centre)); break;
+        case Filled:
+            EXPECT_TRUE(isRed(centre));
+            break;
         case Outlined:
             EXPECT_TRUE(isTransparent(centre));
             EXPECT_GT(countPixels(image, isRed), 20);

@@ -88,9 +88,12 @@ TEST_F(MVObjectManagerTest, OpenedProjectObjectsGetTheirMapObjects)
         DBNameSpace::ObjectType type;
         QList<int> kinds;
     } cases[] = {
-        { DBNameSpace::Line, { 2, 4, 8, 32 } },  { DBNameSpace::Survey, { 2, 4, 8, 32 } },
-        { DBNameSpace::Sps, { 128, 256 } },      { DBNameSpace::Basemap, { 64 } },
-        { DBNameSpace::BinningGrid, { 8192 } },  { DBNameSpace::Body, {} },
+        { DBNameSpace::Line, { 2, 4, 8, 32 } },
+        { DBNameSpace::Survey, { 2, 4, 8, 32 } },
+        { DBNameSpace::Sps, { 128, 256 } },
+        { DBNameSpace::Basemap, { 64 } },
+        { DBNameSpace::BinningGrid, { 8192 } },
+        { DBNameSpace::Body, {} },
         { DBNameSpace::Window, {} },
     };
     int n = 0;
@@ -123,8 +126,8 @@ TEST_F(MVObjectManagerTest, StaleParentCreatesNothing)
 
 TEST_F(MVObjectManagerTest, UnregisteredKindsAndValuesCreateNothing)
 {
-    ScopedRegistration<MVObjectManager::ObjectFactory> none(
-        &MVObjectManager::registerObjectType, 16, MVObjectManager::ObjectFactory());
+    ScopedRegistration<MVObjectManager::ObjectFactory> none(&MVObjectManager::registerObjectType,
+                                                            16, MVObjectManager::ObjectFactory());
     QSignalSpy created(mv, &MVObjectManager::objectCreated);
     EXPECT_EQ(mv->createObject(MVNameSpace::ActivePatternObject, -1), nullptr);
     EXPECT_EQ(mv->createObject(MVNameSpace::ObjectType(3), -1), nullptr);
@@ -164,12 +167,14 @@ TEST_F(MVObjectManagerTest, CommonRecordsAreSharedPerKind)
     const int survey = record(DBNameSpace::Survey, QStringLiteral("survey"));
     opened(line);
     opened(survey);
-    auto *receivers = static_cast<FakeObject *>(mv->object(MVNameSpace::DatasetReceiversObject, line));
+    auto *receivers =
+        static_cast<FakeObject *>(mv->object(MVNameSpace::DatasetReceiversObject, line));
     auto *shots = static_cast<FakeObject *>(mv->object(MVNameSpace::DatasetShotsObject, line));
     ASSERT_TRUE(receivers && shots);
     EXPECT_EQ(receivers->common, mv->commonSettings(MVNameSpace::DatasetReceiversObject));
-    EXPECT_EQ(static_cast<FakeObject *>(mv->object(MVNameSpace::DatasetReceiversObject, survey))->common,
-              receivers->common);
+    EXPECT_EQ(
+        static_cast<FakeObject *>(mv->object(MVNameSpace::DatasetReceiversObject, survey))->common,
+        receivers->common);
     EXPECT_NE(shots->common, receivers->common);
     EXPECT_NE(receivers->common, nullptr);
     EXPECT_EQ(mv->commonSettings(MVNameSpace::ActivePatternObject), nullptr);
@@ -192,8 +197,9 @@ TEST_F(MVObjectManagerTest, RemovalIsAnnouncedAroundTheLayersEnd)
     GraphicsLayer *layer = object->layer();
     mv->activateObject(id);
     mv->removeObject(id);
-    EXPECT_EQ(log, QStringList({ QStringLiteral("about %1").arg(id), "layer",
-                                 QStringLiteral("removed %1").arg(id) }));
+    EXPECT_EQ(log,
+              QStringList({ QStringLiteral("about %1").arg(id), "layer",
+                            QStringLiteral("removed %1").arg(id) }));
     EXPECT_FALSE(window->scene()->layers().contains(layer));
     EXPECT_EQ(mv->activeObject(), nullptr);
     mv->removeObject(id);
@@ -240,7 +246,7 @@ TEST_F(MVObjectManagerTest, DisablingAndEnablingAnOpenProjectObject)
 
     object->setEnabled(true);
     EXPECT_EQ(createdBy([&] { ASSERT_TRUE(manager->updateObject(basemap)); }),
-              (QList<QPair<int, int>>{ { 64, basemap } }));
+              (QList<QPair<int, int>> { { 64, basemap } }));
     EXPECT_EQ(mv->object(MVNameSpace::BasemapObject, basemap)->id(), 1);
 
     // Enabled again while closed: nothing comes back.
@@ -274,7 +280,8 @@ TEST_F(MVObjectManagerTest, UpdateLayersTouchesOneKindOnly)
     const int survey = record(DBNameSpace::Survey, QStringLiteral("survey"));
     opened(line);
     opened(survey);
-    MVObjectWidgetController::updateLayers(MVNameSpace::DatasetReceiversObject, MVNameSpace::Modify);
+    MVObjectWidgetController::updateLayers(MVNameSpace::DatasetReceiversObject,
+                                           MVNameSpace::Modify);
     MVObjectWidgetController::updateLayers(MVNameSpace::DatasetCdpsObject, MVNameSpace::Repaint);
     for (MVObject *object : mv->objects(MVNameSpace::AllObjectsMask))
         EXPECT_EQ(static_cast<FakeObject *>(object)->fakeLayer()->modifies,
@@ -290,7 +297,8 @@ TEST_F(MVObjectManagerTest, UpdateLayersTouchesOneKindOnly)
 TEST_F(MVObjectManagerTest, RectangleOfAllData)
 {
     EXPECT_EQ(mv->objectsRect(), QRectF(0, 0, 500, 500));
-    FakeObject *pattern = static_cast<FakeObject *>(mv->createObject(MVNameSpace::ActivePatternObject, -1));
+    FakeObject *pattern =
+        static_cast<FakeObject *>(mv->createObject(MVNameSpace::ActivePatternObject, -1));
     pattern->fakeLayer()->rect = QRectF(-5000, -5000, 100, 100);
     EXPECT_EQ(mv->objectsRect(), QRectF(0, 0, 500, 500));
 

@@ -24,8 +24,7 @@ struct HintCase
 
 bool isBase(const MVObjectWidgetController *controller)
 {
-    return controller
-        && controller->metaObject() == &MVObjectWidgetController::staticMetaObject;
+    return controller && controller->metaObject() == &MVObjectWidgetController::staticMetaObject;
 }
 
 } // namespace
@@ -36,7 +35,9 @@ TEST(MVObjectWidgetControllerTest, StatusBarHints)
         { "append to an empty bar", "", { "+A" }, "A" },
         { "append twice", "", { "+A", "+A" }, "A" },
         { "append and remove", "", { '+' + receiverHint, '-' + receiverHint }, "" },
-        { "SPS receiver over shot", shotHint, { '+' + receiverHint },
+        { "SPS receiver over shot",
+          shotHint,
+          { '+' + receiverHint },
           receiverHint + ". " + shotHint + "." },
         { "hint ending with a full stop", "B", { "+A." }, "A. B." },
         { "remove the newer of two", "", { "+A", "+B", "-B" }, "A" },

@@ -47,8 +47,7 @@ public:
     int reads = 0;
 };
 
-template<typename Record>
-std::shared_ptr<void> withRecord(MVNameSpace::ObjectType type)
+template<typename Record> std::shared_ptr<void> withRecord(MVNameSpace::ObjectType type)
 {
     return std::make_shared<ScopedRegistration<MVObjectManager::ObjectFactory>>(
         &MVObjectManager::registerObjectType, type,
@@ -78,7 +77,8 @@ protected:
                     withRecord<MVActiveTraceSettings>(MVNameSpace::ActiveTraceObject),
                     withRecord<MVSpsCurrentReceiverPointSettings>(
                         MVNameSpace::SpsCurrentReceiverPointObject),
-                    withRecord<MVSpsCurrentShotPointSettings>(MVNameSpace::SpsCurrentShotPointObject),
+                    withRecord<MVSpsCurrentShotPointSettings>(
+                        MVNameSpace::SpsCurrentShotPointObject),
                     withRecord<MVBinAttributesSettings>(MVNameSpace::BinAttributesObject) };
     }
 
@@ -117,7 +117,8 @@ protected:
         return buffer.data();
     }
 
-    std::unique_ptr<MVSettingsReader> read(const QByteArray &text, MVObjectViewState *view = nullptr)
+    std::unique_ptr<MVSettingsReader> read(const QByteArray &text,
+                                           MVObjectViewState *view = nullptr)
     {
         input.close();
         input.setData(text);
@@ -142,8 +143,7 @@ protected:
                                                  : MVObjectWidgetController::controller(type));
     }
 
-    template<typename Record>
-    Record *settingsOf(MVNameSpace::ObjectType type) const
+    template<typename Record> Record *settingsOf(MVNameSpace::ObjectType type) const
     {
         return static_cast<Record *>(mv->firstObject(type)->settings());
     }
@@ -187,7 +187,8 @@ TEST_F(MVSettingsDocumentTest, EverythingRoundTrips)
     }
     settingsOf<MVGridSettings>(MVNameSpace::GridObject)->setStepMode(2);
     settingsOf<MVGridSettings>(MVNameSpace::GridObject)->setOXAxisStep(0.1 + 250);
-    settingsOf<MVActiveTraceSettings>(MVNameSpace::ActiveTraceObject)->setHeaderWordNames({ "CDP" });
+    settingsOf<MVActiveTraceSettings>(MVNameSpace::ActiveTraceObject)
+        ->setHeaderWordNames({ "CDP" });
     settingsOf<MVActiveTraceSettings>(MVNameSpace::ActiveTraceObject)->setPointSize(1.0 / 3);
     settingsOf<MVSpsCurrentPointSettings>(MVNameSpace::SpsCurrentReceiverPointObject)
         ->setColor(QColor(1, 2, 3));
@@ -237,9 +238,9 @@ TEST_F(MVSettingsDocumentTest, EverythingRoundTrips)
               QStringList({ "CDP" }));
     EXPECT_EQ(settingsOf<MVActiveTraceSettings>(MVNameSpace::ActiveTraceObject)->pointSize(),
               1.0 / 3);
-    EXPECT_EQ(settingsOf<MVSpsCurrentPointSettings>(MVNameSpace::SpsCurrentReceiverPointObject)
-                  ->color(),
-              QColor(1, 2, 3));
+    EXPECT_EQ(
+        settingsOf<MVSpsCurrentPointSettings>(MVNameSpace::SpsCurrentReceiverPointObject)->color(),
+        QColor(1, 2, 3));
     EXPECT_FALSE(settingsOf<MVSpsCurrentPointSettings>(MVNameSpace::SpsCurrentShotPointObject)
                      ->positionOnCenter());
     EXPECT_EQ(settingsOf<MVBinAttributesSettings>(MVNameSpace::BinAttributesObject)->color(),
@@ -272,17 +273,17 @@ TEST_F(MVSettingsDocumentTest, DocumentOfTheSingleObjects)
     QStringList tags;
     for (const QDomElement &element : childElements(root))
         tags << element.tagName();
-    EXPECT_EQ(tags, QStringList({ "CommonObjectSettings", "ObjectSettings",
-                                  "CommonObjectWidgetSettings", "ObjectWidgetSettings", "MapView",
-                                  "ObjectViewState", "AttributeNames", "StatusBar" }));
+    EXPECT_EQ(tags,
+              QStringList({ "CommonObjectSettings", "ObjectSettings", "CommonObjectWidgetSettings",
+                            "ObjectWidgetSettings", "MapView", "ObjectViewState", "AttributeNames",
+                            "StatusBar" }));
     const auto kinds = [&](const char *tag) {
         QList<int> list;
         for (const QDomElement &item : childElements(root.firstChildElement(tag)))
             list << item.attribute("objectType").toInt();
         return list;
     };
-    EXPECT_EQ(kinds("ObjectSettings"),
-              QList<int>({ 1, 16, 512, 1024, 2048, 4096, 16384, 32768 }));
+    EXPECT_EQ(kinds("ObjectSettings"), QList<int>({ 1, 16, 512, 1024, 2048, 4096, 16384, 32768 }));
     EXPECT_EQ(kinds("CommonObjectSettings"), QList<int>({ 2, 4, 8, 32, 64, 128, 256, 8192 }));
     EXPECT_EQ(kinds("CommonObjectWidgetSettings"), kinds("CommonObjectSettings"));
     EXPECT_EQ(kinds("ObjectWidgetSettings").size(), 16);

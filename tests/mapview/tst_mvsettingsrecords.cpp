@@ -22,8 +22,7 @@ QDomElement element(QDomDocument &document, const QMap<QString, QString> &attrib
     return item;
 }
 
-template<typename Record>
-std::unique_ptr<Record> roundTrip(const Record &record)
+template<typename Record> std::unique_ptr<Record> roundTrip(const Record &record)
 {
     QDomDocument document;
     QDomElement item = element(document);
@@ -68,9 +67,9 @@ TEST(MVSettingsRecordsTest, GridStepsOutsideThePagesRangeReadAsTheDefault)
     {
         const char *text;
         double step;
-    } cases[] = { { nullptr, 5000 }, { "0", 5000 },    { "-5", 5000 },  { "nan", 5000 },
-                  { "inf", 5000 },   { "x", 5000 },    { "1e9", 5000 }, { "0.5", 5000 },
-                  { "250", 250 },    { "1", 1 },       { "1e7", 1e7 },  { "12.25", 12.25 } };
+    } cases[] = { { nullptr, 5000 }, { "0", 5000 }, { "-5", 5000 },  { "nan", 5000 },
+                  { "inf", 5000 },   { "x", 5000 }, { "1e9", 5000 }, { "0.5", 5000 },
+                  { "250", 250 },    { "1", 1 },    { "1e7", 1e7 },  { "12.25", 12.25 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text ? c.text : "absent");
         QDomDocument document;
@@ -137,7 +136,8 @@ TEST(MVSettingsRecordsTest, ActiveTraceColoursFollowTheHeaderWords)
         SCOPED_TRACE(c.names);
         QDomDocument document;
         MVActiveTraceSettings trace;
-        trace.read(element(document, { { "headerWordNames", c.names }, { "textColorNames", c.colors } }));
+        trace.read(
+            element(document, { { "headerWordNames", c.names }, { "textColorNames", c.colors } }));
         EXPECT_EQ(trace.textColorNames(), c.expected);
     }
 }

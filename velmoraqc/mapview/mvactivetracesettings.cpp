@@ -39,7 +39,8 @@ void MVActiveTraceSettings::write(QDomElement &element) const
     element.setAttribute(QStringLiteral("imageType"), m_imageType);
     element.setAttribute(QStringLiteral("color"), m_color.name());
     element.setAttribute(QStringLiteral("pointSize"), m_pointSize);
-    element.setAttribute(QStringLiteral("headerWordNames"), m_headerWordNames.join(QLatin1Char(',')));
+    element.setAttribute(QStringLiteral("headerWordNames"),
+                         m_headerWordNames.join(QLatin1Char(',')));
     element.setAttribute(QStringLiteral("textColorNames"), m_textColorNames.join(QLatin1Char(',')));
     element.setAttribute(QStringLiteral("positionOnCenter"), m_positionOnCenter ? 1 : 0);
 }
@@ -49,7 +50,7 @@ void MVActiveTraceSettings::reset()
     m_imageType = 8;
     m_color = QColor(252, 15, 192, 255);
     m_pointSize = 25.0;
-    m_headerWordNames = QStringList{ QStringLiteral("R_LINE"), QStringLiteral("R_LOC") };
-    m_textColorNames = QStringList{ defaultTextColor, defaultTextColor };
+    m_headerWordNames = QStringList { QStringLiteral("R_LINE"), QStringLiteral("R_LOC") };
+    m_textColorNames = QStringList { defaultTextColor, defaultTextColor };
     m_positionOnCenter = true;
 }

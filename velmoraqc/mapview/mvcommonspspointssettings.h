@@ -3,9 +3,11 @@
 
 #include "mvobjectsettings.h"
 
-// The common record of the SPS receivers and shots (kinds 128 and 256, one record each): it carries no data yet, but the
-// settings document keeps an item for it so that stored documents stay readable when it does.
+// The common record of the SPS receivers and shots (kinds 128 and 256, one record each): it carries
+// no data yet, but the settings document keeps an item for it so that stored documents stay
+// readable when it does.
 class MVCommonSpsPointsSettings : public MVObjectSettings
-{ };
+{
+};
 
 #endif // MVCOMMONSPSPOINTSSETTINGS_H

@@ -52,11 +52,11 @@ const KindInfo *kindInfo(int type)
     return nullptr;
 }
 
-const char *const pointNames[] = { "filledcircle",    "filledromb",       "filledsquere",
-                                   "filledstar",      "filledtriangle",   "outlinedcircle",
-                                   "outlinedromb",    "outlinedsquere",   "outlinedstar",
-                                   "outlinedtriangle", "skewboldcross",   "skewcross",
-                                   "straitboldcross", "straitcross" };
+const char *const pointNames[] = { "filledcircle",     "filledromb",     "filledsquere",
+                                   "filledstar",       "filledtriangle", "outlinedcircle",
+                                   "outlinedromb",     "outlinedsquere", "outlinedstar",
+                                   "outlinedtriangle", "skewboldcross",  "skewcross",
+                                   "straitboldcross",  "straitcross" };
 
 bool isBoldCross(int imageType)
 {
@@ -73,7 +73,8 @@ QPainterPath closedPath(const QPolygonF &corners)
 
 QPolygonF rhomb(double s)
 {
-    return QPolygonF({ QPointF(s / 2, 0), QPointF(s, s / 2), QPointF(s / 2, s), QPointF(0, s / 2) });
+    return QPolygonF(
+        { QPointF(s / 2, 0), QPointF(s, s / 2), QPointF(s / 2, s), QPointF(0, s / 2) });
 }
 
 QPolygonF triangle(double s)
@@ -102,25 +103,43 @@ void drawSymbol(QPainter &painter, int imageType, int size, const QColor &color)
 {
     const double s = size;
     const int h = int(s / 2);
-    painter.setPen(QPen(QBrush(color), isBoldCross(imageType) ? 6 : 3, Qt::SolidLine,
-                        Qt::SquareCap, Qt::BevelJoin));
+    painter.setPen(QPen(QBrush(color), isBoldCross(imageType) ? 6 : 3, Qt::SolidLine, Qt::SquareCap,
+                        Qt::BevelJoin));
     painter.setBrush(Qt::NoBrush);
     QPainterPath ellipse;
     ellipse.addEllipse(QRectF(0, 0, s, s));
     switch (imageType) {
-    case 1: fill(painter, ellipse, color, true); break;
-    case 2: fill(painter, closedPath(rhomb(s)), color, false); break;
-    case 3: painter.fillRect(QRectF(0, 0, s, s), color); break;
-    case 4: fill(painter, closedPath(star(s)), color, true); break;
-    case 5: fill(painter, closedPath(triangle(s)), color, true); break;
+    case 1:
+        fill(painter, ellipse, color, true);
+        break;
+    case 2:
+        fill(painter, closedPath(rhomb(s)), color, false);
+        break;
+    case 3:
+        painter.fillRect(QRectF(0, 0, s, s), color);
+        break;
+    case 4:
+        fill(painter, closedPath(star(s)), color, true);
+        break;
+    case 5:
+        fill(painter, closedPath(triangle(s)), color, true);
+        break;
     case 6:
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.drawEllipse(QRect(QPoint(0, 0), QPoint(size - 1, size - 1)));
         break;
-    case 7: outline(painter, closedPath(rhomb(s)), false); break;
-    case 8: painter.drawRect(QRect(QPoint(0, 0), QPoint(size - 1, size - 1))); break;
-    case 9: outline(painter, closedPath(star(s)), true); break;
-    case 10: outline(painter, closedPath(triangle(s)), true); break;
+    case 7:
+        outline(painter, closedPath(rhomb(s)), false);
+        break;
+    case 8:
+        painter.drawRect(QRect(QPoint(0, 0), QPoint(size - 1, size - 1)));
+        break;
+    case 9:
+        outline(painter, closedPath(star(s)), true);
+        break;
+    case 10:
+        outline(painter, closedPath(triangle(s)), true);
+        break;
     case 11:
     case 12:
         painter.drawLine(0, 0, size, size);
@@ -131,7 +150,8 @@ void drawSymbol(QPainter &painter, int imageType, int size, const QColor &color)
         painter.drawLine(0, h, size, h);
         painter.drawLine(h, 0, h, size);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -193,8 +213,8 @@ QIcon pointImageIcon(int imageType, const QColor &color)
     if (imageType < 1 || imageType > 14)
         return QIcon();
     initVelmoraResources();
-    QFile file(QStringLiteral(":/mapview/points/%1.svg")
-                   .arg(QLatin1String(pointNames[imageType - 1])));
+    QFile file(
+        QStringLiteral(":/mapview/points/%1.svg").arg(QLatin1String(pointNames[imageType - 1])));
     if (!file.open(QIODevice::ReadOnly))
         return QIcon();
     QString text = QString::fromUtf8(file.readAll());

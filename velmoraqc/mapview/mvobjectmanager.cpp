@@ -15,17 +15,16 @@
 #include <algorithm>
 
 #include <QMap>
-#include <QVector>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QVector>
 
 namespace {
 
 // The kinds whose layers make up the rectangle of all data.
-constexpr int dataExtentMask = MVNameSpace::DatasetReceiversObject
-    | MVNameSpace::DatasetShotsObject | MVNameSpace::DatasetCdpsObject
-    | MVNameSpace::BasemapObject | MVNameSpace::SpsReceiversObject | MVNameSpace::SpsShotsObject
-    | MVNameSpace::GeometryAttributesObject;
+constexpr int dataExtentMask = MVNameSpace::DatasetReceiversObject | MVNameSpace::DatasetShotsObject
+    | MVNameSpace::DatasetCdpsObject | MVNameSpace::BasemapObject | MVNameSpace::SpsReceiversObject
+    | MVNameSpace::SpsShotsObject | MVNameSpace::GeometryAttributesObject;
 
 MVObjectManager *managerInstance = nullptr;
 
@@ -41,8 +40,7 @@ QMap<int, MVObjectManager::SettingsFactory> &settingsFactories()
     return map;
 }
 
-template<typename Factory>
-Factory replace(QMap<int, Factory> &map, int type, Factory factory)
+template<typename Factory> Factory replace(QMap<int, Factory> &map, int type, Factory factory)
 {
     const Factory previous = map.value(type);
     if (factory)
@@ -62,9 +60,12 @@ QList<MVNameSpace::ObjectType> kindsOf(DBNameSpace::ObjectType projectType)
                  MVNameSpace::DatasetCdpsObject, MVNameSpace::AttributesObject };
     case DBNameSpace::Sps:
         return { MVNameSpace::SpsReceiversObject, MVNameSpace::SpsShotsObject };
-    case DBNameSpace::Basemap: return { MVNameSpace::BasemapObject };
-    case DBNameSpace::BinningGrid: return { MVNameSpace::GeometryAttributesObject };
-    default: return {};
+    case DBNameSpace::Basemap:
+        return { MVNameSpace::BasemapObject };
+    case DBNameSpace::BinningGrid:
+        return { MVNameSpace::GeometryAttributesObject };
+    default:
+        return {};
     }
 }
 

@@ -10,8 +10,7 @@
 
 namespace {
 
-template<typename Settings>
-void registerCommonSettings(MVNameSpace::ObjectType type)
+template<typename Settings> void registerCommonSettings(MVNameSpace::ObjectType type)
 {
     MVObjectManager::registerCommonSettings(type, [] { return new Settings; });
 }

@@ -119,7 +119,8 @@ void MVSettingsReader::readObjectSettings(const QDomElement &element)
             continue;
         if (GraphicsLayer *layer = object->layer()) {
             // An absent flag keeps the layer as it is.
-            if (type != MVNameSpace::BasemapObject && item.hasAttribute(QLatin1String(Tags::visible)))
+            if (type != MVNameSpace::BasemapObject
+                && item.hasAttribute(QLatin1String(Tags::visible)))
                 layer->setVisible(flag(item, Tags::visible));
             layer->setOpacity(opacityOf(item));
         }

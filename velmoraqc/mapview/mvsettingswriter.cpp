@@ -41,8 +41,7 @@ QList<MVNameSpace::ObjectType> commonKinds()
     return kinds;
 }
 
-void writeCommonObjectSettings(QDomDocument &document, QDomElement &root,
-                               MVObjectManager *manager)
+void writeCommonObjectSettings(QDomDocument &document, QDomElement &root, MVObjectManager *manager)
 {
     QDomElement element = appendElement(document, root, Tags::commonObjectSettings);
     for (MVNameSpace::ObjectType type : commonKinds()) {
