@@ -20,9 +20,7 @@ MVActiveTraceSettings::MVActiveTraceSettings()
 
 void MVActiveTraceSettings::read(const QDomElement &element)
 {
-    m_imageType = element.attribute(QStringLiteral("imageType")).toInt();
-    m_color = QColor(element.attribute(QStringLiteral("color")));
-    m_pointSize = element.attribute(QStringLiteral("pointSize")).toDouble();
+    MVPointMarkerSettings::read(element);
     m_headerWordNames = readList(element, QStringLiteral("headerWordNames"));
     // Each pane takes the colour at its index: one per header word, an empty or missing one red.
     const QStringList colors = readList(element, QStringLiteral("textColorNames"));
@@ -31,26 +29,22 @@ void MVActiveTraceSettings::read(const QDomElement &element)
         const QString color = colors.value(i);
         m_textColorNames.append(color.isEmpty() ? defaultTextColor : color);
     }
-    m_positionOnCenter = element.attribute(QStringLiteral("positionOnCenter")).toInt() != 0;
 }
 
 void MVActiveTraceSettings::write(QDomElement &element) const
 {
-    element.setAttribute(QStringLiteral("imageType"), m_imageType);
-    element.setAttribute(QStringLiteral("color"), m_color.name());
-    element.setAttribute(QStringLiteral("pointSize"), m_pointSize);
+    MVPointMarkerSettings::write(element);
     element.setAttribute(QStringLiteral("headerWordNames"),
                          m_headerWordNames.join(QLatin1Char(',')));
     element.setAttribute(QStringLiteral("textColorNames"), m_textColorNames.join(QLatin1Char(',')));
-    element.setAttribute(QStringLiteral("positionOnCenter"), m_positionOnCenter ? 1 : 0);
 }
 
 void MVActiveTraceSettings::reset()
 {
-    m_imageType = 8;
-    m_color = QColor(252, 15, 192, 255);
-    m_pointSize = 25.0;
+    setImageType(8);
+    setColor(QColor(252, 15, 192, 255));
+    setPointSize(25.0);
+    setPositionOnCenter(true);
     m_headerWordNames = QStringList { QStringLiteral("R_LINE"), QStringLiteral("R_LOC") };
     m_textColorNames = QStringList { defaultTextColor, defaultTextColor };
-    m_positionOnCenter = true;
 }

@@ -1,5 +1,7 @@
 #include "mveditmode.h"
 
+#include "mvfactorymap_p.h"
+
 #include <graphicsscene.h>
 #include <sceneeventhandler.h>
 
@@ -49,13 +51,7 @@ void activateOverlaysSilently(bool on)
 
 MVEditMode::Factory MVEditMode::registerMode(int id, Factory factory)
 {
-    Registry &r = registry();
-    const Factory previous = r.factories.value(id);
-    if (factory)
-        r.factories.insert(id, factory);
-    else
-        r.factories.remove(id);
-    return previous;
+    return mvReplaceFactory(registry().factories, id, factory);
 }
 
 void MVEditMode::createModes(GraphicsScene *scene)

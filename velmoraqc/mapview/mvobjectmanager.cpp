@@ -1,5 +1,6 @@
 #include "mvobjectmanager.h"
 
+#include "mvfactorymap_p.h"
 #include "mvmapwindow.h"
 #include "mvobject.h"
 #include "mvobjectsettings.h"
@@ -38,16 +39,6 @@ QMap<int, MVObjectManager::SettingsFactory> &settingsFactories()
 {
     static QMap<int, MVObjectManager::SettingsFactory> map;
     return map;
-}
-
-template<typename Factory> Factory replace(QMap<int, Factory> &map, int type, Factory factory)
-{
-    const Factory previous = map.value(type);
-    if (factory)
-        map.insert(type, factory);
-    else
-        map.remove(type);
-    return previous;
 }
 
 // The map objects that an opened project object of that type gets, in creation order.
@@ -125,7 +116,7 @@ MVObjectManager::ObjectFactory MVObjectManager::registerObjectType(int type, Obj
 {
     if (!MVNameSpace::isObjectType(type))
         return ObjectFactory();
-    return replace(objectFactories(), type, factory);
+    return mvReplaceFactory(objectFactories(), type, factory);
 }
 
 MVObjectManager::SettingsFactory MVObjectManager::registerCommonSettings(int type,
@@ -133,7 +124,7 @@ MVObjectManager::SettingsFactory MVObjectManager::registerCommonSettings(int typ
 {
     if (!MVNameSpace::hasCommonSettings(type))
         return SettingsFactory();
-    return replace(settingsFactories(), type, factory);
+    return mvReplaceFactory(settingsFactories(), type, factory);
 }
 
 MVObjectManager *MVObjectManager::create(QObject *parent)
@@ -430,17 +421,8 @@ void MVObjectManager::activateObject(int id)
         d->activeCommonType = 0;
     }
     MVObject *target = id < 0 ? nullptr : d->object(id);
-    MVMapWindow *window = MVMapWindow::ofParent(this);
-    QStackedWidget *stack = window ? window->settingsStack() : nullptr;
-    if (!stack)
-        return;
-    MVObjectWidgetController *controller =
-        target ? MVObjectWidgetController::controller(target->type()) : nullptr;
-    if (controller)
-        controller->showSettings(stack);
-    else
-        MVObjectWidgetController::showPage(
-            stack, MVObjectWidgetController::namedPage(stack, QStringLiteral("mvEmptyObjectPage")));
+    showSettings(target ? MVObjectWidgetController::controller(target->type()) : nullptr,
+                 QStringLiteral("mvEmptyObjectPage"));
 }
 
 void MVObjectManager::activateCommonObject(MVNameSpace::ObjectType type)
@@ -450,17 +432,8 @@ void MVObjectManager::activateCommonObject(MVNameSpace::ObjectType type)
         d->activeId = -1;
         d->activeCommonType = type;
     }
-    MVMapWindow *window = MVMapWindow::ofParent(this);
-    QStackedWidget *stack = window ? window->settingsStack() : nullptr;
-    if (!stack)
-        return;
-    MVObjectWidgetController *controller =
-        type != 0 ? MVObjectWidgetController::commonController(type) : nullptr;
-    if (controller)
-        controller->showSettings(stack);
-    else
-        MVObjectWidgetController::showPage(
-            stack, MVObjectWidgetController::namedPage(stack, QStringLiteral("mvEmptyCommonPage")));
+    showSettings(type != 0 ? MVObjectWidgetController::commonController(type) : nullptr,
+                 QStringLiteral("mvEmptyCommonPage"));
 }
 
 void MVObjectManager::initViewRect()
@@ -538,6 +511,19 @@ QList<int> MVObjectManager::childIds(int parentId) const
             ids.append(entry.id);
     }
     return ids;
+}
+
+void MVObjectManager::showSettings(MVObjectWidgetController *controller, const QString &emptyPage)
+{
+    MVMapWindow *window = MVMapWindow::ofParent(this);
+    QStackedWidget *stack = window ? window->settingsStack() : nullptr;
+    if (!stack)
+        return;
+    if (controller)
+        controller->showSettings(stack);
+    else
+        MVObjectWidgetController::showPage(stack,
+                                           MVObjectWidgetController::namedPage(stack, emptyPage));
 }
 
 void MVObjectManager::setViewToAllData()

@@ -13,6 +13,7 @@
 class GraphicsView;
 class MVObject;
 class MVObjectSettings;
+class MVObjectWidgetController;
 struct MVObjectManagerPrivate;
 
 // The one registry of the map window's objects: it creates the map objects of the project's
@@ -99,6 +100,8 @@ private:
 
     // The objects of the project object, in id order.
     QList<int> childIds(int parentId) const;
+    // The controller's page in the window's settings stack; the named empty page without one.
+    void showSettings(MVObjectWidgetController *controller, const QString &emptyPage);
     void setViewToAllData();
 
     QScopedPointer<MVObjectManagerPrivate> d;

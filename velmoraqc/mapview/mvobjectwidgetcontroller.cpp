@@ -1,5 +1,6 @@
 #include "mvobjectwidgetcontroller.h"
 
+#include "mvfactorymap_p.h"
 #include "mvmapwindow.h"
 #include "mvobjectmanager.h"
 
@@ -38,16 +39,6 @@ Registry &commonControllers()
     return map;
 }
 
-Factory replace(QMap<int, Factory> &map, int type, Factory factory)
-{
-    const Factory previous = map.value(type);
-    if (factory)
-        map.insert(type, factory);
-    else
-        map.remove(type);
-    return previous;
-}
-
 MVObjectWidgetController *make(const QMap<int, Factory> &map, int type, QObject *window)
 {
     const Factory factory = map.value(type);
@@ -84,14 +75,14 @@ Factory MVObjectWidgetController::registerController(int type, Factory factory)
 {
     if (!MVNameSpace::isObjectType(type))
         return Factory();
-    return replace(factories(), type, factory);
+    return mvReplaceFactory(factories(), type, factory);
 }
 
 Factory MVObjectWidgetController::registerCommonController(int type, Factory factory)
 {
     if (!MVNameSpace::hasCommonSettings(type))
         return Factory();
-    return replace(commonFactories(), type, factory);
+    return mvReplaceFactory(commonFactories(), type, factory);
 }
 
 void MVObjectWidgetController::createControllers(QObject *window)
