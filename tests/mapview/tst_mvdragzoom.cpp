@@ -182,6 +182,8 @@ TEST_F(MVDragZoomTest, LeftButtonMovesRepaintTheViewportsOnce)
         for (int move = 0; move < 3; ++move) {
             counter.paints = 0;
             sendMouse(port, QEvent::MouseMove, Qt::NoButton, c.button, QPoint(60 + move, 50));
+            // A loaded machine may take a while to fire the timer; wait for it, then for more.
+            QTest::qWaitFor([&] { return counter.paints >= c.paintsPerMove; }, 2000);
             QTest::qWait(30);
             EXPECT_EQ(counter.paints, c.paintsPerMove);
         }

@@ -461,7 +461,9 @@ TEST_F(MVObjectManagerTest, QueriesFromAnotherThreadWhileObjectsComeAndGo)
         mv->createObject(MVNameSpace::GridObject, -1);
         mv->removeObject(a->id());
     }
-    while (queries.loadAcquire() < 10)
+    // A few walks over the final objects too, however the threads were scheduled.
+    const int done = queries.loadAcquire();
+    while (queries.loadAcquire() < done + 10)
         QThread::msleep(1);
     stop.storeRelease(1);
     reader->wait();
