@@ -11,6 +11,7 @@
 #include <packnamespace.h>
 
 #include <QDomDocument>
+#include <QHash>
 #include <QIODevice>
 
 namespace Tags = MVSettingsTags;
@@ -110,11 +111,17 @@ void MVSettingsReader::readObjectSettings(const QDomElement &element)
     MVObjectManager *manager = MVObjectManager::instance();
     if (!manager)
         return;
+    // The first object of each kind and parent, as the manager finds it, looked up once for all
+    // items: a project of many datasets has thousands of them.
+    QHash<QPair<int, int>, MVObject *> objects;
+    for (MVObject *object : manager->objects(MVNameSpace::AllObjectsMask)) {
+        const QPair<int, int> key(object->type(), object->parentId());
+        if (!objects.contains(key))
+            objects.insert(key, object);
+    }
     for (const QDomElement &item : items(element)) {
         const int type = itemKind(item);
-        MVObject *object = type ? manager->object(MVNameSpace::ObjectType(type),
-                                                  attribute(item, Tags::parentId).toInt())
-                                : nullptr;
+        MVObject *object = objects.value({ type, attribute(item, Tags::parentId).toInt() });
         if (!object)
             continue;
         if (GraphicsLayer *layer = object->layer()) {
