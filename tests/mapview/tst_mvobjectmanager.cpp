@@ -472,3 +472,25 @@ TEST_F(MVObjectManagerTest, QueriesFromAnotherThreadWhileObjectsComeAndGo)
     EXPECT_GT(queried, 0);
     EXPECT_EQ(mv->objects(MVNameSpace::AllObjectsMask).size(), 300);
 }
+
+TEST_F(MVObjectManagerTest, ViewRectangleSlots)
+{
+    FakeObject *grid = static_cast<FakeObject *>(mv->createObject(MVNameSpace::GridObject, -1));
+    const int line = record(DBNameSpace::Line, QStringLiteral("line"));
+    opened(line);
+    fake(mv->object(MVNameSpace::DatasetShotsObject, line)->id())->fakeLayer()->rect =
+        QRectF(1000, 1000, 200, 100);
+    window->viewRects.clear();
+    mv->initViewRect();
+    ASSERT_EQ(window->viewRects.size(), 1);
+    EXPECT_EQ(window->viewRects.at(0), mv->objectsRect());
+
+    // The visible rectangle again, after every layer is rebuilt.
+    const QRectF visible = window->viewRect();
+    mv->updateViewRect();
+    ASSERT_EQ(window->viewRects.size(), 2);
+    EXPECT_EQ(window->viewRects.at(1), visible);
+    EXPECT_EQ(grid->fakeLayer()->modifies, 1);
+    for (MVObject *object : mv->objects(MVNameSpace::AllObjectsMask))
+        EXPECT_EQ(static_cast<FakeObject *>(object)->fakeLayer()->modifies, 1);
+}
