@@ -14,10 +14,9 @@
 #include <ssattributesmanager.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include <QMap>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QVector>
 
 namespace {
@@ -81,7 +80,8 @@ Q_DECLARE_TYPEINFO(MVObjectEntry, Q_PRIMITIVE_TYPE);
 
 struct MVObjectManagerPrivate
 {
-    mutable QMutex mutex;
+    // A standard mutex: the thread checker sees through it, not through QMutex's slow path.
+    mutable std::mutex mutex;
     int nextId = 0;
     // In ascending id order, which is creation order: walks are the common case.
     QVector<MVObjectEntry> objects;
@@ -99,15 +99,17 @@ struct MVObjectManagerPrivate
 
     MVObject *object(int id)
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         const auto it = find(id);
         return it == objects.end() ? nullptr : it->object;
     }
 
-    // A shared copy: taking it costs nothing, and the map's next change copies it.
+    // For walks in the GUI thread, which calls the objects: a shared copy costs nothing, and the
+    // map's next change copies it. Never handed to another thread, whose reads would race with
+    // the in-place changes that implicit sharing allows once the copy is gone.
     QVector<MVObjectEntry> snapshot() const
     {
-        QMutexLocker lock(&mutex);
+        const std::lock_guard<std::mutex> lock(mutex);
         return objects;
     }
 };
@@ -158,7 +160,7 @@ MVObjectManager::~MVObjectManager()
         managerInstance = nullptr;
     QVector<MVObjectEntry> objects;
     {
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         objects.swap(d->objects);
     }
     // The layers stay with the scene.
@@ -175,7 +177,7 @@ MVObject *MVObjectManager::object(int id) const
 MVObject *MVObjectManager::object(MVNameSpace::ObjectType type, int parentId) const
 {
     // The parent id is a plain field: reading it calls nothing.
-    QMutexLocker lock(&d->mutex);
+    const std::lock_guard<std::mutex> lock(d->mutex);
     for (const MVObjectEntry &entry : qAsConst(d->objects)) {
         if (entry.type == type && entry.object->parentId() == parentId)
             return entry.object;
@@ -185,10 +187,11 @@ MVObject *MVObjectManager::object(MVNameSpace::ObjectType type, int parentId) co
 
 QList<MVObject *> MVObjectManager::objects(int mask) const
 {
-    const QVector<MVObjectEntry> entries = d->snapshot();
+    // Any thread: the list is made under the lock and shares nothing with the map.
+    const std::lock_guard<std::mutex> lock(d->mutex);
     QList<MVObject *> list;
-    list.reserve(entries.size());
-    for (const MVObjectEntry &entry : entries) {
+    list.reserve(d->objects.size());
+    for (const MVObjectEntry &entry : qAsConst(d->objects)) {
         if (entry.type & mask)
             list.append(entry.object);
     }
@@ -197,7 +200,7 @@ QList<MVObject *> MVObjectManager::objects(int mask) const
 
 MVObject *MVObjectManager::firstObject(MVNameSpace::ObjectType type) const
 {
-    QMutexLocker lock(&d->mutex);
+    const std::lock_guard<std::mutex> lock(d->mutex);
     for (const MVObjectEntry &entry : qAsConst(d->objects)) {
         if (entry.type == type)
             return entry.object;
@@ -249,7 +252,7 @@ MVObject *MVObjectManager::activeObject() const
 {
     int activeId;
     {
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         activeId = d->activeId;
     }
     return activeId < 0 ? nullptr : d->object(activeId);
@@ -319,7 +322,7 @@ MVObject *MVObjectManager::createObject(MVNameSpace::ObjectType type, int parent
         MVNameSpace::hasCommonSettings(type) ? commonSettings(type) : nullptr;
     int id;
     {
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         id = d->nextId;
     }
     MVObject *object = factory(id, parentId, common);
@@ -333,7 +336,7 @@ MVObject *MVObjectManager::createObject(MVNameSpace::ObjectType type, int parent
             window->scene()->addLayer(layer);
     }
     {
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         d->objects.append({ id, object, type, object->layer() });
         d->nextId = id + 1;
     }
@@ -366,7 +369,7 @@ void MVObjectManager::removeObject(int id)
     MVObject *removed;
     {
         // Out of the map first, so no other thread finds it while it goes.
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         const auto it = d->find(id);
         removed = it->object;
         d->objects.erase(it);
@@ -416,7 +419,7 @@ void MVObjectManager::updateLayers(MVNameSpace::ObjectType type)
 void MVObjectManager::activateObject(int id)
 {
     {
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         d->activeId = id;
         d->activeCommonType = 0;
     }
@@ -428,7 +431,7 @@ void MVObjectManager::activateObject(int id)
 void MVObjectManager::activateCommonObject(MVNameSpace::ObjectType type)
 {
     {
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         d->activeId = -1;
         d->activeCommonType = type;
     }
@@ -493,7 +496,7 @@ void MVObjectManager::attributesChanged()
 {
     int activeId, activeCommonType;
     {
-        QMutexLocker lock(&d->mutex);
+        const std::lock_guard<std::mutex> lock(d->mutex);
         activeId = d->activeId;
         activeCommonType = d->activeCommonType;
     }
