@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -43,6 +44,8 @@ void AbstractFile::deleteDevices()
 
 void AbstractFile::copyDescription(const AbstractFile &other)
 {
+    m_dataWindow.clear();
+    m_headerWindow.clear();
     m_name = other.m_name;
     m_size = other.m_size;
     m_numTraces = other.m_numTraces;
@@ -115,6 +118,7 @@ bool AbstractFile::setDatasetHeaderPath(const QString &path)
 bool AbstractFile::openHeaderFile()
 {
     delete m_header;
+    m_headerWindow.clear();
     m_header = new QFile(m_datasetHeaderPath);
     if (m_header->open(QIODevice::ReadOnly))
         return true;
@@ -131,6 +135,7 @@ void AbstractFile::close()
         m_data->close();
     delete m_data;
     m_data = nullptr;
+    m_dataWindow.clear();
 }
 
 bool AbstractFile::seekDevice(QFile *device, quint64 position)
@@ -139,6 +144,7 @@ bool AbstractFile::seekDevice(QFile *device, quint64 position)
         m_lastError = QStringLiteral("File is not open");
         return false;
     }
+    windowOf(device).clear();
     if (position > quint64(std::numeric_limits<qint64>::max()) || !device->seek(qint64(position))) {
         m_lastError = device->errorString();
         return false;
@@ -162,6 +168,10 @@ bool AbstractFile::readExact(QFile *device, char *to, qint64 bytes)
         m_lastError = QStringLiteral("File is not open");
         return false;
     }
+    // Continue where the last read through the window ended.
+    const qint64 next = windowOf(device).next();
+    if (next >= 0 && !seekDevice(device, quint64(next)))
+        return false;
     if (device->read(to, bytes) == bytes)
         return true;
     m_lastError = device->errorString();
@@ -172,7 +182,33 @@ bool AbstractFile::readExact(QFile *device, char *to, qint64 bytes)
 
 bool AbstractFile::readDataAt(qint64 position, char *to, int bytes)
 {
-    return position >= 0 && at(quint64(position)) && readExact(m_data, to, bytes);
+    return readDataWindow(position, to, bytes);
+}
+
+bool AbstractFile::readDataWindow(qint64 position, char *to, qint64 bytes)
+{
+    return readWindow(m_data, m_dataWindow, position, to, bytes);
+}
+
+bool AbstractFile::readHeaderWindow(qint64 position, char *to, qint64 bytes)
+{
+    return readWindow(m_header, m_headerWindow, position, to, bytes);
+}
+
+bool AbstractFile::readWindow(QFile *device, ReadWindow &window, qint64 position, char *to,
+                              qint64 bytes)
+{
+    if (!device) {
+        m_lastError = QStringLiteral("File is not open");
+        return false;
+    }
+    if (position < 0)
+        return false;
+    if (window.read(device->handle(), position, to, bytes))
+        return true;
+    m_lastError = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                             : QStringLiteral("Unexpected end of file %1").arg(device->fileName());
+    return false;
 }
 
 char *AbstractFile::scratch(std::vector<float> &buffer, qint64 bytes)
@@ -185,6 +221,8 @@ char *AbstractFile::scratch(std::vector<float> &buffer, qint64 bytes)
 
 void AbstractFile::resetDevices()
 {
+    m_dataWindow.clear();
+    m_headerWindow.clear();
     if (m_data)
         m_data->seek(0);
     if (m_header)
@@ -201,9 +239,10 @@ bool AbstractFile::mapHoldsRecord(const TraceHeaderMap &map)
 
 bool AbstractFile::traceHeader(qint64 trace, uchar *buffer, bool seek)
 {
-    if (seek && !atHeader(quint64(trace) * quint64(m_headerSize)))
-        return false;
-    if (!readExact(m_header, reinterpret_cast<char *>(buffer), m_headerSize))
+    char *to = reinterpret_cast<char *>(buffer);
+    const bool read = seek ? readHeaderWindow(qint64(trace) * m_headerSize, to, m_headerSize)
+                           : readExact(m_header, to, m_headerSize);
+    if (!read)
         return false;
     if (!littleEndian())
         swap32(buffer, int(m_headerSize / 4));

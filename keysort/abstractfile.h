@@ -2,6 +2,7 @@
 #define ABSTRACTFILE_H
 
 #include "keysort_global.h"
+#include "readwindow.h"
 #include "tracelist.h"
 
 #include <QByteArray>
@@ -13,7 +14,9 @@ class TraceHeaderMap;
 
 // Common base of the trace-file readers: the file's description, the data device over the trace
 // file and the header device over the dataset's trace-header ("mhd") file, whose records hold
-// one 32-bit little-endian value per header word.
+// one 32-bit little-endian value per header word. Reads of a given trace go through a read window
+// per device (runs of consecutive traces in one system call); the reads that continue from where
+// a device stands continue from where the last read ended, as they always did.
 class KEYSORT_EXPORT AbstractFile
 {
 public:
@@ -87,8 +90,12 @@ public:
 protected:
     // Sample bytes of one trace as the current description gives them.
     qint64 sampleBytes() const { return qint64(m_numSamples) * m_sampleSize; }
-    // Reads exactly BYTES from DEVICE; a short read leaves the device's text in lastError.
+    // Reads exactly BYTES from DEVICE where the last read ended; a short read leaves the
+    // device's text in lastError.
     bool readExact(QFile *device, char *to, qint64 bytes);
+    // Reads exactly BYTES at POSITION of the data or the header device through its window.
+    bool readDataWindow(qint64 position, char *to, qint64 bytes);
+    bool readHeaderWindow(qint64 position, char *to, qint64 bytes);
     bool seekDevice(QFile *device, quint64 position);
     // Reads BYTES bytes of the data device at POSITION (the header-word reads).
     bool readDataAt(qint64 position, char *to, int bytes);
@@ -119,8 +126,12 @@ protected:
     QString m_fileExt;
     QString m_type;
     QString m_datasetHeaderPath;
+    ReadWindow m_dataWindow;
+    ReadWindow m_headerWindow;
 
 private:
+    bool readWindow(QFile *device, ReadWindow &window, qint64 position, char *to, qint64 bytes);
+    ReadWindow &windowOf(QFile *device) { return device == m_header ? m_headerWindow : m_dataWindow; }
     void copyDescription(const AbstractFile &other);
     void deleteDevices();
 };

@@ -18,6 +18,18 @@ inline uint32_t bigEndianWord(uint32_t w)
     return hostIsLittleEndian ? qbswap(w) : w;
 }
 
+VELMORA_ARRAY_DISPATCH int ibmArrayToFloat(const int *from, int *to, int count)
+{
+    return IbmConversion::convertWords(from, to, count, IbmConversion::storedIbmToIeeeBits) ? 1 : 0;
+}
+
+VELMORA_ARRAY_DISPATCH void floatArrayToIbm(const int *from, int *to, int count)
+{
+    IbmConversion::convertWords(from, to, count, [](uint32_t bits, uint32_t *) {
+        return IbmConversion::ieeeBitsToStoredIbm(bits);
+    });
+}
+
 // Source and destination may share memory with different types: go through memcpy so that the
 // accesses may alias.
 inline void storeFloat(float *to, int i, float value)
@@ -63,18 +75,12 @@ void swap32(int *word)
 
 int ibm2float(int *from, int *to, int count)
 {
-    bool noFraction = false;
-    for (int i = 0; i < count; ++i) {
-        const uint32_t w = bigEndianWord(uint32_t(from[i]));
-        to[i] = int(IbmConversion::ibmToIeeeBits(w, &noFraction));
-    }
-    return noFraction ? 1 : 0;
+    return ibmArrayToFloat(from, to, count);
 }
 
 void float2ibm(int *from, int *to, int count)
 {
-    for (int i = 0; i < count; ++i)
-        to[i] = int(bigEndianWord(IbmConversion::ieeeBitsToIbm(uint32_t(from[i]))));
+    floatArrayToIbm(from, to, count);
 }
 
 void long2float(int *from, float *to, int count)

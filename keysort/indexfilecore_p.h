@@ -142,6 +142,9 @@ struct IndexFileCorePrivate
     ClauseListArray selection;
     QVector<quint32> clausePositions;
     QByteArray record;
+    // The walk's reads of the idx and val files.
+    ReadWindow idxWindow;
+    ReadWindow valWindow;
     quint32 currentIndex = 0;
     quint64 currentOffset = 0;
     quint64 dopIndex = 0;

@@ -264,6 +264,11 @@ bool IndexFileCore::startWalk()
     resetIdxFile();
     if (!openReadIdxFile())
         return false;
+    // A walk reads what the files hold now, not what an earlier walk buffered.
+    d->idxWindow.clear();
+    d->valWindow.clear();
+    if (d->file)
+        d->file->fileReset();
     d->record.resize(d->recordSize());
     return true;
 }
@@ -295,9 +300,8 @@ static bool readCurrent(IndexFileCorePrivate *d)
 {
     const quint64 p = d->currentOffset / 4;
     const int r = d->recordSize();
-    if (pread(d->idxFd, &d->currentIndex, 4, off_t(4 * p)) != 4)
-        return false;
-    return pread(d->valFd, d->record.data(), size_t(r), off_t(p * quint64(r))) == r;
+    return d->idxWindow.read(d->idxFd, qint64(4 * p), &d->currentIndex, 4)
+        && d->valWindow.read(d->valFd, qint64(p * quint64(r)), d->record.data(), r);
 }
 
 // The trace number just read names a trace of the dataset.

@@ -145,9 +145,8 @@ bool SegyFile::traceData(qint64 trace, char *buffer, bool)
 {
     if (!m_data || trace < 0 || trace >= m_numTraces)
         return false;
-    if (!at(quint64(m_firstTrace + traceHeaderBytes + trace * m_traceLength)))
-        return false;
-    return readExact(m_data, buffer, sampleBytes());
+    return readDataWindow(m_firstTrace + traceHeaderBytes + trace * m_traceLength, buffer,
+                          sampleBytes());
 }
 
 bool SegyFile::traceData(qint64 trace, float *out)
@@ -237,8 +236,7 @@ bool SegyFile::traceHeaderSEGY(qint64 trace, char *buffer, bool)
         setError(QStringLiteral("No such trace: %1").arg(trace));
         return false;
     }
-    return at(quint64(m_firstTrace + trace * m_traceLength))
-        && readExact(m_data, buffer, traceHeaderBytes);
+    return readDataWindow(m_firstTrace + trace * m_traceLength, buffer, traceHeaderBytes);
 }
 
 bool SegyFile::traceHeaderSEGY(qint64 trace, Trace *t, bool seek)

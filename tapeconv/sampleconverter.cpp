@@ -2,6 +2,7 @@
 
 #include "abstracttrace.h"
 #include "dataformats.h"
+#include "ibmconversion.h"
 
 #include <QtEndian>
 
@@ -66,6 +67,67 @@ void writeIeee(float value, uchar *bytes)
     qToBigEndian<quint32>(word, bytes);
 }
 
+// The value of a stored IBM word (as loaded on a little-endian host), without branches: the
+// fraction times 2^(4E - 280) is exact in double, so the one rounding is that to float. Keeps
+// signed zeros, gives denormals and overflows to infinity.
+inline float ibmValue(quint32 stored)
+{
+    const quint32 fraction = IbmConversion::Detail::fractionOfStored(stored);
+    const quint64 scaleBits = quint64(4 * (stored & 0x7Fu) + 743) << 52;
+    double scale;
+    std::memcpy(&scale, &scaleBits, 8);
+    const float magnitude = float(double(qint32(fraction)) * scale);
+    quint32 bits;
+    std::memcpy(&bits, &magnitude, 4);
+    bits |= (stored & 0x80u) << 24;
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+}
+
+// IBM samples times FACTOR into VALUES, built for SSE2 and for AVX2.
+VELMORA_ARRAY_DISPATCH void decodeIbmArray(const uchar *input, int count, float factor,
+                                           float *values)
+{
+    IbmConversion::convertWords(input, values, count, [factor](quint32 stored, quint32 *) {
+        const float value = ibmValue(stored) * factor;
+        quint32 bits;
+        std::memcpy(&bits, &value, 4);
+        return bits;
+    });
+}
+
+// encodeIbm's word of VALUE, stored big-endian, without branches: infinities and NaNs give the
+// largest IBM value of their sign, zeros keep their sign, denormals are normalised through their
+// mantissa's float (exact below 2^24).
+inline quint32 storedIbmOf(float value)
+{
+    quint32 bits;
+    std::memcpy(&bits, &value, 4);
+    const quint32 sign = bits & 0x80000000u;
+    const quint32 exponent = (bits >> 23) & 0xffu;
+    const quint32 mantissa = bits & 0x7fffffu;
+    const quint32 denormal = IbmConversion::Detail::floatBitsOfInteger(qint32(mantissa));
+    // Masks rather than a condition, which would move the conversion into a branch that the
+    // compiler may not turn into vector code.
+    const quint32 tiny = 0u - quint32(exponent == 0);
+    const quint32 field = (tiny & ((denormal >> 23) - 149u)) | (~tiny & exponent);
+    const quint32 fraction = (tiny & denormal & 0x7fffffu) | (~tiny & mantissa);
+    quint32 stored = IbmConversion::Detail::storedIbmOf(sign, qint32(field), fraction);
+    stored = exponent == 0xffu ? (0xffffff7fu | sign >> 24) : stored;
+    return (bits & 0x7fffffffu) == 0 ? sign >> 24 : stored;
+}
+
+// IEEE samples to stored IBM words, built for SSE2 and for AVX2.
+VELMORA_ARRAY_DISPATCH void encodeIbmArray(const float *values, int count, uchar *output)
+{
+    IbmConversion::convertWords(values, output, count, [](quint32 bits, quint32 *) {
+        float value;
+        std::memcpy(&value, &bits, 4);
+        return storedIbmOf(value);
+    });
+}
+
 struct CodecRow
 {
     int code;
@@ -107,10 +169,9 @@ float SampleConverter::decodeIeee(const uchar *bytes)
 
 float SampleConverter::decodeIbm(const uchar *bytes)
 {
-    const quint32 word = bigEndian32(bytes);
-    const int exponent = int((word >> 24) & 0x7f) - 64;
-    const double value = std::ldexp(double(word & 0xffffff), 4 * exponent - 24);
-    return float((word >> 31) ? -value : value);
+    quint32 stored;
+    std::memcpy(&stored, bytes, 4);
+    return ibmValue(stored);
 }
 
 void SampleConverter::encodeIeee(double value, uchar *bytes)
@@ -120,24 +181,8 @@ void SampleConverter::encodeIeee(double value, uchar *bytes)
 
 void SampleConverter::encodeIbm(double wide, uchar *bytes)
 {
-    const float value = float(wide);
-    const quint32 sign = std::signbit(value) ? 0x80000000u : 0u;
-    quint32 word;
-    if (std::isnan(value) || std::isinf(value)) {
-        word = sign | 0x7fffffffu;
-    } else if (value == 0.0f) {
-        word = sign;
-    } else {
-        // |value| = m * 2^p with m in [0.5, 1); the base-16 exponent q = ceil(p / 4) leaves a
-        // fraction in [1/16, 1) whose 24 bits are truncated.
-        int p = 0;
-        const double m = std::frexp(std::fabs(double(value)), &p);
-        const int q = p > 0 ? (p + 3) / 4 : -((-p) / 4);
-        const double fraction = std::ldexp(m, p - 4 * q);
-        const quint32 bits = quint32(std::ldexp(fraction, 24));
-        word = sign | quint32(q + 64) << 24 | (bits & 0xffffff);
-    }
-    qToBigEndian<quint32>(word, bytes);
+    const quint32 stored = storedIbmOf(float(wide));
+    std::memcpy(bytes, &stored, 4);
 }
 
 SampleConverter::Decoder SampleConverter::decoderFor(int code)
@@ -180,6 +225,14 @@ void SampleConverter::setDescaleExponent(float exponent)
 
 namespace {
 
+float peakOf(const float *values, int count, bool trackPeak)
+{
+    float peak = 0.0f;
+    for (int i = 0; trackPeak && i < count; ++i)
+        peak = qMax(peak, std::fabs(values[i]));
+    return peak;
+}
+
 // The per-sample loops are instantiated per codec so that decoding and encoding inline.
 // Fixed sample sizes let the compiler vectorise the loops.
 template<float (*Decode)(const uchar *), int InputSize>
@@ -187,10 +240,7 @@ float decodeAll(const uchar *input, int count, float factor, float *values, bool
 {
     for (int i = 0; i < count; ++i)
         values[i] = Decode(input + qint64(i) * InputSize) * factor;
-    float peak = 0.0f;
-    for (int i = 0; trackPeak && i < count; ++i)
-        peak = qMax(peak, std::fabs(values[i]));
-    return peak;
+    return peakOf(values, count, trackPeak);
 }
 
 template<void (*Encode)(double, uchar *), int OutputSize>
@@ -208,8 +258,10 @@ float SampleConverter::decodeSamples(const uchar *input, int count, float *value
     const bool peak = m_integerOutput;
     if (m_decoder == decodeIeee)
         return decodeAll<decodeIeee, 4>(input, count, f, values, peak);
-    if (m_decoder == decodeIbm)
-        return decodeAll<decodeIbm, 4>(input, count, f, values, peak);
+    if (m_decoder == decodeIbm) {
+        decodeIbmArray(input, count, f, values);
+        return peakOf(values, count, peak);
+    }
     if (m_decoder == decodeInt32)
         return decodeAll<decodeInt32, 4>(input, count, f, values, peak);
     if (m_decoder == decodeInt16)
@@ -220,12 +272,12 @@ float SampleConverter::decodeSamples(const uchar *input, int count, float *value
 void SampleConverter::encodeSamples(const float *values, int count, double scale,
                                     uchar *output) const
 {
+    // Float output is never scaled.
     if (m_encoder == encodeIeee) {
-        // Float output is never scaled.
         for (int i = 0; i < count; ++i)
             writeIeee(values[i], output + qint64(i) * 4);
     } else if (m_encoder == encodeIbm)
-        encodeAll<encodeIbm, 4>(values, count, scale, output);
+        encodeIbmArray(values, count, output);
     else if (m_encoder == encodeInt32)
         encodeAll<encodeInt32, 4>(values, count, scale, output);
     else if (m_encoder == encodeInt16)

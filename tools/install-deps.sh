@@ -10,6 +10,7 @@ packages=(
     libqwt-qt5-dev libfftw3-dev qtkeychain-qt5-dev qt5-image-formats-plugins
     zlib1g-dev libquazip1-qt5-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsegyio-dev
     xvfb xauth sqlite3 libsqlite3-dev
 )
 

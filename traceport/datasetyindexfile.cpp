@@ -21,6 +21,8 @@ struct DatasetYIndexFilePrivate
     QStringList keys;
     DatasetHeader header;
     std::unique_ptr<TraceHeaderMap> traceHeaderMap;
+    // What the readers fill for each trace, reused from trace to trace.
+    std::unique_ptr<Trace> scratch;
     // Key-query mode.
     std::unique_ptr<IndexFileCore> core;
     // Trace-list mode: the traces of the list and the index of the next one.
@@ -166,6 +168,7 @@ bool DatasetYIndexFile::openKeyQuery(const DBDataset &dataset, const QString &qu
         *needBuild = !exist;
     d->core = std::move(core);
     d->traceHeaderMap = std::move(map);
+    d->scratch = std::make_unique<Trace>(d->traceHeaderMap.get());
     return true;
 }
 
@@ -185,6 +188,7 @@ bool DatasetYIndexFile::openTraceList(const DBDataset &dataset, const QString &q
     }
     d->header = dataset.header();
     d->traceHeaderMap = std::make_unique<TraceHeaderMap>(toTraceHeaderMap(d->header));
+    d->scratch = std::make_unique<Trace>(d->traceHeaderMap.get());
     segy->setHeaderSize(4 * qint64(d->header.count()));
     d->traceNumbers = traceNumbersOf(query, dataset.traceCount());
     d->position = 0;
@@ -201,6 +205,7 @@ bool DatasetYIndexFile::isOpen() const
 
 void DatasetYIndexFile::close()
 {
+    d->scratch.reset();
     d->traceHeaderMap.reset();
     if (d->segy)
         d->segy->close();
@@ -246,7 +251,7 @@ DatasetTrace *DatasetYIndexFile::nextListTrace()
         return nullptr;
     const int number = d->traceNumbers.at(d->position++);
     SegyFile *segy = d->segy.get();
-    Trace trace(d->traceHeaderMap.get());
+    Trace &trace = *d->scratch;
     const bool withSamples = !d->extractHeaderOnly;
     const bool read = number >= 0 && number < segy->numTraces()
         && segy->traceHeader(number, &trace, true)
@@ -272,11 +277,10 @@ DatasetTrace *DatasetYIndexFile::nextIndexTrace()
             fail(d->core->lastError());
         return nullptr;
     }
-    Trace trace(d->traceHeaderMap.get());
-    Trace *filled = &trace;
+    Trace *filled = d->scratch.get();
     const bool withSamples = !d->extractHeaderOnly;
     if (withSamples ? d->core->trace(&filled) : d->core->traceHeader(&filled))
-        return datasetTrace(trace, d->header, withSamples);
+        return datasetTrace(*filled, d->header, withSamples);
     fail(d->core->lastError());
     return nullptr;
 }

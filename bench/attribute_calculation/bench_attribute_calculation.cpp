@@ -2,19 +2,22 @@
 // 480 traces of 2000 samples at 2 ms, its trace-header file and sort indexes, and the project's
 // attributes database, with the AGC + band-pass job off and on. In the same run the parts are
 // timed alone over the same records: trace reading, processing, the attribute threads, and the
-// bare FFTW transforms of the attribute windows on one thread; database and attribute-file
-// writes are the rest of the whole. VELMORA_BENCH_RECORDS sets the number of shots (200).
+// bare FFTW transforms of the attribute windows; database and attribute-file writes are the rest
+// of the whole. The attribute threads and FFTW are compared twice: on all CPUs with FFTW on as
+// many threads as the attribute threads' pool has, and on one CPU with FFTW on one thread. The
+// whole job is also timed on 1, 2, 4 and 8 CPUs.
+// VELMORA_BENCH_RECORDS sets the number of shots (200).
 
 #include "amplitudeparameters.h"
-#include "attributewindows.h"
 #include "attributesdata.h"
+#include "attributewindows.h"
+#include "barespectra.h"
 #include "datasetyindexfile.h"
 #include "dbdataset.h"
 #include "dbmanager.h"
 #include "dbmanagerlocalimplementation.h"
 #include "dbobject.h"
 #include "dbproject.h"
-#include "ffthelper.h"
 #include "hubobjectmanager.h"
 #include "jagcprocedure.h"
 #include "jbpfprocedure.h"
@@ -25,20 +28,19 @@
 #include "ssattributesmanager.h"
 #include "ssgeophysicalattributesthread.h"
 #include "sstechnicalattributesthread.h"
-#include "sstracewindowtable.h"
 #include "windowsparameters.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -207,6 +209,58 @@ public:
     AttributesFormat words;
 };
 
+// The attribute threads and the bare FFTW transforms of the same record, on CPUS CPUs (0: all)
+// with FFTW on as many threads as the attribute threads' pool has there.
+class AttributeParts
+{
+public:
+    AttributeParts(SSAttributesManager *manager, int cpus)
+        : m_cpus(cpus)
+        , m_format(manager->tableFormat(AttributesNameSpace::GeophysicalFormat))
+        , m_geo(manager->parameters(AttributesNameSpace::GeophysicalFormat))
+        , m_tech(manager->parameters(AttributesNameSpace::TechnicalFormat))
+        , m_bare(cpus > 0 ? cpus : BenchCpuLimit::attributeThreads())
+    {
+        m_geophysical.setFormat(&m_format);
+        m_geophysical.setParameters(&m_geo);
+        m_technical.setFormat(&m_format);
+        m_technical.setParameters(&m_tech);
+    }
+
+    void run(DatasetTraceList *traces, const AttributesFormat &recordFormat)
+    {
+        // Threads started under the limit, the pools' threads among them, keep it.
+        BenchCpuLimit limit(m_cpus);
+        AttributesData record(recordFormat);
+        auto start = Clock::now();
+        for (SSAttributesThread *thread :
+             std::initializer_list<SSAttributesThread *> { &m_geophysical, &m_technical }) {
+            thread->setTraces(traces);
+            thread->setSampleRate(Interval);
+            thread->setSampleCount(Samples);
+            thread->setData(&record);
+            thread->start();
+        }
+        m_geophysical.wait();
+        m_technical.wait();
+        attributes += seconds(start);
+        start = Clock::now();
+        m_bare.run(traces, Interval, Samples, StoredWindows);
+        bare += seconds(start);
+    }
+
+    double attributes = 0;
+    double bare = 0;
+
+private:
+    int m_cpus;
+    AttributesFormat m_format;
+    AttributesParameters m_geo, m_tech;
+    SSGeophysicalAttributesThread m_geophysical;
+    SSTechnicalAttributesThread m_technical;
+    BenchBareSpectra m_bare;
+};
+
 DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)
 {
     DatasetTraceList traces;
@@ -216,50 +270,74 @@ DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)
     return traces;
 }
 
+// The AGC + band-pass job of the benchmarks.
+class Processing
+{
+public:
+    Processing()
+    {
+        agc.setSampleInterval(Interval);
+        agc.setAmplitude(1.0f);
+        procedures << &agc << &bpf;
+    }
+
+    JAgcProcedure agc;
+    JBpfProcedure bpf;
+    JProcedures procedures;
+};
+
+// The whole calculation job over every record, in seconds.
+double runJob(const Survey &survey, const JProcedures &procedures, bool processing,
+              bool readAhead)
+{
+    SSAttributesManager *manager = survey.manager;
+    SSAttributesCalculator job;
+    job.setObjectId(survey.projectId);
+    job.setFormat(manager->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    job.setParameters(manager->parameters(AttributesNameSpace::GeophysicalFormat),
+                      AttributesNameSpace::GeophysicalFormat);
+    job.setParameters(manager->parameters(AttributesNameSpace::TechnicalFormat),
+                      AttributesNameSpace::TechnicalFormat);
+    job.setProcedures(procedures);
+    job.setApplyProcessing(processing);
+    job.setReadAhead(readAhead);
+    const auto start = Clock::now();
+    job.execute(nullptr);
+    return seconds(start);
+}
+
+// Both benchmarks once with the AGC + band-pass job off and once on, timed by hand.
+void processingOffAndOn(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->ArgName("processing")
+        ->Arg(0)
+        ->Arg(1)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+}
+
 void BM_AttributeCalculation(benchmark::State &state)
 {
     const bool processing = state.range(0) != 0;
     openAttributeWindows(TracesPerRecord);
     Survey survey(records());
     SSAttributesManager *manager = survey.manager;
-    JAgcProcedure agc;
-    JBpfProcedure bpf;
-    agc.setSampleInterval(Interval);
-    agc.setAmplitude(1.0f);
-    JProcedures procedures;
-    procedures << &agc << &bpf;
+    const Processing job;
+    const JProcedures &procedures = job.procedures;
 
-    double whole = 0, reading = 0, processingTime = 0, attributes = 0, bare = 0;
+    double whole = 0, reading = 0, processingTime = 0, allAttributes = 0, allBare = 0,
+           oneAttributes = 0, oneBare = 0;
     for (auto _ : state) {
-        SSAttributesCalculator job;
-        job.setObjectId(survey.projectId);
-        job.setFormat(manager->tableFormat(AttributesNameSpace::GeophysicalFormat));
-        job.setParameters(manager->parameters(AttributesNameSpace::GeophysicalFormat),
-                          AttributesNameSpace::GeophysicalFormat);
-        job.setParameters(manager->parameters(AttributesNameSpace::TechnicalFormat),
-                          AttributesNameSpace::TechnicalFormat);
-        job.setProcedures(procedures);
-        job.setApplyProcessing(processing);
+        whole += runJob(survey, procedures, processing, true);
         auto start = Clock::now();
-        job.execute(nullptr);
-        whole += seconds(start);
 
         // The parts alone over the same records.
         DatasetYIndexFile reader(survey.lineId);
         JFlow flow;
-        SSGeophysicalAttributesThread geophysical;
-        SSTechnicalAttributesThread technical;
-        const AttributesFormat format =
-            manager->tableFormat(AttributesNameSpace::GeophysicalFormat);
-        const AttributesParameters geo =
-            manager->parameters(AttributesNameSpace::GeophysicalFormat);
-        const AttributesParameters tech = manager->parameters(AttributesNameSpace::TechnicalFormat);
-        geophysical.setFormat(&format);
-        geophysical.setParameters(&geo);
-        technical.setFormat(&format);
-        technical.setParameters(&tech);
-        FftHelper::RealBuffer in = FftHelper::allocReal(8192);
-        FftHelper::ComplexBuffer out = FftHelper::allocComplex(8192);
+        AttributeParts onAll(manager, 0);
+        AttributeParts onOne(manager, 1);
+        const AttributesFormat recordFormat = manager->keysFormat() + survey.words;
         for (int ffid = 1; ffid <= survey.shots; ++ffid) {
             start = Clock::now();
             DatasetTraceList traces = readRecord(reader, ffid);
@@ -273,60 +351,63 @@ void BM_AttributeCalculation(benchmark::State &state)
                 traces = flow.outputTraces();
                 processingTime += seconds(start);
             }
-            AttributesData record(manager->keysFormat() + survey.words);
-            start = Clock::now();
-            for (SSAttributesThread *thread :
-                 std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
-                thread->setTraces(&traces);
-                thread->setSampleRate(Interval);
-                thread->setSampleCount(Samples);
-                thread->setData(&record);
-                thread->start();
-            }
-            geophysical.wait();
-            technical.wait();
-            attributes += seconds(start);
-
-            start = Clock::now();
-            SSTraceWindowTable table;
-            for (int id : StoredWindows)
-                SSGeophysicalAttributesThread::windowTimes(
-                    static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id)),
-                    &traces, Interval, Samples, &table);
-            for (const QHash<int, SSTraceWindow> &ranges : qAsConst(table)) {
-                for (const SSTraceWindow &range : ranges) {
-                    const int count = range.clippedCount();
-                    const int nfft = FftHelper::nextPowerOfTwo(2 * count);
-                    std::copy(range.data + range.clippedStart(),
-                              range.data + range.clippedStart() + count, in.get());
-                    std::fill(in.get() + count, in.get() + nfft, 0.0f);
-                    FftHelper::instance()->forward(nfft, in.get(), out.get());
-                }
-            }
-            bare += seconds(start);
+            onAll.run(&traces, recordFormat);
+            onOne.run(&traces, recordFormat);
             traces.clear();
         }
+        allAttributes += onAll.attributes;
+        allBare += onAll.bare;
+        oneAttributes += onOne.attributes;
+        oneBare += onOne.bare;
         state.SetIterationTime(whole);
     }
     const double n = double(survey.shots) * double(state.iterations());
     state.counters["records_per_s"] = n / whole;
     state.counters["reading_s_per_record"] = reading / n;
     state.counters["processing_s_per_record"] = processingTime / n;
-    state.counters["attributes_s_per_record"] = attributes / n;
+    state.counters["attributes_s_per_record"] = allAttributes / n;
     state.counters["writes_s_per_record"] =
-        std::max(0.0, whole - reading - processingTime - attributes) / n;
-    state.counters["ratio_attributes_to_bare_spectra"] = attributes / bare;
-    state.counters["cores"] = QThread::idealThreadCount();
+        std::max(0.0, whole - reading - processingTime - allAttributes) / n;
+    state.counters["ratio_attributes_to_bare_fftw_1_thread"] = oneAttributes / oneBare;
+    state.counters["ratio_attributes_to_bare_fftw_n_threads"] = allAttributes / allBare;
+    state.counters["threads"] = BenchCpuLimit::attributeThreads();
     TDObjectManager::deleteInstance();
 }
 
-BENCHMARK(BM_AttributeCalculation)
-    ->ArgName("processing")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttributeCalculation)->Apply(processingOffAndOn);
+
+// The whole job confined to 1, 2, 4 and 8 CPUs (as taskset does), its speed-up on each against
+// one CPU, and on 8 CPUs with each record read only after the one before is stored.
+void BM_AttributeCalculationScaling(benchmark::State &state)
+{
+    const bool processing = state.range(0) != 0;
+    openAttributeWindows(TracesPerRecord);
+    Survey survey(records());
+    const Processing job;
+    const int counts[] = { 1, 2, 4, 8 };
+    double whole[4] = {}, sequential = 0;
+    int threads[4] = {};
+    for (auto _ : state) {
+        for (int k = 0; k < 4; ++k) {
+            BenchCpuLimit limit(counts[k]);
+            threads[k] = BenchCpuLimit::attributeThreads();
+            whole[k] += runJob(survey, job.procedures, processing, true);
+        }
+        BenchCpuLimit limit(8);
+        sequential += runJob(survey, job.procedures, processing, false);
+        state.SetIterationTime(whole[3]);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const std::string cpus = std::to_string(counts[k]);
+        state.counters["whole_s_" + cpus + "_cpus"] = whole[k];
+        state.counters["speedup_" + cpus + "_cpus"] = whole[0] / whole[k];
+        state.counters["pool_threads_" + cpus + "_cpus"] = threads[k];
+    }
+    state.counters["speedup_8_cpus_no_read_ahead"] = whole[0] / sequential;
+    TDObjectManager::deleteInstance();
+}
+
+BENCHMARK(BM_AttributeCalculationScaling)->Apply(processingOffAndOn);
 
 } // namespace
 

@@ -1,28 +1,28 @@
 // Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at
 // 2 ms, the geophysical attributes over two quadrangle and two moveout windows of about 1 s and
 // the technical attributes, both threads at once as the calculation runs them; in the same run
-// the bare FFTW transforms of the same trace windows on one thread, and the ratio of the two.
+// the bare FFTW transforms of the same trace windows, and the ratio of the two. Run on one CPU
+// (FFTW on one thread) and on as many CPUs as the attribute threads have pool threads (FFTW on
+// that many threads), so that each ratio compares like with like.
 
 #include "amplitudeparameters.h"
-#include "attributewindows.h"
 #include "amplitudesratioparameters.h"
 #include "attributesdata.h"
 #include "attributesparameters.h"
+#include "attributewindows.h"
+#include "barespectra.h"
 #include "datasetheader.h"
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
-#include "ffthelper.h"
 #include "noisetracesparameters.h"
 #include "qualitycoefficientparameters.h"
 #include "signalnoiseparameters.h"
 #include "spectrumparameters.h"
 #include "ssgeophysicalattributesthread.h"
 #include "sstechnicalattributesthread.h"
-#include "sstracewindowtable.h"
 #include "technicalqualitycoefficientparameters.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -130,28 +130,13 @@ struct Attributes
     }
 };
 
-// The bare transforms of every window range of a record, one after the other.
-void bareSpectra(DatasetTraceList *traces, float *in, fftwf_complex *out)
-{
-    SSTraceWindowTable table;
-    for (int id : StoredWindows) {
-        auto *window = static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id));
-        SSGeophysicalAttributesThread::windowTimes(window, traces, Rate, Samples, &table);
-    }
-    for (const QHash<int, SSTraceWindow> &ranges : qAsConst(table)) {
-        for (const SSTraceWindow &range : ranges) {
-            const int count = range.clippedCount();
-            const int nfft = FftHelper::nextPowerOfTwo(2 * count);
-            std::memcpy(in, range.data + range.clippedStart(), sizeof(float) * size_t(count));
-            std::memset(in + count, 0, sizeof(float) * size_t(nfft - count));
-            FftHelper::instance()->forward(nfft, in, out);
-            benchmark::DoNotOptimize(out[1][0]);
-        }
-    }
-}
-
+// Argument: the CPUs, 0 for as many as the attribute threads' pool has threads.
 void BM_AttributeThreads(benchmark::State &state)
 {
+    const int threads =
+        state.range(0) > 0 ? int(state.range(0)) : BenchCpuLimit::attributeThreads();
+    // Every thread of the run, the attribute threads' pools included, starts under the limit.
+    BenchCpuLimit limit(threads);
     openAttributeWindows(TracesPerRecord);
     Attributes attributes;
     std::vector<DatasetTraceList> records;
@@ -163,8 +148,7 @@ void BM_AttributeThreads(benchmark::State &state)
     geophysical.setParameters(&attributes.geophysical);
     technical.setFormat(&attributes.format);
     technical.setParameters(&attributes.technical);
-    FftHelper::RealBuffer in = FftHelper::allocReal(2 * 4096);
-    FftHelper::ComplexBuffer out = FftHelper::allocComplex(2 * 4096);
+    BenchBareSpectra bare(threads);
 
     double attributesSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
@@ -185,7 +169,7 @@ void BM_AttributeThreads(benchmark::State &state)
         }
         const auto middle = Clock::now();
         for (int r = 0; r < Records; ++r)
-            bareSpectra(&records[size_t(r % DistinctRecords)], in.get(), out.get());
+            bare.run(&records[size_t(r % DistinctRecords)], Rate, Samples, StoredWindows);
         const auto end = Clock::now();
         attributesSeconds += std::chrono::duration<double>(middle - start).count();
         bareSeconds += std::chrono::duration<double>(end - middle).count();
@@ -194,14 +178,20 @@ void BM_AttributeThreads(benchmark::State &state)
     const double iterations = double(state.iterations());
     state.counters["records_per_s"] = Records * iterations / attributesSeconds;
     state.counters["bare_records_per_s"] = Records * iterations / bareSeconds;
-    state.counters["ratio"] = attributesSeconds / bareSeconds;
-    state.counters["cores"] = QThread::idealThreadCount();
+    state.counters["ratio_to_bare_fftw"] = attributesSeconds / bareSeconds;
+    state.counters["threads"] = threads;
     for (DatasetTraceList &traces : records)
         traces.clear();
     TDObjectManager::deleteInstance();
 }
 
-BENCHMARK(BM_AttributeThreads)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_AttributeThreads)
+    ->ArgName("cpus")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace
 

@@ -83,7 +83,14 @@ double readSpeed(const QString &path)
     return total / 1e6 / seconds(start);
 }
 
-// Timestamps every message; the gaps are the times of the steps.
+long peakRssMiB()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Timestamps every message with the peak RSS so far; the gaps are the times of the steps.
 class TimingRequester : public ExeSignalRequester
 {
 public:
@@ -97,20 +104,26 @@ public:
     void print() const
     {
         for (int i = 0; i + 1 < stamps.size(); ++i) {
-            std::printf(
-                "  %8.2f s  %s\n",
-                std::chrono::duration<double>(stamps.at(i + 1).first - stamps.at(i).first).count(),
-                qPrintable(stamps.at(i).second));
+            const Stamp &s = stamps.at(i);
+            std::printf("  %8.2f s  peak %5ld MiB after  %s\n",
+                        std::chrono::duration<double>(stamps.at(i + 1).time - s.time).count(),
+                        stamps.at(i + 1).peakMiB, qPrintable(s.text));
         }
     }
 
-    QVector<QPair<Clock::time_point, QString>> stamps;
+    struct Stamp
+    {
+        Clock::time_point time;
+        long peakMiB;
+        QString text;
+    };
+    QVector<Stamp> stamps;
 
 private:
     void stamp(const ExeMessage &message)
     {
         if (message.type() != ExeMessage::Separator)
-            stamps.append({ Clock::now(), message.message() });
+            stamps.append({ Clock::now(), peakRssMiB(), message.message() });
     }
 };
 
@@ -155,13 +168,6 @@ bool parse(const QStringList &arguments, Options *o)
             return false;
     }
     return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768;
-}
-
-long peakRssMiB()
-{
-    rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
 }
 
 } // namespace

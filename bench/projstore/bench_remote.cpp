@@ -1,6 +1,8 @@
 // The server back end on a loopback server (port 0) against what it cannot avoid: the round
 // trips of its requests and the same work on the local back end. Each benchmark runs once,
-// prints the ratio and the slowest single call or exchange, and fails above its bound.
+// prints the ratio and the slowest single call or exchange, and fails above its bound. The
+// client's and the server's debug logging are off, as in use: a line per exchange would be
+// measured with the store.
 #include <dbdataset.h>
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
@@ -12,7 +14,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -49,6 +53,9 @@ void report(benchmark::State &state, const char *name, double measured, double r
         state.SkipWithError("slower than the bound");
 }
 
+// No Qt debug output in the client or the server.
+const char *const debugOff = "*.debug=false";
+
 // A server process in a temporary folder, with the client signed in.
 struct Server
 {
@@ -61,6 +68,9 @@ struct Server
         add.write("benchpass1\n");
         add.closeWriteChannel();
         add.waitForFinished(30000);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QLatin1String(debugOff));
+        process.setProcessEnvironment(environment);
         process.setStandardErrorFile(dir.filePath("server.log"));
         process.start(DBSERVER_PROGRAM, { "--data", data, "--port", "0" });
         process.waitForReadyRead(10000);
@@ -253,6 +263,7 @@ BENCHMARK(BM_CipherOfALargeRequest)->Iterations(1)->Unit(benchmark::kMillisecond
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QLatin1String(debugOff));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

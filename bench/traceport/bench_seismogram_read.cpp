@@ -1,13 +1,15 @@
 // Seismogram reading benchmark: gathers read through DatasetYIndexFile::executeQuery + traces()
-// from a local project store holding three shot-ordered IBM datasets, against plain reads of the
-// same bytes.
+// from a local project store holding shot-ordered IBM datasets, against plain reads of the same
+// bytes and, where segyio is installed, against segyio's readers.
 //
-//   bench_seismogram_read [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C] [--keep]
+//   bench_seismogram_read [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C|D] [--keep]
 //
-// Full size: 3,000 samples per trace; A 100 shots x 2,000 channels, B 20 x 10,000, C 2,000 x 100
-// (about 2.45 GB each, generated once per folder and kept for later runs). File-order gathers
-// ("FFID n") are read from A and B, scattered gathers ("CHAN c", one trace every 1.2 MB) from C.
-// Every measurement is taken cold (pages dropped with POSIX_FADV_DONTNEED) and warm.
+// Full size: A 100 shots x 2,000 channels, B 20 x 10,000, C 2,000 x 100, 3,000 samples per trace
+// (about 2.45 GB each); D 400 x 1,000 of 600 samples (1.06 GB). File-order gathers ("FFID n")
+// are read from A and B, scattered gathers ("CHAN c", one trace every 1.2 MB) from C, each cold
+// (pages dropped with POSIX_FADV_DONTNEED) and warm. D is the whole-file reading case, warm:
+// SegyFile reading every trace in order against segyio's stdio and memory-mapped readers, and
+// every seismogram of the file by key query. The data is removed after the run unless --keep.
 
 #include <conversion.h>
 #include <datasetheader.h>
@@ -18,6 +20,7 @@
 #include <dbdataset.h>
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
+#include <ibmconversion.h>
 #include <indexfilecore.h>
 #include <trace.h>
 #include <traceheadermap.h>
@@ -27,6 +30,10 @@
 #include <QDir>
 #include <QFile>
 #include <QtEndian>
+#include <segyfile.h>
+#ifdef VELMORA_HAVE_SEGYIO
+#include <segyio/segy.h>
+#endif
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -48,25 +55,31 @@ struct Layout
     const char *name;
     int shots;
     int channels;
+    int samples;
 };
 
 struct Options
 {
     QString dir = QDir::tempPath() + QStringLiteral("/velmora_bench_seismogram");
-    int samples = 3000;
-    Layout layouts[3] = { { "A", 100, 2000 }, { "B", 20, 10000 }, { "C", 2000, 100 } };
+    Layout layouts[4] = { { "A", 100, 2000, 3000 },
+                          { "B", 20, 10000, 3000 },
+                          { "C", 2000, 100, 3000 },
+                          { "D", 400, 1000, 600 } };
     int gathers = 4;
     bool keep = false;
-    QByteArray only; // the one case to run ("A", "B" or "C"), all when empty
+    bool tiny = false;
+    QByteArray only; // the one case to run ("A" .. "D"), all when empty
 
     void makeTiny()
     {
-        samples = 200;
-        layouts[0] = { "A", 4, 50 };
-        layouts[1] = { "B", 2, 200 };
-        layouts[2] = { "C", 40, 5 };
+        tiny = true;
+        layouts[0] = { "A", 4, 50, 200 };
+        layouts[1] = { "B", 2, 200, 200 };
+        layouts[2] = { "C", 40, 5, 200 };
+        layouts[3] = { "D", 6, 40, 60 };
         gathers = 2;
     }
+    bool wanted(const Layout &layout) const { return only.isEmpty() || only == layout.name; }
 };
 
 struct Dataset
@@ -234,22 +247,24 @@ bool prepareStore(const Options &o, std::vector<Dataset> *datasets)
     if (!project)
         return false;
     for (const Layout &layout : o.layouts) {
+        if (!o.wanted(layout))
+            continue;
         auto *line = dynamic_cast<DBDataset *>(
             objectOrNew(m, DBNameSpace::Line, QLatin1String(layout.name), project->objectId()));
         if (!line)
             return false;
-        Dataset d { layout, line->objectId(), line->internalPath(), {}, {}, o.samples };
+        Dataset d { layout, line->objectId(), line->internalPath(), {}, {}, layout.samples };
         QDir().mkpath(d.folder);
         d.segyPath = QDir(d.folder).filePath(QStringLiteral("%1.sgy").arg(layout.name));
         d.mhdPath = QDir(d.folder).filePath(QStringLiteral("%1.mhd").arg(layout.name));
         const DatasetHeader header = datasetHeader(layout);
-        const bool same = line->header() == header && line->sampleCount() == o.samples
+        const bool same = line->header() == header && line->sampleCount() == layout.samples
             && line->traceCount() == d.traceCount()
             && hasSize(d.segyPath, d.traceOffset(d.traceCount()))
             && hasSize(d.mhdPath, 8 * qint64(d.traceCount()));
         if (!same) {
             std::printf("generating %s: %d x %d traces of %d samples\n", layout.name, layout.shots,
-                        layout.channels, o.samples);
+                        layout.channels, layout.samples);
             std::fflush(stdout);
             for (const QString &name : QDir(d.folder).entryList(QDir::Files))
                 QFile::remove(QDir(d.folder).filePath(name));
@@ -257,7 +272,7 @@ bool prepareStore(const Options &o, std::vector<Dataset> *datasets)
                 return false;
             line->setFileName(d.segyPath);
             line->setTraceCount(d.traceCount());
-            line->setSampleCount(o.samples);
+            line->setSampleCount(layout.samples);
             line->setSampleRate(2000);
             line->setDataCoding(DatasetNameSpace::IbmFloatCoding);
             line->setHeader(header);
@@ -316,13 +331,19 @@ int preadAll(int fd, char *to, qint64 bytes, qint64 offset)
     return 0;
 }
 
+// The peers' conversion: the fastest there is (the array form for the processor's widest vector
+// instructions), built here rather than taken from the reader under test, so that a slower
+// conversion in the reader shows in the ratios instead of slowing the peers as well.
+VELMORA_ARRAY_DISPATCH void peerIbmToFloat(const char *from, float *to, int count)
+{
+    IbmConversion::convertWords(from, to, count, IbmConversion::storedIbmToIeeeBits);
+}
+
 // The samples of each trace in BUFFER converted to floats.
 void convertTraces(const Dataset &d, char *buffer, qint64 traces, std::vector<float> &out)
 {
-    for (qint64 t = 0; t < traces; ++t) {
-        auto *samples = reinterpret_cast<int *>(buffer + t * d.traceBytes() + traceHeaderBytes);
-        ibm2float(samples, reinterpret_cast<int *>(out.data()), d.samples);
-    }
+    for (qint64 t = 0; t < traces; ++t)
+        peerIbmToFloat(buffer + t * d.traceBytes() + traceHeaderBytes, out.data(), d.samples);
 }
 
 // One sequential read (4 MiB reads) of the traces FIRST .. FIRST + COUNT - 1, optionally with
@@ -474,7 +495,7 @@ void gatherCase(const Dataset &d, bool scattered, int gathers)
         r.peerWarm.add(peer());
         r.coreWarm.add(coreWalk(d, keys, query));
     }
-    const char *peerName = scattered ? "pread per trace + ibm2float" : "sequential + ibm2float";
+    const char *peerName = scattered ? "pread per trace + conversion" : "sequential + conversion";
     printLine("reader", "cold", r.readerCold, n);
     printLine("reader", "warm", r.readerWarm, n);
     printLine("sequential read of as many bytes", "cold", r.sequentialCold, n);
@@ -494,21 +515,121 @@ void gatherCase(const Dataset &d, bool scattered, int gathers)
     }
 }
 
-// ibm2float against memcpy of the same 64 MiB buffer (best of five).
+// Header and samples of every trace in file order through SegyFile.
+Measure segyFileRead(const Dataset &d)
+{
+    Measure m;
+    SegyFile file(d.segyPath);
+    if (!file.open())
+        return m;
+    std::vector<char> header(static_cast<size_t>(traceHeaderBytes));
+    std::vector<float> out(size_t(d.samples));
+    m.seconds = timed([&] {
+        for (qint64 t = 0; t < file.numTraces(); ++t) {
+            if (!file.traceHeaderSEGY(t, header.data()) || !file.traceData(t, out.data()))
+                return;
+            ++m.traces;
+        }
+    });
+    m.bytes = m.traces * d.traceBytes();
+    return m;
+}
+
+#ifdef VELMORA_HAVE_SEGYIO
+// The same through segyio: its stdio reader, or its memory-mapped one when MAPPED.
+Measure segyioRead(const Dataset &d, bool mapped)
+{
+    Measure m;
+    segy_file *fp = segy_open(QFile::encodeName(d.segyPath).constData(), "rb");
+    if (!fp)
+        return m;
+    char binary[SEGY_BINARY_HEADER_SIZE];
+    std::vector<char> header(SEGY_TRACE_HEADER_SIZE);
+    std::vector<float> out(size_t(d.samples));
+    if ((mapped && segy_mmap(fp) != SEGY_OK) || segy_binheader(fp, binary) != SEGY_OK) {
+        segy_close(fp);
+        return m;
+    }
+    const long trace0 = segy_trace0(binary);
+    const int format = segy_format(binary);
+    const int traceBytes = segy_trsize(format, d.samples);
+    int traces = 0;
+    segy_traces(fp, &traces, trace0, traceBytes);
+    m.seconds = timed([&] {
+        for (int t = 0; t < traces; ++t) {
+            if (segy_traceheader(fp, t, header.data(), trace0, traceBytes) != SEGY_OK
+                || segy_readtrace(fp, t, out.data(), trace0, traceBytes) != SEGY_OK
+                || segy_to_native(format, d.samples, out.data()) != SEGY_OK)
+                return;
+            ++m.traces;
+        }
+    });
+    segy_close(fp);
+    m.bytes = m.traces * d.traceBytes();
+    return m;
+}
+#endif
+
+// Every seismogram of the file by key query ("FFID n : CHAN *"), the index built beforehand.
+Measure keyQueryRead(const Dataset &d)
+{
+    DatasetYIndexFile reader(d.id);
+    const QString pattern = QStringLiteral("FFID %1 : CHAN *");
+    readerGather(reader, d, pattern.arg(1));
+    Measure m;
+    for (int shot = 1; shot <= d.layout.shots; ++shot)
+        m.add(readerGather(reader, d, pattern.arg(shot)));
+    return m;
+}
+
+// D: the whole file read warm, every reader once after a read that loads the page cache.
+void readingCase(const Dataset &d)
+{
+    std::printf("\n%s: every trace of a %.2f GB file, %d samples, warm\n", d.layout.name,
+                d.traceOffset(d.traceCount()) / 1e9, d.samples);
+    sequentialRead(d, 0, d.traceCount(), false);
+    const Measure plain = sequentialRead(d, 0, d.traceCount(), false);
+    const Measure converted = sequentialRead(d, 0, d.traceCount(), true);
+    const Measure segy = segyFileRead(d);
+    const Measure query = keyQueryRead(d);
+    printLine("sequential read (4 MiB preads)", "warm", plain, 1);
+    printLine("sequential read + conversion", "warm", converted, 1);
+    printLine("SegyFile, every trace in order", "warm", segy, 1);
+    printLine("key query, every seismogram", "warm", query, d.layout.shots);
+#ifdef VELMORA_HAVE_SEGYIO
+    const Measure stdio = segyioRead(d, false);
+    const Measure mapped = segyioRead(d, true);
+    printLine("segyio, stdio", "warm", stdio, 1);
+    printLine("segyio, memory-mapped", "warm", mapped, 1);
+    printTarget("SegyFile / segyio stdio", segy, stdio, 1.2);
+    printTarget("SegyFile / segyio memory-mapped", segy, mapped, 0.8);
+#else
+    std::printf("  segyio is not installed: its rows are left out\n");
+#endif
+    printTarget("key query / SegyFile", query, segy, 0.8);
+    printRatio("SegyFile / sequential read + conversion", segy, converted);
+}
+
+// ibm2float and the peers' conversion against memcpy of the same 64 MiB buffer (best of five).
 void conversionSpeed(bool tiny)
 {
     const size_t words = tiny ? (1 << 16) : (16 << 20);
     std::vector<int> from(words), to(words);
     for (size_t i = 0; i < words; ++i)
         from[i] = int(qToBigEndian(quint32(0x41100000u + (i & 0xFFFF))));
-    double convert = 1e9, copy = 1e9;
+    double convert = 1e9, peer = 1e9, copy = 1e9;
     for (int rep = 0; rep < 5; ++rep) {
         convert = std::min(convert, timed([&] { ibm2float(from.data(), to.data(), int(words)); }));
+        peer = std::min(peer, timed([&] {
+                            peerIbmToFloat(reinterpret_cast<const char *>(from.data()),
+                                           reinterpret_cast<float *>(to.data()), int(words));
+                        }));
         copy = std::min(copy, timed([&] { std::memcpy(to.data(), from.data(), words * 4); }));
     }
     const double gb = words * 4 / 1e9;
-    std::printf("\nibm2float %.2f GB/s, memcpy %.2f GB/s (%.0f%%)\n", gb / convert, gb / copy,
-                100.0 * copy / convert);
+    std::printf("\nibm2float %.2f GB/s (%.0f%% of memcpy), peers' conversion %.2f GB/s, memcpy "
+                "%.2f GB/s\n",
+                gb / convert, 100.0 * copy / convert, gb / peer, gb / copy);
 }
 
 } // namespace
@@ -544,18 +665,16 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("store ready in %.1f s (%s)\n", secondsSince(start), qPrintable(o.dir));
-    const auto wanted = [&o](const char *name) { return o.only.isEmpty() || o.only == name; };
-    if (wanted("A"))
-        gatherCase(datasets[0], false, o.gathers);
-    if (wanted("B"))
-        gatherCase(datasets[1], false, o.gathers);
-    if (wanted("C"))
-        gatherCase(datasets[2], true, o.gathers);
+    for (const Dataset &d : datasets) {
+        if (d.layout.name == QByteArray("D"))
+            readingCase(d);
+        else
+            gatherCase(d, d.layout.name == QByteArray("C"), o.gathers);
+    }
     if (o.only.isEmpty())
-        conversionSpeed(o.samples < 3000);
+        conversionSpeed(o.tiny);
     DBManager::deleteInstance();
-    // The tiny run leaves nothing behind; the full data is worth keeping for the next run.
-    if (!o.keep && o.samples < 3000)
+    if (!o.keep)
         QDir(o.dir).removeRecursively();
     return 0;
 }

@@ -11,8 +11,14 @@ namespace {
 
 constexpr double TaperFraction = 0.1;
 constexpr double MaximumCorrelation = 1.0 - 1e-6;
-// Above this many lags the correlation goes through the FFT.
-constexpr int DirectLagLimit = 64;
+// Up to this many lags each way the direct sums of a correlation cost less than the transforms
+// (with the direct sums they add at the lags near their peak): measured per pair of windows of
+// 100 to 2000 samples, the two cost the same between 15 and 20 lags.
+constexpr int DirectLagLimit = 20;
+// Single-precision transforms miss a correlation sum by about 1e-7 * log2(nfft) of the norm
+// sqrt(sum(a^2) * sum(b^2)): this leaves a margin of about fifty for transforms of 2^17 points,
+// twice the longest trace SEG-Y can hold.
+constexpr double TransformTolerance = 1e-4;
 
 // Spacing of the spectrum points: N points cover 0 .. Nyquist.
 double frequencyStep(int N, float dt)
@@ -135,11 +141,11 @@ Scratch &scratch(int slot, int n)
 class LagSum
 {
 public:
-    LagSum(const std::vector<float> &a, const std::vector<float> &b, int lag)
-        : m_x(a.data())
-        , m_y(b.data() + lag)
+    LagSum(const float *a, int na, const float *b, int nb, int lag)
+        : m_x(a)
+        , m_y(b + lag)
         , m_i(std::max(0, -lag))
-        , m_last(std::min(int(a.size()), int(b.size()) - lag))
+        , m_last(std::min(na, nb - lag))
     { }
 
     bool canStep() const { return m_i + 3 < m_last; }
@@ -164,15 +170,22 @@ private:
     double m_s0 = 0, m_s1 = 0, m_s2 = 0, m_s3 = 0;
 };
 
-double maximumCorrelationDirect(const std::vector<float> &a, const std::vector<float> &b,
-                                int maxLag)
+double lagSum(const float *a, int na, const float *b, int nb, int lag)
+{
+    LagSum sum(a, na, b, nb, lag);
+    while (sum.canStep())
+        sum.step();
+    return sum.finish();
+}
+
+double maximumCorrelationDirect(const float *a, int na, const float *b, int nb, int maxLag)
 {
     double best = -1e300;
     // Two lags at a time: each adds its own products in its own order, but the two sets of
     // additions overlap instead of waiting on each other.
     int lag = -maxLag;
     for (; lag < maxLag; lag += 2) {
-        LagSum first(a, b, lag), second(a, b, lag + 1);
+        LagSum first(a, na, b, nb, lag), second(a, na, b, nb, lag + 1);
         while (first.canStep() && second.canStep()) {
             first.step();
             second.step();
@@ -184,29 +197,28 @@ double maximumCorrelationDirect(const std::vector<float> &a, const std::vector<f
         best = std::max(best, first.finish());
         best = std::max(best, second.finish());
     }
-    if (lag == maxLag) {
-        LagSum last(a, b, lag);
-        while (last.canStep())
-            last.step();
-        best = std::max(best, last.finish());
-    }
+    if (lag == maxLag)
+        best = std::max(best, lagSum(a, na, b, nb, lag));
     return best;
 }
 
-// The same through one pair of transforms: the inverse of conj(A) * B holds the correlation at
-// lag t at index t, and at index nfft + t for negative lags (no wrap with nfft >= na + nb).
-double maximumCorrelationFft(const std::vector<float> &a, const std::vector<float> &b, int maxLag)
+// The same largest sum, located through one pair of transforms and then summed directly at the
+// lags near the located peak, so the value is the direct sums' own. The inverse of conj(A) * B
+// holds the correlation at lag t at index t, and at index nfft + t for negative lags; nfft
+// leaves room for the lags asked for, so none wraps onto another.
+double maximumCorrelationFft(const float *a, int na, const float *b, int nb, int maxLag,
+                             double norm)
 {
-    const int na = int(a.size()), nb = int(b.size());
-    const int nfft = FftHelper::nextPowerOfTwo(na + nb);
+    const int upper = std::min(maxLag, nb - 1), lower = std::min(maxLag, na - 1);
+    const int nfft = FftHelper::nextPowerOfTwo(std::max(na + upper, nb + lower));
     FftHelper *fft = FftHelper::instance();
     Scratch &first = scratch(0, nfft), &second = scratch(1, nfft);
     float *ra = first.real.get(), *rb = second.real.get();
     fftwf_complex *ca = first.complex.get(), *cb = second.complex.get();
-    std::fill(ra, ra + nfft, 0.0f);
-    std::fill(rb, rb + nfft, 0.0f);
-    std::copy(a.begin(), a.end(), ra);
-    std::copy(b.begin(), b.end(), rb);
+    std::copy(a, a + na, ra);
+    std::fill(ra + na, ra + nfft, 0.0f);
+    std::copy(b, b + nb, rb);
+    std::fill(rb + nb, rb + nfft, 0.0f);
     fft->forward(nfft, ra, ca);
     fft->forward(nfft, rb, cb);
     for (int k = 0; k <= nfft / 2; ++k) {
@@ -216,11 +228,28 @@ double maximumCorrelationFft(const std::vector<float> &a, const std::vector<floa
         ca[k][1] = im;
     }
     fft->inverse(nfft, ca, ra);
-    const int upper = std::min(maxLag, nb - 1), lower = std::min(maxLag, na - 1);
-    double best = -1e300;
+    const auto transformed = [ra, nfft](int lag) {
+        return double(ra[lag >= 0 ? lag : nfft + lag]) / nfft;
+    };
+    double peak = -1e300;
     for (int lag = -lower; lag <= upper; ++lag)
-        best = std::max(best, double(ra[lag >= 0 ? lag : nfft + lag]) / nfft);
+        peak = std::max(peak, transformed(lag));
+    // The largest direct sum is within twice the transforms' error of the located peak.
+    const double floor = peak - 2.0 * TransformTolerance * norm;
+    // Lags past the end of a series, which the direct sums also take, sum to zero.
+    double best = upper < maxLag || lower < maxLag ? 0.0 : -1e300;
+    for (int lag = -lower; lag <= upper; ++lag) {
+        if (transformed(lag) >= floor)
+            best = std::max(best, lagSum(a, na, b, nb, lag));
+    }
     return best;
+}
+
+double correlationPeak(const float *a, int na, const float *b, int nb, int maxLag, double norm,
+                       bool throughTransform)
+{
+    return throughTransform ? maximumCorrelationFft(a, na, b, nb, maxLag, norm)
+                            : maximumCorrelationDirect(a, na, b, nb, maxLag);
 }
 
 // The amplitude spectrum of the n samples x less their mean m into s (spectrumInto).
@@ -391,12 +420,21 @@ float signalNoise(const float *a, int na, const float *b, int nb, float dt, floa
     if (!(norm > 0))
         return 0.0f;
     const int maxLag = int(std::lround(std::max(0.0f, shift) / dt));
-    const double best = maxLag > DirectLagLimit ? maximumCorrelationFft(ca, cb, maxLag)
-                                                : maximumCorrelationDirect(ca, cb, maxLag);
+    const bool transform = std::min(maxLag, std::max(na, nb) - 1) > DirectLagLimit;
+    const double best = correlationPeak(ca.data(), na, cb.data(), nb, maxLag, norm, transform);
     const double c = std::clamp(best / norm, 0.0, MaximumCorrelation);
     if (ok)
         *ok = true;
     return float(std::sqrt(c / (1.0 - c)));
+}
+
+double maximumCorrelation(const float *a, int na, const float *b, int nb, int maxLag,
+                          bool throughTransform)
+{
+    if (na < 1 || nb < 1 || !a || !b)
+        return 0.0;
+    const double norm = std::sqrt(lagSum(a, na, a, na, 0) * lagSum(b, nb, b, nb, 0));
+    return correlationPeak(a, na, b, nb, std::max(0, maxLag), norm, throughTransform);
 }
 
 bool isDeadSignal(const float *x, int n)

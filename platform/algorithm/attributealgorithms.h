@@ -57,6 +57,15 @@ ALGORITHM_EXPORT float highCutFrequency(const float *s, int N, float dt, float l
 ALGORITHM_EXPORT float signalNoise(const float *a, int na, const float *b, int nb, float dt,
                                    float shift, bool *ok);
 
+// The largest correlation sum(a[i] * b[i + lag]) over the lags |lag| <= maxLag, summed over the
+// overlap (a lag past the end of a series sums to zero), as signalNoise() takes it of the
+// centred series. Direct sums per lag, or (throughTransform) the peak located through one
+// single-precision FFT correlation and then summed directly at the lags near it, which gives the
+// direct sums' value at a fraction of their cost for wide lag ranges; signalNoise() takes the
+// transforms above twenty lags each way. 0 for an empty series.
+ALGORITHM_EXPORT double maximumCorrelation(const float *a, int na, const float *b, int nb,
+                                           int maxLag, bool throughTransform);
+
 // True when every sample is fuzzily zero (|x| <= 1e-20); n <= 0 counts as dead.
 ALGORITHM_EXPORT bool isDeadSignal(const float *x, int n);
 

@@ -1,16 +1,12 @@
 #include "datasettrace.h"
 
+#include "datasetheadervalues.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstring>
 
 namespace {
-
-bool isFloatCoding(DatasetNameSpace::DataCoding coding)
-{
-    return coding == DatasetNameSpace::IbmFloatCoding
-        || coding == DatasetNameSpace::IeeeFloatCoding;
-}
 
 std::atomic<int> liveTraces { 0 };
 
@@ -72,15 +68,9 @@ double DatasetTrace::headerValue(int i) const
 {
     if (!hasSlot(i))
         return 0.0;
-    const char *slot = m_record.constData() + 4 * i;
-    if (isFloatCoding(m_header.at(i).dataCoding())) {
-        float value;
-        std::memcpy(&value, slot, 4);
-        return value;
-    }
-    qint32 value;
-    std::memcpy(&value, slot, 4);
-    return value;
+    return DatasetHeaderValues::slotValue(
+        m_record.constData() + 4 * i,
+        DatasetHeaderValues::isFloatCoding(m_header.at(i).dataCoding()));
 }
 
 double DatasetTrace::headerValue(const QString &name) const
@@ -96,12 +86,7 @@ double DatasetTrace::scaleHeaderValue(int i) const
     const QString scalarName = m_header.at(i).scalarName();
     if (scalarName.isEmpty())
         return value;
-    const double scalar = headerValue(scalarName);
-    if (scalar > 0)
-        return value * scalar;
-    if (scalar < 0)
-        return value / -scalar;
-    return value;
+    return DatasetHeaderValues::applyScalar(value, headerValue(scalarName));
 }
 
 double DatasetTrace::scaleHeaderValue(const QString &name) const
@@ -114,7 +99,7 @@ void DatasetTrace::setHeaderValue(int i, double value)
     if (!hasSlot(i))
         return;
     char *slot = m_record.data() + 4 * i;
-    if (isFloatCoding(m_header.at(i).dataCoding())) {
+    if (DatasetHeaderValues::isFloatCoding(m_header.at(i).dataCoding())) {
         const float v = float(value);
         std::memcpy(slot, &v, 4);
     } else {

@@ -1,12 +1,13 @@
 #ifndef IBMCONVERSION_H
 #define IBMCONVERSION_H
 
-// Word-level conversions between IBM System/360 hexadecimal floats and IEEE singles, and the
-// EBCDIC <-> code page 866 text tables. Header-only so that every library that reads trace
-// samples shares the one definition.
+// Word-level conversions between IBM System/360 hexadecimal floats and IEEE singles, their
+// branch-free forms for whole arrays, and the EBCDIC <-> code page 866 text tables. Header-only
+// so that every library that reads trace samples shares the one definition.
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace IbmConversion {
 
@@ -48,6 +49,119 @@ inline uint32_t ieeeBitsToIbm(uint32_t w)
         mantissa >>= 1;
     }
     return (uint32_t((x >> 2) + 64) << 24) | (w & 0x80000000u) | mantissa;
+}
+
+// Branch-free forms of the two routines above for whole arrays: the same bits, written as plain
+// word arithmetic so that a loop over them becomes vector code (no per-lane branches, no count
+// of leading zeros and no byte-swap instruction: SSE2 has neither). They take and give the
+// words as they lie in memory on a little-endian host: big-endian IBM words, host-order IEEE.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "the array forms assume a little-endian host");
+
+namespace Detail {
+inline uint32_t floatBitsOfInteger(int32_t value)
+{
+    const float f = float(value);
+    uint32_t bits;
+    std::memcpy(&bits, &f, 4);
+    return bits;
+}
+
+// The 24-bit fraction of a stored IBM word (bytes 1 to 3, most significant first) and back.
+// Moving the three bytes field by field keeps the compiler from turning the shifts into a
+// byte-swap instruction.
+inline uint32_t fractionOfStored(uint32_t stored)
+{
+    return ((stored << 8) & 0xFF0000u) | ((stored >> 8) & 0xFF00u) | (stored >> 24);
+}
+
+inline uint32_t storedOfFraction(uint32_t fraction)
+{
+    return ((fraction >> 8) & 0xFF00u) | ((fraction << 8) & 0xFF0000u) | (fraction << 24);
+}
+
+// The stored IBM word of SIGN (bit 31) x 1.MANTISSA x 2^(EXPONENT - 127), the fraction truncated:
+// the steps of ieeeBitsToIbm for any exponent, also below the float range.
+inline uint32_t storedIbmOf(uint32_t sign, int32_t exponent, uint32_t mantissa)
+{
+    const int32_t x = exponent - 126;
+    const int32_t steps = -x & 3; // up to the next multiple of 4
+    const uint32_t full = mantissa | 0x800000u;
+    // A shift by a per-lane count has no SSE2 form: choose among the four fixed shifts.
+    uint32_t shifted = steps == 1 ? full >> 1 : full;
+    shifted = steps == 2 ? full >> 2 : shifted;
+    shifted = steps == 3 ? full >> 3 : shifted;
+    return (uint32_t(((x + steps) >> 2) + 64) | (sign >> 24)) | storedOfFraction(shifted);
+}
+} // namespace Detail
+
+// ibmToIeeeBits of a stored IBM word; *noFraction gets 1 for a non-zero word without fraction.
+inline uint32_t storedIbmToIeeeBits(uint32_t stored, uint32_t *noFraction)
+{
+    const uint32_t fraction = Detail::fractionOfStored(stored);
+    const uint32_t sign = (stored & 0x80u) << 24;
+    const int32_t exponent4 = int32_t((stored & 0x7Fu) << 2);
+    // Converting the fraction (below 2^24, so exactly) normalises it: its float has the leading
+    // bit hidden and the bit count in the exponent field.
+    const uint32_t normal = Detail::floatBitsOfInteger(int32_t(fraction));
+    const int32_t e = int32_t(normal >> 23) + exponent4 - 280;
+    const uint32_t inRange = sign | (normal + (uint32_t(exponent4 - 280) << 23));
+    uint32_t bits = e > 0 ? inRange : 0u;
+    bits = e > 254 ? (sign | 0x7F7FFFFFu) : bits;
+    bits = fraction == 0 ? 0u : bits;
+    *noFraction |= uint32_t(fraction == 0) & uint32_t(stored != 0);
+    return bits;
+}
+
+// ieeeBitsToIbm of host IEEE bits, stored big-endian.
+inline uint32_t ieeeBitsToStoredIbm(uint32_t w)
+{
+    const uint32_t stored =
+        Detail::storedIbmOf(w & 0x80000000u, int32_t((w >> 23) & 255), w & 0x7FFFFFu);
+    return w == 0 ? 0u : stored;
+}
+
+// Marks a function over arrays to be built twice, for the SSE2 baseline and for AVX2; the loader
+// picks one by the processor.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VELMORA_ARRAY_DISPATCH __attribute__((target_clones("avx2", "default")))
+#else
+#define VELMORA_ARRAY_DISPATCH
+#endif
+
+// Converts COUNT 32-bit words FROM -> TO (the same buffer, or apart; any alignment) with
+// CONVERT(word, &flags), which gives the new word and may set bits in flags; returns their union
+// over the array. The words go in blocks of a fixed count: the compiler vectorises a loop whose
+// count it knows, and the block of results, kept apart from the caller's buffers, spares it a
+// check whether source and destination overlap. Always inlined, so that a caller built for a
+// wider instruction set vectorises it for that set.
+template<typename Convert>
+inline __attribute__((always_inline)) uint32_t convertWords(const void *from, void *to, int count,
+                                                            Convert convert)
+{
+    constexpr int blockWords = 64;
+    const auto *in = static_cast<const unsigned char *>(from);
+    auto *out = static_cast<unsigned char *>(to);
+    const auto wordAt = [in](int i) {
+        uint32_t w;
+        std::memcpy(&w, in + 4 * size_t(i), 4);
+        return w;
+    };
+    uint32_t flags = 0;
+    int i = 0;
+    for (; i + blockWords <= count; i += blockWords) {
+        uint32_t block[blockWords];
+        uint32_t blockFlags = 0;
+        for (int j = 0; j < blockWords; ++j)
+            block[j] = convert(wordAt(i + j), &blockFlags);
+        std::memcpy(out + 4 * size_t(i), block, sizeof block);
+        flags |= blockFlags;
+    }
+    for (; i < count; ++i) {
+        const uint32_t w = convert(wordAt(i), &flags);
+        std::memcpy(out + 4 * size_t(i), &w, 4);
+    }
+    return flags;
 }
 
 // EBCDIC byte -> code page 866 byte. Control and unassigned codes read as a space.

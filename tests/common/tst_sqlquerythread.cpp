@@ -151,3 +151,16 @@ TEST_F(SqlQueryThreadTest, GuiThreadWritesWhileTheWorkerReads)
     ASSERT_TRUE(waitFor(ready, queries + 1));
     EXPECT_EQ(thread->values().at(0).at(0).toInt(), 205);
 }
+
+TEST_F(SqlQueryThreadTest, ANullConnectionDropsTheWorkersCloneBeforeReturning)
+{
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    thread->execute(QStringLiteral("SELECT id FROM points"));
+    ASSERT_TRUE(waitFor(ready, 1));
+    ASSERT_EQ(QSqlDatabase::connectionNames().filter(QStringLiteral("SqlQueryThread")).size(), 1);
+    // The same connection again keeps the clone; none removes it at once.
+    thread->setDatabase(&db);
+    EXPECT_EQ(QSqlDatabase::connectionNames().filter(QStringLiteral("SqlQueryThread")).size(), 1);
+    thread->setDatabase(nullptr);
+    EXPECT_TRUE(QSqlDatabase::connectionNames().filter(QStringLiteral("SqlQueryThread")).isEmpty());
+}

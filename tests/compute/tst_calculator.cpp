@@ -6,11 +6,13 @@
 #include "jagcprocedure.h"
 #include "jobrecords.h"
 #include "ssattributescalculator.h"
+#include "ssattributesquery.h"
 #include "tracefixtures.h"
 
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <memory>
 
 using namespace AttributesNameSpace;
 
@@ -307,4 +309,87 @@ TEST_F(CalculatorTest, ValuesOutsideTheirLimitsFlagTheRecord)
     ASSERT_TRUE(job.execute(nullptr));
     EXPECT_FALSE(value(line, 2, UnqualifiedAttribute).toBool());
     EXPECT_TRUE(value(line, 3, UnqualifiedAttribute).toBool());
+}
+
+namespace {
+
+// What a run leaves: every record's values in row order and the bytes of the lines' attribute
+// files.
+struct RunResult
+{
+    QList<QVector<QVariant>> rows;
+    QList<QByteArray> files;
+    int startRow = 0;
+
+    bool operator==(const RunResult &other) const
+    {
+        return rows == other.rows && files == other.files && startRow == other.startRow;
+    }
+};
+
+} // namespace
+
+class ReadAheadTest : public CalculatorTest
+{
+protected:
+    void SetUp() override
+    {
+        CalculatorTest::SetUp();
+        lines = { addLine(QStringLiteral("L1"), 1, 5), addLine(QStringLiteral("L2"), 20, 4),
+                  addLine(QStringLiteral("L3"), 60, 3) };
+        procedures.append(&agc);
+    }
+
+    // Blanks every value, then runs the job from row 0 with reading ahead on or off, cancelled
+    // once it has stored CANCELAFTER rows (never when negative).
+    RunResult run(bool readAhead, int cancelAfter = -1)
+    {
+        EXPECT_TRUE(manager->clearValues(words.names()));
+        SSAttributesCalculator job;
+        configure(job);
+        job.setProcedures(procedures);
+        job.setApplyProcessing(true);
+        job.setReadAhead(readAhead);
+        RecordingRequester requester;
+        requester.onProgress = [&job, &requester, cancelAfter](int) {
+            if (requester.progress.size() == cancelAfter + 1)
+                job.setCancelled(true);
+        };
+        EXPECT_TRUE(job.execute(&requester));
+        RunResult result;
+        result.startRow = job.startRow();
+        std::unique_ptr<SSAttributesQuery> query(manager->select(format, 0, 0, false, false));
+        while (query->next())
+            result.rows << query->current().values();
+        query.reset();
+        for (int id : lines) {
+            QFile file(static_cast<DBDataset *>(hub->dbManager()->object(id))->attributesFileName());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+            result.files << file.readAll();
+        }
+        return result;
+    }
+
+    QList<int> lines;
+    JAgcProcedure agc;
+    JProcedures procedures;
+};
+
+TEST_F(ReadAheadTest, GivesTheRowsAndFilesOfASequentialRun)
+{
+    const RunResult ahead = run(true);
+    EXPECT_EQ(ahead.startRow, 12);
+    EXPECT_FALSE(AttributesData::isBlank(value(lines.last(), 62)));
+    EXPECT_EQ(run(true), ahead) << "a second run";
+    EXPECT_EQ(run(false), ahead);
+}
+
+TEST_F(ReadAheadTest, CancelAtEveryRowLeavesWhatASequentialRunLeaves)
+{
+    // Progress moves on every row here, so each row can be the last one stored.
+    for (int stored = 0; stored < 12; ++stored) {
+        const RunResult ahead = run(true, stored);
+        EXPECT_EQ(ahead.startRow, stored) << stored;
+        EXPECT_EQ(ahead, run(false, stored)) << stored;
+    }
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTcpSocket>
+#include <QThread>
 
 const char *const DBServerFixture::login = "ann";
 const char *const DBServerFixture::password = "secret123";
@@ -106,6 +107,37 @@ QString DBServerFixture::log()
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+bool DBServerFixture::waitForLog(const QString &text, int timeout)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!log().contains(text)) {
+        if (clock.elapsed() > timeout)
+            return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+void DBServerFixture::setSetting(const QString &key, const QVariant &value)
+{
+    QDir().mkpath(dataPath());
+    QSettings(QDir(dataPath()).filePath(QStringLiteral("dbserver.ini")), QSettings::IniFormat)
+        .setValue(key, value);
+}
+
+qint64 DBServerFixture::peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(m_process.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
 bool DBServerFixture::signInClient()
 {
     DBNetworkClient *client = DBNetworkClient::instance();
@@ -142,8 +174,7 @@ void useTemporaryClientSettings()
 QString rawExchange(quint16 port, const QString &text, int timeout)
 {
     QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    if (!socket.waitForConnected(timeout))
+    if (!connectLoopback(&socket, port, timeout))
         return QString();
     socket.write(DBWireFrame::frame(encipherTransportText(text).toLatin1()));
     DBWireFrame frames;
@@ -159,4 +190,46 @@ QString rawExchange(quint16 port, const QString &text, int timeout)
 QString item(const QUrl &url, const char *key)
 {
     return DBUrlQuery::itemValue(url, QLatin1String(key));
+}
+
+bool connectLoopback(QTcpSocket *socket, quint16 port, int timeout)
+{
+    socket->connectToHost(QStringLiteral("127.0.0.1"), port);
+    return socket->waitForConnected(timeout);
+}
+
+QByteArray requestFrames(int firstTest, int count)
+{
+    QByteArray bytes;
+    for (int test = firstTest; test < firstTest + count; ++test)
+        bytes += DBWireFrame::frame(
+            encipherTransportText(
+                QStringLiteral("?query=databaseIsOpen&login=ann&test=%1").arg(test))
+                .toLatin1());
+    return bytes;
+}
+
+QList<int> takeEchoes(DBWireFrame *frames)
+{
+    QList<int> echoes;
+    QByteArray payload;
+    while (frames->takePayload(&payload))
+        echoes << item(DBUrlQuery::fromString(decipherTransportText(QString::fromLatin1(payload))),
+                       "test")
+                      .toInt();
+    return echoes;
+}
+
+bool roundTrip(QTcpSocket *socket, int test, int timeout)
+{
+    socket->write(requestFrames(test, 1));
+    DBWireFrame frames;
+    QList<int> echoes;
+    while (echoes.isEmpty()) {
+        if (!socket->waitForReadyRead(timeout))
+            return false;
+        frames.append(socket->readAll());
+        echoes = takeEchoes(&frames);
+    }
+    return echoes == QList<int> { test };
 }

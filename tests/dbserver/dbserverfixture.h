@@ -1,10 +1,12 @@
 #ifndef DBSERVERFIXTURE_H
 #define DBSERVERFIXTURE_H
 
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QVariant>
 
 // A project-database server process on a loopback port of its own, in a temporary data
 // folder, with one account. The process never outlives the fixture.
@@ -26,6 +28,12 @@ public:
     quint16 port() const { return m_port; }
     QString dataPath() const;
     QString log();
+    // Waits, bounded, until the log holds the text.
+    bool waitForLog(const QString &text, int timeout);
+    // Sets a key of the server's "dbserver.ini"; takes effect at the next start.
+    void setSetting(const QString &key, const QVariant &value);
+    // The server process's peak resident memory (VmHWM) in KiB, or -1.
+    qint64 peakMemoryKiB();
     QString error() const { return m_error; }
     QProcess &process() { return m_process; }
 
@@ -44,6 +52,9 @@ private:
     QString m_error;
 };
 
+class DBWireFrame;
+class QTcpSocket;
+
 // A client settings folder of its own for the process (QSettings of the user scope).
 void useTemporaryClientSettings();
 
@@ -52,5 +63,13 @@ QString rawExchange(quint16 port, const QString &text, int timeout = 5000);
 
 // The first item of the key in a request or reply; empty when there is none.
 QString item(const QUrl &url, const char *key);
+
+bool connectLoopback(QTcpSocket *socket, quint16 port, int timeout = 5000);
+// Small requests that need no sign-in, framed, their echoes numbered from firstTest on.
+QByteArray requestFrames(int firstTest, int count);
+// The echoes of the replies complete in frames, in order.
+QList<int> takeEchoes(DBWireFrame *frames);
+// Sends the request numbered test and waits for its reply; false when none comes in time.
+bool roundTrip(QTcpSocket *socket, int test, int timeout = 30000);
 
 #endif // DBSERVERFIXTURE_H

@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSettings>
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,13 @@ TEST(DBServerCommandLine, ExitCodes)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     EXPECT_EQ(DBServerFixture::run({ "--data", dir.filePath("plain/data") }), 2);
+    for (const char *timeout : { "0", "-3", "soon" }) {
+        QSettings(data + "/dbserver.ini", QSettings::IniFormat)
+            .setValue("UnsentReplyTimeout", timeout);
+        EXPECT_EQ(DBServerFixture::run({ "--data", data, "--port", "0" }, {}, &output), 1)
+            << timeout;
+        EXPECT_TRUE(output.contains("UnsentReplyTimeout")) << qPrintable(output);
+    }
 }
 
 TEST_F(DBServerTest, SecondServerOnTheSameFolderIsRefused)

@@ -6,7 +6,6 @@
 #include <dbwireframe.h>
 #include <transportcipher.h>
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QtEndian>
@@ -74,18 +73,6 @@ QByteArray zipBomb()
     QByteArray block = cipher.encipher(out);
     block[1] = char(block.at(1) | 0x01); // the flags are outside the check
     return block;
-}
-
-qint64 peakMemoryKiB(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 // Sends raw bytes on a fresh connection and waits, bounded, until the server answers or drops.
@@ -158,7 +145,7 @@ TEST(Fuzz, ServerDropsBadInputAndKeepsServing)
     const QString reply =
         rawExchange(server.port(), "?query=signIn&login=ann&password=secret123&test=7");
     EXPECT_TRUE(reply.contains("result=yes")) << qPrintable(reply);
-    const qint64 peak = peakMemoryKiB(server.process().processId());
+    const qint64 peak = server.peakMemoryKiB();
     EXPECT_GT(peak, 0);
     EXPECT_LT(peak, 256 * 1024);
     EXPECT_TRUE(server.log().contains("dropped"));

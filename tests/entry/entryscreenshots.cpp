@@ -5,14 +5,18 @@
 #include "entryfixture.h"
 
 #include <datasetnamespace.h>
+#include <dbdataset.h>
 #include <dbnetworkclient.h>
 #include <dbproject.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
+#include <mvgeometryattributesmanager.h>
 #include <signindialog.h>
 #include <ssattributesmanager.h>
+#include <ssattributestablewidget.h>
 #include <ssstartup.h>
 #include <sstable.h>
+#include <tracefixtures.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,8 +24,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAction>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <cstdio>
@@ -49,6 +59,115 @@ void openProject(SSTable *window)
     window->openProject(project->objectId());
     window->updateTitle();
     std::printf("title: %s\n", qPrintable(window->windowTitle()));
+}
+
+// Twenty surveys of 5,000 records each in the open attributes database.
+void writeRecords(HubObject *project, const QString &key, const QString &amplitude)
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    QSqlDatabase database = SSAttributesManager::instance(QString())->database();
+    database.transaction();
+    QSqlQuery insert(database);
+    QRandomGenerator random(11);
+    TraceFixtures::SegyFixture segy;
+    segy.formatCode = 5;
+    segy.sampleCount = 4;
+    TraceFixtures::SegyTrace trace;
+    trace.samples = { 1, -1, 2, -2 };
+    segy.traces.append(trace);
+    for (int d = 0; d < 20; ++d) {
+        HubObject *dataset = manager->createObject(DBNameSpace::Survey,
+                                                   QStringLiteral("S%1").arg(d, 2, 10, QLatin1Char('0')),
+                                                   project->objectId());
+        QDir().mkpath(dataset->internalPath());
+        const QString segyFile = QDir(project->internalPath()).filePath(QStringLiteral("s%1.sgy").arg(d));
+        segy.write(segyFile);
+        static_cast<DBDataset *>(dataset->dbObject())->setFileName(segyFile);
+        manager->updateObject(dataset->objectId());
+        dataset->open();
+        dataset->close();
+        insert.exec(QStringLiteral("INSERT INTO Object VALUES (%1, '%2', 8)")
+                        .arg(dataset->objectId())
+                        .arg(dataset->name()));
+        insert.prepare(QStringLiteral("INSERT INTO Attributes (ObjId, FileOffset, \"%1\", \"%2\", "
+                                      "\"%3\", \"%4\") VALUES (?, ?, ?, ?, ?, ?)")
+                           .arg(key, amplitude,
+                                AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute),
+                                AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute)));
+        for (int r = 0; r < 5000; ++r) {
+            for (const QVariant &v : QVariantList { dataset->objectId(), r * 64, r + 1,
+                                                    random.generateDouble() * 100,
+                                                    int(random.bounded(100) < 5),
+                                                    int(random.bounded(100) < 1) })
+                insert.addBindValue(v);
+            insert.exec();
+        }
+    }
+    if (!database.commit() || insert.lastError().isValid())
+        std::printf("records: %s\n", qPrintable(insert.lastError().text()));
+}
+
+// A project of 20 surveys with 100,000 records in all (5 % flagged, 1 % marked), written
+// straight into its attributes database; the surveys' SEG-Y files are one trace each.
+int bigProject()
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    HubObject *project = manager->createObject(DBNameSpace::Project, QStringLiteral("South"), -1);
+    QDir().mkpath(project->internalPath());
+    const QString fileName =
+        static_cast<const DBProject *>(project->dbObject())->attributesFileName();
+    SSKeysFormat keys;
+    keys << AttributeWord::fromHeaderWord(DatasetNameSpace::FieldRecordWord);
+    SSAttributesManager::writeKeysFormat(fileName, keys);
+    MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance();
+    geometry->setFileName(
+        static_cast<const DBProject *>(project->dbObject())->geometryAttributesFormatFileName());
+    geometry->open();
+    geometry->close();
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    attributes->setFileName(fileName);
+    attributes->open();
+    const QString amplitude =
+        AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute);
+    writeRecords(project, keys.first().name(), amplitude);
+    // The amplitude's limits show on a second header line.
+    AttributeWordParameters *limits =
+        attributes->parameters(AttributesNameSpace::GeophysicalFormat).value(amplitude);
+    if (limits) {
+        limits->setApplyLimitations(true);
+        limits->setMinimum(5);
+        limits->setMaximum(95);
+    }
+    attributes->close(false);
+    return project->objectId();
+}
+
+// The big project sorted on the amplitude, scrolled to the middle; then in the marking mode.
+void grabTable(SSTable *window)
+{
+    window->closeProject(HubObjectManager::instance()->currentProjectId());
+    const int project = bigProject();
+    window->setGeometry(100, 100, 900, 560);
+    window->openProject(project);
+    SSAttributesTableWidget *table = window->tableWidget();
+    table->sort(table->format().index(
+                    AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute)),
+                Qt::DescendingOrder);
+    table->setTopRecord(table->recordCount() / 2);
+    std::printf("table: %d records\n", table->recordCount());
+    QTimer::singleShot(1500, [window] {
+        grabScreen(QStringLiteral("mainwindow-table.png"));
+        for (QAction *action : window->actions() + window->findChildren<QAction *>()) {
+            if (action->text() == QLatin1String("Mark Defected Records")) {
+                action->setChecked(true);
+                break;
+            }
+        }
+        QTimer::singleShot(1000, [window] {
+            grabScreen(QStringLiteral("mainwindow-marking.png"));
+            window->close();
+        });
+    });
 }
 
 void dropProjectMenu(SSTable *window)
@@ -105,7 +224,7 @@ int main(int argc, char **argv)
                 QTimer::singleShot(500, [] {
                     grabScreen(QStringLiteral("mainwindow-menu.png"));
                     QApplication::activePopupWidget()->close();
-                    SSTable::instance()->close();
+                    grabTable(SSTable::instance());
                 });
             });
         }

@@ -165,7 +165,8 @@ TEST_F(MainWindow, MenusHoldOnlyWorkingCommands)
     for (QAction *entry : window->menuBar()->actions())
         titles << entry->text();
     EXPECT_EQ(titles,
-              QStringList({ QStringLiteral("Project"), QStringLiteral("View"),
+              QStringList({ QStringLiteral("Project"), QStringLiteral("Edit"),
+                            QStringLiteral("Sorting"), QStringLiteral("View"),
                             QStringLiteral("Tools"), QStringLiteral("Help") }));
     // The Tool Bars menu lists exactly the window's tool bars.
     QMenu *toolBars = menu(QStringLiteral("Tool Bars"));

@@ -332,3 +332,27 @@ TEST_F(ImporterTest, RunsInAJobThread)
     EXPECT_EQ(attributeRows(datasetId(QStringLiteral("TB"))).size(), 2);
     EXPECT_TRUE(texts.contains(QStringLiteral("Done.")));
 }
+
+// The import reads ahead on a thread of its own: importing the same file again, across several
+// read blocks, gives the same files byte for byte and the same attribute rows.
+TEST_F(ImporterTest, ImportingTheSameFileTwiceGivesTheSameFiles)
+{
+    openStore(shotKeys());
+    // 45,000 traces of 256 bytes: three read blocks.
+    const QString file = writeSegy(QStringLiteral("big.sgy"), survey(150, 300, 1, 4, -100));
+    ASSERT_TRUE(runImport({ file, file }, { QStringLiteral("First"), QStringLiteral("Second") },
+                          nullptr));
+    const auto renamed = [this](const QString &name) {
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> tree = hashTree(datasetFolder(name));
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+            files.insert(QString(it.key()).replace(name, QStringLiteral("NAME")), it.value());
+        return files;
+    };
+    const QMap<QString, QByteArray> first = renamed(QStringLiteral("First"));
+    EXPECT_TRUE(first.contains(QStringLiteral("NAME.mhd")));
+    EXPECT_EQ(renamed(QStringLiteral("Second")), first);
+    const QVector<QPair<int, QString>> rows = attributeRows(datasetId(QStringLiteral("First")));
+    EXPECT_EQ(rows.size(), 150);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("Second"))), rows);
+}

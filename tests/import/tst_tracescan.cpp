@@ -283,3 +283,105 @@ TEST(TraceScan, TracesAcrossReadBlocksStayInFileOrder)
         EXPECT_EQ(slot(mhd, t, words, ffid), t);
     EXPECT_EQ(scan.sourcePoints().size(), 70);
 }
+
+namespace {
+
+// Everything a scan leaves: its files, what it reported and what it kept.
+struct ScanResult
+{
+    ScanRun run;
+    DatasetHeader header;
+    QList<QPair<QPointF, QPair<qint32, qint32>>> sources, receivers;
+    QMap<QPointF, double> cdps;
+
+    bool operator==(const ScanResult &o) const
+    {
+        return run.done == o.run.done && run.mhd == o.run.mhd && run.visited == o.run.visited
+            && run.progress == o.run.progress && header == o.header && sources == o.sources
+            && receivers == o.receivers && cdps == o.cdps;
+    }
+};
+
+QList<QPair<QPointF, QPair<qint32, qint32>>> pointsOf(const QMap<QPointF, HubPointRecord> &map)
+{
+    QList<QPair<QPointF, QPair<qint32, qint32>>> points;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        points.append({ it.key(), { it->originalX, it->originalY } });
+    return points;
+}
+
+// Scans TRACECOUNT traces of BYTES, whose trace layout the fixture gives, reading READAHEAD
+// blocks ahead; CANCELAFTER checks (-1: never) cancel it.
+ScanResult scanWith(const QByteArray &bytes, const SegyFixture &fixture, qint64 traceCount,
+                    int readAhead, int cancelAfter)
+{
+    QByteArray segyBytes = bytes;
+    QBuffer segy(&segyBytes);
+    segy.open(QIODevice::ReadOnly);
+    const qint64 traceSize = 240 + 4 * qint64(fixture.sampleCount);
+    ScanResult result;
+    QBuffer mhd(&result.run.mhd);
+    mhd.open(QIODevice::WriteOnly);
+    HubTraceScan scan(defaultDatasetHeader());
+    scan.setReadAhead(readAhead);
+    int asked = 0;
+    scan.setCancelCheck([&] { return cancelAfter >= 0 && asked++ >= cancelAfter; });
+    scan.setProgressReporter([&](int p) { result.run.progress.append(p); });
+    scan.setTraceVisitor([&](const DatasetTrace &, const QPointF &s, const QPointF &r) {
+        result.run.visited.append({ s, r });
+    });
+    result.run.done = scan.scan(&segy, 3600, traceSize, traceCount, &mhd);
+    result.header = scan.header();
+    result.sources = pointsOf(scan.sourcePoints());
+    result.receivers = pointsOf(scan.receiverPoints());
+    result.cdps = scan.cdpPoints();
+    return result;
+}
+
+} // namespace
+
+// Reading ahead on a thread of its own changes nothing the scan leaves: the same trace-header
+// file, points, ranges, progress and visiting order as reading block by block, on files of
+// several read blocks, cut short, or cancelled anywhere.
+TEST(TraceScan, ReadingAheadLeavesWhatReadingInTurnLeaves)
+{
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 32767; // about 30 traces a read block
+    for (int t = 0; t < 95; ++t) {
+        const qint16 scalar = qint16(t % 3 == 0 ? -100 : t % 3 == 1 ? 10 : 0);
+        fixture.traces.append(
+            trace(t / 10, t % 10 + 1, scalar, { 1000 * t + 7, -33 * t }, { 17 * t, 5000 - t }));
+    }
+    const QByteArray whole = fixture.bytes();
+    const qint64 traceSize = 240 + 4 * 32767;
+    const int words = defaultDatasetHeader().count();
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        qint64 traces;
+        int cancelAfter;
+    } cases[] = {
+        { "whole file", whole, 95, -1 },
+        { "one trace", whole.left(int(3600 + traceSize)), 1, -1 },
+        { "cut in the second block", whole.left(int(3600 + 40 * traceSize + 100)), 95, -1 },
+        { "cancelled at once", whole, 95, 0 },
+        { "cancelled in the first block", whole, 95, 5 * words + 3 },
+        { "cancelled in the third block", whole, 95, 70 * words },
+        { "cancelled at the last word", whole, 95, 95 * words - 1 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScanResult inTurn = scanWith(c.bytes, fixture, c.traces, 0, c.cancelAfter);
+        for (int readAhead : { 1, 2, 4 }) {
+            const ScanResult ahead = scanWith(c.bytes, fixture, c.traces, readAhead, c.cancelAfter);
+            EXPECT_TRUE(ahead == inTurn) << readAhead;
+            EXPECT_EQ(ahead.run.mhd.size(), inTurn.run.mhd.size()) << readAhead;
+        }
+        EXPECT_EQ(inTurn.run.done, c.cancelAfter < 0);
+        if (c.cancelAfter >= 0) {
+            EXPECT_EQ(inTurn.run.visited.size(), c.cancelAfter / words);
+        }
+    }
+}

@@ -1,3 +1,4 @@
+#include "datasetheadervalues.h"
 #include "datasetnamespace.h"
 #include "datasettrace.h"
 #include "datasettracelist.h"
@@ -6,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,43 @@ DatasetTrace makeTrace(qint32 x, qint32 scalar)
     std::memcpy(record + 8, &weight, 4);
     const float samples[] = { 1, -2, 3 };
     return DatasetTrace(record, 12, header, samples, 3);
+}
+
+// Words of every coding, scaled by positive, negative, zero, float and missing scalar words.
+DatasetHeader scaledHeader()
+{
+    using namespace DatasetNameSpace;
+    DatasetHeader header;
+    header.append(word("UP", Integer2Coding));
+    header.append(word("DOWN", Integer4Coding));
+    header.append(word("NONE", Integer2Coding));
+    header.append(word("FLOATSCALE", IeeeFloatCoding));
+    header.append(word("SOU_X", Integer4Coding, "DOWN"));
+    header.append(word("SOU_Y", IbmFloatCoding, "UP"));
+    header.append(word("REC_X", Integer4Coding, "NONE"));
+    header.append(word("REC_Y", IeeeFloatCoding, "FLOATSCALE"));
+    header.append(word("ELEV", Integer4Coding, "ABSENT"));
+    header.append(word("DEPTH", Integer1Coding));
+    return header;
+}
+
+std::vector<char> record(const DatasetHeader &header, qint32 scaleUp, qint32 scaleDown,
+                         float floatScale)
+{
+    std::vector<char> bytes(size_t(4 * header.count()));
+    const auto putInt = [&](int i, qint32 v) { std::memcpy(bytes.data() + 4 * i, &v, 4); };
+    const auto putFloat = [&](int i, float v) { std::memcpy(bytes.data() + 4 * i, &v, 4); };
+    putInt(0, scaleUp);
+    putInt(1, scaleDown);
+    putInt(2, 0);
+    putFloat(3, floatScale);
+    putInt(4, -123457);
+    putFloat(5, 2.75e6f);
+    putInt(6, 99);
+    putFloat(7, -0.125f);
+    putInt(8, 2147483647);
+    putInt(9, -7);
+    return bytes;
 }
 
 } // namespace
@@ -111,4 +150,33 @@ TEST(DatasetTraceList, CloneMakesNewTracesAndClearReleasesThem)
     EXPECT_EQ(shared[0], list[0]);
     list.clear();
     EXPECT_EQ(DatasetTrace::instanceCount(), before);
+}
+
+// The resolved reading gives what DatasetTrace gives, bit for bit, for every word, every
+// scalar, a record cut short and indexes outside the layout.
+TEST(DatasetHeaderValues, SameAsTheTrace)
+{
+    const DatasetHeader header = scaledHeader();
+    const DatasetHeaderValues values(header);
+    const struct
+    {
+        qint32 up, down;
+        float floatScale;
+    } scalars[] = { { 10, -100, 3.0f }, { 1, -1, -0.5f }, { -3, 7, 0.0f }, { 0, 0, 1e-30f } };
+    for (const auto &s : scalars) {
+        const std::vector<char> bytes = record(header, s.up, s.down, s.floatScale);
+        for (int cut : { int(bytes.size()), 4 * 6, 0 }) {
+            const DatasetTrace trace(bytes.data(), cut, header);
+            for (int i = -1; i <= header.count(); ++i) {
+                const double pairs[2][2] = {
+                    { values.value(bytes.data(), cut, i), trace.headerValue(i) },
+                    { values.scaledValue(bytes.data(), cut, i), trace.scaleHeaderValue(i) },
+                };
+                for (const auto &pair : pairs) {
+                    EXPECT_EQ(std::memcmp(&pair[0], &pair[1], sizeof(double)), 0)
+                        << i << " " << cut << ": " << pair[0] << " != " << pair[1];
+                }
+            }
+        }
+    }
 }

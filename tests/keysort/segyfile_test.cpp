@@ -364,6 +364,12 @@ TEST_F(SegyFileTest, TraceHeaderFileRecordsOfFourBytesPerWord)
     ASSERT_TRUE(file.traceHeader(2, &t, true));
     EXPECT_EQ(t.wordValue(3), 4.0);
     EXPECT_FALSE(file.traceHeader(4, &t)); // past the end
+    // A read that does not seek continues where the last read ended.
+    ASSERT_TRUE(file.traceHeader(1, &t, true));
+    ASSERT_TRUE(file.traceHeader(0, &t, false));
+    EXPECT_EQ(t.wordValue(0), 2.0);
+    ASSERT_TRUE(file.traceHeader(0, &t, false));
+    EXPECT_EQ(t.wordValue(0), 3.0);
 
     TraceList headers = file.traceHeaderList(1, 3, map);
     headers.autoDelete = true;

@@ -1,9 +1,12 @@
 #include "attributealgorithms.h"
 #include "polygonfilter.h"
+#include "segyfile.h"
+#include "testsupport.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -328,6 +331,89 @@ TEST(AttributeSignalNoise, ShiftFoundWithinTheLimit)
     const float narrow = signalNoise(late.data(), N, early.data(), N, Dt, 10 * Dt, &ok);
     const float wide = signalNoise(late.data(), N, early.data(), N, Dt, 100 * Dt, &ok);
     EXPECT_NEAR(narrow, wide, narrow * 1e-3);
+}
+
+// The peak located through the transforms and summed directly is the direct sums' own value,
+// for windows of equal and unequal lengths, lag ranges inside and past them, and signals whose
+// correlation has one sharp peak, a broad one, many near-equal ones or none.
+TEST(AttributeSignalNoise, TransformedCorrelationGivesTheDirectSums)
+{
+    struct Pair
+    {
+        const char *name;
+        Series a, b;
+    };
+    const auto pairs = [](int na, int nb) {
+        const int n = std::max(na, nb);
+        const Series common = noise(n + 7, 3, 2.0), early(common.begin() + 7, common.end());
+        const Series near = sum(common, noise(n + 7, 4, 1e-3));
+        Series spike(size_t(n), 0.0f), late(size_t(n), 0.0f);
+        spike[size_t(n / 3)] = 1.0f;
+        late[size_t(std::min(n - 1, n / 3 + 5))] = -2.0f;
+        const auto cut = [](const Series &x, int count) {
+            return Series(x.begin(), x.begin() + count);
+        };
+        return std::vector<Pair> {
+            { "independent noises", noise(na, 1), noise(nb, 2) },
+            { "common signal, shifted", cut(sum(common, noise(n + 7, 5)), na),
+              cut(sum(early, noise(n, 6)), nb) },
+            { "nearly identical", cut(common, na), cut(near, nb) },
+            { "sines", sine(na, 25.0), sine(nb, 25.0, 3.0, 0.3) },
+            { "spikes", cut(spike, na), cut(late, nb) },
+        };
+    };
+    const std::pair<int, int> lengths[] = { { 2, 2 },     { 17, 17 },   { 100, 100 }, { 100, 64 },
+                                            { 512, 512 }, { 511, 1000 }, { 2048, 2048 } };
+    for (auto [na, nb] : lengths) {
+        for (const Pair &pair : pairs(na, nb)) {
+            for (int lag : { 0, 1, 13, 20, 21, 40, 300, 3000 }) {
+                const double direct =
+                    maximumCorrelation(pair.a.data(), na, pair.b.data(), nb, lag, false);
+                EXPECT_EQ(maximumCorrelation(pair.a.data(), na, pair.b.data(), nb, lag, true),
+                          direct)
+                    << pair.name << ", " << na << " and " << nb << " samples, " << lag << " lags";
+            }
+        }
+    }
+}
+
+// The same on neighbouring traces of real files, whole and in windows, as signal/noise pairs
+// them: the series centred, lag ranges above the direct sums' limit.
+TEST(AttributeSignalNoise, TransformedCorrelationOfRealTraces)
+{
+    int compared = 0;
+    for (const char *name : { "segy/small.sgy", "segy/long.sgy", "segy/shot-gather.sgy",
+                              "segy/multiformats/Format5msb.sgy" }) {
+        const QString path = TestSupport::sharedDataFile(QString::fromLatin1(name));
+        SegyFile file(path);
+        if (path.isEmpty() || !file.open())
+            continue;
+        const int n = file.numSamples();
+        std::vector<Series> traces(size_t(std::min<qint64>(file.numTraces(), 4)), Series(n));
+        for (size_t i = 0; i < traces.size(); ++i)
+            ASSERT_TRUE(file.traceData(qint64(i), traces[i].data())) << name;
+        for (size_t i = 0; i + 1 < traces.size(); ++i) {
+            for (int count : { n, std::min(n, 1000), std::min(n, 37) }) {
+                const int from = (n - count) / 2;
+                Series a(traces[i].begin() + from, traces[i].begin() + from + count);
+                Series b(traces[i + 1].begin() + from, traces[i + 1].begin() + from + count);
+                for (Series *x : { &a, &b }) {
+                    const double m = std::accumulate(x->begin(), x->end(), 0.0) / count;
+                    for (float &v : *x)
+                        v = float(v - m);
+                }
+                for (int lag : { 13, 40, 300 }) {
+                    EXPECT_EQ(maximumCorrelation(a.data(), count, b.data(), count, lag, true),
+                              maximumCorrelation(a.data(), count, b.data(), count, lag, false))
+                        << name << ", traces " << i << " and " << i + 1 << ", " << count
+                        << " samples, " << lag << " lags";
+                    ++compared;
+                }
+            }
+        }
+    }
+    if (compared == 0)
+        GTEST_SKIP() << "no shared SEG-Y file could be read";
 }
 
 TEST(AttributeSignalNoise, PairsThatCannotBeCompared)

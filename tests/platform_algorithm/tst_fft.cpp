@@ -28,6 +28,37 @@ TEST(FftHelper, ForwardFindsTheBinOfACosine)
     }
 }
 
+// Measured plans at the sizes of the attribute windows: the spectrum of a direct DFT in double,
+// within 1e-5 of its peak, and the input left as it was.
+TEST(FftHelper, MeasuredPlansMatchADirectTransform)
+{
+    for (int n : { 1024, 2048, 4096 }) {
+        FftHelper::RealBuffer x = FftHelper::allocReal(n);
+        FftHelper::ComplexBuffer X = FftHelper::allocComplex(n);
+        std::vector<float> input(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            input[size_t(i)] =
+                float(std::sin(0.05 * i) * std::exp(-i / 900.0) + 0.3 * ((i * 37) % 11 - 5) / 5.0);
+        std::copy(input.begin(), input.end(), x.get());
+        FftHelper::instance()->forward(n, x.get(), X.get());
+        EXPECT_TRUE(std::equal(input.begin(), input.end(), x.get())) << n;
+        std::vector<double> re(static_cast<size_t>(n / 2 + 1)), im(re.size());
+        double peak = 0;
+        for (int k = 0; k <= n / 2; ++k) {
+            for (int i = 0; i < n; ++i) {
+                const double angle = -2 * M_PI * double((qint64(k) * i) % n) / n;
+                re[size_t(k)] += input[size_t(i)] * std::cos(angle);
+                im[size_t(k)] += input[size_t(i)] * std::sin(angle);
+            }
+            peak = std::max(peak, std::hypot(re[size_t(k)], im[size_t(k)]));
+        }
+        double worst = 0;
+        for (int k = 0; k <= n / 2; ++k)
+            worst = std::max(worst, std::hypot(X[k][0] - re[size_t(k)], X[k][1] - im[size_t(k)]));
+        EXPECT_LE(worst, 1e-5 * peak) << n;
+    }
+}
+
 // The same round trip from many threads at once: plans are shared, arrays are not.
 TEST(FftHelper, RoundTripFromManyThreads)
 {

@@ -231,6 +231,43 @@ TEST(DBWireFrame, FramesAreTakenExactly)
     EXPECT_EQ(reader.bufferedSize(), 4); // what follows the frame is kept
 }
 
+TEST(DBWireFrame, ManyFramesOfOneReadAreTakenInOrderAndDroppedOnce)
+{
+    // 8 MiB of 32-byte frames in one read, then half a frame.
+    const int count = 8 * 1024 * 1024 / 32;
+    QByteArray stream;
+    stream.reserve(count * 32 + 16);
+    for (int i = 0; i < count; ++i)
+        stream += DBWireFrame::frame(QByteArray::number(i).leftJustified(28, '.'));
+    const QByteArray tail = DBWireFrame::frame("the next request");
+    stream += tail.left(10);
+
+    DBWireFrame reader;
+    reader.append(stream);
+    stream.clear();
+    QByteArray payload;
+    int taken = 0;
+    bool inOrder = true;
+    while (reader.takePayload(&payload)) {
+        inOrder = inOrder && payload == QByteArray::number(taken).leftJustified(28, '.');
+        ++taken;
+    }
+    EXPECT_EQ(taken, count);
+    EXPECT_TRUE(inOrder);
+    // Only the half frame is left, and only it is held.
+    EXPECT_EQ(reader.bufferedSize(), 10);
+    EXPECT_EQ(reader.heldSize(), 10);
+
+    reader.append(tail.mid(10) + DBWireFrame::frame("after"));
+    EXPECT_TRUE(reader.takePayload(&payload));
+    EXPECT_EQ(payload, "the next request");
+    EXPECT_EQ(reader.bufferedSize(), 9);
+    EXPECT_TRUE(reader.takePayload(&payload));
+    EXPECT_EQ(payload, "after");
+    EXPECT_FALSE(reader.takePayload(&payload));
+    EXPECT_EQ(reader.heldSize(), 0);
+}
+
 TEST(DBWireFrame, BadLengthsBreakTheStream)
 {
     for (qint32 length : { -1, DBWireFrame::maximumPayloadSize + 1, 0x7FFFFFFF }) {

@@ -425,7 +425,9 @@ TEST_F(AttributesRecordsTest, MinimumAndMaximumOverUnflaggedRecords)
 
 TEST_F(AttributesRecordsTest, OrderByRules)
 {
-    const QString ties = QStringLiteral("Object.TypeId, Object.ObjName, Attributes.FileOffset");
+    // The tie makes every order total: the dataset and the record's place in its file.
+    const QString tie = QStringLiteral("Attributes.ObjId ASC, Attributes.FileOffset ASC");
+    const QString offset = QStringLiteral("Attributes.FileOffset ASC");
     const QString u = QStringLiteral("\"UserUnqualified\" ASC, \"Unqualified\" ASC");
     const struct
     {
@@ -435,25 +437,31 @@ TEST_F(AttributesRecordsTest, OrderByRules)
         Qt::SortOrder order;
         QString text;
     } cases[] = {
-        { true, true, "ObjName", Qt::DescendingOrder, "\"ObjName\" DESC, " + u },
+        { true, true, "ObjName", Qt::DescendingOrder,
+          "\"ObjName\" DESC, Object.ObjId ASC, " + u + ", " + offset },
         { true, true, "Amplitude", Qt::DescendingOrder,
-          "\"ObjName\" ASC, " + u + ", \"Amplitude\" DESC" },
-        { true, true, "", Qt::AscendingOrder, "\"ObjName\" ASC, " + u },
-        { true, false, "ObjName", Qt::DescendingOrder, "\"ObjName\" DESC" },
-        { true, false, "Amplitude", Qt::AscendingOrder, "\"ObjName\" ASC, \"Amplitude\" ASC" },
-        { true, false, "", Qt::DescendingOrder, "\"ObjName\" ASC" },
-        { false, true, "ObjName", Qt::DescendingOrder, u + ", \"ObjName\" DESC" },
-        { false, true, "", Qt::AscendingOrder, u },
-        { false, false, "Amplitude", Qt::DescendingOrder, "\"Amplitude\" DESC" },
+          "\"ObjName\" ASC, Object.ObjId ASC, " + u + ", \"Amplitude\" DESC, " + offset },
+        { true, true, "", Qt::AscendingOrder, "\"ObjName\" ASC, Object.ObjId ASC, " + u + ", " + offset },
+        { true, false, "ObjName", Qt::DescendingOrder, "\"ObjName\" DESC, Object.ObjId ASC, " + offset },
+        { true, false, "Amplitude", Qt::AscendingOrder,
+          "\"ObjName\" ASC, Object.ObjId ASC, \"Amplitude\" ASC, " + offset },
+        { true, false, "", Qt::DescendingOrder, "\"ObjName\" ASC, Object.ObjId ASC, " + offset },
+        { false, true, "ObjName", Qt::DescendingOrder, u + ", \"ObjName\" DESC, " + tie },
+        { false, true, "", Qt::AscendingOrder, u + ", " + tie },
+        { false, false, "Amplitude", Qt::DescendingOrder, "\"Amplitude\" DESC, " + tie },
+        // Led by a dataset column, Object's own id breaks the tie.
+        { false, false, "TypeId", Qt::DescendingOrder,
+          "\"TypeId\" DESC, Object.ObjId ASC, " + offset },
     };
     for (const auto &c : cases) {
         EXPECT_EQ(SSAttributesManager::orderByClause(QLatin1String(c.column), c.order, c.separate,
                                                      c.putDown),
-                  " ORDER BY " + c.text + ", " + ties)
+                  " ORDER BY " + c.text)
             << c.column << c.separate << c.putDown;
     }
+    // Neither sort nor switch: the calculation's order.
     EXPECT_EQ(SSAttributesManager::orderByClause(QString(), Qt::AscendingOrder, false, false),
-              " ORDER BY " + ties);
+              SSAttributesManager::recordOrder());
 }
 
 TEST_F(AttributesRecordsTest, SortedCursorStatement)
@@ -467,9 +475,8 @@ TEST_F(AttributesRecordsTest, SortedCursorStatement)
     EXPECT_EQ(
         cursor.statement(),
         QStringLiteral("SELECT \"ObjName\", \"AttrName1\" FROM Attributes INNER JOIN Object ON "
-                       "Attributes.ObjId=Object.ObjId WHERE (Attributes.ObjId=%1 OR "
-                       "Attributes.ObjId=%2) ORDER BY \"ObjName\" ASC, Object.TypeId, "
-                       "Object.ObjName, Attributes.FileOffset LIMIT 0, 100")
+                       "Attributes.ObjId=Object.ObjId WHERE +Attributes.ObjId IN (%1,%2) ORDER BY "
+                       "\"ObjName\" ASC, Object.ObjId ASC, Attributes.FileOffset ASC LIMIT 0, 100")
             .arg(line)
             .arg(survey));
 }

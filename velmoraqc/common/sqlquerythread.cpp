@@ -22,7 +22,10 @@ SqlQueryThread::~SqlQueryThread()
 
 void SqlQueryThread::setDatabase(QSqlDatabase *database)
 {
-    m_executer.setDatabase(database);
+    // The worker drops a clone of another connection before this returns, in its own thread,
+    // so a closed database keeps no reader behind.
+    if (m_executer.setDatabase(database) && isRunning() && QThread::currentThread() != this)
+        QMetaObject::invokeMethod(&m_executer, "dropStaleClone", Qt::BlockingQueuedConnection);
 }
 
 QSqlDatabase *SqlQueryThread::database() const

@@ -24,13 +24,15 @@ SqlQueryThreadExecuter::SqlQueryThreadExecuter(QObject *parent)
 
 SqlQueryThreadExecuter::~SqlQueryThreadExecuter() = default;
 
-void SqlQueryThreadExecuter::setDatabase(QSqlDatabase *database)
+bool SqlQueryThreadExecuter::setDatabase(QSqlDatabase *database)
 {
     // Only the name crosses to the worker: the connection object belongs to this thread.
     const QString name = database ? database->connectionName() : QString();
     QMutexLocker locker(&m_mutex);
     m_database = database;
+    const bool replaced = m_sourceName != name;
     m_sourceName = name;
+    return replaced;
 }
 
 QSqlDatabase *SqlQueryThreadExecuter::database() const
@@ -85,6 +87,17 @@ bool SqlQueryThreadExecuter::openClone(QString *error)
     return false;
 }
 
+void SqlQueryThreadExecuter::dropStaleClone()
+{
+    QString source;
+    {
+        QMutexLocker locker(&m_mutex);
+        source = m_sourceName;
+    }
+    if (m_cloneSource != source)
+        closeConnection();
+}
+
 void SqlQueryThreadExecuter::closeConnection()
 {
     if (m_cloneName.isEmpty())
@@ -116,11 +129,12 @@ void SqlQueryThreadExecuter::execute(QString query)
         QSqlQuery sql(QSqlDatabase::database(m_cloneName, false));
         sql.setForwardOnly(true);
         if (sql.exec(query)) {
+            // The column count once: a QSqlRecord per row would copy every field's metadata.
+            const int columns = sql.record().count();
             while (sql.next()) {
-                const QSqlRecord record = sql.record();
-                QVector<QVariant> row(record.count());
-                for (int i = 0; i < row.size(); ++i)
-                    row[i] = record.value(i);
+                QVector<QVariant> row(columns);
+                for (int i = 0; i < columns; ++i)
+                    row[i] = sql.value(i);
                 rows.append(row);
             }
         }

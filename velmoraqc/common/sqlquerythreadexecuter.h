@@ -19,8 +19,9 @@ public:
     explicit SqlQueryThreadExecuter(QObject *parent = nullptr);
     ~SqlQueryThreadExecuter() override;
 
-    // Called from the owner's thread; null clears it.
-    void setDatabase(QSqlDatabase *database);
+    // Called from the owner's thread; null clears it. Whether another connection (or none)
+    // replaced the one set before.
+    bool setDatabase(QSqlDatabase *database);
     QSqlDatabase *database() const;
     QList<QVector<QVariant>> values() const;
     // The error of the last query; empty after a query that ran.
@@ -30,6 +31,8 @@ public slots:
     void execute(QString query);
     // Removes the worker's clone; runs in the worker as the thread ends.
     void closeConnection();
+    // Removes the clone when the owner's connection is another one or none.
+    void dropStaleClone();
 
 signals:
     void changeStatus(QString message);

@@ -40,6 +40,7 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_parameters.deleteAll();
     // Copies: the store may replace its parameters while a long scan runs.
     m_parameters = parameters.clone();
+    m_values = DatasetHeaderValues(header);
     m_keyWords.clear();
     for (const AttributeWord &key : m_keysFormat)
         m_keyWords.append(header.index(key.name()));
@@ -69,7 +70,7 @@ AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
     AttributesData record(m_recordFormat);
     keys.fillIn(record);
     for (const QPair<int, int> &word : m_headerWords)
-        record.setValue(word.first, trace.scaleHeaderValue(word.second));
+        record.setValue(word.first, scaledValue(trace, word.second));
     record.setValue(m_traceCountIndex, 0);
     record.setValue(m_unqualifiedIndex,
                     SSAttributesInspector::isUnqualified(record, m_parameters, nullptr));
@@ -77,11 +78,17 @@ AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
     return record;
 }
 
+double HubSeismogramTable::scaledValue(const DatasetTrace &trace, int i) const
+{
+    return m_values.scaledValue(trace.headerData(), trace.headerCount(), i);
+}
+
 QString HubSeismogramTable::queryText(const DatasetTrace &trace) const
 {
     QStringList parts;
     for (int k = 0; k < m_keyWords.size(); ++k) {
-        const double value = std::trunc(trace.headerValue(m_keyWords.at(k)));
+        const double value = std::trunc(
+            m_values.value(trace.headerData(), trace.headerCount(), m_keyWords.at(k)));
         parts.append(
             QStringLiteral("%1 %2").arg(m_keysFormat.at(k).name(), QString::number(qint64(value))));
     }
@@ -93,7 +100,7 @@ void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &sour
 {
     SSKeysData keys(m_keysFormat);
     for (int k = 0; k < m_keyWords.size(); ++k)
-        keys.setValue(k, trace.scaleHeaderValue(m_keyWords.at(k)));
+        keys.setValue(k, scaledValue(trace, m_keyWords.at(k)));
     auto record = m_records.find(keys);
     if (record == m_records.end()) {
         record = m_records.insert(keys, newRecord(keys, trace));

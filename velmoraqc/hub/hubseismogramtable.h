@@ -6,6 +6,7 @@
 #include <attributesdata.h>
 #include <attributesparameters.h>
 #include <datasetheader.h>
+#include <datasetheadervalues.h>
 #include <sskeysdata.h>
 #include <sskeysformat.h>
 
@@ -32,9 +33,11 @@ public:
     HubSeismogramTable(const HubSeismogramTable &) = delete;
     HubSeismogramTable &operator=(const HubSeismogramTable &) = delete;
 
-    // Empties the tables and finds the key words and the header-word attributes in HEADER; the
-    // parameters (of the geophysical format) are copied for the limit test.
+    // Empties the tables and finds the key words and the header-word attributes in HEADER, their
+    // codings and scalars resolved once; the parameters (of the geophysical format) are copied
+    // for the limit test.
     void prepare(const DatasetHeader &header, const AttributesParameters &parameters);
+    // TRACE's record is of the layout given to prepare().
     void addTrace(const DatasetTrace &trace, const QPointF &source, const QPointF &receiver);
 
     // The keys in ascending order: the order of the records in the dataset attribute file.
@@ -54,11 +57,14 @@ public:
 private:
     AttributesData newRecord(const SSKeysData &keys, const DatasetTrace &trace) const;
     QString queryText(const DatasetTrace &trace) const;
+    // Word I of TRACE with its scalar applied, read through the layout resolved by prepare().
+    double scaledValue(const DatasetTrace &trace, int i) const;
 
     SSKeysFormat m_keysFormat;
     AttributesFormat m_recordFormat;
     bool m_receiverKeys;
     AttributesParameters m_parameters;
+    DatasetHeaderValues m_values;
     QVector<int> m_keyWords; // header index of each key word
     QVector<QPair<int, int>> m_headerWords; // record index, header index
     QMap<QString, QString> m_headerWordAttributes;

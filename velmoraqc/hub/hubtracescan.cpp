@@ -1,5 +1,7 @@
 #include "hubtracescan.h"
 
+#include "hubblockreader.h"
+
 #include <datasetconversion.h>
 #include <datasettrace.h>
 #include <datasettraceheaderwriter.h>
@@ -35,6 +37,7 @@ qint32 truncated(double value)
 
 HubTraceScan::HubTraceScan(const DatasetHeader &header)
     : m_header(header)
+    , m_values(header)
     , m_slots(slotTable(header))
     , m_minimum(header.count())
     , m_maximum(header.count())
@@ -57,6 +60,11 @@ void HubTraceScan::setProgressReporter(const std::function<void(int)> &report)
 void HubTraceScan::setTraceVisitor(const TraceVisitor &visit)
 {
     m_visit = visit;
+}
+
+void HubTraceScan::setReadAhead(int blocks)
+{
+    m_readAhead = qMax(0, blocks);
 }
 
 QVector<HubTraceScan::Slot> HubTraceScan::slotTable(const DatasetHeader &header)
@@ -124,8 +132,10 @@ bool HubTraceScan::buildRecord(const char *traceHeader, char *record) const
 
 void HubTraceScan::updateRange(const DatasetTrace &trace, bool first)
 {
+    const char *record = trace.headerData();
+    const int bytes = trace.headerCount();
     for (int i = 0; i < m_slots.size(); ++i) {
-        const double v = trace.headerValue(i);
+        const double v = m_values.value(record, bytes, i);
         if (first) {
             m_minimum[i] = v;
             m_maximum[i] = v;
@@ -139,18 +149,16 @@ void HubTraceScan::updateRange(const DatasetTrace &trace, bool first)
 
 void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF *receiver)
 {
-    *source = QPointF(trace.scaleHeaderValue(m_sourceX), trace.scaleHeaderValue(m_sourceY));
-    *receiver = QPointF(trace.scaleHeaderValue(m_receiverX), trace.scaleHeaderValue(m_receiverY));
-    if (!m_sourcePoints.contains(*source)) {
-        m_sourcePoints.insert(*source,
-                              { truncated(trace.headerValue(m_sourceX)),
-                                truncated(trace.headerValue(m_sourceY)), -1 });
-    }
-    if (!m_receiverPoints.contains(*receiver)) {
-        m_receiverPoints.insert(*receiver,
-                                { truncated(trace.headerValue(m_receiverX)),
-                                  truncated(trace.headerValue(m_receiverY)), -1 });
-    }
+    const char *record = trace.headerData();
+    const int bytes = trace.headerCount();
+    const auto scaled = [&](int i) { return m_values.scaledValue(record, bytes, i); };
+    const auto whole = [&](int i) { return truncated(m_values.value(record, bytes, i)); };
+    *source = QPointF(scaled(m_sourceX), scaled(m_sourceY));
+    *receiver = QPointF(scaled(m_receiverX), scaled(m_receiverY));
+    if (!m_sourcePoints.contains(*source))
+        m_sourcePoints.insert(*source, { whole(m_sourceX), whole(m_sourceY), -1 });
+    if (!m_receiverPoints.contains(*receiver))
+        m_receiverPoints.insert(*receiver, { whole(m_receiverX), whole(m_receiverY), -1 });
     const QPointF midpoint(source->x() + (receiver->x() - source->x()) * 0.5,
                            source->y() + (receiver->y() - source->y()) * 0.5);
     if (!m_cdpPoints.contains(midpoint))
@@ -168,17 +176,11 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     DatasetTraceHeaderWriter writer(headerFile);
     const int recordSize = 4 * m_slots.size();
     QByteArray record(recordSize, '\0');
-    const qint64 blockTraces = qMax<qint64>(1, readBlockSize / traceSize);
-    QByteArray block;
     int reported = -1;
-    segy->seek(firstTrace);
-    for (qint64 first = 0; first < traceCount; first += blockTraces) {
-        const qint64 count = qMin(blockTraces, traceCount - first);
-        block.resize(int(count * traceSize));
-        const qint64 got = qMax<qint64>(0, segy->read(block.data(), block.size()));
-        // The header step checked the size; a file cut meanwhile reads as zeros.
-        if (got < block.size())
-            std::memset(block.data() + got, 0, size_t(block.size() - got));
+    HubBlockReader reader(segy, firstTrace, traceSize, traceCount, readBlockSize, m_readAhead);
+    QByteArray block;
+    qint64 count = 0;
+    for (qint64 first = 0; reader.next(&block, &count); first += count) {
         for (qint64 k = 0; k < count; ++k) {
             const qint64 t = first + k;
             if (!buildRecord(block.constData() + k * traceSize, record.data()))

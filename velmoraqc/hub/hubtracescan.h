@@ -4,6 +4,7 @@
 #include "hubpointrecord.h"
 
 #include <datasetheader.h>
+#include <datasetheadervalues.h>
 
 #include <QByteArray>
 #include <QMap>
@@ -36,6 +37,9 @@ public:
     using TraceVisitor = std::function<void(const DatasetTrace &trace, const QPointF &source,
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
+    // Blocks of traces read ahead on a reader thread while the scan works (2 by default); 0
+    // reads each block in the scanning thread when it is needed.
+    void setReadAhead(int blocks);
 
     // Reads TRACECOUNT traces of TRACESIZE bytes from byte FIRSTTRACE of SEGY and appends one
     // record per trace to HEADERFILE. False when cancelled.
@@ -67,6 +71,7 @@ private:
     void addPoints(const DatasetTrace &trace, QPointF *source, QPointF *receiver);
 
     DatasetHeader m_header;
+    DatasetHeaderValues m_values;
     QVector<Slot> m_slots;
     QVector<double> m_minimum;
     QVector<double> m_maximum;
@@ -74,6 +79,7 @@ private:
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
     TraceVisitor m_visit;
+    int m_readAhead = 2;
     QMap<QPointF, HubPointRecord> m_sourcePoints;
     QMap<QPointF, HubPointRecord> m_receiverPoints;
     QMap<QPointF, double> m_cdpPoints;

@@ -21,6 +21,7 @@
 #include "sstechnicalattributesthread.h"
 
 #include <QCoreApplication>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -39,18 +40,39 @@ struct SSAttributesCalculator::Private
     AttributesParameters technical;
     int startRow = 0;
     int rowCount = -1;
+    bool readAhead = true;
     ExeExecutableThread nested;
     JFlow flow;
     SSQualityCoefficientNormalizer normalizer;
 };
 
-// What one run holds: the record being built, the datasets and their readers, the threads.
+// What one run holds: the datasets and their readers, the threads, and the records read ahead.
+// Rows are read (and processed) on the job's thread, in order; while the threads compute one
+// record, the next one is read, so reading overlaps computing. Records are stored in row order
+// on the job's thread, so the store sees the same calls as a run without reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
-    Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager)
+    // One row on its way from the query to the store.
+    struct Record
+    {
+        Record(const SSKeysData &keys, const AttributesData &data)
+            : keys(keys)
+            , data(data)
+        { }
+        ~Record() { traces.clear(); }
+
+        HubObject *object = nullptr; // null: the row's dataset is gone; the row is only counted
+        SSKeysData keys;
+        AttributesData data;
+        DatasetTraceList traces;
+        QString error; // why the seismogram could not be read
+    };
+
+    Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager, SSAttributesQuery *query)
         : d(d)
         , manager(manager)
+        , query(query)
         , keys(manager->keysFormat())
         , data(manager->keysFormat() + manager->attributeWords(d->format))
         , objects(d->objectId)
@@ -62,100 +84,131 @@ public:
         technical.setParameters(&d->technical);
     }
 
-    ~Run() { traces.clear(); }
-
-    HubObject *object(const AttributesData &row)
+    // The next row, read ahead or read now; null after the last row.
+    std::unique_ptr<Record> take()
     {
-        return objects.object(row.value(QStringLiteral("ObjName")).toString(),
-                              row.value(QStringLiteral("TypeId")).toInt());
+        if (queue.empty())
+            readRow();
+        if (queue.empty())
+            return nullptr;
+        std::unique_ptr<Record> record = std::move(queue.front());
+        queue.pop_front();
+        return record;
     }
 
-    // Reads, processes, computes and stores one record; false with the reason when the
-    // seismogram cannot be read.
-    bool process(HubObject *object, const AttributesData &row, QString *error)
+    // Reads the next row unless one waits already or reading ahead is off: one record ahead at
+    // most, so a read never holds back the start of the next computation. Nothing is read past a
+    // seismogram that cannot be read: the run ends there.
+    void readAhead()
     {
-        const auto *dataset = static_cast<const DBDataset *>(object->dbObject());
-        keys.fill(row);
-        if (!read(object, error))
-            return false;
-        if (d->applyProcessing)
-            processTraces(*dataset);
-        data.fill(row);
-        compute(dataset->sampleRate(), dataset->sampleCount());
-        if (data.format().contains(inspectionFlag))
-            data.setValue(inspectionFlag,
-                          SSAttributesInspector::isUnqualified(data, d->geophysical, nullptr));
-        manager->setData(object->objectId(), keys, data, false);
-        traces.clear();
-        return true;
+        if (d->readAhead && queue.empty())
+            readRow();
+    }
+
+    // Both threads at once over the record's traces and values; store() waits for them.
+    void start(Record *record)
+    {
+        const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
+        for (SSAttributesThread *thread :
+             std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+            thread->setTraces(&record->traces);
+            thread->setSampleRate(dataset->sampleRate());
+            thread->setSampleCount(dataset->sampleCount());
+            thread->setData(&record->data);
+            thread->start(QThread::InheritPriority);
+        }
+    }
+
+    void store(Record *record)
+    {
+        geophysical.wait();
+        technical.wait();
+        if (record->data.format().contains(inspectionFlag))
+            record->data.setValue(inspectionFlag,
+                                  SSAttributesInspector::isUnqualified(record->data,
+                                                                       d->geophysical, nullptr));
+        manager->setData(record->object->objectId(), record->keys, record->data, false);
     }
 
 private:
-    // The seismogram's traces; a missing sort index is built first, as the import does.
-    bool read(HubObject *object, QString *error)
+    void readRow()
     {
+        if (ended || !query->next()) {
+            ended = true;
+            return;
+        }
+        const AttributesData &row = query->current();
+        auto record = std::make_unique<Record>(keys, data);
+        record->object = objects.object(row.value(QStringLiteral("ObjName")).toString(),
+                                        row.value(QStringLiteral("TypeId")).toInt());
+        if (record->object) {
+            record->keys.fill(row);
+            if (read(record.get())) {
+                if (d->applyProcessing)
+                    processTraces(record.get());
+                record->data.fill(row);
+            } else {
+                ended = true;
+            }
+        }
+        queue.push_back(std::move(record));
+    }
+
+    // The seismogram's traces; a missing sort index is built first, as the import does.
+    bool read(Record *record)
+    {
+        HubObject *object = record->object;
         DatasetYIndexFile *file = static_cast<HubDataset *>(object)->yIndexFile();
-        const QString query = manager->seismogramQuery(object->objectId(), keys);
+        const QString query = manager->seismogramQuery(object->objectId(), record->keys);
         bool needBuild = false;
         const bool ok = file->open(query, &needBuild) && (!needBuild || file->buildIndexes())
             && file->execute();
         if (ok)
-            traces = file->traces();
+            record->traces = file->traces();
         file->close();
         if (!ok)
-            *error =
+            record->error =
                 QCoreApplication::translate("SSAttributesCalculator",
                                             "Failed: cannot read seismogram '%1' of %2 '%3'.")
                     .arg(query, object->typeName(RussianNameSpace::Genitive, 1), object->name());
         return ok;
     }
 
-    void processTraces(const DBDataset &dataset)
+    // Runs on the job's nested thread while the attribute threads may compute the record before.
+    void processTraces(Record *record)
     {
+        const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
         for (JProcedure *procedure : qAsConst(d->procedures)) {
             const int type = procedure->type();
             if (type == AgcProcedure || type == DanProcedure) {
                 if (auto *window = dynamic_cast<JWindowProcedure *>(procedure))
-                    window->setSampleInterval(dataset.sampleRate());
+                    window->setSampleInterval(dataset->sampleRate());
             }
             if (type == AgcProcedure || type == DanProcedure || type == AanProcedure) {
                 if (auto *control = dynamic_cast<JAmplitudesControlProcedure *>(procedure))
-                    control->setAmplitude(dataset.amplitude());
+                    control->setAmplitude(dataset->amplitude());
             }
         }
         d->flow.setProcedures(d->procedures);
-        d->flow.setTraces(&traces);
+        d->flow.setTraces(&record->traces);
         d->nested.setExecutor(&d->flow);
         d->nested.start(QThread::InheritPriority);
         d->nested.wait();
-        traces.clear();
-        traces = d->flow.outputTraces();
-    }
-
-    // Both threads at once over the same traces and record.
-    void compute(int sampleRate, int sampleCount)
-    {
-        for (SSAttributesThread *thread :
-             std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
-            thread->setTraces(&traces);
-            thread->setSampleRate(sampleRate);
-            thread->setSampleCount(sampleCount);
-            thread->setData(&data);
-            thread->start(QThread::InheritPriority);
-        }
-        geophysical.wait();
-        technical.wait();
+        record->traces.clear();
+        record->traces = d->flow.outputTraces();
     }
 
     SSAttributesCalculator::Private *d;
     SSAttributesManager *manager;
-    SSKeysData keys;
-    AttributesData data;
+    SSAttributesQuery *query;
+    const SSKeysData keys;
+    const AttributesData data;
     SSRecordObjects objects;
-    DatasetTraceList traces;
     SSGeophysicalAttributesThread geophysical;
     SSTechnicalAttributesThread technical;
     const QString inspectionFlag;
+    std::deque<std::unique_ptr<Record>> queue;
+    bool ended = false;
 };
 
 SSAttributesCalculator::SSAttributesCalculator()
@@ -206,6 +259,11 @@ void SSAttributesCalculator::setRowCount(int count)
     d->rowCount = count;
 }
 
+void SSAttributesCalculator::setReadAhead(bool readAhead)
+{
+    d->readAhead = readAhead;
+}
+
 int SSAttributesCalculator::startRow() const
 {
     return d->startRow;
@@ -216,31 +274,37 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
     SSJobProgress progress(requester, manager->recordCount(false));
     progress.begin(d->startRow);
-    Run run(d, manager);
     manager->beginTransaction();
     std::unique_ptr<SSAttributesQuery> query(
         manager->select(d->format, d->startRow, d->rowCount, false, false));
-    while (query->next()) {
+    auto finish = [&query, manager] {
+        query.reset();
+        manager->commitTransaction(false, false);
+    };
+    Run run(d, manager, query.get());
+    for (;;) {
+        // A record read ahead is dropped here: it is read again on resume.
         if (isCancelled()) {
-            query.reset();
-            manager->commitTransaction(false, false);
+            finish();
             return true;
         }
-        const AttributesData &row = query->current();
-        if (HubObject *object = run.object(row)) {
-            QString error;
-            if (!run.process(object, row, &error)) {
-                query.reset();
-                manager->commitTransaction(false, false);
-                if (requester)
-                    requester->setMessage(ExeMessage(ExeMessage::Error, error));
-                return false;
-            }
+        const std::unique_ptr<Run::Record> record = run.take();
+        if (!record)
+            break;
+        if (!record->error.isEmpty()) {
+            finish();
+            if (requester)
+                requester->setMessage(ExeMessage(ExeMessage::Error, record->error));
+            return false;
+        }
+        if (record->object) {
+            run.start(record.get());
+            run.readAhead();
+            run.store(record.get());
         }
         progress.setDone(++d->startRow);
     }
-    query.reset();
-    manager->commitTransaction(false, false);
+    finish();
 
     AttributesFormat normalised;
     const AttributesFormat recordFormat = manager->attributeWords(d->format);

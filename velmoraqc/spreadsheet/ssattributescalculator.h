@@ -9,8 +9,9 @@
 
 // Computes the attributes of the attribute records of a range of rows: reads each seismogram,
 // optionally processes it, runs the geophysical and technical threads over it at once, flags
-// values outside their limits and stores the record. A cancel pauses at the next record with
-// startRow() on the first row not processed. Quality coefficients that ask for it are
+// values outside their limits and stores the record. The next seismogram is read while the
+// threads compute the current one; records are stored in row order all the same. A cancel
+// pauses at the next record with startRow() on the first row not stored. Quality coefficients that ask for it are
 // normalised after a run that reached its end.
 class SSAttributesCalculator : public ExeAbstractExecutor
 {
@@ -27,6 +28,8 @@ public:
                        AttributesNameSpace::FormatType type);
     // Shared, not owned; their sample interval and amplitude are set for each dataset.
     void setProcedures(const JProcedures &procedures);
+    // On by default; off, each seismogram is read after the record before it is stored.
+    void setReadAhead(bool readAhead);
     void setStartRow(int row);
     // Rows to process; 0 or less: up to the last one.
     void setRowCount(int count);

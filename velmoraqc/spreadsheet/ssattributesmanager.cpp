@@ -15,6 +15,7 @@
 #include "ssattributesconnections.h"
 #include "ssattributesquery.h"
 #include "ssattributessql.h"
+#include "ssattributestablewidget.h"
 #include "technicalqualitycoefficientparameters.h"
 
 #include <geostatement.h>
@@ -24,12 +25,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QHeaderView>
 #include <QMutex>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QThread>
 
 #include <algorithm>
@@ -124,6 +128,9 @@ struct SSAttributesManagerPrivate
     // Per thread, so a job's failure does not hide behind the GUI thread's.
     mutable QMutex errorMutex;
     mutable QHash<QThread *, QString> lastError;
+    QPointer<SSAttributesTableWidget> table;
+    // The GUI thread's connection as handed to the table (which keeps its address).
+    QSqlDatabase tableDatabase;
 };
 
 SSAttributesManager *SSAttributesManager::s_instance = nullptr;
@@ -421,6 +428,8 @@ SSAttributesManager::SSAttributesManager(const QString &fileName)
     qRegisterMetaType<SSKeysData>("SSKeysData");
     qRegisterMetaType<AttributesNameSpace::FormatType>("AttributesNameSpace::FormatType");
     d->fileName = fileName;
+    connect(this, qOverload<bool>(&SSAttributesManager::updateContents), this,
+            &SSAttributesManager::updateTable);
 }
 
 SSAttributesManager::~SSAttributesManager()
@@ -544,9 +553,17 @@ bool SSAttributesManager::open()
 
 void SSAttributesManager::close(bool clearTable)
 {
-    Q_UNUSED(clearTable) // concerns the attributes table, which is not attached here
     if (!d->connections)
         return;
+    takeTableGeometry();
+    if (d->table) {
+        // The table's worker drops its clone now, so the file is left without readers.
+        if (clearTable)
+            d->table->clear();
+        else
+            d->table->setDatabase(nullptr);
+    }
+    d->tableDatabase = QSqlDatabase();
     for (FormatType type :
          { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
         writeGeometry(d->fileName, d->geometry[type - 1], type);
@@ -725,6 +742,7 @@ void SSAttributesManager::setFormatType(FormatType type)
 {
     if (!validType(type))
         return;
+    takeTableGeometry();
     d->formatType = type;
     emit updateContents(false);
 }
@@ -748,6 +766,8 @@ Qt::SortOrder SSAttributesManager::sortOrder() const
 void SSAttributesManager::setSeparateFiles(bool separateFiles)
 {
     d->separateFiles = separateFiles;
+    if (d->table)
+        d->table->setSeparateFiles(separateFiles);
     emit updateContents(true);
 }
 
@@ -759,6 +779,8 @@ bool SSAttributesManager::separateFiles() const
 void SSAttributesManager::setPutDownUnqualified(bool putDownUnqualified)
 {
     d->putDownUnqualified = putDownUnqualified;
+    if (d->table)
+        d->table->setPutDownUnqualified(putDownUnqualified);
     emit updateContents(true);
 }
 
@@ -1182,19 +1204,94 @@ QString SSAttributesManager::recordOrder()
 QString SSAttributesManager::orderByClause(const QString &sortColumn, Qt::SortOrder order,
                                            bool separateFiles, bool putDownUnqualified)
 {
+    if (sortColumn.isEmpty() && !separateFiles && !putDownUnqualified)
+        return recordOrder();
+    return QStringLiteral(" ORDER BY ")
+        + orderTerms(sortColumn, order, separateFiles, putDownUnqualified)
+              .join(QLatin1String(", "));
+}
+
+QStringList SSAttributesManager::orderTerms(const QString &sortColumn, Qt::SortOrder order,
+                                            bool separateFiles, bool putDownUnqualified)
+{
+    if (sortColumn.isEmpty() && !separateFiles && !putDownUnqualified)
+        return { QStringLiteral("Object.TypeId ASC"), QStringLiteral("Object.ObjName ASC"),
+                 QStringLiteral("Attributes.FileOffset ASC") };
     const QString o = order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
     const bool sortsByName = sortColumn == objName;
     QStringList terms;
-    if (separateFiles)
-        terms << QStringLiteral("%1 %2").arg(quote(objName),
-                                             sortsByName ? o : QStringLiteral("ASC"));
+    if (separateFiles) {
+        // The dataset id right after its name keeps one dataset's records together even when
+        // a line and a survey share the name.
+        terms << QStringLiteral("%1 %2").arg(quote(objName), sortsByName ? o : QStringLiteral("ASC"))
+              << QStringLiteral("Object.ObjId ASC");
+    }
     if (putDownUnqualified)
         terms << QStringLiteral("%1 ASC").arg(quote(userFlagName()))
               << QStringLiteral("%1 ASC").arg(quote(inspectionFlagName()));
     if (!sortColumn.isEmpty() && !(separateFiles && sortsByName))
         terms << QStringLiteral("%1 %2").arg(quote(sortColumn), o);
-    const QString ties = recordOrder().mid(QStringLiteral(" ORDER BY ").size());
-    return QStringLiteral(" ORDER BY ") + (terms + QStringList(ties)).join(QLatin1String(", "));
+    // Led by a dataset column, the dataset's own id breaks the tie: Object's index then
+    // carries it.
+    if (!separateFiles)
+        terms << (isObjectColumn(sortColumn) && !putDownUnqualified
+                      ? QStringLiteral("Object.ObjId ASC")
+                      : QStringLiteral("Attributes.ObjId ASC"));
+    terms << QStringLiteral("Attributes.FileOffset ASC");
+    return terms;
+}
+
+QString SSAttributesManager::objectIdFilter(const QString &column, const QList<int> &ids)
+{
+    if (ids.isEmpty())
+        return QStringLiteral("0");
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (int id : ids)
+        texts << QString::number(id);
+    return QStringLiteral("+%1 IN (%2)").arg(column, texts.join(QLatin1Char(',')));
+}
+
+QString SSAttributesManager::sortedOrder() const
+{
+    if (!d->table)
+        return orderByClause(d->sortColumn, d->sortOrder, d->separateFiles, d->putDownUnqualified);
+    const QHeaderView *header = d->table->table()->horizontalHeader();
+    const AttributesFormat format = d->table->format();
+    const int section = header->sortIndicatorSection();
+    const QString column =
+        section >= 0 && section < format.count() ? format.at(section).name() : QString();
+    return orderByClause(column, header->sortIndicatorOrder(), d->table->separateFiles(),
+                         d->table->putDownUnqualified());
+}
+
+void SSAttributesManager::setTableWidget(SSAttributesTableWidget *table)
+{
+    d->table = table;
+}
+
+SSAttributesTableWidget *SSAttributesManager::tableWidget() const
+{
+    return d->table;
+}
+
+void SSAttributesManager::takeTableGeometry()
+{
+    if (d->table && validType(d->formatType) && d->connections)
+        d->geometry[d->formatType - 1] = d->table->attributesGeometry();
+}
+
+void SSAttributesManager::updateTable(bool updateActivatedSeismogram)
+{
+    if (!d->table || !d->connections)
+        return;
+    d->tableDatabase = database();
+    d->table->setDatabase(&d->tableDatabase);
+    d->table->setKeysFormat(d->keysFormat);
+    d->table->setAttributesFormat(tableFormat(d->formatType));
+    d->table->setAttributesGeometry(d->geometry[d->formatType - 1]);
+    d->table->setParameters(d->parameters[d->formatType - 1]);
+    d->table->update(updateActivatedSeismogram);
 }
 
 SSKeysFormat SSAttributesManager::keysFormat() const
@@ -1257,25 +1354,29 @@ bool SSAttributesManager::ensureKeyIndex()
 {
     if (d->keyIndexReady.loadAcquire() || !d->connections)
         return true;
-    if (!d->writeLock.try_lock())
-        return false;
     QString name = QStringLiteral("ObjId");
     QStringList columns = { QStringLiteral("ObjId ASC") };
     for (const AttributeWord &word : qAsConst(d->keysFormat)) {
         name += word.name();
         columns << quote(word.name()) + QStringLiteral(" ASC");
     }
-    QString error;
-    QSqlQuery query(database());
-    const bool ok =
-        exec(query,
-             QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON Attributes (%2)")
-                 .arg(quote(name + QStringLiteral("Index")), columns.join(QLatin1String(", "))),
-             {}, &error);
-    d->writeLock.unlock();
+    const bool ok = tryCreateIndex(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON Attributes (%2)")
+            .arg(quote(name + QStringLiteral("Index")), columns.join(QLatin1String(", "))));
     if (ok)
         d->keyIndexReady = 1;
     return ok;
+}
+
+bool SSAttributesManager::tryCreateIndex(const QString &statement)
+{
+    if (!d->connections || !d->writeLock.try_lock())
+        return false;
+    QString error;
+    QSqlQuery query(database());
+    const bool ok = exec(query, statement, {}, &error);
+    d->writeLock.unlock();
+    return ok || fail(error);
 }
 
 QString SSAttributesManager::whereClause(int objectId, const SSKeysData &keys, QVariantList *values)
@@ -1457,41 +1558,31 @@ QList<int> SSAttributesManager::enabledObjectIds()
     QSqlDatabase database = connectionOfThread(&error);
     if (!database.isValid())
         return ids;
+    // One look-up of the project's datasets instead of one store exchange per Object row.
     HubObjectManager *objects = hub();
-    const int project = objects->currentProjectId();
+    QHash<QPair<QString, int>, HubObject *> datasets;
+    for (HubObject *object : objects->objects(DBNameSpace::Line | DBNameSpace::Survey,
+                                              objects->currentProjectId(), DBNameSpace::AnyState)) {
+        if (object)
+            datasets.insert(qMakePair(object->name(), int(object->typeId())), object);
+    }
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!exec(query, QStringLiteral("SELECT ObjName, TypeId FROM Object ORDER BY TypeId, ObjName"),
               {}, &error))
         return ids;
     while (query.next()) {
-        HubObject *object = objects->object(DBNameSpace::ObjectType(query.value(1).toInt()),
-                                            query.value(0).toString(), project);
+        HubObject *object =
+            datasets.value(qMakePair(query.value(0).toString(), query.value(1).toInt()));
         if (object && object->isEnabled())
             ids << object->objectId();
     }
     return ids;
 }
 
-namespace {
-
-// "(column=3 OR column=4)"; a condition no record meets for no id. Ids are numbers of our own,
-// so they stand in the text.
-QString idCondition(const QString &column, const QList<int> &ids)
-{
-    QStringList terms;
-    for (int id : ids)
-        terms << QStringLiteral("%1=%2").arg(column).arg(id);
-    return terms.isEmpty()
-        ? QStringLiteral("0")
-        : QLatin1Char('(') + terms.join(QLatin1String(" OR ")) + QLatin1Char(')');
-}
-
-} // namespace
-
 QString SSAttributesManager::enabledCondition(const QString &column)
 {
-    return idCondition(column, enabledObjectIds());
+    return objectIdFilter(column, enabledObjectIds());
 }
 
 // The minimum or maximum of a column over the unflagged records of enabled datasets, cached
@@ -1517,7 +1608,7 @@ QVariant SSAttributesManager::extremum(const QString &column, bool minimum)
                                   QStringLiteral("SELECT %1(%2) FROM %3 WHERE %4%5=0 AND %6")
                                       .arg(minimum ? QStringLiteral("min") : QStringLiteral("max"),
                                            quote(column), joinText, above, quote(userFlagName()),
-                                           idCondition(QStringLiteral("Object.ObjId"), ids)),
+                                           objectIdFilter(QStringLiteral("Object.ObjId"), ids)),
                                   values, &error);
         if (v.isValid() && !v.isNull())
             result = v;
@@ -1846,6 +1937,7 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
     if (updateRow) {
         if (!flagChanged)
             dropCached(columns.names);
+        refreshTableRow(objectId, keys, data);
     } else if (!inTransaction()) {
         if (!flagChanged)
             dropCached(columns.names);
@@ -1941,6 +2033,62 @@ void SSAttributesManager::objectUpdated(int objId)
     }
     if (!inTransaction())
         emit updateContents(true);
+}
+
+// The row of the attached table's page that shows the record takes the written values.
+void SSAttributesManager::refreshTableRow(int objectId, const SSKeysData &keys,
+                                          const AttributesData &data)
+{
+    HubObject *object = hub()->object(objectId);
+    if (!d->table || !isDataset(object) || QThread::currentThread() != thread())
+        return;
+    const int row = d->table->findRow(object->name(), object->typeId(), keys);
+    if (row < 0)
+        return;
+    QTableWidget *table = d->table->table();
+    const AttributesFormat format = d->table->format();
+    for (int i = 0; i < data.count(); ++i) {
+        const int column = format.index(data.format().at(i).name());
+        if (QTableWidgetItem *item = column >= 0 ? table->item(row, column) : nullptr)
+            item->setData(Qt::UserRole, data.value(i));
+    }
+    d->table->updateFromModel(row, row);
+    if (!inTransaction())
+        emit changed();
+}
+
+void SSAttributesManager::activate(int objId, const SSKeysData &keys)
+{
+    if (d->table)
+        d->table->activateSeismogram(objId, keys);
+}
+
+void SSAttributesManager::activateFirst()
+{
+    if (d->table)
+        d->table->activateFirstSeismogram();
+}
+
+void SSAttributesManager::activatePrevious()
+{
+    if (d->table)
+        d->table->activatePreviousSeismogram();
+}
+
+void SSAttributesManager::activateNext()
+{
+    if (d->table)
+        d->table->activateNextSeismogram();
+}
+
+bool SSAttributesManager::canActivatePrevious() const
+{
+    return d->table && d->table->canActivatePrevious();
+}
+
+bool SSAttributesManager::canActivateNext() const
+{
+    return d->table && d->table->canActivateNext();
 }
 
 void SSAttributesManager::seismogramActivated(int objId, const SSKeysData &keys)

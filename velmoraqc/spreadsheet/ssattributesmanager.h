@@ -15,6 +15,7 @@
 
 class HubObject;
 class SSAttributesQuery;
+class SSAttributesTableWidget;
 struct SSAttributesManagerPrivate;
 
 // The project's attributes database: one record per seismogram of the project's datasets, kept
@@ -62,11 +63,23 @@ public:
 
     // The ORDER BY text of the spreadsheet's order: sort column (empty for none) and order,
     // records grouped by dataset name first, flagged records last. Ties fall back to the
-    // datasets' store order and each dataset's file order, so every plan gives the same rows.
+    // record's dataset id and file offset, so the order is total and every plan gives the same
+    // rows; with neither a sort nor a switch it is recordOrder().
     static QString orderByClause(const QString &sortColumn, Qt::SortOrder order, bool separateFiles,
                                  bool putDownUnqualified);
     // The order of the unsorted cursors: datasets in store order, records in file order.
     static QString recordOrder();
+    // The terms of that order, each "expression ASC|DESC", recordOrder()'s included.
+    static QStringList orderTerms(const QString &sortColumn, Qt::SortOrder order,
+                                  bool separateFiles, bool putDownUnqualified);
+    // "+column IN (ids)", the filter of the shown datasets; "0" (no record) for no id. The
+    // unary plus keeps the term from choosing the plan, so an index can carry the order.
+    static QString objectIdFilter(const QString &column, const QList<int> &ids);
+
+    // The main window's attributes table, which the manager then fills, refreshes and asks
+    // for the spreadsheet's order. Not owned.
+    void setTableWidget(SSAttributesTableWidget *table);
+    SSAttributesTableWidget *tableWidget() const;
 
     QString fileName() const;
     // Call while closed.
@@ -155,6 +168,14 @@ public:
     int activatedObjectId() const;
     bool hasActivated() const;
 
+    // Runs an index statement under the writer lock when it is free at once; false (the
+    // statement skipped this time) while a job holds it or when the statement fails.
+    bool tryCreateIndex(const QString &statement);
+
+    // Forwarded to the attached table; false or nothing without one.
+    bool canActivatePrevious() const;
+    bool canActivateNext() const;
+
 signals:
     void started();
     void stopped();
@@ -171,14 +192,23 @@ signals:
 public slots:
     void updateView(bool updateActivatedSeismogram);
     void updateView();
+    void activate(int objId, const SSKeysData &keys);
+    void activateFirst();
+    void activatePrevious();
+    void activateNext();
 
 private slots:
     void objectRemoved(int objId);
     void objectUpdated(int objId);
     void seismogramActivated(int objId, const SSKeysData &keys);
+    // Hands the open database, keys, columns, geometry and parameters to the attached table
+    // and refills it.
+    void updateTable(bool updateActivatedSeismogram);
 
 private:
     friend class SSAttributesQuery;
+    // The record-choice mode connects the table to the private slot seismogramActivated.
+    friend class SSSelectCurrentAttributesMode;
     friend class SSAttributesWriteScope;
 
     explicit SSAttributesManager(const QString &fileName);
@@ -191,6 +221,12 @@ private:
     bool ensureKeyIndex();
     bool rebuildAttributes(const AttributesFormat &format, AttributesNameSpace::FormatType type);
     QString enabledCondition(const QString &column);
+    // The spreadsheet's order as the attached table shows it (the stored switches without one).
+    QString sortedOrder() const;
+    // Writes the values into the matching row of the attached table's page and redraws it.
+    void refreshTableRow(int objectId, const SSKeysData &keys, const AttributesData &data);
+    // The attached table's geometry into the stored one of the shown type.
+    void takeTableGeometry();
     QVariant extremum(const QString &column, bool minimum);
     void dropCached(const QStringList &columns);
     void clearCaches();

@@ -13,10 +13,7 @@ SSAttributesQuery::SSAttributesQuery(SSAttributesManager *manager, const Attribu
     if (enabledOnly)
         text += QStringLiteral(" WHERE ")
             + manager->enabledCondition(QStringLiteral("Attributes.ObjId"));
-    text += sorted ? SSAttributesManager::orderByClause(manager->sortColumn(), manager->sortOrder(),
-                                                        manager->separateFiles(),
-                                                        manager->putDownUnqualified())
-                   : SSAttributesManager::recordOrder();
+    text += sorted ? manager->sortedOrder() : SSAttributesManager::recordOrder();
     execute(manager, text + limitText(fromRow, count));
 }
 

@@ -1,6 +1,9 @@
 #include "sstable.h"
 #include "ssattributescleaner.h"
 #include "ssattributesmanager.h"
+#include "ssattributestablewidget.h"
+#include "sseditunqualifiedattributesmode.h"
+#include "ssselectcurrentattributesmode.h"
 #include "ssrecentprojects.h"
 #include "sssegyfilescheck.h"
 #include "ssstartup.h"
@@ -34,12 +37,15 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,6 +64,9 @@ struct SSTablePrivate
     QAction *pActionExportProject = nullptr;
     QAction *pActionImportProject = nullptr;
     QAction *pActionExit = nullptr;
+    QAction *pActionUnqualified = nullptr;
+    QAction *pActionSeparateFiles = nullptr;
+    QAction *pActionPutDownUnqualified = nullptr;
     QAction *pActionStayOnTop = nullptr;
     QAction *pActionEnglish = nullptr;
     QAction *pActionRussian = nullptr;
@@ -73,12 +82,15 @@ struct SSTablePrivate
     QMenu *pMenuToolBars = nullptr;
     QMenu *pMenuLanguage = nullptr;
     QToolBar *pToolBarProject = nullptr;
+    QToolBar *pToolBarEdit = nullptr;
     QToolButton *pToolButtonAdd = nullptr;
     QAction *pToolButtonAddAction = nullptr;
     HubObjectManagerDialog *pObjectManagerDialog = nullptr;
 
     StatusBar *pStatusBar = nullptr;
     QWidget *pCentralWidget = nullptr;
+    QTabBar *pTabBar = nullptr;
+    SSAttributesTableWidget *pTable = nullptr;
 
     // Enabled exactly while a project is open.
     QList<QAction *> projectActions;
@@ -249,6 +261,8 @@ SSTable::~SSTable()
     disconnectStores();
     d->recent.write();
     saveWindowState();
+    if (SSEditMode *choice = SSEditMode::mode(0))
+        choice->activate(false);
     delete d;
     d = nullptr;
     SSAttributesManager::deleteInstance();
@@ -271,6 +285,7 @@ void SSTable::init()
     createCentralWidget();
     createStatusBar();
     createModuleWindows();
+    createEditModes(d->pTable, d->pStatusBar);
     readProjectNames();
     createConnections();
     restoreWindowState();
@@ -309,6 +324,17 @@ void SSTable::createActions()
     d->pActionImportProject = createAction(this, tr("Import Project..."), tr("Import Project"));
     d->pActionImportProject->setEnabled(false);
     d->pActionExit = createAction(this, tr("Exit"), tr("Exit (%1)"), QKeySequence(tr("Ctrl+X")));
+    d->pActionUnqualified = createAction(this, tr("Mark Defected Records"),
+                                         tr("Mark Defected Records"), QKeySequence(), true);
+    d->pActionUnqualified->setIcon(QIcon(QStringLiteral(":/markuserunqualified.svg")));
+    d->pActionSeparateFiles = createAction(this, tr("Separate Files"),
+                                           tr("Separate Files Sorting"), QKeySequence(), true);
+    d->pActionPutDownUnqualified =
+        createAction(this, tr("Put Down Defected Records"), tr("Put Down Defected Records"),
+                     QKeySequence(), true);
+    for (QAction *action :
+         { d->pActionUnqualified, d->pActionSeparateFiles, d->pActionPutDownUnqualified })
+        action->setEnabled(false);
     d->pActionStayOnTop =
         createAction(this, tr("Window Always on Top"), tr("Window Always on Top (%1)"),
                      QKeySequence(tr("Alt+T")), true);
@@ -362,6 +388,13 @@ void SSTable::createMenus()
     project->addAction(d->pActionExit);
     connect(project, &QMenu::aboutToShow, this, &SSTable::projectMenuShown);
 
+    QMenu *edit = menuBar()->addMenu(tr("Edit"));
+    edit->addAction(d->pActionUnqualified);
+
+    QMenu *sorting = menuBar()->addMenu(tr("Sorting"));
+    sorting->addAction(d->pActionSeparateFiles);
+    sorting->addAction(d->pActionPutDownUnqualified);
+
     QMenu *view = menuBar()->addMenu(tr("View"));
     d->pMenuToolBars = new QMenu(tr("Tool Bars"), this);
     view->addMenu(d->pMenuToolBars);
@@ -404,6 +437,11 @@ void SSTable::createToolBars()
     d->pToolButtonAddAction = d->pToolBarProject->addWidget(d->pToolButtonAdd);
     d->pToolButtonAddAction->setEnabled(false);
     addAction(d->pToolBarProject->toggleViewAction());
+    d->pToolBarEdit = addToolBar(tr("Edit"));
+    d->pToolBarEdit->setObjectName(QStringLiteral("EditToolBar"));
+    d->pToolBarEdit->setIconSize(QSize(32, 32));
+    d->pToolBarEdit->addAction(d->pActionUnqualified);
+    addAction(d->pToolBarEdit->toggleViewAction());
     d->projectActions = { d->pToolButtonAddAction, d->pActionObjectsManaging };
     d->projectWidgets = { d->pMenuAdd };
 }
@@ -413,21 +451,60 @@ void SSTable::createModuleWindows()
     d->pObjectManagerDialog = new HubObjectManagerDialog(this);
 }
 
-// The container that the attributes table and its tab bar will fill.
+// The attributes table under a tab bar of the two formats; each tab's data is its format type.
 void SSTable::createCentralWidget()
 {
     d->pCentralWidget = new QWidget(this);
+    d->pTabBar = new QTabBar(d->pCentralWidget);
+    d->pTabBar->setExpanding(false);
+    for (AttributesNameSpace::FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat }) {
+        const int tab = d->pTabBar->addTab(AttributesNameSpace::toString(type));
+        d->pTabBar->setTabData(tab, int(type));
+    }
+    d->pTable = new SSAttributesTableWidget(d->pCentralWidget);
     auto *layout = new QVBoxLayout(d->pCentralWidget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(d->pTabBar);
+    layout->addWidget(d->pTable);
     setCentralWidget(d->pCentralWidget);
-    SSAttributesManager::instance(QString());
+    SSAttributesManager::instance(QString())->setTableWidget(d->pTable);
 }
 
+// The legend of the row colours beside the status bar's message.
 void SSTable::createStatusBar()
 {
+    auto *legend = new QWidget(this);
+    auto *layout = new QHBoxLayout(legend);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const int h = fontMetrics().height();
+    const QList<QPair<QColor, QString>> entries = {
+        { QColor(Qt::gray), tr(" - defected records") },
+        { QColor(252, 15, 192), tr(" - marked defected records") },
+    };
+    for (const auto &entry : entries) {
+        auto *box = new QLabel(legend);
+        box->setFrameShape(QFrame::Box);
+        box->setFixedSize(h, h);
+        box->setStyleSheet(QStringLiteral("QLabel {background:%1}").arg(entry.first.name()));
+        auto *text = new QLabel(entry.second, legend);
+        text->setMinimumWidth(20);
+        layout->addWidget(box);
+        layout->addWidget(text);
+        layout->addItem(new QSpacerItem(30, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    }
     d->pStatusBar = new StatusBar(this);
+    d->pStatusBar->addPermanentWidget(legend, 0);
     setStatusBar(d->pStatusBar);
+}
+
+void SSTable::createEditModes(SSAttributesTableWidget *table, StatusBar *statusBar)
+{
+    SSEditMode::registerMode(0, new SSSelectCurrentAttributesMode(table, statusBar));
+    SSEditMode::registerMode(1, new SSEditUnqualifiedAttributesMode(table, statusBar));
+    SSEditMode::mode(0)->activate(true);
 }
 
 void SSTable::createConnections()
@@ -446,6 +523,10 @@ void SSTable::createConnections()
     connect(d->pActionImportProject, &QAction::triggered, this,
             &SSTable::importFromArchiveTriggered);
     connect(d->pActionExit, &QAction::triggered, this, &QWidget::close);
+    connect(d->pActionUnqualified, &QAction::toggled, this, &SSTable::unqualifiedTriggered);
+    connect(d->pActionSeparateFiles, &QAction::toggled, this, &SSTable::separateFilesTriggered);
+    connect(d->pActionPutDownUnqualified, &QAction::toggled, this,
+            &SSTable::putDownUnqualifiedTriggered);
     connect(d->pActionStayOnTop, &QAction::toggled, this, &SSTable::stayOnTopTriggered);
     connect(d->pActionEnglish, &QAction::toggled, this, &SSTable::languageTriggered);
     connect(d->pActionRussian, &QAction::toggled, this, &SSTable::languageTriggered);
@@ -461,6 +542,9 @@ void SSTable::createConnections()
     connect(d->pMenuAdd, &QMenu::aboutToHide, this, &SSTable::addObjectMenuHidden);
     connect(d->pMenuRecent, &QMenu::triggered, this, &SSTable::recentMenuTriggered);
     connect(d->pMenuToolBars, &QMenu::aboutToShow, this, &SSTable::toolBarsMenuShown);
+    connect(d->pTabBar, &QTabBar::currentChanged, this, &SSTable::tabBarChanged);
+    connect(d->pTable, &SSAttributesTableWidget::changeStatus, d->pStatusBar,
+            &StatusBar::showFlashMessage);
 
     HubObjectManager *manager = objectManager();
     connect(manager, &HubObjectManager::objectCreated, this, &SSTable::objectCreated);
@@ -521,6 +605,77 @@ int SSTable::language() const
 StatusBar *SSTable::statusBarWidget() const
 {
     return d->pStatusBar;
+}
+
+SSAttributesTableWidget *SSTable::tableWidget() const
+{
+    return d->pTable;
+}
+
+void SSTable::setPutDownUnqualified(bool on)
+{
+    {
+        const QSignalBlocker blocker(d->pActionPutDownUnqualified);
+        d->pActionPutDownUnqualified->setChecked(on);
+    }
+    putDownUnqualifiedTriggered(on);
+}
+
+void SSTable::unqualifiedTriggered(bool checked)
+{
+    if (checked && d->pActionPutDownUnqualified->isChecked())
+        setPutDownUnqualified(false);
+    d->pActionSeparateFiles->setEnabled(!checked);
+    d->pActionPutDownUnqualified->setEnabled(!checked);
+    SSEditMode::mode(0)->activate(!checked);
+    SSEditMode::mode(1)->activate(checked);
+}
+
+void SSTable::separateFilesTriggered(bool on)
+{
+    attributesManager()->setSeparateFiles(on);
+    d->pTable->selectRow(0, true);
+}
+
+void SSTable::putDownUnqualifiedTriggered(bool on)
+{
+    attributesManager()->setPutDownUnqualified(on);
+    d->pTable->selectRow(0, true);
+}
+
+void SSTable::tabBarChanged(int index)
+{
+    attributesManager()->setFormatType(
+        AttributesNameSpace::FormatType(d->pTabBar->tabData(index).toInt()));
+}
+
+void SSTable::leaveMarkingMode()
+{
+    if (!d->pActionUnqualified->isChecked())
+        return;
+    {
+        const QSignalBlocker blocker(d->pActionUnqualified);
+        d->pActionUnqualified->setChecked(false);
+    }
+    unqualifiedTriggered(false);
+}
+
+void SSTable::activateSeismogram(int objId, SSKeysData keys)
+{
+    leaveMarkingMode();
+    attributesManager()->activate(objId, keys);
+}
+
+void SSTable::activatePreviousSeismogram()
+{
+    leaveMarkingMode();
+    attributesManager()->activatePrevious();
+}
+
+void SSTable::activateNextSeismogram()
+{
+    leaveMarkingMode();
+    attributesManager()->activateNext();
 }
 
 QStringList SSTable::recentProjects() const
@@ -967,6 +1122,10 @@ void SSTable::applyProjectActionStates(bool opened)
         action->setEnabled(opened);
     for (QWidget *widget : qAsConst(d->projectWidgets))
         widget->setEnabled(opened);
+    d->pActionUnqualified->setEnabled(opened);
+    const bool switches = opened && !d->pActionUnqualified->isChecked();
+    d->pActionSeparateFiles->setEnabled(switches);
+    d->pActionPutDownUnqualified->setEnabled(switches);
 }
 
 void SSTable::updateOpenProjectActionState()

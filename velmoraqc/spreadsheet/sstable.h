@@ -1,9 +1,12 @@
 #ifndef SSTABLE_H
 #define SSTABLE_H
 
+#include "sskeysdata.h"
+
 #include <QMainWindow>
 
 class QContextMenuEvent;
+class SSAttributesTableWidget;
 class StatusBar;
 struct SSTablePrivate;
 
@@ -28,6 +31,11 @@ public:
     int language() const;
 
     StatusBar *statusBarWidget() const;
+    SSAttributesTableWidget *tableWidget() const;
+    // Checks or unchecks "Put Down Defected Records" without its signal and applies it.
+    void setPutDownUnqualified(bool on);
+    // Creates the record-choice (0) and marking (1) modes and activates the first. Called once.
+    static void createEditModes(SSAttributesTableWidget *table, StatusBar *statusBar);
     // The recent projects, most recent first.
     QStringList recentProjects() const;
 
@@ -48,6 +56,9 @@ public slots:
     void addObjectMenuShown();
     void addObjectMenuHidden();
     void recentMenuTriggered(QAction *action);
+    void unqualifiedTriggered(bool checked);
+    void separateFilesTriggered(bool on);
+    void putDownUnqualifiedTriggered(bool on);
     void toolBarsMenuShown();
     void stayOnTopTriggered(bool on);
     void languageTriggered(bool checked);
@@ -55,7 +66,11 @@ public slots:
     void spreadSheetHelpTriggered();
     void technicalSupportTriggered();
     void aboutTriggered();
+    void tabBarChanged(int index);
     void attributesCleared();
+    void activateSeismogram(int objId, SSKeysData keys);
+    void activatePreviousSeismogram();
+    void activateNextSeismogram();
     void objectCreated(int id);
     void aboutToRemoveObject(int id);
     void objectRemoved(int id);
@@ -88,6 +103,8 @@ private:
 
     // The enabled states that follow whether a project is open.
     void applyProjectActionStates(bool opened);
+    // Leaves the marking mode for the record choice (before a record is activated elsewhere).
+    void leaveMarkingMode();
     // The module windows save or discard their pending edits before the project changes.
     void concludeModuleEdits();
     // Closes the open project and opens that one, under the busy cursor.

@@ -20,6 +20,9 @@ struct DBServerSession;
 // A sign-in's key derivation runs on a pool meanwhile; only the requests of its own connection
 // wait for the verdict.
 // Each login has its own database file under "projects/", opened through the local back end.
+// A connection is read a bounded piece at a time, so that one busy client delays the others by
+// one piece's work at most; it is not read while its client leaves more replies untaken than
+// a bound, and it is dropped when the client has not taken them within a time-out.
 // A session binds a signed-in login to a connection; it survives a reconnection (the client
 // presents its token) and remembers its last reply, so that a resent request runs only once.
 class DBServer : public QObject
@@ -34,12 +37,16 @@ public:
     QString errorString() const;
     QHostAddress serverAddress() const;
     quint16 serverPort() const;
+    // How long (ms) a client may leave too many replies untaken before it is dropped.
+    static const int defaultUnsentReplyTimeout = 30 * 1000;
+    void setUnsentReplyTimeout(int timeout);
     // Stops accepting, lets the running request end and closes the databases.
     void shutdown();
 
 private:
     void accept();
     void receive(DBServerConnection *connection);
+    bool repliesTaken(DBServerConnection *connection);
     void drop(DBServerConnection *connection, const QString &reason);
     struct Pending
     {
@@ -78,6 +85,7 @@ private:
     QHash<QString, DBServerSession *> m_sessions; // by token
     QHash<QString, DBManager *> m_stores; // by login
     bool m_failed = false;
+    int m_unsentReplyTimeout;
 };
 
 #endif // DBSERVER_H

@@ -5,17 +5,24 @@
 
 #include <QObject>
 #include <QTcpSocket>
+#include <QTimer>
 
 struct DBServerSession;
 
-// One client connection: its socket, the frames read so far, the session it is bound to and
-// the state of its sign-in.
+// One client connection: its socket, the frames read so far, the session it is bound to, the
+// state of its sign-in and whether its requests are held back until it takes its replies.
 class DBServerConnection : public QObject
 {
     Q_OBJECT
 
 public:
     DBServerConnection(QTcpSocket *socket, QObject *parent);
+
+    // No more requests are read while the client leaves too many replies untaken; when it has
+    // not taken enough of them within the time-out (ms), heldTooLong() is emitted.
+    bool isHeldBack() const { return m_heldBack.isActive(); }
+    void holdBack(int timeout) { m_heldBack.start(timeout); }
+    void release() { m_heldBack.stop(); }
 
     QTcpSocket *socket() const { return m_socket; }
     DBWireFrame &frames() { return m_frames; }
@@ -34,8 +41,12 @@ public:
         m_lastSignInReply = reply;
     }
 
+signals:
+    void heldTooLong();
+
 private:
     QTcpSocket *m_socket;
+    QTimer m_heldBack;
     DBWireFrame m_frames;
     QString m_peer;
     DBServerSession *m_session = nullptr;

@@ -67,11 +67,15 @@ bool prepareDataFolder(const QString &path)
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QString settingsFile(const QString &dataPath)
+{
+    return QDir(dataPath).filePath(QStringLiteral("dbserver.ini"));
+}
+
 // The key shared with the clients: "TransportKey" of "dbserver.ini", written with its default.
 bool readKey(const QString &dataPath, QString *error)
 {
-    QSettings settings(QDir(dataPath).filePath(QStringLiteral("dbserver.ini")),
-                       QSettings::IniFormat);
+    QSettings settings(settingsFile(dataPath), QSettings::IniFormat);
     if (!settings.contains(QStringLiteral("TransportKey")))
         settings.setValue(QStringLiteral("TransportKey"), TransportCipher::defaultKeyText());
     quint64 key = 0;
@@ -82,6 +86,26 @@ bool readKey(const QString &dataPath, QString *error)
         return false;
     }
     TransportCipher::setTransportKey(key);
+    return true;
+}
+
+// "UnsentReplyTimeout" of "dbserver.ini": the seconds a client may leave too many replies
+// untaken before it is dropped; in milliseconds, the server's default without the setting.
+bool readUnsentReplyTimeout(const QString &dataPath, int *timeout, QString *error)
+{
+    const QSettings settings(settingsFile(dataPath), QSettings::IniFormat);
+    const QString key = QStringLiteral("UnsentReplyTimeout");
+    *timeout = DBServer::defaultUnsentReplyTimeout;
+    if (!settings.contains(key))
+        return true;
+    bool ok = false;
+    const double seconds = settings.value(key).toDouble(&ok);
+    if (!ok || seconds <= 0 || seconds > 24 * 3600) {
+        *error = QStringLiteral("the setting \"%1\" of %2 is not a number of seconds")
+                     .arg(key, settings.fileName());
+        return false;
+    }
+    *timeout = int(seconds * 1000);
     return true;
 }
 
@@ -154,7 +178,9 @@ int main(int argc, char **argv)
         return addUser(dataPath, parser.value(addUserOption));
 
     QString error;
-    if (!readKey(dataPath, &error))
+    int unsentReplyTimeout = 0;
+    if (!readKey(dataPath, &error)
+        || !readUnsentReplyTimeout(dataPath, &unsentReplyTimeout, &error))
         return fail(UsageError, error);
     QLockFile lock(QDir(dataPath).filePath(QStringLiteral("dbserver.lock")));
     if (!lock.tryLock(0))
@@ -165,6 +191,7 @@ int main(int argc, char **argv)
         return fail(DataError, accounts.lastError());
 
     DBServer server(dataPath, &accounts);
+    server.setUnsentReplyTimeout(unsentReplyTimeout);
     if (!server.listen(address, quint16(port)))
         return fail(ListenError,
                     QStringLiteral("cannot listen on %1:%2: %3")

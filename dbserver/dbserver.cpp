@@ -22,6 +22,12 @@
 namespace {
 
 const qint64 sessionLifetime = 10 * 60 * 1000; // ms a detached session is kept
+// The most a connection's socket holds of requests not yet read: about a thousand small
+// requests, some 20 ms of work.
+const qint64 readPiece = 64 * 1024;
+// Replies not yet taken by their client beyond which its requests are no longer read. Well
+// above the largest reply a client that reads can leave behind; reading resumes at half.
+const qint64 unsentReplyLimit = 16 * 1024 * 1024;
 
 void log(const QString &message)
 {
@@ -79,6 +85,7 @@ DBServer::DBServer(const QString &dataPath, DBServerAccounts *accounts, QObject 
     : QObject(parent)
     , m_dataPath(dataPath)
     , m_accounts(accounts)
+    , m_unsentReplyTimeout(defaultUnsentReplyTimeout)
 {
     connect(&m_server, &QTcpServer::newConnection, this, &DBServer::accept);
     auto *purge = new QTimer(this);
@@ -108,6 +115,10 @@ quint16 DBServer::serverPort() const
 {
     return m_server.serverPort();
 }
+void DBServer::setUnsentReplyTimeout(int timeout)
+{
+    m_unsentReplyTimeout = timeout;
+}
 
 void DBServer::shutdown()
 {
@@ -124,10 +135,21 @@ void DBServer::accept()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // A full buffer stops reading from the kernel, which in turn stops the client.
+        socket->setReadBufferSize(readPiece);
         auto *connection = new DBServerConnection(socket, this);
         log(QStringLiteral("connection from %1").arg(connection->peer()));
         connect(socket, &QTcpSocket::readyRead, connection,
                 [this, connection] { receive(connection); });
+        connect(socket, &QTcpSocket::bytesWritten, connection, [this, connection] {
+            if (connection->isHeldBack())
+                receive(connection);
+        });
+        connect(connection, &DBServerConnection::heldTooLong, this, [this, connection] {
+            drop(connection,
+                 QStringLiteral("its replies were not taken within %1 s")
+                     .arg(m_unsentReplyTimeout / 1000.0));
+        });
         connect(socket, &QTcpSocket::disconnected, connection, [this, connection] {
             log(QStringLiteral("disconnected %1").arg(connection->peer()));
             if (DBServerSession *session = connection->session()) {
@@ -148,6 +170,9 @@ void DBServer::drop(DBServerConnection *connection, const QString &reason)
 
 void DBServer::receive(DBServerConnection *connection)
 {
+    // Later requests wait for the verdict of a sign-in, and for the client to take its replies.
+    if (connection->isSigningIn() || !repliesTaken(connection))
+        return;
     connection->frames().append(connection->socket()->readAll());
     QByteArray payload;
     while (connection->frames().takePayload(&payload)) {
@@ -164,6 +189,29 @@ void DBServer::receive(DBServerConnection *connection)
         return;
     }
     processNext();
+    // A client that goes quiet once its replies are over the bound is timed from now on too.
+    repliesTaken(connection);
+}
+
+// False while the client leaves too many replies untaken; the first time starts the time-out
+// within which it must take them.
+bool DBServer::repliesTaken(DBServerConnection *connection)
+{
+    const qint64 unsent = connection->socket()->bytesToWrite();
+    if (connection->isHeldBack()) {
+        if (unsent > unsentReplyLimit / 2)
+            return false;
+        connection->release();
+        log(QStringLiteral("reading %1 again").arg(connection->peer()));
+        return true;
+    }
+    if (unsent <= unsentReplyLimit)
+        return true;
+    log(QStringLiteral("stopped reading %1: %2 bytes of replies not taken")
+            .arg(connection->peer())
+            .arg(unsent));
+    connection->holdBack(m_unsentReplyTimeout);
+    return false;
 }
 
 void DBServer::send(DBServerConnection *connection, const QString &reply, const QString &test)
@@ -255,6 +303,9 @@ void DBServer::applyVerdicts()
         connection->setSigningIn(false);
         if (connection->socket()->state() != QAbstractSocket::ConnectedState)
             continue;
+        // What the client sent meanwhile waits in its socket, with no new signal to come.
+        QMetaObject::invokeMethod(
+            connection, [this, connection] { receive(connection); }, Qt::QueuedConnection);
         if (entry->accepted)
             bindSession(connection, request);
         QString text =

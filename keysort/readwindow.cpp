@@ -1,0 +1,73 @@
+#include "readwindow.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+// Reads up to BYTES at POSITION; the count read, short only at the end of the file; -1 on error.
+qint64 preadAll(int fd, char *to, qint64 bytes, qint64 position)
+{
+    qint64 done = 0;
+    while (done < bytes) {
+        const ssize_t n = pread(fd, to + done, size_t(bytes - done), off_t(position + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+} // namespace
+
+bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
+{
+    if (fd < 0 || position < 0 || bytes < 0) {
+        errno = EBADF;
+        return false;
+    }
+    const bool forward = m_next >= 0 && position >= m_next
+        && position - m_next <= qMax(bytes, minimumAhead);
+    m_ahead = forward ? qMin(qMax(2 * m_ahead, minimumAhead), maximumAhead) : 0;
+    m_next = position + bytes;
+    if (!holds(position, bytes)) {
+        if (m_ahead <= bytes) {
+            // Nothing to read ahead: straight into TO.
+            const qint64 n = preadAll(fd, static_cast<char *>(to), bytes, position);
+            if (n >= 0 && n < bytes)
+                errno = 0;
+            return n == bytes;
+        }
+        if (!fill(fd, position, m_ahead))
+            return false;
+        if (!holds(position, bytes)) {
+            errno = 0;
+            return false;
+        }
+    }
+    std::memcpy(to, m_buffer.data() + (position - m_start), size_t(bytes));
+    return true;
+}
+
+bool ReadWindow::fill(int fd, qint64 position, qint64 bytes)
+{
+    if (qint64(m_buffer.size()) < bytes)
+        m_buffer.resize(size_t(bytes));
+    const qint64 n = preadAll(fd, m_buffer.data(), bytes, position);
+    m_start = position;
+    m_size = qMax<qint64>(n, 0);
+    return n >= 0;
+}
+
+void ReadWindow::clear()
+{
+    m_start = 0;
+    m_size = 0;
+    m_next = -1;
+    m_ahead = 0;
+}

@@ -1,0 +1,42 @@
+#ifndef READWINDOW_H
+#define READWINDOW_H
+
+#include "keysort_global.h"
+
+#include <QtGlobal>
+#include <vector>
+
+// Positioned reads of one file through a reused buffer. Reads that move forward through the file
+// (small gaps allowed, as between the samples of consecutive traces) fill the buffer with one
+// pread of a run that doubles up to maximumAhead, so that a run of consecutive traces costs a
+// system call per run instead of one per trace; a jump reads only what it asks for, so that
+// scattered reads read no more than before. What the buffer holds is dropped by clear().
+class KEYSORT_EXPORT ReadWindow
+{
+public:
+    // Reads BYTES at POSITION of FD into TO; false on a short read or an error (errno set, 0
+    // for the end of the file).
+    bool read(int fd, qint64 position, void *to, qint64 bytes);
+    void clear();
+    // Where the last read ended; -1 before the first read or after clear().
+    qint64 next() const { return m_next; }
+
+    static constexpr qint64 minimumAhead = 4 << 10;
+    static constexpr qint64 maximumAhead = 1 << 20;
+
+private:
+    bool holds(qint64 position, qint64 bytes) const
+    {
+        return position >= m_start && position + bytes <= m_start + m_size;
+    }
+    // Reads up to BYTES at POSITION into the buffer; false on an error.
+    bool fill(int fd, qint64 position, qint64 bytes);
+
+    std::vector<char> m_buffer;
+    qint64 m_start = 0;
+    qint64 m_size = 0;
+    qint64 m_next = -1;
+    qint64 m_ahead = 0;
+};
+
+#endif // READWINDOW_H

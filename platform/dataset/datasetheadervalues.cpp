@@ -1,0 +1,56 @@
+#include "datasetheadervalues.h"
+
+#include <cstring>
+
+DatasetHeaderValues::DatasetHeaderValues(const DatasetHeader &header)
+{
+    m_words.reserve(header.count());
+    for (int i = 0; i < header.count(); ++i) {
+        // A scalar name that names no word reads as scalar 0: the value as it is.
+        const QString scalarName = header.at(i).scalarName();
+        const int scalar = scalarName.isEmpty() ? -1 : header.index(scalarName);
+        m_words.append({ isFloatCoding(header.at(i).dataCoding()), scalar });
+    }
+}
+
+bool DatasetHeaderValues::isFloatCoding(DatasetNameSpace::DataCoding coding)
+{
+    return coding == DatasetNameSpace::IbmFloatCoding
+        || coding == DatasetNameSpace::IeeeFloatCoding;
+}
+
+double DatasetHeaderValues::slotValue(const char *slot, bool floatCoding)
+{
+    if (floatCoding) {
+        float value;
+        std::memcpy(&value, slot, 4);
+        return value;
+    }
+    qint32 value;
+    std::memcpy(&value, slot, 4);
+    return value;
+}
+
+double DatasetHeaderValues::applyScalar(double value, double scalar)
+{
+    if (scalar > 0)
+        return value * scalar;
+    if (scalar < 0)
+        return value / -scalar;
+    return value;
+}
+
+double DatasetHeaderValues::value(const char *record, int recordBytes, int i) const
+{
+    if (i < 0 || i >= m_words.size() || (i + 1) * 4 > recordBytes)
+        return 0.0;
+    return slotValue(record + 4 * i, m_words.at(i).floatCoding);
+}
+
+double DatasetHeaderValues::scaledValue(const char *record, int recordBytes, int i) const
+{
+    const double v = value(record, recordBytes, i);
+    if (i < 0 || i >= m_words.size() || (i + 1) * 4 > recordBytes || m_words.at(i).scalar < 0)
+        return v;
+    return applyScalar(v, value(record, recordBytes, m_words.at(i).scalar));
+}

@@ -1,0 +1,739 @@
+#include "attributestablefixture.h"
+
+#include "attributesfile.h"
+#include "hubdataset.h"
+#include "hubobject.h"
+#include "ssattributesquery.h"
+#include "sseditunqualifiedattributesmode.h"
+#include "ssselectcurrentattributesmode.h"
+#include "statusbar.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+using namespace AttributesNameSpace;
+
+namespace {
+
+const QString amplitude = toString(AmplitudeAttribute);
+const QString userMark = toString(UserUnqualifiedAttribute);
+const QString flag = toString(UnqualifiedAttribute);
+
+// Fails the running test on Qt's warning about a connection used outside its thread.
+QtMessageHandler previousHandler = nullptr;
+void threadWarningHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("in another thread")))
+        ADD_FAILURE() << qPrintable(text);
+    previousHandler(type, context, text);
+}
+
+// A key of the reference order: a record's value of one term and its direction.
+using Key = std::function<QVariant(const TableRecord &)>;
+
+struct OrderCase
+{
+    bool separate;
+    bool putDown;
+    QString word; // empty for no sort
+    Qt::SortOrder order;
+};
+
+QString caseName(const OrderCase &c)
+{
+    return QStringLiteral("separate %1 put-down %2 sort '%3' %4")
+        .arg(c.separate)
+        .arg(c.putDown)
+        .arg(c.word)
+        .arg(c.order == Qt::AscendingOrder ? "ASC" : "DESC");
+}
+
+QVariant valueOf(const TableRecord &r, const QString &word)
+{
+    if (word == QLatin1String("ObjName"))
+        return r.name;
+    if (word == QLatin1String("TypeId"))
+        return r.type;
+    if (word == QLatin1String("FFID"))
+        return r.ffid;
+    return r.amplitude;
+}
+
+bool less(const QVariant &a, const QVariant &b)
+{
+    if (a.type() == QVariant::String)
+        return a.toString() < b.toString();
+    return a.toDouble() < b.toDouble();
+}
+
+// The Part's clause for the case, with the dataset id right after the name when grouping by
+// dataset, and the tie (dataset, file offset); the unsorted view in record order.
+std::vector<TableRecord> referenceOrder(QVector<TableRecord> records, const OrderCase &c)
+{
+    QList<QPair<Key, bool>> keys; // key, ascending
+    const bool asc = c.order == Qt::AscendingOrder;
+    if (c.word.isEmpty() && !c.separate && !c.putDown) {
+        keys << qMakePair(Key([](const TableRecord &r) { return QVariant(r.type); }), true)
+             << qMakePair(Key([](const TableRecord &r) { return QVariant(r.name); }), true);
+    } else {
+        if (c.separate) {
+            const bool nameAsc = c.word == QLatin1String("ObjName") ? asc : true;
+            keys << qMakePair(Key([](const TableRecord &r) { return QVariant(r.name); }), nameAsc)
+                 << qMakePair(Key([](const TableRecord &r) { return QVariant(r.objectId); }), true);
+        }
+        if (c.putDown)
+            keys << qMakePair(Key([](const TableRecord &r) { return QVariant(r.mark); }), true)
+                 << qMakePair(Key([](const TableRecord &r) { return QVariant(r.flag); }), true);
+        if (!c.word.isEmpty() && !(c.separate && c.word == QLatin1String("ObjName"))) {
+            const QString word = c.word;
+            keys << qMakePair(Key([word](const TableRecord &r) { return valueOf(r, word); }), asc);
+        }
+        keys << qMakePair(Key([](const TableRecord &r) { return QVariant(r.objectId); }), true);
+    }
+    keys << qMakePair(Key([](const TableRecord &r) { return QVariant(r.offset); }), true);
+    std::vector<TableRecord> sorted(records.begin(), records.end());
+    std::sort(sorted.begin(), sorted.end(), [&](const TableRecord &a, const TableRecord &b) {
+        for (const auto &key : keys) {
+            const QVariant x = key.first(a);
+            const QVariant y = key.first(b);
+            if (less(x, y))
+                return key.second;
+            if (less(y, x))
+                return !key.second;
+        }
+        return false;
+    });
+    return sorted;
+}
+
+} // namespace
+
+// A line and a survey of the same name, equal amplitudes, both marks.
+class AttributesTableOrderTest : public AttributesTableTest
+{
+protected:
+    void SetUp() override
+    {
+        AttributesTableTest::SetUp();
+        addDataset(DBNameSpace::Line, QStringLiteral("Alpha"), 9, [](int f) { return f % 3; },
+                   [](int f) { return int(f % 4 == 0); }, [](int f) { return int(f % 3 == 1); });
+        addDataset(DBNameSpace::Survey, QStringLiteral("Alpha"), 8, [](int f) { return f % 2; },
+                   [](int f) { return int(f == 2); }, [](int f) { return int(f % 2 == 0); });
+        addDataset(DBNameSpace::Line, QStringLiteral("Beta"), 7, [](int) { return 1.0; });
+        addDataset(DBNameSpace::Survey, QStringLiteral("Gamma"), 6, [](int f) { return -f; },
+                   [](int f) { return int(f == 6); });
+    }
+
+    void apply(const OrderCase &c)
+    {
+        table->setSeparateFiles(c.separate);
+        table->setPutDownUnqualified(c.putDown);
+        const int section = c.word.isEmpty() ? -1 : column(c.word);
+        QHeaderView *header = table->table()->horizontalHeader();
+        {
+            const QSignalBlocker blocker(header);
+            header->setSortIndicator(section, c.order);
+        }
+        refresh();
+    }
+
+    static QList<OrderCase> cases()
+    {
+        QList<OrderCase> list;
+        for (bool separate : { false, true }) {
+            for (bool putDown : { false, true }) {
+                list << OrderCase { separate, putDown, QString(), Qt::AscendingOrder };
+                for (const QString &word : { QStringLiteral("ObjName"), QStringLiteral("TypeId"),
+                                             QStringLiteral("FFID"), amplitude }) {
+                    for (Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder })
+                        list << OrderCase { separate, putDown, word, order };
+                }
+            }
+        }
+        return list;
+    }
+};
+
+TEST_F(AttributesTableOrderTest, PagesCursorAndPositionFollowTheOneTotalOrder)
+{
+    AttributesFormat cursorWords = { AttributeWord(QStringLiteral("ObjName"), 16),
+                                     AttributeWord(QStringLiteral("TypeId"), 1),
+                                     AttributeWord(QStringLiteral("FFID"), 1) };
+    for (const OrderCase &c : cases()) {
+        SCOPED_TRACE(qPrintable(caseName(c)));
+        apply(c);
+        const std::vector<TableRecord> expected = referenceOrder(records, c);
+        ASSERT_EQ(table->recordCount(), int(expected.size()));
+        QVector<QPair<int, int>> want;
+        for (const TableRecord &r : expected)
+            want << qMakePair(r.objectId, r.ffid);
+
+        // Paging from the top to the end.
+        QVector<QPair<int, int>> shown;
+        for (int top = 0; shown.size() < table->recordCount(); top = shown.size()) {
+            table->setTopRecord(top);
+            settle();
+            shown += pageRecords().mid(shown.size() - table->topRecord());
+        }
+        EXPECT_EQ(shown, want);
+
+        // The sorted cursor of the store.
+        QVector<QPair<int, int>> cursor;
+        std::unique_ptr<SSAttributesQuery> query(manager->select(cursorWords, 0, -1, true, true));
+        while (query->next())
+            cursor << qMakePair(objectIdOf(query->current().value(0).toString(),
+                                           query->current().value(1).toInt()),
+                                query->current().value(2).toInt());
+        EXPECT_EQ(cursor, want);
+
+        // The record position: the found record comes into view at its place.
+        for (int p : { 0, int(want.size()) / 2, int(want.size()) - 1 }) {
+            table->activateSeismogram(want.at(p).first, keys({ want.at(p).second }));
+            settle();
+            EXPECT_EQ(table->topRecord() + table->currentRow(), p);
+            EXPECT_EQ(pageRecords().value(table->currentRow()), want.at(p));
+        }
+    }
+}
+
+TEST_F(AttributesTableOrderTest, EveryIndexedOrderPagesWithoutSortingTheRecords)
+{
+    for (const OrderCase &c : cases()) {
+        SCOPED_TRACE(qPrintable(caseName(c)));
+        apply(c);
+        QSqlQuery plan(manager->database());
+        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ")
+                              + table->pageStatement(table->recordCount() / 2, rowsShown)));
+        QStringList details;
+        while (plan.next())
+            details << plan.value(3).toString();
+        const bool datasetColumnAfterFlags = c.putDown && !c.separate
+            && (c.word == QLatin1String("ObjName") || c.word == QLatin1String("TypeId"));
+        if (datasetColumnAfterFlags)
+            continue; // no single index carries it
+        // Orders led by Attributes columns read the page's rows from one covering index and
+        // order only those rows again.
+        const bool pageSubquery = details.contains(QStringLiteral("CO-ROUTINE Page"));
+        const int sorts = details.filter(QStringLiteral("USE TEMP B-TREE")).size();
+        EXPECT_EQ(sorts, pageSubquery ? 1 : 0) << qPrintable(details.join(QLatin1Char('\n')));
+        if (pageSubquery) {
+            EXPECT_EQ(details.filter(QStringLiteral("COVERING INDEX")).size(), 1)
+                << qPrintable(details.join(QLatin1Char('\n')));
+        }
+    }
+}
+
+TEST_F(AttributesTableOrderTest, AnIndexSkippedWhileAJobWritesLeavesThePageRight)
+{
+    QThread job;
+    bool locked = false;
+    QObject worker;
+    worker.moveToThread(&job);
+    job.start();
+    QMetaObject::invokeMethod(&worker, [&] { locked = manager->beginTransaction(); },
+                              Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(locked);
+    const OrderCase c { false, false, amplitude, Qt::DescendingOrder };
+    apply(c);
+    QSqlQuery indexes(manager->database());
+    ASSERT_TRUE(indexes.exec(QStringLiteral(
+        "SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE '%IndexDESC'")));
+    ASSERT_TRUE(indexes.next());
+    EXPECT_EQ(indexes.value(0).toInt(), 0);
+    indexes.finish();
+    const std::vector<TableRecord> expected = referenceOrder(records, c);
+    QVector<QPair<int, int>> want;
+    for (int i = 0; i < rowsShown; ++i)
+        want << qMakePair(expected.at(i).objectId, expected.at(i).ffid);
+    EXPECT_EQ(pageRecords(), want);
+    QMetaObject::invokeMethod(&worker, [&] { manager->commitTransaction(false, false); },
+                              Qt::BlockingQueuedConnection);
+    job.quit();
+    job.wait();
+}
+
+TEST_F(AttributesTableTest, MoreThanAThousandDatasetsAreAllShownAndCounted)
+{
+    // Written straight into the database: the store's writer would open 1,100 dataset files.
+    const int datasets = 1100;
+    QSqlDatabase database = manager->database();
+    ASSERT_TRUE(database.transaction());
+    QSqlQuery insert(database);
+    for (int i = 0; i < datasets; ++i) {
+        const QString name = QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'));
+        const int id = AttributesStoreTest::addDataset(DBNameSpace::Line, name);
+        ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO Object VALUES (%1, '%2', 4)").arg(id).arg(name)));
+        ASSERT_TRUE(insert.exec(QStringLiteral("INSERT INTO Attributes (ObjId, FFID) VALUES (%1, 1)").arg(id)));
+        records << TableRecord { id, name, 4, 1, 0, 0, 0, 0 };
+    }
+    insert.finish();
+    ASSERT_TRUE(database.commit());
+    hub->object(objectIdOf(QStringLiteral("L0007"), DBNameSpace::Line))->setEnabled(false);
+    refresh();
+    EXPECT_EQ(table->recordCount(), datasets - 1);
+    EXPECT_EQ(manager->recordCount(true), datasets - 1);
+    table->setTopRecord(table->recordCount());
+    settle();
+    EXPECT_EQ(pageRecords().last(), qMakePair(objectIdOf(QStringLiteral("L1099"), DBNameSpace::Line), 1));
+}
+
+TEST_F(AttributesTableTest, PagingEdgeCases)
+{
+    // No records: no rows, a range 0..0 and a page of none.
+    refresh();
+    EXPECT_EQ(table->table()->rowCount(), 0);
+    QScrollBar *pager = table->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(pager);
+    EXPECT_EQ(pager->maximum(), 0);
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 4, [](int f) { return f; });
+    // Taller than all records: every record on the one page.
+    refresh();
+    EXPECT_EQ(table->table()->rowCount(), 4);
+    EXPECT_EQ(pager->maximum(), 0);
+    addDataset(DBNameSpace::Survey, QStringLiteral("S"), 20, [](int f) { return f; });
+    refresh();
+    EXPECT_EQ(table->table()->rowCount(), rowsShown);
+    EXPECT_EQ(pager->maximum(), 24 - rowsShown);
+
+    // The wheel past either end changes nothing and fetches nothing.
+    const auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(table->table()->viewport(), &event);
+    };
+    wheel(120);
+    EXPECT_EQ(table->pendingPages(), 0);
+    EXPECT_EQ(table->topRecord(), 0);
+    // Down three and up three: the same record is current again, in the same column.
+    table->table()->setCurrentCell(1, 2);
+    const QPair<int, int> current = pageRecords().at(1);
+    wheel(-120);
+    settle();
+    EXPECT_EQ(table->topRecord(), 3);
+    EXPECT_EQ(table->table()->currentRow(), -1);
+    wheel(120);
+    settle();
+    EXPECT_EQ(table->table()->currentRow(), 1);
+    EXPECT_EQ(table->table()->currentColumn(), 2);
+    EXPECT_EQ(pageRecords().at(1), current);
+    table->setTopRecord(pager->maximum());
+    settle();
+    wheel(-120);
+    EXPECT_EQ(table->pendingPages(), 0);
+
+    // A viewport lower than one row: no row.
+    table->setRowHeight(100);
+    table->resize(900, table->height() - table->table()->viewport()->height() + 60);
+    QCoreApplication::processEvents();
+    settle();
+    EXPECT_EQ(table->visibleRowCount(), 0);
+    EXPECT_EQ(table->table()->rowCount(), 0);
+
+    const struct
+    {
+        int asked;
+        int kept;
+    } heights[] = { { 0, 10 }, { -5, 10 }, { 1000, 100 }, { 33, 33 } };
+    for (const auto &h : heights) {
+        table->setRowHeight(h.asked);
+        EXPECT_EQ(table->rowHeight(), h.kept) << h.asked;
+    }
+}
+
+TEST_F(AttributesTableTest, RenderingAndRowColours)
+{
+    qRegisterMetaType<Qt::SortOrder>();
+    // A word with units and without, a blank value, marks in both columns.
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 4, [](int f) {
+        return f == 2 ? AttributesData::blankValue().toDouble() : f + 0.5;
+    }, [](int f) { return int(f >= 3); }, [](int f) { return int(f == 1 || f == 3); });
+    AttributeWordParameters *limits = manager->parameters(GeophysicalFormat).value(amplitude);
+    ASSERT_TRUE(limits);
+    limits->setApplyLimitations(true);
+    limits->setMinimum(1.0);
+    limits->setMaximum(2.0);
+    limits->setDecimals(1);
+    refresh();
+    const QTableWidget *cells = table->table();
+    const int a = column(amplitude);
+    const AttributeWord word = table->format().at(a);
+    const QString header = cells->horizontalHeaderItem(a)->text();
+    EXPECT_TRUE(header.startsWith(word.units().isEmpty() ? word.realName()
+                                                         : word.realName() + " [" + word.units() + "]"))
+        << qPrintable(header);
+    EXPECT_TRUE(header.endsWith(QStringLiteral("\nLimitations: 1.0 - 2.0"))) << qPrintable(header);
+    EXPECT_EQ(cells->horizontalHeaderItem(column(QStringLiteral("FFID")))->text(),
+              QStringLiteral("Field record"));
+
+    const struct
+    {
+        int row;
+        QString amplitudeText;
+        QColor colour;
+    } rows[] = {
+        { 0, QStringLiteral("1.5"), QColor(Qt::gray) },
+        { 1, QStringLiteral("---"), table->palette().color(QPalette::Base) },
+        { 2, QStringLiteral("3.5"), QColor(252, 15, 192) },
+        { 3, QStringLiteral("4.5"), QColor(252, 15, 192) },
+    };
+    for (const auto &r : rows) {
+        EXPECT_EQ(cells->item(r.row, a)->text(), r.amplitudeText) << r.row;
+        EXPECT_EQ(cells->item(r.row, 0)->background().color(), r.colour) << r.row;
+    }
+    EXPECT_EQ(cells->item(0, column(QStringLiteral("TypeId")))->text(),
+              hub->typeName(DBNameSpace::Line, RussianNameSpace::Nominative, 1));
+    // Replacing the format keeps the sort on its word without a query.
+    QHeaderView *sortHeader = cells->horizontalHeader();
+    QSignalSpy sortChanges(sortHeader, &QHeaderView::sortIndicatorChanged);
+    {
+        const QSignalBlocker blocker(sortHeader);
+        sortHeader->setSortIndicator(a, Qt::DescendingOrder);
+    }
+    AttributesFormat shorter = table->format();
+    shorter.remove(column(QStringLiteral("TypeId")));
+    table->setAttributesFormat(shorter);
+    EXPECT_EQ(sortHeader->sortIndicatorSection(), shorter.index(amplitude));
+    EXPECT_TRUE(sortChanges.isEmpty());
+
+    QSignalSpy announced(table.get(), &SSAttributesTableWidget::seismogramActivated);
+    table->clear();
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.at(0).at(0).toInt(), -1);
+}
+
+TEST_F(AttributesTableTest, NavigationAndKeysAcrossPages)
+{
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    QSignalSpy announced(table.get(), &SSAttributesTableWidget::seismogramActivated);
+    refresh();
+    table->activateFirstSeismogram();
+    settle();
+    ASSERT_FALSE(announced.isEmpty());
+    EXPECT_EQ(announced.last().at(1).value<SSKeysData>().value(0).toInt(), 1);
+    // Choosing it again, or Previous on the first record, says nothing.
+    const int first = announced.size();
+    table->activateFirstSeismogram();
+    table->activatePreviousSeismogram();
+    settle();
+    EXPECT_EQ(announced.size(), first);
+    EXPECT_FALSE(table->canActivatePrevious());
+    // Down on the last row of a page slides the page by one record.
+    table->selectRow(rowsShown - 1, true);
+    QTest::keyClick(table->table(), Qt::Key_Down);
+    settle();
+    EXPECT_EQ(table->topRecord(), 1);
+    EXPECT_EQ(announced.last().at(1).value<SSKeysData>().value(0).toInt(), rowsShown + 1);
+    // Page Down near the end lands on the last page.
+    table->setTopRecord(30 - rowsShown - 2);
+    settle();
+    table->selectRow(3, true);
+    QTest::keyClick(table->table(), Qt::Key_PageDown);
+    settle();
+    EXPECT_EQ(table->topRecord(), 30 - rowsShown);
+    EXPECT_EQ(table->currentRow(), qMin(rowsShown - 1, 3 + 2 + 0 + rowsShown - 2));
+    // Next on the last record, then the wheel: no announcement of "no record" and no jump.
+    table->selectRow(rowsShown - 1, true);
+    const int before = announced.size();
+    table->activateNextSeismogram();
+    settle();
+    EXPECT_EQ(announced.size(), before);
+    EXPECT_FALSE(table->canActivateNext());
+    QWheelEvent up(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(table->table()->viewport(), &up);
+    settle();
+    QTest::qWait(50);
+    EXPECT_EQ(announced.size(), before);
+    // Activating a record elsewhere brings it into view and announces it after the fill.
+    table->activateSeismogram(line, keys({ 12 }));
+    settle();
+    EXPECT_EQ(table->topRecord(), 11);
+    EXPECT_EQ(announced.last().at(1).value<SSKeysData>().value(0).toInt(), 12);
+    // A record that is not shown changes nothing.
+    table->activateSeismogram(line, keys({ 99 }));
+    settle();
+    EXPECT_EQ(table->topRecord(), 11);
+}
+
+TEST_F(AttributesTableTest, AStaleRangeAnnouncesNothingForRowsNotFetched)
+{
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 10, [](int f) { return f; });
+    refresh();
+    ASSERT_EQ(table->table()->rowCount(), rowsShown);
+    // Fewer records while the range stays: the last rows are not fetched.
+    QSqlQuery remove(manager->database());
+    ASSERT_TRUE(remove.exec(QStringLiteral("DELETE FROM Attributes WHERE FFID>2")));
+    refresh(false);
+    QSignalSpy announced(table.get(), &SSAttributesTableWidget::seismogramActivated);
+    table->selectRow(5, true);
+    EXPECT_TRUE(announced.isEmpty());
+    table->selectRow(1, true);
+    ASSERT_EQ(announced.size(), 1);
+    EXPECT_EQ(announced.last().at(0).toInt(), line);
+}
+
+TEST_F(AttributesTableTest, TheStoreRefreshesARowAndTakesTheWidthsBack)
+{
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 3, [](int f) { return f; });
+    refresh();
+    const QColor base = table->palette().color(QPalette::Base);
+    ASSERT_EQ(table->table()->item(1, 0)->background().color(), base);
+    ASSERT_TRUE(manager->setValue(line, keys({ 2 }), userMark, 1, true));
+    EXPECT_EQ(table->pendingPages(), 0);
+    EXPECT_EQ(table->table()->item(1, 0)->background().color(), QColor(252, 15, 192));
+
+    const int a = column(amplitude);
+    table->table()->setColumnWidth(a, 177);
+    manager->close(true);
+    EXPECT_EQ(table->table()->columnCount(), 0);
+    // The closed file has no reader left: no clone, no WAL beside it.
+    EXPECT_TRUE(QSqlDatabase::connectionNames().filter(QStringLiteral("SqlQueryThread")).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(fileName + QStringLiteral("-wal")));
+    EXPECT_FALSE(QFileInfo::exists(fileName + QStringLiteral("-shm")));
+    EXPECT_EQ(SSAttributesManager::readGeometry(fileName, GeophysicalFormat)[amplitude].width(), 177);
+}
+
+TEST_F(AttributesTableTest, AFailingPageShowsItsError)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    refresh();
+    QSignalSpy status(table.get(), &SSAttributesTableWidget::changeStatus);
+    // An unreadable table: the next page fails and the rows stay as they were.
+    const QVector<QPair<int, int>> before = pageRecords();
+    QSqlQuery drop(manager->database());
+    ASSERT_TRUE(drop.exec(QStringLiteral("ALTER TABLE Attributes RENAME TO Gone")));
+    table->setTopRecord(5);
+    settle();
+    EXPECT_EQ(pageRecords(), before);
+    QStringList texts;
+    for (const QList<QVariant> &emitted : status)
+        texts << emitted.at(0).toString();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts.last().contains(QLatin1String("no such table")))
+        << qPrintable(texts.join(QLatin1Char('|')));
+}
+
+TEST_F(AttributesTableTest, MarkingWhileTheWorkerPagesStaysInItsThreads)
+{
+    previousHandler = qInstallMessageHandler(threadWarningHandler);
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 40, [](int f) { return f; });
+    refresh();
+    for (int i = 0; i < 10; ++i) {
+        table->setTopRecord(i * 3);
+        manager->setValue(line, keys({ i + 1 }), userMark, 1, true);
+    }
+    settle();
+    qInstallMessageHandler(previousHandler);
+    EXPECT_EQ(manager->value(line, keys({ 5 }), userMark).toInt(), 1);
+}
+
+// The marking mode over a sorted, dataset-grouped view spanning pages.
+TEST_F(AttributesTableTest, AShiftRangeMarksTheRecordsShownBetweenTheClicks)
+{
+    addDataset(DBNameSpace::Survey, QStringLiteral("B"), 12, [](int f) { return f % 5; });
+    addDataset(DBNameSpace::Line, QStringLiteral("A"), 12, [](int f) { return f % 4; });
+    StatusBar statusBar;
+    auto *marking = new SSEditUnqualifiedAttributesMode(table.get(), &statusBar);
+    manager->setSeparateFiles(true);
+    table->sort(column(amplitude), Qt::DescendingOrder);
+    settle();
+    marking->activate(true);
+    const auto click = [&](int top, int row, Qt::KeyboardModifiers modifiers) {
+        table->setTopRecord(top);
+        settle();
+        const QRect cell = table->table()->visualItemRect(table->table()->item(row, 0));
+        QTest::mouseClick(table->table()->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    // Which records the view shows at positions 2 to 17.
+    QVector<QPair<int, int>> between;
+    for (int top : { 2, 9 }) {
+        table->setTopRecord(top);
+        settle();
+        between += pageRecords();
+    }
+    table->setTopRecord(16);
+    settle();
+    between += pageRecords().mid(0, 2);
+    click(0, 2, Qt::NoModifier);
+    click(14, 3, Qt::ShiftModifier);
+    for (const TableRecord &r : qAsConst(records)) {
+        const bool inRange = between.contains(qMakePair(r.objectId, r.ffid));
+        EXPECT_EQ(manager->value(r.objectId, keys({ r.ffid }), userMark).toInt(), inRange ? 1 : 0)
+            << qPrintable(r.name) << r.ffid;
+    }
+    marking->activate(false);
+    delete marking;
+}
+
+// Clicks in the marking mode on one page, and the marks they leave (FFIDs 1..6 on rows 0..5).
+TEST_F(AttributesTableTest, MarkingClicksTable)
+{
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 6, [](int f) { return f; });
+    refresh();
+    StatusBar statusBar;
+    auto *marking = new SSEditUnqualifiedAttributesMode(table.get(), &statusBar);
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        const QRect cell = table->table()->visualItemRect(table->table()->item(row, 0));
+        QTest::mouseClick(table->table()->viewport(), Qt::LeftButton, modifiers, cell.center());
+    };
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const struct
+    {
+        const char *what;
+        QList<QPair<int, Qt::KeyboardModifiers>> clicks;
+        QList<int> marked; // FFIDs
+    } cases[] = {
+        { "a Shift-click without an earlier click marks one", { { 3, shift } }, { 4 } },
+        { "Ctrl+Shift acts as a plain click", { { 1, {} }, { 4, shift | Qt::ControlModifier } }, { 2, 5 } },
+        { "a Shift range, both ends included", { { 1, {} }, { 4, shift } }, { 2, 3, 4, 5 } },
+        { "unmark, then a range from there marks it all", { { 1, {} }, { 1, {} }, { 3, shift } }, { 2, 3, 4 } },
+    };
+    for (const auto &c : cases) {
+        // A fresh start: no marks and no anchor.
+        ASSERT_TRUE(manager->beginTransaction());
+        for (int ffid = 1; ffid <= 6; ++ffid)
+            manager->setValue(line, keys({ ffid }), userMark, 0, true);
+        manager->commitTransaction(false, false);
+        marking->activate(false); // sorting back on refreshes the page
+        settle();
+        marking->activate(true);
+        QSignalSpy changed(manager, &SSAttributesManager::changed);
+        for (const auto &step : c.clicks)
+            click(step.first, step.second);
+        EXPECT_EQ(changed.size(), c.clicks.size()) << c.what; // one commit per click
+        AttributesFile *file = static_cast<HubDataset *>(hub->object(line))->attributesFile();
+        for (const TableRecord &r : qAsConst(records)) {
+            const int expected = c.marked.contains(r.ffid) ? 1 : 0;
+            EXPECT_EQ(manager->value(line, keys({ r.ffid }), userMark).toInt(), expected)
+                << c.what << " FFID " << r.ffid;
+            EXPECT_EQ(file->data(r.offset).value(userMark).toInt(), expected)
+                << c.what << " file, FFID " << r.ffid;
+            // The row shows its colour at once.
+            EXPECT_EQ(table->table()->item(r.ffid - 1, 0)->background().color() == QColor(252, 15, 192),
+                      expected == 1)
+                << c.what << " colour, FFID " << r.ffid;
+        }
+    }
+    delete marking;
+}
+
+TEST_F(AttributesTableTest, TheRecordChoiceComesBackToItsRecordSilently)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    refresh();
+    StatusBar statusBar;
+    auto *choice = new SSSelectCurrentAttributesMode(table.get(), &statusBar);
+    choice->activate(true);
+    QSignalSpy activated(manager, &SSAttributesManager::activated);
+    table->setTopRecord(5);
+    settle();
+    table->selectRow(3, true);
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated.last().at(1).value<SSKeysData>().value(0).toInt(), 9);
+    choice->activate(false);
+    table->setTopRecord(0);
+    settle();
+    table->selectRow(0, true);
+    EXPECT_EQ(activated.size(), 1); // not connected while off
+    choice->activate(true);
+    settle();
+    EXPECT_EQ(table->topRecord(), 5);
+    EXPECT_EQ(table->currentRow(), 3);
+    EXPECT_EQ(activated.size(), 1);
+    choice->activate(false);
+    delete choice;
+}
+
+// The keys at the page edges, on the first, a middle and the last page (30 records, 7 rows).
+TEST_F(AttributesTableTest, KeysAtThePageEdges)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    refresh();
+    const int max = 30 - rowsShown;
+    const struct
+    {
+        int top;
+        int row;
+        Qt::Key key;
+        int top2;
+        int row2;
+    } cases[] = {
+        { 0, 0, Qt::Key_Up, 0, 0 },                      // first record: the table's own move
+        { 10, 0, Qt::Key_Up, 9, 0 },                     // slides by one record
+        { 10, rowsShown - 1, Qt::Key_Down, 11, rowsShown - 1 },
+        { max, rowsShown - 1, Qt::Key_Down, max, rowsShown - 1 }, // last record: nothing moves
+        { 10, 3, Qt::Key_PageUp, 10 - rowsShown, 3 },
+        { 4, 3, Qt::Key_PageUp, 0, 0 },                  // r + (top - rows), at least 0
+        { 0, 5, Qt::Key_PageUp, 0, 0 },
+        { 10, 3, Qt::Key_PageDown, 10 + rowsShown, 3 },
+        { max - 6, 0, Qt::Key_PageDown, max, 1 },       // the record one page further
+        { max - 2, 3, Qt::Key_PageDown, max, rowsShown - 1 }, // fewer remain: the last row
+        { max, 2, Qt::Key_PageDown, max, rowsShown - 1 }, // on the last page: by a page, at most the last row
+    };
+    for (const auto &c : cases) {
+        table->setTopRecord(c.top);
+        settle();
+        table->selectRow(c.row, true);
+        QTest::keyClick(table->table(), c.key);
+        settle();
+        EXPECT_EQ(table->topRecord(), c.top2) << c.top << " " << c.row << " " << c.key;
+        EXPECT_EQ(table->currentRow(), c.row2) << c.top << " " << c.row << " " << c.key;
+    }
+}
+
+// Rendering cases of words the default format lacks: a yes-or-no word, a real word without
+// parameters, and a format without the two mark columns.
+TEST_F(AttributesTableTest, RenderingOfCodingsAndMissingMarks)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 2, [](int f) { return f; },
+               [](int) { return 1; });
+    AttributesFormat format = manager->format(GeophysicalFormat);
+    format += AttributeWord(QStringLiteral("Checked"), 8, QStringLiteral("Checked"));
+    format += AttributeWord(QStringLiteral("Ratio"), 4, QStringLiteral("Ratio"), QStringLiteral("dB"));
+    ASSERT_TRUE(manager->updateTableStructure(format, GeophysicalFormat));
+    QSqlQuery set(manager->database());
+    ASSERT_TRUE(set.exec(QStringLiteral("UPDATE Attributes SET Checked=FFID-1, Ratio=2.5")));
+    refresh();
+    const QTableWidget *cells = table->table();
+    EXPECT_EQ(cells->horizontalHeaderItem(column(QStringLiteral("Ratio")))->text(),
+              QStringLiteral("Ratio [dB]"));
+    const struct
+    {
+        int row;
+        const char *word;
+        QString text;
+    } texts[] = {
+        { 0, "Checked", QStringLiteral("no") },
+        { 1, "Checked", QStringLiteral("yes") },
+        { 0, "Ratio", QStringLiteral("2.500") },
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(cells->item(t.row, column(QLatin1String(t.word)))->text(), t.text) << t.word;
+    // Without the mark columns every row keeps the base colour.
+    AttributesFormat unmarked = table->format();
+    unmarked.remove(unmarked.index(userMark));
+    unmarked.remove(unmarked.index(flag));
+    table->setAttributesFormat(unmarked);
+    table->update(false);
+    settle();
+    EXPECT_EQ(cells->item(0, 0)->background().color(), table->palette().color(QPalette::Base));
+    // The limits line is appended: twice without a new format in between.
+    AttributesParameters parameters = manager->parameters(GeophysicalFormat);
+    AttributeWordParameters *limits = parameters.value(amplitude);
+    ASSERT_TRUE(limits);
+    limits->setApplyLimitations(true);
+    table->setParameters(parameters);
+    table->setParameters(parameters);
+    EXPECT_EQ(cells->horizontalHeaderItem(column(amplitude))->text().count(QStringLiteral("Limitations")), 2);
+}

@@ -1,0 +1,7 @@
+#include "mviosettings.h"
+
+MVIOSettings::MVIOSettings(QIODevice *device)
+    : IOAbstract(device)
+{ }
+
+MVIOSettings::~MVIOSettings() = default;

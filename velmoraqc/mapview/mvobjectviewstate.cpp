@@ -1,0 +1,3 @@
+#include "mvobjectviewstate.h"
+
+MVObjectViewState::~MVObjectViewState() = default;

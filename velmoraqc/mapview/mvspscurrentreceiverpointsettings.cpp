@@ -1,0 +1,11 @@
+#include "mvspscurrentreceiverpointsettings.h"
+
+MVSpsCurrentReceiverPointSettings::MVSpsCurrentReceiverPointSettings()
+{
+    MVSpsCurrentReceiverPointSettings::reset();
+}
+
+void MVSpsCurrentReceiverPointSettings::reset()
+{
+    resetKind(8);
+}

@@ -1,0 +1,946 @@
+#include "ssattributestablewidget.h"
+
+#include "attributesdata.h"
+#include "ssattributesmanager.h"
+#include "ssattributespagequery.h"
+
+#include <fuzzycompare.h>
+#include <headerview.h>
+#include <hubobject.h>
+#include <hubobjectmanager.h>
+#include <sqlquerythread.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QLocale>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+struct SSAttributesTableWidgetPrivate
+{
+    SSKeysFormat keysFormat;
+    AttributesFormat format;
+    AttributesGeometry geometry;
+    AttributesParameters parameters;
+    bool separateFiles = false;
+    bool putDownUnqualified = false;
+    SSAttributesPageQuery query;
+    int recordCount = 0;
+    int shownTopRecord = 0;
+    bool keepSelection = true;
+    int hiddenCurrentRow = 0;
+    int hiddenCurrentColumn = -1;
+    QList<QPair<int, int>> hiddenSelection;
+    int activatedObjectId = -1;
+    SSKeysData activatedKeys;
+    bool activateAfterFill = false;
+    SqlQueryThread *queryThread = nullptr;
+    QTableWidget *table = nullptr;
+    QScrollBar *pager = nullptr;
+    QWidget *pagerSpacer = nullptr;
+    // The shown datasets of the last update, for the record position.
+    QList<int> shownIds;
+    // Why the last count failed; shown until the next update.
+    QString countError;
+    int pendingPages = 0;
+    // A header click changes the order only: the count of the same filter stands.
+    bool orderOnly = false;
+    QString countedFilter;
+    // The columns that name a record (dataset name, type, keys), -1 when absent; found again
+    // when the format or the keys change, not for every refreshed row.
+    int nameColumn = -1;
+    int typeColumn = -1;
+    QList<int> keyColumns;
+
+    void findRecordColumns()
+    {
+        nameColumn = format.index(QStringLiteral("ObjName"));
+        typeColumn = format.index(QStringLiteral("TypeId"));
+        keyColumns.clear();
+        for (const AttributeWord &word : qAsConst(keysFormat))
+            keyColumns << format.index(word.name());
+    }
+};
+
+namespace {
+
+const int defaultRowHeight = 20;
+const int minimumRowHeight = 10;
+const int maximumRowHeight = 100;
+const QColor userMarkColor(252, 15, 192);
+
+QString userMarkName()
+{
+    return AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute);
+}
+
+QString flagName()
+{
+    return AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
+}
+
+HubObjectManager *objectManager()
+{
+    return HubObjectManager::instance(QString());
+}
+
+QString waitText()
+{
+    return QCoreApplication::translate("SSAttributesTableWidget",
+                                       "Please, wait while the query is executed...");
+}
+
+} // namespace
+
+SSAttributesTableWidget::SSAttributesTableWidget(QWidget *parent)
+    : QFrame(parent)
+    , d(new SSAttributesTableWidgetPrivate)
+{
+    d->queryThread = new SqlQueryThread;
+    connect(d->queryThread, &SqlQueryThread::changeStatus, this,
+            &SSAttributesTableWidget::onChangeStatus);
+    connect(d->queryThread, &SqlQueryThread::valuesReady, this,
+            &SSAttributesTableWidget::onValuesReady);
+
+    d->table = new QTableWidget(this);
+    d->table->setFrameShape(QFrame::NoFrame);
+    d->table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    d->table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->table->setCornerButtonEnabled(false);
+    d->table->setContextMenuPolicy(Qt::CustomContextMenu);
+    d->table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    d->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d->table->setTabKeyNavigation(false);
+    connect(d->table, &QTableWidget::itemSelectionChanged, this,
+            &SSAttributesTableWidget::selectionChanged);
+
+    auto *header = new HeaderView(Qt::Horizontal, d->table);
+    d->table->setHorizontalHeader(header);
+    header->setDefaultAlignment(Qt::AlignLeft);
+    header->setSortIndicatorShown(true);
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sortIndicatorChanged, this,
+            qOverload<>(&SSAttributesTableWidget::sort));
+
+    d->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum would otherwise refuse the small heights the settings offer.
+    d->table->verticalHeader()->setMinimumSectionSize(minimumRowHeight);
+    d->table->verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+
+    d->table->installEventFilter(this);
+    d->table->viewport()->installEventFilter(this);
+    d->table->horizontalScrollBar()->installEventFilter(this);
+
+    d->pager = new QScrollBar(Qt::Vertical, this);
+    d->pager->setRange(0, 0);
+    connect(d->pager, &QScrollBar::valueChanged, this, &SSAttributesTableWidget::updateContents);
+    d->pagerSpacer = new QWidget(this);
+    d->pagerSpacer->setFixedHeight(0);
+
+    auto *pagerLayout = new QVBoxLayout;
+    pagerLayout->setContentsMargins(0, 0, 0, 0);
+    pagerLayout->setSpacing(0);
+    pagerLayout->addWidget(d->pager);
+    pagerLayout->addWidget(d->pagerSpacer);
+    auto *layout = new QHBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(d->table);
+    layout->addLayout(pagerLayout);
+    setLayout(layout);
+    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+    d->queryThread->start(QThread::InheritPriority);
+}
+
+SSAttributesTableWidget::~SSAttributesTableWidget()
+{
+    d->queryThread->quit();
+    d->queryThread->wait();
+    delete d->queryThread;
+    delete d;
+}
+
+void SSAttributesTableWidget::setDatabase(QSqlDatabase *database)
+{
+    d->queryThread->setDatabase(database);
+}
+
+void SSAttributesTableWidget::setKeysFormat(const SSKeysFormat &keysFormat)
+{
+    d->keysFormat = keysFormat;
+    d->findRecordColumns();
+}
+
+void SSAttributesTableWidget::setAttributesFormat(const AttributesFormat &format)
+{
+    QHeaderView *header = d->table->horizontalHeader();
+    const int section = header->sortIndicatorSection();
+    const QString sortName = section >= 0 && section < d->table->columnCount()
+            && section < d->format.count()
+        ? d->format.at(section).name()
+        : QString();
+    const Qt::SortOrder order = header->sortIndicatorOrder();
+
+    d->format = format;
+    d->findRecordColumns();
+    const int n = format.count();
+    const int rows = d->table->rowCount();
+    if (d->table->columnCount() < n) {
+        const int first = d->table->columnCount();
+        d->table->setColumnCount(n);
+        for (int c = first; c < n; ++c) {
+            d->table->setHorizontalHeaderItem(c, new QTableWidgetItem);
+            for (int r = 0; r < rows; ++r)
+                d->table->setItem(r, c, new QTableWidgetItem);
+        }
+    }
+    while (d->table->columnCount() > n)
+        removeColumn(n);
+    for (int c = 0; c < n; ++c) {
+        const AttributeWord &word = format.at(c);
+        QString text = word.realName();
+        if (!word.units().isEmpty())
+            text += QStringLiteral(" [%1]").arg(word.units());
+        d->table->horizontalHeaderItem(c)->setText(text);
+    }
+    const int moved = sortName.isEmpty() ? -1 : format.index(sortName);
+    if (moved >= 0) {
+        const QSignalBlocker blocker(header);
+        header->setSortIndicator(moved, order);
+    }
+    if (d->table->currentRow() >= 0)
+        selectRow(d->table->currentRow(), false);
+}
+
+AttributesFormat SSAttributesTableWidget::format() const
+{
+    return d->format;
+}
+
+void SSAttributesTableWidget::setAttributesGeometry(const AttributesGeometry &geometry)
+{
+    d->geometry = geometry;
+    for (int c = 0; c < d->format.count(); ++c) {
+        if (!geometry.contains(d->format.at(c).name()))
+            d->table->setColumnHidden(c, true);
+    }
+    for (const AttributeWordGeometry &entry : geometry) {
+        const int c = d->format.index(entry.name());
+        if (c < 0 || c >= d->table->columnCount())
+            continue;
+        d->table->setColumnHidden(c, !entry.isVisible());
+        d->table->setColumnWidth(c, entry.width());
+    }
+}
+
+AttributesGeometry SSAttributesTableWidget::attributesGeometry()
+{
+    for (AttributeWordGeometry &entry : d->geometry) {
+        const int c = d->format.index(entry.name());
+        if (c >= 0 && c < d->table->columnCount() && !d->table->isColumnHidden(c))
+            entry.setWidth(d->table->columnWidth(c));
+    }
+    return d->geometry;
+}
+
+void SSAttributesTableWidget::setParameters(const AttributesParameters &parameters)
+{
+    d->parameters = parameters;
+    for (const AttributeWordParameters *p : parameters) {
+        const int c = p && p->isApplyLimitations() ? d->format.index(p->name()) : -1;
+        QTableWidgetItem *item = c >= 0 ? d->table->horizontalHeaderItem(c) : nullptr;
+        if (!item)
+            continue;
+        item->setText(item->text()
+                      + tr("\nLimitations: %L1 - %L2")
+                            .arg(p->minimum(), 0, 'f', p->decimals())
+                            .arg(p->maximum(), 0, 'f', p->decimals()));
+    }
+}
+
+void SSAttributesTableWidget::setSeparateFiles(bool separateFiles)
+{
+    d->separateFiles = separateFiles;
+}
+
+bool SSAttributesTableWidget::separateFiles() const
+{
+    return d->separateFiles;
+}
+
+void SSAttributesTableWidget::setPutDownUnqualified(bool putDownUnqualified)
+{
+    d->putDownUnqualified = putDownUnqualified;
+}
+
+bool SSAttributesTableWidget::putDownUnqualified() const
+{
+    return d->putDownUnqualified;
+}
+
+void SSAttributesTableWidget::setRowHeight(int height)
+{
+    // visibleRowCount divides by it; the settings dialog offers the same range.
+    d->table->verticalHeader()->setDefaultSectionSize(
+        qBound(minimumRowHeight, height, maximumRowHeight));
+}
+
+int SSAttributesTableWidget::rowHeight() const
+{
+    return d->table->verticalHeader()->defaultSectionSize();
+}
+
+void SSAttributesTableWidget::setSelectionMode(QAbstractItemView::SelectionMode mode)
+{
+    d->table->setSelectionMode(mode);
+}
+
+void SSAttributesTableWidget::setTopRecord(int record)
+{
+    d->pager->setValue(record);
+}
+
+int SSAttributesTableWidget::topRecord() const
+{
+    return d->pager->value();
+}
+
+void SSAttributesTableWidget::selectRow(int row, bool notify)
+{
+    {
+        const QSignalBlocker blocker(d->table);
+        d->table->clearSelection();
+        d->table->setCurrentIndex(QModelIndex());
+    }
+    const QSignalBlocker blocker(notify ? nullptr : d->table);
+    d->table->selectRow(row);
+}
+
+int SSAttributesTableWidget::currentRow() const
+{
+    return d->table->currentRow();
+}
+
+QTableWidget *SSAttributesTableWidget::table() const
+{
+    return d->table;
+}
+
+bool SSAttributesTableWidget::canActivatePrevious() const
+{
+    return d->table->currentRow() > 0 || d->pager->value() > 0;
+}
+
+bool SSAttributesTableWidget::canActivateNext() const
+{
+    return d->table->currentRow() < d->table->rowCount() - 1
+        || d->pager->value() < d->pager->maximum();
+}
+
+int SSAttributesTableWidget::visibleRowCount() const
+{
+    return d->table->viewport()->height() / rowHeight();
+}
+
+void SSAttributesTableWidget::setSortingEnabled(bool on)
+{
+    QHeaderView *header = d->table->horizontalHeader();
+    header->setSortIndicatorShown(on);
+    header->setSectionsClickable(on);
+    if (on && d->queryThread->database())
+        update(false);
+}
+
+int SSAttributesTableWidget::recordCount() const
+{
+    return d->recordCount;
+}
+
+QString SSAttributesTableWidget::query() const
+{
+    return d->query.text();
+}
+
+QString SSAttributesTableWidget::pageStatement(int top, int rows) const
+{
+    return d->query.page(top, rows);
+}
+
+int SSAttributesTableWidget::findRow(const QString &name, int typeId, const SSKeysData &keys) const
+{
+    if (d->nameColumn < 0 || d->typeColumn < 0 || d->keyColumns.contains(-1))
+        return -1;
+    const auto value = [this](int row, int column) {
+        const QTableWidgetItem *item = d->table->item(row, column);
+        return item ? item->data(Qt::UserRole) : QVariant();
+    };
+    const int rows = d->table->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        if (value(r, d->typeColumn).toInt() != typeId
+            || value(r, d->nameColumn).toString() != name)
+            continue;
+        bool same = true;
+        for (int k = 0; same && k < d->keyColumns.size(); ++k)
+            same = value(r, d->keyColumns.at(k)) == keys.value(k);
+        if (same)
+            return r;
+    }
+    return -1;
+}
+
+// The busy frame around statements that may take long: the status and the cursor show first.
+void SSAttributesTableWidget::busyFrame(const std::function<void()> &work)
+{
+    emit changeStatus(waitText());
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    QCoreApplication::processEvents();
+    work();
+    QApplication::restoreOverrideCursor();
+    emit changeStatus(QString());
+}
+
+// Indexes are writes: made under the store's writer lock when it is free, else skipped this
+// time (the page stays right, only slower); the GUI thread never waits for a job.
+void SSAttributesTableWidget::createIndexes(const QStringList &statements)
+{
+    QSqlDatabase *database = d->queryThread->database();
+    QStringList missing;
+    for (const QString &statement : statements) {
+        QSqlQuery exists(*database);
+        const QString name = statement.section(QLatin1Char('"'), 1, 1);
+        exists.prepare(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='index' AND name=?"));
+        exists.addBindValue(name);
+        if (!exists.exec() || !exists.next())
+            missing << statement;
+    }
+    if (missing.isEmpty())
+        return;
+    busyFrame([&] {
+        for (const QString &statement : qAsConst(missing))
+            SSAttributesManager::instance(QString())->tryCreateIndex(statement);
+    });
+}
+
+void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
+{
+    const bool orderOnly = d->orderOnly;
+    d->orderOnly = false;
+    QSqlDatabase *database = d->queryThread->database();
+    if (!database)
+        return;
+    const QHeaderView *header = d->table->horizontalHeader();
+    const int section = header->sortIndicatorSection();
+    const bool sorted = section >= 0 && section < d->table->columnCount()
+        && section < d->format.count();
+    const QString sortWord = sorted ? d->format.at(section).name() : QString();
+
+    d->activatedObjectId = -1;
+    d->activatedKeys = SSKeysData(SSKeysFormat());
+
+    d->shownIds = SSAttributesManager::instance(QString())->enabledObjectIds();
+    d->query = SSAttributesPageQuery(d->format.names(), d->shownIds, sortWord,
+                                     header->sortIndicatorOrder(), d->separateFiles,
+                                     d->putDownUnqualified);
+    QStringList indexes;
+    for (const auto &index : d->query.indexes())
+        indexes << index.second;
+    createIndexes(indexes);
+
+    const bool sameCount =
+        orderOnly && d->countError.isEmpty() && d->countedFilter == d->query.countText();
+    if (!sameCount) {
+        d->recordCount = 0;
+        d->countError.clear();
+        d->countedFilter = d->query.countText();
+        if (!d->shownIds.isEmpty()) {
+            QSqlQuery count(*database);
+            if (count.exec(d->countedFilter) && count.next())
+                d->recordCount = count.value(0).toInt();
+            else
+                d->countError = count.lastError().text();
+        }
+    }
+    if (updateActivatedSeismogram) {
+        updatePagerRange();
+        const QSignalBlocker blocker(d->pager);
+        d->pager->setValue(0);
+    }
+    d->activateAfterFill = updateActivatedSeismogram;
+    d->keepSelection = false;
+    updateContents();
+    d->keepSelection = true;
+}
+
+void SSAttributesTableWidget::updatePagerRange()
+{
+    d->pager->setRange(0, qMax(0, d->recordCount - visibleRowCount()));
+}
+
+void SSAttributesTableWidget::sort()
+{
+    if (d->table->rowCount() > 0) {
+        d->activateAfterFill = true;
+        selectRow(0, false);
+    }
+    d->orderOnly = true;
+    update(true);
+}
+
+void SSAttributesTableWidget::sort(int sectionIndex, Qt::SortOrder order)
+{
+    d->table->horizontalHeader()->setSortIndicator(sectionIndex, order);
+}
+
+void SSAttributesTableWidget::removeColumn(int column)
+{
+    delete d->table->takeHorizontalHeaderItem(column);
+    for (int r = 0; r < d->table->rowCount(); ++r)
+        delete d->table->takeItem(r, column);
+    d->table->removeColumn(column);
+}
+
+void SSAttributesTableWidget::removeRow(int row)
+{
+    delete d->table->takeVerticalHeaderItem(row);
+    for (int c = 0; c < d->table->columnCount(); ++c)
+        delete d->table->takeItem(row, c);
+    d->table->removeRow(row);
+}
+
+void SSAttributesTableWidget::clear()
+{
+    d->queryThread->setDatabase(nullptr);
+    d->recordCount = 0;
+    d->countedFilter.clear();
+    {
+        const QSignalBlocker blocker(d->table);
+        d->table->viewport()->removeEventFilter(this);
+        while (d->table->columnCount() > 0)
+            removeColumn(0);
+        while (d->table->rowCount() > 0)
+            removeRow(d->table->rowCount() - 1);
+        d->table->viewport()->installEventFilter(this);
+    }
+    {
+        const QSignalBlocker blocker(d->pager);
+        d->pager->setRange(0, 0);
+    }
+    activateCurrentRecord();
+}
+
+void SSAttributesTableWidget::setRowCount(int rows)
+{
+    const int old = d->table->rowCount();
+    if (old < rows) {
+        d->table->setRowCount(rows);
+        for (int r = old; r < rows; ++r) {
+            d->table->setVerticalHeaderItem(r, new QTableWidgetItem);
+            for (int c = 0; c < d->format.count(); ++c)
+                d->table->setItem(r, c, new QTableWidgetItem);
+        }
+    }
+    while (d->table->rowCount() > rows)
+        removeRow(rows);
+}
+
+void SSAttributesTableWidget::updateContents()
+{
+    const int pageRows = qMin(visibleRowCount(), d->recordCount);
+    const int top = d->pager->value();
+    const int shift = d->shownTopRecord - top;
+    if (d->keepSelection) {
+        const QSignalBlocker blocker(d->table);
+        const int horizontal = d->table->horizontalScrollBar()->value();
+        QItemSelectionModel *selection = d->table->selectionModel();
+        QAbstractItemModel *model = d->table->model();
+        const auto onPage = [&](int row, int column) {
+            return row >= 0 && row < pageRows && row < d->table->rowCount() && column >= 0
+                && column < d->table->columnCount();
+        };
+        const QModelIndex current = d->table->currentIndex();
+        if (current.isValid() && current.row() < pageRows) {
+            const int row = current.row() + shift;
+            if (onPage(row, current.column())) {
+                selection->setCurrentIndex(model->index(row, current.column()),
+                                           QItemSelectionModel::Current);
+            } else {
+                selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Current);
+                d->hiddenCurrentRow = row;
+                d->hiddenCurrentColumn = current.column();
+            }
+        } else if (d->hiddenCurrentColumn >= 0) {
+            d->hiddenCurrentRow += shift;
+            if (onPage(d->hiddenCurrentRow, d->hiddenCurrentColumn)) {
+                selection->setCurrentIndex(
+                    model->index(d->hiddenCurrentRow, d->hiddenCurrentColumn),
+                    QItemSelectionModel::Current);
+                d->hiddenCurrentRow = 0;
+                d->hiddenCurrentColumn = -1;
+            }
+        } else {
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Current);
+            d->hiddenCurrentRow = current.isValid() ? current.row() + shift : 0;
+            d->hiddenCurrentColumn = current.isValid() ? current.column() : -1;
+        }
+        QList<QPair<int, int>> hidden;
+        for (const QModelIndex &index : selection->selectedIndexes()) {
+            selection->select(index, QItemSelectionModel::Deselect);
+            const int row = index.row() + shift;
+            if (onPage(row, index.column()))
+                selection->select(model->index(row, index.column()), QItemSelectionModel::Select);
+            else
+                hidden << qMakePair(row, index.column());
+        }
+        for (int i = 0; i < d->hiddenSelection.size();) {
+            QPair<int, int> &cell = d->hiddenSelection[i];
+            if (onPage(cell.first + shift, cell.second)) {
+                selection->select(model->index(cell.first + shift, cell.second),
+                                  QItemSelectionModel::Select);
+                d->hiddenSelection.removeAt(i);
+            } else {
+                cell.first += shift;
+                ++i;
+            }
+        }
+        d->hiddenSelection += hidden;
+        d->table->horizontalScrollBar()->setValue(horizontal);
+    }
+    d->shownTopRecord = top;
+    setRowCount(pageRows);
+    for (int r = 0; r < pageRows; ++r)
+        d->table->verticalHeaderItem(r)->setText(QStringLiteral("%L1").arg(top + r + 1));
+    if (!d->query.isEmpty()) {
+        ++d->pendingPages;
+        d->queryThread->execute(d->query.page(top, pageRows));
+    }
+}
+
+int SSAttributesTableWidget::pendingPages() const
+{
+    return d->pendingPages;
+}
+
+void SSAttributesTableWidget::onValuesReady()
+{
+    d->pendingPages = qMax(0, d->pendingPages - 1);
+    const QList<QVector<QVariant>> rows = d->queryThread->values();
+    if (rows.isEmpty())
+        return;
+    const int n = qMin(rows.size(), d->table->rowCount());
+    const int columns = qMin(d->format.count(), d->table->columnCount());
+    {
+        // One repaint for the page instead of a change notice per cell.
+        const QSignalBlocker blocker(d->table->model());
+        for (int r = 0; r < n; ++r) {
+            for (int c = 0; c < columns && c < rows.at(r).size(); ++c)
+                d->table->item(r, c)->setData(Qt::UserRole, rows.at(r).at(c));
+        }
+    }
+    updateFromModel(0, n - 1);
+    if (d->activateAfterFill) {
+        d->activateAfterFill = false;
+        activateCurrentRecord();
+    }
+}
+
+void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
+{
+    const QColor base = palette().color(QPalette::Base);
+    const int typeColumn = d->format.index(QStringLiteral("TypeId"));
+    const int flagColumn = d->format.index(flagName());
+    const int markColumn = d->format.index(userMarkName());
+    const double blank = AttributesData::blankValue().toDouble();
+    const auto cellData = [this](int row, int column) {
+        const QTableWidgetItem *item = column >= 0 ? d->table->item(row, column) : nullptr;
+        return item ? item->data(Qt::UserRole) : QVariant();
+    };
+    const int columns = qMin(d->format.count(), d->table->columnCount());
+    const QSignalBlocker blocker(d->table->model());
+    for (int r = qMax(rowStart, 0); r <= rowEnd && r < d->table->rowCount(); ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const QVariant value = cellData(r, c);
+            const QString string = value.toString();
+            const double number = value.toDouble();
+            const AttributeWord &word = d->format.at(c);
+            QString text;
+            if (fuzzyCompare(number, blank, 1e-20)) {
+                text = QStringLiteral("---");
+            } else if (c == typeColumn) {
+                text = objectManager()->typeName(DBNameSpace::ObjectType(string.toInt()),
+                                                 RussianNameSpace::Nominative, 1);
+            } else {
+                switch (word.dataCoding()) {
+                case 1:
+                    text = QStringLiteral("%L1").arg(string.toLongLong());
+                    break;
+                case 2:
+                case 4: {
+                    const AttributeWordParameters *p = d->parameters.value(word.name());
+                    text = QStringLiteral("%L1").arg(number, 0, 'f', p ? p->decimals() : 3);
+                    break;
+                }
+                case 8:
+                    text = number == 0.0 ? tr("no") : tr("yes");
+                    break;
+                default:
+                    text = string;
+                }
+            }
+            d->table->item(r, c)->setText(text);
+        }
+        const QColor colour = cellData(r, markColumn).toBool() ? userMarkColor
+            : cellData(r, flagColumn).toBool()                 ? QColor(Qt::gray)
+                                                               : base;
+        for (int c = 0; c < columns; ++c)
+            d->table->item(r, c)->setBackground(colour);
+    }
+    d->table->viewport()->update();
+}
+
+void SSAttributesTableWidget::onChangeStatus(QString message)
+{
+    d->table->setEnabled(message.isEmpty());
+    if (!message.isEmpty()) {
+        emit changeStatus(message);
+        return;
+    }
+    d->table->setFocus(Qt::OtherFocusReason);
+    // A failed count or page must not pass for an empty project: its error stays on show.
+    const QString pageError = d->queryThread->lastError();
+    emit changeStatus(!d->countError.isEmpty() ? d->countError : pageError);
+}
+
+void SSAttributesTableWidget::selectionChanged()
+{
+    d->hiddenCurrentRow = 0;
+    d->hiddenCurrentColumn = -1;
+    d->hiddenSelection.clear();
+    activateCurrentRecord();
+}
+
+void SSAttributesTableWidget::activateCurrentRecord()
+{
+    const QModelIndex current = d->table->currentIndex();
+    if (!current.isValid()) {
+        // A current cell only scrolled out of the page still holds the active record.
+        if (d->hiddenCurrentColumn < 0)
+            emit seismogramActivated(-1, SSKeysData(SSKeysFormat()));
+        return;
+    }
+    const QList<QVector<QVariant>> rows = d->queryThread->values();
+    if (current.row() >= rows.size()) {
+        // Not fetched yet (or a stale range): the next fill tries again.
+        d->activateAfterFill = true;
+        return;
+    }
+    const QVector<QVariant> &row = rows.at(current.row());
+    const int nameColumn = d->format.index(QStringLiteral("ObjName"));
+    const int typeColumn = d->format.index(QStringLiteral("TypeId"));
+    if (nameColumn < 0 || typeColumn < 0 || nameColumn >= row.size() || typeColumn >= row.size())
+        return;
+    HubObjectManager *objects = objectManager();
+    HubObject *object = objects->object(DBNameSpace::ObjectType(row.at(typeColumn).toInt()),
+                                        row.at(nameColumn).toString(),
+                                        objects->currentProjectId());
+    if (!object)
+        return;
+    SSKeysData keys(d->keysFormat);
+    for (int k = 0; k < d->keysFormat.count(); ++k) {
+        const int c = d->format.index(d->keysFormat.at(k).name());
+        if (c >= 0 && c < row.size())
+            keys.setValue(k, row.at(c));
+    }
+    if (object->objectId() == d->activatedObjectId && keys == d->activatedKeys)
+        return;
+    d->activatedObjectId = object->objectId();
+    d->activatedKeys = keys;
+    d->activatedKeys.hash();
+    emit seismogramActivated(d->activatedObjectId, d->activatedKeys);
+}
+
+void SSAttributesTableWidget::movePager(int top)
+{
+    const int old = d->pager->value();
+    d->keepSelection = false;
+    d->pager->setValue(top);
+    d->keepSelection = true;
+    if (d->pager->value() == old)
+        d->activateAfterFill = false;
+}
+
+void SSAttributesTableWidget::moveTo(int row, int top)
+{
+    d->activateAfterFill = true;
+    selectRow(row, false);
+    movePager(top);
+}
+
+void SSAttributesTableWidget::activateFirstSeismogram()
+{
+    if (d->pager->value() != 0)
+        moveTo(0, 0);
+    else
+        selectRow(0, true);
+}
+
+void SSAttributesTableWidget::activatePreviousSeismogram()
+{
+    const int r = d->table->currentRow();
+    if (r < 1) {
+        d->activateAfterFill = true;
+        movePager(d->pager->value() - 1);
+    } else {
+        selectRow(r - 1, true);
+    }
+}
+
+void SSAttributesTableWidget::activateNextSeismogram()
+{
+    const int r = d->table->currentRow();
+    if (r >= d->table->rowCount() - 1) {
+        d->activateAfterFill = true;
+        movePager(d->pager->value() + 1);
+    } else {
+        selectRow(r + 1, true);
+    }
+}
+
+int SSAttributesTableWidget::recordPosition(int objId, const SSKeysData &keys)
+{
+    QSqlDatabase *database = d->queryThread->database();
+    SSAttributesManager *manager = SSAttributesManager::instance(QString());
+    if (!database || d->query.isEmpty() || !d->shownIds.contains(objId)
+        || manager->fileOffset(objId, keys) < 0)
+        return -1;
+    // The record's own order values, then how many shown records order before it.
+    const QStringList columns = d->query.orderColumns();
+    const QString idColumn = QStringLiteral("ObjId");
+    AttributesFormat format;
+    for (const QString &column : columns) {
+        const int i = d->format.index(column);
+        if (column != idColumn)
+            format += i >= 0 ? d->format.at(i) : AttributeWord(column, 1);
+    }
+    const AttributesData values = manager->data(objId, keys, format);
+    QVariantList orderValues;
+    for (const QString &column : columns)
+        orderValues << (column == idColumn ? QVariant(objId) : values.value(column));
+    QSqlQuery count(*database);
+    count.prepare(d->query.positionText());
+    for (const QVariant &value : SSAttributesPageQuery::positionValues(orderValues))
+        count.addBindValue(value);
+    return count.exec() && count.next() ? count.value(0).toInt() : -1;
+}
+
+void SSAttributesTableWidget::activateSeismogram(int objId, const SSKeysData &keys)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const int p = recordPosition(objId, keys);
+    if (p >= 0) {
+        const int max = d->pager->maximum();
+        const int row = p > max ? p - max : 0;
+        const int top = p > max ? max : p;
+        if (d->pager->value() == top)
+            selectRow(row, true);
+        else
+            moveTo(row, top);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+bool SSAttributesTableWidget::keyPressed(int key)
+{
+    const int rows = d->table->rowCount();
+    const int r = d->table->currentRow();
+    const int top = d->pager->value();
+    const int max = d->pager->maximum();
+    switch (key) {
+    case Qt::Key_Up:
+        if (r != 0 || top == 0)
+            return false;
+        d->activateAfterFill = true;
+        movePager(top - 1);
+        return true;
+    case Qt::Key_Down:
+        if (r + 1 != rows || top + 1 >= d->recordCount)
+            return false;
+        d->activateAfterFill = true;
+        movePager(top + 1);
+        return true;
+    case Qt::Key_PageUp: {
+        if (r == 0 && top == 0)
+            return false;
+        const int newTop = top - rows;
+        if (newTop >= 0) {
+            d->activateAfterFill = true;
+            movePager(newTop);
+            return true;
+        }
+        const int target = qMax(0, r + newTop);
+        if (top != 0)
+            moveTo(target, 0);
+        else
+            selectRow(target, true);
+        return true;
+    }
+    case Qt::Key_PageDown: {
+        if (r + 1 >= rows && top >= max)
+            return false;
+        const int newTop = top + rows;
+        if (newTop <= max) {
+            d->activateAfterFill = true;
+            movePager(newTop);
+            return true;
+        }
+        const int target = qMin(rows - 1, r + (newTop - max));
+        if (top != max)
+            moveTo(target, max);
+        else
+            selectRow(target, true);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool SSAttributesTableWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == d->table && event->type() == QEvent::KeyPress)
+        return keyPressed(static_cast<QKeyEvent *>(event)->key());
+    if (watched == d->table->viewport()) {
+        // Only the height changes the page: a width change (the row numbers' header growing
+        // with the numbers) would fetch the same page again.
+        if (event->type() == QEvent::Resize && d->queryThread->database()
+            && static_cast<QResizeEvent *>(event)->oldSize().height()
+                != static_cast<QResizeEvent *>(event)->size().height()) {
+            updatePagerRange();
+            updateContents();
+        } else if (event->type() == QEvent::Wheel) {
+            const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+            if (delta != 0)
+                d->pager->setValue(d->pager->value()
+                                   + (delta > 0 ? -3 : 3) * d->pager->singleStep());
+            return true;
+        }
+        return false;
+    }
+    if (watched == d->table->horizontalScrollBar()) {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            d->pagerSpacer->setFixedHeight(
+                event->type() == QEvent::Show ? d->table->horizontalScrollBar()->height() : 0);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
