@@ -1,5 +1,6 @@
 #include "tdfixture.h"
 
+#include "mb3releaseeventfilter.h"
 #include "sceneeventfilter.h"
 #include "tdeditmode.h"
 #include "tdnamespace.h"
@@ -76,7 +77,7 @@ TEST_F(Zoom, OnlyRightAndMiddleReleasesPassTheFilter)
     EXPECT_TRUE(filter->isApplyEventHandling(handler, SceneEventFilter::MouseRelease));
     SceneEventFilter::EventFilter *test =
         filter->eventHandlingFilter(handler, SceneEventFilter::MouseRelease);
-    ASSERT_TRUE(test);
+    ASSERT_TRUE(dynamic_cast<MB3ReleaseEventFilter *>(test));
     for (auto button : { Qt::LeftButton, Qt::RightButton, Qt::MiddleButton }) {
         QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
         event.setButton(button);

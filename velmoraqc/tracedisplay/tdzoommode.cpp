@@ -1,12 +1,12 @@
 #include "tdzoommode.h"
 
 #include "graphicsscene.h"
+#include "mb3releaseeventfilter.h"
 #include "sceneeventfilter.h"
 #include "tdnamespace.h"
 #include "tdobjectmanager.h"
 #include "tdobjectwidgetcontroller.h"
 #include "tdzoomobject.h"
-#include "tdzoomreleasefilter.h"
 #include "tdzoomvalidator.h"
 #include "zoomeventhandler.h"
 #include "zoomlayer.h"
@@ -25,7 +25,7 @@ TDZoomMode::TDZoomMode(GraphicsScene *scene)
         m_filter->addHandler(m_handler);
         m_filter->setApplyEventHandling(m_handler, SceneEventFilter::MouseRelease, true);
         m_filter->setEventHandlingFilter(m_handler, SceneEventFilter::MouseRelease,
-                                         tdCreateZoomReleaseFilter());
+                                         new MB3ReleaseEventFilter);
     }
     connect(m_handler, &ZoomEventHandler::changed, this, &TDZoomMode::zoomChanged);
 }
