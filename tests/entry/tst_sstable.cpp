@@ -166,7 +166,8 @@ TEST_F(MainWindow, MenusHoldOnlyWorkingCommands)
         titles << entry->text();
     EXPECT_EQ(titles,
               QStringList({ QStringLiteral("Project"), QStringLiteral("Edit"),
-                            QStringLiteral("Sorting"), QStringLiteral("View"),
+                            QStringLiteral("Attributes"), QStringLiteral("Sorting"),
+                            QStringLiteral("View"),
                             QStringLiteral("Tools"), QStringLiteral("Help") }));
     // The Tool Bars menu lists exactly the window's tool bars.
     QMenu *toolBars = menu(QStringLiteral("Tool Bars"));
