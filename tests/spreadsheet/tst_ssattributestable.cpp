@@ -691,3 +691,49 @@ TEST_F(AttributesTableTest, KeysAtThePageEdges)
         EXPECT_EQ(table->currentRow(), c.row2) << c.top << " " << c.row << " " << c.key;
     }
 }
+
+// Rendering cases of words the default format lacks: a yes-or-no word, a real word without
+// parameters, and a format without the two mark columns.
+TEST_F(AttributesTableTest, RenderingOfCodingsAndMissingMarks)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 2, [](int f) { return f; },
+               [](int) { return 1; });
+    AttributesFormat format = manager->format(GeophysicalFormat);
+    format += AttributeWord(QStringLiteral("Checked"), 8, QStringLiteral("Checked"));
+    format += AttributeWord(QStringLiteral("Ratio"), 4, QStringLiteral("Ratio"), QStringLiteral("dB"));
+    ASSERT_TRUE(manager->updateTableStructure(format, GeophysicalFormat));
+    QSqlQuery set(manager->database());
+    ASSERT_TRUE(set.exec(QStringLiteral("UPDATE Attributes SET Checked=FFID-1, Ratio=2.5")));
+    refresh();
+    const QTableWidget *cells = table->table();
+    EXPECT_EQ(cells->horizontalHeaderItem(column(QStringLiteral("Ratio")))->text(),
+              QStringLiteral("Ratio [dB]"));
+    const struct
+    {
+        int row;
+        const char *word;
+        QString text;
+    } texts[] = {
+        { 0, "Checked", QStringLiteral("no") },
+        { 1, "Checked", QStringLiteral("yes") },
+        { 0, "Ratio", QStringLiteral("2.500") },
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(cells->item(t.row, column(QLatin1String(t.word)))->text(), t.text) << t.word;
+    // Without the mark columns every row keeps the base colour.
+    AttributesFormat unmarked = table->format();
+    unmarked.remove(unmarked.index(userMark));
+    unmarked.remove(unmarked.index(flag));
+    table->setAttributesFormat(unmarked);
+    table->update(false);
+    settle();
+    EXPECT_EQ(cells->item(0, 0)->background().color(), table->palette().color(QPalette::Base));
+    // The limits line is appended: twice without a new format in between.
+    AttributesParameters parameters = manager->parameters(GeophysicalFormat);
+    AttributeWordParameters *limits = parameters.value(amplitude);
+    ASSERT_TRUE(limits);
+    limits->setApplyLimitations(true);
+    table->setParameters(parameters);
+    table->setParameters(parameters);
+    EXPECT_EQ(cells->horizontalHeaderItem(column(amplitude))->text().count(QStringLiteral("Limitations")), 2);
+}
