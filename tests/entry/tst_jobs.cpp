@@ -114,6 +114,26 @@ public:
     std::atomic<bool> sawCancel { false };
 };
 
+// What a settings body holds.
+struct StoredSettings
+{
+    bool applyJob;
+    bool showVerdict;
+    SSRealTimeMonitoringParameters monitoring;
+    int rowHeight;
+};
+
+StoredSettings storedSettings(const HubBody *body)
+{
+    QByteArray bytes = body->data().toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    SSSettingsReader reader(&buffer);
+    reader.read();
+    return { reader.applyJob(), reader.showMessageInTraceDisplay(),
+             reader.realTimeMonitoringParameters(), reader.tableSettings().rowHeight() };
+}
+
 } // namespace
 
 // The window without a project.
@@ -281,8 +301,9 @@ protected:
         MainWindowTest::SetUp();
         openDatabase();
         project = createProject("P");
-        datasets = importDatasets(project, { writeSegy("segy", "b.sgy", records / 2),
-                                             writeSegy("segy", "a.sgy", records / 2) });
+        datasets = importDatasets(
+            project,
+            { writeSegy("segy", "b.sgy", records / 2), writeSegy("segy", "a.sgy", records / 2) });
         window = SSTable::instance();
         window->resize(900, 500);
         window->show();
@@ -361,9 +382,11 @@ TEST_F(JobProject, TheAttributesMenuAndItsStates)
     QStringList entries;
     for (QAction *entry : menu->actions())
         entries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
-    EXPECT_EQ(entries, QStringList({ "Calculate...", "Resume Calculation...", "|",
-                                     "Calculate for Active Pattern...", "|", "Apply Processing" }));
-    for (const char *text : { "Calculate...", "Apply Processing", "Save Spreadsheet to Text File..." })
+    EXPECT_EQ(entries,
+              QStringList({ "Calculate...", "Resume Calculation...", "|",
+                            "Calculate for Active Pattern...", "|", "Apply Processing" }));
+    for (const char *text :
+         { "Calculate...", "Apply Processing", "Save Spreadsheet to Text File..." })
         EXPECT_TRUE(action(text)->isEnabled()) << text;
     EXPECT_FALSE(resume()->isEnabled());
     EXPECT_FALSE(action("Calculate for Active Pattern...")->isEnabled());
@@ -381,8 +404,8 @@ TEST_F(JobProject, TheAttributesMenuAndItsStates)
 
     setResumeRow(5);
     window->closeProject(project);
-    for (const char *text : { "Calculate...", "Apply Processing", "Save Spreadsheet to Text File...",
-                              "Resume Calculation..." })
+    for (const char *text : { "Calculate...", "Apply Processing",
+                              "Save Spreadsheet to Text File...", "Resume Calculation..." })
         EXPECT_FALSE(action(text)->isEnabled()) << text;
 }
 
@@ -398,9 +421,9 @@ TEST_F(JobProject, CalculateAsksOnlyWhileResumeIsOffered)
 {
     // Resume row 10 of 20 reports qRound(10 * 99 / 20) first.
     const QuestionCase cases[] = {
-        { false, QMessageBox::Yes, false, 0 },   { false, QMessageBox::No, false, 0 },
+        { false, QMessageBox::Yes, false, 0 },    { false, QMessageBox::No, false, 0 },
         { false, QMessageBox::Cancel, false, 0 }, { true, QMessageBox::Yes, true, 50 },
-        { true, QMessageBox::No, true, 0 },      { true, QMessageBox::Cancel, true, -1 },
+        { true, QMessageBox::No, true, 0 },       { true, QMessageBox::Cancel, true, -1 },
     };
     for (const QuestionCase &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.resumeEnabled << " " << c.answer);
@@ -569,7 +592,8 @@ TEST_F(JobProject, AnUnreadableSeismogramEndsTheRunWithItsErrorAndOffersResume)
     const ScriptedPrompter::Box &box = m_environment.prompter.boxes[0];
     EXPECT_EQ(box.title, QStringLiteral("Error"));
     EXPECT_EQ(box.icon, QMessageBox::Critical);
-    EXPECT_TRUE(box.text.contains(QStringLiteral("cannot read seismogram"))) << qPrintable(box.text);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("cannot read seismogram")))
+        << qPrintable(box.text);
     EXPECT_TRUE(box.text.contains(QStringLiteral("'b'"))) << qPrintable(box.text);
     EXPECT_EQ(attributes()->fromRowCalculation(), records / 2);
     EXPECT_TRUE(resume()->isEnabled());
@@ -700,7 +724,8 @@ TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
     // The flag columns are hidden from the start.
     QStringList header;
     AttributesFormat words;
-    const AttributesGeometry shown = attributes()->defaultGeometry(attributes()->keysFormat(), type);
+    const AttributesGeometry shown =
+        attributes()->defaultGeometry(attributes()->keysFormat(), type);
     for (const AttributeWord &word : format) {
         if (word.name() != hidden && word.name() != missing && shown[word.name()].isVisible()) {
             header << word.realName();
@@ -719,8 +744,8 @@ TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
             EXPECT_EQ(fields.at(nameColumn), query->current().value(nameColumn).toString());
         const int type = words.index(QStringLiteral("TypeId"));
         if (type >= 0)
-            EXPECT_EQ(fields.at(type), manager()->typeName(DBNameSpace::Survey,
-                                                           RussianNameSpace::Nominative, 1));
+            EXPECT_EQ(fields.at(type),
+                      manager()->typeName(DBNameSpace::Survey, RussianNameSpace::Nominative, 1));
     }
     EXPECT_EQ(lines.last(), QString());
 }
@@ -739,16 +764,10 @@ TEST_F(JobProject, SettingsRoundTripThroughTheProject)
     ASSERT_TRUE(object);
     auto *body = static_cast<HubBody *>(object);
     EXPECT_EQ(body->dataType(), DBNameSpace::SettingsBody);
-    {
-        QByteArray bytes = body->data().toUtf8();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        SSSettingsReader reader(&buffer);
-        reader.read();
-        EXPECT_TRUE(reader.applyJob());
-        EXPECT_TRUE(reader.showMessageInTraceDisplay());
-        EXPECT_EQ(reader.tableSettings().rowHeight(), 33);
-    }
+    const StoredSettings created = storedSettings(body);
+    EXPECT_TRUE(created.applyJob);
+    EXPECT_TRUE(created.showVerdict);
+    EXPECT_EQ(created.rowHeight, 33);
     // A stored body with other values and a large storage limit comes back unchanged.
     {
         QBuffer buffer;
@@ -767,20 +786,14 @@ TEST_F(JobProject, SettingsRoundTripThroughTheProject)
     window->openProject(project);
     EXPECT_FALSE(window->isApplyProcessingChecked());
     EXPECT_EQ(window->tableSettings().rowHeight(), 10);
-    const QString before = body->data();
     window->closeProject(project);
-    QByteArray bytes = body->data().toUtf8();
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    SSSettingsReader reader(&buffer);
-    reader.read();
-    EXPECT_FALSE(reader.applyJob());
-    EXPECT_FALSE(reader.showMessageInTraceDisplay());
-    EXPECT_EQ(reader.realTimeMonitoringParameters().storageMaximumSize(), 3000000000LL);
-    EXPECT_EQ(reader.realTimeMonitoringParameters().monitoringPath(), QStringLiteral("/in"));
-    EXPECT_EQ(reader.realTimeMonitoringParameters().storagePath(), QStringLiteral("/keep"));
-    EXPECT_EQ(reader.tableSettings().rowHeight(), 10);
-    EXPECT_NE(before, QString());
+    const StoredSettings written = storedSettings(body);
+    EXPECT_FALSE(written.applyJob);
+    EXPECT_FALSE(written.showVerdict);
+    EXPECT_EQ(written.monitoring.storageMaximumSize(), 3000000000LL);
+    EXPECT_EQ(written.monitoring.monitoringPath(), QStringLiteral("/in"));
+    EXPECT_EQ(written.monitoring.storagePath(), QStringLiteral("/keep"));
+    EXPECT_EQ(written.rowHeight, 10);
 }
 
 TEST_F(JobProject, AProjectWithoutSettingsKeepsTheCurrentValues)
@@ -809,5 +822,19 @@ TEST_F(JobProject, ClosingWithACalculationToResumeAsksFirst)
                              "application?"));
     m_environment.prompter.choices = { QMessageBox::Yes };
     EXPECT_TRUE(window->close());
+    EXPECT_FALSE(attributes()->isOpen());
+}
+
+// The store is gone while a project is open: closing it on the way out asks the store nothing
+// more, and the program ends after one box.
+TEST_F(JobProject, AStoreFailureWithAProjectOpenEndsAfterOneBox)
+{
+    QTimer::singleShot(0, [this] {
+        m_server.kill();
+        manager()->objects(DBNameSpace::Project, -1, DBNameSpace::AnyState);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    EXPECT_EQ(m_environment.prompter.boxes[0].title, QStringLiteral("Error"));
     EXPECT_FALSE(attributes()->isOpen());
 }

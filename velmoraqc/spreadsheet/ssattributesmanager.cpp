@@ -1499,22 +1499,23 @@ AttributesData SSAttributesManager::activatedData(const AttributesFormat &format
 int SSAttributesManager::activatedRow(const AttributesFormat &)
 {
     // The records before the activated one in recordOrder(), counted by the database.
-    const int offset = d->activatedObjectId < 0 ? -1 : fileOffset(d->activatedObjectId, d->activatedKeys);
+    const int offset =
+        d->activatedObjectId < 0 ? -1 : fileOffset(d->activatedObjectId, d->activatedKeys);
     if (offset < 0)
         return -1;
     const QVariantList id { d->activatedObjectId };
     QString error;
-    const QVariant type =
-        keptScalar(d->connections, QStringLiteral("SELECT TypeId FROM Object WHERE ObjId=?"), id, &error);
-    const QVariant name =
-        keptScalar(d->connections, QStringLiteral("SELECT ObjName FROM Object WHERE ObjId=?"), id, &error);
+    const QVariant type = keptScalar(
+        d->connections, QStringLiteral("SELECT TypeId FROM Object WHERE ObjId=?"), id, &error);
+    const QVariant name = keptScalar(
+        d->connections, QStringLiteral("SELECT ObjName FROM Object WHERE ObjId=?"), id, &error);
     if (!type.isValid() || !name.isValid())
         return -1;
     const SSAttributesPageQuery order({ QStringLiteral("FileOffset") }, {}, QString(),
                                       Qt::AscendingOrder, false, false);
-    const QVariant count = keptScalar(d->connections, order.positionText(),
-                                      SSAttributesPageQuery::positionValues({ type, name, offset }),
-                                      &error);
+    const QVariant count =
+        keptScalar(d->connections, order.positionText(),
+                   SSAttributesPageQuery::positionValues({ type, name, offset }), &error);
     return count.isValid() ? count.toInt() : -1;
 }
 

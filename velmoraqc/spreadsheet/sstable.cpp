@@ -8,11 +8,11 @@
 #include "ssattributestablerebuilder.h"
 #include "ssattributestablewidget.h"
 #include "sseditunqualifiedattributesmode.h"
-#include "ssselectcurrentattributesmode.h"
 #include "ssjobrunner.h"
 #include "ssrealtimemonitoringparameters.h"
 #include "ssrecentprojects.h"
 #include "sssegyfilescheck.h"
+#include "ssselectcurrentattributesmode.h"
 #include "sssettingsreader.h"
 #include "sssettingswriter.h"
 #include "ssstartup.h"
@@ -21,7 +21,6 @@
 
 #include <aboutdialog.h>
 #include <autoprogressdialog.h>
-#include <progressdialog.h>
 #include <checkitemsdialog.h>
 #include <dbmanager.h>
 #include <dbproject.h>
@@ -39,6 +38,7 @@
 #include <hubremapsdialog.h>
 #include <jprocedures.h>
 #include <mvgeometryattributesmanager.h>
+#include <progressdialog.h>
 #include <prompter.h>
 #include <selectitemsdialog.h>
 #include <statusbar.h>
@@ -422,10 +422,10 @@ void SSTable::createActions()
         createAction(this, tr("Calculate..."), tr("Launch Attributes Calculation"));
     d->pActionResumeCalculation =
         createAction(this, tr("Resume Calculation..."), tr("Resume Attributes Calculation"));
-    d->pActionCalculateForActivePattern = createAction(
-        this, tr("Calculate for Active Pattern..."), tr("Calculate for Active Pattern"));
-    d->pActionApplyProcessing = createAction(this, tr("Apply Processing"), tr("Apply Processing"),
-                                             QKeySequence(), true);
+    d->pActionCalculateForActivePattern = createAction(this, tr("Calculate for Active Pattern..."),
+                                                       tr("Calculate for Active Pattern"));
+    d->pActionApplyProcessing =
+        createAction(this, tr("Apply Processing"), tr("Apply Processing"), QKeySequence(), true);
     d->pActionSeparateFiles = createAction(this, tr("Separate Files"),
                                            tr("Separate Files Sorting"), QKeySequence(), true);
     d->pActionPutDownUnqualified =
@@ -1244,9 +1244,8 @@ void SSTable::applyProjectActionStates(bool opened)
         action->setEnabled(opened);
     for (QWidget *widget : qAsConst(d->projectWidgets))
         widget->setEnabled(opened);
-    for (QAction *action :
-         { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
-           d->pActionApplyProcessing })
+    for (QAction *action : { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
+                             d->pActionApplyProcessing })
         action->setEnabled(opened);
     if (opened)
         updateResumeCalculationActionState();
@@ -1458,10 +1457,10 @@ bool SSTable::chooseAttributes(AttributesFormat *format)
     // Item i is parameter i: two words may share a display name.
     for (int i = 0; i < list.count() && i < parameters.size(); ++i)
         parameters.at(i)->setEnabled(list.isItemChecked(i));
-    const bool valid = std::all_of(parameters.cbegin(), parameters.cend(),
-                                   [](const AttributeWordParameters *p) {
-                                       return !p->isEnabled() || p->isValid(nullptr);
-                                   });
+    const bool valid =
+        std::all_of(parameters.cbegin(), parameters.cend(), [](const AttributeWordParameters *p) {
+            return !p->isEnabled() || p->isValid(nullptr);
+        });
     if (valid)
         return true;
     SSAttributesParametersCheckDialog check(this);
