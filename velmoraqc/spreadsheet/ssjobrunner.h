@@ -31,9 +31,10 @@ private:
     void begin(ExeAbstractExecutor *job);
     bool end();
 
-    ExeExecutableThread m_thread;
     mutable QMutex m_mutex;
     QStringList m_errors;
+    // Last, so that it goes first: a job still running at the end may report into the list.
+    ExeExecutableThread m_thread;
 };
 
 #endif // SSJOBRUNNER_H
