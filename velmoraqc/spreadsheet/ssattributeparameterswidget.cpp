@@ -1,6 +1,5 @@
 #include "ssattributeparameterswidget.h"
 
-#include "amplitudesratioparameters.h"
 #include "ssamplitudesratiocommonparameterswidget.h"
 #include "ssamplitudewindowscommonparameterswidget.h"
 #include "ssattributesmanager.h"
@@ -11,7 +10,6 @@
 #include "ssspectrumwindowscommonparameterswidget.h"
 #include "sstechnicalqualitycoefficientcommonparameterswidget.h"
 #include "sswindowlist.h"
-#include "windowsparameters.h"
 
 #include <QHBoxLayout>
 #include <QTabWidget>
@@ -59,13 +57,7 @@ void SSAttributeParametersWidget::resetParameters()
 {
     std::unique_ptr<AttributeWordParameters> defaults(
         SSAttributesManager::createParameters(parametersType()));
-    const QList<int> ids = SSWindowList::enabledWindowIds();
-    if (auto *windows = dynamic_cast<WindowsParameters *>(defaults.get()))
-        windows->setWindowIds(ids);
-    if (auto *ratio = dynamic_cast<AmplitudesRatioParameters *>(defaults.get())) {
-        ratio->setWindowIds1(ids);
-        ratio->setWindowIds2(ids);
-    }
+    SSWindowList::setEnabledWindows(defaults.get());
     setParameters(defaults.get());
 }
 

@@ -106,11 +106,15 @@ void SSQualityCoefficientParametersFormWidget::setNames(QComboBox *combo,
                                                         const QStringList &names,
                                                         const AttributesFormat &format)
 {
+    // A word added or removed elsewhere must not change the choice the user made.
+    const QString current = currentName(combo);
     combo->clear();
     for (const QString &name : names) {
         const QString shown = format.contains(name) ? format[name].realName() : name;
         combo->addItem(shown, name);
     }
+    if (names.contains(current))
+        selectName(combo, current);
     combo->setEnabled(!names.isEmpty());
 }
 

@@ -1,5 +1,8 @@
 #include "sswindowlist.h"
 
+#include "amplitudesratioparameters.h"
+#include "windowsparameters.h"
+
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 
@@ -29,6 +32,17 @@ QList<int> SSWindowList::enabledWindowIds()
     for (HubObject *window : enabledWindows())
         ids.append(window->objectId());
     return ids;
+}
+
+void SSWindowList::setEnabledWindows(AttributeWordParameters *record)
+{
+    const QList<int> ids = enabledWindowIds();
+    if (auto *windows = dynamic_cast<WindowsParameters *>(record))
+        windows->setWindowIds(ids);
+    if (auto *ratio = dynamic_cast<AmplitudesRatioParameters *>(record)) {
+        ratio->setWindowIds1(ids);
+        ratio->setWindowIds2(ids);
+    }
 }
 
 void SSWindowList::fill(QListWidget *list, const QList<int> &ids)

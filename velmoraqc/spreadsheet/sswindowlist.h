@@ -3,6 +3,7 @@
 
 #include <QList>
 
+class AttributeWordParameters;
 class QListWidget;
 
 // The checkable window lists of the attribute forms. Items carry the window's id, so a rename
@@ -12,6 +13,8 @@ class SSWindowList
 public:
     // The ids of the enabled window objects of the open project, in the object manager's order.
     static QList<int> enabledWindowIds();
+    // Gives the record every enabled window where its kind has windows (both ratio lists).
+    static void setEnabledWindows(AttributeWordParameters *record);
     // One checkable item per enabled window, checked when its id is among ids.
     static void fill(QListWidget *list, const QList<int> &ids);
     // The checked ids in list order.
