@@ -8,7 +8,10 @@
 #include "qualitycoefficientparameters.h"
 #include "spectrumparameters.h"
 #include "ssaddattributeworddialog.h"
+#include "ssattributesparametersdialog.h"
 #include "ssattributesparameterswidget.h"
+#include "sswindowlist.h"
+#include "ssattributesmanager.h"
 #include "ssqualitycoefficientcommonparameterswidget.h"
 #include "ssspectrumparametersformwidget.h"
 #include "sswindowsparametersformwidget.h"
@@ -235,5 +238,83 @@ TEST_F(ParametersListTest, RatioUnitsFollowTheRatioTypeAndResetGivesDefaults)
         std::unique_ptr<AttributeWordParameters> expected(
             SSAttributesParametersWidget::createWordParameters(format[record->name()]));
         EXPECT_EQ(record->toString(), expected->toString()) << qPrintable(record->name());
+    }
+}
+
+namespace {
+
+QStringList namesOf(const AttributesParameters &records)
+{
+    QStringList names;
+    for (const AttributeWordParameters *record : records)
+        names << record->name() + QLatin1Char('=') + record->toString();
+    return names;
+}
+
+} // namespace
+
+// The dialog over the store's own words of both types.
+class ParametersDialogTest : public ParametersListTest
+{
+protected:
+    void SetUp() override
+    {
+        ParametersListTest::SetUp();
+        dialog.setKeysFormat(manager->keysFormat());
+        for (FormatType type : { GeophysicalFormat, TechnicalFormat }) {
+            dialog.setFormat(manager->format(type), type);
+            dialog.setParameters(manager->parameters(type).clone(), type);
+        }
+    }
+
+    SSAttributesParametersDialog dialog;
+};
+
+TEST_F(ParametersDialogTest, ResetKeepsTheWordsAndLoadsEachKindsDefaults)
+{
+    const AttributesFormat words = dialog.format(TechnicalFormat);
+    for (FormatType type : { GeophysicalFormat, TechnicalFormat })
+        for (AttributeWordParameters *record : dialog.parameters(type))
+            record->setEnabled(false);
+    auto *technical = dialog.findChild<SSAttributesParametersWidget *>(
+        QStringLiteral("technicalAttrWidget"));
+    dialog.setParameters(dialog.parameters(TechnicalFormat).clone(), TechnicalFormat);
+    dialog.findChild<QPushButton *>(QStringLiteral("pushButtonResetParameters"))->click();
+    for (FormatType type : { GeophysicalFormat, TechnicalFormat }) {
+        for (const AttributeWordParameters *record : dialog.parameters(type)) {
+            std::unique_ptr<AttributeWordParameters> expected(
+                SSAttributesManager::createParameters(record->type()));
+            SSWindowList::setEnabledWindows(expected.get());
+            EXPECT_EQ(record->toString(), expected->toString()) << qPrintable(record->name());
+            EXPECT_TRUE(record->isEnabled());
+        }
+    }
+    EXPECT_EQ(dialog.format(TechnicalFormat).names(), words.names());
+    EXPECT_FALSE(technical->findChild<QWidget *>(QStringLiteral("pWidgetAddAttributes"))
+                     ->isVisibleTo(technical));
+}
+
+TEST_F(ParametersDialogTest, SetDefaultListReplacesBothTabs)
+{
+    auto *geophysical = dialog.findChild<SSAttributesParametersWidget *>(
+        QStringLiteral("geophysicalAttrWidget"));
+    dialog.show();
+    QTimer::singleShot(0, [] {
+        auto *add = qobject_cast<SSAddAttributeWordDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(add);
+        add->findChild<NegativeLineEdit *>(QStringLiteral("lineEditName"))->setText("Extra");
+        add->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+    });
+    geophysical->findChild<QToolButton *>(QStringLiteral("pToolButtonAddAttribute"))->click();
+    EXPECT_EQ(dialog.parameters(GeophysicalFormat).size(),
+              manager->parameters(GeophysicalFormat).size() + 1);
+    dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSetDefaultList"))->click();
+    for (FormatType type : { GeophysicalFormat, TechnicalFormat }) {
+        AttributesParameters defaults = SSAttributesManager::defaultParameters(
+            manager->keysFormat(), type);
+        EXPECT_EQ(namesOf(dialog.parameters(type)), namesOf(defaults));
+        EXPECT_EQ(dialog.format(type).names(),
+                  SSAttributesManager::defaultFormat(manager->keysFormat(), type).names());
+        defaults.deleteAll();
     }
 }
