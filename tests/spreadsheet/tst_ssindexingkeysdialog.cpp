@@ -2,9 +2,14 @@
 
 #include "datasetnamespace.h"
 #include "hubbody.h"
+#include "hubcreateprojectdialog.h"
 #include "ssindexingkeysdialog.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -218,4 +223,37 @@ TEST_F(IndexingKeysTest, NameHeldByARemapTemplateGivesAnErrorAndLosesNothing)
     EXPECT_EQ(saved[0], "A=" + ffid);
     EXPECT_EQ(saved[1], "Keys 1=" + offset); // the first new one was renamed
     EXPECT_EQ(saved[2], "Second=" + channel);
+}
+
+TEST_F(IndexingKeysTest, EditInProjectCreationOpensOnTheChosenTemplate)
+{
+    store(QStringLiteral("A"), { ffid });
+    const int b = store(QStringLiteral("B"), { channel });
+    store(QStringLiteral("C"), { offset });
+    SSIndexingKeysDialog::installAsTemplatesEditor();
+    HubCreateProjectDialog creation;
+    auto *combo = creation.findChild<QComboBox *>(QStringLiteral("pComboBoxTemplates"));
+    auto *edit = creation.findChild<QPushButton *>(QStringLiteral("pPushButtonEdit"));
+    EXPECT_FALSE(edit->isHidden());
+    creation.findChild<QRadioButton *>(QStringLiteral("pRadioButtonCustomTemplate"))->setChecked(true);
+    combo->setCurrentIndex(combo->findData(b));
+    QString title, current;
+    QTimer::singleShot(0, [&] {
+        auto *editor = qobject_cast<SSIndexingKeysDialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(editor);
+        title = editor->windowTitle();
+        auto *list = editor->findChild<QListWidget *>(QStringLiteral("pListWidgetTemplates"));
+        current = list->currentItem()->text();
+        editor->findChild<QToolButton *>(QStringLiteral("pToolButtonAddTemplate"))->click();
+        editor->findChild<QTableWidget *>(QStringLiteral("pTableWidgetPossibleKeys"))->setCurrentCell(0, 0);
+        editor->findChild<QToolButton *>(QStringLiteral("pToolButtonAddKey"))->click();
+        editor->findChild<QPushButton *>(QStringLiteral("pPushButtonOk"))->click();
+    });
+    edit->click();
+    HubCreateProjectDialog::setTemplatesEditor({});
+    EXPECT_EQ(title, QStringLiteral("Grouping Keys Editor"));
+    EXPECT_EQ(current, QStringLiteral("B"));
+    ASSERT_EQ(combo->count(), 4); // the new template followed through the store's notice
+    EXPECT_EQ(combo->itemText(3), QStringLiteral("Keys 1"));
+    EXPECT_EQ(combo->currentData().toInt(), b);
 }

@@ -5,6 +5,7 @@
 #include "dbmanager.h"
 #include "guinamespace.h"
 #include "hubbody.h"
+#include "hubcreateprojectdialog.h"
 #include "hubobjectmanager.h"
 #include "objectname.h"
 #include "prompter.h"
@@ -88,6 +89,16 @@ SSIndexingKeysDialog::SSIndexingKeysDialog(QWidget *parent)
 SSIndexingKeysDialog::~SSIndexingKeysDialog()
 {
     delete ui;
+}
+
+void SSIndexingKeysDialog::installAsTemplatesEditor()
+{
+    HubCreateProjectDialog::setTemplatesEditor([](QWidget *parent, int currentId) {
+        SSIndexingKeysDialog dialog(parent);
+        dialog.setWindowTitle(tr("Grouping Keys Editor"));
+        dialog.setTemplates(currentId);
+        dialog.exec();
+    });
 }
 
 void SSIndexingKeysDialog::appendTemplate(const QString &name, int id, const QStringList &keys)

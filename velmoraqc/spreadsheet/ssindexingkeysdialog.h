@@ -21,6 +21,8 @@ public:
     explicit SSIndexingKeysDialog(QWidget *parent = nullptr);
     ~SSIndexingKeysDialog() override;
 
+    // Makes this dialog the project-creation dialog's "Edit..." editor.
+    static void installAsTemplatesEditor();
     // Reads the stored templates; currentId's becomes current, the last one for a negative id.
     void setTemplates(int currentId);
 
