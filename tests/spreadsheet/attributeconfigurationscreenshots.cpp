@@ -2,6 +2,7 @@
 //   xvfb-run -a build/bin/attribute_configuration_screenshots  (folder: VELMORA_SHOTS or /tmp)
 #include "attributesstorefixture.h"
 
+#include "attributesstatistics.h"
 #include "dbmanager.h"
 #include "dbobject.h"
 #include "ssaddattributeworddialog.h"
@@ -11,7 +12,6 @@
 #include "ssqualitycoefficientparametersformwidget.h"
 #include "ssstatisticsdialog.h"
 #include "sstablesettingsdialog.h"
-#include "attributesstatistics.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,8 +31,8 @@ namespace {
 QString shot(const QString &name)
 {
     const QString folder = qEnvironmentVariableIsSet("VELMORA_SHOTS")
-                               ? qEnvironmentVariable("VELMORA_SHOTS")
-                               : QStringLiteral("/tmp");
+        ? qEnvironmentVariable("VELMORA_SHOTS")
+        : QStringLiteral("/tmp");
     return folder + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
@@ -71,20 +71,25 @@ TEST_F(AttributeConfigurationShots, Dialogs)
         configuration.setFormat(manager->format(type), type);
         configuration.setParameters(manager->parameters(type).clone(), type);
     }
-    QWidget *geophysical = configuration.findChild<QWidget *>(QStringLiteral("geophysicalAttrWidget"));
-    auto *list = geophysical->findChild<QSplitter *>(QStringLiteral("pSplitter"))
-                     ->findChild<QListWidget *>(QStringLiteral("pListWidget"),
-                                                Qt::FindDirectChildrenOnly);
+    QWidget *geophysical =
+        configuration.findChild<QWidget *>(QStringLiteral("geophysicalAttrWidget"));
+    auto *list =
+        geophysical->findChild<QSplitter *>(QStringLiteral("pSplitter"))
+            ->findChild<QListWidget *>(QStringLiteral("pListWidget"), Qt::FindDirectChildrenOnly);
     for (int row = 0; row < list->count(); ++row) {
         list->setCurrentRow(row);
-        const QString kind = geophysical->findChild<QStackedWidget *>(QStringLiteral("pStackedWidget"))
-                                 ->currentWidget()->metaObject()->className();
+        const QString kind =
+            geophysical->findChild<QStackedWidget *>(QStringLiteral("pStackedWidget"))
+                ->currentWidget()
+                ->metaObject()
+                ->className();
         if (kind.contains(QLatin1String("Spectrum")))
             grab(&configuration, QStringLiteral("configuration-spectrum"));
         if (kind.contains(QLatin1String("QualityCoefficientCommon"))) {
             grab(&configuration, QStringLiteral("configuration-quality"));
             auto *form = geophysical->findChild<QStackedWidget *>(QStringLiteral("pStackedWidget"))
-                             ->currentWidget()->findChild<SSQualityCoefficientParametersFormWidget *>();
+                             ->currentWidget()
+                             ->findChild<SSQualityCoefficientParametersFormWidget *>();
             QTimer::singleShot(100, [] {
                 QWidget *info = QApplication::activeModalWidget();
                 grab(info, QStringLiteral("information"));

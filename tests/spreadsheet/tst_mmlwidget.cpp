@@ -106,7 +106,11 @@ TEST(MmlWidgetTest, RenderedFormulaShowsFourBars)
 
 TEST(MmlWidgetTest, TextOutsideTheSubsetIsRefusedWithAReason)
 {
-    struct Case { const char *text; const char *reason; };
+    struct Case
+    {
+        const char *text;
+        const char *reason;
+    };
     const Case cases[] = {
         { "<math><msup><mi>x</mi><mn>2</mn></msup></math>", "msup" },
         { "<math><mi>x</mi>", "" },

@@ -82,7 +82,8 @@ QStringList listed(QListWidget *list)
 
 // The plain forms: no store or windows needed.
 class AttributeFormsTest : public ::testing::Test
-{ };
+{
+};
 
 TEST_F(AttributeFormsTest, CommonFormClampsDecimalsAndKeepsGreyedLimits)
 {
@@ -111,9 +112,15 @@ TEST_F(AttributeFormsTest, CommonFormClampsDecimalsAndKeepsGreyedLimits)
 
 TEST_F(AttributeFormsTest, CommonFormModes)
 {
-    struct Case { int mode; bool enabled, line, limits; };
-    const Case cases[] = { { 0, true, true, true }, { 1, true, false, false },
-                           { 2, false, false, true }, { 3, false, false, true } };
+    struct Case
+    {
+        int mode;
+        bool enabled, line, limits;
+    };
+    const Case cases[] = { { 0, true, true, true },
+                           { 1, true, false, false },
+                           { 2, false, false, true },
+                           { 3, false, false, true } };
     SSCommonParametersFormWidget form;
     form.show();
     for (const Case &c : cases) { // 3 follows 2 and changes nothing
@@ -170,9 +177,12 @@ TEST_F(AttributeFormsTest, NumberFormsClampToTheirRanges)
     signalNoise.parameters(&s);
     EXPECT_EQ(s.timeShiftLimit(), 200);
 
-    struct Case { float velocity, ratio, expectedVelocity, expectedRatio; };
-    for (const Case &c : { Case { 25000.0f, 0.05f, 25000.0f, 0.1f },
-                           Case { 3.0e38f, 1e6f, 3.0e38f, 1e6f } }) {
+    struct Case
+    {
+        float velocity, ratio, expectedVelocity, expectedRatio;
+    };
+    for (const Case &c :
+         { Case { 25000.0f, 0.05f, 25000.0f, 0.1f }, Case { 3.0e38f, 1e6f, 3.0e38f, 1e6f } }) {
         SSNoiseTracesParametersWidget form;
         NoiseTracesParameters n;
         n.setFirstBreaksVelocity(c.velocity);
@@ -201,10 +211,14 @@ TEST_F(AttributeFormsTest, HeaderWordAndAmplitudeCombos)
     ASSERT_EQ(combo->count(), header.count() + 1);
     EXPECT_TRUE(combo->itemText(0).isEmpty());
     EXPECT_EQ(combo->itemText(1), header.at(0).name());
-    struct Case { QString in; int index; QString out; };
+    struct Case
+    {
+        QString in;
+        int index;
+        QString out;
+    };
     const QString known = header.at(header.count() - 1).name();
-    for (const Case &c : { Case { QString(), 0, QString() },
-                           Case { known, header.count(), known },
+    for (const Case &c : { Case { QString(), 0, QString() }, Case { known, header.count(), known },
                            Case { QStringLiteral("NOSUCHWORD"), -1, QString() } }) {
         HeaderWordParameters p;
         p.setWordName(c.in);
@@ -237,8 +251,8 @@ protected:
     {
         AttributesStoreTest::SetUp();
         for (const char *name : { "W1", "W2", "W3" }) {
-            DBObject *window = hub->dbManager()->createObject(DBNameSpace::Window,
-                                                              QLatin1String(name), projectId);
+            DBObject *window =
+                hub->dbManager()->createObject(DBNameSpace::Window, QLatin1String(name), projectId);
             ASSERT_TRUE(window) << qPrintable(hub->dbManager()->lastError());
             windows << window->objectId();
         }
@@ -380,7 +394,7 @@ void fillQualityNames(SSAttributeParametersWidget *page)
 bool sameValues(AttributeWordParameters *a, AttributeWordParameters *b)
 {
     return a->toString() == b->toString() && a->name() == b->name()
-           && a->isEnabled() == b->isEnabled();
+        && a->isEnabled() == b->isEnabled();
 }
 
 } // namespace
@@ -401,7 +415,8 @@ TEST_F(AttributeWindowFormsTest, PagesGiveBackWhatTheyWereGivenForEveryKind)
         { "Technical Quality Coefficient Parameters", "Common Parameters" },
     };
     for (int kind = WordKind; kind <= TechnicalQualityCoefficientKind; ++kind) {
-        std::unique_ptr<SSAttributeParametersWidget> page(SSAttributeParametersWidget::create(kind));
+        std::unique_ptr<SSAttributeParametersWidget> page(
+            SSAttributeParametersWidget::create(kind));
         ASSERT_TRUE(page);
         EXPECT_EQ(page->parametersType(), kind);
         QStringList titles;
@@ -425,7 +440,8 @@ TEST_F(AttributeWindowFormsTest, ResetLoadsTheDefaultsWithEveryEnabledWindow)
 {
     setEnabled(windows[1], false);
     for (int kind : { WordKind, SpectrumKind, AmplitudesRatioKind, HeaderWordKind }) {
-        std::unique_ptr<SSAttributeParametersWidget> page(SSAttributeParametersWidget::create(kind));
+        std::unique_ptr<SSAttributeParametersWidget> page(
+            SSAttributeParametersWidget::create(kind));
         fillQualityNames(page.get());
         const auto in = edited(kind, windows);
         page->setParameters(in.get());
@@ -449,7 +465,8 @@ TEST_F(AttributeWindowFormsTest, ResetWithoutWindowsChecksNone)
 {
     for (int id : windows)
         ASSERT_TRUE(hub->removeObject(id));
-    std::unique_ptr<SSAttributeParametersWidget> page(SSAttributeParametersWidget::create(WindowsKind));
+    std::unique_ptr<SSAttributeParametersWidget> page(
+        SSAttributeParametersWidget::create(WindowsKind));
     page->resetParameters();
     WindowsParameters out;
     page->applyParameters(&out);
@@ -471,7 +488,8 @@ TEST_F(AttributeWindowFormsTest, SetWindowIdsChangesOnlyTheWindowsAndSignalsPass
     EXPECT_TRUE(sameValues(expected, &out));
 
     QSignalSpy windowsSpy(&page, &SSWindowsParametersWidget::applyWindowIds);
-    QSignalSpy spectrumSpy(&page, &SSSpectrumWindowsCommonParametersWidget::applySpectrumParameters);
+    QSignalSpy spectrumSpy(&page,
+                           &SSSpectrumWindowsCommonParametersWidget::applySpectrumParameters);
     for (QPushButton *button : page.findChildren<QPushButton *>(QStringLiteral("pPushButtonApply")))
         button->click();
     ASSERT_EQ(windowsSpy.count(), 1);

@@ -93,24 +93,36 @@ TEST_F(FormatEditingTest, RenamesRefuseEmptyAndTakenNamesAndKeepUnits)
     EXPECT_TRUE(table->isColumnHidden(0));
     EXPECT_TRUE(table->isColumnHidden(2));
     EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("Alpha [ms]"));
-    struct Case { int row; QString text; QString shown; QStringList format; bool used; };
+    struct Case
+    {
+        int row;
+        QString text;
+        QString shown;
+        QStringList format;
+        bool used;
+    };
     const QStringList original { "A:Alpha", "B:Beta", "C:Gamma" };
     const Case cases[] = {
         { 0, QStringLiteral("Alpha"), QStringLiteral("Alpha [ms]"), original, false },
         { 0, QStringLiteral("Beta"), QStringLiteral("Alpha [ms]"), original, false },
         { 1, QString(), QStringLiteral("Beta"), original, false },
-        { 0, QStringLiteral("Delay time"), QStringLiteral("Delay time [ms]"),
-          { "A:Delay time", "B:Beta", "C:Gamma" }, true },
-        { 1, QStringLiteral("Beta 2"), QStringLiteral("Beta 2"),
-          { "A:Delay time", "B:Beta 2", "C:Gamma" }, true },
+        { 0,
+          QStringLiteral("Delay time"),
+          QStringLiteral("Delay time [ms]"),
+          { "A:Delay time", "B:Beta", "C:Gamma" },
+          true },
+        { 1,
+          QStringLiteral("Beta 2"),
+          QStringLiteral("Beta 2"),
+          { "A:Delay time", "B:Beta 2", "C:Gamma" },
+          true },
     };
     for (const Case &c : cases) {
         const QStringList before = GuiNameSpace::lastUsedWords();
         rename(c.row, c.text);
         EXPECT_EQ(table->item(c.row, 1)->text(), c.shown) << qPrintable(c.text);
         EXPECT_EQ(names(), c.format) << qPrintable(c.text);
-        EXPECT_EQ(GuiNameSpace::lastUsedWords().value(0) == c.text, c.used)
-            << qPrintable(c.text);
+        EXPECT_EQ(GuiNameSpace::lastUsedWords().value(0) == c.text, c.used) << qPrintable(c.text);
         if (!c.used)
             EXPECT_EQ(GuiNameSpace::lastUsedWords(), before);
     }
@@ -173,19 +185,25 @@ TEST(FormatEditingEmptyTest, EmptyFormatHasNoCurrentCellAndTheBoxChecked)
     EXPECT_EQ(widget.findChild<QCheckBox *>(QStringLiteral("pCheckBoxAllVisible"))->checkState(),
               Qt::Checked);
     EXPECT_TRUE(widget.format().isEmpty());
-    EXPECT_FALSE(widget.findChild<QToolButton *>(QStringLiteral("pToolButtonMoveDown"))->isEnabled());
+    EXPECT_FALSE(
+        widget.findChild<QToolButton *>(QStringLiteral("pToolButtonMoveDown"))->isEnabled());
 }
 
 TEST(FormatEditingNameTest, AddDialogRefusesEmptyUsedAndMalformedNames)
 {
     QStandardPaths::setTestModeEnabled(true);
     // What is typed, what the edit then holds, and whether OK may be pressed.
-    struct Case { const char *typed; const char *held; bool ok; };
+    struct Case
+    {
+        const char *typed;
+        const char *held;
+        bool ok;
+    };
     const Case cases[] = {
-        { "", "", false },           { "Alpha", "Alpha", false },
-        { " Lead", "Lead", true },   { "Inner blank", "Inner blank", true },
-        { "Ёлка", "Ёлка", true },    { "a-b", "a-b", true },
-        { "a.b", "ab", true },       { "Trail ", "Trail ", false },
+        { "", "", false },         { "Alpha", "Alpha", false },
+        { " Lead", "Lead", true }, { "Inner blank", "Inner blank", true },
+        { "Ёлка", "Ёлка", true },  { "a-b", "a-b", true },
+        { "a.b", "ab", true },     { "Trail ", "Trail ", false },
     };
     for (const Case &c : cases) {
         SSAddAttributeWordDialog dialog;
@@ -201,9 +219,9 @@ TEST(FormatEditingNameTest, AddDialogRefusesEmptyUsedAndMalformedNames)
     }
     SSAddAttributeWordDialog dialog;
     auto *types = dialog.findChild<QComboBox *>(QStringLiteral("comboBoxType"));
-    const QList<AttributeType> expected { AmplitudeAttribute, SpectrumWidthAttribute,
-                                          DominantFrequencyAttribute, LowCutFrequencyAttribute,
-                                          HighCutFrequencyAttribute, SignalNoiseAttribute,
+    const QList<AttributeType> expected { AmplitudeAttribute,          SpectrumWidthAttribute,
+                                          DominantFrequencyAttribute,  LowCutFrequencyAttribute,
+                                          HighCutFrequencyAttribute,   SignalNoiseAttribute,
                                           QualityCoefficientAttribute, AmplitudesRatioAttribute,
                                           HeaderWordAttribute };
     ASSERT_EQ(types->count(), expected.size());

@@ -8,12 +8,12 @@
 #include "qualitycoefficientparameters.h"
 #include "spectrumparameters.h"
 #include "ssaddattributeworddialog.h"
+#include "ssattributesmanager.h"
 #include "ssattributesparametersdialog.h"
 #include "ssattributesparameterswidget.h"
-#include "sswindowlist.h"
-#include "ssattributesmanager.h"
 #include "ssqualitycoefficientcommonparameterswidget.h"
 #include "ssspectrumparametersformwidget.h"
+#include "sswindowlist.h"
 #include "sswindowsparametersformwidget.h"
 #include "windowsparameters.h"
 
@@ -41,14 +41,18 @@ protected:
         useKeys(fieldRecordKeys());
         ASSERT_TRUE(openStore()) << qPrintable(manager->lastError());
         for (const char *name : { "W1", "W2" }) {
-            DBObject *window = hub->dbManager()->createObject(DBNameSpace::Window,
-                                                              QLatin1String(name), projectId);
+            DBObject *window =
+                hub->dbManager()->createObject(DBNameSpace::Window, QLatin1String(name), projectId);
             ASSERT_TRUE(window);
             windows << window->objectId();
         }
-        const struct { const char *name; AttributeType type; } words[] = {
-            { "SN1", SignalNoiseAttribute }, { "SW1", SpectrumWidthAttribute },
-            { "DF1", DominantFrequencyAttribute }, { "QC1", QualityCoefficientAttribute },
+        const struct
+        {
+            const char *name;
+            AttributeType type;
+        } words[] = {
+            { "SN1", SignalNoiseAttribute },        { "SW1", SpectrumWidthAttribute },
+            { "DF1", DominantFrequencyAttribute },  { "QC1", QualityCoefficientAttribute },
             { "QC2", QualityCoefficientAttribute }, { "AR1", AmplitudesRatioAttribute },
             { "AMP1", AmplitudeAttribute },
         };
@@ -101,10 +105,12 @@ protected:
     void answerAdd(int typeIndex, const QString &name)
     {
         QTimer::singleShot(0, [typeIndex, name] {
-            auto *dialog = qobject_cast<SSAddAttributeWordDialog *>(QApplication::activeModalWidget());
+            auto *dialog =
+                qobject_cast<SSAddAttributeWordDialog *>(QApplication::activeModalWidget());
             ASSERT_TRUE(dialog);
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Add Attribute"));
-            dialog->findChild<QComboBox *>(QStringLiteral("comboBoxType"))->setCurrentIndex(typeIndex);
+            dialog->findChild<QComboBox *>(QStringLiteral("comboBoxType"))
+                ->setCurrentIndex(typeIndex);
             dialog->findChild<NegativeLineEdit *>(QStringLiteral("lineEditName"))->setText(name);
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
         });
@@ -222,7 +228,8 @@ TEST_F(ParametersListTest, SpectrumToAllKeepsWindowsAndCommonValues)
 TEST_F(ParametersListTest, RatioUnitsFollowTheRatioTypeAndResetGivesDefaults)
 {
     select(QStringLiteral("AR1"));
-    auto *type = currentPage()->findChild<QComboBox *>(QStringLiteral("pComboBoxAmplitudesRatioType"));
+    auto *type =
+        currentPage()->findChild<QComboBox *>(QStringLiteral("pComboBoxAmplitudesRatioType"));
     for (int i = 0; i < type->count(); ++i) {
         type->setCurrentIndex(i);
         const AttributesFormat words = list->format();
@@ -276,8 +283,8 @@ TEST_F(ParametersDialogTest, ResetKeepsTheWordsAndLoadsEachKindsDefaults)
     for (FormatType type : { GeophysicalFormat, TechnicalFormat })
         for (AttributeWordParameters *record : dialog.parameters(type))
             record->setEnabled(false);
-    auto *technical = dialog.findChild<SSAttributesParametersWidget *>(
-        QStringLiteral("technicalAttrWidget"));
+    auto *technical =
+        dialog.findChild<SSAttributesParametersWidget *>(QStringLiteral("technicalAttrWidget"));
     dialog.setParameters(dialog.parameters(TechnicalFormat).clone(), TechnicalFormat);
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonResetParameters"))->click();
     for (FormatType type : { GeophysicalFormat, TechnicalFormat }) {
@@ -296,8 +303,8 @@ TEST_F(ParametersDialogTest, ResetKeepsTheWordsAndLoadsEachKindsDefaults)
 
 TEST_F(ParametersDialogTest, SetDefaultListReplacesBothTabs)
 {
-    auto *geophysical = dialog.findChild<SSAttributesParametersWidget *>(
-        QStringLiteral("geophysicalAttrWidget"));
+    auto *geophysical =
+        dialog.findChild<SSAttributesParametersWidget *>(QStringLiteral("geophysicalAttrWidget"));
     dialog.show();
     QTimer::singleShot(0, [] {
         auto *add = qobject_cast<SSAddAttributeWordDialog *>(QApplication::activeModalWidget());
@@ -310,8 +317,8 @@ TEST_F(ParametersDialogTest, SetDefaultListReplacesBothTabs)
               manager->parameters(GeophysicalFormat).size() + 1);
     dialog.findChild<QPushButton *>(QStringLiteral("pushButtonSetDefaultList"))->click();
     for (FormatType type : { GeophysicalFormat, TechnicalFormat }) {
-        AttributesParameters defaults = SSAttributesManager::defaultParameters(
-            manager->keysFormat(), type);
+        AttributesParameters defaults =
+            SSAttributesManager::defaultParameters(manager->keysFormat(), type);
         EXPECT_EQ(namesOf(dialog.parameters(type)), namesOf(defaults));
         EXPECT_EQ(dialog.format(type).names(),
                   SSAttributesManager::defaultFormat(manager->keysFormat(), type).names());

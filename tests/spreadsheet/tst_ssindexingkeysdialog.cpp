@@ -8,10 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QRadioButton>
-#include <QTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -235,7 +235,8 @@ TEST_F(IndexingKeysTest, EditInProjectCreationOpensOnTheChosenTemplate)
     auto *combo = creation.findChild<QComboBox *>(QStringLiteral("pComboBoxTemplates"));
     auto *edit = creation.findChild<QPushButton *>(QStringLiteral("pPushButtonEdit"));
     EXPECT_FALSE(edit->isHidden());
-    creation.findChild<QRadioButton *>(QStringLiteral("pRadioButtonCustomTemplate"))->setChecked(true);
+    creation.findChild<QRadioButton *>(QStringLiteral("pRadioButtonCustomTemplate"))
+        ->setChecked(true);
     combo->setCurrentIndex(combo->findData(b));
     QString title, current;
     QTimer::singleShot(0, [&] {
@@ -245,7 +246,8 @@ TEST_F(IndexingKeysTest, EditInProjectCreationOpensOnTheChosenTemplate)
         auto *list = editor->findChild<QListWidget *>(QStringLiteral("pListWidgetTemplates"));
         current = list->currentItem()->text();
         editor->findChild<QToolButton *>(QStringLiteral("pToolButtonAddTemplate"))->click();
-        editor->findChild<QTableWidget *>(QStringLiteral("pTableWidgetPossibleKeys"))->setCurrentCell(0, 0);
+        editor->findChild<QTableWidget *>(QStringLiteral("pTableWidgetPossibleKeys"))
+            ->setCurrentCell(0, 0);
         editor->findChild<QToolButton *>(QStringLiteral("pToolButtonAddKey"))->click();
         editor->findChild<QPushButton *>(QStringLiteral("pPushButtonOk"))->click();
     });

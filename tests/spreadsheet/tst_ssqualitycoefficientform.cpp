@@ -193,7 +193,8 @@ struct HistogramCase
 
 class QualityCoefficientHistogramTest : public QualityCoefficientFormTest,
                                         public ::testing::WithParamInterface<HistogramCase>
-{ };
+{
+};
 
 TEST_P(QualityCoefficientHistogramTest, ModeOfTheQualifiedValuesOfEnabledObjects)
 {
@@ -202,8 +203,9 @@ TEST_P(QualityCoefficientHistogramTest, ModeOfTheQualifiedValuesOfEnabledObjects
     if (!c.disabled.isEmpty())
         addRecords(QStringLiteral("Disabled"), c.disabled, false);
     // Values are stored as floats.
-    EXPECT_NEAR(SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, c.bins),
-                c.expected, 1e-6 * std::max(1.0, std::abs(c.expected)));
+    EXPECT_NEAR(
+        SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, c.bins),
+        c.expected, 1e-6 * std::max(1.0, std::abs(c.expected)));
 }
 
 namespace {
@@ -228,17 +230,24 @@ INSTANTIATE_TEST_SUITE_P(
         // Without skipping, the blanks would pile into the lowest bin.
         HistogramCase { "MostlyBlank",
                         { sn(4), sn(8), sn(8), blank, blank, blank, blank, blank, blank },
-                        {}, 4, 7.5 },
-        HistogramCase { "UserMarkedSkipped",
-                        { sn(1), sn(1), sn(9), sn(5, true), sn(5, true), sn(5, true) }, {}, 4,
-                        2.0 },
-        HistogramCase { "DisabledObjectsSkipped", { sn(1), sn(1), sn(9) },
-                        { sn(5), sn(5), sn(5), sn(1000) }, 4, 2.0 },
-        // The maximum itself lies one past the last bin: clamped into it.
-        HistogramCase { "MaximumClampedIntoTheLastBin", { sn(0), sn(10), sn(10), sn(10) }, {}, 2,
+                        {},
+                        4,
                         7.5 },
-        HistogramCase { "FarOutlierClamped", { sn(0), sn(0), sn(3e38) }, {}, 500,
-                        0.5 * 3e38 / 500 }),
+        HistogramCase { "UserMarkedSkipped",
+                        { sn(1), sn(1), sn(9), sn(5, true), sn(5, true), sn(5, true) },
+                        {},
+                        4,
+                        2.0 },
+        HistogramCase { "DisabledObjectsSkipped",
+                        { sn(1), sn(1), sn(9) },
+                        { sn(5), sn(5), sn(5), sn(1000) },
+                        4,
+                        2.0 },
+        // The maximum itself lies one past the last bin: clamped into it.
+        HistogramCase {
+            "MaximumClampedIntoTheLastBin", { sn(0), sn(10), sn(10), sn(10) }, {}, 2, 7.5 },
+        HistogramCase {
+            "FarOutlierClamped", { sn(0), sn(0), sn(3e38) }, {}, 500, 0.5 * 3e38 / 500 }),
     [](const ::testing::TestParamInfo<HistogramCase> &info) { return info.param.name; });
 
 TEST_F(QualityCoefficientFormTest, FormulaTextInTheUsersLocale)

@@ -48,9 +48,12 @@ protected:
 
 TEST_F(TableSettingsTest, RowHeightIsClampedIntoItsRange)
 {
-    struct Case { int given, shown; };
-    for (const Case &c : { Case { 5, 10 }, Case { 10, 10 }, Case { 100, 100 },
-                           Case { 250, 100 }, Case { 33, 33 } }) {
+    struct Case
+    {
+        int given, shown;
+    };
+    for (const Case &c : { Case { 5, 10 }, Case { 10, 10 }, Case { 100, 100 }, Case { 250, 100 },
+                           Case { 33, 33 } }) {
         SSTableSettings settings;
         settings.setRowHeight(c.given);
         dialog.setTableSettings(settings);
@@ -104,8 +107,8 @@ TEST_F(TableSettingsTest, ResetPutsDefaultWordsFirstVisibleAndKeepsNames)
     for (int i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].name(), expected[i]);
         // Default words as the defaults show them, the user's own word visible.
-        const bool visible = defaults.contains(expected[i]) ? defaults[expected[i]].isVisible()
-                                                            : true;
+        const bool visible =
+            defaults.contains(expected[i]) ? defaults[expected[i]].isVisible() : true;
         EXPECT_EQ(shown[i].isVisible(), visible) << qPrintable(shown[i].name());
     }
     EXPECT_EQ(shown.last().width(), AttributeWordGeometry(QStringLiteral("x"), true).width());
@@ -156,8 +159,7 @@ TEST(StatisticsDialogTest, ValuesWithTheWordsDecimalsAndDashesForBlanks)
     const QStringList rows[] = {
         { "Amplitude [mV]", "-1.50", "1,234.50", "3.00", "4.25" },
         { "Count", "7", "7", "7", "7" },
-        { "Empty", "---", "---", "---",
-          QStringLiteral("%L1").arg(blank * 0.5, 0, 'f', 3) },
+        { "Empty", "---", "---", "---", QStringLiteral("%L1").arg(blank * 0.5, 0, 'f', 3) },
     };
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 5; ++column) {

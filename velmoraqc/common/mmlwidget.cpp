@@ -20,7 +20,9 @@ const double smallestPointSize = 8.0;
 class Parser
 {
 public:
-    explicit Parser(const QString &text) : m_reader(text) { }
+    explicit Parser(const QString &text)
+        : m_reader(text)
+    { }
 
     bool parse(MmlWidget::Box *root, QString *error)
     {
@@ -69,8 +71,8 @@ private:
             box->kind = MmlWidget::Box::Token;
             const bool identifier = name == QLatin1String("mi");
             const bool operatorToken = name == QLatin1String("mo");
-            box->text = m_reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement)
-                            .trimmed();
+            box->text =
+                m_reader.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement).trimmed();
             box->font.setItalic(identifier && box->text.size() == 1);
             if (operatorToken)
                 box->leftSpace = box->rightSpace = operatorSpace(box->text);
@@ -128,7 +130,9 @@ struct Extent
 class Layout
 {
 public:
-    explicit Layout(const QFont &base) : m_base(base) { }
+    explicit Layout(const QFont &base)
+        : m_base(base)
+    { }
 
     // Sizes the box at the given point size; rects hold the extent relative to a zero origin.
     Extent measure(MmlWidget::Box *box, double pointSize, bool display)
@@ -214,7 +218,8 @@ void paintBox(QPainter *painter, const MmlWidget::Box &box)
 
 } // namespace
 
-MmlWidget::MmlWidget(QWidget *parent) : QWidget(parent)
+MmlWidget::MmlWidget(QWidget *parent)
+    : QWidget(parent)
 {
     m_pointSize = std::max(1, font().pointSize());
 }

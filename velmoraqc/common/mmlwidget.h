@@ -16,11 +16,11 @@ public:
     {
         enum Kind { Row, Token, Fraction };
         Kind kind = Row;
-        QString text;    // tokens
-        QFont font;      // tokens
-        QRectF rect;     // ink extent: width by ascent plus descent
+        QString text; // tokens
+        QFont font; // tokens
+        QRectF rect; // ink extent: width by ascent plus descent
         double baseline = 0.0;
-        QRectF bar;      // fractions
+        QRectF bar; // fractions
         double leftSpace = 0.0;
         double rightSpace = 0.0;
         bool displayStyle = false;

@@ -7,14 +7,14 @@
 using namespace AttributesNameSpace;
 
 SSAddAttributeWordDialog::SSAddAttributeWordDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::SSAddAttributeWordDialog)
+    : QDialog(parent)
+    , ui(new Ui::SSAddAttributeWordDialog)
 {
     ui->setupUi(this);
-    for (AttributeType type : { AmplitudeAttribute, SpectrumWidthAttribute,
-                                DominantFrequencyAttribute, LowCutFrequencyAttribute,
-                                HighCutFrequencyAttribute, SignalNoiseAttribute,
-                                QualityCoefficientAttribute, AmplitudesRatioAttribute,
-                                HeaderWordAttribute })
+    for (AttributeType type :
+         { AmplitudeAttribute, SpectrumWidthAttribute, DominantFrequencyAttribute,
+           LowCutFrequencyAttribute, HighCutFrequencyAttribute, SignalNoiseAttribute,
+           QualityCoefficientAttribute, AmplitudesRatioAttribute, HeaderWordAttribute })
         ui->comboBoxType->addItem(realAttributeName(type, QVariant()), int(type));
     SSAttriubuteNameDelegate::prepareNameEdit(ui->lineEditName);
     connect(ui->lineEditName, &NegativeLineEdit::negated, ui->pushButtonOk,

@@ -6,10 +6,11 @@
 using namespace AttributesNameSpace;
 
 SSAmplitudeParametersFormWidget::SSAmplitudeParametersFormWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSAmplitudeParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSAmplitudeParametersWidget)
 {
     ui->setupUi(this);
-    for (AmplitudeType type : {RmsAmplitude, MedianAbsoluteAmplitude, MeanAbsoluteAmplitude})
+    for (AmplitudeType type : { RmsAmplitude, MedianAbsoluteAmplitude, MeanAbsoluteAmplitude })
         ui->pComboBoxAmplitudeType->addItem(toString(type));
 }
 

@@ -16,12 +16,13 @@ void selectText(QComboBox *combo, const QString &text)
 } // namespace
 
 SSAmplitudesRatioParametersFormWidget::SSAmplitudesRatioParametersFormWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSAmplitudesRatioParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSAmplitudesRatioParametersWidget)
 {
     ui->setupUi(this);
-    for (AmplitudeType type : {RmsAmplitude, MedianAbsoluteAmplitude, MeanAbsoluteAmplitude})
+    for (AmplitudeType type : { RmsAmplitude, MedianAbsoluteAmplitude, MeanAbsoluteAmplitude })
         ui->pComboBoxAmplitudeType->addItem(toString(type));
-    for (AmplitudesRatioType type : {PlainRatio, DecibelRatio})
+    for (AmplitudesRatioType type : { PlainRatio, DecibelRatio })
         ui->pComboBoxAmplitudesRatioType->addItem(toString(type));
 }
 

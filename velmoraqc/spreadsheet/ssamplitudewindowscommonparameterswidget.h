@@ -1,25 +1,21 @@
 #ifndef SSAMPLITUDEWINDOWSCOMMONPARAMETERSWIDGET_H
 #define SSAMPLITUDEWINDOWSCOMMONPARAMETERSWIDGET_H
 
+#include "amplitudeparameters.h"
+#include "ssamplitudeparametersformwidget.h"
+#include "sskindparameterswidget.h"
 #include "sswindowscommonparameterswidget.h"
 
-class SSAmplitudeParametersFormWidget;
-
 // The page of an amplitude word (kind 3).
-class SSAmplitudeWindowsCommonParametersWidget : public SSWindowsCommonParametersWidget
+class SSAmplitudeWindowsCommonParametersWidget
+    : public SSKindParametersWidget<SSWindowsCommonParametersWidget,
+                                    SSAmplitudeParametersFormWidget, AmplitudeParameters,
+                                    AttributesNameSpace::AmplitudeKind>
 {
     Q_OBJECT
 
 public:
     explicit SSAmplitudeWindowsCommonParametersWidget(QWidget *parent = nullptr);
-
-    void setParameters(const AttributeWordParameters *parameters) override;
-    void applyParameters(AttributeWordParameters *parameters) override;
-    AttributesNameSpace::ParametersType parametersType() const override;
-    SSAmplitudeParametersFormWidget *form() const { return m_form; }
-
-private:
-    SSAmplitudeParametersFormWidget *m_form;
 };
 
 #endif // SSAMPLITUDEWINDOWSCOMMONPARAMETERSWIDGET_H

@@ -17,7 +17,8 @@
 #include <memory>
 
 SSAttributeParametersWidget::SSAttributeParametersWidget(QWidget *parent)
-    : QWidget(parent), m_tabWidget(new QTabWidget(this))
+    : QWidget(parent)
+    , m_tabWidget(new QTabWidget(this))
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -19,7 +19,8 @@ QTableWidgetItem *fixedItem(const QString &text)
 } // namespace
 
 SSAttributesFormatWidget::SSAttributesFormatWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSAttributesFormatWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSAttributesFormatWidget)
 {
     ui->setupUi(this);
     QTableWidget *table = ui->pTableWidget;
@@ -131,9 +132,9 @@ void SSAttributesFormatWidget::tableWidgetDataChanged()
         checked += item && item->checkState() == Qt::Checked ? 1 : 0;
     }
     const QSignalBlocker blocker(ui->pCheckBoxAllVisible);
-    ui->pCheckBoxAllVisible->setCheckState(checked == rows ? Qt::Checked
-                                           : checked == 0  ? Qt::Unchecked
-                                                           : Qt::PartiallyChecked);
+    ui->pCheckBoxAllVisible->setCheckState(checked == rows    ? Qt::Checked
+                                               : checked == 0 ? Qt::Unchecked
+                                                              : Qt::PartiallyChecked);
 }
 
 void SSAttributesFormatWidget::checkBoxAllVisibleToggled(int state)

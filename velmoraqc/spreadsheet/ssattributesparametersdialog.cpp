@@ -6,12 +6,13 @@
 using namespace AttributesNameSpace;
 
 SSAttributesParametersDialog::SSAttributesParametersDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::SSAttributesParametersDialog)
+    : QDialog(parent)
+    , ui(new Ui::SSAttributesParametersDialog)
 {
     ui->setupUi(this);
     ui->technicalAttrWidget->setAddRemoveVisible(false);
-    for (SSAttributesParametersWidget *widget : { ui->geophysicalAttrWidget,
-                                                  ui->technicalAttrWidget })
+    for (SSAttributesParametersWidget *widget :
+         { ui->geophysicalAttrWidget, ui->technicalAttrWidget })
         connect(ui->pushButtonResetParameters, &QPushButton::clicked, widget,
                 &SSAttributesParametersWidget::reset);
     connect(ui->pushButtonSetDefaultList, &QPushButton::clicked, this,

@@ -2,10 +2,10 @@
 #include "ui_ssattributesparameterswidget.h"
 
 #include "amplitudesratioparameters.h"
-#include "sscommonparametersformwidget.h"
 #include "ssaddattributeworddialog.h"
 #include "ssattributesmanager.h"
 #include "ssattriubutenamedelegate.h"
+#include "sscommonparametersformwidget.h"
 #include "ssqualitycoefficientcommonparameterswidget.h"
 #include "ssqualitycoefficientparametersformwidget.h"
 #include "ssspectrumwindowscommonparameterswidget.h"
@@ -61,13 +61,15 @@ int formKind(QWidget *form, const SSAttributeParametersWidget *page)
 bool isQualityInput(int type)
 {
     return type == SignalNoiseAttribute || type == SpectrumWidthAttribute
-           || type == DominantFrequencyAttribute;
+        || type == DominantFrequencyAttribute;
 }
 
 } // namespace
 
 SSAttributesParametersWidget::SSAttributesParametersWidget(QWidget *parent)
-    : QWidget(parent), d(new Private), ui(new Ui::SSAttributesParametersWidget)
+    : QWidget(parent)
+    , d(new Private)
+    , ui(new Ui::SSAttributesParametersWidget)
 {
     ui->setupUi(this);
     ui->pListWidget->setItemDelegate(new SSAttriubuteNameDelegate(&d->format, ui->pListWidget));
@@ -89,8 +91,8 @@ SSAttributesParametersWidget::~SSAttributesParametersWidget()
     delete d;
 }
 
-AttributeWordParameters *SSAttributesParametersWidget::createWordParameters(
-    const AttributeWord &word)
+AttributeWordParameters *
+SSAttributesParametersWidget::createWordParameters(const AttributeWord &word)
 {
     ParametersType kind = NoneKind;
     switch (word.type()) {
@@ -169,8 +171,8 @@ void SSAttributesParametersWidget::addAttribute(const AttributeWord &word,
                                                 AttributeWordParameters *record)
 {
     const int kind = record->type();
-    SSAttributeParametersWidget *page = SSAttributeParametersWidget::create(kind,
-                                                                           ui->pStackedWidget);
+    SSAttributeParametersWidget *page =
+        SSAttributeParametersWidget::create(kind, ui->pStackedWidget);
     if (SSCommonParametersFormWidget *common = page->commonForm()) {
         common->setDecimalsVisible(word.dataCoding() == 2 || word.dataCoding() == 4);
         if ((kind == WordKind && word.type() == HeaderWordAttribute) || kind == HeaderWordKind)
@@ -206,8 +208,8 @@ void SSAttributesParametersWidget::addAttribute(const AttributeWord &word,
     page->setParameters(record);
     page->hide();
 
-    auto *item = new QListWidgetItem(
-        SSAttriubuteNameDelegate::displayText(word.realName(), word.units()));
+    auto *item =
+        new QListWidgetItem(SSAttriubuteNameDelegate::displayText(word.realName(), word.units()));
     item->setData(SSAttriubuteNameDelegate::ShortNameRole, word.name());
     item->setData(SSAttriubuteNameDelegate::DisplayNameRole, word.realName());
     item->setData(SSAttriubuteNameDelegate::UnitsRole, word.units());

@@ -9,7 +9,8 @@
 #include <QRegularExpressionValidator>
 
 SSAttriubuteNameDelegate::SSAttriubuteNameDelegate(AttributesFormat *format, QObject *parent)
-    : QItemDelegate(parent), m_format(format)
+    : QItemDelegate(parent)
+    , m_format(format)
 { }
 
 QString SSAttriubuteNameDelegate::displayText(const QString &name, const QString &units)

@@ -6,16 +6,17 @@
 #include <limits>
 
 SSCommonParametersFormWidget::SSCommonParametersFormWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSCommonParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSCommonParametersWidget)
 {
     ui->setupUi(this);
     const double largest = std::numeric_limits<double>::max();
     ui->pDoubleSpinBoxMinimum->setRange(-largest, largest);
     ui->pDoubleSpinBoxMaximum->setRange(-largest, largest);
-    for (QWidget *limit : {static_cast<QWidget *>(ui->pLabelMinimum),
-                           static_cast<QWidget *>(ui->pLabelMaximum),
-                           static_cast<QWidget *>(ui->pDoubleSpinBoxMinimum),
-                           static_cast<QWidget *>(ui->pDoubleSpinBoxMaximum)})
+    for (QWidget *limit :
+         { static_cast<QWidget *>(ui->pLabelMinimum), static_cast<QWidget *>(ui->pLabelMaximum),
+           static_cast<QWidget *>(ui->pDoubleSpinBoxMinimum),
+           static_cast<QWidget *>(ui->pDoubleSpinBoxMaximum) })
         connect(ui->pCheckBoxApplyLimitations, &QCheckBox::toggled, limit, &QWidget::setEnabled);
     setMode(0);
 }

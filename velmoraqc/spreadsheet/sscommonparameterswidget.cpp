@@ -5,7 +5,8 @@
 #include <QTabWidget>
 
 SSCommonParametersWidget::SSCommonParametersWidget(QWidget *parent)
-    : SSAttributeParametersWidget(parent), m_commonForm(new SSCommonParametersFormWidget(this))
+    : SSAttributeParametersWidget(parent)
+    , m_commonForm(new SSCommonParametersFormWidget(this))
 {
     tabWidget()->addTab(m_commonForm, tr("Common Parameters"));
 }

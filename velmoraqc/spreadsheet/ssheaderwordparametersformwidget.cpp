@@ -5,7 +5,8 @@
 #include "hubsegyfunctions.h"
 
 SSHeaderWordParametersFormWidget::SSHeaderWordParametersFormWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSHeaderWordParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSHeaderWordParametersWidget)
 {
     ui->setupUi(this);
     ui->pComboBoxWordName->addItem(QString());

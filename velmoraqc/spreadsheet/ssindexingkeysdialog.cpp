@@ -54,7 +54,8 @@ void moveCurrentRow(QTableWidget *from, QTableWidget *to)
 } // namespace
 
 SSIndexingKeysDialog::SSIndexingKeysDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::SSIndexingKeysDialog)
+    : QDialog(parent)
+    , ui(new Ui::SSIndexingKeysDialog)
 {
     ui->setupUi(this);
     ui->pListWidgetTemplates->setItemDelegate(new UniqueTextDelegate(ui->pListWidgetTemplates));
@@ -132,11 +133,16 @@ QStringList SSIndexingKeysDialog::shownKeys() const
 
 void SSIndexingKeysDialog::fillAvailable()
 {
-    const struct { HeaderWord word; const char *comment; } words[] = {
+    const struct
+    {
+        HeaderWord word;
+        const char *comment;
+    } words[] = {
         { FieldRecordWord, QT_TR_NOOP("Original field record number") },
         { ChannelWord, QT_TR_NOOP("Trace number within the original field record") },
-        { OffsetWord, QT_TR_NOOP("Distance from center of the source point to the center of "
-                                 "the receiver group") },
+        { OffsetWord,
+          QT_TR_NOOP("Distance from center of the source point to the center of "
+                     "the receiver group") },
         { SourcePointWord, QT_TR_NOOP("Source point number") },
         { ReceiverPointWord, QT_TR_NOOP("Receiver point number") },
         { SourceLineWord, QT_TR_NOOP("Source line name") },
@@ -294,10 +300,10 @@ void SSIndexingKeysDialog::pushButtonOkClicked()
     }
     if (!empty.isEmpty()) {
         list->setCurrentRow(current);
-        Prompter::instance()->choose(this, QMessageBox::Warning, tr("Warning"),
-                                     tr("Please, define key words for templates: %1.")
-                                         .arg(empty.join(QLatin1String(", "))),
-                                     { tr("OK") });
+        Prompter::instance()->choose(
+            this, QMessageBox::Warning, tr("Warning"),
+            tr("Please, define key words for templates: %1.").arg(empty.join(QLatin1String(", "))),
+            { tr("OK") });
         return;
     }
     if (!save()) {
@@ -324,8 +330,8 @@ bool SSIndexingKeysDialog::save()
         if (body) {
             body->setName(item->text());
         } else {
-            body = dynamic_cast<HubBody *>(
-                hub()->createObject(DBNameSpace::Body, item->text(), -1));
+            body =
+                dynamic_cast<HubBody *>(hub()->createObject(DBNameSpace::Body, item->text(), -1));
         }
         bool stored = body != nullptr;
         if (stored) {

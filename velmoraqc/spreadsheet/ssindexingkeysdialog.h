@@ -27,8 +27,7 @@ public:
     void setTemplates(int currentId);
 
 private slots:
-    void listWidgetTemplatesCurrentItemChanged(QListWidgetItem *current,
-                                               QListWidgetItem *previous);
+    void listWidgetTemplatesCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
     void toolButtonAddTemplateClicked();
     void toolButtonRemoveTemplateClicked();
     void tableWidgetKeysItemSelectionChanged();

@@ -6,7 +6,8 @@
 #include <limits>
 
 SSNoiseTracesParametersWidget::SSNoiseTracesParametersWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSNoiseTracesParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSNoiseTracesParametersWidget)
 {
     ui->setupUi(this);
     // The records hold floats: any float is a valid velocity or ratio.

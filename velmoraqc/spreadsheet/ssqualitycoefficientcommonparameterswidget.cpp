@@ -1,42 +1,23 @@
 #include "ssqualitycoefficientcommonparameterswidget.h"
 
-#include "qualitycoefficientparameters.h"
-#include "ssqualitycoefficientparametersformwidget.h"
-
-SSQualityCoefficientCommonParametersWidget::SSQualityCoefficientCommonParametersWidget(QWidget *parent)
-    : SSCommonParametersWidget(parent), m_form(new SSQualityCoefficientParametersFormWidget(this))
+SSQualityCoefficientCommonParametersWidget::SSQualityCoefficientCommonParametersWidget(
+    QWidget *parent)
+    : SSKindParametersWidget(parent)
 {
-    insertKindTab(m_form, tr("Quality Coefficient Parameters"));
-}
-
-void SSQualityCoefficientCommonParametersWidget::setParameters(const AttributeWordParameters *parameters)
-{
-    m_form->setParameters(static_cast<const QualityCoefficientParameters *>(parameters));
-    SSCommonParametersWidget::setParameters(parameters);
-}
-
-void SSQualityCoefficientCommonParametersWidget::applyParameters(AttributeWordParameters *parameters)
-{
-    m_form->parameters(static_cast<QualityCoefficientParameters *>(parameters));
-    SSCommonParametersWidget::applyParameters(parameters);
-}
-
-AttributesNameSpace::ParametersType SSQualityCoefficientCommonParametersWidget::parametersType() const
-{
-    return AttributesNameSpace::QualityCoefficientKind;
+    insertKindTab(form(), tr("Quality Coefficient Parameters"));
 }
 
 QStringList SSQualityCoefficientCommonParametersWidget::signalNoiseNames() const
 {
-    return m_form->signalNoiseNames();
+    return form()->signalNoiseNames();
 }
 
 QStringList SSQualityCoefficientCommonParametersWidget::spectrumWidthNames() const
 {
-    return m_form->spectrumWidthNames();
+    return form()->spectrumWidthNames();
 }
 
 QStringList SSQualityCoefficientCommonParametersWidget::dominantFrequencyNames() const
 {
-    return m_form->dominantFrequencyNames();
+    return form()->dominantFrequencyNames();
 }

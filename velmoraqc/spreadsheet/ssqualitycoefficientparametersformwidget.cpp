@@ -35,15 +35,15 @@ QString currentName(const QComboBox *combo)
 
 void selectName(QComboBox *combo, const QString &name)
 {
-    combo->setCurrentIndex(combo->findData(name, Qt::UserRole, Qt::MatchExactly
-                                                                   | Qt::MatchCaseSensitive));
+    combo->setCurrentIndex(
+        combo->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
 } // namespace
 
-SSQualityCoefficientParametersFormWidget::SSQualityCoefficientParametersFormWidget(
-    QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSQualityCoefficientParametersWidget)
+SSQualityCoefficientParametersFormWidget::SSQualityCoefficientParametersFormWidget(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::SSQualityCoefficientParametersWidget)
 {
     ui->setupUi(this);
     connect(ui->pToolButtonSetDefaultValues, &QToolButton::clicked, this,
@@ -70,8 +70,8 @@ SSQualityCoefficientParametersFormWidget::~SSQualityCoefficientParametersFormWid
 
 QList<QComboBox *> SSQualityCoefficientParametersFormWidget::combos() const
 {
-    return {ui->pComboBoxSignalNoiseName, ui->pComboBoxSpectrumWidthName,
-            ui->pComboBoxDominantFrequencyName};
+    return { ui->pComboBoxSignalNoiseName, ui->pComboBoxSpectrumWidthName,
+             ui->pComboBoxDominantFrequencyName };
 }
 
 void SSQualityCoefficientParametersFormWidget::setParameters(
@@ -102,8 +102,7 @@ void SSQualityCoefficientParametersFormWidget::parameters(
     parameters->setApplyNormalization(ui->pCheckBoxNormalize->isChecked());
 }
 
-void SSQualityCoefficientParametersFormWidget::setNames(QComboBox *combo,
-                                                        const QStringList &names,
+void SSQualityCoefficientParametersFormWidget::setNames(QComboBox *combo, const QStringList &names,
                                                         const AttributesFormat &format)
 {
     // A word added or removed elsewhere must not change the choice the user made.
@@ -126,14 +125,14 @@ QStringList SSQualityCoefficientParametersFormWidget::names(const QComboBox *com
     return result;
 }
 
-void SSQualityCoefficientParametersFormWidget::setSignalNoiseNames(
-    const QStringList &names, const AttributesFormat &format)
+void SSQualityCoefficientParametersFormWidget::setSignalNoiseNames(const QStringList &names,
+                                                                   const AttributesFormat &format)
 {
     setNames(ui->pComboBoxSignalNoiseName, names, format);
 }
 
-void SSQualityCoefficientParametersFormWidget::setSpectrumWidthNames(
-    const QStringList &names, const AttributesFormat &format)
+void SSQualityCoefficientParametersFormWidget::setSpectrumWidthNames(const QStringList &names,
+                                                                     const AttributesFormat &format)
 {
     setNames(ui->pComboBoxSpectrumWidthName, names, format);
 }
@@ -204,7 +203,7 @@ void SSQualityCoefficientParametersFormWidget::toolButtonCalculateMaximumHistogr
 }
 
 double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QString &name,
-                                                                      int binCount)
+                                                                       int binCount)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
     const double minimum = manager->nextValue(name).toDouble();
@@ -214,8 +213,8 @@ double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QSt
         return minimum;
     const double factor = 1.0 / step;
     // The records nextValue and maximumValue range over: enabled objects, not user-marked.
-    const AttributesFormat format{AttributeWord(name, 2),
-                                  AttributeWord(toString(UserUnqualifiedAttribute), 8)};
+    const AttributesFormat format { AttributeWord(name, 2),
+                                    AttributeWord(toString(UserUnqualifiedAttribute), 8) };
     QVector<qint64> counts(binCount, 0);
     std::unique_ptr<SSAttributesQuery> query(manager->select(format, 0, -1, true, false));
     while (query->next()) {
@@ -226,8 +225,8 @@ double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QSt
         if (isBlank(value))
             continue;
         // Clamped in double: a far value's conversion to int would be undefined.
-        const double bin = std::min(std::max((value - minimum) * factor, 0.0),
-                                    double(binCount - 1));
+        const double bin =
+            std::min(std::max((value - minimum) * factor, 0.0), double(binCount - 1));
         ++counts[int(bin)];
     }
     const int chosen = int(std::max_element(counts.begin(), counts.end()) - counts.begin());

@@ -4,7 +4,8 @@
 #include "signalnoiseparameters.h"
 
 SSSignalNoiseParametersFormWidget::SSSignalNoiseParametersFormWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSSignalNoiseParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSSignalNoiseParametersWidget)
 {
     ui->setupUi(this);
 }

@@ -2,14 +2,15 @@
 #include "ui_ssspectrumparametersformwidget.h"
 
 SSSpectrumParametersFormWidget::SSSpectrumParametersFormWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSSpectrumParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSSpectrumParametersWidget)
 {
     ui->setupUi(this);
     // Queued connections and spies carry the algorithm type.
     qRegisterMetaType<SpectrumParameters::AlgorithmType>();
-    for (QWidget *length : {static_cast<QWidget *>(ui->pLabelWindowLength),
-                            static_cast<QWidget *>(ui->pDoubleSpinBoxWindowLength),
-                            static_cast<QWidget *>(ui->pLabelHz)})
+    for (QWidget *length : { static_cast<QWidget *>(ui->pLabelWindowLength),
+                             static_cast<QWidget *>(ui->pDoubleSpinBoxWindowLength),
+                             static_cast<QWidget *>(ui->pLabelHz) })
         connect(ui->pCheckBoxWindowLength, &QCheckBox::toggled, length, &QWidget::setEnabled);
     connect(ui->pPushButtonApply, &QPushButton::clicked, this,
             &SSSpectrumParametersFormWidget::pushButtonApplyClicked);

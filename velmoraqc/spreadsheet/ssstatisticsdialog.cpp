@@ -22,7 +22,8 @@ QTableWidgetItem *cell(const QString &text)
 SSStatisticsDialog::SSStatisticsDialog(const AttributesStatistics &statistics,
                                        const AttributesFormat &format,
                                        const AttributesParameters &parameters, QWidget *parent)
-    : QDialog(parent), ui(new Ui::SSStatisticsDialog)
+    : QDialog(parent)
+    , ui(new Ui::SSStatisticsDialog)
 {
     ui->setupUi(this);
     QTableWidget *table = ui->tableWidget;
@@ -44,10 +45,10 @@ SSStatisticsDialog::SSStatisticsDialog(const AttributesStatistics &statistics,
         table->setItem(row, 0,
                        cell(SSAttriubuteNameDelegate::displayText(word.realName(), word.units())));
         // Minimum and maximum are stored values; average and RMS are computed.
-        table->setItem(row, 1, cell(text(values.minimum(),
-                                         fuzzyCompare(values.minimum(), blank, 1e-20))));
-        table->setItem(row, 2, cell(text(values.maximum(),
-                                         fuzzyCompare(values.maximum(), blank, 1e-20))));
+        table->setItem(row, 1,
+                       cell(text(values.minimum(), fuzzyCompare(values.minimum(), blank, 1e-20))));
+        table->setItem(row, 2,
+                       cell(text(values.maximum(), fuzzyCompare(values.maximum(), blank, 1e-20))));
         table->setItem(row, 3, cell(text(values.average(), values.average() == blank)));
         table->setItem(row, 4, cell(text(values.rms(), values.rms() == blank)));
     }

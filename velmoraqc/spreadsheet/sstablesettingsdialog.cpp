@@ -6,7 +6,8 @@
 using namespace AttributesNameSpace;
 
 SSTableSettingsDialog::SSTableSettingsDialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::SSTableSettingsDialog)
+    : QDialog(parent)
+    , ui(new Ui::SSTableSettingsDialog)
 {
     ui->setupUi(this);
     connect(ui->pushButtonReset, &QPushButton::clicked, this,

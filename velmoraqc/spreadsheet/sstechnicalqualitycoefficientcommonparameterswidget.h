@@ -2,24 +2,22 @@
 #define SSTECHNICALQUALITYCOEFFICIENTCOMMONPARAMETERSWIDGET_H
 
 #include "sscommonparameterswidget.h"
+#include "sskindparameterswidget.h"
+#include "sstechnicalqualitycoefficientparameterswidget.h"
+#include "technicalqualitycoefficientparameters.h"
 
-class SSTechnicalQualityCoefficientParametersWidget;
-
-// The page of the technical quality-coefficient word (kind 10); the common form shows the enabled flag only.
-class SSTechnicalQualityCoefficientCommonParametersWidget : public SSCommonParametersWidget
+// The page of the technical quality-coefficient word (kind 10); the common form shows the enabled
+// flag only.
+class SSTechnicalQualityCoefficientCommonParametersWidget
+    : public SSKindParametersWidget<SSCommonParametersWidget,
+                                    SSTechnicalQualityCoefficientParametersWidget,
+                                    TechnicalQualityCoefficientParameters,
+                                    AttributesNameSpace::TechnicalQualityCoefficientKind>
 {
     Q_OBJECT
 
 public:
     explicit SSTechnicalQualityCoefficientCommonParametersWidget(QWidget *parent = nullptr);
-
-    void setParameters(const AttributeWordParameters *parameters) override;
-    void applyParameters(AttributeWordParameters *parameters) override;
-    AttributesNameSpace::ParametersType parametersType() const override;
-    SSTechnicalQualityCoefficientParametersWidget *form() const { return m_form; }
-
-private:
-    SSTechnicalQualityCoefficientParametersWidget *m_form;
 };
 
 #endif // SSTECHNICALQUALITYCOEFFICIENTCOMMONPARAMETERSWIDGET_H

@@ -5,7 +5,8 @@
 
 SSTechnicalQualityCoefficientParametersWidget::SSTechnicalQualityCoefficientParametersWidget(
     QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSTechnicalQualityCoefficientParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSTechnicalQualityCoefficientParametersWidget)
 {
     ui->setupUi(this);
 }

@@ -21,7 +21,7 @@ bool isProjectWindow(int id)
     HubObjectManager *hub = HubObjectManager::instance(QString());
     HubObject *object = hub->object(id);
     return object && object->typeId() == DBNameSpace::Window
-           && object->parentId() == hub->currentProjectId();
+        && object->parentId() == hub->currentProjectId();
 }
 
 } // namespace

@@ -5,7 +5,8 @@
 #include <QTabWidget>
 
 SSWindowsCommonParametersWidget::SSWindowsCommonParametersWidget(QWidget *parent)
-    : SSWindowsParametersWidget(parent), m_commonForm(new SSCommonParametersFormWidget(this))
+    : SSWindowsParametersWidget(parent)
+    , m_commonForm(new SSCommonParametersFormWidget(this))
 {
     tabWidget()->addTab(m_commonForm, tr("Common Parameters"));
 }

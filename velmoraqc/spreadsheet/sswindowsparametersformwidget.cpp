@@ -5,7 +5,8 @@
 #include "windowsparameters.h"
 
 SSWindowsParametersFormWidget::SSWindowsParametersFormWidget(QWidget *parent)
-    : QWidget(parent), ui(new Ui::SSWindowsParametersWidget)
+    : QWidget(parent)
+    , ui(new Ui::SSWindowsParametersWidget)
 {
     ui->setupUi(this);
     connect(ui->pPushButtonApply, &QPushButton::clicked, this,

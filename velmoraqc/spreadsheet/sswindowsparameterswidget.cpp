@@ -6,7 +6,8 @@
 #include <QTabWidget>
 
 SSWindowsParametersWidget::SSWindowsParametersWidget(QWidget *parent)
-    : SSAttributeParametersWidget(parent), m_windowsForm(new SSWindowsParametersFormWidget(this))
+    : SSAttributeParametersWidget(parent)
+    , m_windowsForm(new SSWindowsParametersFormWidget(this))
 {
     tabWidget()->addTab(m_windowsForm, tr("Windows"));
     tabWidget()->setCurrentWidget(m_windowsForm);
