@@ -3,8 +3,8 @@
 // in the same run (the faster of two alternating rounds each). Records: VELMORA_BENCH_RECORDS
 // (default 1,000,000), written through the store.
 #include "attributesdata.h"
+#include "benchlocalstore.h"
 #include "dbmanager.h"
-#include "dbmanagerlocalimplementation.h"
 #include "dbobject.h"
 #include "dbproject.h"
 #include "fuzzycompare.h"
@@ -44,9 +44,7 @@ const QStringList words = { toString(SignalNoiseAttribute), toString(SpectrumWid
 SSAttributesManager *fill(const QTemporaryDir &dir)
 {
     DBManager *store = DBManager::instance();
-    auto *local = new DBManagerLocalImplementation(store);
-    local->setDatabaseName(QStringLiteral("store.sqlite"));
-    store->setImplementation(local);
+    store->setImplementation(benchLocalStore(store));
     store->setDatabasePath(dir.path());
     store->open();
     HubObjectManager *hub = HubObjectManager::instance(QString());
