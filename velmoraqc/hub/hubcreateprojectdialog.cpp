@@ -57,6 +57,12 @@ SSKeysFormat keysFormat(const QStringList &keys)
     return format;
 }
 
+HubCreateProjectDialog::TemplatesEditor &templatesEditor()
+{
+    static HubCreateProjectDialog::TemplatesEditor editor;
+    return editor;
+}
+
 // The body of the id when it is a grouping-keys template; null otherwise.
 HubBody *keysTemplate(int id)
 {
@@ -71,8 +77,8 @@ HubCreateProjectDialog::HubCreateProjectDialog(QWidget *parent)
     , m_form(new Ui_HubCreateProjectDialog)
 {
     m_form->setupUi(this);
-    // Templates are edited elsewhere; this dialog only follows the store's changes.
-    m_form->pPushButtonEdit->hide();
+    // The editor writes to the store; this dialog follows the store's changes.
+    m_form->pPushButtonEdit->setVisible(bool(templatesEditor()));
     HubObjectManager *manager = HubObjectManager::instance();
 
     m_form->pLineEditName->setCompleter(new QCompleter(GuiNameSpace::sortedUsedWords(), this));
@@ -100,6 +106,8 @@ HubCreateProjectDialog::HubCreateProjectDialog(QWidget *parent)
 
     connect(m_form->pComboBoxTemplates, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &HubCreateProjectDialog::comboBoxTemplatesCurrentIndexChanged);
+    connect(m_form->pPushButtonEdit, &QPushButton::clicked, this,
+            &HubCreateProjectDialog::pushButtonEditClicked);
     connect(manager, &HubObjectManager::objectUpdated, this,
             &HubCreateProjectDialog::objectUpdated);
     connect(manager, &HubObjectManager::objectRemoved, this,
@@ -161,6 +169,19 @@ void HubCreateProjectDialog::comboBoxTemplatesCurrentIndexChanged(int index)
         return;
     if (const HubBody *body = keysTemplate(id.toInt()))
         setKeys(body->data().split(QLatin1Char(','), Qt::KeepEmptyParts, Qt::CaseSensitive));
+}
+
+void HubCreateProjectDialog::setTemplatesEditor(const TemplatesEditor &editor)
+{
+    templatesEditor() = editor;
+}
+
+void HubCreateProjectDialog::pushButtonEditClicked()
+{
+    const QComboBox *combo = m_form->pComboBoxTemplates;
+    const int id = combo->currentIndex() < 0 ? -1 : combo->currentData(Qt::UserRole).toInt();
+    if (templatesEditor())
+        templatesEditor()(this, id);
 }
 
 void HubCreateProjectDialog::objectUpdated(int id)

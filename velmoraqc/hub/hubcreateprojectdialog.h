@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class HubBody;
 class HubObject;
 class Ui_HubCreateProjectDialog;
@@ -22,11 +24,17 @@ public:
     // The project made by the last exec() that returned 1; null otherwise.
     HubObject *project() const;
 
+    // Runs the templates editor modally on a template id (-1: none chosen). The editor belongs
+    // to a module built on this one, so the program installs it; without one "Edit..." is hidden.
+    using TemplatesEditor = std::function<void(QWidget *parent, int currentId)>;
+    static void setTemplatesEditor(const TemplatesEditor &editor);
+
 private slots:
     void radioButtonSourcesToggled(bool on);
     void radioButtonReceiversToggled(bool on);
     void radioButtonCustomTemplateToggled(bool on);
     void comboBoxTemplatesCurrentIndexChanged(int index);
+    void pushButtonEditClicked();
     void objectUpdated(int id);
     void objectRemoved(int id);
 

@@ -1,4 +1,5 @@
 // velmoraqc: quality control of seismic field data.
+#include "ssindexingkeysdialog.h"
 #include "ssstartup.h"
 
 #include <singleinstanceguard.h>
@@ -28,5 +29,6 @@ int main(int argc, char **argv)
     SingleInstanceGuard guard(QStringLiteral("velmoraqc"));
     if (!guard.tryAcquire())
         return 0;
+    SSIndexingKeysDialog::installAsTemplatesEditor();
     return SSStartup::run();
 }

@@ -1,0 +1,7 @@
+#include "ssamplitudesratiocommonparameterswidget.h"
+
+SSAmplitudesRatioCommonParametersWidget::SSAmplitudesRatioCommonParametersWidget(QWidget *parent)
+    : SSKindParametersWidget(parent)
+{
+    insertKindTab(form(), tr("Amplitudes Ratio Parameters"));
+}

@@ -1,0 +1,7 @@
+#include "ssamplitudewindowscommonparameterswidget.h"
+
+SSAmplitudeWindowsCommonParametersWidget::SSAmplitudeWindowsCommonParametersWidget(QWidget *parent)
+    : SSKindParametersWidget(parent)
+{
+    insertKindTab(form(), tr("Amplitude Parameters"));
+}

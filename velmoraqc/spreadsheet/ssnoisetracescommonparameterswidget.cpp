@@ -1,0 +1,10 @@
+#include "ssnoisetracescommonparameterswidget.h"
+
+#include "sscommonparametersformwidget.h"
+
+SSNoiseTracesCommonParametersWidget::SSNoiseTracesCommonParametersWidget(QWidget *parent)
+    : SSKindParametersWidget(parent)
+{
+    insertKindTab(form(), tr("Noise Traces Parameters"));
+    commonForm()->setMode(1);
+}

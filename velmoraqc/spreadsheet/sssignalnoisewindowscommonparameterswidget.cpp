@@ -1,0 +1,8 @@
+#include "sssignalnoisewindowscommonparameterswidget.h"
+
+SSSignalNoiseWindowsCommonParametersWidget::SSSignalNoiseWindowsCommonParametersWidget(
+    QWidget *parent)
+    : SSKindParametersWidget(parent)
+{
+    insertKindTab(form(), tr("Signal/Noise Parameters"));
+}
