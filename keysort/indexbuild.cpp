@@ -384,13 +384,19 @@ private:
             insertionSort(digits, a, count);
             return false;
         }
-        Counts starts;
+        // Every lower digit's counts from one walk over the records.
+        std::vector<Counts> counts(static_cast<size_t>(digits));
+        for (Counts &c : counts)
+            c.fill(0);
+        for (qint64 j = 0; j < count; ++j) {
+            const uchar *record = a + j * m_stride;
+            for (int p = 0; p < digits; ++p)
+                ++counts[size_t(p)][m_digits[size_t(p)](record)];
+        }
         bool inB = false;
         for (int p = 0; p < digits; ++p) {
             const Digit &digit = m_digits[size_t(p)];
-            starts.fill(0);
-            for (qint64 j = 0; j < count; ++j)
-                ++starts[digit(a + j * m_stride)];
+            Counts &starts = counts[size_t(p)];
             if (std::find(starts.begin(), starts.end(), count) != starts.end())
                 continue;
             qint64 sum = 0;
@@ -884,7 +890,7 @@ int IndexFileCore::makeDopFile(const QString &key)
     RecordReader records(d->valFd, qMax(r, 1));
     const int stride = d->sortStride();
     const bool inMemory = d->sorted && d->sortCount == n;
-    std::vector<uchar> previous(static_cast<size_t>(qMax(r, 1)));
+    double previous = 0; // the first key's value in the last dop entry
     quint32 count = 0;
     const qint64 every = reportInterval(n);
     for (qint64 t = 0, untilReport = 0; t < n && ok; ++t, --untilReport) {
@@ -897,11 +903,12 @@ int IndexFileCore::makeDopFile(const QString &key)
             finish();
             return d->fail(QStringLiteral("Reading error"));
         }
-        if (t == 0 || keyValue(current, &type) > keyValue(previous.data(), &type)) {
+        const double value = keyValue(current, &type);
+        if (t == 0 || value > previous) {
             quint32 entry[2] = { quint32(t), 0 };
             std::memcpy(&entry[1], current, size_t(w));
             ok = dop.append(entry, 8);
-            std::memcpy(previous.data(), current, size_t(r));
+            previous = value;
             ++count;
         }
         if (untilReport == 0) {
