@@ -8,9 +8,12 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 using namespace IndexFiles;
@@ -27,6 +30,8 @@ constexpr qint64 ioBlock = 4 << 20;
 // The trace-header file is read in blocks small enough to stay in the cache while the key values
 // are picked out of them.
 constexpr qint64 headerBlock = 256 << 10;
+// The sorted idx and val files are laid out and written in blocks of about this many bytes.
+constexpr qint64 writeBlock = 1 << 20;
 
 // Copies one key value of W bytes; constant sizes let the compiler use plain moves.
 inline void copyKey(uchar *to, const void *from, int w)
@@ -170,6 +175,281 @@ struct Digit
     }
 };
 
+// Build work runs on up to this many threads: the page-cache copies and the record scatters are
+// bound by memory bandwidth, which a few cores saturate.
+int workerThreads(qint64 units)
+{
+    const qint64 cores = qBound<qint64>(1, std::thread::hardware_concurrency(), 8);
+    return int(qBound<qint64>(1, units, cores));
+}
+
+// Runs WORK(block, thread) for blocks 0 to COUNT - 1 on THREADS threads, each taking the next
+// free block. The calling thread is thread 0 and calls BETWEEN(blocks done) before each block it
+// takes, so that it alone polls the stop flag and reports progress. A false from either cancels
+// the blocks not yet started; the result is true when every block was done.
+template<typename Work, typename Between>
+bool runBlocks(qint64 count, int threads, const Work &work, const Between &between)
+{
+    std::atomic<qint64> next { 0 };
+    std::atomic<qint64> done { 0 };
+    std::atomic<bool> cancelled { false };
+    const auto worker = [&](int thread) {
+        while (!cancelled.load(std::memory_order_relaxed)) {
+            const qint64 b = next.fetch_add(1);
+            if (b >= count)
+                return;
+            if ((thread == 0 && !between(done.load())) || !work(b, thread)) {
+                cancelled = true;
+                return;
+            }
+            ++done;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(worker, t);
+        } catch (const std::system_error &) {
+            break; // the threads there are take every block
+        }
+    }
+    worker(0);
+    for (std::thread &t : pool)
+        t.join();
+    return !cancelled;
+}
+
+// Whole blocks of a file at an offset; the bytes read (fewer at the end of the file).
+qint64 preadAll(int fd, void *to, qint64 bytes, qint64 offset)
+{
+    qint64 got = 0;
+    while (got < bytes) {
+        const ssize_t r =
+            ::pread(fd, static_cast<char *>(to) + got, size_t(bytes - got), off_t(offset + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += r;
+    }
+    return got;
+}
+
+bool pwriteAll(int fd, const void *from, qint64 bytes, qint64 offset)
+{
+    qint64 put = 0;
+    while (put < bytes) {
+        const ssize_t w = ::pwrite(fd, static_cast<const char *>(from) + put, size_t(bytes - put),
+                                   off_t(offset + put));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        put += w;
+    }
+    return true;
+}
+
+void lowerTo(std::atomic<qint64> &value, qint64 candidate)
+{
+    qint64 current = value.load();
+    while (candidate < current && !value.compare_exchange_weak(current, candidate)) { }
+}
+
+// Stable sorting of a record table by its digits (least significant first), in the order that
+// counting-sort passes over every digit make. The most significant digit that varies splits the
+// table into buckets: a parallel scatter where each thread's slice of the input follows the
+// earlier slices' records within every bucket. The buckets are then sorted on the lower digits,
+// one bucket per thread at a time. Few thread start-ups, which matters on a loaded machine.
+class RecordSorter
+{
+public:
+    RecordSorter(const std::vector<Digit> &digits, qint64 n, int stride)
+        : m_digits(digits)
+        , m_n(n)
+        , m_stride(stride)
+        , m_slices(workerThreads(n / minSlice))
+    { }
+
+    // Sorts the records of TABLE, using SPACE of the same size, and points TABLE at the result;
+    // false when STOP answered true between the steps.
+    template<typename Stop> bool sort(uchar *&table, uchar *space, const Stop &stop)
+    {
+        const int split = splitDigit(table);
+        if (split < 0)
+            return true;
+        if (stop())
+            return false;
+        uchar *from = table;
+        uchar *to = space;
+        const std::vector<qint64> bucketStarts = scatter(m_digits[size_t(split)], from, to);
+        if (stop())
+            return false;
+        const auto sortBucket = [&](qint64 b, int) {
+            const qint64 first = bucketStarts[size_t(b)];
+            const qint64 count = bucketStarts[size_t(b) + 1] - first;
+            if (sortRange(split, to + first * m_stride, from + first * m_stride, count))
+                std::memcpy(to + first * m_stride, from + first * m_stride,
+                            size_t(count * m_stride));
+            return true;
+        };
+        runBlocks(qint64(digitBuckets), workerThreads(m_n / minSlice), sortBucket, none);
+        table = to;
+        return true;
+    }
+
+private:
+    // Below this many records a thread costs more than it saves.
+    static constexpr qint64 minSlice = 8192;
+    // Buckets up to this size are sorted by insertion, with records of up to maxHeld bytes.
+    static constexpr qint64 insertionSize = 32;
+    static constexpr int maxHeld = 64;
+    using Counts = std::array<qint64, digitBuckets>;
+
+    static bool none(qint64) { return true; }
+    qint64 sliceBegin(qint64 slice) const { return m_n * slice / m_slices; }
+
+    // The most significant digit whose value is not the same in every record; -1 when none is.
+    int splitDigit(const uchar *records) const
+    {
+        if (m_n == 0)
+            return -1;
+        // Per slice, the bits of each digit's key image that differ from the first record's.
+        const size_t digitCount = m_digits.size();
+        std::vector<std::vector<quint32>> varying(static_cast<size_t>(m_slices),
+                                                  std::vector<quint32>(digitCount, 0));
+        const auto image = [this](size_t p, const uchar *record) {
+            return orderedKey(m_digits[p].type, record + m_digits[p].offset);
+        };
+        runBlocks(m_slices, m_slices, [&](qint64 s, int) {
+            std::vector<quint32> &bits = varying[size_t(s)];
+            for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j) {
+                const uchar *record = records + j * m_stride;
+                for (size_t p = 0; p < digitCount; ++p) {
+                    if (m_digits[p].shift == 0) // one image per key
+                        bits[p] |= image(p, record) ^ image(p, records);
+                }
+            }
+            return true;
+        }, none);
+        for (int p = int(digitCount) - 1; p >= 0; --p) {
+            const Digit &digit = m_digits[size_t(p)];
+            const size_t keyDigit = size_t(p - digit.shift / digitBits);
+            for (const auto &bits : varying) {
+                if ((bits[keyDigit] >> digit.shift) & digitMask)
+                    return p;
+            }
+        }
+        return -1;
+    }
+
+    // The stable scatter of FROM into TO by DIGIT; the bucket starts, with N at the end.
+    std::vector<qint64> scatter(const Digit &digit, const uchar *from, uchar *to) const
+    {
+        std::vector<Counts> starts(static_cast<size_t>(m_slices));
+        runBlocks(m_slices, m_slices, [&](qint64 s, int) {
+            Counts &c = starts[size_t(s)];
+            c.fill(0);
+            for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j)
+                ++c[digit(from + j * m_stride)];
+            return true;
+        }, none);
+        std::vector<qint64> bucketStarts(digitBuckets + 1);
+        qint64 sum = 0;
+        for (size_t b = 0; b < digitBuckets; ++b) {
+            bucketStarts[b] = sum;
+            for (Counts &c : starts) {
+                const qint64 count = c[b];
+                c[b] = sum;
+                sum += count;
+            }
+        }
+        bucketStarts[digitBuckets] = sum;
+        runBlocks(m_slices, m_slices, [&](qint64 s, int) {
+            Counts &c = starts[size_t(s)];
+            for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j) {
+                const uchar *record = from + j * m_stride;
+                copyRecord(to + c[digit(record)]++ * m_stride, record, m_stride);
+            }
+            return true;
+        }, none);
+        return bucketStarts;
+    }
+
+    // Sorts COUNT records at A on the digits below DIGITS, with B as space; true when the
+    // result ended up in B.
+    bool sortRange(int digits, uchar *a, uchar *b, qint64 count) const
+    {
+        if (count <= insertionSize && m_stride <= maxHeld) {
+            insertionSort(digits, a, count);
+            return false;
+        }
+        // Every lower digit's counts from one walk over the records.
+        std::vector<Counts> counts(static_cast<size_t>(digits));
+        for (Counts &c : counts)
+            c.fill(0);
+        for (qint64 j = 0; j < count; ++j) {
+            const uchar *record = a + j * m_stride;
+            for (int p = 0; p < digits; ++p)
+                ++counts[size_t(p)][m_digits[size_t(p)](record)];
+        }
+        bool inB = false;
+        for (int p = 0; p < digits; ++p) {
+            const Digit &digit = m_digits[size_t(p)];
+            Counts &starts = counts[size_t(p)];
+            if (std::find(starts.begin(), starts.end(), count) != starts.end())
+                continue;
+            qint64 sum = 0;
+            for (qint64 &c : starts) {
+                const qint64 bucket = c;
+                c = sum;
+                sum += bucket;
+            }
+            for (qint64 j = 0; j < count; ++j) {
+                const uchar *record = a + j * m_stride;
+                copyRecord(b + starts[digit(record)]++ * m_stride, record, m_stride);
+            }
+            std::swap(a, b);
+            inB = !inB;
+        }
+        return inB;
+    }
+
+    // Stable: a record moves only in front of records whose lower digits are greater.
+    void insertionSort(int digits, uchar *records, qint64 count) const
+    {
+        std::array<uchar, maxHeld> held;
+        for (qint64 i = 1; i < count; ++i) {
+            uchar *record = records + i * m_stride;
+            qint64 j = i;
+            while (j > 0 && less(digits, record, records + (j - 1) * m_stride))
+                --j;
+            if (j == i)
+                continue;
+            std::memcpy(held.data(), record, size_t(m_stride));
+            std::memmove(records + (j + 1) * m_stride, records + j * m_stride,
+                         size_t((i - j) * m_stride));
+            std::memcpy(records + j * m_stride, held.data(), size_t(m_stride));
+        }
+    }
+
+    bool less(int digits, const uchar *x, const uchar *y) const
+    {
+        for (int p = digits - 1; p >= 0; --p) {
+            const uint a = m_digits[size_t(p)](x);
+            const uint b = m_digits[size_t(p)](y);
+            if (a != b)
+                return a < b;
+        }
+        return false;
+    }
+
+    const std::vector<Digit> &m_digits;
+    qint64 m_n;
+    int m_stride;
+    int m_slices;
+};
+
 } // namespace
 
 int IndexFileCore::createIndex()
@@ -179,6 +459,10 @@ int IndexFileCore::createIndex()
                                               : d->lastError);
     d->log(QStringLiteral("Index creating started"));
     d->progress = 0;
+    const auto releaseSorted = qScopeGuard([this]() {
+        d->sorted = nullptr;
+        d->sortedTable.clear();
+    });
     bool builtIdx = false;
     if (!indexExist() || !verifyIdxFile()) {
         clearIndex();
@@ -222,35 +506,30 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         return d->fail(QStringLiteral("Cannot open file %1.\n %2")
                            .arg(mhdPath, QString::fromLocal8Bit(strerror(errno))));
     const auto closeMhd = qScopeGuard([mhd]() { ::close(mhd); });
-    posix_fadvise(mhd, 0, 0, POSIX_FADV_SEQUENTIAL);
-    if (lseek(mhd, off_t(first * headerSize), SEEK_SET) < 0)
-        return d->fail(QStringLiteral("Cannot read the header of trace %1").arg(first));
+    posix_fadvise(mhd, off_t(first * headerSize), off_t(n * headerSize), POSIX_FADV_SEQUENTIAL);
     const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
-    RawBuffer<char> block(static_cast<size_t>(qMin(n, perBlock) * headerSize));
+    const qint64 blocks = (n + perBlock - 1) / perBlock;
+    const int threads = workerThreads(blocks);
+    std::vector<RawBuffer<char>> buffers(static_cast<size_t>(threads));
+    for (auto &buffer : buffers)
+        buffer.resize(static_cast<size_t>(qMin(n, perBlock) * headerSize));
     // Byte offset of each key in a header record; -1 for the trace number.
     std::vector<int> offsets(static_cast<size_t>(keyCount));
     for (int k = 0; k < keyCount; ++k)
         offsets[size_t(k)] = d->keys.at(k) == QLatin1String("#") ? -1 : 4 * d->keyWordIndexes.at(k);
     uchar *records = columns[0];
-    for (qint64 i = 0; i < n;) {
-        if (d->stopRequested())
-            return d->fail(stoppingText);
+    std::atomic<qint64> missing { n }; // the first trace whose header could not be read
+    const auto readBlock = [&](qint64 b, int thread) {
+        const qint64 i = b * perBlock;
         const qint64 count = qMin(perBlock, n - i);
-        qint64 got = 0;
-        while (got < count * headerSize) {
-            const ssize_t r = ::read(mhd, block.data() + got, size_t(count * headerSize - got));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0)
-                break;
-            got += r;
+        char *block = buffers[size_t(thread)].data();
+        const qint64 got = preadAll(mhd, block, count * headerSize, (first + i) * headerSize);
+        if (got != count * headerSize) {
+            lowerTo(missing, i + got / headerSize);
+            return false;
         }
-        if (got != count * headerSize)
-            return d->fail(QStringLiteral("Cannot read the header of trace %1: the trace header "
-                                          "file is too short")
-                               .arg(first + i + qMax<qint64>(got, 0) / headerSize));
         for (qint64 j = 0; j < count; ++j) {
-            const char *header = block.data() + j * headerSize;
+            const char *header = block + j * headerSize;
             uchar *record = records + (i + j) * stride; // padding bytes are never read
             int at = 0;
             for (int k = 0; k < keyCount; ++k) {
@@ -266,55 +545,37 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
             const quint32 index = quint32(i + j);
             std::memcpy(record + stride - 4, &index, 4);
         }
-        i += count;
+        return true;
+    };
+    bool stopped = false;
+    const auto poll = [&](qint64 done) {
+        stopped = d->stopRequested();
+        const qint64 i = qMin(n, done * perBlock);
         d->report(pass, double(i) * 0.8 * 100.0 / double(n), int(n), readingText);
+        return !stopped;
+    };
+    if (!runBlocks(blocks, threads, readBlock, poll)) {
+        if (stopped)
+            return d->fail(stoppingText);
+        return d->fail(QStringLiteral("Cannot read the header of trace %1: the trace header "
+                                      "file is too short")
+                           .arg(first + missing.load()));
     }
+    d->report(pass, 0.8 * 100.0, int(n), readingText);
     d->sortCount = n;
 
-    // Sorting: stable digit passes, least significant key and digit first. The histograms of a
-    // key come from one image per record; a pass whose digits are all equal is skipped.
+    // Sorting: stable digit passes, least significant key and digit first.
     std::vector<Digit> digits;
-    std::vector<int> digitsPerKey;
     for (int k = keyCount - 1; k >= 0; --k) {
         const int bits = 8 * d->keyWidths.at(k);
-        digitsPerKey.push_back((bits + digitBits - 1) / digitBits);
         for (int shift = 0; shift < bits; shift += digitBits)
             digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), shift });
     }
-    std::vector<std::array<qint64, digitBuckets>> counts(digits.size());
-    for (auto &c : counts)
-        c.fill(0);
-    for (size_t p = 0, key = 0; p < digits.size(); p += size_t(digitsPerKey[key++])) {
-        const Digit first = digits[p];
-        const int count = digitsPerKey[key];
-        for (qint64 j = 0; j < n; ++j) {
-            const quint32 image = orderedKey(first.type, records + j * stride + first.offset);
-            for (int i = 0; i < count; ++i)
-                ++counts[p + size_t(i)][(image >> (i * digitBits)) & digitMask];
-        }
-    }
-    uchar *from = columns[0];
-    uchar *to = columns[1];
-    for (size_t p = 0; p < digits.size(); ++p) {
-        if (d->stopRequested())
-            return d->fail(stoppingText);
-        std::array<qint64, digitBuckets> &starts = counts[p];
-        if (std::any_of(starts.begin(), starts.end(), [n](qint64 c) { return c == n; }))
-            continue;
-        qint64 sum = 0;
-        for (qint64 &c : starts) {
-            const qint64 bucket = c;
-            c = sum;
-            sum += bucket;
-        }
-        const Digit digit = digits[p];
-        for (qint64 j = 0; j < n; ++j) {
-            const uchar *record = from + j * stride;
-            copyRecord(to + starts[digit(record)]++ * stride, record, stride);
-        }
-        std::swap(from, to);
-    }
-    d->sorted = from;
+    const auto stop = [this]() { return d->stopRequested(); };
+    uchar *sorted = columns[0];
+    if (!RecordSorter(digits, n, stride).sort(sorted, columns[1], stop))
+        return d->fail(stoppingText);
+    d->sorted = sorted;
     return true;
 }
 
@@ -366,25 +627,42 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
     const int r = recordSize();
     Pass pass;
     progress = 0;
-    BlockWriter idx(idxTarget);
-    BlockWriter val(valTarget);
-    const qint64 every = reportInterval(sortCount);
-    for (qint64 j = 0, untilReport = 0; j < sortCount; ++j, --untilReport) {
-        if (stopRequested())
-            return fail(stoppingText);
-        const uchar *record = sorted + j * stride;
-        quint32 index;
-        std::memcpy(&index, record + stride - 4, 4);
-        const quint32 trace = quint32(first + index);
-        if (!idx.append(&trace, 4) || !val.append(record, size_t(r)))
-            return fail(QStringLiteral("Write Error"));
-        if (untilReport == 0) {
-            untilReport = every;
-            const double s = double(sortCount);
-            report(pass, (0.8 * s + 0.2 * double(j)) * 100.0 / s, int(buildTraces()), writingText);
-        }
+    // Blocks of the two files are laid out by threads and written at their own offsets.
+    const qint64 perBlock = qMax<qint64>(1, writeBlock / r);
+    const qint64 blocks = (sortCount + perBlock - 1) / perBlock;
+    const int threads = workerThreads(blocks);
+    std::vector<RawBuffer<uchar>> numbers(static_cast<size_t>(threads));
+    std::vector<RawBuffer<uchar>> values(static_cast<size_t>(threads));
+    for (int t = 0; t < threads; ++t) {
+        numbers[size_t(t)].resize(size_t(qMin(perBlock, sortCount) * 4));
+        values[size_t(t)].resize(size_t(qMin(perBlock, sortCount) * r));
     }
-    return (idx.flush() && val.flush()) || fail(QStringLiteral("Write Error"));
+    const auto layOut = [&](qint64 b, int thread) {
+        const qint64 begin = b * perBlock;
+        const qint64 count = qMin(perBlock, sortCount - begin);
+        uchar *idx = numbers[size_t(thread)].data();
+        uchar *val = values[size_t(thread)].data();
+        for (qint64 j = 0; j < count; ++j) {
+            const uchar *record = sorted + (begin + j) * stride;
+            quint32 index;
+            std::memcpy(&index, record + stride - 4, 4);
+            const quint32 trace = quint32(first + index);
+            std::memcpy(idx + j * 4, &trace, 4);
+            copyRecord(val + j * r, record, r);
+        }
+        return pwriteAll(idxTarget, idx, count * 4, begin * 4)
+            && pwriteAll(valTarget, val, count * r, begin * r);
+    };
+    bool stopped = false;
+    const auto poll = [&](qint64 done) {
+        stopped = stopRequested();
+        const double s = double(sortCount);
+        const double j = double(qMin(sortCount, done * perBlock));
+        report(pass, (0.8 * s + 0.2 * j) * 100.0 / s, int(buildTraces()), writingText);
+        return !stopped;
+    };
+    return runBlocks(blocks, threads, layOut, poll)
+        || fail(stopped ? stoppingText : QStringLiteral("Write Error"));
 }
 
 int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint64 last)
@@ -413,7 +691,10 @@ int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint6
     const bool written = idxTarget >= 0 && valTarget >= 0
         ? writeSortedPart(idxTarget, valTarget, first)
         : fail(QStringLiteral("Write Error"));
-    sorted = nullptr;
+    if (written && partCount == 1)
+        sortedTable.swap(tables[sorted == tables[0].data() ? 0 : 1]);
+    else
+        sorted = nullptr;
     if (partCount > 1) {
         closeFd(idxTarget);
         closeFd(valTarget);
@@ -607,7 +888,9 @@ int IndexFileCore::makeDopFile(const QString &key)
     const quint32 provisional[2] = { 0, 0 };
     bool ok = dop.append(provisional, 8);
     RecordReader records(d->valFd, qMax(r, 1));
-    std::vector<uchar> previous(static_cast<size_t>(qMax(r, 1)));
+    const int stride = d->sortStride();
+    const bool inMemory = d->sorted && d->sortCount == n;
+    double previous = 0; // the first key's value in the last dop entry
     quint32 count = 0;
     const qint64 every = reportInterval(n);
     for (qint64 t = 0, untilReport = 0; t < n && ok; ++t, --untilReport) {
@@ -615,16 +898,17 @@ int IndexFileCore::makeDopFile(const QString &key)
             finish();
             return d->fail(stoppingText);
         }
-        const uchar *current = records.next();
+        const uchar *current = inMemory ? d->sorted + t * stride : records.next();
         if (!current) {
             finish();
             return d->fail(QStringLiteral("Reading error"));
         }
-        if (t == 0 || keyValue(current, &type) > keyValue(previous.data(), &type)) {
+        const double value = keyValue(current, &type);
+        if (t == 0 || value > previous) {
             quint32 entry[2] = { quint32(t), 0 };
             std::memcpy(&entry[1], current, size_t(w));
             ok = dop.append(entry, 8);
-            std::memcpy(previous.data(), current, size_t(r));
+            previous = value;
             ++count;
         }
         if (untilReport == 0) {

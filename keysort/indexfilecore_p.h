@@ -121,6 +121,8 @@ struct IndexFileCorePrivate
     // The sorted records of the part being built (raw key values, then the part-relative trace
     // number, padded to whole words).
     uchar *sorted = nullptr;
+    // A single-part build keeps its sorted table for the dop pass, which then needs no val reads.
+    RawBuffer<uchar> sortedTable;
     int sortStride() const { return (recordSize() + 3) / 4 * 4 + 4; }
     std::vector<quint32> dopValues;
     std::vector<quint32> dopPositions;

@@ -42,6 +42,25 @@ QByteArray idxBytes(const QVector<quint32> &order)
     return QByteArray(reinterpret_cast<const char *>(order.constData()), order.count() * 4);
 }
 
+// The dop file of ORDER: the positions where the first key's value grows, with that value.
+QByteArray dopBytes(const QVector<QVector<quint32>> &records, const QVector<quint32> &order,
+                    int keySlot, qint16 type)
+{
+    QVector<quint32> words = { 0, 0x01010101 };
+    double previous = 0;
+    for (int t = 0; t < order.count(); ++t) {
+        const quint32 raw = keySlot < 0 ? order[t] : records[int(order[t])][keySlot];
+        const double value = keySlot < 0 ? raw : TraceHeaderMap::typedValue(type, &raw);
+        if (t > 0 && value <= previous)
+            continue;
+        const int width = keySlot < 0 ? 4 : type & 0xF;
+        words << quint32(t) << (width == 4 ? raw : raw & ((1u << (8 * width)) - 1));
+        previous = value;
+        ++words[0];
+    }
+    return QByteArray(reinterpret_cast<const char *>(words.constData()), words.count() * 4);
+}
+
 QByteArray valBytes(const QVector<QVector<quint32>> &records, const QVector<quint32> &order,
                     const QVector<int> &keySlots, const QVector<qint16> &types)
 {
@@ -61,9 +80,9 @@ QByteArray valBytes(const QVector<QVector<quint32>> &records, const QVector<quin
 class IndexBuildTest : public IndexTestBase
 {
 protected:
-    // Random words of every type: slot k holds a value of allTypes[k], drawn from a small range
-    // so that ties are common.
-    void writeRandomDataset(int n, unsigned seed)
+    // Random words of every type: slot k holds a value of allTypes[k], drawn from SPREAD values
+    // (a small range by default, so that ties are common).
+    void writeRandomDataset(int n, unsigned seed, int spread = 41)
     {
         std::mt19937 random(seed);
         QVector<WordSpec> words;
@@ -73,7 +92,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             QVector<quint32> record;
             for (const qint16 type : allTypes) {
-                const int v = int(random() % 41) - 20;
+                const int v = int(random() % unsigned(spread)) - spread / 2;
                 if (type == 516)
                     record.append(floatBits(float(v) / 4.0f));
                 else
@@ -202,6 +221,52 @@ TEST_F(IndexBuildTest, RandomMultiPartBuildMatchesSinglePart)
     EXPECT_EQ(readAll(parts->datasetIndexName() + ".idx"), idx);
     EXPECT_EQ(readAll(parts->datasetIndexName() + ".val"), val);
     EXPECT_TRUE(tempParts().isEmpty());
+}
+
+// Builds large enough to be read, sorted and written on several threads give the files of a
+// plain stable sort: equal keys by ascending trace number, in one part or several.
+TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
+{
+    const struct
+    {
+        const char *name;
+        int traces;
+        int spread;
+        QStringList keys;
+        int parts;
+    } cases[] = {
+        { "one trace", 1, 41, { "T4", "T516" }, 1 },
+        { "small buckets with ties", 600, 41, { "T516", "T2" }, 1 },
+        { "three mixed keys with ties", 70000, 41, { "T516", "T2", "T257" }, 1 },
+        { "wide values", 70000, 1 << 20, { "T4", "T260", "T516" }, 1 },
+        { "every key equal", 70000, 1, { "T4", "T258" }, 1 },
+        { "constant first key", 70000, 1, { "T1", "#" }, 1 },
+        { "several parts", 70000, 41, { "T1", "T4", "T516" }, 4 },
+    };
+    for (const auto &c : cases) {
+        writeRandomDataset(c.traces, unsigned(c.traces + c.spread));
+        QVector<int> keySlots;
+        QVector<qint16> types;
+        for (const QString &key : c.keys) {
+            const int t = key == "#" ? -1 : int(std::find(std::begin(allTypes), std::end(allTypes),
+                                                          key.mid(1).toShort())
+                                                - std::begin(allTypes));
+            keySlots << t;
+            types << (t < 0 ? qint16(260) : allTypes[t]);
+        }
+        auto core = makeCore(c.keys);
+        if (c.parts > 1)
+            core->setMemoryLimit(qint64(core->recordWidth()) * c.traces / c.parts);
+        ASSERT_EQ(core->createIndex(), 1) << c.name << qPrintable(core->lastError());
+        EXPECT_EQ(core->stageCount() > 2, c.parts > 1) << c.name;
+        const QVector<quint32> order = oracleOrder(records, keySlots, types);
+        const QString name = core->datasetIndexName();
+        EXPECT_EQ(readAll(name + ".idx"), idxBytes(order)) << c.name;
+        EXPECT_EQ(readAll(name + ".val"), valBytes(records, order, keySlots, types)) << c.name;
+        EXPECT_EQ(readAll(name + ".dop"), dopBytes(records, order, keySlots[0], types[0])) << c.name;
+        EXPECT_TRUE(tempParts().isEmpty()) << c.name;
+        core->clearAll();
+    }
 }
 
 TEST_F(IndexBuildTest, StaleLongerFilesChangeNothing)
