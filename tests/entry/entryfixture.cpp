@@ -63,6 +63,13 @@ QString ScriptedPrompter::existingFolder(QWidget *, const QString &, const QStri
     return folders.isEmpty() ? QString() : folders.takeFirst();
 }
 
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &, const QString &folder,
+                                       const QString &)
+{
+    saveFolders.append(folder);
+    return saveFiles.isEmpty() ? QString() : saveFiles.takeFirst();
+}
+
 EntryEnvironment::EntryEnvironment()
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings.path());

@@ -36,6 +36,9 @@ public:
     QList<Box> boxes;
     QList<int> choices;
     QStringList folders;
+    // Answers of the save choosers, and the start folder each was given.
+    QStringList saveFiles;
+    QStringList saveFolders;
     // Runs when a box is shown, before it is answered (tests that act in the middle).
     std::function<void(const Box &)> onBox;
 
@@ -46,6 +49,8 @@ public:
     QString openFileName(QWidget *parent, const QString &caption, const QString &folder,
                          const QString &filter) override;
     QString existingFolder(QWidget *parent, const QString &caption, const QString &folder) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &folder,
+                         const QString &filter) override;
 };
 
 // A private settings folder, keyring and prompter for one test; everything is put back after.

@@ -1,9 +1,11 @@
-// Starts the program's start-up against a server of its own and saves the sign-in dialog and the
-// main window with a project open as PNG files into the folder given as the only argument. Run
-// it under xvfb-run, with a window manager for the title bars.
+// Starts the program's start-up against a server of its own and saves the sign-in dialog, the
+// main window with a project open, its Attributes menu and the dialogs of its jobs as PNG files
+// into the folder given as the only argument. Run it under xvfb-run, with a window manager for the
+// title bars.
 #include "dbserverfixture.h"
 #include "entryfixture.h"
 
+#include <checkitemsdialog.h>
 #include <datasetnamespace.h>
 #include <dbdataset.h>
 #include <dbnetworkclient.h>
@@ -13,18 +15,20 @@
 #include <mvgeometryattributesmanager.h>
 #include <signindialog.h>
 #include <ssattributesmanager.h>
+#include <ssattributesparameterscheckdialog.h>
 #include <ssattributestablewidget.h>
 #include <ssstartup.h>
 #include <sstable.h>
 #include <tracefixtures.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QAction>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -35,6 +39,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -142,6 +147,70 @@ int bigProject()
     return project->objectId();
 }
 
+// Grabs each of the dialogs in turn, shown for a moment, then runs next.
+void grabDialogs(QList<QPair<QString, QWidget *>> dialogs, std::function<void()> next)
+{
+    if (dialogs.isEmpty()) {
+        next();
+        return;
+    }
+    const QPair<QString, QWidget *> first = dialogs.takeFirst();
+    first.second->show();
+    QTimer::singleShot(700, [first, dialogs, next] {
+        grabScreen(first.first);
+        delete first.second;
+        grabDialogs(dialogs, next);
+    });
+}
+
+// The Attributes menu, each progress dialog held at 40 %, the attribute check list and the
+// check dialog with two invalid attributes; then the window closes.
+void grabJobs(SSTable *window)
+{
+    QMenu *menu = nullptr;
+    for (QAction *entry : window->menuBar()->actions()) {
+        if (entry->text() == QLatin1String("Attributes"))
+            menu = entry->menu();
+    }
+    menu->popup(window->menuBar()->mapToGlobal(QPoint(100, window->menuBar()->height())));
+    QTimer::singleShot(500, [window] {
+        grabScreen(QStringLiteral("jobs-attributes-menu.png"));
+        QApplication::activePopupWidget()->close();
+        QList<QPair<QString, QWidget *>> dialogs;
+        for (int kind = 0; kind < 6; ++kind) {
+            QProgressDialog *dialog = window->createProgressDialog(kind);
+            dialog->setValue(40);
+            dialogs.append({ QStringLiteral("jobs-progress-%1.png").arg(kind), dialog });
+        }
+        SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+        const AttributesFormat format =
+            attributes->tableFormat(AttributesNameSpace::GeophysicalFormat);
+        const AttributesParameters parameters =
+            attributes->parameters(AttributesNameSpace::GeophysicalFormat)
+            + attributes->parameters(AttributesNameSpace::TechnicalFormat);
+        auto *list = new CheckItemsDialog(window);
+        list->setWindowTitle(QStringLiteral("Attributes Calculation"));
+        for (const AttributeWordParameters *p : parameters) {
+            const int word = format.index(p->name());
+            list->addItem(word >= 0 ? format.at(word).realName() : p->name(), QIcon(),
+                          p->isEnabled());
+        }
+        dialogs.append({ QStringLiteral("jobs-check-list.png"), list });
+        // Two enabled attributes with limits the wrong way round, the rest switched off.
+        for (int i = 0; i < parameters.size(); ++i) {
+            parameters.at(i)->setEnabled(i < 2);
+            parameters.at(i)->setApplyLimitations(i < 2);
+            parameters.at(i)->setMinimum(2);
+            parameters.at(i)->setMaximum(1);
+        }
+        auto *check = new SSAttributesParametersCheckDialog(window);
+        check->setWindowTitle(QStringLiteral("Warning"));
+        check->setParameters(parameters, format);
+        dialogs.append({ QStringLiteral("jobs-check-dialog.png"), check });
+        grabDialogs(dialogs, [window] { window->close(); });
+    });
+}
+
 // The big project sorted on the amplitude, scrolled to the middle; then in the marking mode.
 void grabTable(SSTable *window)
 {
@@ -165,7 +234,7 @@ void grabTable(SSTable *window)
         }
         QTimer::singleShot(1000, [window] {
             grabScreen(QStringLiteral("mainwindow-marking.png"));
-            window->close();
+            grabJobs(window);
         });
     });
 }

@@ -164,10 +164,11 @@ TEST_F(MainWindow, MenusHoldOnlyWorkingCommands)
     QStringList titles;
     for (QAction *entry : window->menuBar()->actions())
         titles << entry->text();
-    EXPECT_EQ(titles,
-              QStringList({ QStringLiteral("Project"), QStringLiteral("Edit"),
-                            QStringLiteral("Sorting"), QStringLiteral("View"),
-                            QStringLiteral("Tools"), QStringLiteral("Help") }));
+    EXPECT_EQ(
+        titles,
+        QStringList({ QStringLiteral("Project"), QStringLiteral("Edit"),
+                      QStringLiteral("Attributes"), QStringLiteral("Sorting"),
+                      QStringLiteral("View"), QStringLiteral("Tools"), QStringLiteral("Help") }));
     // The Tool Bars menu lists exactly the window's tool bars.
     QMenu *toolBars = menu(QStringLiteral("Tool Bars"));
     ASSERT_TRUE(toolBars);

@@ -69,9 +69,25 @@ QMessageBox::StandardButton ScriptedPrompter::question(QWidget *, const QString 
     return answers.isEmpty() ? QMessageBox::NoButton : answers.takeFirst();
 }
 
-QString ScriptedPrompter::openFileName(QWidget *, const QString &, const QString &, const QString &)
+QString ScriptedPrompter::openFileName(QWidget *, const QString &caption, const QString &folder,
+                                       const QString &filter)
 {
-    return QString();
+    shown << QStringList { caption, folder, filter };
+    return openFile;
+}
+
+QStringList ScriptedPrompter::openFileNames(QWidget *, const QString &caption,
+                                            const QString &folder, const QString &filter)
+{
+    shown << QStringList { caption, folder, filter };
+    return openFiles;
+}
+
+QString ScriptedPrompter::saveFileName(QWidget *, const QString &caption, const QString &folder,
+                                       const QString &filter)
+{
+    shown << QStringList { caption, folder, filter };
+    return saveFile;
 }
 
 QString ScriptedPrompter::existingFolder(QWidget *, const QString &, const QString &)

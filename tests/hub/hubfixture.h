@@ -46,14 +46,25 @@ public:
                const QStringList &buttons) override;
     QMessageBox::StandardButton question(QWidget *, const QString &title, const QString &text,
                                          QMessageBox::StandardButtons buttons) override;
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
     QString existingFolder(QWidget *, const QString &, const QString &) override;
+    // File choosers: each is recorded and answered from the script.
+    QString openFileName(QWidget *, const QString &caption, const QString &folder,
+                         const QString &filter) override;
+    QStringList openFileNames(QWidget *, const QString &caption, const QString &folder,
+                              const QString &filter) override;
+    QString saveFileName(QWidget *, const QString &caption, const QString &folder,
+                         const QString &filter) override;
 
     // Runs before each choice is answered (to mend the fault the box is about, say).
     std::function<void()> onChoose;
     QList<int> choices;
     QList<QMessageBox::StandardButton> answers;
     QList<Box> boxes;
+    QString openFile;
+    QStringList openFiles;
+    QString saveFile;
+    // Caption, folder and filter of each file chooser shown.
+    QList<QStringList> shown;
 };
 
 // A fresh object manager over a local database in a temporary folder "db"; the geometry-

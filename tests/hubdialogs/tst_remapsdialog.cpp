@@ -27,16 +27,6 @@ using namespace DatasetNameSpace;
 namespace {
 
 // Answers the file chooser with a set path.
-class FilePrompter : public ScriptedPrompter
-{
-public:
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return file;
-    }
-    QString file;
-};
-
 DatasetHeaderWord makeWord(const QString &name, int position, DataCoding coding, bool custom)
 {
     DatasetHeaderWord word;
@@ -158,7 +148,7 @@ protected:
         click(dialog, "pToolButtonAddWord");
     }
 
-    FilePrompter files;
+    ScriptedPrompter files;
 };
 
 const DatasetHeader twoWords =
@@ -308,16 +298,16 @@ TEST_F(RemapsDialogTest, PreviewFileIsCheckedAgainstItsTraceLength)
     for (const auto &c : cases) {
         prompter.boxes.clear();
         files.boxes.clear();
-        files.file = writeFile(QLatin1String(c.name), c.bytes);
+        files.openFile = writeFile(QLatin1String(c.name), c.bytes);
         click(dialog, "pPushButtonBrowse");
         if (c.error) {
             ASSERT_EQ(files.boxes.size(), 1) << c.name;
             EXPECT_EQ(files.boxes.first().title, QStringLiteral("Error"));
-            EXPECT_EQ(files.boxes.first().text, QString::fromLatin1(c.error).arg(files.file));
+            EXPECT_EQ(files.boxes.first().text, QString::fromLatin1(c.error).arg(files.openFile));
         } else {
             EXPECT_TRUE(files.boxes.isEmpty());
             EXPECT_EQ(child<QLineEdit>(dialog, "pLineEditFileName")->text(),
-                      QStringLiteral("%1 (traces count: 10)").arg(files.file));
+                      QStringLiteral("%1 (traces count: 10)").arg(files.openFile));
             EXPECT_EQ(child<QSpinBox>(dialog, "pSpinBoxTraceIndex")->maximum(), 10);
         }
     }
@@ -345,7 +335,7 @@ TEST_F(RemapsDialogTest, PreviewDecodesWordsWithinTheTraceHeaderOnly)
     storeTemplate(QStringLiteral("A"), layout);
     HubRemapsDialog dialog;
     dialog.loadTemplates(-1);
-    files.file = writeFile(QStringLiteral("trace.sgy"), segyFile(2, 10, first));
+    files.openFile = writeFile(QStringLiteral("trace.sgy"), segyFile(2, 10, first));
     click(dialog, "pPushButtonBrowse");
     const auto number = [](double v) { return QStringLiteral("%L1").arg(v, 0, 'f', 6); };
     EXPECT_EQ(column(table(dialog), 6),
@@ -357,7 +347,7 @@ TEST_F(RemapsDialogTest, PreviewDecodesWordsWithinTheTraceHeaderOnly)
     EXPECT_EQ(column(table(dialog), 6),
               QStringList({ QString(), number(0), number(0), number(0), QString(), number(0) }));
 
-    files.file = writeFile(QStringLiteral("empty.sgy"), segyFile(0, 10));
+    files.openFile = writeFile(QStringLiteral("empty.sgy"), segyFile(0, 10));
     click(dialog, "pPushButtonBrowse");
     EXPECT_EQ(column(table(dialog), 6), QVector<QString>(6).toList());
 }
@@ -418,7 +408,7 @@ TEST_F(RemapsDialogTest, AcceptedPreviewFileFolderIsRemembered)
     storeTemplate(QStringLiteral("A"), twoWords);
     HubRemapsDialog dialog;
     dialog.loadTemplates(-1);
-    files.file = writeFile(QStringLiteral("good.sgy"), segyFile(1, 10));
+    files.openFile = writeFile(QStringLiteral("good.sgy"), segyFile(1, 10));
     click(dialog, "pPushButtonBrowse");
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, GuiNameSpace::organizationName(),
                        GuiNameSpace::settingsFileName());

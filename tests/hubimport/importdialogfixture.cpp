@@ -32,22 +32,6 @@ QMessageBox::StandardButton FilePrompter::question(QWidget *parent, const QStrin
     return ScriptedPrompter::question(parent, title, text, buttons);
 }
 
-QString FilePrompter::openFileName(QWidget *, const QString &, const QString &, const QString &)
-{
-    return openFile;
-}
-
-QStringList FilePrompter::openFileNames(QWidget *, const QString &, const QString &,
-                                        const QString &)
-{
-    return openFiles;
-}
-
-QString FilePrompter::saveFileName(QWidget *, const QString &, const QString &, const QString &)
-{
-    return saveFile;
-}
-
 void RegistrationGate::arm(int holdAt)
 {
     // The back end emits in the thread that creates; the facade relays it queued.

@@ -9,22 +9,15 @@
 
 #include <functional>
 
-// The scripted prompter, with hooks on questions and scripted file choices.
+// The scripted prompter, with a hook on questions.
 class FilePrompter : public ScriptedPrompter
 {
 public:
     QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                          QMessageBox::StandardButtons buttons) override;
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override;
-    QStringList openFileNames(QWidget *, const QString &, const QString &,
-                              const QString &) override;
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override;
 
     // Runs before each question is answered (to let a held job go on, say).
     std::function<void()> onQuestion;
-    QStringList openFiles;
-    QString openFile;
-    QString saveFile;
 };
 
 // Holds the job thread at the registration of its Nth object until released, so that a test

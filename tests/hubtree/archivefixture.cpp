@@ -64,19 +64,6 @@ TraceFixtures::SegyFixture survey(int shots, int seed)
 
 } // namespace
 
-QString FilePrompter::openFileName(QWidget *, const QString &caption, const QString &folder,
-                                   const QString &filter)
-{
-    shown << QStringList { caption, folder, filter };
-    return fileName;
-}
-
-QString FilePrompter::saveFileName(QWidget *, const QString &caption, const QString &folder,
-                                   const QString &filter)
-{
-    shown << QStringList { caption, folder, filter };
-    return fileName;
-}
 
 void ArchiveFixture::SetUp()
 {

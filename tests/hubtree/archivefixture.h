@@ -10,20 +10,6 @@
 #include <QSet>
 #include <QStringList>
 
-// Also answers the file choosers from a script.
-class FilePrompter : public ScriptedPrompter
-{
-public:
-    QString openFileName(QWidget *, const QString &caption, const QString &folder,
-                         const QString &filter) override;
-    QString saveFileName(QWidget *, const QString &caption, const QString &folder,
-                         const QString &filter) override;
-
-    QString fileName;
-    // Caption, folder and filter of each chooser shown.
-    QList<QStringList> shown;
-};
-
 // The object manager over a temporary store, with file choosers answered from a script.
 class ArchiveFixture : public HubFixture
 {
@@ -69,7 +55,14 @@ protected:
     // not there before.
     void expectNothingLeft(const QStringList &filesBefore, const QString &archive) const;
 
-    FilePrompter chooser;
+    // Answers both the open and the save chooser with the file.
+    void chooseFile(const QString &file)
+    {
+        chooser.openFile = file;
+        chooser.saveFile = file;
+    }
+
+    ScriptedPrompter chooser;
     HubObject *project = nullptr;
 };
 

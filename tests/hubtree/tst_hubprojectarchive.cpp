@@ -61,7 +61,7 @@ protected:
         QSignalSpy closed(&wizard, &HubExportProjectWizard::closeProject);
         QSignalSpy opened(&wizard, &HubExportProjectWizard::openProject);
         wizard.show();
-        chooser.fileName = archive;
+        chooseFile(archive);
         wizard.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
         EXPECT_EQ(lineEdit(&wizard, "pLineEditFileName")->text(),
                   QDir::toNativeSeparators(archive));
@@ -86,7 +86,7 @@ protected:
     {
         HubImportProjectWizard wizard;
         wizard.show();
-        chooser.fileName = archive;
+        chooseFile(archive);
         wizard.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
         lineEdit(&wizard, "pLineEditName")->setText(name);
         wizard.next();
@@ -151,7 +151,7 @@ TEST_F(HubProjectArchiveTest, UntickedObjectStaysOutAndItsGroupIsPartial)
 {
     HubExportProjectWizard wizard;
     wizard.setProjectId(project->objectId());
-    chooser.fileName = dir.filePath(QStringLiteral("part.arc"));
+    chooseFile(dir.filePath(QStringLiteral("part.arc")));
     wizard.show();
     wizard.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
     wizard.next();
@@ -163,7 +163,7 @@ TEST_F(HubProjectArchiveTest, UntickedObjectStaysOutAndItsGroupIsPartial)
     ASSERT_TRUE(waitForFinish(wizard));
     ASSERT_TRUE(wizard.succeeded()) << qPrintable(wizard.lastError());
     // The project, its settings body, then the ticked rows in tree order.
-    EXPECT_EQ(archivedNames(chooser.fileName), QStringList({ "P1", "Settings", "S1", "X", "W" }));
+    EXPECT_EQ(archivedNames(chooser.saveFile), QStringList({ "P1", "Settings", "S1", "X", "W" }));
 }
 
 TEST_F(HubProjectArchiveTest, ObjectPageIsFilledOnceWithoutBodies)
@@ -219,7 +219,7 @@ TEST_F(HubProjectArchiveTest, ImportCancelledWhileRunningClosesOnceItStopped)
 
     HubImportProjectWizard wizard;
     wizard.show();
-    chooser.fileName = archive;
+    chooseFile(archive);
     wizard.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"))->click();
     lineEdit(&wizard, "pLineEditName")->setText(QStringLiteral("P2"));
     wizard.next();
@@ -247,16 +247,16 @@ TEST_F(HubProjectArchiveTest, ImportProposesTheNameUpToTheFirstDot)
     EXPECT_TRUE(name->isReadOnly());
     QPushButton *browse = wizard.findChild<QPushButton *>(QStringLiteral("pushButtonBrowse"));
 
-    chooser.fileName.clear();
+    chooseFile(QString());
     browse->click();
     EXPECT_TRUE(name->text().isEmpty());
     EXPECT_TRUE(fileName->text().isEmpty());
 
-    chooser.fileName = dir.filePath(QStringLiteral("in/my.project.v2.arc"));
+    chooseFile(dir.filePath(QStringLiteral("in/my.project.v2.arc")));
     browse->click();
     EXPECT_EQ(name->text(), QStringLiteral("my"));
     EXPECT_FALSE(name->isReadOnly());
-    EXPECT_EQ(fileName->text(), QDir::toNativeSeparators(chooser.fileName));
+    EXPECT_EQ(fileName->text(), QDir::toNativeSeparators(chooser.openFile));
     ASSERT_EQ(chooser.shown.size(), 2);
     EXPECT_EQ(chooser.shown.last(),
               QStringList({ "Select Archive File", QDir::homePath(),

@@ -7,6 +7,7 @@
 #include "ssattributesquery.h"
 #include "ssjobprogress.h"
 
+#include <QFileDevice>
 #include <QStringList>
 #include <QTextStream>
 
@@ -17,6 +18,17 @@ struct SSAttributesExporterPrivate
     AttributesFormat format;
     AttributesParameters parameters;
 };
+
+namespace {
+
+// Whether a file device took everything given to it.
+bool written(QIODevice *device)
+{
+    auto *file = qobject_cast<QFileDevice *>(device);
+    return !file || (file->flush() && file->error() == QFileDevice::NoError);
+}
+
+} // namespace
 
 SSAttributesExporter::SSAttributesExporter()
     : d(new SSAttributesExporterPrivate)
@@ -89,6 +101,9 @@ bool SSAttributesExporter::execute(ExeSignalRequester *requester)
         progress.advance();
     }
     stream.flush();
+    // A full disk shows only here: a short file must not pass for a finished export.
+    if (stream.status() != QTextStream::Ok || !written(d->device))
+        return false;
     progress.report(100);
     return true;
 }

@@ -24,6 +24,8 @@ public:
     // Give each column's decimals.
     void setParameters(const AttributesParameters &parameters);
 
+    // False when the device did not take every line (a full disk); a cancel keeps the lines
+    // written and returns true.
     bool execute(ExeSignalRequester *requester) override;
 
 private:

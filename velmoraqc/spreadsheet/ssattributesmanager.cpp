@@ -13,6 +13,7 @@
 #include "signalnoiseparameters.h"
 #include "spectrumparameters.h"
 #include "ssattributesconnections.h"
+#include "ssattributespagequery.h"
 #include "ssattributesquery.h"
 #include "ssattributessql.h"
 #include "ssattributestablewidget.h"
@@ -1495,38 +1496,27 @@ AttributesData SSAttributesManager::activatedData(const AttributesFormat &format
     return data(d->activatedObjectId, d->activatedKeys, format);
 }
 
-int SSAttributesManager::activatedRow(const AttributesFormat &format)
+int SSAttributesManager::activatedRow(const AttributesFormat &)
 {
-    if (d->activatedObjectId < 0)
+    // The records before the activated one in recordOrder(), counted by the database.
+    const int offset =
+        d->activatedObjectId < 0 ? -1 : fileOffset(d->activatedObjectId, d->activatedKeys);
+    if (offset < 0)
         return -1;
-    QHash<QPair<QString, int>, int> ids;
-    HubObjectManager *objects = hub();
-    for (HubObject *object : objects->objects(DBNameSpace::Line | DBNameSpace::Survey,
-                                              objects->currentProjectId(), DBNameSpace::AnyState)) {
-        if (object)
-            ids.insert(qMakePair(object->name(), int(object->typeId())), object->objectId());
-    }
-    const int name = format.index(objName);
-    const int type = format.index(typeIdName);
-    SSKeysData keys(d->keysFormat);
-    QList<int> keyIndexes;
-    for (const AttributeWord &word : qAsConst(d->keysFormat))
-        keyIndexes << format.index(word.name());
-    if (name < 0 || type < 0 || keyIndexes.contains(-1))
+    const QVariantList id { d->activatedObjectId };
+    QString error;
+    const QVariant type = keptScalar(
+        d->connections, QStringLiteral("SELECT TypeId FROM Object WHERE ObjId=?"), id, &error);
+    const QVariant name = keptScalar(
+        d->connections, QStringLiteral("SELECT ObjName FROM Object WHERE ObjId=?"), id, &error);
+    if (!type.isValid() || !name.isValid())
         return -1;
-    SSAttributesQuery query(this, format, 0, -1, false, false);
-    for (int row = 0; query.next(); ++row) {
-        const AttributesData &current = query.current();
-        const int id =
-            ids.value(qMakePair(current.value(name).toString(), current.value(type).toInt()), 0);
-        if (id != d->activatedObjectId)
-            continue;
-        for (int k = 0; k < keyIndexes.size(); ++k)
-            keys.setValue(k, current.value(keyIndexes.at(k)));
-        if (keys == d->activatedKeys)
-            return row;
-    }
-    return -1;
+    const SSAttributesPageQuery order({ QStringLiteral("FileOffset") }, {}, QString(),
+                                      Qt::AscendingOrder, false, false);
+    const QVariant count =
+        keptScalar(d->connections, order.positionText(),
+                   SSAttributesPageQuery::positionValues({ type, name, offset }), &error);
+    return count.isValid() ? count.toInt() : -1;
 }
 
 AttributesFormat SSAttributesManager::tableFormat(FormatType type) const

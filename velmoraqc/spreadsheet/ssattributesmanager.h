@@ -145,6 +145,8 @@ public:
                                int count);
     SSKeysData activatedKeys() const;
     AttributesData activatedData(const AttributesFormat &format);
+    // The activated record's row in recordOrder() (the calculator's rows); -1 when no record
+    // matches. The format is not needed: the order reads only the record's own keys.
     int activatedRow(const AttributesFormat &format);
     AttributesFormat tableFormat(AttributesNameSpace::FormatType type) const;
     AttributesFormat attributeWords(const AttributesFormat &format) const;

@@ -1,21 +1,33 @@
 #include "sstable.h"
+#include "ssattributescalculator.h"
 #include "ssattributescleaner.h"
+#include "ssattributesexporter.h"
+#include "ssattributesinspector.h"
 #include "ssattributesmanager.h"
+#include "ssattributesparameterscheckdialog.h"
+#include "ssattributestablerebuilder.h"
 #include "ssattributestablewidget.h"
 #include "sseditunqualifiedattributesmode.h"
-#include "ssselectcurrentattributesmode.h"
+#include "ssjobrunner.h"
+#include "ssrealtimemonitoringparameters.h"
 #include "ssrecentprojects.h"
 #include "sssegyfilescheck.h"
+#include "ssselectcurrentattributesmode.h"
+#include "sssettingsreader.h"
+#include "sssettingswriter.h"
 #include "ssstartup.h"
+#include "ssstatisticscalculator.h"
 #include "sswindowdependencies.h"
 
 #include <aboutdialog.h>
 #include <autoprogressdialog.h>
+#include <checkitemsdialog.h>
 #include <dbmanager.h>
 #include <dbproject.h>
 #include <exeexecutablethread.h>
 #include <guinamespace.h>
 #include <helpprocess.h>
+#include <hubbody.h>
 #include <hubdbpathdialog.h>
 #include <hubobject.h>
 #include <hubobjectcreation.h>
@@ -24,7 +36,9 @@
 #include <hubobjectoperations.h>
 #include <hubprojectmanagerdialog.h>
 #include <hubremapsdialog.h>
+#include <jprocedures.h>
 #include <mvgeometryattributesmanager.h>
+#include <progressdialog.h>
 #include <prompter.h>
 #include <selectitemsdialog.h>
 #include <statusbar.h>
@@ -33,9 +47,11 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
@@ -46,9 +62,12 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 struct SSTablePrivate
 {
@@ -63,8 +82,13 @@ struct SSTablePrivate
     QAction *pActionDatabasePath = nullptr;
     QAction *pActionExportProject = nullptr;
     QAction *pActionImportProject = nullptr;
+    QAction *pActionExportToTextFile = nullptr;
     QAction *pActionExit = nullptr;
     QAction *pActionUnqualified = nullptr;
+    QAction *pActionCalculate = nullptr;
+    QAction *pActionResumeCalculation = nullptr;
+    QAction *pActionCalculateForActivePattern = nullptr;
+    QAction *pActionApplyProcessing = nullptr;
     QAction *pActionSeparateFiles = nullptr;
     QAction *pActionPutDownUnqualified = nullptr;
     QAction *pActionStayOnTop = nullptr;
@@ -100,8 +124,19 @@ struct SSTablePrivate
     // Project id -> name, so that a renamed project's recent entry is found by its old name.
     QHash<int, QString> projectNames;
 
-    ExeExecutableThread thread;
+    // The one job thread and the jobs, kept with their settings from run to run.
+    SSJobRunner jobs;
+    SSAttributesExporter exporter;
+    SSAttributesCalculator calculator;
+    SSAttributesInspector inspector;
+    SSStatisticsCalculator statistics;
+    SSAttributesTableRebuilder rebuilder;
     SSAttributesCleaner cleaner;
+
+    // Show the monitoring verdict in the trace display.
+    bool showVerdict = true;
+    // Kept from the project's settings until the monitor exists, so none is lost.
+    SSRealTimeMonitoringParameters monitoring;
 
     // The store may report several failures in a row; the program ends after the first.
     bool databaseFailed = false;
@@ -133,6 +168,39 @@ QString translated(const char *text)
 {
     return QCoreApplication::translate("SSTable", text);
 }
+
+// The progress dialog of each job kind: the class, whether the user may dismiss it, its texts
+// and its button (none: the job's end closes it).
+struct ProgressKind
+{
+    bool automatic;
+    bool restricted;
+    const char *title;
+    const char *label;
+    const char *button;
+};
+
+const ProgressKind progressKinds[] = {
+    { false, false, QT_TRANSLATE_NOOP("SSTable", "Export Attributes"),
+      QT_TRANSLATE_NOOP("SSTable", "Export attributes is in progress..."),
+      QT_TRANSLATE_NOOP("SSTable", "Cancel") },
+    { false, false, QT_TRANSLATE_NOOP("SSTable", "Attributes Calculation"),
+      QT_TRANSLATE_NOOP("SSTable", "Attributes calculation is in progress..."),
+      QT_TRANSLATE_NOOP("SSTable", "Pause") },
+    { false, true, QT_TRANSLATE_NOOP("SSTable", "Attributes Inspection"),
+      QT_TRANSLATE_NOOP("SSTable", "Attributes inspection is in progress..."), nullptr },
+    { false, false, QT_TRANSLATE_NOOP("SSTable", "Attributes Statistics Calculation"),
+      QT_TRANSLATE_NOOP("SSTable", "Attributes statistics calculation is in progress..."),
+      QT_TRANSLATE_NOOP("SSTable", "Cancel") },
+    { true, true, QT_TRANSLATE_NOOP("SSTable", "Attributes Table Rebuilding"),
+      QT_TRANSLATE_NOOP("SSTable", "Attributes table rebuilding is in progress..."), nullptr },
+    { true, true, QT_TRANSLATE_NOOP("SSTable", "Attributes Cleaning"),
+      QT_TRANSLATE_NOOP("SSTable", "Attributes cleaning is in progress..."), nullptr },
+};
+
+const int calculationKind = 1;
+const int cleaningKind = 5;
+const QString settingsBodyName = QStringLiteral("SpreadSheetSettings");
 
 enum DatabasePathChoice { Retry, BrowseNewLocation, Close };
 
@@ -177,6 +245,23 @@ HubObjectManager *objectManager()
 SSAttributesManager *attributesManager()
 {
     return SSAttributesManager::instance(QString());
+}
+
+// The open project's spreadsheet settings body; created (with its data type) when asked and
+// missing. Null without a project or when it cannot be created.
+HubBody *settingsBody(bool create)
+{
+    HubObjectManager *manager = objectManager();
+    const int project = manager->currentProjectId();
+    if (project < 0)
+        return nullptr;
+    HubObject *object = manager->object(DBNameSpace::Body, settingsBodyName, project);
+    if (!object && create) {
+        object = manager->createObject(DBNameSpace::Body, settingsBodyName, project);
+        if (object)
+            static_cast<HubBody *>(object)->setDataType(DBNameSpace::SettingsBody);
+    }
+    return static_cast<HubBody *>(object);
 }
 
 // A row of the resume point after a dataset's records go: a row among them moves to the first
@@ -274,6 +359,10 @@ SSTable::~SSTable()
 void SSTable::init()
 {
     d = new SSTablePrivate;
+    // In the window's tree, so that it can be found; the destructor deletes d first, which
+    // takes the thread out of the tree again.
+    d->jobs.thread()->setParent(this);
+    d->jobs.thread()->setObjectName(QStringLiteral("JobThread"));
     d->recent.read();
     HelpProcess::instance();
     HelpProcess::setLanguageSource([this] { return language(); });
@@ -323,17 +412,29 @@ void SSTable::createActions()
     d->pActionExportProject->setEnabled(false);
     d->pActionImportProject = createAction(this, tr("Import Project..."), tr("Import Project"));
     d->pActionImportProject->setEnabled(false);
+    d->pActionExportToTextFile = createAction(this, tr("Save Spreadsheet to Text File..."),
+                                              tr("Save Spreadsheet to Text File"));
     d->pActionExit = createAction(this, tr("Exit"), tr("Exit (%1)"), QKeySequence(tr("Ctrl+X")));
     d->pActionUnqualified = createAction(this, tr("Mark Defected Records"),
                                          tr("Mark Defected Records"), QKeySequence(), true);
     d->pActionUnqualified->setIcon(QIcon(QStringLiteral(":/markuserunqualified.svg")));
+    d->pActionCalculate =
+        createAction(this, tr("Calculate..."), tr("Launch Attributes Calculation"));
+    d->pActionResumeCalculation =
+        createAction(this, tr("Resume Calculation..."), tr("Resume Attributes Calculation"));
+    d->pActionCalculateForActivePattern = createAction(this, tr("Calculate for Active Pattern..."),
+                                                       tr("Calculate for Active Pattern"));
+    d->pActionApplyProcessing =
+        createAction(this, tr("Apply Processing"), tr("Apply Processing"), QKeySequence(), true);
     d->pActionSeparateFiles = createAction(this, tr("Separate Files"),
                                            tr("Separate Files Sorting"), QKeySequence(), true);
     d->pActionPutDownUnqualified =
         createAction(this, tr("Put Down Defected Records"), tr("Put Down Defected Records"),
                      QKeySequence(), true);
     for (QAction *action :
-         { d->pActionUnqualified, d->pActionSeparateFiles, d->pActionPutDownUnqualified })
+         { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
+           d->pActionResumeCalculation, d->pActionCalculateForActivePattern,
+           d->pActionApplyProcessing, d->pActionSeparateFiles, d->pActionPutDownUnqualified })
         action->setEnabled(false);
     d->pActionStayOnTop =
         createAction(this, tr("Window Always on Top"), tr("Window Always on Top (%1)"),
@@ -381,6 +482,8 @@ void SSTable::createMenus()
     project->addAction(d->pActionExportProject);
     project->addAction(d->pActionImportProject);
     project->addSeparator();
+    project->addAction(d->pActionExportToTextFile);
+    project->addSeparator();
     d->pMenuRecent = new QMenu(tr("Recent Projects"), this);
     d->pMenuRecent->setEnabled(false);
     project->addMenu(d->pMenuRecent);
@@ -390,6 +493,14 @@ void SSTable::createMenus()
 
     QMenu *edit = menuBar()->addMenu(tr("Edit"));
     edit->addAction(d->pActionUnqualified);
+
+    QMenu *attributes = menuBar()->addMenu(tr("Attributes"));
+    attributes->addAction(d->pActionCalculate);
+    attributes->addAction(d->pActionResumeCalculation);
+    attributes->addSeparator();
+    attributes->addAction(d->pActionCalculateForActivePattern);
+    attributes->addSeparator();
+    attributes->addAction(d->pActionApplyProcessing);
 
     QMenu *sorting = menuBar()->addMenu(tr("Sorting"));
     sorting->addAction(d->pActionSeparateFiles);
@@ -522,8 +633,16 @@ void SSTable::createConnections()
     connect(d->pActionExportProject, &QAction::triggered, this, &SSTable::exportToArchiveTriggered);
     connect(d->pActionImportProject, &QAction::triggered, this,
             &SSTable::importFromArchiveTriggered);
+    connect(d->pActionExportToTextFile, &QAction::triggered, this,
+            &SSTable::exportToTextFileTriggered);
     connect(d->pActionExit, &QAction::triggered, this, &QWidget::close);
     connect(d->pActionUnqualified, &QAction::toggled, this, &SSTable::unqualifiedTriggered);
+    connect(d->pActionCalculate, &QAction::triggered, this, &SSTable::calculateTriggered);
+    connect(d->pActionResumeCalculation, &QAction::triggered, this,
+            QOverload<>::of(&SSTable::resumeCalculationTriggered));
+    connect(d->pActionCalculateForActivePattern, &QAction::triggered, this,
+            &SSTable::calculateForActivePatternTriggered);
+    connect(d->pActionApplyProcessing, &QAction::toggled, this, &SSTable::applyProcessingTriggered);
     connect(d->pActionSeparateFiles, &QAction::toggled, this, &SSTable::separateFilesTriggered);
     connect(d->pActionPutDownUnqualified, &QAction::toggled, this,
             &SSTable::putDownUnqualifiedTriggered);
@@ -1014,6 +1133,7 @@ void SSTable::aboutTriggered()
 void SSTable::attributesCleared()
 {
     attributesManager()->setFromRowCalculation(0);
+    updateResumeCalculationActionState();
 }
 
 void SSTable::objectCreated(int id)
@@ -1108,11 +1228,13 @@ void SSTable::databaseFailed()
 void SSTable::projectOpened()
 {
     applyProjectActionStates(true);
+    readSettings();
 }
 
 void SSTable::projectClosed()
 {
     applyProjectActionStates(false);
+    writeSettings();
 }
 
 void SSTable::applyProjectActionStates(bool opened)
@@ -1122,7 +1244,13 @@ void SSTable::applyProjectActionStates(bool opened)
         action->setEnabled(opened);
     for (QWidget *widget : qAsConst(d->projectWidgets))
         widget->setEnabled(opened);
-    d->pActionUnqualified->setEnabled(opened);
+    for (QAction *action : { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
+                             d->pActionApplyProcessing })
+        action->setEnabled(opened);
+    if (opened)
+        updateResumeCalculationActionState();
+    else
+        d->pActionResumeCalculation->setEnabled(false);
     const bool switches = opened && !d->pActionUnqualified->isChecked();
     d->pActionSeparateFiles->setEnabled(switches);
     d->pActionPutDownUnqualified->setEnabled(switches);
@@ -1182,21 +1310,303 @@ void SSTable::cleanAttributes(int projectId, const QStringList &names)
         return;
     d->cleaner.setObjectId(projectId);
     d->cleaner.setAttributeNames(names);
-    d->thread.setExecutor(&d->cleaner);
-    QScopedPointer<QProgressDialog> dialog(new AutoProgressDialog(
-        this, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint));
-    dialog->setWindowTitle(tr("Attributes Cleaning"));
-    dialog->setLabelText(tr("Attributes cleaning is in progress..."));
-    dialog->setCancelButton(nullptr);
-    dialog->setRange(0, 100);
-    dialog->setValue(0);
-    connect(&d->thread, &ExeExecutableThread::exited, dialog.data(), &QWidget::hide);
-    d->thread.start(QThread::InheritPriority);
-    dialog->exec();
-    d->thread.wait();
-    dialog.reset();
+    runJob(&d->cleaner, cleaningKind);
     attributesCleared();
     emit attributes->updateContents(true);
+}
+
+QProgressDialog *SSTable::createProgressDialog(int kind)
+{
+    if (kind < 0 || kind >= int(sizeof(progressKinds) / sizeof(progressKinds[0])))
+        return nullptr;
+    const ProgressKind &k = progressKinds[kind];
+    const Qt::WindowFlags flags = k.restricted
+        ? Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        : Qt::WindowFlags();
+    QProgressDialog *dialog =
+        k.automatic ? new AutoProgressDialog(this, flags) : new ProgressDialog(this, flags);
+    dialog->setWindowTitle(translated(k.title));
+    dialog->setLabelText(translated(k.label));
+    ExeExecutableThread *thread = d->jobs.thread();
+    if (k.button) {
+        dialog->setCancelButtonText(translated(k.button));
+        const auto stopsTheJob = [this, dialog, thread, kind](auto signal) {
+            connect(dialog, signal, thread, &ExeExecutableThread::cancel);
+            if (kind == calculationKind)
+                connect(dialog, signal, this, &SSTable::attributesCalculationPaused);
+        };
+        stopsTheJob(&QProgressDialog::canceled);
+        // Escape rejects the dialog without canceled(): it must stop the job all the same.
+        stopsTheJob(&QDialog::rejected);
+    } else {
+        dialog->setCancelButton(nullptr);
+    }
+    if (k.automatic)
+        connect(thread, &ExeExecutableThread::exited, dialog, &QWidget::hide);
+    else
+        connect(thread, &ExeExecutableThread::emitProgress, dialog, &QProgressDialog::setValue);
+    dialog->setRange(0, 100);
+    dialog->setValue(0);
+    return dialog;
+}
+
+bool SSTable::runJob(ExeAbstractExecutor *job, int kind, const QString &failure)
+{
+    QProgressDialog *dialog = createProgressDialog(kind);
+    const QString title = dialog->windowTitle();
+    if (d->jobs.run(job, dialog))
+        return true;
+    showJobErrors(title, failure);
+    return false;
+}
+
+void SSTable::showJobErrors(const QString &title, const QString &failure)
+{
+    QString text = d->jobs.errors().join(QLatin1Char('\n'));
+    if (text.isEmpty())
+        text = failure.isEmpty() ? tr("%1 failed.").arg(title) : failure;
+    StaysOnTopGuard guard(this);
+    Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"), text, { tr("OK") });
+}
+
+void SSTable::calculateTriggered()
+{
+    if (!d->pActionResumeCalculation->isEnabled()) {
+        resumeCalculationTriggered(false);
+        return;
+    }
+    QMessageBox::StandardButton answer;
+    {
+        StaysOnTopGuard guard(this);
+        answer = Prompter::instance()->question(
+            this, tr("Warning"),
+            tr("Attributes calculation has been launched. Do You want to resume calculation?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    }
+    if (answer == QMessageBox::Yes || answer == QMessageBox::No)
+        resumeCalculationTriggered(answer == QMessageBox::Yes);
+}
+
+void SSTable::resumeCalculationTriggered()
+{
+    resumeCalculationTriggered(true);
+}
+
+void SSTable::resumeCalculationTriggered(bool resume)
+{
+    concludeModuleEdits();
+    StaysOnTopGuard guard(this);
+    AttributesFormat format;
+    if (!chooseAttributes(&format))
+        return;
+    d->pActionResumeCalculation->setEnabled(false);
+    SSAttributesManager *attributes = attributesManager();
+    setCalculator(format, resume ? attributes->fromRowCalculation() : 0, -1);
+    const bool complete = runJob(&d->calculator, calculationKind);
+    // Where a pause, a failure or the end left the calculator.
+    attributes->setFromRowCalculation(d->calculator.startRow());
+    if (!complete)
+        updateResumeCalculationActionState();
+    attributes->updateView(true);
+}
+
+void SSTable::calculateForActivePatternTriggered()
+{
+    concludeModuleEdits();
+    StaysOnTopGuard guard(this);
+    AttributesFormat format;
+    if (!chooseAttributes(&format))
+        return;
+    SSAttributesManager *attributes = attributesManager();
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // No record of the activated seismogram: the calculator would read a start row of -1 as
+    // row 0 and compute the wrong record.
+    const int row = attributes->activatedRow(format);
+    bool computed = false;
+    if (row >= 0) {
+        setCalculator(format, row, 1);
+        computed = d->jobs.run(&d->calculator);
+    }
+    QApplication::restoreOverrideCursor();
+    if (row < 0)
+        return;
+    if (!computed)
+        showJobErrors(translated(progressKinds[calculationKind].title), QString());
+    attributes->updateView(true);
+}
+
+bool SSTable::chooseAttributes(AttributesFormat *format)
+{
+    SSAttributesManager *attributes = attributesManager();
+    *format = attributes->tableFormat(AttributesNameSpace::GeophysicalFormat);
+    const AttributesParameters parameters =
+        attributes->parameters(AttributesNameSpace::GeophysicalFormat)
+        + attributes->parameters(AttributesNameSpace::TechnicalFormat);
+    QStringList texts;
+    QList<bool> checks;
+    for (const AttributeWordParameters *p : parameters) {
+        const int word = format->index(p->name());
+        texts << (word >= 0 ? format->at(word).realName() : p->name());
+        checks << p->isEnabled();
+    }
+    CheckItemsDialog list(this);
+    list.setItems(texts, checks);
+    list.setWindowTitle(tr("Attributes Calculation"));
+    if (list.exec() != QDialog::Accepted)
+        return false;
+    // Item i is parameter i: two words may share a display name.
+    for (int i = 0; i < list.count() && i < parameters.size(); ++i)
+        parameters.at(i)->setEnabled(list.isItemChecked(i));
+    const bool valid =
+        std::all_of(parameters.cbegin(), parameters.cend(), [](const AttributeWordParameters *p) {
+            return !p->isEnabled() || p->isValid(nullptr);
+        });
+    if (valid)
+        return true;
+    SSAttributesParametersCheckDialog check(this);
+    check.setWindowTitle(tr("Warning"));
+    check.setParameters(parameters, *format);
+    return check.exec() == QDialog::Accepted;
+}
+
+void SSTable::setCalculator(const AttributesFormat &format, int startRow, int rowCount)
+{
+    SSAttributesManager *attributes = attributesManager();
+    d->calculator.setObjectId(objectManager()->currentProjectId());
+    d->calculator.setFormat(format);
+    for (AttributesNameSpace::FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
+        d->calculator.setParameters(attributes->parameters(type), type);
+    d->calculator.setProcedures(userProcedures());
+    // A pause left the flag raised.
+    d->calculator.setCancelled(false);
+    d->calculator.setStartRow(startRow);
+    d->calculator.setRowCount(rowCount);
+}
+
+JProcedures SSTable::userProcedures() const
+{
+    return JProcedures();
+}
+
+bool SSTable::activeSeismogramHasTraces() const
+{
+    return false;
+}
+
+void SSTable::attributesCalculationPaused()
+{
+    // The command stores the reached row only after the dialog has gone.
+    QTimer::singleShot(10, this, &SSTable::updateResumeCalculationActionState);
+}
+
+void SSTable::applyProcessingTriggered(bool checked)
+{
+    d->calculator.setApplyProcessing(checked);
+}
+
+bool SSTable::isApplyProcessingChecked() const
+{
+    return d->pActionApplyProcessing->isChecked();
+}
+
+void SSTable::seismogramActivated()
+{
+    d->pActionCalculateForActivePattern->setEnabled(activeSeismogramHasTraces());
+}
+
+void SSTable::updateResumeCalculationActionState()
+{
+    SSAttributesManager *attributes = attributesManager();
+    if (!attributes->isOpen())
+        return;
+    const int row = attributes->fromRowCalculation();
+    d->pActionResumeCalculation->setEnabled(row != 0 && row != attributes->recordCount(false));
+}
+
+void SSTable::exportToTextFileTriggered()
+{
+    StaysOnTopGuard guard(this);
+    const QString fileName = Prompter::instance()->saveFileName(
+        this, tr("Export Attributes to Textual File"), d->recent.exportPath(),
+        tr("Text files (*.txt);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    const QString shown = QDir::toNativeSeparators(fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"),
+                                     tr("Cannot open file '%1'").arg(shown), { tr("OK") });
+        return;
+    }
+    // The words shown on the current tab; a word without a geometry entry is not shown.
+    SSAttributesManager *attributes = attributesManager();
+    const AttributesNameSpace::FormatType type = attributes->formatType();
+    const AttributesGeometry geometry = attributes->geometry(type);
+    AttributesFormat words;
+    for (const AttributeWord &word : attributes->format(type)) {
+        const int entry = geometry.index(word.name());
+        if (entry >= 0 && geometry.at(entry).isVisible())
+            words.append(word);
+    }
+    d->exporter.setDevice(&file);
+    d->exporter.setObjectId(objectManager()->currentProjectId());
+    d->exporter.setFormat(words);
+    d->exporter.setParameters(attributes->parameters(type));
+    const bool written = runJob(&d->exporter, 0, tr("Cannot write file '%1'").arg(shown));
+    file.close();
+    if (written)
+        d->recent.setExportPath(QFileInfo(file).absolutePath());
+}
+
+SSTableSettings SSTable::tableSettings() const
+{
+    SSTableSettings settings;
+    settings.setRowHeight(d->pTable->rowHeight());
+    return settings;
+}
+
+void SSTable::readSettings()
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    if (HubBody *body = settingsBody(false)) {
+        QByteArray bytes = QVariant(body->data()).toByteArray();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        SSSettingsReader reader(&buffer);
+        reader.read();
+        {
+            const QSignalBlocker blocker(d->pActionApplyProcessing);
+            d->pActionApplyProcessing->setChecked(reader.applyJob());
+        }
+        d->calculator.setApplyProcessing(reader.applyJob());
+        d->showVerdict = reader.showMessageInTraceDisplay();
+        d->monitoring = reader.realTimeMonitoringParameters();
+        d->pTable->setRowHeight(reader.tableSettings().rowHeight());
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void SSTable::writeSettings()
+{
+    // After a store failure the store is gone, and a blocking write would hang the exit.
+    if (d->databaseFailed)
+        return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    if (HubBody *body = settingsBody(true)) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        SSSettingsWriter writer(&buffer);
+        writer.setApplyJob(d->pActionApplyProcessing->isChecked());
+        writer.setShowMessageInTraceDisplay(d->showVerdict);
+        writer.setRealTimeMonitoringParameters(d->monitoring);
+        writer.setTableSettings(tableSettings());
+        writer.write();
+        buffer.close();
+        body->setData(QString::fromUtf8(buffer.data()));
+        objectManager()->updateObject(body->objectId());
+    }
+    QApplication::restoreOverrideCursor();
 }
 
 QString SSTable::recentKey(const QString &name) const
@@ -1206,6 +1616,16 @@ QString SSTable::recentKey(const QString &name) const
 
 void SSTable::closeEvent(QCloseEvent *event)
 {
+    if (d->pActionResumeCalculation->isEnabled()) {
+        StaysOnTopGuard guard(this);
+        if (Prompter::instance()->question(
+                this, tr("Warning"),
+                tr("Table contains uncalculated attributes. Do You want to exit application?"))
+            != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
     QMainWindow::closeEvent(event);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     d->pStatusBar->showFlashMessage(tr("Velmora QC is still closing. Please wait..."));

@@ -2,10 +2,15 @@
 #define SSTABLE_H
 
 #include "sskeysdata.h"
+#include "sstablesettings.h"
 
 #include <QMainWindow>
 
+class AttributesFormat;
+class ExeAbstractExecutor;
+class JProcedures;
 class QContextMenuEvent;
+class QProgressDialog;
 class SSAttributesTableWidget;
 class StatusBar;
 struct SSTablePrivate;
@@ -39,6 +44,16 @@ public:
     // The recent projects, most recent first.
     QStringList recentProjects() const;
 
+    // A new progress dialog of a job kind (0 export, 1 calculation, 2 inspection, 3 statistics,
+    // 4 table rebuilding, 5 cleaning), parented to the window and wired to its job thread; the
+    // caller deletes it. Null for any other kind.
+    QProgressDialog *createProgressDialog(int kind);
+    bool isApplyProcessingChecked() const;
+    SSTableSettings tableSettings() const;
+    // The open project's spreadsheet settings, applied when it opens and stored when it closes.
+    void readSettings();
+    void writeSettings();
+
 public slots:
     // Opens the project; the caller has closed the open one.
     void openProject(int id);
@@ -51,12 +66,19 @@ public slots:
     void remapsTriggered();
     void databasePathTriggered();
     void exportToArchiveTriggered();
+    void exportToTextFileTriggered();
     void importFromArchiveTriggered();
     void projectMenuShown();
     void addObjectMenuShown();
     void addObjectMenuHidden();
     void recentMenuTriggered(QAction *action);
     void unqualifiedTriggered(bool checked);
+    void calculateTriggered();
+    // From row 0 or from the stored resume row.
+    void resumeCalculationTriggered(bool resume);
+    void resumeCalculationTriggered();
+    void calculateForActivePatternTriggered();
+    void applyProcessingTriggered(bool checked);
     void separateFilesTriggered(bool on);
     void putDownUnqualifiedTriggered(bool on);
     void toolBarsMenuShown();
@@ -68,6 +90,7 @@ public slots:
     void aboutTriggered();
     void tabBarChanged(int index);
     void attributesCleared();
+    void attributesCalculationPaused();
     void activateSeismogram(int objId, SSKeysData keys);
     void activatePreviousSeismogram();
     void activateNextSeismogram();
@@ -76,10 +99,12 @@ public slots:
     void objectRemoved(int id);
     void objectUpdated(int id);
     void databaseFailed();
+    void seismogramActivated();
     void projectOpened();
     void projectClosed();
     void updateTitle();
     void updateOpenProjectActionState();
+    void updateResumeCalculationActionState();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -116,6 +141,18 @@ private:
     void readProjectNames();
     void clearWindowDependencies(int windowId);
     void cleanAttributes(int projectId, const QStringList &names);
+    // Runs the job under the progress dialog of its kind and waits for it; a failure shows the
+    // job's errors, or failure when it gave none. False on a failure.
+    bool runJob(ExeAbstractExecutor *job, int kind, const QString &failure = QString());
+    void showJobErrors(const QString &title, const QString &failure);
+    // The check list of the attributes to calculate and, for invalid parameters, the check
+    // dialog; false when the user gave up. format: the table format the calculator reads.
+    bool chooseAttributes(AttributesFormat *format);
+    void setCalculator(const AttributesFormat &format, int startRow, int rowCount);
+    // Stand for the trace display's trace manager until it is part of the program: the user
+    // job (empty) and whether the active seismogram has raw traces (no).
+    JProcedures userProcedures() const;
+    bool activeSeismogramHasTraces() const;
     QString recentKey(const QString &name) const;
 
     SSTablePrivate *d;

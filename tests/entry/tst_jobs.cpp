@@ -1,0 +1,840 @@
+#include "mainwindowfixture.h"
+
+#include <attributesdata.h>
+#include <autoprogressdialog.h>
+#include <checkitemsdialog.h>
+#include <exeabstractexecutor.h>
+#include <exesignalrequester.h>
+#include <hubbody.h>
+#include <ssattributesmanager.h>
+#include <ssattributesparameterscheckdialog.h>
+#include <ssattributesquery.h>
+#include <ssattributestablewidget.h>
+#include <ssjobrunner.h>
+#include <sssettingsreader.h>
+#include <sssettingswriter.h>
+#include <sstable.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace {
+
+SSAttributesManager *attributes()
+{
+    return SSAttributesManager::instance(QString());
+}
+
+QPushButton *button(QWidget *dialog)
+{
+    return dialog->findChild<QPushButton *>();
+}
+
+// Answers each modal dialog that comes up from the event loop, until stopped; the handler
+// gets the dialog and returns whether it dealt with it.
+class ModalScript
+{
+public:
+    explicit ModalScript(std::function<bool(QWidget *)> handler)
+        : m_handler(std::move(handler))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                m_handler(modal);
+        });
+        m_timer.start(5);
+    }
+
+private:
+    std::function<bool(QWidget *)> m_handler;
+    QTimer m_timer;
+};
+
+// Accepts the check list as it stands (or after changing it) and the check dialog of invalid
+// parameters, and lets progress dialogs run.
+std::function<bool(QWidget *)> acceptList(std::function<void(CheckItemsDialog *)> change = {})
+{
+    return [change](QWidget *modal) {
+        if (auto *check = qobject_cast<SSAttributesParametersCheckDialog *>(modal)) {
+            check->accept();
+            return true;
+        }
+        auto *list = qobject_cast<CheckItemsDialog *>(modal);
+        if (!list || !list->isVisible())
+            return false;
+        if (change)
+            change(list);
+        list->accept();
+        return true;
+    };
+}
+
+// A job that reports what it is told and waits on a latch in the middle.
+class LatchJob : public ExeAbstractExecutor
+{
+public:
+    bool execute(ExeSignalRequester *requester) override
+    {
+        requester->setProgress(40);
+        reached.release();
+        latch.acquire();
+        if (reportEnd)
+            requester->setProgress(100);
+        if (!error.isEmpty())
+            requester->setMessage(ExeMessage(ExeMessage::Error, error));
+        // A cancelled job returns as soon as it sees its flag.
+        while (waitForCancel && !isCancelled())
+            QThread::msleep(1);
+        sawCancel = isCancelled();
+        release.acquire();
+        return succeed;
+    }
+
+    QSemaphore reached;
+    QSemaphore latch;
+    QSemaphore release;
+    bool reportEnd = true;
+    bool waitForCancel = false;
+    bool succeed = true;
+    QString error;
+    std::atomic<bool> sawCancel { false };
+};
+
+// What a settings body holds.
+struct StoredSettings
+{
+    bool applyJob;
+    bool showVerdict;
+    SSRealTimeMonitoringParameters monitoring;
+    int rowHeight;
+};
+
+StoredSettings storedSettings(const HubBody *body)
+{
+    QByteArray bytes = body->data().toUtf8();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    SSSettingsReader reader(&buffer);
+    reader.read();
+    return { reader.applyJob(), reader.showMessageInTraceDisplay(),
+             reader.realTimeMonitoringParameters(), reader.tableSettings().rowHeight() };
+}
+
+} // namespace
+
+// The window without a project.
+class JobWindow : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        window = SSTable::instance();
+    }
+
+    SSTable *window = nullptr;
+};
+
+struct KindCase
+{
+    int kind;
+    bool automatic;
+    QString title;
+    QString label;
+    QString button;
+};
+
+TEST_F(JobWindow, ProgressDialogKinds)
+{
+    const Qt::WindowFlags restricted =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    const KindCase cases[] = {
+        { 0, false, "Export Attributes", "Export attributes is in progress...", "Cancel" },
+        { 1, false, "Attributes Calculation", "Attributes calculation is in progress...", "Pause" },
+        { 2, false, "Attributes Inspection", "Attributes inspection is in progress...", "" },
+        { 3, false, "Attributes Statistics Calculation",
+          "Attributes statistics calculation is in progress...", "Cancel" },
+        { 4, true, "Attributes Table Rebuilding", "Attributes table rebuilding is in progress...",
+          "" },
+        { 5, true, "Attributes Cleaning", "Attributes cleaning is in progress...", "" },
+    };
+    for (const KindCase &c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<QProgressDialog> dialog(window->createProgressDialog(c.kind));
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(bool(qobject_cast<AutoProgressDialog *>(dialog.get())), c.automatic);
+        EXPECT_EQ(dialog->parentWidget(), window);
+        EXPECT_EQ(dialog->windowTitle(), c.title);
+        EXPECT_EQ(dialog->labelText(), c.label);
+        EXPECT_EQ(dialog->minimum(), 0);
+        EXPECT_EQ(dialog->maximum(), 100);
+        EXPECT_EQ(dialog->value(), 0);
+        QPushButton *cancel = button(dialog.get());
+        EXPECT_EQ(cancel ? cancel->text() : QString(), c.button);
+        const bool dismissable = !c.button.isEmpty();
+        EXPECT_EQ((dialog->windowFlags() & restricted) == restricted, !dismissable);
+        // Escape and a close request: like the button where there is one, nothing otherwise.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            dialog->show();
+            if (attempt == 0)
+                QTest::keyClick(dialog.get(), Qt::Key_Escape);
+            else
+                dialog->close();
+            EXPECT_EQ(dialog->isVisible(), !dismissable) << attempt;
+        }
+    }
+    EXPECT_EQ(window->createProgressDialog(6), nullptr);
+    EXPECT_EQ(window->createProgressDialog(-1), nullptr);
+}
+
+TEST_F(JobWindow, AutomaticDialogsStepOnTheirOwnAndHideWhenTheJobEnds)
+{
+    auto *thread = window->findChild<ExeExecutableThread *>(QStringLiteral("JobThread"));
+    ASSERT_TRUE(thread);
+    for (int kind : { 4, 5 }) {
+        std::unique_ptr<QProgressDialog> dialog(window->createProgressDialog(kind));
+        dialog->show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->value() >= 10, 3000);
+        EXPECT_EQ(dialog->value() % 10, 0);
+        emit thread->exited();
+        EXPECT_FALSE(dialog->isVisible());
+    }
+}
+
+// The protocol on a dialog wired as the window wires its own.
+class JobProtocol : public ::testing::Test
+{
+protected:
+    // Runs the job under a cancellable dialog; the script acts on the shown dialog.
+    bool run(LatchJob &job, const std::function<void(QProgressDialog *)> &script)
+    {
+        auto *dialog = new QProgressDialog;
+        dialog->setRange(0, 100);
+        QObject::connect(runner.thread(), &ExeExecutableThread::emitProgress, dialog,
+                         &QProgressDialog::setValue);
+        QObject::connect(dialog, &QProgressDialog::canceled, runner.thread(),
+                         &ExeExecutableThread::cancel);
+        QTimer::singleShot(0, [&job, script] {
+            auto *shown = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            job.reached.acquire();
+            script(shown);
+        });
+        return runner.run(&job, dialog);
+    }
+
+    SSJobRunner runner;
+};
+
+TEST_F(JobProtocol, OneHundredEndsTheDialogWhileTheRunStillWaits)
+{
+    LatchJob job;
+    bool hidden = false;
+    const bool ok = run(job, [&](QProgressDialog *dialog) {
+        job.latch.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+        hidden = true;
+        // The job has not returned: the run must still be waiting for it.
+        EXPECT_TRUE(runner.thread()->isRunning());
+        job.release.release();
+    });
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(runner.thread()->isFinished());
+}
+
+TEST_F(JobProtocol, TheJobsEndClosesTheDialogAndItsErrorComesBack)
+{
+    LatchJob job;
+    job.reportEnd = false;
+    job.succeed = false;
+    job.error = QStringLiteral("Failed: cannot read seismogram.");
+    const bool ok = run(job, [&](QProgressDialog *) {
+        job.latch.release();
+        job.release.release();
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(runner.errors(), QStringList { job.error });
+
+    // A later run starts without the old errors.
+    LatchJob clean;
+    EXPECT_TRUE(run(clean, [&](QProgressDialog *) {
+        clean.latch.release();
+        clean.release.release();
+    }));
+    EXPECT_TRUE(runner.errors().isEmpty());
+}
+
+TEST_F(JobProtocol, CancelThenTheWaitReturnsOnceTheJobSawItsFlag)
+{
+    LatchJob job;
+    job.reportEnd = false;
+    job.waitForCancel = true;
+    const bool ok = run(job, [&](QProgressDialog *dialog) {
+        button(dialog)->click();
+        job.latch.release();
+        job.release.release();
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(job.sawCancel);
+}
+
+// A project of two surveys open in the window, imported in an order unlike their names.
+class JobProject : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        openDatabase();
+        project = createProject("P");
+        datasets = importDatasets(
+            project,
+            { writeSegy("segy", "b.sgy", records / 2), writeSegy("segy", "a.sgy", records / 2) });
+        window = SSTable::instance();
+        window->resize(900, 500);
+        window->show();
+        window->openProject(project);
+        waitForPages();
+        thread = window->findChild<ExeExecutableThread *>(QStringLiteral("JobThread"));
+        initial = rows();
+    }
+
+    void waitForPages()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
+        QCoreApplication::processEvents();
+    }
+
+    QAction *resume() const { return action(QStringLiteral("Resume Calculation...")); }
+
+    void setResumeRow(int row)
+    {
+        attributes()->setFromRowCalculation(row);
+        window->updateResumeCalculationActionState();
+    }
+
+    // The stored values of each record, in the calculator's order.
+    static QList<QVariantList> rows()
+    {
+        const AttributesFormat format =
+            attributes()->tableFormat(AttributesNameSpace::GeophysicalFormat);
+        std::unique_ptr<SSAttributesQuery> query(attributes()->select(format, 0, -1, false, false));
+        QList<QVariantList> values;
+        while (query->next()) {
+            QVariantList row;
+            for (int i = 0; i < format.size(); ++i)
+                row << query->current().value(i);
+            values << row;
+        }
+        return values;
+    }
+
+    // For each record, whether the calculation changed it since the project was opened.
+    QList<bool> computed() const
+    {
+        const QList<QVariantList> now = rows();
+        QList<bool> changed;
+        for (int r = 0; r < now.size(); ++r)
+            changed << (r >= initial.size() || now.at(r) != initial.at(r));
+        return changed;
+    }
+
+    // The first progress of the next run, which tells its start row.
+    std::shared_ptr<std::atomic<int>> firstProgress()
+    {
+        auto first = std::make_shared<std::atomic<int>>(-1);
+        QObject::connect(
+            thread, &ExeExecutableThread::emitProgress, thread,
+            [first](int percent) {
+                int none = -1;
+                first->compare_exchange_strong(none, percent);
+            },
+            Qt::DirectConnection);
+        return first;
+    }
+
+    static constexpr int records = 20;
+    int project = -1;
+    QList<int> datasets;
+    SSTable *window = nullptr;
+    ExeExecutableThread *thread = nullptr;
+    QList<QVariantList> initial;
+};
+
+TEST_F(JobProject, TheAttributesMenuAndItsStates)
+{
+    QMenu *menu = MainWindowTest::menu(QStringLiteral("Attributes"));
+    ASSERT_TRUE(menu);
+    QStringList entries;
+    for (QAction *entry : menu->actions())
+        entries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
+    EXPECT_EQ(entries,
+              QStringList({ "Calculate...", "Resume Calculation...", "|",
+                            "Calculate for Active Pattern...", "|", "Apply Processing" }));
+    for (const char *text :
+         { "Calculate...", "Apply Processing", "Save Spreadsheet to Text File..." })
+        EXPECT_TRUE(action(text)->isEnabled()) << text;
+    EXPECT_FALSE(resume()->isEnabled());
+    EXPECT_FALSE(action("Calculate for Active Pattern...")->isEnabled());
+    window->seismogramActivated();
+    EXPECT_FALSE(action("Calculate for Active Pattern...")->isEnabled());
+
+    setResumeRow(5);
+    EXPECT_TRUE(resume()->isEnabled());
+    setResumeRow(records);
+    EXPECT_FALSE(resume()->isEnabled());
+    setResumeRow(5);
+    window->attributesCleared();
+    EXPECT_EQ(attributes()->fromRowCalculation(), 0);
+    EXPECT_FALSE(resume()->isEnabled());
+
+    setResumeRow(5);
+    window->closeProject(project);
+    for (const char *text : { "Calculate...", "Apply Processing",
+                              "Save Spreadsheet to Text File...", "Resume Calculation..." })
+        EXPECT_FALSE(action(text)->isEnabled()) << text;
+}
+
+struct QuestionCase
+{
+    bool resumeEnabled;
+    QMessageBox::StandardButton answer;
+    bool asked;
+    int startPercent; // -1: nothing runs
+};
+
+TEST_F(JobProject, CalculateAsksOnlyWhileResumeIsOffered)
+{
+    // Resume row 10 of 20 reports qRound(10 * 99 / 20) first.
+    const QuestionCase cases[] = {
+        { false, QMessageBox::Yes, false, 0 },    { false, QMessageBox::No, false, 0 },
+        { false, QMessageBox::Cancel, false, 0 }, { true, QMessageBox::Yes, true, 50 },
+        { true, QMessageBox::No, true, 0 },       { true, QMessageBox::Cancel, true, -1 },
+    };
+    for (const QuestionCase &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.resumeEnabled << " " << c.answer);
+        setResumeRow(c.resumeEnabled ? 10 : 0);
+        m_environment.prompter.boxes.clear();
+        m_environment.prompter.choices = { c.answer };
+        const auto first = firstProgress();
+        ModalScript script(acceptList());
+        window->calculateTriggered();
+        const bool asked = !m_environment.prompter.boxes.isEmpty();
+        EXPECT_EQ(asked, c.asked);
+        if (asked) {
+            EXPECT_EQ(m_environment.prompter.boxes[0].title, QStringLiteral("Warning"));
+            EXPECT_EQ(m_environment.prompter.boxes[0].text,
+                      QStringLiteral("Attributes calculation has been launched. Do You want to "
+                                     "resume calculation?"));
+        }
+        EXPECT_EQ(first->load(), c.startPercent);
+        QObject::disconnect(thread, &ExeExecutableThread::emitProgress, thread, nullptr);
+    }
+}
+
+TEST_F(JobProject, PauseStoresTheReachedRowAndResumeGoesOnFromIt)
+{
+    setResumeRow(4);
+    const int paused = 3;
+    // Holds the job at its third record until the GUI has pressed "Pause".
+    QSemaphore held;
+    QSemaphore go;
+    auto reports = std::make_shared<std::atomic<int>>(0);
+    QObject::connect(
+        thread, &ExeExecutableThread::emitProgress, thread,
+        [&, reports](int) {
+            if (++*reports == paused + 1) {
+                held.release();
+                go.acquire();
+            }
+        },
+        Qt::DirectConnection);
+    bool pressed = false;
+    ModalScript script([&](QWidget *modal) {
+        if (acceptList()(modal))
+            return true;
+        auto *dialog = qobject_cast<QProgressDialog *>(modal);
+        if (!dialog || pressed || !held.tryAcquire())
+            return false;
+        EXPECT_EQ(button(dialog)->text(), QStringLiteral("Pause"));
+        button(dialog)->click();
+        pressed = true;
+        go.release();
+        return true;
+    });
+    window->resumeCalculationTriggered();
+    QObject::disconnect(thread, &ExeExecutableThread::emitProgress, thread, nullptr);
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+    EXPECT_EQ(attributes()->fromRowCalculation(), 4 + paused);
+    // Rule R3 runs from the event loop, after the command.
+    EXPECT_FALSE(resume()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(resume()->isEnabled(), 2000);
+    QList<bool> expected;
+    for (int row = 0; row < records; ++row)
+        expected << (row >= 4 && row < 4 + paused);
+    EXPECT_EQ(computed(), expected);
+
+    // "Resume Calculation..." asks nothing and goes on from the stored row to the end.
+    const auto first = firstProgress();
+    resume()->trigger();
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+    EXPECT_EQ(first->load(), qRound((4 + paused) * 99.0 / records));
+    EXPECT_EQ(attributes()->fromRowCalculation(), records);
+    QTest::qWait(50);
+    EXPECT_FALSE(resume()->isEnabled());
+    for (int row = 0; row < records; ++row)
+        expected[row] = row >= 4;
+    EXPECT_EQ(computed(), expected);
+}
+
+TEST_F(JobProject, TheCheckListSetsTheStoresParametersItemByItem)
+{
+    const AttributesParameters before =
+        attributes()->parameters(AttributesNameSpace::GeophysicalFormat)
+        + attributes()->parameters(AttributesNameSpace::TechnicalFormat);
+    ASSERT_GE(before.size(), 2);
+    ASSERT_TRUE(before.at(1)->isEnabled());
+    QList<bool> shown;
+    ModalScript script(acceptList([&](CheckItemsDialog *list) {
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Attributes Calculation"));
+        shown.clear();
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->isItemChecked(i);
+        list->setItemChecked(1, false);
+    }));
+    window->resumeCalculationTriggered(false);
+    EXPECT_FALSE(attributes()
+                     ->parameters(AttributesNameSpace::GeophysicalFormat)
+                     .value(before.at(1)->name())
+                     ->isEnabled());
+    window->resumeCalculationTriggered(false);
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_FALSE(shown.at(1));
+    EXPECT_TRUE(shown.at(0));
+}
+
+TEST_F(JobProject, InvalidParametersAskFirstAndARejectionStartsNothing)
+{
+    const AttributesParameters parameters =
+        attributes()->parameters(AttributesNameSpace::GeophysicalFormat)
+        + attributes()->parameters(AttributesNameSpace::TechnicalFormat);
+    ASSERT_GE(parameters.size(), 3);
+    for (int i : { 0, 2 }) {
+        parameters.at(i)->setApplyLimitations(true);
+        parameters.at(i)->setMinimum(2);
+        parameters.at(i)->setMaximum(1);
+    }
+    QStringList listed;
+    QString reasons;
+    bool checked = false;
+    ModalScript script([&](QWidget *modal) {
+        if (auto *list = qobject_cast<CheckItemsDialog *>(modal)) {
+            list->setItemChecked(1, false);
+            list->accept();
+            return true;
+        }
+        auto *check = qobject_cast<SSAttributesParametersCheckDialog *>(modal);
+        if (!check || checked)
+            return false;
+        checked = true;
+        EXPECT_EQ(check->windowTitle(), QStringLiteral("Warning"));
+        auto *list = check->findChild<QListWidget *>();
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->data(Qt::UserRole).toString();
+        reasons = check->findChild<QPlainTextEdit *>()->toPlainText();
+        check->reject();
+        return true;
+    });
+    const auto first = firstProgress();
+    window->resumeCalculationTriggered(false);
+    ASSERT_TRUE(checked);
+    // The enabled records that fail, in order; the reasons of the first.
+    QStringList invalid;
+    for (const AttributeWordParameters *p : parameters) {
+        if (p->isEnabled() && !p->isValid(nullptr))
+            invalid << p->name();
+    }
+    EXPECT_TRUE(invalid.contains(parameters.at(0)->name()));
+    EXPECT_TRUE(invalid.contains(parameters.at(2)->name()));
+    EXPECT_EQ(listed, invalid);
+    EXPECT_TRUE(reasons.contains(QStringLiteral("The minimum is above the maximum.")));
+    EXPECT_EQ(first->load(), -1);
+    // The choice made in the list stays.
+    EXPECT_FALSE(parameters.at(1)->isEnabled());
+}
+
+TEST_F(JobProject, AnUnreadableSeismogramEndsTheRunWithItsErrorAndOffersResume)
+{
+    // The later dataset in the calculator's order ("a" before "b") loses its file's traces.
+    const QString file = QDir(folder("segy")).filePath("b.sgy");
+    QFile segy(file);
+    ASSERT_TRUE(segy.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(segy.resize(3600 + 240));
+    segy.close();
+    ModalScript script(acceptList());
+    window->resumeCalculationTriggered(false);
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    const ScriptedPrompter::Box &box = m_environment.prompter.boxes[0];
+    EXPECT_EQ(box.title, QStringLiteral("Error"));
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("cannot read seismogram")))
+        << qPrintable(box.text);
+    EXPECT_TRUE(box.text.contains(QStringLiteral("'b'"))) << qPrintable(box.text);
+    EXPECT_EQ(attributes()->fromRowCalculation(), records / 2);
+    EXPECT_TRUE(resume()->isEnabled());
+}
+
+TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
+{
+    // Sorted on a key descending: the table's order is not the calculator's.
+    attributes()->setSortColumn(QStringLiteral("FFID"), Qt::DescendingOrder);
+    HubObject *b = manager()->object(DBNameSpace::Survey, QStringLiteral("b"), project);
+    ASSERT_TRUE(b);
+    SSKeysData keys(attributes()->keysFormat());
+    keys.setValue(0, 3);
+    attributes()->activate(b->objectId(), keys);
+    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId(), 5000);
+    const int row = attributes()->activatedRow(AttributesFormat());
+    // "a" comes first in the calculator's order, then record 3 of "b".
+    EXPECT_EQ(row, records / 2 + 2);
+    setResumeRow(5);
+    ModalScript script(acceptList());
+    window->calculateForActivePatternTriggered();
+    QList<bool> expected;
+    for (int r = 0; r < records; ++r)
+        expected << (r == row);
+    EXPECT_EQ(computed(), expected);
+    EXPECT_EQ(attributes()->fromRowCalculation(), 5);
+    EXPECT_TRUE(resume()->isEnabled());
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+
+    // Keys that no record has: nothing is computed, record 0 included.
+    keys.setValue(0, 999);
+    attributes()->activate(b->objectId(), keys);
+    QCoreApplication::processEvents();
+    const QList<QVariantList> before = rows();
+    if (attributes()->activatedKeys() == keys) {
+        EXPECT_EQ(attributes()->activatedRow(AttributesFormat()), -1);
+        window->calculateForActivePatternTriggered();
+        EXPECT_EQ(rows(), before);
+    }
+}
+
+TEST_F(JobProject, ExportCancelledOnceThenWholeAndIntoBadFiles)
+{
+    const QString path = QDir(folder("out")).filePath("t.txt");
+    // The first run is stopped after 10 records, in the job's own thread.
+    auto reports = std::make_shared<std::atomic<int>>(0);
+    auto connection = QObject::connect(
+        thread, &ExeExecutableThread::emitProgress, thread,
+        [this, reports](int) {
+            if (++*reports == 11)
+                thread->cancel();
+        },
+        Qt::DirectConnection);
+    m_environment.prompter.saveFiles = QStringList { path };
+    window->exportToTextFileTriggered();
+    QObject::disconnect(connection);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 1 + 10);
+    file.close();
+
+    m_environment.prompter.saveFiles = QStringList { path };
+    window->exportToTextFileTriggered();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    EXPECT_EQ(lines.size(), 1 + records + 1);
+    EXPECT_TRUE(lines.first().endsWith('\r'));
+    EXPECT_TRUE(lines.at(1).contains("---"));
+    EXPECT_TRUE(lines.at(1).contains('\t'));
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+
+    // Each later chooser starts in the folder of the last good export.
+    const QString good = QFileInfo(path).absolutePath();
+    struct BadCase
+    {
+        QString file;
+        QString text;
+    };
+    const QString blocked = QDir(folder("out")).filePath("blocked");
+    QDir().mkpath(blocked);
+    const BadCase cases[] = {
+        { blocked, QStringLiteral("Cannot open file '%1'").arg(blocked) },
+        { QStringLiteral("/dev/full"), QStringLiteral("Cannot write file '/dev/full'") },
+    };
+    for (const BadCase &c : cases) {
+        SCOPED_TRACE(qPrintable(c.file));
+        m_environment.prompter.boxes.clear();
+        m_environment.prompter.saveFolders.clear();
+        m_environment.prompter.saveFiles = QStringList { c.file };
+        window->exportToTextFileTriggered();
+        ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+        EXPECT_EQ(m_environment.prompter.boxes[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(m_environment.prompter.boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(m_environment.prompter.boxes[0].text, c.text);
+        EXPECT_EQ(m_environment.prompter.saveFolders, QStringList { good });
+    }
+    // A cancelled chooser writes nothing and keeps the folder.
+    m_environment.prompter.saveFolders.clear();
+    window->exportToTextFileTriggered();
+    window->exportToTextFileTriggered();
+    EXPECT_EQ(m_environment.prompter.saveFolders, QStringList({ good, good }));
+}
+
+TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
+{
+    attributes()->setSortColumn(QStringLiteral("FFID"), Qt::DescendingOrder);
+    action(QStringLiteral("Separate Files"))->trigger();
+    waitForPages();
+    // Hide one word and drop the geometry entry of another.
+    const AttributesNameSpace::FormatType type = attributes()->formatType();
+    const AttributesFormat format = attributes()->format(type);
+    AttributesGeometry geometry = attributes()->geometry(type);
+    ASSERT_GE(format.size(), 4);
+    const QString hidden = format.at(1).name();
+    const QString missing = format.at(2).name();
+    geometry[geometry.index(hidden)].setVisible(false);
+    geometry.remove(geometry.index(missing));
+    ASSERT_TRUE(attributes()->setGeometry(geometry, type));
+
+    const QString path = QDir(folder("out")).filePath("g.txt");
+    m_environment.prompter.saveFiles = QStringList { path };
+    window->exportToTextFileTriggered();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 1 + records + 1);
+    // The flag columns are hidden from the start.
+    QStringList header;
+    AttributesFormat words;
+    const AttributesGeometry shown =
+        attributes()->defaultGeometry(attributes()->keysFormat(), type);
+    for (const AttributeWord &word : format) {
+        if (word.name() != hidden && word.name() != missing && shown[word.name()].isVisible()) {
+            header << word.realName();
+            words << word;
+        }
+    }
+    EXPECT_EQ(lines.first().toStdString(), header.join('\t').toStdString());
+    // The records as the sorted table pages them, top to end.
+    std::unique_ptr<SSAttributesQuery> query(attributes()->select(words, 0, -1, true, true));
+    const int nameColumn = words.index(QStringLiteral("ObjName"));
+    for (int row = 1; row <= records; ++row) {
+        ASSERT_TRUE(query->next());
+        const QStringList fields = lines.at(row).split('\t');
+        ASSERT_EQ(fields.size(), words.size());
+        if (nameColumn >= 0)
+            EXPECT_EQ(fields.at(nameColumn), query->current().value(nameColumn).toString());
+        const int type = words.index(QStringLiteral("TypeId"));
+        if (type >= 0)
+            EXPECT_EQ(fields.at(type),
+                      manager()->typeName(DBNameSpace::Survey, RussianNameSpace::Nominative, 1));
+    }
+    EXPECT_EQ(lines.last(), QString());
+}
+
+TEST_F(JobProject, SettingsRoundTripThroughTheProject)
+{
+    SSRealTimeMonitoringParameters monitoring;
+    monitoring.setMonitoringPath(QStringLiteral("/in"));
+    monitoring.setStoragePath(QStringLiteral("/keep"));
+    monitoring.setStorageMaximumSize(3000000000LL);
+    // No body yet: closing creates it with the current values.
+    action(QStringLiteral("Apply Processing"))->setChecked(true);
+    window->tableWidget()->setRowHeight(33);
+    window->closeProject(project);
+    HubObject *object = manager()->object(DBNameSpace::Body, "SpreadSheetSettings", project);
+    ASSERT_TRUE(object);
+    auto *body = static_cast<HubBody *>(object);
+    EXPECT_EQ(body->dataType(), DBNameSpace::SettingsBody);
+    const StoredSettings created = storedSettings(body);
+    EXPECT_TRUE(created.applyJob);
+    EXPECT_TRUE(created.showVerdict);
+    EXPECT_EQ(created.rowHeight, 33);
+    // A stored body with other values and a large storage limit comes back unchanged.
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        SSSettingsWriter writer(&buffer);
+        writer.setApplyJob(false);
+        writer.setShowMessageInTraceDisplay(false);
+        writer.setRealTimeMonitoringParameters(monitoring);
+        SSTableSettings table;
+        table.setRowHeight(0);
+        writer.setTableSettings(table);
+        ASSERT_TRUE(writer.write());
+        body->setData(QString::fromUtf8(buffer.data()));
+        ASSERT_TRUE(manager()->updateObject(body->objectId()));
+    }
+    window->openProject(project);
+    EXPECT_FALSE(window->isApplyProcessingChecked());
+    EXPECT_EQ(window->tableSettings().rowHeight(), 10);
+    window->closeProject(project);
+    const StoredSettings written = storedSettings(body);
+    EXPECT_FALSE(written.applyJob);
+    EXPECT_FALSE(written.showVerdict);
+    EXPECT_EQ(written.monitoring.storageMaximumSize(), 3000000000LL);
+    EXPECT_EQ(written.monitoring.monitoringPath(), QStringLiteral("/in"));
+    EXPECT_EQ(written.monitoring.storagePath(), QStringLiteral("/keep"));
+    EXPECT_EQ(written.rowHeight, 10);
+}
+
+TEST_F(JobProject, AProjectWithoutSettingsKeepsTheCurrentValues)
+{
+    action(QStringLiteral("Apply Processing"))->setChecked(true);
+    window->tableWidget()->setRowHeight(27);
+    window->closeProject(project);
+    const int other = createProject("Q");
+    window->openProject(other);
+    EXPECT_TRUE(window->isApplyProcessingChecked());
+    EXPECT_EQ(window->tableSettings().rowHeight(), 27);
+    window->closeProject(other);
+    EXPECT_TRUE(manager()->object(DBNameSpace::Body, "SpreadSheetSettings", other));
+}
+
+TEST_F(JobProject, ClosingWithACalculationToResumeAsksFirst)
+{
+    setResumeRow(5);
+    ASSERT_TRUE(resume()->isEnabled());
+    m_environment.prompter.choices = { QMessageBox::No };
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    EXPECT_EQ(m_environment.prompter.boxes[0].text,
+              QStringLiteral("Table contains uncalculated attributes. Do You want to exit "
+                             "application?"));
+    m_environment.prompter.choices = { QMessageBox::Yes };
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(attributes()->isOpen());
+}
+
+// The store is gone while a project is open: closing it on the way out asks the store nothing
+// more, and the program ends after one box.
+TEST_F(JobProject, AStoreFailureWithAProjectOpenEndsAfterOneBox)
+{
+    QTimer::singleShot(0, [this] {
+        m_server.kill();
+        manager()->objects(DBNameSpace::Project, -1, DBNameSpace::AnyState);
+    });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    EXPECT_EQ(m_environment.prompter.boxes[0].title, QStringLiteral("Error"));
+    EXPECT_FALSE(attributes()->isOpen());
+}
