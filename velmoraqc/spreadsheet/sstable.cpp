@@ -36,13 +36,13 @@
 #include <hubobjectoperations.h>
 #include <hubprojectmanagerdialog.h>
 #include <hubremapsdialog.h>
-#include <jprocedures.h>
 #include <mvgeometryattributesmanager.h>
 #include <progressdialog.h>
 #include <prompter.h>
 #include <selectitemsdialog.h>
 #include <statusbar.h>
 #include <staysontopguard.h>
+#include <tdtracemanager.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -1477,21 +1477,11 @@ void SSTable::setCalculator(const AttributesFormat &format, int startRow, int ro
     for (AttributesNameSpace::FormatType type :
          { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
         d->calculator.setParameters(attributes->parameters(type), type);
-    d->calculator.setProcedures(userProcedures());
+    d->calculator.setProcedures(TDTraceManager::instance()->procedures());
     // A pause left the flag raised.
     d->calculator.setCancelled(false);
     d->calculator.setStartRow(startRow);
     d->calculator.setRowCount(rowCount);
-}
-
-JProcedures SSTable::userProcedures() const
-{
-    return JProcedures();
-}
-
-bool SSTable::activeSeismogramHasTraces() const
-{
-    return false;
 }
 
 void SSTable::attributesCalculationPaused()
@@ -1512,7 +1502,8 @@ bool SSTable::isApplyProcessingChecked() const
 
 void SSTable::seismogramActivated()
 {
-    d->pActionCalculateForActivePattern->setEnabled(activeSeismogramHasTraces());
+    const TDTraceSet raw = TDTraceManager::instance()->traces(TDTraceManager::RawTraces);
+    d->pActionCalculateForActivePattern->setEnabled(!raw.isEmpty());
 }
 
 void SSTable::updateResumeCalculationActionState()
