@@ -350,6 +350,8 @@ SSTable::~SSTable()
         choice->activate(false);
     delete d;
     d = nullptr;
+    // The module windows are gone, so no one holds the active seismogram any more.
+    TDTraceManager::deleteInstance();
     SSAttributesManager::deleteInstance();
     MVGeometryAttributesManager::destroy();
     HelpProcess::setLanguageSource(nullptr);
@@ -671,8 +673,12 @@ void SSTable::createConnections()
     connect(manager, &HubObjectManager::objectRemoved, this, &SSTable::objectRemoved);
     connect(manager, &HubObjectManager::objectUpdated, this, &SSTable::objectUpdated);
     connect(manager, &HubObjectManager::failed, this, &SSTable::databaseFailed);
+    TDTraceManager *traces = TDTraceManager::instance();
+    connect(traces, &TDTraceManager::changed, this, &SSTable::seismogramActivated);
     connect(attributesManager(), &SSAttributesManager::started, this, &SSTable::projectOpened);
     connect(attributesManager(), &SSAttributesManager::stopped, this, &SSTable::projectClosed);
+    connect(attributesManager(), &SSAttributesManager::activated, traces,
+            &TDTraceManager::activateSeismogram);
 }
 
 void SSTable::disconnectStores()
@@ -680,6 +686,7 @@ void SSTable::disconnectStores()
     disconnect(objectManager(), nullptr, this, nullptr);
     disconnect(attributesManager(), nullptr, this, nullptr);
     disconnect(MVGeometryAttributesManager::instance(), nullptr, this, nullptr);
+    disconnect(TDTraceManager::instance(), nullptr, this, nullptr);
 }
 
 void SSTable::restoreWindowState()
