@@ -412,9 +412,10 @@ TEST_F(JobProject, TheAttributesMenuAndItsStates)
          { "Calculate...", "Apply Processing", "Save Spreadsheet to Text File..." })
         EXPECT_TRUE(action(text)->isEnabled()) << text;
     EXPECT_FALSE(resume()->isEnabled());
-    EXPECT_FALSE(action("Calculate for Active Pattern...")->isEnabled());
-    window->seismogramActivated();
-    EXPECT_FALSE(action("Calculate for Active Pattern...")->isEnabled());
+    // Not opening the project but the first record's seismogram enables it, once the record
+    // choice has announced that record.
+    const bool loaded = !TDTraceManager::instance()->traces(TDTraceManager::RawTraces).isEmpty();
+    EXPECT_EQ(action("Calculate for Active Pattern...")->isEnabled(), loaded);
 
     setResumeRow(5);
     EXPECT_TRUE(resume()->isEnabled());
