@@ -3,9 +3,11 @@
 #include <attributesdata.h>
 #include <autoprogressdialog.h>
 #include <checkitemsdialog.h>
+#include <datasettracelist.h>
 #include <exeabstractexecutor.h>
 #include <exesignalrequester.h>
 #include <hubbody.h>
+#include <jprocedure.h>
 #include <ssattributesmanager.h>
 #include <ssattributesparameterscheckdialog.h>
 #include <ssattributesquery.h>
@@ -14,6 +16,7 @@
 #include <sssettingsreader.h>
 #include <sssettingswriter.h>
 #include <sstable.h>
+#include <tdtracemanager.h>
 
 #include <QAction>
 #include <QApplication>
@@ -112,6 +115,26 @@ public:
     bool succeed = true;
     QString error;
     std::atomic<bool> sawCancel { false };
+};
+
+// A job step that notes the trace count of each seismogram it gets and leaves the traces as
+// they are.
+class NotingProcedure : public JProcedure
+{
+public:
+    NotingProcedure()
+        : JProcedure(nullptr)
+    { }
+    int type() const override { return AgcType; }
+    JProcedure *clone() const override { return new NotingProcedure; }
+    bool execute(ExeSignalRequester *) override
+    {
+        seen << input()->count();
+        return true;
+    }
+
+    // Written by the job's thread, read once the command has waited for it.
+    QList<int> seen;
 };
 
 // What a settings body holds.
@@ -389,9 +412,10 @@ TEST_F(JobProject, TheAttributesMenuAndItsStates)
          { "Calculate...", "Apply Processing", "Save Spreadsheet to Text File..." })
         EXPECT_TRUE(action(text)->isEnabled()) << text;
     EXPECT_FALSE(resume()->isEnabled());
-    EXPECT_FALSE(action("Calculate for Active Pattern...")->isEnabled());
-    window->seismogramActivated();
-    EXPECT_FALSE(action("Calculate for Active Pattern...")->isEnabled());
+    // Not opening the project but the first record's seismogram enables it, once the record
+    // choice has announced that record.
+    const bool loaded = !TDTraceManager::instance()->traces(TDTraceManager::RawTraces).isEmpty();
+    EXPECT_EQ(action("Calculate for Active Pattern...")->isEnabled(), loaded);
 
     setResumeRow(5);
     EXPECT_TRUE(resume()->isEnabled());
@@ -633,6 +657,24 @@ TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
         window->calculateForActivePatternTriggered();
         EXPECT_EQ(rows(), before);
     }
+}
+
+TEST_F(JobProject, ActivePatternWithProcessingRunsTheTraceManagersJob)
+{
+    QAction *activePattern = action(QStringLiteral("Calculate for Active Pattern..."));
+    // Enabled once the trace manager holds the activated seismogram.
+    QTRY_VERIFY_WITH_TIMEOUT(activePattern->isEnabled(), 5000);
+    auto *step = new NotingProcedure;
+    JProcedures job;
+    job.append(step);
+    TDTraceManager::instance()->setProcedures(job);
+    ModalScript script(acceptList());
+    activePattern->trigger();
+    EXPECT_TRUE(step->seen.isEmpty());
+    action(QStringLiteral("Apply Processing"))->setChecked(true);
+    activePattern->trigger();
+    // The two channels of the activated record.
+    EXPECT_EQ(step->seen, QList<int>({ 2 }));
 }
 
 TEST_F(JobProject, ExportCancelledOnceThenWholeAndIntoBadFiles)

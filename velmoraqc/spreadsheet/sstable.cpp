@@ -36,13 +36,13 @@
 #include <hubobjectoperations.h>
 #include <hubprojectmanagerdialog.h>
 #include <hubremapsdialog.h>
-#include <jprocedures.h>
 #include <mvgeometryattributesmanager.h>
 #include <progressdialog.h>
 #include <prompter.h>
 #include <selectitemsdialog.h>
 #include <statusbar.h>
 #include <staysontopguard.h>
+#include <tdtracemanager.h>
 
 #include <QAction>
 #include <QActionGroup>
@@ -350,6 +350,8 @@ SSTable::~SSTable()
         choice->activate(false);
     delete d;
     d = nullptr;
+    // The module windows are gone, so no one holds the active seismogram any more.
+    TDTraceManager::deleteInstance();
     SSAttributesManager::deleteInstance();
     MVGeometryAttributesManager::destroy();
     HelpProcess::setLanguageSource(nullptr);
@@ -671,8 +673,12 @@ void SSTable::createConnections()
     connect(manager, &HubObjectManager::objectRemoved, this, &SSTable::objectRemoved);
     connect(manager, &HubObjectManager::objectUpdated, this, &SSTable::objectUpdated);
     connect(manager, &HubObjectManager::failed, this, &SSTable::databaseFailed);
+    TDTraceManager *traces = TDTraceManager::instance();
+    connect(traces, &TDTraceManager::changed, this, &SSTable::seismogramActivated);
     connect(attributesManager(), &SSAttributesManager::started, this, &SSTable::projectOpened);
     connect(attributesManager(), &SSAttributesManager::stopped, this, &SSTable::projectClosed);
+    connect(attributesManager(), &SSAttributesManager::activated, traces,
+            &TDTraceManager::activateSeismogram);
 }
 
 void SSTable::disconnectStores()
@@ -680,6 +686,7 @@ void SSTable::disconnectStores()
     disconnect(objectManager(), nullptr, this, nullptr);
     disconnect(attributesManager(), nullptr, this, nullptr);
     disconnect(MVGeometryAttributesManager::instance(), nullptr, this, nullptr);
+    disconnect(TDTraceManager::instance(), nullptr, this, nullptr);
 }
 
 void SSTable::restoreWindowState()
@@ -1477,21 +1484,11 @@ void SSTable::setCalculator(const AttributesFormat &format, int startRow, int ro
     for (AttributesNameSpace::FormatType type :
          { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
         d->calculator.setParameters(attributes->parameters(type), type);
-    d->calculator.setProcedures(userProcedures());
+    d->calculator.setProcedures(TDTraceManager::instance()->procedures());
     // A pause left the flag raised.
     d->calculator.setCancelled(false);
     d->calculator.setStartRow(startRow);
     d->calculator.setRowCount(rowCount);
-}
-
-JProcedures SSTable::userProcedures() const
-{
-    return JProcedures();
-}
-
-bool SSTable::activeSeismogramHasTraces() const
-{
-    return false;
 }
 
 void SSTable::attributesCalculationPaused()
@@ -1512,7 +1509,8 @@ bool SSTable::isApplyProcessingChecked() const
 
 void SSTable::seismogramActivated()
 {
-    d->pActionCalculateForActivePattern->setEnabled(activeSeismogramHasTraces());
+    const TDTraceSet raw = TDTraceManager::instance()->traces(TDTraceManager::RawTraces);
+    d->pActionCalculateForActivePattern->setEnabled(!raw.isEmpty());
 }
 
 void SSTable::updateResumeCalculationActionState()

@@ -8,7 +8,6 @@
 
 class AttributesFormat;
 class ExeAbstractExecutor;
-class JProcedures;
 class QContextMenuEvent;
 class QProgressDialog;
 class SSAttributesTableWidget;
@@ -149,10 +148,6 @@ private:
     // dialog; false when the user gave up. format: the table format the calculator reads.
     bool chooseAttributes(AttributesFormat *format);
     void setCalculator(const AttributesFormat &format, int startRow, int rowCount);
-    // Stand for the trace display's trace manager until it is part of the program: the user
-    // job (empty) and whether the active seismogram has raw traces (no).
-    JProcedures userProcedures() const;
-    bool activeSeismogramHasTraces() const;
     QString recentKey(const QString &name) const;
 
     SSTablePrivate *d;
