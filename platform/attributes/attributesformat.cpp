@@ -77,11 +77,5 @@ AttributesFormat &AttributesFormat::operator+=(const AttributesFormat &other)
 
 bool AttributesFormat::compareBasis(const AttributesFormat &other) const
 {
-    if (size() != other.size())
-        return false;
-    for (int i = 0; i < size(); ++i) {
-        if (at(i).name() != other.at(i).name() || at(i).dataCoding() != other.at(i).dataCoding())
-            return false;
-    }
-    return true;
+    return geoFormat().compareBasis(other.geoFormat());
 }

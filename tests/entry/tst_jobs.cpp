@@ -15,6 +15,7 @@
 #include <ssattributesmanager.h>
 #include <ssattributesparameterscheckdialog.h>
 #include <ssattributesparametersdialog.h>
+#include <ssattributesparameterswidget.h>
 #include <ssattributesquery.h>
 #include <ssattributestablerebuilder.h>
 #include <ssattributestablewidget.h>
@@ -1049,6 +1050,37 @@ TEST_F(JobProject, ParameterEditsAskCleanAndInspectAsTheyMust)
     }
 }
 
+TEST_F(JobProject, AWordAddedInTheConfigurationAsksAndRebuilds)
+{
+    AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
+    geometry[0].setWidth(77);
+    geometry[0].setVisible(false);
+    attributes()->setGeometry(geometry, GeophysicalFormat);
+    const QString kept = geometry[0].name();
+    const AttributeWord word(attributes()->nextAttributeName(), 2, QStringLiteral("Fresh"),
+                             QString(), AttributesNameSpace::AmplitudeAttribute);
+    m_environment.prompter.choices = { QMessageBox::Yes };
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSAttributesParametersDialog>(
+        [this] { window->attributesParametersTriggered(); },
+        [&word](SSAttributesParametersDialog *dialog) {
+            AttributesParameters records = dialog->parameters(GeophysicalFormat).clone();
+            records.append(SSAttributesParametersWidget::createWordParameters(word));
+            dialog->setFormat(dialog->format(GeophysicalFormat) + word, GeophysicalFormat);
+            dialog->setParameters(records, GeophysicalFormat);
+            dialog->accept();
+        }));
+    EXPECT_EQ(m_environment.prompter.boxes.size(), 1);
+    // The list of limits changed too: the new word's record.
+    EXPECT_EQ(log.jobs(), QStringList({ "rebuild", "inspect" }));
+    EXPECT_TRUE(attributes()->tableFormat(GeophysicalFormat).contains(word.name()));
+    const AttributesGeometry after = attributes()->geometry(GeophysicalFormat);
+    EXPECT_TRUE(after[word.name()].isVisible());
+    EXPECT_EQ(after[kept].width(), 77);
+    EXPECT_FALSE(after[kept].isVisible());
+    EXPECT_TRUE(attributes()->parameters(GeophysicalFormat).contains(word.name()));
+}
+
 TEST_F(JobProject, ARejectedConfigurationChangesNothing)
 {
     const QString before = attributes()->parameters(GeophysicalFormat).at(0)->toString();
@@ -1130,6 +1162,48 @@ TEST_F(JobProject, StatisticsListEveryRecordOfBothTypes)
             EXPECT_EQ(dialog->findChild<QTableWidget *>()->rowCount(), expected);
             dialog->reject();
         }));
+}
+
+TEST_F(JobProject, CancelledStatisticsShowTheValuesOfTheRecordsRead)
+{
+    const QString amplitude = wordName(AttributesNameSpace::AmplitudeAttribute, GeophysicalFormat);
+    QSqlQuery query(attributes()->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE Attributes SET %1=3").arg(amplitude)));
+    // Stopped after 10 records, in the job's own thread.
+    auto reports = std::make_shared<std::atomic<int>>(0);
+    auto connection = QObject::connect(
+        thread, &ExeExecutableThread::emitProgress, thread,
+        [this, reports](int) {
+            if (++*reports == 11)
+                thread->cancel();
+        },
+        Qt::DirectConnection);
+    const QString firstName =
+        attributes()
+            ->format(GeophysicalFormat)[attributes()->parameters(GeophysicalFormat).at(0)->name()]
+            .realName();
+    QStringList shown;
+    QString first;
+    EXPECT_TRUE(answerDialog<SSStatisticsDialog>(
+        [this] { window->statisticsTriggered(); },
+        [&](SSStatisticsDialog *dialog) {
+            auto *table = dialog->findChild<QTableWidget *>();
+            first = table->item(0, 0)->text();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (!table->item(row, 0)->text().startsWith(
+                        attributes()->format(GeophysicalFormat)[amplitude].realName()))
+                    continue;
+                for (int column = 1; column < 5; ++column)
+                    shown << table->item(row, column)->text();
+            }
+            dialog->reject();
+        }));
+    QObject::disconnect(connection);
+    EXPECT_LT(reports->load(), records + 1);
+    EXPECT_TRUE(first.startsWith(firstName)) << qPrintable(first);
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_NE(shown[0], QStringLiteral("---"));
+    EXPECT_EQ(shown, QStringList({ shown[0], shown[0], shown[0], shown[0] }));
 }
 
 TEST_F(JobWindow, GroupingKeysOpenWithoutAProject)
