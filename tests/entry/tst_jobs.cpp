@@ -337,6 +337,20 @@ protected:
 
     QAction *resume() const { return action(QStringLiteral("Resume Calculation...")); }
 
+    // Cancels the next run at its nth progress report, in the job's own thread; the reports.
+    std::shared_ptr<std::atomic<int>> cancelAtReport(int n, QMetaObject::Connection *connection)
+    {
+        auto reports = std::make_shared<std::atomic<int>>(0);
+        *connection = QObject::connect(
+            thread, &ExeExecutableThread::emitProgress, thread,
+            [this, reports, n](int) {
+                if (++*reports == n)
+                    thread->cancel();
+            },
+            Qt::DirectConnection);
+        return reports;
+    }
+
     void setResumeRow(int row)
     {
         attributes()->setFromRowCalculation(row);
@@ -666,14 +680,8 @@ TEST_F(JobProject, ExportCancelledOnceThenWholeAndIntoBadFiles)
 {
     const QString path = QDir(folder("out")).filePath("t.txt");
     // The first run is stopped after 10 records, in the job's own thread.
-    auto reports = std::make_shared<std::atomic<int>>(0);
-    auto connection = QObject::connect(
-        thread, &ExeExecutableThread::emitProgress, thread,
-        [this, reports](int) {
-            if (++*reports == 11)
-                thread->cancel();
-        },
-        Qt::DirectConnection);
+    QMetaObject::Connection connection;
+    const auto reports = cancelAtReport(11, &connection);
     m_environment.prompter.saveFiles = QStringList { path };
     window->exportToTextFileTriggered();
     QObject::disconnect(connection);
@@ -1170,14 +1178,8 @@ TEST_F(JobProject, CancelledStatisticsShowTheValuesOfTheRecordsRead)
     QSqlQuery query(attributes()->database());
     ASSERT_TRUE(query.exec(QStringLiteral("UPDATE Attributes SET %1=3").arg(amplitude)));
     // Stopped after 10 records, in the job's own thread.
-    auto reports = std::make_shared<std::atomic<int>>(0);
-    auto connection = QObject::connect(
-        thread, &ExeExecutableThread::emitProgress, thread,
-        [this, reports](int) {
-            if (++*reports == 11)
-                thread->cancel();
-        },
-        Qt::DirectConnection);
+    QMetaObject::Connection connection;
+    const auto reports = cancelAtReport(11, &connection);
     const QString firstName =
         attributes()
             ->format(GeophysicalFormat)[attributes()->parameters(GeophysicalFormat).at(0)->name()]
