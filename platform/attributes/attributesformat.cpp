@@ -74,3 +74,8 @@ AttributesFormat &AttributesFormat::operator+=(const AttributesFormat &other)
     append(other);
     return *this;
 }
+
+bool AttributesFormat::compareBasis(const AttributesFormat &other) const
+{
+    return geoFormat().compareBasis(other.geoFormat());
+}

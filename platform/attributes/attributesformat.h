@@ -27,6 +27,8 @@ public:
     // The word of that name; a default word when absent.
     AttributeWord operator[](const QString &name) const;
     QStringList names() const;
+    // Same words in the same order with the same coding: the record layout of attribute files.
+    bool compareBasis(const AttributesFormat &other) const;
 
     // Bytes of the words whose coding bit is in the mask: 1 and 2 take 4 bytes, 4 and 8 take 8,
     // text none. dataSize(15) is the size of one record of an attribute file.

@@ -37,6 +37,17 @@ AttributesParameters AttributesParameters::clone() const
     return result;
 }
 
+bool AttributesParameters::compareLimitParameters(const AttributesParameters &other) const
+{
+    if (size() != other.size())
+        return false;
+    for (AttributeWordParameters *parameters : *this) {
+        if (!parameters || !parameters->compareLimitParameters(other.value(parameters->name())))
+            return false;
+    }
+    return true;
+}
+
 void AttributesParameters::deleteAll()
 {
     qDeleteAll(*this);

@@ -25,6 +25,8 @@ public:
     AttributesParameters operator+(AttributeWordParameters *parameters) const;
     // New records with the same values, owned by the caller.
     AttributesParameters clone() const;
+    // The same names, each record's limits equal to those of its namesake in other.
+    bool compareLimitParameters(const AttributesParameters &other) const;
     // Deletes every record and empties the list (for the owner).
     void deleteAll();
 };

@@ -1,5 +1,6 @@
 #include "mainwindowfixture.h"
 
+#include <amplitudeparameters.h>
 #include <attributesdata.h>
 #include <autoprogressdialog.h>
 #include <checkitemsdialog.h>
@@ -8,26 +9,41 @@
 #include <exesignalrequester.h>
 #include <hubbody.h>
 #include <jprocedure.h>
+#include <noisetracesparameters.h>
+#include <spectrumparameters.h>
+#include <ssaddattributeworddialog.h>
+#include <ssattributescleaner.h>
+#include <ssattributesinspector.h>
 #include <ssattributesmanager.h>
 #include <ssattributesparameterscheckdialog.h>
+#include <ssattributesparametersdialog.h>
+#include <ssattributesparameterswidget.h>
 #include <ssattributesquery.h>
+#include <ssattributestablerebuilder.h>
 #include <ssattributestablewidget.h>
+#include <ssindexingkeysdialog.h>
 #include <ssjobrunner.h>
 #include <sssettingsreader.h>
 #include <sssettingswriter.h>
+#include <ssstatisticsdialog.h>
 #include <sstable.h>
+#include <sstablesettingsdialog.h>
 #include <tdtracemanager.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMutex>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -344,6 +360,20 @@ protected:
 
     QAction *resume() const { return action(QStringLiteral("Resume Calculation...")); }
 
+    // Cancels the next run at its nth progress report, in the job's own thread; the reports.
+    std::shared_ptr<std::atomic<int>> cancelAtReport(int n, QMetaObject::Connection *connection)
+    {
+        auto reports = std::make_shared<std::atomic<int>>(0);
+        *connection = QObject::connect(
+            thread, &ExeExecutableThread::emitProgress, thread,
+            [this, reports, n](int) {
+                if (++*reports == n)
+                    thread->cancel();
+            },
+            Qt::DirectConnection);
+        return reports;
+    }
+
     void setResumeRow(int row)
     {
         attributes()->setFromRowCalculation(row);
@@ -407,9 +437,19 @@ TEST_F(JobProject, TheAttributesMenuAndItsStates)
         entries << (entry->isSeparator() ? QStringLiteral("|") : entry->text());
     EXPECT_EQ(entries,
               QStringList({ "Calculate...", "Resume Calculation...", "|",
-                            "Calculate for Active Pattern...", "|", "Apply Processing" }));
-    for (const char *text :
-         { "Calculate...", "Apply Processing", "Save Spreadsheet to Text File..." })
+                            "Calculate for Active Pattern...", "|", "Apply Processing", "|",
+                            "Parameters...", "Add Attribute...", "|", "Statistics..." }));
+    EXPECT_EQ(MainWindowTest::menu(QStringLiteral("Tools"))->actions().at(0),
+              action("Table Configuration..."));
+    EXPECT_TRUE(MainWindowTest::menu(QStringLiteral("Tools"))->actions().at(1)->isSeparator());
+    EXPECT_EQ(MainWindowTest::menu(QStringLiteral("Templates"))->actions().at(0),
+              action("Grouping Keys..."));
+    const char *const projectCommands[] = {
+        "Calculate...",          "Apply Processing", "Save Spreadsheet to Text File...",
+        "Parameters...",         "Add Attribute...", "Statistics...",
+        "Table Configuration..."
+    };
+    for (const char *text : projectCommands)
         EXPECT_TRUE(action(text)->isEnabled()) << text;
     EXPECT_FALSE(resume()->isEnabled());
     // Not opening the project but the first record's seismogram enables it, once the record
@@ -428,9 +468,10 @@ TEST_F(JobProject, TheAttributesMenuAndItsStates)
 
     setResumeRow(5);
     window->closeProject(project);
-    for (const char *text : { "Calculate...", "Apply Processing",
-                              "Save Spreadsheet to Text File...", "Resume Calculation..." })
+    for (const char *text : projectCommands)
         EXPECT_FALSE(action(text)->isEnabled()) << text;
+    EXPECT_FALSE(resume()->isEnabled());
+    EXPECT_TRUE(action("Grouping Keys...")->isEnabled());
 }
 
 struct QuestionCase
@@ -681,14 +722,8 @@ TEST_F(JobProject, ExportCancelledOnceThenWholeAndIntoBadFiles)
 {
     const QString path = QDir(folder("out")).filePath("t.txt");
     // The first run is stopped after 10 records, in the job's own thread.
-    auto reports = std::make_shared<std::atomic<int>>(0);
-    auto connection = QObject::connect(
-        thread, &ExeExecutableThread::emitProgress, thread,
-        [this, reports](int) {
-            if (++*reports == 11)
-                thread->cancel();
-        },
-        Qt::DirectConnection);
+    QMetaObject::Connection connection;
+    const auto reports = cancelAtReport(11, &connection);
     m_environment.prompter.saveFiles = QStringList { path };
     window->exportToTextFileTriggered();
     QObject::disconnect(connection);
@@ -879,4 +914,349 @@ TEST_F(JobProject, AStoreFailureWithAProjectOpenEndsAfterOneBox)
     ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
     EXPECT_EQ(m_environment.prompter.boxes[0].title, QStringLiteral("Error"));
     EXPECT_FALSE(attributes()->isOpen());
+}
+
+namespace {
+
+using AttributesNameSpace::GeophysicalFormat;
+using AttributesNameSpace::TechnicalFormat;
+
+// The name of the word of that attribute type in the store's format of that type.
+QString wordName(int attributeType, AttributesNameSpace::FormatType formatType)
+{
+    for (const AttributeWord &word : attributes()->format(formatType)) {
+        if (word.type() == attributeType)
+            return word.name();
+    }
+    return QString();
+}
+
+// The jobs the window starts from now on, by kind, until the recorder goes.
+class JobLog
+{
+public:
+    explicit JobLog(ExeExecutableThread *thread)
+    {
+        m_connection = QObject::connect(
+            thread, &QThread::started, thread,
+            [this, thread] {
+                ExeAbstractExecutor *job = thread->executor();
+                QMutexLocker locker(&m_mutex);
+                if (dynamic_cast<SSAttributesTableRebuilder *>(job))
+                    m_jobs << QStringLiteral("rebuild");
+                else if (dynamic_cast<SSAttributesCleaner *>(job))
+                    m_jobs << QStringLiteral("clean");
+                else if (dynamic_cast<SSAttributesInspector *>(job))
+                    m_jobs << QStringLiteral("inspect");
+                else
+                    m_jobs << QStringLiteral("other");
+            },
+            Qt::DirectConnection);
+    }
+    ~JobLog() { QObject::disconnect(m_connection); }
+
+    QStringList jobs() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_jobs;
+    }
+
+private:
+    QMetaObject::Connection m_connection;
+    mutable QMutex m_mutex;
+    QStringList m_jobs;
+};
+
+// Runs the command while a timer answers its visible dialog of class T once; false when it
+// never came.
+template<typename T>
+bool answerDialog(const std::function<void()> &command, const std::function<void(T *)> &answer)
+{
+    bool seen = false;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = dynamic_cast<T *>(widget);
+            if (dialog && dialog->isVisible() && !seen) {
+                seen = true;
+                answer(dialog);
+                return;
+            }
+        }
+    });
+    timer.start(5);
+    command();
+    return seen;
+}
+
+} // namespace
+
+struct EditCase
+{
+    const char *label;
+    std::function<void(AttributesParameters &geophysical, AttributesParameters &technical)> edit;
+    QMessageBox::StandardButton answer;
+    bool asked;
+    QStringList jobs;
+    // Attribute types (with their format type) whose stored values are blanked.
+    QList<QPair<int, AttributesNameSpace::FormatType>> cleaned;
+};
+
+TEST_F(JobProject, ParameterEditsAskCleanAndInspectAsTheyMust)
+{
+    using namespace AttributesNameSpace;
+    const auto setLevel = [](AttributesParameters &geophysical, AttributesParameters &) {
+        static_cast<SpectrumParameters *>(
+            geophysical.value(wordName(DominantFrequencyAttribute, GeophysicalFormat)))
+            ->setMeasurementLevel(60);
+    };
+    const QList<QPair<int, FormatType>> watched = {
+        { DominantFrequencyAttribute, GeophysicalFormat },
+        { QualityCoefficientAttribute, GeophysicalFormat },
+        { AmplitudeAttribute, GeophysicalFormat },
+        { NoiseTracesAttribute, TechnicalFormat },
+        { TechnicalQualityCoefficientAttribute, TechnicalFormat },
+    };
+    const EditCase cases[] = {
+        { "no change",
+          [](AttributesParameters &, AttributesParameters &) {},
+          QMessageBox::Yes,
+          false,
+          {},
+          {} },
+        { "limits only",
+          [](AttributesParameters &geophysical, AttributesParameters &) {
+              AttributeWordParameters *record =
+                  geophysical.value(wordName(AmplitudeAttribute, GeophysicalFormat));
+              record->setApplyLimitations(true);
+              record->setMaximum(1000);
+          },
+          QMessageBox::Yes,
+          false,
+          { "inspect" },
+          {} },
+        { "dominant frequency, No", setLevel, QMessageBox::No, true, {}, {} },
+        { "dominant frequency",
+          setLevel,
+          QMessageBox::Yes,
+          true,
+          { "clean" },
+          { watched[0], watched[1] } },
+        { "noise traces",
+          [](AttributesParameters &, AttributesParameters &technical) {
+              static_cast<NoiseTracesParameters *>(
+                  technical.value(wordName(NoiseTracesAttribute, TechnicalFormat)))
+                  ->setAmplitudesRatio(5);
+          },
+          QMessageBox::Yes,
+          true,
+          { "clean" },
+          { watched[3], watched[4] } },
+    };
+    QStringList columns;
+    for (const auto &word : watched) {
+        columns << wordName(word.first, word.second);
+        ASSERT_FALSE(columns.last().isEmpty()) << word.first;
+    }
+    for (const EditCase &c : cases) {
+        SCOPED_TRACE(c.label);
+        QSqlQuery query(attributes()->database());
+        ASSERT_TRUE(query.exec(QStringLiteral("UPDATE Attributes SET %1=1")
+                                   .arg(columns.join(QStringLiteral("=1, ")))));
+        setResumeRow(5);
+        const QString before =
+            attributes()->parameters(GeophysicalFormat).value(columns[0])->toString();
+        m_environment.prompter.boxes.clear();
+        m_environment.prompter.choices = { c.answer };
+        JobLog log(thread);
+        EXPECT_TRUE(answerDialog<SSAttributesParametersDialog>(
+            [this] { window->attributesParametersTriggered(); },
+            [&c](SSAttributesParametersDialog *dialog) {
+                AttributesParameters geophysical = dialog->parameters(GeophysicalFormat).clone();
+                AttributesParameters technical = dialog->parameters(TechnicalFormat).clone();
+                c.edit(geophysical, technical);
+                dialog->setParameters(geophysical, GeophysicalFormat);
+                dialog->setParameters(technical, TechnicalFormat);
+                dialog->accept();
+            }));
+        EXPECT_EQ(log.jobs(), c.jobs);
+        ASSERT_EQ(m_environment.prompter.boxes.size(), c.asked ? 1 : 0);
+        if (c.asked)
+            EXPECT_EQ(m_environment.prompter.boxes[0].text,
+                      QStringLiteral("Attributes has been edited. Press Yes to accept the "
+                                     "editing (this operation may take some time). Press No to "
+                                     "cancel."));
+        EXPECT_EQ(attributes()->fromRowCalculation(), c.cleaned.isEmpty() ? 5 : 0);
+        if (c.answer != QMessageBox::Yes)
+            EXPECT_EQ(attributes()->parameters(GeophysicalFormat).value(columns[0])->toString(),
+                      before);
+        ASSERT_TRUE(query.exec(QStringLiteral("SELECT %1 FROM Attributes LIMIT 1")
+                                   .arg(columns.join(QLatin1Char(',')))));
+        ASSERT_TRUE(query.next());
+        for (int i = 0; i < watched.size(); ++i)
+            EXPECT_EQ(query.value(i).toDouble() == AttributesData::blankValue().toDouble(),
+                      c.cleaned.contains(watched[i]))
+                << qPrintable(columns[i]);
+    }
+}
+
+TEST_F(JobProject, AWordAddedInTheConfigurationAsksAndRebuilds)
+{
+    AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
+    geometry[0].setWidth(77);
+    geometry[0].setVisible(false);
+    attributes()->setGeometry(geometry, GeophysicalFormat);
+    const QString kept = geometry[0].name();
+    const AttributeWord word(attributes()->nextAttributeName(), 2, QStringLiteral("Fresh"),
+                             QString(), AttributesNameSpace::AmplitudeAttribute);
+    m_environment.prompter.choices = { QMessageBox::Yes };
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSAttributesParametersDialog>(
+        [this] { window->attributesParametersTriggered(); },
+        [&word](SSAttributesParametersDialog *dialog) {
+            AttributesParameters records = dialog->parameters(GeophysicalFormat).clone();
+            records.append(SSAttributesParametersWidget::createWordParameters(word));
+            dialog->setFormat(dialog->format(GeophysicalFormat) + word, GeophysicalFormat);
+            dialog->setParameters(records, GeophysicalFormat);
+            dialog->accept();
+        }));
+    EXPECT_EQ(m_environment.prompter.boxes.size(), 1);
+    // The list of limits changed too: the new word's record.
+    EXPECT_EQ(log.jobs(), QStringList({ "rebuild", "inspect" }));
+    EXPECT_TRUE(attributes()->tableFormat(GeophysicalFormat).contains(word.name()));
+    const AttributesGeometry after = attributes()->geometry(GeophysicalFormat);
+    EXPECT_TRUE(after[word.name()].isVisible());
+    EXPECT_EQ(after[kept].width(), 77);
+    EXPECT_FALSE(after[kept].isVisible());
+    EXPECT_TRUE(attributes()->parameters(GeophysicalFormat).contains(word.name()));
+}
+
+TEST_F(JobProject, ARejectedConfigurationChangesNothing)
+{
+    const QString before = attributes()->parameters(GeophysicalFormat).at(0)->toString();
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSAttributesParametersDialog>(
+        [this] { window->attributesParametersTriggered(); },
+        [](SSAttributesParametersDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Configuration"));
+            dialog->reject();
+        }));
+    EXPECT_TRUE(log.jobs().isEmpty());
+    EXPECT_EQ(attributes()->parameters(GeophysicalFormat).at(0)->toString(), before);
+}
+
+TEST_F(JobProject, AddAttributeAppendsAShownWordWithItsRecordAndRebuilds)
+{
+    const AttributesFormat before = attributes()->format(GeophysicalFormat);
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSAddAttributeWordDialog>(
+        [this] { window->addAttributeTriggered(); },
+        [](SSAddAttributeWordDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Add Attribute"));
+            dialog->findChild<QLineEdit *>()->setText(QStringLiteral("Fresh"));
+            dialog->accept();
+        }));
+    EXPECT_EQ(log.jobs(), QStringList { "rebuild" });
+    const AttributesFormat after = attributes()->format(GeophysicalFormat);
+    ASSERT_EQ(after.size(), before.size() + 1);
+    const AttributeWord word = after.last();
+    EXPECT_EQ(word.realName(), QStringLiteral("Fresh"));
+    EXPECT_FALSE(before.contains(word.name()));
+    EXPECT_TRUE(attributes()->geometry(GeophysicalFormat)[word.name()].isVisible());
+    EXPECT_TRUE(dynamic_cast<AmplitudeParameters *>(
+        attributes()->parameters(GeophysicalFormat).value(word.name())));
+    EXPECT_TRUE(attributes()->tableFormat(GeophysicalFormat).contains(word.name()));
+}
+
+TEST_F(JobProject, TableConfigurationRebuildsOnlyWhenTheOrderChanges)
+{
+    const struct
+    {
+        const char *label;
+        bool move;
+        QStringList jobs;
+    } cases[] = { { "hidden only", false, {} }, { "moved", true, { "rebuild" } } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        AttributesFormat format = attributes()->format(GeophysicalFormat);
+        AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
+        geometry[0].setVisible(!geometry[0].isVisible());
+        if (c.move)
+            std::swap(format[format.size() - 1], format[format.size() - 2]);
+        JobLog log(thread);
+        EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
+            [this] { window->tableConfigurationTriggered(); },
+            [&](SSTableSettingsDialog *dialog) {
+                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Table Configuration"));
+                dialog->setFormat(format, GeophysicalFormat);
+                dialog->setAttributesGeometry(geometry, GeophysicalFormat);
+                SSTableSettings settings;
+                settings.setRowHeight(31);
+                dialog->setTableSettings(settings);
+                dialog->accept();
+            }));
+        EXPECT_EQ(log.jobs(), c.jobs);
+        EXPECT_EQ(attributes()->format(GeophysicalFormat).names(), format.names());
+        EXPECT_EQ(window->tableWidget()->rowHeight(), 31);
+    }
+}
+
+TEST_F(JobProject, StatisticsListEveryRecordOfBothTypes)
+{
+    const int expected = attributes()->parameters(GeophysicalFormat).size()
+        + attributes()->parameters(TechnicalFormat).size();
+    EXPECT_TRUE(answerDialog<SSStatisticsDialog>(
+        [this] { window->statisticsTriggered(); },
+        [expected](SSStatisticsDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Statistics"));
+            EXPECT_EQ(dialog->findChild<QTableWidget *>()->rowCount(), expected);
+            dialog->reject();
+        }));
+}
+
+TEST_F(JobProject, CancelledStatisticsShowTheValuesOfTheRecordsRead)
+{
+    const QString amplitude = wordName(AttributesNameSpace::AmplitudeAttribute, GeophysicalFormat);
+    QSqlQuery query(attributes()->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE Attributes SET %1=3").arg(amplitude)));
+    // Stopped after 10 records, in the job's own thread.
+    QMetaObject::Connection connection;
+    const auto reports = cancelAtReport(11, &connection);
+    const QString firstName =
+        attributes()
+            ->format(GeophysicalFormat)[attributes()->parameters(GeophysicalFormat).at(0)->name()]
+            .realName();
+    QStringList shown;
+    QString first;
+    EXPECT_TRUE(answerDialog<SSStatisticsDialog>(
+        [this] { window->statisticsTriggered(); },
+        [&](SSStatisticsDialog *dialog) {
+            auto *table = dialog->findChild<QTableWidget *>();
+            first = table->item(0, 0)->text();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (!table->item(row, 0)->text().startsWith(
+                        attributes()->format(GeophysicalFormat)[amplitude].realName()))
+                    continue;
+                for (int column = 1; column < 5; ++column)
+                    shown << table->item(row, column)->text();
+            }
+            dialog->reject();
+        }));
+    QObject::disconnect(connection);
+    EXPECT_LT(reports->load(), records + 1);
+    EXPECT_TRUE(first.startsWith(firstName)) << qPrintable(first);
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_NE(shown[0], QStringLiteral("---"));
+    EXPECT_EQ(shown, QStringList({ shown[0], shown[0], shown[0], shown[0] }));
+}
+
+TEST_F(JobWindow, GroupingKeysOpenWithoutAProject)
+{
+    openDatabase();
+    EXPECT_TRUE(answerDialog<SSIndexingKeysDialog>(
+        [] { action("Grouping Keys...")->trigger(); },
+        [](SSIndexingKeysDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Grouping Keys Editor"));
+            dialog->reject();
+        }));
 }

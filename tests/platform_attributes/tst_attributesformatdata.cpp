@@ -162,3 +162,31 @@ TEST(AttributesStatistics, LookupByName)
     EXPECT_EQ(statistics[QStringLiteral("Amplitude")].rms(), 5.0);
     EXPECT_EQ(statistics.index(QStringLiteral("x")), -1);
 }
+
+TEST(AttributesFormat, CompareBasisLooksAtNamesOrderAndCoding)
+{
+    const AttributesFormat base = sampleFormat();
+    AttributesFormat renamedDisplay = base;
+    renamedDisplay[1] = AttributeWord(QStringLiteral("I"), 1, QStringLiteral("Shown"));
+    AttributesFormat swapped = base;
+    std::swap(swapped[1], swapped[2]);
+    AttributesFormat recoded = base;
+    recoded[1] = AttributeWord(QStringLiteral("I"), 2);
+    const struct
+    {
+        const char *label;
+        AttributesFormat other;
+        bool same;
+    } cases[] = {
+        { "equal", base, true },
+        { "display name only", renamedDisplay, true },
+        { "moved word", swapped, false },
+        { "other coding", recoded, false },
+        { "word added", base + AttributeWord(QStringLiteral("N"), 2), false },
+        { "empty", AttributesFormat(), false },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(base.compareBasis(c.other), c.same) << c.label;
+        EXPECT_EQ(c.other.compareBasis(base), c.same) << c.label;
+    }
+}

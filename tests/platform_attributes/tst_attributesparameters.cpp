@@ -286,3 +286,34 @@ TEST(AttributesParameters, LookupSharingAndClone)
     AttributesParameters owner = both;
     owner.deleteAll();
 }
+
+TEST(AttributesParameters, CompareLimitParametersPairsByName)
+{
+    const auto record = [](const char *name, double maximum) {
+        auto *p = new AmplitudeParameters;
+        p->setName(QString::fromLatin1(name));
+        p->setApplyLimitations(true);
+        p->setMaximum(maximum);
+        return p;
+    };
+    AttributesParameters base;
+    base << record("A", 1) << record("B", 2);
+    const struct
+    {
+        const char *label;
+        AttributesParameters other;
+        bool same;
+    } cases[] = {
+        { "equal", AttributesParameters() << record("A", 1) << record("B", 2), true },
+        { "other order", AttributesParameters() << record("B", 2) << record("A", 1), true },
+        { "limit changed", AttributesParameters() << record("A", 1) << record("B", 3), false },
+        { "renamed", AttributesParameters() << record("A", 1) << record("C", 2), false },
+        { "one missing", AttributesParameters() << record("A", 1), false },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(base.compareLimitParameters(c.other), c.same) << c.label;
+        EXPECT_EQ(c.other.compareLimitParameters(base), c.same) << c.label;
+        AttributesParameters(c.other).deleteAll();
+    }
+    base.deleteAll();
+}

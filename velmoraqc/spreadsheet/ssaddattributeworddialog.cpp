@@ -2,6 +2,7 @@
 #include "ui_ssaddattributeworddialog.h"
 
 #include "guinamespace.h"
+#include "ssattributesmanager.h"
 #include "ssattriubutenamedelegate.h"
 
 using namespace AttributesNameSpace;
@@ -44,4 +45,21 @@ AttributeType SSAddAttributeWordDialog::type() const
 {
     // The library maps column names, not the translated display names, back to types.
     return AttributeType(ui->comboBoxType->currentData().toInt());
+}
+
+bool SSAddAttributeWordDialog::askNewWord(const AttributesFormat &format, AttributeWord *word,
+                                          QWidget *parent)
+{
+    QStringList used;
+    for (const AttributeWord &known : format)
+        used.append(known.realName());
+    SSAddAttributeWordDialog dialog(parent);
+    dialog.setNegative(used);
+    dialog.setWindowTitle(tr("Add Attribute"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    const AttributeType type = dialog.type();
+    *word = AttributeWord(SSAttributesManager::instance(QString())->nextAttributeName(),
+                          dataCoding(type), dialog.name(), units(type, QVariant()), type);
+    return true;
 }

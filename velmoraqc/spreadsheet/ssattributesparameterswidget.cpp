@@ -290,17 +290,10 @@ void SSAttributesParametersWidget::updateQualityChoices(const AttributeWord &wor
 
 void SSAttributesParametersWidget::toolButtonAddAttributeClicked()
 {
-    QStringList used;
-    for (const AttributeWord &word : d->format)
-        used.append(word.realName());
-    SSAddAttributeWordDialog dialog(this);
-    dialog.setNegative(used);
-    dialog.setWindowTitle(tr("Add Attribute"));
-    if (dialog.exec() != QDialog::Accepted)
+    AttributeWord word;
+    if (!SSAddAttributeWordDialog::askNewWord(d->format, &word, this))
         return;
-    const AttributeType type = dialog.type();
-    const AttributeWord word(SSAttributesManager::instance(QString())->nextAttributeName(),
-                             dataCoding(type), dialog.name(), units(type, QVariant()), type);
+    const auto type = AttributeType(word.type());
     AttributeWordParameters *record = createWordParameters(word);
     if (!record)
         return;

@@ -1,13 +1,17 @@
 #include "sstable.h"
+#include "ssaddattributeworddialog.h"
 #include "ssattributescalculator.h"
 #include "ssattributescleaner.h"
 #include "ssattributesexporter.h"
 #include "ssattributesinspector.h"
 #include "ssattributesmanager.h"
 #include "ssattributesparameterscheckdialog.h"
+#include "ssattributesparametersdialog.h"
+#include "ssattributesparameterswidget.h"
 #include "ssattributestablerebuilder.h"
 #include "ssattributestablewidget.h"
 #include "sseditunqualifiedattributesmode.h"
+#include "ssindexingkeysdialog.h"
 #include "ssjobrunner.h"
 #include "ssrealtimemonitoringparameters.h"
 #include "ssrecentprojects.h"
@@ -17,6 +21,8 @@
 #include "sssettingswriter.h"
 #include "ssstartup.h"
 #include "ssstatisticscalculator.h"
+#include "ssstatisticsdialog.h"
+#include "sstablesettingsdialog.h"
 #include "sswindowdependencies.h"
 
 #include <aboutdialog.h>
@@ -39,6 +45,7 @@
 #include <mvgeometryattributesmanager.h>
 #include <progressdialog.h>
 #include <prompter.h>
+#include <qualitycoefficientparameters.h>
 #include <selectitemsdialog.h>
 #include <statusbar.h>
 #include <staysontopguard.h>
@@ -91,6 +98,11 @@ struct SSTablePrivate
     QAction *pActionApplyProcessing = nullptr;
     QAction *pActionSeparateFiles = nullptr;
     QAction *pActionPutDownUnqualified = nullptr;
+    QAction *pActionAttributesParameters = nullptr;
+    QAction *pActionAddAttribute = nullptr;
+    QAction *pActionStatistics = nullptr;
+    QAction *pActionTableConfiguration = nullptr;
+    QAction *pActionIndexingKeys = nullptr;
     QAction *pActionStayOnTop = nullptr;
     QAction *pActionEnglish = nullptr;
     QAction *pActionRussian = nullptr;
@@ -199,7 +211,12 @@ const ProgressKind progressKinds[] = {
 };
 
 const int calculationKind = 1;
+const int inspectionKind = 2;
+const int statisticsKind = 3;
+const int rebuildingKind = 4;
 const int cleaningKind = 5;
+const AttributesNameSpace::FormatType formatTypes[] = { AttributesNameSpace::GeophysicalFormat,
+                                                        AttributesNameSpace::TechnicalFormat };
 const QString settingsBodyName = QStringLiteral("SpreadSheetSettings");
 
 enum DatabasePathChoice { Retry, BrowseNewLocation, Close };
@@ -271,6 +288,51 @@ int resumeRowWithout(int row, int before, int count)
     if (row <= before)
         return row;
     return row < before + count ? before : row - count;
+}
+
+void appendOnce(QStringList *names, const QString &name)
+{
+    if (!names->contains(name))
+        names->append(name);
+}
+
+// The words whose stored values the edit makes stale, each once (the cleaner blanks them):
+// changed computations, the quality coefficients built on them, and the technical quality
+// coefficient when its inputs changed.
+QStringList staleAttributeNames(const AttributesParameters (&old)[2],
+                                const AttributesParameters (&edited)[2])
+{
+    using namespace AttributesNameSpace;
+    QStringList names;
+    for (int i = 0; i < 2; ++i) {
+        for (AttributeWordParameters *record : old[i]) {
+            AttributeWordParameters *now = edited[i].value(record->name());
+            if (now && !record->compareBaseParameters(now))
+                appendOnce(&names, record->name());
+        }
+    }
+    for (AttributeWordParameters *record : edited[0]) {
+        const auto *quality = dynamic_cast<const QualityCoefficientParameters *>(record);
+        if (quality
+            && (names.contains(quality->signalNoiseName())
+                || names.contains(quality->spectrumWidthName())
+                || names.contains(quality->dominantFrequencyName())))
+            appendOnce(&names, record->name());
+    }
+    if (names.contains(toString(ZeroTracesAttribute))
+        || names.contains(toString(NoiseTracesAttribute)))
+        appendOnce(&names, toString(TechnicalQualityCoefficientAttribute));
+    return names;
+}
+
+// One entry per word of the format: kept words keep their entry, new ones are shown.
+AttributesGeometry followingGeometry(const AttributesFormat &format, const AttributesGeometry &old)
+{
+    AttributesGeometry result;
+    for (const AttributeWord &word : format)
+        result.append(old.contains(word.name()) ? old[word.name()]
+                                                : AttributeWordGeometry(word.name(), true));
+    return result;
 }
 
 } // namespace
@@ -408,6 +470,8 @@ void SSTable::createActions()
     d->pActionObjectsManaging->setIcon(QIcon(QStringLiteral(":/objectsmanaging.svg")));
     d->pActionObjectsManaging->setEnabled(false);
 
+    d->pActionIndexingKeys =
+        createAction(this, tr("Grouping Keys..."), tr("Launch Grouping Keys Editor"));
     d->pActionRemaps = createAction(this, tr("Remaps..."), tr("Launch Remaps Editor"));
     d->pActionDatabasePath = createAction(this, tr("Database Path..."), tr("Set Database Path"));
     d->pActionExportProject = createAction(this, tr("Export Project..."), tr("Export Project"));
@@ -433,10 +497,20 @@ void SSTable::createActions()
     d->pActionPutDownUnqualified =
         createAction(this, tr("Put Down Defected Records"), tr("Put Down Defected Records"),
                      QKeySequence(), true);
+    d->pActionAttributesParameters =
+        createAction(this, tr("Parameters..."), tr("Launch Attributes Configuration"));
+    d->pActionAddAttribute = createAction(this, tr("Add Attribute..."), tr("Add Attribute"));
+    d->pActionAddAttribute->setIcon(QIcon(QStringLiteral(":/addobject.svg")));
+    d->pActionStatistics =
+        createAction(this, tr("Statistics..."), tr("Launch Attributes Statistics"));
+    d->pActionTableConfiguration = createAction(this, tr("Table Configuration..."),
+                                                tr("Launch Attributes Table Configuration"));
     for (QAction *action :
          { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
            d->pActionResumeCalculation, d->pActionCalculateForActivePattern,
-           d->pActionApplyProcessing, d->pActionSeparateFiles, d->pActionPutDownUnqualified })
+           d->pActionApplyProcessing, d->pActionSeparateFiles, d->pActionPutDownUnqualified,
+           d->pActionAttributesParameters, d->pActionAddAttribute, d->pActionStatistics,
+           d->pActionTableConfiguration })
         action->setEnabled(false);
     d->pActionStayOnTop =
         createAction(this, tr("Window Always on Top"), tr("Window Always on Top (%1)"),
@@ -476,6 +550,7 @@ void SSTable::createMenus()
     project->addAction(d->pActionObjectsManaging);
     project->addSeparator();
     d->pMenuTemplates = new QMenu(tr("Templates"), this);
+    d->pMenuTemplates->addAction(d->pActionIndexingKeys);
     d->pMenuTemplates->addAction(d->pActionRemaps);
     project->addMenu(d->pMenuTemplates);
     project->addSeparator();
@@ -503,6 +578,11 @@ void SSTable::createMenus()
     attributes->addAction(d->pActionCalculateForActivePattern);
     attributes->addSeparator();
     attributes->addAction(d->pActionApplyProcessing);
+    attributes->addSeparator();
+    attributes->addAction(d->pActionAttributesParameters);
+    attributes->addAction(d->pActionAddAttribute);
+    attributes->addSeparator();
+    attributes->addAction(d->pActionStatistics);
 
     QMenu *sorting = menuBar()->addMenu(tr("Sorting"));
     sorting->addAction(d->pActionSeparateFiles);
@@ -515,6 +595,8 @@ void SSTable::createMenus()
     view->addAction(d->pActionStayOnTop);
 
     QMenu *tools = menuBar()->addMenu(tr("Tools"));
+    tools->addAction(d->pActionTableConfiguration);
+    tools->addSeparator();
     d->pMenuLanguage = new QMenu(tr("Language"), this);
     d->pMenuLanguage->addAction(d->pActionEnglish);
     d->pMenuLanguage->addAction(d->pActionRussian);
@@ -630,6 +712,7 @@ void SSTable::createConnections()
         connect(add, &QAction::triggered, this, &SSTable::addObjectTriggered);
     connect(d->pActionObjectsManaging, &QAction::triggered, this,
             &SSTable::objectsManagingTriggered);
+    connect(d->pActionIndexingKeys, &QAction::triggered, this, &SSTable::indexingKeysTriggered);
     connect(d->pActionRemaps, &QAction::triggered, this, &SSTable::remapsTriggered);
     connect(d->pActionDatabasePath, &QAction::triggered, this, &SSTable::databasePathTriggered);
     connect(d->pActionExportProject, &QAction::triggered, this, &SSTable::exportToArchiveTriggered);
@@ -645,6 +728,12 @@ void SSTable::createConnections()
     connect(d->pActionCalculateForActivePattern, &QAction::triggered, this,
             &SSTable::calculateForActivePatternTriggered);
     connect(d->pActionApplyProcessing, &QAction::toggled, this, &SSTable::applyProcessingTriggered);
+    connect(d->pActionAttributesParameters, &QAction::triggered, this,
+            &SSTable::attributesParametersTriggered);
+    connect(d->pActionAddAttribute, &QAction::triggered, this, &SSTable::addAttributeTriggered);
+    connect(d->pActionStatistics, &QAction::triggered, this, &SSTable::statisticsTriggered);
+    connect(d->pActionTableConfiguration, &QAction::triggered, this,
+            &SSTable::tableConfigurationTriggered);
     connect(d->pActionSeparateFiles, &QAction::toggled, this, &SSTable::separateFilesTriggered);
     connect(d->pActionPutDownUnqualified, &QAction::toggled, this,
             &SSTable::putDownUnqualifiedTriggered);
@@ -1007,6 +1096,15 @@ void SSTable::addObjectMenuHidden()
     d->pActionAddSps->setIcon(QIcon(QStringLiteral(":/objects/spsplus.svg")));
 }
 
+void SSTable::indexingKeysTriggered()
+{
+    StaysOnTopGuard guard(this);
+    SSIndexingKeysDialog dialog(this);
+    dialog.setWindowTitle(tr("Grouping Keys Editor"));
+    dialog.setTemplates(-1);
+    dialog.exec();
+}
+
 void SSTable::remapsTriggered()
 {
     StaysOnTopGuard guard(this);
@@ -1251,8 +1349,10 @@ void SSTable::applyProjectActionStates(bool opened)
         action->setEnabled(opened);
     for (QWidget *widget : qAsConst(d->projectWidgets))
         widget->setEnabled(opened);
-    for (QAction *action : { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
-                             d->pActionApplyProcessing })
+    for (QAction *action :
+         { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
+           d->pActionApplyProcessing, d->pActionAttributesParameters, d->pActionAddAttribute,
+           d->pActionStatistics, d->pActionTableConfiguration })
         action->setEnabled(opened);
     if (opened)
         updateResumeCalculationActionState();
@@ -1320,6 +1420,141 @@ void SSTable::cleanAttributes(int projectId, const QStringList &names)
     runJob(&d->cleaner, cleaningKind);
     attributesCleared();
     emit attributes->updateContents(true);
+}
+
+void SSTable::rebuildAttributesTable(const AttributesFormat &oldFormat)
+{
+    SSAttributesManager *attributes = attributesManager();
+    d->rebuilder.setObjectId(objectManager()->currentProjectId());
+    d->rebuilder.setFormat(oldFormat);
+    d->rebuilder.setNewFormat(attributes->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    runJob(&d->rebuilder, rebuildingKind);
+}
+
+void SSTable::attributesParametersTriggered()
+{
+    using namespace AttributesNameSpace;
+    concludeModuleEdits();
+    StaysOnTopGuard guard(this);
+    SSAttributesManager *attributes = attributesManager();
+    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesGeometry oldGeometry[] = { attributes->geometry(GeophysicalFormat),
+                                               attributes->geometry(TechnicalFormat) };
+    const AttributesParameters oldParameters[] = { attributes->parameters(GeophysicalFormat),
+                                                   attributes->parameters(TechnicalFormat) };
+    // The dialog owns its clones and frees them whatever the answer; the store gets clones.
+    SSAttributesParametersDialog dialog(this);
+    dialog.setWindowTitle(tr("Attributes Configuration"));
+    dialog.setKeysFormat(attributes->keysFormat());
+    for (FormatType type : formatTypes) {
+        dialog.setFormat(attributes->format(type), type);
+        dialog.setParameters(attributes->parameters(type).clone(), type);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QCoreApplication::processEvents();
+    const AttributesParameters edited[] = { dialog.parameters(GeophysicalFormat),
+                                            dialog.parameters(TechnicalFormat) };
+    const AttributesFormat formats[] = { dialog.format(GeophysicalFormat),
+                                         dialog.format(TechnicalFormat) };
+    const QStringList stale = staleAttributeNames(oldParameters, edited);
+    if ((!stale.isEmpty() || !attributes->format(GeophysicalFormat).compareBasis(formats[0]))
+        && Prompter::instance()->question(
+               this, tr("Warning"),
+               tr("Attributes has been edited. Press Yes to accept the editing (this operation "
+                  "may take some time). Press No to cancel."))
+            != QMessageBox::Yes)
+        return;
+    for (int i = 0; i < 2; ++i)
+        attributes->updateTableStructure(formats[i], formatTypes[i]);
+    if (!oldTable.compareBasis(attributes->tableFormat(GeophysicalFormat)))
+        rebuildAttributesTable(oldTable);
+    for (int i = 0; i < 2; ++i)
+        attributes->setGeometry(followingGeometry(formats[i], oldGeometry[i]), formatTypes[i]);
+    const bool limitsChanged = !oldParameters[0].compareLimitParameters(edited[0])
+        || !oldParameters[1].compareLimitParameters(edited[1]);
+    for (int i = 0; i < 2; ++i)
+        attributes->setParameters(edited[i].clone(), formatTypes[i]);
+    const int projectId = objectManager()->currentProjectId();
+    if (!stale.isEmpty())
+        cleanAttributes(projectId, stale);
+    if (limitsChanged) {
+        d->inspector.setObjectId(projectId);
+        d->inspector.setFormat(attributes->tableFormat(GeophysicalFormat));
+        d->inspector.setParameters(attributes->parameters(GeophysicalFormat)
+                                   + attributes->parameters(TechnicalFormat));
+        runJob(&d->inspector, inspectionKind);
+    }
+    attributes->updateView(true);
+}
+
+void SSTable::addAttributeTriggered()
+{
+    using namespace AttributesNameSpace;
+    StaysOnTopGuard guard(this);
+    SSAttributesManager *attributes = attributesManager();
+    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesFormat format = attributes->format(GeophysicalFormat);
+    AttributeWord word;
+    if (!SSAddAttributeWordDialog::askNewWord(format, &word, this))
+        return;
+    AttributesGeometry geometry = attributes->geometry(GeophysicalFormat);
+    geometry.append(AttributeWordGeometry(word.name(), true));
+    AttributesParameters parameters = attributes->parameters(GeophysicalFormat).clone();
+    parameters.append(SSAttributesParametersWidget::createWordParameters(word));
+    attributes->updateTableStructure(format + word, GeophysicalFormat);
+    attributes->setGeometry(geometry, GeophysicalFormat);
+    attributes->setParameters(parameters, GeophysicalFormat);
+    rebuildAttributesTable(oldTable);
+    attributes->updateView(true);
+}
+
+void SSTable::tableConfigurationTriggered()
+{
+    using namespace AttributesNameSpace;
+    StaysOnTopGuard guard(this);
+    SSAttributesManager *attributes = attributesManager();
+    SSTableSettingsDialog dialog(this);
+    dialog.setKeysFormat(attributes->keysFormat());
+    for (FormatType type : formatTypes) {
+        dialog.setRowCount(attributes->format(type).size(), type);
+        dialog.setFormat(attributes->format(type), type);
+        dialog.setAttributesGeometry(attributes->geometry(type), type);
+    }
+    dialog.setTableSettings(tableSettings());
+    dialog.setWindowTitle(tr("Attributes Table Configuration"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    d->pTable->setRowHeight(dialog.tableSettings().rowHeight());
+    for (FormatType type : formatTypes) {
+        attributes->updateTableStructure(dialog.format(type), type);
+        attributes->setGeometry(dialog.attributesGeometry(type), type);
+    }
+    // The table format's order is the record layout of the attribute files: a move re-lays them.
+    if (!oldTable.compareBasis(attributes->tableFormat(GeophysicalFormat)))
+        rebuildAttributesTable(oldTable);
+    emit attributes->updateContents(true);
+}
+
+void SSTable::statisticsTriggered()
+{
+    using namespace AttributesNameSpace;
+    StaysOnTopGuard guard(this);
+    SSAttributesManager *attributes = attributesManager();
+    const AttributesFormat format = attributes->tableFormat(GeophysicalFormat);
+    const AttributesParameters parameters =
+        attributes->parameters(GeophysicalFormat) + attributes->parameters(TechnicalFormat);
+    AttributesFormat words;
+    for (const AttributeWordParameters *record : parameters)
+        words.append(format[record->name()]);
+    d->statistics.setObjectId(objectManager()->currentProjectId());
+    d->statistics.setFormat(words);
+    // A cancelled run still leaves the finished values of the records read.
+    runJob(&d->statistics, statisticsKind);
+    SSStatisticsDialog dialog(d->statistics.statistics(), format, parameters, this);
+    dialog.setWindowTitle(tr("Attributes Statistics"));
+    dialog.exec();
 }
 
 QProgressDialog *SSTable::createProgressDialog(int kind)

@@ -78,9 +78,14 @@ public slots:
     void resumeCalculationTriggered();
     void calculateForActivePatternTriggered();
     void applyProcessingTriggered(bool checked);
+    void attributesParametersTriggered();
+    void addAttributeTriggered();
+    void statisticsTriggered();
     void separateFilesTriggered(bool on);
     void putDownUnqualifiedTriggered(bool on);
     void toolBarsMenuShown();
+    void tableConfigurationTriggered();
+    void indexingKeysTriggered();
     void stayOnTopTriggered(bool on);
     void languageTriggered(bool checked);
     void helpContentsTriggered();
@@ -140,6 +145,8 @@ private:
     void readProjectNames();
     void clearWindowDependencies(int windowId);
     void cleanAttributes(int projectId, const QStringList &names);
+    // Re-lays every dataset's attribute file from the old table format to the store's.
+    void rebuildAttributesTable(const AttributesFormat &oldFormat);
     // Runs the job under the progress dialog of its kind and waits for it; a failure shows the
     // job's errors, or failure when it gave none. False on a failure.
     bool runJob(ExeAbstractExecutor *job, int kind, const QString &failure = QString());
