@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -48,6 +50,9 @@ protected:
     void SetUp() override
     {
         QStandardPaths::setTestModeEnabled(true);
+        // The used words live in the program's settings file, which test processes running
+        // beside this one write too; a private file keeps the checks on them about this test.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
         widget.setRowCount(3);
         widget.setFormat(threeWords());
         widget.setAttributesGeometry(geometryOf({ true, false, true }));
@@ -79,6 +84,7 @@ protected:
         return result;
     }
 
+    QTemporaryDir settingsDir;
     SSAttributesFormatWidget widget;
     QTableWidget *table = nullptr;
     QCheckBox *box = nullptr;
@@ -122,9 +128,10 @@ TEST_F(FormatEditingTest, RenamesRefuseEmptyAndTakenNamesAndKeepUnits)
         rename(c.row, c.text);
         EXPECT_EQ(table->item(c.row, 1)->text(), c.shown) << qPrintable(c.text);
         EXPECT_EQ(names(), c.format) << qPrintable(c.text);
-        EXPECT_EQ(GuiNameSpace::lastUsedWords().value(0) == c.text, c.used) << qPrintable(c.text);
-        if (!c.used)
-            EXPECT_EQ(GuiNameSpace::lastUsedWords(), before);
+        if (c.used)
+            EXPECT_EQ(GuiNameSpace::lastUsedWords().value(0), c.text);
+        else
+            EXPECT_EQ(GuiNameSpace::lastUsedWords(), before) << qPrintable(c.text);
     }
 }
 
