@@ -77,8 +77,9 @@ bool less(const QVariant &a, const QVariant &b)
     return a.toDouble() < b.toDouble();
 }
 
-// The Part's clause for the case, with the dataset id right after the name when grouping by
-// dataset, and the tie (dataset, file offset); the unsorted view in record order.
+// The order the table promises for the case, worked out in C++: grouping by dataset (its name,
+// then its id), defected records put down, the sort word, then the tie (dataset, file offset);
+// the unsorted view in record order.
 std::vector<TableRecord> referenceOrder(QVector<TableRecord> records, const OrderCase &c)
 {
     QList<QPair<Key, bool>> keys; // key, ascending
