@@ -85,6 +85,14 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     initVelmoraResources();
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    // A folder of real files written by other tools: its SEG-Y files join the import and its
+    // first receiver file is offered to the SPS wizard instead of the written one.
+    const QDir real(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
+    const QStringList realSegy = argc > 2 ? real.entryList({ QStringLiteral("*.sgy") }, QDir::Files)
+                                          : QStringList();
+    const QStringList realReceivers =
+        argc > 2 ? real.entryList({ QStringLiteral("*.RPS"), QStringLiteral("*.r") }, QDir::Files)
+                 : QStringList();
     QTemporaryDir db;
     HubObjectManager::setImplementationFactory(localStore);
     HubObjectManager *manager = HubObjectManager::instance(db.path());
@@ -106,9 +114,12 @@ int main(int argc, char **argv)
         dialog.setWindowTitle(QStringLiteral("Add 3D Surveys for project 'Survey'"));
         dialog.show();
         auto *files = dialog.findChild<SelectFilesWidget *>(QStringLiteral("pWidgetFiles"));
-        files->addFiles({ writeSegy(db.filePath(QStringLiteral("north.sgy")), 4, 24),
-                          writeSegy(db.filePath(QStringLiteral("south.sgy")), 3, 24),
-                          db.filePath(QStringLiteral("missing.sgy")) });
+        QStringList names { writeSegy(db.filePath(QStringLiteral("north.sgy")), 4, 24),
+                            writeSegy(db.filePath(QStringLiteral("south.sgy")), 3, 24),
+                            db.filePath(QStringLiteral("missing.sgy")) };
+        for (const QString &name : realSegy)
+            names << real.filePath(name);
+        files->addFiles(names);
         dialog.findChild<QPushButton *>(QStringLiteral("pPushButtonImport"))->click();
         auto *last = dialog.findChild<QPushButton *>(QStringLiteral("pPushButtonCancel"));
         waitFor([last] { return last->text() == QStringLiteral("Close"); });
@@ -117,7 +128,7 @@ int main(int argc, char **argv)
     }
 
     {
-        const QString r = writeText(
+        const QString r = !realReceivers.isEmpty() ? real.filePath(realReceivers.first()) : writeText(
             db.filePath(QStringLiteral("line.r")),
             { QStringLiteral("H00 SPS format version num.     SPS V2.1"),
               QStringLiteral("R      1001       101  1V1             500000.0 6543210.5  10.0"),
