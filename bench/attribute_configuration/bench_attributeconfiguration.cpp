@@ -3,6 +3,7 @@
 // in the same run (the faster of two alternating rounds each). Records: VELMORA_BENCH_RECORDS
 // (default 1,000,000), written through the store.
 #include "attributesdata.h"
+#include "benchattributesproject.h"
 #include "benchlocalstore.h"
 #include "dbmanager.h"
 #include "dbobject.h"
@@ -47,19 +48,9 @@ SSAttributesManager *fill(const QTemporaryDir &dir)
     store->setImplementation(benchLocalStore(store));
     store->setDatabasePath(dir.path());
     store->open();
-    HubObjectManager *hub = HubObjectManager::instance(QString());
-    DBObject *project = store->createObject(DBNameSpace::Project, QStringLiteral("Bench"), 0);
-    hub->setCurrentProjectId(project->objectId());
-    const QString fileName = static_cast<DBProject *>(project)->attributesFileName();
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    SSKeysFormat keys;
-    keys << AttributeWord(QStringLiteral("FFID"), 1);
-    SSAttributesManager::writeKeysFormat(fileName, keys);
-    SSAttributesManager *manager = SSAttributesManager::instance(fileName);
-    manager->open();
-    DBObject *line =
-        store->createObject(DBNameSpace::Line, QStringLiteral("L1"), project->objectId());
-    QDir().mkpath(line->internalPath());
+    const BenchAttributesProject made = openAttributesProject(store);
+    SSAttributesManager *manager = made.manager;
+    DBObject *line = made.line;
     const AttributesFormat format = manager->format(GeophysicalFormat);
     AttributesData data(AttributesFormat { format[words[0]], format[words[1]], format[words[2]],
                                            format[toString(UserUnqualifiedAttribute)] });

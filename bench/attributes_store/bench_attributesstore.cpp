@@ -1,6 +1,7 @@
 // The attribute store's write and read paths against bare SQLite statements on the same schema,
 // in the same run. Records: VELMORA_BENCH_RECORDS (default 100,000).
 #include "attributesfile.h"
+#include "benchattributesproject.h"
 #include "dbmanager.h"
 #include "dbmanagerlocalimplementation.h"
 #include "dbobject.h"
@@ -53,22 +54,12 @@ struct Store
         store->setDatabasePath(dir.path());
         store->setSafeMode(true);
         store->open();
+        const BenchAttributesProject made = openAttributesProject(store);
+        manager = made.manager;
+        line = made.line->objectId();
         HubObjectManager *hub = HubObjectManager::instance(QString());
-        DBObject *project = store->createObject(DBNameSpace::Project, QStringLiteral("Bench"), 0);
-        hub->setCurrentProjectId(project->objectId());
-        const QString fileName = static_cast<DBProject *>(project)->attributesFileName();
-        QDir().mkpath(QFileInfo(fileName).absolutePath());
-        SSKeysFormat keys;
-        keys << AttributeWord(QStringLiteral("FFID"), 1);
-        SSAttributesManager::writeKeysFormat(fileName, keys);
-        manager = SSAttributesManager::instance(fileName);
-        manager->open();
-        DBObject *dataset =
-            store->createObject(DBNameSpace::Line, QStringLiteral("L1"), project->objectId());
-        line = dataset->objectId();
-        QDir().mkpath(dataset->internalPath());
         hub->object(line)->open();
-        record = keys + manager->attributeWords(manager->tableFormat(GeophysicalFormat));
+        record = made.keys + manager->attributeWords(manager->tableFormat(GeophysicalFormat));
         recordSize = record.dataSize(15);
     }
 
