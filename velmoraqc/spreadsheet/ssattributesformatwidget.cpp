@@ -61,11 +61,8 @@ void SSAttributesFormatWidget::setFormat(const AttributesFormat &format)
         for (int row = 0; row < std::min(int(format.size()), table->rowCount()); ++row) {
             const AttributeWord &word = format.at(row);
             table->setItem(row, ShortNameColumn, fixedItem(word.name()));
-            auto *name = new QTableWidgetItem(
-                SSAttriubuteNameDelegate::displayText(word.realName(), word.units()));
-            name->setData(SSAttriubuteNameDelegate::ShortNameRole, word.name());
-            name->setData(SSAttriubuteNameDelegate::DisplayNameRole, word.realName());
-            name->setData(SSAttriubuteNameDelegate::UnitsRole, word.units());
+            auto *name = new QTableWidgetItem;
+            SSAttriubuteNameDelegate::setWord(name, word);
             table->setItem(row, NameColumn, name);
             table->setItem(row, ExtraColumn, fixedItem(QString()));
         }

@@ -208,11 +208,8 @@ void SSAttributesParametersWidget::addAttribute(const AttributeWord &word,
     page->setParameters(record);
     page->hide();
 
-    auto *item =
-        new QListWidgetItem(SSAttriubuteNameDelegate::displayText(word.realName(), word.units()));
-    item->setData(SSAttriubuteNameDelegate::ShortNameRole, word.name());
-    item->setData(SSAttriubuteNameDelegate::DisplayNameRole, word.realName());
-    item->setData(SSAttriubuteNameDelegate::UnitsRole, word.units());
+    auto *item = new QListWidgetItem;
+    SSAttriubuteNameDelegate::setWord(item, word);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     ui->pListWidget->addItem(item);
     d->pageOfItem.insert(item, page);

@@ -1,6 +1,8 @@
 #ifndef SSATTRIUBUTENAMEDELEGATE_H
 #define SSATTRIUBUTENAMEDELEGATE_H
 
+#include "attributeword.h"
+
 #include <QItemDelegate>
 
 class AttributesFormat;
@@ -23,6 +25,14 @@ public:
 
     // The display name followed by the units in brackets, when there are units.
     static QString displayText(const QString &name, const QString &units);
+    // Gives a list or table item the word's text and the data the delegate reads.
+    template<typename Item> static void setWord(Item *item, const AttributeWord &word)
+    {
+        item->setText(displayText(word.realName(), word.units()));
+        item->setData(ShortNameRole, word.name());
+        item->setData(DisplayNameRole, word.realName());
+        item->setData(UnitsRole, word.units());
+    }
     // The program's name pattern and a completer over the used words.
     static void prepareNameEdit(NegativeLineEdit *edit);
 

@@ -3,7 +3,6 @@
 
 #include "attributesdata.h"
 #include "attributesformat.h"
-#include "fuzzycompare.h"
 #include "mmlwidget.h"
 #include "qualitycoefficientparameters.h"
 #include "ssattributesmanager.h"
@@ -20,13 +19,7 @@ using namespace AttributesNameSpace;
 
 namespace {
 
-const double blankTolerance = 1e-20;
 const int histogramBins = 500;
-
-bool isBlank(double value)
-{
-    return fuzzyCompare(value, AttributesData::blankValue().toDouble(), blankTolerance);
-}
 
 QString currentName(const QComboBox *combo)
 {
@@ -164,7 +157,7 @@ void SSQualityCoefficientParametersFormWidget::updateCalculateButtons()
     const QList<QComboBox *> all = combos();
     const bool usable = std::all_of(all.begin(), all.end(), [manager](QComboBox *combo) {
         const QString name = currentName(combo);
-        return !name.isEmpty() && !isBlank(manager->maximumValue(name).toDouble());
+        return !name.isEmpty() && !AttributesData::isBlank(manager->maximumValue(name));
     });
     ui->pToolButtonCalculateMaximumAttributeValues->setEnabled(usable);
     ui->pToolButtonCalculateMaximumHistogramValues->setEnabled(usable);
@@ -209,7 +202,8 @@ double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QSt
     const double minimum = manager->nextValue(name).toDouble();
     const double maximum = manager->maximumValue(name).toDouble();
     const double step = (maximum - minimum) / binCount;
-    if (binCount <= 0 || isBlank(minimum) || isBlank(maximum) || !(step > 0.0))
+    if (binCount <= 0 || AttributesData::isBlank(minimum) || AttributesData::isBlank(maximum)
+        || !(step > 0.0))
         return minimum;
     const double factor = 1.0 / step;
     // The records nextValue and maximumValue range over: enabled objects, not user-marked.
@@ -222,7 +216,7 @@ double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QSt
         if (record.value(1).toBool())
             continue;
         const double value = record.value(0).toFloat();
-        if (isBlank(value))
+        if (AttributesData::isBlank(value))
             continue;
         // Clamped in double: a far value's conversion to int would be undefined.
         const double bin =

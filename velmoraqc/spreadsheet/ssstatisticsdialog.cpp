@@ -5,7 +5,6 @@
 #include "attributesformat.h"
 #include "attributesparameters.h"
 #include "attributesstatistics.h"
-#include "fuzzycompare.h"
 #include "ssattriubutenamedelegate.h"
 
 namespace {
@@ -46,9 +45,9 @@ SSStatisticsDialog::SSStatisticsDialog(const AttributesStatistics &statistics,
                        cell(SSAttriubuteNameDelegate::displayText(word.realName(), word.units())));
         // Minimum and maximum are stored values; average and RMS are computed.
         table->setItem(row, 1,
-                       cell(text(values.minimum(), fuzzyCompare(values.minimum(), blank, 1e-20))));
+                       cell(text(values.minimum(), AttributesData::isBlank(values.minimum()))));
         table->setItem(row, 2,
-                       cell(text(values.maximum(), fuzzyCompare(values.maximum(), blank, 1e-20))));
+                       cell(text(values.maximum(), AttributesData::isBlank(values.maximum()))));
         table->setItem(row, 3, cell(text(values.average(), values.average() == blank)));
         table->setItem(row, 4, cell(text(values.rms(), values.rms() == blank)));
     }
