@@ -128,7 +128,7 @@ bool fitTraces(qint64 fileSize, HubSegyLayout *layout, QString *refusal)
         *refusal = SegyFileHeader::wrongLength();
         return false;
     }
-    layout->traceSize = 240 + qint64(layout->sampleCount) * size(layout->dataCoding);
+    layout->traceSize = SegyFileHeader::traceHeaderBytes + qint64(layout->sampleCount) * size(layout->dataCoding);
     layout->traceCount = payload / layout->traceSize;
     if (layout->traceCount * layout->traceSize != payload) {
         *refusal = SegyFileHeader::wrongLength();
