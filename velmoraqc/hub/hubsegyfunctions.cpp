@@ -92,7 +92,7 @@ bool readBinaryHeader(QIODevice *file, HubSegyLayout *layout, QString *refusal, 
 {
     using namespace SegyFileHeader;
     if (file->size() < fileHeaderBytes) {
-        *refusal = QStringLiteral("The size of file is less than 3600 bytes.");
+        *refusal = tooShort();
         return false;
     }
     QByteArray binaryHeader;
