@@ -56,7 +56,7 @@ bool SegyFile::open(int)
         return false;
     }
     if (m_size < fileHeaderBytes) {
-        setError(QStringLiteral("The size of file is less than 3600 bytes."));
+        setError(tooShort());
         close();
         return false;
     }

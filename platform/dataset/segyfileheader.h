@@ -138,6 +138,11 @@ inline QString readerRefusal(const char *binaryHeader)
     return refusal;
 }
 
+inline QString tooShort()
+{
+    return QStringLiteral("The size of file is less than 3600 bytes.");
+}
+
 inline QString wrongLength()
 {
     return QStringLiteral("Wrong file length");

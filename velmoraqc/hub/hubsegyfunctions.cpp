@@ -92,7 +92,7 @@ bool readBinaryHeader(QIODevice *file, HubSegyLayout *layout, QString *refusal, 
 {
     using namespace SegyFileHeader;
     if (file->size() < fileHeaderBytes) {
-        *refusal = QStringLiteral("The size of file is less than 3600 bytes.");
+        *refusal = tooShort();
         return false;
     }
     QByteArray binaryHeader;
@@ -128,7 +128,7 @@ bool fitTraces(qint64 fileSize, HubSegyLayout *layout, QString *refusal)
         *refusal = SegyFileHeader::wrongLength();
         return false;
     }
-    layout->traceSize = 240 + qint64(layout->sampleCount) * size(layout->dataCoding);
+    layout->traceSize = SegyFileHeader::traceHeaderBytes + qint64(layout->sampleCount) * size(layout->dataCoding);
     layout->traceCount = payload / layout->traceSize;
     if (layout->traceCount * layout->traceSize != payload) {
         *refusal = SegyFileHeader::wrongLength();

@@ -21,7 +21,6 @@
 #include "sstechnicalattributesthread.h"
 
 #include <QCoreApplication>
-#include <deque>
 #include <memory>
 
 namespace {
@@ -87,13 +86,9 @@ public:
     // The next row, read ahead or read now; null after the last row.
     std::unique_ptr<Record> take()
     {
-        if (queue.empty())
+        if (!ahead)
             readRow();
-        if (queue.empty())
-            return nullptr;
-        std::unique_ptr<Record> record = std::move(queue.front());
-        queue.pop_front();
-        return record;
+        return std::move(ahead);
     }
 
     // Reads the next row unless one waits already or reading ahead is off: one record ahead at
@@ -101,7 +96,7 @@ public:
     // seismogram that cannot be read: the run ends there.
     void readAhead()
     {
-        if (d->readAhead && queue.empty())
+        if (d->readAhead && !ahead)
             readRow();
     }
 
@@ -151,7 +146,7 @@ private:
                 ended = true;
             }
         }
-        queue.push_back(std::move(record));
+        ahead = std::move(record);
     }
 
     // The seismogram's traces; a missing sort index is built first, as the import does.
@@ -207,7 +202,7 @@ private:
     SSGeophysicalAttributesThread geophysical;
     SSTechnicalAttributesThread technical;
     const QString inspectionFlag;
-    std::deque<std::unique_ptr<Record>> queue;
+    std::unique_ptr<Record> ahead; // the row read ahead, if any
     bool ended = false;
 };
 
