@@ -165,11 +165,6 @@ QString inspectionFlagName()
     return AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
 }
 
-bool isObjectColumn(const QString &name)
-{
-    return name == objName || name == typeIdName;
-}
-
 RecordColumns::RecordColumns(const Records &records, const QStringList &skip)
 {
     for (int r = 0; r < records.size(); ++r) {
