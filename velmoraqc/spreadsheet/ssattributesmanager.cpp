@@ -165,11 +165,6 @@ QString inspectionFlagName()
     return AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
 }
 
-bool isObjectColumn(const QString &name)
-{
-    return name == objName || name == typeIdName;
-}
-
 RecordColumns::RecordColumns(const Records &records, const QStringList &skip)
 {
     for (int r = 0; r < records.size(); ++r) {
@@ -1541,14 +1536,8 @@ AttributesFormat SSAttributesManager::attributeWords(const AttributesFormat &for
     return result;
 }
 
-QList<int> SSAttributesManager::enabledObjectIds()
+QHash<QPair<QString, int>, HubObject *> SSAttributesManager::projectDatasets()
 {
-    QList<int> ids;
-    QString error;
-    QSqlDatabase database = connectionOfThread(&error);
-    if (!database.isValid())
-        return ids;
-    // One look-up of the project's datasets instead of one store exchange per Object row.
     HubObjectManager *objects = hub();
     QHash<QPair<QString, int>, HubObject *> datasets;
     for (HubObject *object : objects->objects(DBNameSpace::Line | DBNameSpace::Survey,
@@ -1556,6 +1545,17 @@ QList<int> SSAttributesManager::enabledObjectIds()
         if (object)
             datasets.insert(qMakePair(object->name(), int(object->typeId())), object);
     }
+    return datasets;
+}
+
+QList<int> SSAttributesManager::enabledObjectIds()
+{
+    QList<int> ids;
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid())
+        return ids;
+    const QHash<QPair<QString, int>, HubObject *> datasets = projectDatasets();
     QSqlQuery query(database);
     query.setForwardOnly(true);
     if (!exec(query, QStringLiteral("SELECT ObjName, TypeId FROM Object ORDER BY TypeId, ObjName"),

@@ -8,7 +8,9 @@
 #include "sskeysdata.h"
 #include "sskeysformat.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QSqlDatabase>
 
 #include <functional>
@@ -156,6 +158,9 @@ public:
     bool isCached(const QString &column, bool minimum) const;
     // The ids of the current project's enabled datasets that have records.
     QList<int> enabledObjectIds();
+    // The current project's lines and surveys by name and type, from one look-up of the store
+    // instead of one exchange per record.
+    static QHash<QPair<QString, int>, HubObject *> projectDatasets();
 
     // Writing records; false with lastError() when a statement or the attribute-file write
     // fails (nothing of a failed write stays outside a transaction).

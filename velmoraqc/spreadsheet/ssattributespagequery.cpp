@@ -3,6 +3,7 @@
 #include "ssattributesmanager.h"
 #include "ssattributessql.h"
 
+using SSAttributesSql::isObjectColumn;
 using SSAttributesSql::quote;
 
 namespace {
@@ -30,11 +31,6 @@ Term split(const QString &term)
     }
     t.column = column;
     return t;
-}
-
-bool isObjectColumn(const QString &column)
-{
-    return column == QLatin1String("ObjName") || column == QLatin1String("TypeId");
 }
 
 QString indexName(const QString &table, const QList<Term> &terms)

@@ -33,6 +33,11 @@ QString quotedList(const QStringList &names)
     return quoted.join(QLatin1String(", "));
 }
 
+bool isObjectColumn(const QString &name)
+{
+    return name == QLatin1String("ObjName") || name == QLatin1String("TypeId");
+}
+
 QString columnType(int coding)
 {
     switch (coding) {

@@ -17,6 +17,8 @@ namespace SSAttributesSql {
 QString quote(const QString &name);
 // "a", "b", ... of the names; empty when one of them is empty.
 QString quotedList(const QStringList &names);
+// Whether the column is one of the Object table's (ObjName, TypeId), not of Attributes.
+bool isObjectColumn(const QString &name);
 // Column type of a data coding: INTEGER, REAL, TEXT or none.
 QString columnType(int coding);
 // Column definition of a word column: name, type, NOT NULL and the blank value as default.

@@ -109,12 +109,8 @@ void SSEditUnqualifiedAttributesMode::markRange(int first, int last, bool mark)
     AttributesFormat words = { AttributeWord(QStringLiteral("TypeId"), 1),
                                AttributeWord(QStringLiteral("ObjName"), 16) };
     words += keysFormat;
-    // The project's datasets once, not a store exchange per record.
-    HubObjectManager *objects = HubObjectManager::instance(QString());
-    QHash<QPair<int, QString>, HubObject *> datasets;
-    for (HubObject *object : objects->objects(DBNameSpace::Line | DBNameSpace::Survey,
-                                              objects->currentProjectId(), DBNameSpace::AnyState))
-        datasets.insert(qMakePair(int(object->typeId()), object->name()), object);
+    const QHash<QPair<QString, int>, HubObject *> datasets =
+        SSAttributesManager::projectDatasets();
     manager->beginTransaction();
     {
         const std::unique_ptr<SSAttributesQuery> records(
@@ -122,7 +118,7 @@ void SSEditUnqualifiedAttributesMode::markRange(int first, int last, bool mark)
         while (records->next()) {
             const AttributesData &record = records->current();
             HubObject *dataset =
-                datasets.value(qMakePair(record.value(0).toInt(), record.value(1).toString()));
+                datasets.value(qMakePair(record.value(1).toString(), record.value(0).toInt()));
             if (!dataset)
                 continue;
             SSKeysData keys(keysFormat);
