@@ -171,7 +171,7 @@ DatasetHeader defaultDatasetHeader()
     DatasetHeader header;
     for (const StandardWord &standard : standardWords) {
         DatasetHeaderWord word;
-        word.setName(standard.word == NoneWord ? QStringLiteral("REC_ELEV")
+        word.setName(standard.word == NoneWord ? QString::fromLatin1(receiverElevationWordName)
                                                : toString(standard.word));
         word.setPosition(standard.position);
         word.setDataCoding(standard.coding);

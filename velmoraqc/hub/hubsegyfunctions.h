@@ -38,6 +38,9 @@ bool readImportableSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *r
 // True when the file size fits what its binary header promises.
 bool isSegyFileSizeValid(QIODevice *file);
 
+// Name of the receiver elevation word, which has no standard word id of its own.
+inline constexpr char receiverElevationWordName[] = "REC_ELEV";
+
 // The standard trace-header layout of a new dataset.
 DatasetHeader defaultDatasetHeader();
 

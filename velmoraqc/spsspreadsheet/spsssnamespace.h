@@ -1,0 +1,16 @@
+#ifndef SPSSSNAMESPACE_H
+#define SPSSSNAMESPACE_H
+
+// Names shared by the SPS spreadsheet and the windows that talk to it.
+namespace SpsSSNameSpace {
+
+// The three files of an SPS object, in the order of the spreadsheet's tabs.
+enum FileType {
+    RFile = 0,
+    SFile = 1,
+    XFile = 2
+};
+
+} // namespace SpsSSNameSpace
+
+#endif // SPSSSNAMESPACE_H
