@@ -129,6 +129,11 @@ MVObjectManager::SettingsFactory MVObjectManager::registerCommonSettings(int typ
     return mvReplaceFactory(settingsFactories(), type, factory);
 }
 
+bool MVObjectManager::hasObjectType(int type)
+{
+    return bool(objectFactories().value(type));
+}
+
 MVObjectManager *MVObjectManager::create(QObject *parent)
 {
     if (managerInstance)

@@ -38,6 +38,8 @@ public:
     // Each returns the factory registered before; an empty factory removes the entry.
     static ObjectFactory registerObjectType(int type, ObjectFactory factory);
     static SettingsFactory registerCommonSettings(int type, SettingsFactory factory);
+    // Whether a family registered the kind.
+    static bool hasObjectType(int type);
 
     // The manager of the window given as parent; null while another one lives.
     static MVObjectManager *create(QObject *parent);

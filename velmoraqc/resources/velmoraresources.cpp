@@ -6,6 +6,7 @@ void initVelmoraResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(velmoraqc);
+        Q_INIT_RESOURCE(mapviewwindow);
         return true;
     }();
     Q_UNUSED(done);

@@ -1,0 +1,7 @@
+#include "mvabstractaddgeometryattributeworddialog.h"
+
+MVAbstractAddGeometryAttributeWordDialog::MVAbstractAddGeometryAttributeWordDialog(QWidget *parent)
+    : QDialog(parent)
+{ }
+
+MVAbstractAddGeometryAttributeWordDialog::~MVAbstractAddGeometryAttributeWordDialog() = default;

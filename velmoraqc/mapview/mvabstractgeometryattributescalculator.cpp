@@ -1,0 +1,3 @@
+#include "mvabstractgeometryattributescalculator.h"
+
+MVAbstractGeometryAttributesCalculator::~MVAbstractGeometryAttributesCalculator() = default;

@@ -1,0 +1,3 @@
+#include "mvabstractgeometryattributescleaner.h"
+
+MVAbstractGeometryAttributesCleaner::~MVAbstractGeometryAttributesCleaner() = default;

@@ -1,0 +1,9 @@
+#include "mvabstractgeometryattributesparametersdialog.h"
+
+MVAbstractGeometryAttributesParametersDialog::MVAbstractGeometryAttributesParametersDialog(
+    QWidget *parent)
+    : QDialog(parent)
+{ }
+
+MVAbstractGeometryAttributesParametersDialog::~MVAbstractGeometryAttributesParametersDialog() =
+    default;

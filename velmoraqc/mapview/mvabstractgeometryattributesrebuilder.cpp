@@ -1,0 +1,3 @@
+#include "mvabstractgeometryattributesrebuilder.h"
+
+MVAbstractGeometryAttributesRebuilder::~MVAbstractGeometryAttributesRebuilder() = default;

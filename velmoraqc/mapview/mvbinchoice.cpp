@@ -1,0 +1,3 @@
+#include "mvbinchoice.h"
+
+MVBinChoice::~MVBinChoice() = default;

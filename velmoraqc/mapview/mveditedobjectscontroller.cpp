@@ -1,0 +1,3 @@
+#include "mveditedobjectscontroller.h"
+
+MVEditedObjectsController::~MVEditedObjectsController() = default;

@@ -1,0 +1,5 @@
+#include "mvhistogrampagecontroller.h"
+
+MVHistogramPageController::~MVHistogramPageController() = default;
+
+void MVHistogramPageController::updateRanges() { }

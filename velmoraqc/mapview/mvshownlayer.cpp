@@ -1,0 +1,3 @@
+#include "mvshownlayer.h"
+
+MVShownLayer::~MVShownLayer() = default;

@@ -1,0 +1,3 @@
+#include "mvtraceinfocontroller.h"
+
+MVTraceInfoController::~MVTraceInfoController() = default;
