@@ -89,8 +89,10 @@ void countRecords(const QString &name, MVHistogramBins *bins)
     QScopedPointer<SSAttributesQuery> query(store->select(format, 0, -1, true, false));
     while (query && query->next()) {
         const AttributesData &record = query->current();
-        const float value = record.value(0).toFloat();
-        if (fuzzyCompare(value, missing) || record.value(1).toBool())
+        bool number = false;
+        const float value = record.value(0).toFloat(&number);
+        // A word the store does not hold reads as its own name, not as a number.
+        if (!number || fuzzyCompare(value, missing) || record.value(1).toBool())
             continue;
         bins->add(value);
     }

@@ -1,0 +1,3 @@
+#include "tdinteractivetoolstracesettings.h"
+
+TDInteractiveToolsTraceSettings::~TDInteractiveToolsTraceSettings() = default;

@@ -1,0 +1,7 @@
+#include "tdiosettings.h"
+
+TDIOSettings::TDIOSettings(QIODevice *device)
+    : IOAbstract(device)
+{ }
+
+TDIOSettings::~TDIOSettings() = default;
