@@ -1,6 +1,7 @@
 #include "mvbinninggridfiles.h"
 #include "mvnewbasemap.h"
 #include "mvnewbinninggrid.h"
+#include "mvobjectviewwindow.h"
 #include "mvpatternvalues.h"
 
 // The roles' destructors, in one place so that each role's vtable is emitted once.
@@ -8,3 +9,4 @@ MVBinningGridFiles::~MVBinningGridFiles() = default;
 MVPatternValues::~MVPatternValues() = default;
 MVNewBasemap::~MVNewBasemap() = default;
 MVNewBinningGrid::~MVNewBinningGrid() = default;
+MVObjectViewWindow::~MVObjectViewWindow() = default;
