@@ -2,7 +2,6 @@
 #define MVMAPWINDOW_H
 
 #include <QRectF>
-#include <QString>
 
 class GraphicsScene;
 class GraphicsView;
@@ -23,15 +22,6 @@ public:
     virtual void setViewRect(const QRectF &rect) = 0;
     // The "Settings" dock's stack of pages.
     virtual QStackedWidget *settingsStack() const = 0;
-
-    // Whether "Edit Basemaps", "Edit Binning Grids" and "Active Pattern Attributes" are on;
-    // false in a window without them.
-    virtual bool isBasemapModeActivated() const;
-    virtual bool isGeometryAttributesModeActivated() const;
-    virtual bool isActivePatternAttributesModeActivated() const;
-    // The folder last used for basemap images.
-    virtual QString basemapPath() const;
-    virtual void setBasemapPath(const QString &path);
 
     // The window that is the object's parent; null when the parent is none.
     static MVMapWindow *ofParent(const QObject *object);

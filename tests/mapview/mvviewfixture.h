@@ -1,0 +1,43 @@
+#ifndef MVVIEWFIXTURE_H
+#define MVVIEWFIXTURE_H
+
+#include "hubfixture.h"
+#include "mvwindowfakes.h"
+
+#include <mvview.h>
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QAction;
+class QDockWidget;
+
+// A map window over a local project database, the window state in a temporary settings folder;
+// the families are the program's own ones unless a test registers fakes first.
+class MVViewTest : public HubFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The window, made on first use.
+    MVView *window();
+    void dropWindow();
+    QAction *action(const QString &text);
+    QDockWidget *dock(const QString &objectName);
+    // A project opened as the main window opens one; its id.
+    int openProject(const QString &name = QStringLiteral("Survey"));
+    void closeProject(int id);
+    // The mode's handler is in the scene.
+    bool isActive(int modeId);
+    // Answers every dialog the window's commands run with the result, after the hook.
+    void answerDialogs(int result, const std::function<void(QDialog *)> &hook = {});
+
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<MVView> m_window;
+    // The titles of the dialogs answered.
+    QStringList dialogTitles;
+};
+
+#endif // MVVIEWFIXTURE_H

@@ -1,0 +1,116 @@
+// The map window's secondary settings, image export, printing and view templates commands.
+
+#include "mvviewfixture.h"
+
+#include <mvactivetracesettings.h>
+#include <mvbinattributessettings.h>
+#include <mvobjectmanager.h>
+#include <mvsecondarysettingsdialog.h>
+#include <mvspscurrentreceiverpointsettings.h>
+#include <mvspscurrentshotpointsettings.h>
+
+#include <QAction>
+#include <QFileInfo>
+#include <QImage>
+#include <QPushButton>
+
+class MVViewOutputsTest : public MVViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MVViewTest::SetUp();
+        families.reset(new MVFakes::RoleFamilies);
+        window();
+        use(MVNameSpace::ActiveTraceObject, new MVActiveTraceSettings);
+        use(MVNameSpace::BinAttributesObject, bin = new MVBinAttributesSettings);
+        use(MVNameSpace::SpsCurrentReceiverPointObject, new MVSpsCurrentReceiverPointSettings);
+        use(MVNameSpace::SpsCurrentShotPointObject, new MVSpsCurrentShotPointSettings);
+    }
+
+    void TearDown() override
+    {
+        MVViewTest::TearDown();
+        families.reset();
+    }
+
+    void use(MVNameSpace::ObjectType type, MVObjectSettings *record)
+    {
+        static_cast<MVFakes::FakeObject *>(MVObjectManager::instance()->firstObject(type))
+            ->useSettings(record);
+    }
+
+    MVFakes::RoleObject *object(MVNameSpace::ObjectType type)
+    {
+        return static_cast<MVFakes::RoleObject *>(MVObjectManager::instance()->firstObject(type));
+    }
+
+    std::unique_ptr<MVFakes::RoleFamilies> families;
+    MVBinAttributesSettings *bin = nullptr;
+};
+
+TEST_F(MVViewOutputsTest, SecondarySettingsAreTakenOnlyWhenAccepted)
+{
+    const QColor red = bin->color();
+    const auto editBin = [](QDialog *dialog) {
+        MVBinAttributesSettings edited;
+        edited.setColor(Qt::blue);
+        static_cast<MVSecondarySettingsDialog *>(dialog)->setBinAttributesSettings(edited);
+    };
+    const struct
+    {
+        int result;
+        bool reset;
+        QColor expected;
+    } cases[] = {
+        { QDialog::Rejected, false, red },
+        { QDialog::Accepted, false, Qt::blue },
+        // Reset shows the defaults; only acceptance takes them.
+        { QDialog::Rejected, true, Qt::blue },
+        { QDialog::Accepted, true, red },
+    };
+    for (const auto &c : cases) {
+        answerDialogs(c.result, [&](QDialog *dialog) {
+            if (c.reset)
+                dialog->findChild<QPushButton *>("pPushButtonReset")->click();
+            else
+                editBin(dialog);
+        });
+        families->fakes.log.clear();
+        object(MVNameSpace::BinAttributesObject)->shownLayer()->modifies = 0;
+        action("Settings...")->trigger();
+        EXPECT_EQ(dialogTitles.last(), "Settings");
+        EXPECT_EQ(bin->color(), c.expected) << c.result << c.reset;
+        const bool accepted = c.result == QDialog::Accepted;
+        EXPECT_EQ(families->fakes.log.contains("16384:rebuildInfo"), accepted);
+        EXPECT_EQ(object(MVNameSpace::BinAttributesObject)->shownLayer()->modifies, accepted ? 1 : 0);
+    }
+}
+
+TEST_F(MVViewOutputsTest, SaveWritesTheChosenImageAndKeepsItsFolder)
+{
+    const QString file = dir.filePath("maps/map.png");
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    prompter.saveFile = file;
+    window()->show();
+    answerDialogs(QDialog::Accepted, [](QDialog *dialog) {
+        dialog->findChild<QPushButton *>("pushButtonBrowse")->click();
+    });
+    action("Save...")->trigger();
+    EXPECT_EQ(dialogTitles, QStringList { "Save Contents to Image File" });
+    EXPECT_FALSE(QImage(file).isNull());
+    EXPECT_EQ(window()->imagePath(), QFileInfo(file).absolutePath());
+
+    answerDialogs(QDialog::Rejected);
+    QFile::remove(file);
+    action("Save...")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(MVViewOutputsTest, PrintAndTemplatesRunTheirDialogs)
+{
+    answerDialogs(QDialog::Rejected);
+    action("Print...")->trigger();
+    action("View Templates...")->trigger();
+    EXPECT_EQ(dialogTitles, QStringList({ "Select Scale Type", "View Templates Editor" }));
+}
