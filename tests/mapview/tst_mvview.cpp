@@ -342,3 +342,21 @@ TEST_F(MVViewLayoutTest, AlwaysOnTopShowsTheWindowAgain)
     EXPECT_TRUE(window()->isVisible());
     EXPECT_FALSE(window()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
+
+TEST_F(MVViewLayoutTest, CtrlBAddsOnceWhereverTheFocusIs)
+{
+    MVFakes::RoleFamilies families;
+    window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    openProject();
+    int runs = 0;
+    answerDialogs(QDialog::Rejected, [&runs](QDialog *) { ++runs; });
+    QTreeWidget *tree = window()->objectView()->findChild<QTreeWidget *>();
+    for (QWidget *focus : { static_cast<QWidget *>(window()->graphicsView()),
+                            static_cast<QWidget *>(tree) }) {
+        runs = 0;
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_B, Qt::ControlModifier);
+        EXPECT_EQ(runs, 1) << qPrintable(focus->metaObject()->className());
+    }
+}

@@ -224,6 +224,16 @@ TEST_F(MVViewJobsTest, AnAddedWordGetsTheNextFreeNameAndIsAppended)
     EXPECT_TRUE(prompter.boxes.isEmpty());
 }
 
+TEST_F(MVViewJobsTest, NoWordIsAddedWithoutAFreeName)
+{
+    answerDialogs(QDialog::Accepted);
+    QMetaObject::invokeMethod(window(), "addGeometryAttributeWordTriggered");
+    EXPECT_EQ(tools->rebuilder.runs, 0);
+    EXPECT_EQ(storedWords(), oldWords);
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes.first().title, "Error");
+}
+
 TEST_F(MVViewJobsTest, TheCalculationRunsOverTheChosenWordsAndRefreshesTheGrids)
 {
     answerDialogs(QDialog::Accepted, [](QDialog *dialog) {

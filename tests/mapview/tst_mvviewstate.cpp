@@ -5,6 +5,7 @@
 #include <dbmanager.h>
 #include <hubbody.h>
 #include <mvobjectmanager.h>
+#include <mvobjectview.h>
 
 #include <graphicsview.h>
 #include <guinamespace.h>
@@ -16,6 +17,7 @@
 #include <QDockWidget>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 class MVViewStateTest : public MVViewTest
 {
@@ -43,6 +45,16 @@ protected:
         return families->controller(MVNameSpace::ActiveTraceObject);
     }
 
+    QTreeWidgetItem *gridItem()
+    {
+        QTreeWidget *tree = window()->objectView()->findChild<QTreeWidget *>();
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i) {
+            if (!tree->topLevelItem(i)->isHidden())
+                return tree->topLevelItem(i);
+        }
+        return nullptr;
+    }
+
     std::unique_ptr<MVFakes::RoleFamilies> families;
 };
 
@@ -63,6 +75,9 @@ TEST_F(MVViewStateTest, AReopenedProjectGetsItsMapSettingsBack)
     window()->setViewRect(QRectF(1000, 2000, 300, 300));
     const QRectF shown = window()->viewRect();
     traceInfo()->infoState = "splitter-1";
+    QTreeWidgetItem *grid = gridItem();
+    ASSERT_TRUE(grid);
+    grid->setCheckState(0, Qt::Unchecked);
     closeProject(project);
     EXPECT_EQ(saved.size(), 1);
     HubBody *body = settingsBody(project);
@@ -73,6 +88,7 @@ TEST_F(MVViewStateTest, AReopenedProjectGetsItsMapSettingsBack)
         action(text)->setChecked(false);
     window()->setViewRect(QRectF(0, 0, 10, 10));
     traceInfo()->infoState.clear();
+    gridItem()->setCheckState(0, Qt::Checked);
     families->fakes.log.clear();
     manager->setCurrentProjectId(project);
     manager->openObject(project);
@@ -82,6 +98,7 @@ TEST_F(MVViewStateTest, AReopenedProjectGetsItsMapSettingsBack)
     EXPECT_FALSE(action("Edit Basemaps")->isChecked());
     EXPECT_EQ(window()->viewRect(), shown);
     EXPECT_EQ(traceInfo()->infoState, "splitter-1");
+    EXPECT_EQ(gridItem()->checkState(0), Qt::Unchecked);
     EXPECT_TRUE(families->fakes.log.contains("16384:rebuildInfo"));
     EXPECT_EQ(window()->attributeNames().size(), 5);
 }

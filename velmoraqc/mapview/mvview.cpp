@@ -147,6 +147,11 @@ void MVView::createDocks()
 {
     d->objectView = new MVObjectView(MVObjectManager::instance(), this, this);
     d->objectView->treeViewport()->installEventFilter(this);
+    // The window's own "Basemap..." and "Binning Grid..." keys reach the tree inside it too;
+    // the tree's copies of them would make the keys ambiguous there.
+    for (QAction *action : { d->objectView->addBasemapAction(),
+                             d->objectView->addBinningGridAction() })
+        action->setShortcut(QKeySequence());
     d->layersDock = new DockWidget(this);
     d->layersDock->setObjectName(QStringLiteral("LayersToolBar"));
     d->layersDock->setWindowTitle(tr("Layers"));

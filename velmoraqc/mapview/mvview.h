@@ -201,6 +201,7 @@ private:
     bool runJob(ExeAbstractExecutor *job, QProgressDialog *dialog, bool reportsProgress);
     // An "Error" box with the text and the job's last error message.
     void showJobError(const QString &text);
+    void showError(const QString &text);
     bool runRebuilder(const GeoFormat &oldFormat, const GeoFormat &newFormat,
                       const GeometryAttributesParameters &oldParameters,
                       const GeometryAttributesParameters &newParameters);

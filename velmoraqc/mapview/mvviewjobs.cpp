@@ -95,11 +95,13 @@ bool MVView::runJob(ExeAbstractExecutor *job, QProgressDialog *dialog, bool repo
 void MVView::showJobError(const QString &text)
 {
     const QStringList errors = d->jobs.errors();
-    const QString detail = errors.isEmpty() ? QString() : errors.last();
+    showError(errors.isEmpty() ? text : text + QLatin1Char('\n') + errors.last());
+}
+
+void MVView::showError(const QString &text)
+{
     StaysOnTopGuard guard(this);
-    Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"),
-                                 detail.isEmpty() ? text : text + QLatin1Char('\n') + detail,
-                                 { tr("OK") });
+    Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"), text, { tr("OK") });
 }
 
 bool MVView::runRebuilder(const GeoFormat &oldFormat, const GeoFormat &newFormat,
@@ -199,6 +201,12 @@ void MVView::addGeometryAttributeWordTriggered()
     if (mvRunDialog(dialog.data()) != QDialog::Accepted)
         return;
     const QString name = SSAttributesManager::instance(QString())->nextAttributeName();
+    // Without a free internal name the word would have no column to live in.
+    if (name.isEmpty()) {
+        showError(tr("Cannot add geometry attribute: %1")
+                      .arg(SSAttributesManager::instance(QString())->lastError()));
+        return;
+    }
     GeoFormat newFormat = oldFormat;
     newFormat.append(GeoWord(name, dialog->name(),
                              GeometryAttributesNameSpace::dataCoding(dialog->type())));
