@@ -38,6 +38,8 @@ public:
     FakeGridLayer();
     ~FakeGridLayer() override;
 
+    // Opens the grid's files in the folder (grid.gap, grid.gaa, <rose>.gac) as they are.
+    bool adopt(const QString &folder, const QStringList &words, const QStringList &roses);
     // Writes the files; the words are the attribute words, the roses the rose words in order.
     bool write(const QString &folder, const QStringList &words, const QStringList &roses,
                const QList<FakeBin> &bins);
