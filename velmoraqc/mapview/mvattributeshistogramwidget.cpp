@@ -102,10 +102,12 @@ void countBins(const QString &name, MVHistogramBins *bins)
 {
     if (MVAttributesHistogramWidget::isRoseWord(name)) {
         const int offset = GeometryAttributesNameSpace::cacheFormat().index(QStringLiteral("Offset"));
-        MVBinningGridFiles::forEachCacheRecord(name, [&](const QVector<QVariant> &record) {
-            const double value = record.value(offset).toDouble();
-            if (!fuzzyCompare(float(value), GeometryMissingValue))
-                bins->add(value);
+        MVBinningGridFiles::forEachCacheRun(name, [&](const QList<QVector<QVariant>> &run) {
+            for (const QVector<QVariant> &record : run) {
+                const double value = record.at(offset).toDouble();
+                if (!fuzzyCompare(float(value), GeometryMissingValue))
+                    bins->add(value);
+            }
         });
         return;
     }
