@@ -7,6 +7,7 @@
 #include "mvobjectmanager.h"
 #include "mvpatternvalues.h"
 
+#include <formhelpers.h>
 #include <attributesdata.h>
 #include <attributesformat.h>
 #include <attributesnamespace.h>
@@ -67,13 +68,9 @@ struct MVAttributesHistogramWidgetPrivate
     QwtPlot *plot = nullptr;
 };
 
-namespace {
+using FormHelpers::named;
 
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 const float GeometryMissingValue = -1e6f;
 

@@ -5,6 +5,7 @@
 #include "mvgeometryattributesmanager.h"
 #include "mvroundhistogramitem.h"
 
+#include <formhelpers.h>
 #include <discretepalettedialog.h>
 #include <fuzzycompare.h>
 #include <geometryattributesnamespace.h>
@@ -45,13 +46,9 @@ struct MVOffsetRosesRoundHistogramWidgetPrivate
     QPushButton *editPalette = nullptr;
 };
 
-namespace {
+using FormHelpers::named;
 
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 const int AngleSteps[] = { 1, 2, 3, 4, 5, 6, 9, 10, 12, 15, 18, 20, 30, 36, 45, 60, 90, 180 };
 const int DefaultAngleStep = 10;
