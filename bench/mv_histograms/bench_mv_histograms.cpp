@@ -164,13 +164,8 @@ int main(int argc, char **argv)
     store->open();
     const BenchAttributesProject made = openAttributesProject(store);
     fillRecords(made, options.records);
-    MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance(QString());
-    geometry->setFileName(dir.filePath(QStringLiteral("p.gaf")));
-    geometry->open();
-    FakeFamilies families(false, false);
-    FakeRoleFamilies roles;
-    FakeMapWindow window;
-    MVObjectManager *mv = MVObjectManager::create(&window);
+    FakeRoleMap map(dir.path());
+    MVObjectManager *mv = map.manager;
     bool within = true;
 
     // (a) attribute records.

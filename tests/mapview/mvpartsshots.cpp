@@ -1,11 +1,12 @@
 // Pictures of the map window's parts for a look by eye: the histograms, the dialogs, an exported
 // map and the first printed page. Writes PNGs into the folder given (default "mvshots").
 //   cmake --build build --target mvpartsshots && xvfb-run -a build/bin/mvpartsshots [FOLDER]
+#include "benchlocalstore.h"
+#include "hubfixture.h"
 #include "mapviewfakes.h"
 #include "mvrolefakes.h"
 
 #include <dbmanager.h>
-#include <dbmanagerlocalimplementation.h>
 #include <enternamedialog.h>
 #include <geometryattributesnamespace.h>
 #include <graphicslayer.h>
@@ -46,35 +47,6 @@ using namespace MVRoleFakes;
 
 namespace {
 
-// Answers the file choosers with fixed names and every box with its first button.
-class FixedPrompter : public Prompter
-{
-public:
-    int choose(QWidget *, QMessageBox::Icon, const QString &, const QString &,
-               const QStringList &) override
-    {
-        return 0;
-    }
-    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &,
-                                         QMessageBox::StandardButtons) override
-    {
-        return QMessageBox::Yes;
-    }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return file;
-    }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
-    {
-        return file;
-    }
-    QString existingFolder(QWidget *, const QString &, const QString &) override
-    {
-        return QString();
-    }
-    QString file;
-};
-
 // Survey lines of shots over a coloured background, north half warmer than the south.
 class SurveyLayer : public GraphicsLayer
 {
@@ -110,25 +82,19 @@ int main(int argc, char **argv)
     QDir().mkpath(out.path());
     QTemporaryDir dir;
     tdSetWidgetSizeFunction([](const QWidget *w) { return QSizeF(w->width() / 4.0, w->height() / 4.0); });
-    FixedPrompter prompter;
+    ScriptedPrompter prompter;
     Prompter::setInstance(&prompter);
 
     DBManager *store = DBManager::instance();
-    auto *local = new DBManagerLocalImplementation(store);
-    local->setDatabaseName(QStringLiteral("shots.sqlite"));
-    store->setImplementation(local);
+    store->setImplementation(benchLocalStore(store));
     store->setDatabasePath(dir.path());
     store->open();
     HubObjectManager::instance(QString());
-    MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance(QString());
-    geometry->setFileName(dir.filePath(QStringLiteral("p.gaf")));
-    geometry->open();
-    FakeFamilies families(false, false);
-    FakeRoleFamilies roles;
-    FakeMapWindow window;
+    FakeRoleMap map(dir.path());
+    FakeMapWindow &window = map.window;
     window.resize(700, 500);
     window.setWindowTitle(QStringLiteral("Map View"));
-    MVObjectManager *mv = MVObjectManager::create(&window);
+    MVObjectManager *mv = map.manager;
     const QString fold = GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::FoldWord);
     const QString rose =
         GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::OffsetRoseWord);
@@ -189,7 +155,7 @@ int main(int argc, char **argv)
 
     MVSaveContentesWizard wizard;
     wizard.setWindowTitle(QStringLiteral("Save Contents to Image File"));
-    prompter.file = QStringLiteral("/home/crew/maps/survey-north.png");
+    prompter.saveFile = QStringLiteral("/home/crew/maps/survey-north.png");
     wizard.findChild<QPushButton *>("pushButtonBrowse")->click();
     save(&wizard, out.filePath("exportwizard.png"));
     wizard.next();
@@ -221,7 +187,7 @@ int main(int argc, char **argv)
     MVSelectFileDialog select;
     select.setWindowTitle(QStringLiteral("Add Basemap"));
     select.setNegative({ "ortho" });
-    prompter.file = QStringLiteral("/home/crew/maps/area7.site.png");
+    prompter.openFile = QStringLiteral("/home/crew/maps/area7.site.png");
     select.findChild<QPushButton *>("pushButtonBrowse")->click();
     save(&select, out.filePath("selectfile.png"));
 

@@ -3,6 +3,7 @@
 #include <geometryattributesnamespace.h>
 #include <geometryattributespoint.h>
 #include <geonamespace.h>
+#include <mvgeometryattributesmanager.h>
 #include <geoword.h>
 
 #include <QDir>
@@ -115,6 +116,14 @@ FakeRoleFamilies::~FakeRoleFamilies()
 {
     for (const auto &entry : m_previous)
         MVObjectManager::registerObjectType(entry.first, entry.second);
+}
+
+FakeRoleMap::FakeRoleMap(const QString &folder)
+    : manager(MVObjectManager::create(&window))
+{
+    MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance(QString());
+    geometry->setFileName(QDir(folder).filePath(QStringLiteral("p.gaf")));
+    geometry->open();
 }
 
 } // namespace MVRoleFakes

@@ -11,6 +11,8 @@
 #include <mvobjectmanager.h>
 #include <mvpatternvalues.h>
 
+#include "mapviewfakes.h"
+
 #include <QMap>
 #include <QPixmap>
 #include <QSizeF>
@@ -115,6 +117,19 @@ public:
 
 private:
     std::vector<std::pair<int, MVObjectManager::ObjectFactory>> m_previous;
+};
+
+// A map window over fake families and the role fakes, with the geometry-attributes store opened
+// on a file in the folder: what the histograms need to count.
+class FakeRoleMap
+{
+public:
+    explicit FakeRoleMap(const QString &folder);
+
+    MVFakes::FakeFamilies families { false, false };
+    FakeRoleFamilies roles;
+    MVFakes::FakeMapWindow window;
+    MVObjectManager *manager;
 };
 
 } // namespace MVRoleFakes
