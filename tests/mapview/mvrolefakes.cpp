@@ -3,6 +3,7 @@
 #include <geometryattributesnamespace.h>
 #include <geometryattributespoint.h>
 #include <geonamespace.h>
+#include <mvgeometryattributesmanager.h>
 #include <geoword.h>
 
 #include <QDir>
@@ -22,8 +23,7 @@ GeoBinaryFile *FakeGridLayer::cacheFile(const QString &word) const
     return it == m_caches.end() ? nullptr : it->second.get();
 }
 
-bool FakeGridLayer::write(const QString &folder, const QStringList &words, const QStringList &roses,
-                          const QList<FakeBin> &bins)
+bool FakeGridLayer::adopt(const QString &folder, const QStringList &words, const QStringList &roses)
 {
     QDir().mkpath(folder);
     GeoFormat format;
@@ -40,6 +40,15 @@ bool FakeGridLayer::write(const QString &folder, const QStringList &words, const
             return false;
         m_caches[rose] = std::move(cache);
     }
+    m_points->setFileName(QDir(folder).filePath(QStringLiteral("grid.gap")));
+    return m_points->open();
+}
+
+bool FakeGridLayer::write(const QString &folder, const QStringList &words, const QStringList &roses,
+                          const QList<FakeBin> &bins)
+{
+    if (!adopt(folder, words, roses))
+        return false;
     QList<GeoPoint> points;
     for (const FakeBin &bin : bins) {
         GeometryAttributesPoint point;
@@ -59,8 +68,7 @@ bool FakeGridLayer::write(const QString &folder, const QStringList &words, const
         point.setCoordinate(QPointF(points.size() * 50.0, 0.0));
         points.append(point);
     }
-    m_points->setFileName(QDir(folder).filePath(QStringLiteral("grid.gap")));
-    if (!m_points->open() || !m_points->setFormat(GeometryAttributesPoint::format(roses.size())))
+    if (!m_points->setFormat(GeometryAttributesPoint::format(roses.size())))
         return false;
     return m_points->addPoints(points, QRectF(-1e6, -1e6, 2e6, 2e6), 0.0,
                                GeoPointFile::maximumFactor());
@@ -108,6 +116,14 @@ FakeRoleFamilies::~FakeRoleFamilies()
 {
     for (const auto &entry : m_previous)
         MVObjectManager::registerObjectType(entry.first, entry.second);
+}
+
+FakeRoleMap::FakeRoleMap(const QString &folder)
+    : manager(MVObjectManager::create(&window))
+{
+    MVGeometryAttributesManager *geometry = MVGeometryAttributesManager::instance(QString());
+    geometry->setFileName(QDir(folder).filePath(QStringLiteral("p.gaf")));
+    geometry->open();
 }
 
 } // namespace MVRoleFakes

@@ -11,6 +11,8 @@
 #include <mvobjectmanager.h>
 #include <mvpatternvalues.h>
 
+#include "mapviewfakes.h"
+
 #include <QMap>
 #include <QPixmap>
 #include <QSizeF>
@@ -38,6 +40,8 @@ public:
     FakeGridLayer();
     ~FakeGridLayer() override;
 
+    // Opens the grid's files in the folder (grid.gap, grid.gaa, <rose>.gac) as they are.
+    bool adopt(const QString &folder, const QStringList &words, const QStringList &roses);
     // Writes the files; the words are the attribute words, the roses the rose words in order.
     bool write(const QString &folder, const QStringList &words, const QStringList &roses,
                const QList<FakeBin> &bins);
@@ -113,6 +117,19 @@ public:
 
 private:
     std::vector<std::pair<int, MVObjectManager::ObjectFactory>> m_previous;
+};
+
+// A map window over fake families and the role fakes, with the geometry-attributes store opened
+// on a file in the folder: what the histograms need to count.
+class FakeRoleMap
+{
+public:
+    explicit FakeRoleMap(const QString &folder);
+
+    MVFakes::FakeFamilies families { false, false };
+    FakeRoleFamilies roles;
+    MVFakes::FakeMapWindow window;
+    MVObjectManager *manager;
 };
 
 } // namespace MVRoleFakes

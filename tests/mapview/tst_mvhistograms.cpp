@@ -9,7 +9,10 @@
 #include <attributesnamespace.h>
 #include <fuzzycompare.h>
 #include <geometryattributesnamespace.h>
+#include <limitsdialog.h>
 #include <mvattributeshistogramwidget.h>
+#include <mvdialogrunner.h>
+#include <palettedialog.h>
 #include <mveditrangedialog.h>
 #include <mvgeometryattributesmanager.h>
 #include <mvhistogrambins.h>
@@ -19,6 +22,7 @@
 #include <polygonitem.h>
 #include <ssattributesmanager.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <qwt_plot.h>
+#include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
 
 #include <cmath>
@@ -261,6 +266,55 @@ TEST_F(MVHistogramsTest, BinsOfEveryGridAndTheShades)
     EXPECT_EQ(clip.first().at(0).toDouble(), 2.0);
     widget->actionResetLimitsTriggered();
     EXPECT_EQ(visibleShades(widget), 0);
+}
+
+TEST_F(MVHistogramsTest, EditedLimitsMoveTheTicksAndRecount)
+{
+    addGrid({ FakeBin { { { fold, 5.0f } }, {} } });
+    MVAttributesHistogramWidget *widget = histogram(1, fold);
+    QSignalSpy clip(widget, &MVAttributesHistogramWidget::clipRangeChanged);
+    mvSetDialogRunner([](QDialog *dialog) {
+        auto *limits = dynamic_cast<LimitsDialog *>(dialog);
+        EXPECT_TRUE(limits);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Edit Limits"));
+        limits->setLimits(2.0, 7.0);
+        return int(QDialog::Accepted);
+    });
+    widget->actionEditLimitsTriggered();
+    mvSetDialogRunner(MVDialogRunner());
+    ASSERT_FALSE(clip.isEmpty());
+    EXPECT_EQ(clip.last().at(0).toDouble(), 2.0);
+    EXPECT_EQ(clip.last().at(1).toDouble(), 7.0);
+    EXPECT_EQ(visibleShades(widget), 2);
+}
+
+TEST_F(MVHistogramsTest, TheRoseStaysRoundAndTakesAnEditedPalette)
+{
+    addGrid({ FakeBin { {}, { { rose, { { 250.0f, 30 } } } } } });
+    MVOffsetRosesRoundHistogramWidget window;
+    window.setAttributeName(rose);
+    window.resize(800, 400);
+    window.show();
+    window.update();
+    auto *plot = window.findChild<QwtPlot *>("pPlot");
+    for (const QSize &size : { QSize(800, 400), QSize(400, 800) }) {
+        window.resize(size);
+        QApplication::processEvents();
+        const QWidget *canvas = plot->canvas();
+        const double x = plot->axisScaleDiv(QwtPlot::xBottom).range() / canvas->width();
+        const double y = plot->axisScaleDiv(QwtPlot::yLeft).range() / canvas->height();
+        EXPECT_NEAR(x / y, 1.0, 0.01) << size.width();
+    }
+    QSignalSpy palette(&window, &MVOffsetRosesRoundHistogramWidget::paletteChanged);
+    const Palette green = Palette::discrete({ Qt::green });
+    mvSetDialogRunner([&](QDialog *dialog) {
+        static_cast<PaletteDialog *>(dialog)->setPalette(green);
+        return int(QDialog::Accepted);
+    });
+    window.pushButtonEditPaletteClicked();
+    mvSetDialogRunner(MVDialogRunner());
+    EXPECT_EQ(palette.size(), 1);
+    EXPECT_EQ(window.palette().colorAt(0.5), QColor(Qt::green));
 }
 
 TEST_F(MVHistogramsTest, OffsetRoseWordCountsCacheOffsets)

@@ -273,6 +273,26 @@ TEST_F(MVObjectViewTest, OnlyAcceptedNameEditsRename)
     EXPECT_EQ(manager->object(mv->object(basemap)->parentId())->name(), QStringLiteral("Renamed"));
 }
 
+TEST_F(MVObjectViewTest, RemoveAsksAndTakesTheProjectObject)
+{
+    // An open basemap, as a project holds it: closing it takes its map object.
+    HubObject *opened = createWithFolder(DBNameSpace::Basemap, "A", project);
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ASSERT_TRUE(picture.save(static_cast<const DBBasemap *>(opened->dbObject())->fileName(), "PNG"));
+    manager->openObject(opened->objectId());
+    const int record = opened->objectId();
+    const int basemap = mv->object(MVNameSpace::BasemapObject, record)->id();
+    tree->setCurrentObject(basemap);
+    prompter.answers << QMessageBox::No << QMessageBox::Yes;
+    button("pToolButtonRemove")->click();
+    EXPECT_TRUE(manager->object(record));
+    button("pToolButtonRemove")->click();
+    EXPECT_FALSE(manager->object(record));
+    EXPECT_FALSE(mv->object(basemap));
+    EXPECT_EQ(top("Basemaps")->childCount(), 0);
+}
+
 namespace {
 
 // The layers tree with the role fakes for the added kinds and its dialogs answered.

@@ -1,13 +1,14 @@
 #ifndef BUSYCURSOR_H
 #define BUSYCURSOR_H
 
-// The busy cursor while the guard lives, so that every way out of a long step in the GUI thread
-// gives the cursor back.
+#include <QApplication>
+
+// The application's busy cursor while it lives, on every way out of a scope.
 class BusyCursor
 {
 public:
-    BusyCursor();
-    ~BusyCursor();
+    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;

@@ -7,6 +7,7 @@
 #include "mvobjectmanager.h"
 #include "mvpatternvalues.h"
 
+#include <formhelpers.h>
 #include <attributesdata.h>
 #include <attributesformat.h>
 #include <attributesnamespace.h>
@@ -67,13 +68,9 @@ struct MVAttributesHistogramWidgetPrivate
     QwtPlot *plot = nullptr;
 };
 
-namespace {
+using FormHelpers::named;
 
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 const float GeometryMissingValue = -1e6f;
 
@@ -102,10 +99,12 @@ void countBins(const QString &name, MVHistogramBins *bins)
 {
     if (MVAttributesHistogramWidget::isRoseWord(name)) {
         const int offset = GeometryAttributesNameSpace::cacheFormat().index(QStringLiteral("Offset"));
-        MVBinningGridFiles::forEachCacheRecord(name, [&](const QVector<QVariant> &record) {
-            const double value = record.value(offset).toDouble();
-            if (!fuzzyCompare(float(value), GeometryMissingValue))
-                bins->add(value);
+        MVBinningGridFiles::forEachCacheRun(name, [&](const QList<QVector<QVariant>> &run) {
+            for (const QVector<QVariant> &record : run) {
+                const double value = record.at(offset).toDouble();
+                if (!fuzzyCompare(float(value), GeometryMissingValue))
+                    bins->add(value);
+            }
         });
         return;
     }

@@ -23,8 +23,8 @@ QList<MVBinningGridFiles *> MVBinningGridFiles::readableGrids()
     return grids;
 }
 
-void MVBinningGridFiles::forEachCacheRecord(
-    const QString &word, const std::function<void(const QVector<QVariant> &)> &record)
+void MVBinningGridFiles::forEachCacheRun(
+    const QString &word, const std::function<void(const QList<QVector<QVariant>> &)> &run)
 {
     const int rose = MVGeometryAttributesManager::roseWordParameters(
                          MVGeometryAttributesManager::instance()->parameters())
@@ -37,9 +37,7 @@ void MVBinningGridFiles::forEachCacheRecord(
             continue;
         for (const GeoPoint &point : grid->pointFile()->points()) {
             const GeometryAttributesPoint bin(point);
-            for (const QVector<QVariant> &values :
-                 cache->data(bin.cacheFileOffset(rose), bin.cacheFileCount(rose)))
-                record(values);
+            run(cache->data(bin.cacheFileOffset(rose), bin.cacheFileCount(rose)));
         }
     }
 }

@@ -30,9 +30,9 @@ public:
     // The grids whose values may be read now: the layers of the binning-grid objects that have
     // data and are not being edited.
     static QList<MVBinningGridFiles *> readableGrids();
-    // Every cache record of the offset-rose word in every readable grid, bin by bin.
-    static void forEachCacheRecord(const QString &word,
-                                   const std::function<void(const QVector<QVariant> &)> &record);
+    // The cache records of the offset-rose word in every readable grid, one bin's run at a time.
+    static void forEachCacheRun(const QString &word,
+                                const std::function<void(const QList<QVector<QVariant>> &)> &run);
 };
 
 #endif // MVBINNINGGRIDFILES_H

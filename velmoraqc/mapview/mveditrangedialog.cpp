@@ -1,5 +1,6 @@
 #include "mveditrangedialog.h"
 
+#include <formhelpers.h>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QGridLayout>
@@ -12,15 +13,11 @@
 #include <cmath>
 #include <limits>
 
+using FormHelpers::named;
+
 namespace {
 
 const double Largest = std::numeric_limits<double>::max();
-
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "mvmaprenderer.h"
 
+#include <busycursor.h>
 #include <graphicslayer.h>
 #include <graphicsscene.h>
 #include <graphicsview.h>
@@ -42,13 +43,6 @@ public:
 private:
     QList<GraphicsLayer *> m_layers;
     QList<QGraphicsItem::CacheMode> m_modes;
-};
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 bool isPositive(double value)

@@ -10,6 +10,8 @@
 #include "mvobjectviewwindow.h"
 #include "mvselectfiledialog.h"
 
+#include <busycursor.h>
+#include <formhelpers.h>
 #include <dbbasemap.h>
 #include <dbbinninggrid.h>
 #include <dbmanager.h>
@@ -41,28 +43,17 @@
 
 #include <cmath>
 
+using FormHelpers::named;
+
 namespace {
 
 const double TopZValue = 2147483647.0;
-
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // Tool tips name the control's shortcut.
 void setShortcutToolTip(QObject *control, const QString &text, const QKeySequence &shortcut)
 {
     control->setProperty("toolTip", text.arg(shortcut.toString(QKeySequence::PortableText)));
 }
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The layer and its children draw nothing while hidden; visibility stays as it is.
 void setDrawing(GraphicsLayer *layer, bool drawing)

@@ -5,6 +5,7 @@
 #include "mvgeometryattributesmanager.h"
 #include "mvroundhistogramitem.h"
 
+#include <formhelpers.h>
 #include <discretepalettedialog.h>
 #include <fuzzycompare.h>
 #include <geometryattributesnamespace.h>
@@ -45,13 +46,9 @@ struct MVOffsetRosesRoundHistogramWidgetPrivate
     QPushButton *editPalette = nullptr;
 };
 
-namespace {
+using FormHelpers::named;
 
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 const int AngleSteps[] = { 1, 2, 3, 4, 5, 6, 9, 10, 12, 15, 18, 20, 30, 36, 45, 60, 90, 180 };
 const int DefaultAngleStep = 10;
@@ -211,12 +208,12 @@ QMap<QPair<int, int>, int> MVOffsetRosesRoundHistogramWidget::count(const QStrin
     const int sectors = int(std::ceil(360.0 / angleStep)) + 1;
     QVector<int> table;
     int rings = 0;
-    MVBinningGridFiles::forEachCacheRecord(word, [&](const QVector<QVariant> &record) {
-        const double offset = record.value(offsetColumn).toDouble();
+    const auto add = [&](const QVector<QVariant> &record) {
+        const double offset = record.at(offsetColumn).toDouble();
         if (fuzzyCompare(float(offset), missing))
             return;
         const double ring = std::trunc(offset / offsetStep);
-        const double sector = std::trunc(record.value(angleColumn).toDouble() / angleStep);
+        const double sector = std::trunc(record.at(angleColumn).toDouble() / angleStep);
         if (!(ring >= 0 && ring < 1e6 && sector >= 0 && sector < sectors))
             return;
         if (int(ring) >= rings) {
@@ -224,6 +221,10 @@ QMap<QPair<int, int>, int> MVOffsetRosesRoundHistogramWidget::count(const QStrin
             table.resize(rings * sectors);
         }
         ++table[int(ring) * sectors + int(sector)];
+    };
+    MVBinningGridFiles::forEachCacheRun(word, [&](const QList<QVector<QVariant>> &run) {
+        for (const QVector<QVariant> &record : run)
+            add(record);
     });
     QMap<QPair<int, int>, int> counts;
     for (int k = 0; k < table.size(); ++k) {

@@ -5,6 +5,7 @@
 #include "mvspscurrentreceiverpointsettings.h"
 #include "mvspscurrentshotpointsettings.h"
 
+#include <formhelpers.h>
 #include <combocolorbox.h>
 #include <tdactivetracestatusbarsettingswidget.h>
 
@@ -17,13 +18,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
+using FormHelpers::named;
 
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 QFrame *line()
 {

@@ -1,5 +1,6 @@
 #include "mvselectfiledialog.h"
 
+#include <formhelpers.h>
 #include <negativelineedit.h>
 #include <objectname.h>
 #include <prompter.h>
@@ -12,15 +13,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-namespace {
-
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
+using FormHelpers::named;
 
 MVSelectFileDialog::MVSelectFileDialog(QWidget *parent)
     : QDialog(parent)

@@ -3,6 +3,8 @@
 #include "mvdialogrunner.h"
 #include "mvmapwindow.h"
 
+#include <busycursor.h>
+#include <formhelpers.h>
 #include <enternamedialog.h>
 #include <filesystemnamespace.h>
 #include <guinamespace.h>
@@ -40,15 +42,11 @@ struct MVViewTemplatesDialogPrivate
     QToolButton *remove = nullptr;
 };
 
+using FormHelpers::named;
+
 namespace {
 
 const int IdRole = Qt::UserRole;
-
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QToolButton *toolButton(const char *name, const QString &toolTip, const QString &icon)
 {
@@ -58,13 +56,6 @@ QToolButton *toolButton(const char *name, const QString &toolTip, const QString 
     button->setIcon(QIcon(icon));
     return button;
 }
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QString pictureFile(const QString &name)
 {

@@ -2,6 +2,7 @@
 
 #include "tdactivetracestatusbarsettings.h"
 
+#include <formhelpers.h>
 #include <colordelegate.h>
 #include <nulldelegate.h>
 
@@ -14,13 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
+using FormHelpers::named;
 
-template<typename Widget> Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+namespace {
 
 QToolButton *toolButton(const char *name, const QString &icon, const QString &toolTip)
 {
@@ -213,12 +210,7 @@ void TDActiveTraceStatusBarSettingsWidget::moveCurrentRow(int offset)
     if (row < 0 || neighbour < 0 || neighbour >= m_table->rowCount())
         return;
     const int column = qMax(0, m_table->currentColumn());
-    for (int c = 0; c < m_table->columnCount(); ++c) {
-        QTableWidgetItem *moved = m_table->takeItem(row, c);
-        QTableWidgetItem *other = m_table->takeItem(neighbour, c);
-        m_table->setItem(row, c, other);
-        m_table->setItem(neighbour, c, moved);
-    }
+    FormHelpers::swapTableRows(m_table, row, neighbour);
     m_table->setCurrentCell(neighbour, column);
 }
 
