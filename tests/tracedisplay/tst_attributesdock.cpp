@@ -181,7 +181,8 @@ TEST_F(AttributesDockTest, ValuesByCodingInTheLocalesFormat)
 TEST_F(AttributesDockTest, NoActiveSeismogramShowsUndefined)
 {
     widget->setAttributeNames({ count, note, good });
-    EXPECT_EQ(rows(), QStringList({ "Trace Total: undefined", "Note: undefined", "Good: undefined" }));
+    EXPECT_EQ(rows(),
+              QStringList({ "Trace Total: undefined", "Note: undefined", "Good: undefined" }));
 }
 
 TEST_F(AttributesDockTest, NameTheFormatLacksShowsItselfUndefined)

@@ -19,8 +19,9 @@ QString word(DatasetNameSpace::HeaderWord w)
 }
 
 // Traces with CHAN = i + 1 (no scalar) and SOU_X = x(i) scaled by SCALCO = scalar.
-TDTraceSet makeTraces(int count, qint32 scalar = 1,
-                      const std::function<qint32(int)> &x = [](int i) { return 1000 * i; })
+TDTraceSet makeTraces(
+    int count, qint32 scalar = 1,
+    const std::function<qint32(int)> &x = [](int i) { return 1000 * i; })
 {
     DatasetHeader header;
     const DatasetNameSpace::HeaderWord words[] = { DatasetNameSpace::ChannelWord,
@@ -115,9 +116,9 @@ TEST_F(HeaderRulers, LabelOfThePositionsTrace)
         QString label;
     };
     const Case cases[] = {
-        { 0.0, "" },        { 49.9, "" },       { 50.0, "1.00" },  { 100.0, "1.00" },
-        { 149.9, "1.00" },  { 150.0, "2.00" },  { 200.0, "2.00" }, { 500.0, "5.00" },
-        { 549.9, "5.00" },  { 550.0, "" },      { -100.0, "" },    { 1e300, "" },
+        { 0.0, "" },       { 49.9, "" },      { 50.0, "1.00" },  { 100.0, "1.00" },
+        { 149.9, "1.00" }, { 150.0, "2.00" }, { 200.0, "2.00" }, { 500.0, "5.00" },
+        { 549.9, "5.00" }, { 550.0, "" },     { -100.0, "" },    { 1e300, "" },
     };
     for (const Case &c : cases)
         EXPECT_EQ(header->marker(1)->valueText(c.position), c.label) << c.position;
@@ -133,7 +134,10 @@ TEST_F(HeaderRulers, ScaledCoordinateWord)
         QString label;
     };
     const Case cases[] = {
-        { -100, 123456, "1234.56" }, { 10, 25, "250.00" }, { 0, 77, "77.00" }, { -1, -5, "-5.00" },
+        { -100, 123456, "1234.56" },
+        { 10, 25, "250.00" },
+        { 0, 77, "77.00" },
+        { -1, -5, "-5.00" },
     };
     for (const Case &c : cases) {
         header->setTraces(makeTraces(1, c.scalar, [&](int) { return c.x; }));

@@ -101,8 +101,7 @@ void TDAttributesWidget::update()
         const QVariant value = data.value(name);
         const int index = format.index(name);
         // A stored name the format no longer has shows as itself, without a value.
-        const AttributeWord word =
-            index >= 0 ? format.at(index) : AttributeWord(name, 0, name);
+        const AttributeWord word = index >= 0 ? format.at(index) : AttributeWord(name, 0, name);
         QString text;
         if (index < 0 || fuzzyCompare(value.toDouble(), blank, FuzzyTolerance)) {
             text = tr("undefined");
