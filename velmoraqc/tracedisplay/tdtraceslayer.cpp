@@ -57,6 +57,13 @@ TDTracesLayer::TDTracesLayer()
 
 TDTracesLayer::~TDTracesLayer() = default;
 
+void TDTracesLayer::modify()
+{
+    const bool color = m_parameters && m_parameters->visualizationMethod() == 2;
+    setCacheMode(color ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
+    GraphicsLayer::modify();
+}
+
 void TDTracesLayer::setAmplitudeRange(float minimum, float maximum)
 {
     m_minimumAmplitude = minimum;
