@@ -55,8 +55,7 @@ protected:
     void SetUp() override
     {
         AttributesStoreTest::SetUp();
-        useKeys(fieldRecordKeys());
-        ASSERT_TRUE(openStore()) << qPrintable(manager->lastError());
+        ASSERT_NO_FATAL_FAILURE(openFieldRecordStore());
         line = addDataset(DBNameSpace::Line, QStringLiteral("L1"));
         format = manager->format(GeophysicalFormat);
         format += AttributeWord(count, 1, QStringLiteral("Trace Total"));
