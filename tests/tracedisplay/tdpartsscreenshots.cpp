@@ -3,6 +3,7 @@
 //   xvfb-run -a build/bin/tdparts_screenshots  (folder: VELMORA_SHOTS or /tmp)
 #include "attributesstorefixture.h"
 #include "dockwidget.h"
+#include "shotsupport.h"
 #include "tdattributeswidget.h"
 #include "tdattributeswidgetcontroller.h"
 #include "tddatasetheaderwidget.h"
@@ -20,19 +21,9 @@ using AttributesNameSpace::GeophysicalFormat;
 
 namespace {
 
-QString shot(const QString &name)
-{
-    const QString folder = qEnvironmentVariableIsSet("VELMORA_SHOTS")
-        ? qEnvironmentVariable("VELMORA_SHOTS")
-        : QStringLiteral("/tmp");
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
 void grab(QWidget *widget, const QString &name)
 {
-    widget->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(widget->grab().save(shot(name)));
+    EXPECT_TRUE(TestSupport::grabShot(widget, name));
 }
 
 } // namespace
@@ -83,8 +74,7 @@ TEST_F(TDPartsShots, HeaderRulers)
 
 TEST_F(TDPartsShots, AttributesDock)
 {
-    useKeys(fieldRecordKeys());
-    ASSERT_TRUE(openStore());
+    ASSERT_NO_FATAL_FAILURE(openFieldRecordStore());
     const int line = addDataset(DBNameSpace::Line, QStringLiteral("L1"));
     const AttributesFormat words = TDAttributesWidget::attributesFormat();
     AttributesData record(words);

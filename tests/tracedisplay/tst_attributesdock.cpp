@@ -47,16 +47,28 @@ const QString good = QStringLiteral("Good");
 const QString note = QStringLiteral("Note");
 const QString twin = QStringLiteral("Twin");
 
+// The user's locale and how it shows the record's integer, its double with three decimals and
+// its float with one.
+struct Numbers
+{
+    QLocale locale;
+    QString count, level, ratio;
+};
+
+const Numbers english { QLocale(QLocale::English, QLocale::UnitedStates), "12,345", "2.500",
+                        "3.1" };
+const Numbers german { QLocale(QLocale::German, QLocale::Germany), "12.345", "2,500", "3,1" };
+
 // A line with one record of FFID 7 whose attributes are of every coding: an integer, a double
-// without parameters, a float with one decimal, a flag and a text.
-class AttributesDockTest : public AttributesStoreTest
+// without parameters, a float with one decimal, a flag and a text; run in each locale.
+class AttributesDockTest : public AttributesStoreTest, public ::testing::WithParamInterface<Numbers>
 {
 protected:
     void SetUp() override
     {
+        QLocale::setDefault(GetParam().locale);
         AttributesStoreTest::SetUp();
-        useKeys(fieldRecordKeys());
-        ASSERT_TRUE(openStore()) << qPrintable(manager->lastError());
+        ASSERT_NO_FATAL_FAILURE(openFieldRecordStore());
         line = addDataset(DBNameSpace::Line, QStringLiteral("L1"));
         format = manager->format(GeophysicalFormat);
         format += AttributeWord(count, 1, QStringLiteral("Trace Total"));
@@ -90,7 +102,7 @@ protected:
     void TearDown() override
     {
         widget.reset();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QLocale::setDefault(english.locale);
         TDTraceManager::deleteInstance();
         AttributesStoreTest::TearDown();
     }
@@ -103,6 +115,9 @@ protected:
 
     QListWidget *list() const { return widget->findChild<QListWidget *>("pListWidget"); }
     QToolButton *button(const char *name) const { return widget->findChild<QToolButton *>(name); }
+
+    QString total() const { return "Trace Total: " + GetParam().count; }
+    QString levelRow() const { return "Level: " + GetParam().level; }
 
     QStringList rows() const
     {
@@ -141,7 +156,7 @@ protected:
 
 } // namespace
 
-TEST_F(AttributesDockTest, Form)
+TEST_P(AttributesDockTest, Form)
 {
     EXPECT_EQ(widget->windowTitle(), "Form");
     EXPECT_EQ(widget->size(), QSize(253, 275));
@@ -152,25 +167,13 @@ TEST_F(AttributesDockTest, Form)
     EXPECT_EQ(button("pToolButtonRemove")->toolTip(), "Remove Attributes");
 }
 
-TEST_F(AttributesDockTest, ValuesByCodingInTheLocalesFormat)
+TEST_P(AttributesDockTest, ValuesByCodingInTheLocalesFormat)
 {
-    struct Case
-    {
-        QLocale locale;
-        QStringList rows;
-    };
-    const Case cases[] = {
-        { QLocale(QLocale::English, QLocale::UnitedStates),
-          { "Trace Total: 12,345", "Level: 2.500", "Ratio: 3.1", "Good: yes", "Note: clipped" } },
-        { QLocale(QLocale::German, QLocale::Germany),
-          { "Trace Total: 12.345", "Level: 2,500", "Ratio: 3,1", "Good: yes", "Note: clipped" } },
-    };
     activate();
-    for (const Case &c : cases) {
-        QLocale::setDefault(c.locale);
-        widget->setAttributeNames({ count, level, ratio, good, note });
-        EXPECT_EQ(rows(), c.rows) << c.locale.name().toStdString();
-    }
+    widget->setAttributeNames({ count, level, ratio, good, note });
+    EXPECT_EQ(rows(),
+              QStringList({ total(), levelRow(), "Ratio: " + GetParam().ratio, "Good: yes",
+                            "Note: clipped" }));
     ASSERT_TRUE(manager->setValue(line, keys({ 7 }), good, 0, false));
     ASSERT_TRUE(manager->setValue(line, keys({ 7 }), level, AttributesData::blankValue(), false));
     widget->update();
@@ -178,21 +181,21 @@ TEST_F(AttributesDockTest, ValuesByCodingInTheLocalesFormat)
     EXPECT_EQ(rows().at(1), "Level: undefined");
 }
 
-TEST_F(AttributesDockTest, NoActiveSeismogramShowsUndefined)
+TEST_P(AttributesDockTest, NoActiveSeismogramShowsUndefined)
 {
     widget->setAttributeNames({ count, note, good });
     EXPECT_EQ(rows(),
               QStringList({ "Trace Total: undefined", "Note: undefined", "Good: undefined" }));
 }
 
-TEST_F(AttributesDockTest, NameTheFormatLacksShowsItselfUndefined)
+TEST_P(AttributesDockTest, NameTheFormatLacksShowsItselfUndefined)
 {
     activate();
     widget->setAttributeNames({ "Gone", count });
-    EXPECT_EQ(rows(), QStringList({ "Gone: undefined", "Trace Total: 12,345" }));
+    EXPECT_EQ(rows(), QStringList({ "Gone: undefined", total() }));
 }
 
-TEST_F(AttributesDockTest, AddOffersOnlyUnlistedAttributes)
+TEST_P(AttributesDockTest, AddOffersOnlyUnlistedAttributes)
 {
     activate();
     widget->setAttributeNames({ level });
@@ -205,7 +208,7 @@ TEST_F(AttributesDockTest, AddOffersOnlyUnlistedAttributes)
     EXPECT_FALSE(offered.contains("FFID"));
     EXPECT_FALSE(offered.contains("ObjName"));
     EXPECT_EQ(widget->attributeNames(), QStringList({ level, count, note }));
-    EXPECT_EQ(rows(), QStringList({ "Level: 2.500", "Trace Total: 12,345", "Note: clipped" }));
+    EXPECT_EQ(rows(), QStringList({ levelRow(), total(), "Note: clipped" }));
 
     for (int result : { int(QDialog::Accepted), int(QDialog::Rejected) }) {
         answer(result == QDialog::Accepted ? QStringList() : QStringList({ "Ratio" }), result);
@@ -215,7 +218,7 @@ TEST_F(AttributesDockTest, AddOffersOnlyUnlistedAttributes)
     }
 }
 
-TEST_F(AttributesDockTest, EntriesSharingADisplayNameKeepTheirOwnWords)
+TEST_P(AttributesDockTest, EntriesSharingADisplayNameKeepTheirOwnWords)
 {
     format += AttributeWord(twin, 1, QStringLiteral("Trace Total"));
     ASSERT_TRUE(manager->updateTableStructure(format, GeophysicalFormat));
@@ -233,7 +236,7 @@ TEST_F(AttributesDockTest, EntriesSharingADisplayNameKeepTheirOwnWords)
     EXPECT_EQ(widget->attributeNames(), QStringList({ level, count }));
 }
 
-TEST_F(AttributesDockTest, RemoveTakesExactlyTheSelectedRows)
+TEST_P(AttributesDockTest, RemoveTakesExactlyTheSelectedRows)
 {
     activate();
     widget->setAttributeNames({ count, level, ratio, good, note });
@@ -243,7 +246,7 @@ TEST_F(AttributesDockTest, RemoveTakesExactlyTheSelectedRows)
     EXPECT_TRUE(button("pToolButtonRemove")->isEnabled());
     QTest::mouseClick(button("pToolButtonRemove"), Qt::LeftButton);
     EXPECT_EQ(widget->attributeNames(), QStringList({ level, good }));
-    EXPECT_EQ(rows(), QStringList({ "Level: 2.500", "Good: yes" }));
+    EXPECT_EQ(rows(), QStringList({ levelRow(), "Good: yes" }));
     EXPECT_FALSE(button("pToolButtonRemove")->isEnabled());
     list()->item(1)->setSelected(true);
     EXPECT_TRUE(button("pToolButtonRemove")->isEnabled());
@@ -251,7 +254,7 @@ TEST_F(AttributesDockTest, RemoveTakesExactlyTheSelectedRows)
     EXPECT_FALSE(button("pToolButtonRemove")->isEnabled());
 }
 
-TEST_F(AttributesDockTest, DockAsBuiltAndDockedOnce)
+TEST_P(AttributesDockTest, DockAsBuiltAndDockedOnce)
 {
     AttributesWindow window;
     AttributesWindow other;
@@ -275,7 +278,7 @@ TEST_F(AttributesDockTest, DockAsBuiltAndDockedOnce)
     EXPECT_TRUE(dock->isVisible());
 }
 
-TEST_F(AttributesDockTest, CloseButtonUnchecksTheWindowsAction)
+TEST_P(AttributesDockTest, CloseButtonUnchecksTheWindowsAction)
 {
     AttributesWindow window;
     window.show();
@@ -288,7 +291,7 @@ TEST_F(AttributesDockTest, CloseButtonUnchecksTheWindowsAction)
     EXPECT_FALSE(window.controller->dockWidget()->isVisible());
 }
 
-TEST_F(AttributesDockTest, FormatChangeDropsNamesInEveryWindow)
+TEST_P(AttributesDockTest, FormatChangeDropsNamesInEveryWindow)
 {
     AttributesWindow trace;
     AttributesWindow map;
@@ -300,7 +303,7 @@ TEST_F(AttributesDockTest, FormatChangeDropsNamesInEveryWindow)
     EXPECT_EQ(map.controller->attributeNames(), QStringList({ good }));
 }
 
-TEST_F(AttributesDockTest, LoadRefreshesOnlyWhileTheDatabaseIsOpen)
+TEST_P(AttributesDockTest, LoadRefreshesOnlyWhileTheDatabaseIsOpen)
 {
     AttributesWindow window;
     activate();
@@ -308,11 +311,16 @@ TEST_F(AttributesDockTest, LoadRefreshesOnlyWhileTheDatabaseIsOpen)
     QListWidgetItem *row = window.controller->widget()->findChild<QListWidget *>()->item(0);
     row->setText("stale");
     emit TDTraceManager::instance()->changed();
-    EXPECT_EQ(row->text(), "Trace Total: 12,345");
+    EXPECT_EQ(row->text(), total());
     row->setText("stale");
     manager->close(false);
     emit TDTraceManager::instance()->changed();
     EXPECT_EQ(row->text(), "stale");
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, AttributesDockTest, ::testing::Values(english, german),
+                         [](const ::testing::TestParamInfo<Numbers> &info) {
+                             return info.param.locale.name().toStdString();
+                         });
 
 #include "tst_attributesdock.moc"
