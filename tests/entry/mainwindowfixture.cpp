@@ -106,7 +106,8 @@ int MainWindowTest::createProject(const QString &name)
     return project->objectId();
 }
 
-QList<int> MainWindowTest::importDatasets(int projectId, const QStringList &segyFiles)
+QList<int> MainWindowTest::importDatasets(int projectId, const QStringList &segyFiles,
+                                          DBNameSpace::ObjectType type)
 {
     const auto *record = static_cast<const DBProject *>(manager()->object(projectId)->dbObject());
     SSAttributesManager *attributes = SSAttributesManager::instance(QString());
@@ -117,7 +118,7 @@ QList<int> MainWindowTest::importDatasets(int projectId, const QStringList &segy
     for (const QString &file : segyFiles)
         names.append(QFileInfo(file).completeBaseName());
     HubDatasetsImporter importer;
-    importer.setObjectType(DBNameSpace::Survey);
+    importer.setObjectType(type);
     importer.setParentId(projectId);
     importer.setHeader(defaultDatasetHeader());
     importer.setFileNames(segyFiles);
@@ -128,7 +129,7 @@ QList<int> MainWindowTest::importDatasets(int projectId, const QStringList &segy
     manager()->setCurrentProjectId(-1);
     QList<int> ids;
     for (const QString &name : names) {
-        HubObject *dataset = manager()->object(DBNameSpace::Survey, name, projectId);
+        HubObject *dataset = manager()->object(type, name, projectId);
         EXPECT_TRUE(dataset) << qPrintable(name + ": " + log.lines.join('\n'));
         if (dataset) {
             manager()->closeObject(dataset->objectId());

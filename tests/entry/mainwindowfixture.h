@@ -31,9 +31,10 @@ protected:
     // A project with its attributes database (one record per shot) and geometry-attributes
     // database, as the creation dialog leaves them; its id.
     int createProject(const QString &name);
-    // Imports one 3D survey per file into the project, named after the files without suffix;
-    // the ids in order.
-    QList<int> importDatasets(int projectId, const QStringList &segyFiles);
+    // Imports one 3D survey (or object of another dataset type) per file into the project,
+    // named after the files without suffix; the ids in order.
+    QList<int> importDatasets(int projectId, const QStringList &segyFiles,
+                              DBNameSpace::ObjectType type = DBNameSpace::Survey);
     // A SEG-Y file of that many shots of two channels under the folder.
     QString writeSegy(const QString &folderName, const QString &fileName, int shots) const;
 

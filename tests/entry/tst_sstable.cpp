@@ -168,7 +168,8 @@ TEST_F(MainWindow, MenusHoldOnlyWorkingCommands)
         titles,
         QStringList({ QStringLiteral("Project"), QStringLiteral("Edit"),
                       QStringLiteral("Attributes"), QStringLiteral("Sorting"),
-                      QStringLiteral("View"), QStringLiteral("Tools"), QStringLiteral("Help") }));
+                      QStringLiteral("View"), QStringLiteral("Tools"), QStringLiteral("Windows"),
+                      QStringLiteral("Help") }));
     // The Tool Bars menu lists exactly the window's tool bars.
     QMenu *toolBars = menu(QStringLiteral("Tool Bars"));
     ASSERT_TRUE(toolBars);

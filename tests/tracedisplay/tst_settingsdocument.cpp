@@ -63,14 +63,14 @@ TEST(SettingsDocument, FreshAggregateWritesThePartsValues)
     QStringList tags;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         tags << e.tagName();
-    EXPECT_EQ(tags, QStringList({ "EditMode", "DisplaySettings", "ProcessingParameters",
-                                  "QuadrangleWindowsSettings", "MoveoutCurveWindowsSettings",
-                                  "InteractiveTools", "InteractiveToolsAttributesParameters",
-                                  "InteractiveToolsTraceSettings",
-                                  "InteractiveToolsTraceSegmentSettings",
-                                  "InteractiveToolsQuadrangleSettings", "ActiveTraceSettings",
-                                  "FirstBreaksParameters", "FirstBreaksSettings", "LMOSettings",
-                                  "AttributeNames" }));
+    EXPECT_EQ(tags,
+              QStringList({ "EditMode", "DisplaySettings", "ProcessingParameters",
+                            "QuadrangleWindowsSettings", "MoveoutCurveWindowsSettings",
+                            "InteractiveTools", "InteractiveToolsAttributesParameters",
+                            "InteractiveToolsTraceSettings", "InteractiveToolsTraceSegmentSettings",
+                            "InteractiveToolsQuadrangleSettings", "ActiveTraceSettings",
+                            "FirstBreaksParameters", "FirstBreaksSettings", "LMOSettings",
+                            "AttributeNames" }));
 
     struct Attribute
     {
@@ -383,8 +383,7 @@ TEST(SettingsDocument, TolerantReader)
         { "last repeated wins",
           document("<LMOSettings velocity=\"0.001\"/><LMOSettings velocity=\"0.003\"/>"),
           [](const TDSettingsReader &r) { EXPECT_EQ(r.lmoSettings().velocity(), 0.003); } },
-        { "missing attributes",
-          document("<EditMode/><ProcessingParameters/><AttributeNames/>"),
+        { "missing attributes", document("<EditMode/><ProcessingParameters/><AttributeNames/>"),
           [](const TDSettingsReader &r) {
               EXPECT_FALSE(r.activatedAttributesMode());
               EXPECT_EQ(r.agcParameters().operatorsLength(), 0);

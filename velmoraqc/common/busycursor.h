@@ -1,17 +1,20 @@
 #ifndef BUSYCURSOR_H
 #define BUSYCURSOR_H
 
-#include <QApplication>
+#include <QCursor>
 
-// The application's busy cursor while it lives, on every way out of a scope.
+// An application-wide cursor for as long as the guard lives; nothing without a GUI
+// application.
 class BusyCursor
 {
 public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-
+    explicit BusyCursor(Qt::CursorShape shape = Qt::BusyCursor);
+    ~BusyCursor();
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    bool m_gui;
 };
 
 #endif // BUSYCURSOR_H

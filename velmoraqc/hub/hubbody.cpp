@@ -1,5 +1,7 @@
 #include "hubbody.h"
 
+#include "hubobjectmanager.h"
+
 #include <dbbody.h>
 
 namespace {
@@ -14,6 +16,21 @@ DBBody *body(const HubObject *object)
 HubBody::HubBody(HubObjectManager *manager, int id)
     : HubObject(manager, id)
 { }
+
+HubBody *HubBody::projectBody(const QString &name, DBNameSpace::BodyType type, bool create)
+{
+    HubObjectManager *manager = HubObjectManager::instance(QString());
+    const int project = manager->currentProjectId();
+    if (project < 0)
+        return nullptr;
+    HubObject *object = manager->object(DBNameSpace::Body, name, project);
+    if (!object && create) {
+        object = manager->createObject(DBNameSpace::Body, name, project);
+        if (object)
+            static_cast<HubBody *>(object)->setDataType(type);
+    }
+    return static_cast<HubBody *>(object);
+}
 
 DBNameSpace::BodyType HubBody::dataType() const
 {

@@ -9,6 +9,10 @@ class HubBody : public HubObject
 public:
     HubBody(HubObjectManager *manager, int id);
 
+    // The body of that name directly under the current project; with create, a missing one is
+    // made with that data type. Null without a project or when it can be neither found nor made.
+    static HubBody *projectBody(const QString &name, DBNameSpace::BodyType type, bool create);
+
     DBNameSpace::BodyType dataType() const;
     void setDataType(DBNameSpace::BodyType type);
     QString data() const;

@@ -28,6 +28,7 @@
 #include <aboutdialog.h>
 #include <autoprogressdialog.h>
 #include <checkitemsdialog.h>
+#include <createaction.h>
 #include <dbmanager.h>
 #include <dbproject.h>
 #include <exeexecutablethread.h>
@@ -49,6 +50,7 @@
 #include <selectitemsdialog.h>
 #include <statusbar.h>
 #include <staysontopguard.h>
+#include <tddisplay.h>
 #include <tdtracemanager.h>
 
 #include <QAction>
@@ -110,6 +112,7 @@ struct SSTablePrivate
     QAction *pActionSpreadSheetHelp = nullptr;
     QAction *pActionTechnicalSupport = nullptr;
     QAction *pActionAbout = nullptr;
+    QAction *pActionTraceDisplay = nullptr;
     QActionGroup *pLanguageGroup = nullptr;
 
     QMenu *pMenuAdd = nullptr;
@@ -119,9 +122,11 @@ struct SSTablePrivate
     QMenu *pMenuLanguage = nullptr;
     QToolBar *pToolBarProject = nullptr;
     QToolBar *pToolBarEdit = nullptr;
+    QToolBar *pToolBarWindows = nullptr;
     QToolButton *pToolButtonAdd = nullptr;
     QAction *pToolButtonAddAction = nullptr;
     HubObjectManagerDialog *pObjectManagerDialog = nullptr;
+    TDDisplay *pTraceDisplay = nullptr;
 
     StatusBar *pStatusBar = nullptr;
     QWidget *pCentralWidget = nullptr;
@@ -161,20 +166,6 @@ namespace {
 const QRect defaultGeometry(150, 150, 300, 300);
 const int clearRecentData = 32;
 const int shownRecentProjects = 10;
-
-QAction *createAction(QObject *parent, const QString &text, const QString &tip,
-                      const QKeySequence &shortcut = QKeySequence(), bool checkable = false)
-{
-    auto *action = new QAction(text, parent);
-    action->setShortcut(shortcut);
-    const QString filledTip = tip.contains(QLatin1String("%1"))
-        ? tip.arg(shortcut.toString(QKeySequence::PortableText))
-        : tip;
-    action->setStatusTip(filledTip);
-    action->setToolTip(filledTip);
-    action->setCheckable(checkable);
-    return action;
-}
 
 QString translated(const char *text)
 {
@@ -268,17 +259,7 @@ SSAttributesManager *attributesManager()
 // missing. Null without a project or when it cannot be created.
 HubBody *settingsBody(bool create)
 {
-    HubObjectManager *manager = objectManager();
-    const int project = manager->currentProjectId();
-    if (project < 0)
-        return nullptr;
-    HubObject *object = manager->object(DBNameSpace::Body, settingsBodyName, project);
-    if (!object && create) {
-        object = manager->createObject(DBNameSpace::Body, settingsBodyName, project);
-        if (object)
-            static_cast<HubBody *>(object)->setDataType(DBNameSpace::SettingsBody);
-    }
-    return static_cast<HubBody *>(object);
+    return HubBody::projectBody(settingsBodyName, DBNameSpace::SettingsBody, create);
 }
 
 // A row of the resume point after a dataset's records go: a row among them moves to the first
@@ -410,10 +391,10 @@ SSTable::~SSTable()
     saveWindowState();
     if (SSEditMode *choice = SSEditMode::mode(0))
         choice->activate(false);
+    // The trace display takes the trace manager with it.
+    delete d->pTraceDisplay;
     delete d;
     d = nullptr;
-    // The module windows are gone, so no one holds the active seismogram any more.
-    TDTraceManager::deleteInstance();
     SSAttributesManager::deleteInstance();
     MVGeometryAttributesManager::destroy();
     HelpProcess::setLanguageSource(nullptr);
@@ -533,6 +514,10 @@ void SSTable::createActions()
                                                   tr("Show Technical Support Information"));
     }
     d->pActionAbout = createAction(this, tr("About..."), tr("About"));
+    d->pActionTraceDisplay = createAction(this, tr("Trace Display"), tr("Launch Trace Display"),
+                                          QKeySequence(), true);
+    d->pActionTraceDisplay->setIcon(QIcon(QStringLiteral(":/tracedisplay.svg")));
+    d->pActionTraceDisplay->setEnabled(false);
 }
 
 void SSTable::createMenus()
@@ -602,6 +587,9 @@ void SSTable::createMenus()
     d->pMenuLanguage->addAction(d->pActionRussian);
     tools->addMenu(d->pMenuLanguage);
 
+    QMenu *windows = menuBar()->addMenu(tr("Windows"));
+    windows->addAction(d->pActionTraceDisplay);
+
     QMenu *help = menuBar()->addMenu(tr("Help"));
     if (d->pActionHelpContents) {
         help->addAction(d->pActionHelpContents);
@@ -637,6 +625,11 @@ void SSTable::createToolBars()
     d->pToolBarEdit->setIconSize(QSize(32, 32));
     d->pToolBarEdit->addAction(d->pActionUnqualified);
     addAction(d->pToolBarEdit->toggleViewAction());
+    d->pToolBarWindows = addToolBar(tr("Windows"));
+    d->pToolBarWindows->setObjectName(QStringLiteral("WindowsToolBar"));
+    d->pToolBarWindows->setIconSize(QSize(32, 32));
+    d->pToolBarWindows->addAction(d->pActionTraceDisplay);
+    addAction(d->pToolBarWindows->toggleViewAction());
     d->projectActions = { d->pToolButtonAddAction, d->pActionObjectsManaging };
     d->projectWidgets = { d->pMenuAdd };
 }
@@ -644,6 +637,9 @@ void SSTable::createToolBars()
 void SSTable::createModuleWindows()
 {
     d->pObjectManagerDialog = new HubObjectManagerDialog(this);
+    d->pTraceDisplay = new TDDisplay;
+    d->pTraceDisplay->setWindowIcon(QIcon(QStringLiteral(":/tracedisplay.svg")));
+    d->pTraceDisplay->setWindowTitle(tr("Trace Display"));
 }
 
 // The attributes table under a tab bar of the two formats; each tab's data is its format type.
@@ -748,6 +744,7 @@ void SSTable::createConnections()
                 &SSTable::technicalSupportTriggered);
     }
     connect(d->pActionAbout, &QAction::triggered, this, &SSTable::aboutTriggered);
+    connect(d->pActionTraceDisplay, &QAction::toggled, this, &SSTable::traceDisplayTriggered);
     connect(d->pMenuAdd, &QMenu::aboutToShow, this, &SSTable::addObjectMenuShown);
     connect(d->pMenuAdd, &QMenu::aboutToHide, this, &SSTable::addObjectMenuHidden);
     connect(d->pMenuRecent, &QMenu::triggered, this, &SSTable::recentMenuTriggered);
@@ -755,6 +752,12 @@ void SSTable::createConnections()
     connect(d->pTabBar, &QTabBar::currentChanged, this, &SSTable::tabBarChanged);
     connect(d->pTable, &SSAttributesTableWidget::changeStatus, d->pStatusBar,
             &StatusBar::showFlashMessage);
+    connect(d->pTraceDisplay, &TDDisplay::attributesCleared, this, &SSTable::attributesCleared);
+    connect(d->pTraceDisplay, &TDDisplay::closed, d->pActionTraceDisplay, &QAction::toggle);
+    connect(d->pTraceDisplay, &TDDisplay::activatePreviousSeismogram, this,
+            &SSTable::activatePreviousSeismogram);
+    connect(d->pTraceDisplay, &TDDisplay::activateNextSeismogram, this,
+            &SSTable::activateNextSeismogram);
 
     HubObjectManager *manager = objectManager();
     connect(manager, &HubObjectManager::objectCreated, this, &SSTable::objectCreated);
@@ -1000,9 +1003,21 @@ void SSTable::switchProject(int id)
     QApplication::restoreOverrideCursor();
 }
 
-// The trace display, the map view and the SPS editor conclude their edits here once they are
-// part of the program; until then no window holds edits.
-void SSTable::concludeModuleEdits() { }
+void SSTable::concludeModuleEdits()
+{
+    d->pTraceDisplay->saveObjects();
+}
+
+// Unchecked closes the window without its closed(), which would toggle the action back.
+void SSTable::traceDisplayTriggered(bool checked)
+{
+    if (checked) {
+        d->pTraceDisplay->setVisible(true);
+        return;
+    }
+    const QSignalBlocker blocker(d->pTraceDisplay);
+    d->pTraceDisplay->close();
+}
 
 void SSTable::newTriggered()
 {
@@ -1746,6 +1761,17 @@ void SSTable::seismogramActivated()
 {
     const TDTraceSet raw = TDTraceManager::instance()->traces(TDTraceManager::RawTraces);
     d->pActionCalculateForActivePattern->setEnabled(!raw.isEmpty());
+    if (!raw.isEmpty()) {
+        d->pActionTraceDisplay->setEnabled(true);
+        return;
+    }
+    if (d->pTraceDisplay->isVisible())
+        d->pTraceDisplay->close();
+    {
+        const QSignalBlocker blocker(d->pActionTraceDisplay);
+        d->pActionTraceDisplay->setChecked(false);
+    }
+    d->pActionTraceDisplay->setEnabled(false);
 }
 
 void SSTable::updateResumeCalculationActionState()
@@ -1860,6 +1886,8 @@ void SSTable::closeEvent(QCloseEvent *event)
         }
     }
     QMainWindow::closeEvent(event);
+    if (d->pTraceDisplay->isVisible())
+        d->pTraceDisplay->close();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     d->pStatusBar->showFlashMessage(tr("Velmora QC is still closing. Please wait..."));
     setEnabled(false);

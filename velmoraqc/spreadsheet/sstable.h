@@ -88,6 +88,7 @@ public slots:
     void indexingKeysTriggered();
     void stayOnTopTriggered(bool on);
     void languageTriggered(bool checked);
+    void traceDisplayTriggered(bool checked);
     void helpContentsTriggered();
     void spreadSheetHelpTriggered();
     void technicalSupportTriggered();

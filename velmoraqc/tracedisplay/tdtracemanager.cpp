@@ -1,5 +1,6 @@
 #include "tdtracemanager.h"
 
+#include "busycursor.h"
 #include "datasetnamespace.h"
 #include "datasetyindexfile.h"
 #include "dbdataset.h"
@@ -19,26 +20,6 @@
 
 namespace {
 TDTraceManager *theInstance = nullptr;
-
-// The busy cursor for as long as the guard lives; nothing without a GUI application.
-class BusyCursor
-{
-public:
-    BusyCursor()
-        : m_gui(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_gui)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~BusyCursor()
-    {
-        if (m_gui)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_gui;
-};
 
 struct LoadRequest
 {
@@ -297,7 +278,7 @@ void TDTraceManager::readTraces(const QString &query)
         reader->buildIndexes();
         emit buildIndexesFinished();
     }
-    BusyCursor busy;
+    BusyCursor busy(Qt::WaitCursor);
     if (reader->execute()) {
         const DatasetTraceList traces = reader->traces();
         // An empty second word, or the "None" older documents hold, means no second key.
@@ -325,7 +306,7 @@ TDTraceSet TDTraceManager::traces(int kind)
 
 TDTraceSet TDTraceManager::process(int kind)
 {
-    BusyCursor busy;
+    BusyCursor busy(Qt::WaitCursor);
     const int interval = sampleRate();
     const float amplitudeValue = amplitude();
     JProcedures job;

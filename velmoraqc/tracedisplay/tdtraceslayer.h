@@ -36,6 +36,10 @@ public:
     void setFitToView(bool fit) { m_fitToView = fit; }
     bool isFitToView() const { return m_fitToView; }
 
+    // Also picks the cache for the method: the colour image is put together in device pixels
+    // with the world matrix off, which the item's device cache does not refresh, so it is
+    // drawn uncached.
+    void modify() override;
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;

@@ -1,11 +1,12 @@
 #include "tdzoomvalidator.h"
 
+#include "tdnamespace.h"
 #include "tdwidgetsize.h"
 
 #include <cmath>
 
 namespace {
-const double TraceSpacing = 100.0;
+using TDNameSpace::TraceSpacing;
 const double TimeUnitsPerSecond = 1e6;
 
 bool within(double value, double minimum, double maximum)

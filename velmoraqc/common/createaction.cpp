@@ -1,0 +1,17 @@
+#include "createaction.h"
+
+#include <QAction>
+
+QAction *createAction(QObject *parent, const QString &text, const QString &tip,
+                      const QKeySequence &shortcut, bool checkable)
+{
+    auto *action = new QAction(text, parent);
+    action->setShortcut(shortcut);
+    const QString filledTip = tip.contains(QLatin1String("%1"))
+        ? tip.arg(shortcut.toString(QKeySequence::PortableText))
+        : tip;
+    action->setStatusTip(filledTip);
+    action->setToolTip(filledTip);
+    action->setCheckable(checkable);
+    return action;
+}
