@@ -198,7 +198,7 @@ TEST_F(MVViewModesTest, ClosingTheAttributesDockUnchecksAttributes)
 {
     window()->show();
     action("Attributes")->setChecked(true);
-    auto *attributes = window()->findChild<QDockWidget *>("AttributesDockWidget");
+    auto *attributes = window()->findChild<QDockWidget *>("AttributesToolBar");
     ASSERT_TRUE(attributes);
     EXPECT_TRUE(attributes->isVisible());
     attributes->close();

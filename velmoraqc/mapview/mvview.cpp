@@ -19,6 +19,7 @@
 #include <gridlayer.h>
 #include <ruler.h>
 #include <statusbar.h>
+#include <tdattributeswidgetcontroller.h>
 #include <velmoraresources.h>
 
 #include <QAction>
@@ -132,15 +133,8 @@ void MVView::createCentralWidget()
 
 void MVView::createAttributesDock()
 {
-    d->attributesDock = new DockWidget(this);
-    d->attributesDock->setObjectName(QStringLiteral("AttributesDockWidget"));
-    d->attributesDock->setWindowTitle(tr("Attributes"));
-    d->attributesDock->setWidget(new QWidget(d->attributesDock));
-    addDockWidget(Qt::RightDockWidgetArea, d->attributesDock);
-    d->attributesDock->hide();
-    d->attributesDock->setFloating(true);
-    connect(d->attributesDock, &DockWidget::closed, this,
-            [this] { attributesModeTriggered(); });
+    d->attributes = new TDAttributesWidgetController(this);
+    d->attributes->addToWindow(this, false);
 }
 
 void MVView::createDocks()
@@ -331,17 +325,17 @@ void MVView::setImagePath(const QString &path)
 
 QStringList MVView::attributeNames() const
 {
-    return d->attributeNames;
+    return d->attributes->attributeNames();
 }
 
 void MVView::setAttributeNames(const QStringList &names)
 {
-    d->attributeNames = names;
+    d->attributes->setAttributeNames(names);
 }
 
 void MVView::setAttributesDockVisible(bool visible)
 {
-    d->attributesDock->setVisible(visible);
+    d->attributes->setVisible(visible);
 }
 
 bool MVView::isActivePatternAttributesModeActivated() const

@@ -27,6 +27,7 @@ class QToolBar;
 class QToolButton;
 class Ruler;
 class StatusBar;
+class TDAttributesWidgetController;
 
 struct MVViewPrivate
 {
@@ -84,9 +85,7 @@ struct MVViewPrivate
     QShortcut *helpShortcut = nullptr;
     QToolBar *toolsToolBar = nullptr;
 
-    // The attributes dock of the active seismogram and the attribute names it lists.
-    DockWidget *attributesDock = nullptr;
-    QStringList attributeNames;
+    TDAttributesWidgetController *attributes = nullptr;
     MVObjectView *objectView = nullptr;
     DockWidget *layersDock = nullptr;
     DockWidget *settingsDock = nullptr;
