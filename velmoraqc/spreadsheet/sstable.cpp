@@ -44,6 +44,8 @@
 #include <hubprojectmanagerdialog.h>
 #include <hubremapsdialog.h>
 #include <mvgeometryattributesmanager.h>
+#include <mvregisterfamilies.h>
+#include <mvview.h>
 #include <progressdialog.h>
 #include <prompter.h>
 #include <qualitycoefficientparameters.h>
@@ -113,6 +115,7 @@ struct SSTablePrivate
     QAction *pActionTechnicalSupport = nullptr;
     QAction *pActionAbout = nullptr;
     QAction *pActionTraceDisplay = nullptr;
+    QAction *pActionMapView = nullptr;
     QActionGroup *pLanguageGroup = nullptr;
 
     QMenu *pMenuAdd = nullptr;
@@ -127,6 +130,7 @@ struct SSTablePrivate
     QAction *pToolButtonAddAction = nullptr;
     HubObjectManagerDialog *pObjectManagerDialog = nullptr;
     TDDisplay *pTraceDisplay = nullptr;
+    MVView *pMapView = nullptr;
 
     StatusBar *pStatusBar = nullptr;
     QWidget *pCentralWidget = nullptr;
@@ -393,6 +397,7 @@ SSTable::~SSTable()
         choice->activate(false);
     // The trace display takes the trace manager with it.
     delete d->pTraceDisplay;
+    delete d->pMapView;
     delete d;
     d = nullptr;
     SSAttributesManager::deleteInstance();
@@ -518,6 +523,9 @@ void SSTable::createActions()
                                           QKeySequence(), true);
     d->pActionTraceDisplay->setIcon(QIcon(QStringLiteral(":/tracedisplay.svg")));
     d->pActionTraceDisplay->setEnabled(false);
+    d->pActionMapView = createAction(this, tr("Map View"), tr("Launch Map View"), QKeySequence(),
+                                     true);
+    d->pActionMapView->setIcon(QIcon(QStringLiteral(":/mapview.svg")));
 }
 
 void SSTable::createMenus()
@@ -589,6 +597,7 @@ void SSTable::createMenus()
 
     QMenu *windows = menuBar()->addMenu(tr("Windows"));
     windows->addAction(d->pActionTraceDisplay);
+    windows->addAction(d->pActionMapView);
 
     QMenu *help = menuBar()->addMenu(tr("Help"));
     if (d->pActionHelpContents) {
@@ -629,6 +638,7 @@ void SSTable::createToolBars()
     d->pToolBarWindows->setObjectName(QStringLiteral("WindowsToolBar"));
     d->pToolBarWindows->setIconSize(QSize(32, 32));
     d->pToolBarWindows->addAction(d->pActionTraceDisplay);
+    d->pToolBarWindows->addAction(d->pActionMapView);
     addAction(d->pToolBarWindows->toggleViewAction());
     d->projectActions = { d->pToolButtonAddAction, d->pActionObjectsManaging };
     d->projectWidgets = { d->pMenuAdd };
@@ -640,6 +650,10 @@ void SSTable::createModuleWindows()
     d->pTraceDisplay = new TDDisplay;
     d->pTraceDisplay->setWindowIcon(QIcon(QStringLiteral(":/tracedisplay.svg")));
     d->pTraceDisplay->setWindowTitle(tr("Trace Display"));
+    mvRegisterFamilies();
+    d->pMapView = new MVView;
+    d->pMapView->setWindowIcon(QIcon(QStringLiteral(":/mapview.svg")));
+    d->pMapView->setWindowTitle(tr("Map View"));
 }
 
 // The attributes table under a tab bar of the two formats; each tab's data is its format type.
@@ -745,6 +759,7 @@ void SSTable::createConnections()
     }
     connect(d->pActionAbout, &QAction::triggered, this, &SSTable::aboutTriggered);
     connect(d->pActionTraceDisplay, &QAction::toggled, this, &SSTable::traceDisplayTriggered);
+    connect(d->pActionMapView, &QAction::toggled, this, &SSTable::mapViewTriggered);
     connect(d->pMenuAdd, &QMenu::aboutToShow, this, &SSTable::addObjectMenuShown);
     connect(d->pMenuAdd, &QMenu::aboutToHide, this, &SSTable::addObjectMenuHidden);
     connect(d->pMenuRecent, &QMenu::triggered, this, &SSTable::recentMenuTriggered);
@@ -754,10 +769,14 @@ void SSTable::createConnections()
             &StatusBar::showFlashMessage);
     connect(d->pTraceDisplay, &TDDisplay::attributesCleared, this, &SSTable::attributesCleared);
     connect(d->pTraceDisplay, &TDDisplay::closed, d->pActionTraceDisplay, &QAction::toggle);
+    connect(d->pMapView, &MVView::closed, d->pActionMapView, &QAction::toggle);
     connect(d->pTraceDisplay, &TDDisplay::activatePreviousSeismogram, this,
             &SSTable::activatePreviousSeismogram);
     connect(d->pTraceDisplay, &TDDisplay::activateNextSeismogram, this,
             &SSTable::activateNextSeismogram);
+    connect(d->pMapView, &MVView::activatePreviousSeismogram, this,
+            &SSTable::activatePreviousSeismogram);
+    connect(d->pMapView, &MVView::activateNextSeismogram, this, &SSTable::activateNextSeismogram);
 
     HubObjectManager *manager = objectManager();
     connect(manager, &HubObjectManager::objectCreated, this, &SSTable::objectCreated);
@@ -995,7 +1014,8 @@ void SSTable::closeProject(int id, bool clearTable)
 
 void SSTable::switchProject(int id)
 {
-    concludeModuleEdits();
+    if (!concludeModuleEdits())
+        return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     closeProject(objectManager()->currentProjectId(), true);
     openProject(id);
@@ -1003,9 +1023,10 @@ void SSTable::switchProject(int id)
     QApplication::restoreOverrideCursor();
 }
 
-void SSTable::concludeModuleEdits()
+bool SSTable::concludeModuleEdits()
 {
     d->pTraceDisplay->saveObjects();
+    return d->pMapView->saveObjects();
 }
 
 // Unchecked closes the window without its closed(), which would toggle the action back.
@@ -1017,6 +1038,23 @@ void SSTable::traceDisplayTriggered(bool checked)
     }
     const QSignalBlocker blocker(d->pTraceDisplay);
     d->pTraceDisplay->close();
+}
+
+// A map view that refuses to close (its edits kept) leaves the action checked.
+void SSTable::mapViewTriggered(bool checked)
+{
+    if (checked) {
+        d->pMapView->setVisible(true);
+        return;
+    }
+    {
+        const QSignalBlocker blocker(d->pMapView);
+        d->pMapView->close();
+    }
+    if (d->pMapView->isVisible()) {
+        const QSignalBlocker blocker(d->pActionMapView);
+        d->pActionMapView->setChecked(true);
+    }
 }
 
 void SSTable::newTriggered()
@@ -1058,7 +1096,8 @@ void SSTable::openTriggered()
 
 void SSTable::projectsManagingTriggered()
 {
-    concludeModuleEdits();
+    if (!concludeModuleEdits())
+        return;
     StaysOnTopGuard guard(this);
     HubProjectManagerDialog dialog(this);
     dialog.setWindowTitle(tr("Projects Managing"));
@@ -1072,7 +1111,8 @@ void SSTable::projectsManagingTriggered()
 
 void SSTable::objectsManagingTriggered()
 {
-    concludeModuleEdits();
+    if (!concludeModuleEdits())
+        return;
     StaysOnTopGuard guard(this);
     HubObjectManager *manager = objectManager();
     HubObject *project = manager->object(manager->currentProjectId());
@@ -1138,7 +1178,8 @@ void SSTable::databasePathTriggered()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QCoreApplication::processEvents();
-    concludeModuleEdits();
+    if (!concludeModuleEdits())
+        return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const bool relocated = moveDatabase(dialog.path());
     QApplication::restoreOverrideCursor();
@@ -1194,7 +1235,8 @@ void SSTable::recentMenuTriggered(QAction *action)
     const QStringList parts = SSRecentProjects::split(entry);
     HubObjectManager *manager = objectManager();
     if (parts.first() != manager->databasePath()) {
-        concludeModuleEdits();
+        if (!concludeModuleEdits())
+            return;
         if (!moveDatabase(parts.first())) {
             close();
             return;
@@ -1449,7 +1491,8 @@ void SSTable::rebuildAttributesTable(const AttributesFormat &oldFormat)
 void SSTable::attributesParametersTriggered()
 {
     using namespace AttributesNameSpace;
-    concludeModuleEdits();
+    if (!concludeModuleEdits())
+        return;
     StaysOnTopGuard guard(this);
     SSAttributesManager *attributes = attributesManager();
     const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
@@ -1651,7 +1694,8 @@ void SSTable::resumeCalculationTriggered()
 
 void SSTable::resumeCalculationTriggered(bool resume)
 {
-    concludeModuleEdits();
+    if (!concludeModuleEdits())
+        return;
     StaysOnTopGuard guard(this);
     AttributesFormat format;
     if (!chooseAttributes(&format))
@@ -1669,7 +1713,8 @@ void SSTable::resumeCalculationTriggered(bool resume)
 
 void SSTable::calculateForActivePatternTriggered()
 {
-    concludeModuleEdits();
+    if (!concludeModuleEdits())
+        return;
     StaysOnTopGuard guard(this);
     AttributesFormat format;
     if (!chooseAttributes(&format))
@@ -1884,6 +1929,11 @@ void SSTable::closeEvent(QCloseEvent *event)
             event->ignore();
             return;
         }
+    }
+    // A map view whose edits the user keeps stays open, and so does the program.
+    if (d->pMapView->isVisible() && !d->pMapView->close()) {
+        event->ignore();
+        return;
     }
     QMainWindow::closeEvent(event);
     if (d->pTraceDisplay->isVisible())

@@ -89,6 +89,7 @@ public slots:
     void stayOnTopTriggered(bool on);
     void languageTriggered(bool checked);
     void traceDisplayTriggered(bool checked);
+    void mapViewTriggered(bool checked);
     void helpContentsTriggered();
     void spreadSheetHelpTriggered();
     void technicalSupportTriggered();
@@ -136,7 +137,8 @@ private:
     // Leaves the marking mode for the record choice (before a record is activated elsewhere).
     void leaveMarkingMode();
     // The module windows save or discard their pending edits before the project changes.
-    void concludeModuleEdits();
+    // False when a module window's user chose to go on editing: the caller stops.
+    bool concludeModuleEdits();
     // Closes the open project and opens that one, under the busy cursor.
     void switchProject(int id);
     bool moveDatabase(const QString &path);
