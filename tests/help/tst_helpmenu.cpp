@@ -2,9 +2,11 @@
 #include "mainwindowfixture.h"
 
 #include <helpprocess.h>
+#include <mvview.h>
 #include <sstable.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QKeySequence>
 #include <QMenu>
@@ -105,6 +107,35 @@ TEST_F(HelpMenu, EachCommandOpensAPageOfTheCollection)
               QStringList({ QStringLiteral("-collectionFile"),
                             HelpProcess::collectionFile(QStringLiteral("eng")),
                             QStringLiteral("-enableRemoteControl") }));
+}
+
+} // namespace
+
+namespace {
+
+// The map window's help command opens its page of the collection.
+TEST_F(HelpMenu, MapViewHelpOpensItsPage)
+{
+    HelpCollection help;
+    ASSERT_TRUE(help.isOpen()) << qPrintable(help.engine().error());
+    QAction *command = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<MVView *>(top))
+            continue;
+        for (QAction *candidate : top->findChildren<QAction *>()) {
+            if (candidate->text() == QLatin1String("Map View Help..."))
+                command = candidate;
+        }
+    }
+    ASSERT_TRUE(command);
+    EXPECT_TRUE(command->isVisible());
+    command->trigger();
+    HelpProcess::instance()->process()->waitForBytesWritten(10000);
+    const QStringList sent = commands(1);
+    ASSERT_EQ(sent.size(), 1);
+    const QUrl url(sent.last().mid(QStringLiteral("setSource ").size()));
+    EXPECT_TRUE(url.toString().endsWith(QLatin1String("map_window/map_window.html")));
+    EXPECT_TRUE(help.page(url).contains(QStringLiteral("<h1>The map window</h1>")));
 }
 
 } // namespace

@@ -1047,11 +1047,12 @@ void SSTable::mapViewTriggered(bool checked)
         d->pMapView->setVisible(true);
         return;
     }
+    bool closed;
     {
         const QSignalBlocker blocker(d->pMapView);
-        d->pMapView->close();
+        closed = d->pMapView->close();
     }
-    if (d->pMapView->isVisible()) {
+    if (!closed) {
         const QSignalBlocker blocker(d->pActionMapView);
         d->pActionMapView->setChecked(true);
     }
