@@ -94,6 +94,7 @@ protected:
 
 TEST_F(MVViewLayoutTest, WithoutFamiliesOnlyTheirCommandsAreHidden)
 {
+    window()->show();
     EXPECT_EQ(visibleActions(), expectedVisible(familyActions));
     EXPECT_FALSE(addButton()->isVisibleTo(window()));
     EXPECT_FALSE(window()->findChild<QToolBar *>("EditToolBar")
@@ -105,7 +106,9 @@ TEST_F(MVViewLayoutTest, WithFamiliesAndToolsEveryCommandIsThere)
 {
     MVFakes::RoleFamilies families;
     MVFakes::FakeTools tools;
+    window()->show();
     EXPECT_EQ(visibleActions(), expectedVisible({}));
+    EXPECT_TRUE(addButton()->isVisible());
     // Before a project opens only the grid's item is in the layers tree.
     QTreeWidget *tree = window()->objectView()->findChild<QTreeWidget *>();
     ASSERT_TRUE(tree);
@@ -179,6 +182,7 @@ TEST_F(MVViewLayoutTest, MenusToolBarsAndDocksAreLaidOutAsTheUserKnowsThem)
 TEST_F(MVViewLayoutTest, AddCommandsWaitForAProjectAndRememberTheLastChoice)
 {
     MVFakes::RoleFamilies families;
+    window()->show();
     QToolButton *button = addButton();
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->isVisibleTo(window()));

@@ -230,7 +230,7 @@ void MVView::hideCommandsWithoutFamilies()
     const bool grids = MVObjectManager::hasObjectType(MVNameSpace::GeometryAttributesObject);
     d->pActionAddBasemap->setVisible(basemaps);
     d->pActionAddBinningGrid->setVisible(grids);
-    d->pToolButtonAdd->setVisible(basemaps || grids);
+    d->toolButtonAddPlace->setVisible(basemaps || grids);
     d->pActionBasemapMode->setVisible(MVEditMode::mode(3));
     d->pActionGeometryAttributesMode->setVisible(MVEditMode::mode(7));
     d->pActionActiveTraceMode->setVisible(MVEditMode::mode(8));

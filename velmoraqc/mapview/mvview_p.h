@@ -76,6 +76,8 @@ struct MVViewPrivate
     QMenu *pMenuAdd = nullptr;
     QMenu *pMenuToolBars = nullptr;
     QToolButton *pToolButtonAdd = nullptr;
+    // The tool bar's place of the add button, which shows and hides it.
+    QAction *toolButtonAddPlace = nullptr;
     QShortcut *upShortcut = nullptr;
     QShortcut *downShortcut = nullptr;
     QShortcut *leftShortcut = nullptr;

@@ -237,7 +237,7 @@ void MVView::createToolBars()
     d->pToolButtonAdd->setMenu(addMenu);
     d->pToolButtonAdd->setDefaultAction(d->pActionAddBasemap);
     d->pToolButtonAdd->setEnabled(false);
-    objects->addWidget(d->pToolButtonAdd);
+    d->toolButtonAddPlace = objects->addWidget(d->pToolButtonAdd);
     addGroups(newToolBar(tr("Edit"), "EditToolBar"),
               { { d->pActionBasemapMode, d->pActionGeometryAttributesMode },
                 { d->pActionResetAllSettings } });
