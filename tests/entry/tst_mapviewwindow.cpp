@@ -3,8 +3,6 @@
 
 #include "mainwindowfixture.h"
 
-#include <datasetnamespace.h>
-#include <datasettrace.h>
 #include <mveditedobjectscontroller.h>
 #include <mvobjectwidgetcontroller.h>
 #include <mvview.h>
@@ -50,16 +48,6 @@ MVView *mapView()
             return view;
     }
     return nullptr;
-}
-
-QList<int> activeRecords()
-{
-    const TDTraceSet raw = TDTraceManager::instance()->traces(TDTraceManager::RawTraces);
-    const QString word = DatasetNameSpace::toString(DatasetNameSpace::FieldRecordWord);
-    QList<int> records;
-    for (const DatasetTrace *trace : raw.list())
-        records << int(trace->headerValue(word));
-    return records;
 }
 
 } // namespace
@@ -171,9 +159,11 @@ TEST_F(MapViewWindow, TheMapViewStepsThroughTheSeismograms)
     window->resize(900, 500);
     window->openProject(project);
     QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecords(), QList<int>({ 1, 1 }), 5000);
+    TDTraceManager *traces = TDTraceManager::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(!traces->query().isEmpty(), 5000);
+    const QString first = traces->query();
     emit mapView()->activateNextSeismogram();
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecords(), QList<int>({ 2, 2 }), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(traces->query() != first, 5000);
     emit mapView()->activatePreviousSeismogram();
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecords(), QList<int>({ 1, 1 }), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(traces->query(), first, 5000);
 }

@@ -3,6 +3,7 @@
 #include <graphicsscene.h>
 #include <mvdialogrunner.h>
 #include <mveditmode.h>
+#include <mvobjectmanager.h>
 #include <mvregisterfamilies.h>
 #include <sceneeventhandler.h>
 #include <tdtracemanager.h>
@@ -85,4 +86,21 @@ void MVViewTest::answerDialogs(int result, const std::function<void(QDialog *)> 
             hook(dialog);
         return result;
     });
+}
+
+void MVViewFamiliesTest::SetUp()
+{
+    MVViewTest::SetUp();
+    families.reset(new MVFakes::RoleFamilies);
+}
+
+void MVViewFamiliesTest::TearDown()
+{
+    MVViewTest::TearDown();
+    families.reset();
+}
+
+MVFakes::RoleObject *MVViewFamiliesTest::object(MVNameSpace::ObjectType type)
+{
+    return static_cast<MVFakes::RoleObject *>(MVObjectManager::instance()->firstObject(type));
 }

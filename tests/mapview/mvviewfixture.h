@@ -40,4 +40,19 @@ protected:
     QStringList dialogTitles;
 };
 
+// The same with fake families of every kind and mode, their controllers taking every role.
+class MVViewFamiliesTest : public MVViewTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    MVFakes::RoleController *controller(int type) const { return families->controller(type); }
+    QStringList &log() { return families->fakes.log; }
+    // The window's first object of the kind.
+    static MVFakes::RoleObject *object(MVNameSpace::ObjectType type);
+
+    std::unique_ptr<MVFakes::RoleFamilies> families;
+};
+
 #endif // MVVIEWFIXTURE_H

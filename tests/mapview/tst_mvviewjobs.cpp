@@ -51,13 +51,12 @@ void changeFirstWord(GeoFormat &, GeometryAttributesParameters &parameters)
 
 } // namespace
 
-class MVViewJobsTest : public MVViewTest
+class MVViewJobsTest : public MVViewFamiliesTest
 {
 protected:
     void SetUp() override
     {
-        MVViewTest::SetUp();
-        families.reset(new MVFakes::RoleFamilies);
+        MVViewFamiliesTest::SetUp();
         tools.reset(new MVFakes::FakeTools);
         project = openProject();
         MVGeometryAttributesManager *words = MVGeometryAttributesManager::instance();
@@ -70,9 +69,8 @@ protected:
 
     void TearDown() override
     {
-        MVViewTest::TearDown();
+        MVViewFamiliesTest::TearDown();
         tools.reset();
-        families.reset();
     }
 
     void configure(QMessageBox::StandardButton answer, int dialogResult = QDialog::Accepted)
@@ -88,7 +86,6 @@ protected:
     }
     GeoFormat storedFormat() const { return MVGeometryAttributesManager::instance()->format(); }
 
-    std::unique_ptr<MVFakes::RoleFamilies> families;
     std::unique_ptr<MVFakes::FakeTools> tools;
     int project = -1;
     GeoFormat oldFormat;
@@ -243,7 +240,7 @@ TEST_F(MVViewJobsTest, TheCalculationRunsOverTheChosenWordsAndRefreshesTheGrids)
     });
     window();
     MVObjectManager::instance()->createObject(MVNameSpace::GeometryAttributesObject, -1);
-    families->fakes.log.clear();
+    log().clear();
     QMetaObject::invokeMethod(window(), "calculateGeometryAttributesTriggered");
     EXPECT_EQ(dialogTitles, QStringList { "Geometry Attributes Calculation" });
     EXPECT_EQ(tools->calculator.runs, 1);
@@ -255,7 +252,7 @@ TEST_F(MVViewJobsTest, TheCalculationRunsOverTheChosenWordsAndRefreshesTheGrids)
         EXPECT_EQ(MVGeometryAttributesManager::instance()->parameters().at(i)->isEnabled(),
                   i == 1);
     }
-    EXPECT_TRUE(families->fakes.log.contains("c8192:ranges"));
+    EXPECT_TRUE(log().contains("c8192:ranges"));
     EXPECT_TRUE(prompter.boxes.isEmpty());
 }
 
@@ -269,10 +266,10 @@ TEST_F(MVViewJobsTest, ACancelledCalculationStillRefreshesTheGrids)
                 emit progress->canceled();
         }
     });
-    families->fakes.log.clear();
+    log().clear();
     QMetaObject::invokeMethod(window(), "calculateGeometryAttributesTriggered");
     EXPECT_EQ(tools->calculator.runs, 1);
-    EXPECT_TRUE(families->fakes.log.contains("c8192:ranges"));
+    EXPECT_TRUE(log().contains("c8192:ranges"));
     EXPECT_TRUE(prompter.boxes.isEmpty());
 }
 
@@ -280,7 +277,7 @@ TEST_F(MVViewJobsTest, EditingIsLeftFirstAndCancelStopsTheCommand)
 {
     for (QMessageBox::StandardButton answer : { QMessageBox::Cancel, QMessageBox::Save }) {
         action("Edit Binning Grids")->setChecked(true);
-        families->controller(MVNameSpace::GeometryAttributesObject)->modified = true;
+        controller(MVNameSpace::GeometryAttributesObject)->modified = true;
         dialogTitles.clear();
         answerDialogs(QDialog::Rejected);
         prompter.answers = { answer };
@@ -288,6 +285,6 @@ TEST_F(MVViewJobsTest, EditingIsLeftFirstAndCancelStopsTheCommand)
         const bool goesOn = answer == QMessageBox::Save;
         EXPECT_EQ(action("Edit Binning Grids")->isChecked(), !goesOn);
         EXPECT_EQ(dialogTitles.size(), goesOn ? 1 : 0);
-        EXPECT_EQ(families->fakes.log.contains("8192:save"), goesOn);
+        EXPECT_EQ(log().contains("8192:save"), goesOn);
     }
 }

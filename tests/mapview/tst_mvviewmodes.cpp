@@ -21,21 +21,9 @@ const int exclusiveModes[] = { 3, 7, 8, 9 };
 
 } // namespace
 
-class MVViewModesTest : public MVViewTest
+class MVViewModesTest : public MVViewFamiliesTest
 {
 protected:
-    void SetUp() override
-    {
-        MVViewTest::SetUp();
-        families.reset(new MVFakes::RoleFamilies);
-    }
-
-    void TearDown() override
-    {
-        MVViewTest::TearDown();
-        families.reset();
-    }
-
     QStringList checkedActions()
     {
         QStringList checked;
@@ -45,15 +33,6 @@ protected:
         }
         return checked;
     }
-
-    MVFakes::RoleController *controller(int type) { return families->controller(type); }
-    QStringList &log() { return families->fakes.log; }
-    MVFakes::RoleObject *object(MVNameSpace::ObjectType type)
-    {
-        return static_cast<MVFakes::RoleObject *>(MVObjectManager::instance()->firstObject(type));
-    }
-
-    std::unique_ptr<MVFakes::RoleFamilies> families;
 };
 
 TEST_F(MVViewModesTest, EachExclusiveModeSwitchesTheOthersAndTheTemporaryModesOff)

@@ -14,24 +14,17 @@
 #include <QImage>
 #include <QPushButton>
 
-class MVViewOutputsTest : public MVViewTest
+class MVViewOutputsTest : public MVViewFamiliesTest
 {
 protected:
     void SetUp() override
     {
-        MVViewTest::SetUp();
-        families.reset(new MVFakes::RoleFamilies);
+        MVViewFamiliesTest::SetUp();
         window();
         use(MVNameSpace::ActiveTraceObject, new MVActiveTraceSettings);
         use(MVNameSpace::BinAttributesObject, bin = new MVBinAttributesSettings);
         use(MVNameSpace::SpsCurrentReceiverPointObject, new MVSpsCurrentReceiverPointSettings);
         use(MVNameSpace::SpsCurrentShotPointObject, new MVSpsCurrentShotPointSettings);
-    }
-
-    void TearDown() override
-    {
-        MVViewTest::TearDown();
-        families.reset();
     }
 
     void use(MVNameSpace::ObjectType type, MVObjectSettings *record)
@@ -40,12 +33,6 @@ protected:
             ->useSettings(record);
     }
 
-    MVFakes::RoleObject *object(MVNameSpace::ObjectType type)
-    {
-        return static_cast<MVFakes::RoleObject *>(MVObjectManager::instance()->firstObject(type));
-    }
-
-    std::unique_ptr<MVFakes::RoleFamilies> families;
     MVBinAttributesSettings *bin = nullptr;
 };
 
@@ -76,13 +63,13 @@ TEST_F(MVViewOutputsTest, SecondarySettingsAreTakenOnlyWhenAccepted)
             else
                 editBin(dialog);
         });
-        families->fakes.log.clear();
+        log().clear();
         object(MVNameSpace::BinAttributesObject)->shownLayer()->modifies = 0;
         action("Settings...")->trigger();
         EXPECT_EQ(dialogTitles.last(), "Settings");
         EXPECT_EQ(bin->color(), c.expected) << c.result << c.reset;
         const bool accepted = c.result == QDialog::Accepted;
-        EXPECT_EQ(families->fakes.log.contains("16384:rebuildInfo"), accepted);
+        EXPECT_EQ(log().contains("16384:rebuildInfo"), accepted);
         EXPECT_EQ(object(MVNameSpace::BinAttributesObject)->shownLayer()->modifies, accepted ? 1 : 0);
     }
 }

@@ -19,21 +19,9 @@
 #include <QSignalSpy>
 #include <QTreeWidget>
 
-class MVViewStateTest : public MVViewTest
+class MVViewStateTest : public MVViewFamiliesTest
 {
 protected:
-    void SetUp() override
-    {
-        MVViewTest::SetUp();
-        families.reset(new MVFakes::RoleFamilies);
-    }
-
-    void TearDown() override
-    {
-        MVViewTest::TearDown();
-        families.reset();
-    }
-
     HubBody *settingsBody(int project)
     {
         return dynamic_cast<HubBody *>(
@@ -42,7 +30,7 @@ protected:
 
     MVFakes::RoleController *traceInfo()
     {
-        return families->controller(MVNameSpace::ActiveTraceObject);
+        return controller(MVNameSpace::ActiveTraceObject);
     }
 
     QTreeWidgetItem *gridItem()
@@ -54,8 +42,6 @@ protected:
         }
         return nullptr;
     }
-
-    std::unique_ptr<MVFakes::RoleFamilies> families;
 };
 
 TEST_F(MVViewStateTest, AReopenedProjectGetsItsMapSettingsBack)
@@ -89,7 +75,7 @@ TEST_F(MVViewStateTest, AReopenedProjectGetsItsMapSettingsBack)
     window()->setViewRect(QRectF(0, 0, 10, 10));
     traceInfo()->infoState.clear();
     gridItem()->setCheckState(0, Qt::Checked);
-    families->fakes.log.clear();
+    log().clear();
     manager->setCurrentProjectId(project);
     manager->openObject(project);
     EXPECT_TRUE(action("Attributes")->isChecked());
@@ -99,7 +85,7 @@ TEST_F(MVViewStateTest, AReopenedProjectGetsItsMapSettingsBack)
     EXPECT_EQ(window()->viewRect(), shown);
     EXPECT_EQ(traceInfo()->infoState, "splitter-1");
     EXPECT_EQ(gridItem()->checkState(0), Qt::Unchecked);
-    EXPECT_TRUE(families->fakes.log.contains("16384:rebuildInfo"));
+    EXPECT_TRUE(log().contains("16384:rebuildInfo"));
     EXPECT_EQ(window()->attributeNames().size(), 5);
 }
 
