@@ -162,8 +162,18 @@ TEST_F(MapViewWindow, TheMapViewStepsThroughTheSeismograms)
     TDTraceManager *traces = TDTraceManager::instance();
     QTRY_VERIFY_WITH_TIMEOUT(!traces->query().isEmpty(), 5000);
     const QString first = traces->query();
+    const auto mapAction = [](const QString &text) {
+        for (QAction *candidate : mapView()->findChildren<QAction *>()) {
+            if (candidate->text() == text)
+                return candidate;
+        }
+        return static_cast<QAction *>(nullptr);
+    };
+    EXPECT_FALSE(mapAction("Previous Seismogram")->isEnabled());
+    EXPECT_TRUE(mapAction("Next Seismogram")->isEnabled());
     emit mapView()->activateNextSeismogram();
     QTRY_VERIFY_WITH_TIMEOUT(traces->query() != first, 5000);
+    EXPECT_TRUE(mapAction("Previous Seismogram")->isEnabled());
     emit mapView()->activatePreviousSeismogram();
     QTRY_COMPARE_WITH_TIMEOUT(traces->query(), first, 5000);
 }

@@ -4,10 +4,12 @@
 #include "mvviewfixture.h"
 
 #include <graphicsview.h>
+#include <fixedrulermarker.h>
 #include <helpprocess.h>
 #include <mveditmode.h>
 #include <mvobjectview.h>
 #include <mvzoommode.h>
+#include <ruler.h>
 #include <zoomeventhandler.h>
 
 #include <QAction>
@@ -363,4 +365,24 @@ TEST_F(MVViewLayoutTest, CtrlBAddsOnceWhereverTheFocusIs)
         QTest::keyClick(focus, Qt::Key_B, Qt::ControlModifier);
         EXPECT_EQ(runs, 1) << qPrintable(focus->metaObject()->className());
     }
+}
+
+TEST_F(MVViewLayoutTest, FixedGridStepsFreeTheVerticalRuler)
+{
+    QList<Ruler *> rulers = window()->findChildren<Ruler *>();
+    ASSERT_EQ(rulers.size(), 2);
+    Ruler *vertical = rulers.at(0)->orientation() == Qt::Vertical ? rulers.at(0) : rulers.at(1);
+    EXPECT_TRUE(vertical->isSynchronizeWithRuler());
+    const struct
+    {
+        int stepMode;
+        bool synchronized;
+    } steps[] = { { 2, false }, { 0, false }, { 3, false }, { 1, true }, { 0, true } };
+    for (const auto &step : steps) {
+        window()->updateRulerMarkers(step.stepMode);
+        EXPECT_EQ(vertical->isSynchronizeWithRuler(), step.synchronized) << step.stepMode;
+    }
+    window()->updateRulerMarkers(2);
+    window()->setOYAxisStep(250);
+    EXPECT_EQ(static_cast<const FixedRulerMarker *>(vertical->marker())->step(), 250);
 }

@@ -180,6 +180,9 @@ TEST_F(MVViewStateTest, DoubleClicksOnTheMapOpenTheSettingsDock)
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &click);
     EXPECT_TRUE(dock("SettingsToolBar")->isVisible());
+    dock("SettingsToolBar")->hide();
+    QApplication::sendEvent(window()->objectView()->treeViewport(), &click);
+    EXPECT_TRUE(dock("SettingsToolBar")->isVisible());
 }
 
 TEST_F(MVViewStateTest, FoldersAreKeptBetweenWindows)
