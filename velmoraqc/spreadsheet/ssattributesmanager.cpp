@@ -1546,6 +1546,11 @@ AttributesFormat SSAttributesManager::attributeWords(const AttributesFormat &for
     return result;
 }
 
+AttributesFormat SSAttributesManager::recordFormat() const
+{
+    return d->keysFormat + attributeWords(tableFormat(AttributesNameSpace::GeophysicalFormat));
+}
+
 QHash<QPair<QString, int>, HubObject *> SSAttributesManager::projectDatasets()
 {
     HubObjectManager *objects = hub();

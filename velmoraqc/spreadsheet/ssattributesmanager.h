@@ -152,6 +152,9 @@ public:
     int activatedRow(const AttributesFormat &format);
     AttributesFormat tableFormat(AttributesNameSpace::FormatType type) const;
     AttributesFormat attributeWords(const AttributesFormat &format) const;
+    // The record layout of every dataset's attribute file ("baf"), which the table rebuilder
+    // re-lays: the keys, then the attribute words of the geophysical table format.
+    AttributesFormat recordFormat() const;
     QVariant nextValue(const QString &column);
     QVariant maximumValue(const QString &column);
     // Every value of the column over the records nextValue and maximumValue range over
