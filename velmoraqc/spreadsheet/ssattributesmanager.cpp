@@ -104,6 +104,9 @@ struct SSAttributesManagerPrivate
     AttributesFormat format[2];
     AttributesGeometry geometry[2];
     AttributesParameters parameters[2];
+    // Replaced records the attached table may still read (a page arriving while a job runs)
+    // until it is handed the new ones.
+    AttributesParameters retiredParameters;
     SSAttributesConnections *connections = nullptr;
     QRecursiveMutex writeLock;
     int activatedObjectId = -1;
@@ -588,6 +591,7 @@ void SSAttributesManager::reset()
         d->geometry[i].clear();
         d->parameters[i].deleteAll();
     }
+    d->retiredParameters.deleteAll();
     clearCaches();
     if (d->connections) {
         QMutexLocker locker(&d->writeLock);
@@ -1297,6 +1301,7 @@ void SSAttributesManager::updateTable(bool updateActivatedSeismogram)
     d->table->setAttributesFormat(tableFormat(d->formatType));
     d->table->setAttributesGeometry(d->geometry[d->formatType - 1]);
     d->table->setParameters(d->parameters[d->formatType - 1]);
+    d->retiredParameters.deleteAll();
     d->table->update(updateActivatedSeismogram);
 }
 
@@ -1347,7 +1352,10 @@ bool SSAttributesManager::setParameters(const AttributesParameters &parameters, 
 {
     if (!validType(type))
         return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
-    d->parameters[type - 1].deleteAll();
+    if (d->table)
+        d->retiredParameters = d->retiredParameters + d->parameters[type - 1];
+    else
+        d->parameters[type - 1].deleteAll();
     d->parameters[type - 1] = parameters;
     const bool written = writeParameters(d->fileName, parameters, type);
     emit parametersChanged(type);
