@@ -59,8 +59,8 @@ void addWords(SSAttributesManager *manager)
 {
     AttributesFormat format = manager->format(GeophysicalFormat);
     AttributesParameters records = manager->parameters(GeophysicalFormat).clone();
-    for (int n = records.size() + manager->parameters(TechnicalFormat).size();
-         n < statisticsWords; ++n) {
+    for (int n = records.size() + manager->parameters(TechnicalFormat).size(); n < statisticsWords;
+         ++n) {
         AttributeWord word(manager->nextAttributeName(), dataCoding(AmplitudeAttribute),
                            QStringLiteral("Extra %1").arg(n), QString(), AmplitudeAttribute);
         format += word;
@@ -81,8 +81,7 @@ SSAttributesManager *fill(const QTemporaryDir &dir)
     const BenchAttributesProject made = openAttributesProject(store);
     SSAttributesManager *manager = made.manager;
     addWords(manager);
-    const AttributesFormat words =
-        manager->attributeWords(manager->tableFormat(GeophysicalFormat));
+    const AttributesFormat words = manager->attributeWords(manager->tableFormat(GeophysicalFormat));
     const int flag = words.index(toString(UserUnqualifiedAttribute));
     AttributesData data(words);
     SSKeysData key(manager->keysFormat());
@@ -263,11 +262,11 @@ int main(int argc, char **argv)
         },
         [&] {
             for (int w = 0; w < 3; ++w)
-                bare[w] = bareMaximum(
-                    database,
-                    rangeSql(manager,
-                             QStringLiteral("max(%1)").arg(SSAttributesSql::quote(histogramWords[w])),
-                             histogramWords[w], false));
+                bare[w] = bareMaximum(database,
+                                      rangeSql(manager,
+                                               QStringLiteral("max(%1)").arg(
+                                                   SSAttributesSql::quote(histogramWords[w])),
+                                               histogramWords[w], false));
         });
     for (int w = 0; w < 3; ++w)
         std::printf("%s: maximum %.4f, bare %.4f\n", qPrintable(histogramWords[w]), ours[w],
@@ -278,18 +277,16 @@ int main(int argc, char **argv)
     SSStatisticsCalculator job;
     job.setFormat(words);
     std::vector<AttributeWordStatistics> reference;
-    const QString statisticsSql =
-        QStringLiteral("SELECT %1 FROM Attributes INNER JOIN Object ON "
-                       "Attributes.ObjId=Object.ObjId")
+    const QString statisticsSql = QStringLiteral("SELECT %1 FROM Attributes INNER JOIN Object ON "
+                                                 "Attributes.ObjId=Object.ObjId")
         + SSAttributesManager::recordOrder();
-    const Line statistics =
-        timeAlternating([&] { job.execute(nullptr); },
-                        [&] {
-                            reference = bareStatistics(
-                                database,
-                                statisticsSql.arg(SSAttributesSql::quotedList(words.names())),
-                                words.size());
-                        });
+    const Line statistics = timeAlternating(
+        [&] { job.execute(nullptr); },
+        [&] {
+            reference = bareStatistics(
+                database, statisticsSql.arg(SSAttributesSql::quotedList(words.names())),
+                words.size());
+        });
     double difference = 0;
     const AttributesStatistics computed = job.statistics();
     for (int i = 0; i < words.size(); ++i) {

@@ -2,17 +2,17 @@
 
 #include <amplitudeparameters.h>
 #include <amplitudesratioparameters.h>
-#include <attributesfile.h>
 #include <attributesdata.h>
+#include <attributesfile.h>
 #include <autoprogressdialog.h>
 #include <checkitemsdialog.h>
+#include <datasettracelist.h>
 #include <dbdataset.h>
 #include <dbmanager.h>
 #include <dbobject.h>
-#include <geonamespace.h>
-#include <datasettracelist.h>
 #include <exeabstractexecutor.h>
 #include <exesignalrequester.h>
+#include <geonamespace.h>
 #include <hubbody.h>
 #include <jprocedure.h>
 #include <noisetracesparameters.h>
@@ -1178,34 +1178,52 @@ TEST_F(JobProject, AddAttributeAppendsAShownWordWithItsRecordAndRebuilds)
     EXPECT_TRUE(attributes()->tableFormat(GeophysicalFormat).contains(word.name()));
 }
 
+namespace {
+
+// The table configuration's two kinds of change: the attribute files keep their layout, or
+// they are re-laid.
+struct TableCase
+{
+    const char *label;
+    bool move;
+    QStringList jobs;
+};
+const TableCase tableCases[] = { { "names or visibility", false, {} },
+                                 { "moved", true, { "rebuild" } } };
+
+// "Table Configuration..." answered OK with this geophysical format and geometry and the row
+// height; the jobs it ran.
+QStringList configureTable(SSTable *window, ExeExecutableThread *thread,
+                           const AttributesFormat &format, const AttributesGeometry &geometry,
+                           int rowHeight)
+{
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
+        [window] { window->tableConfigurationTriggered(); },
+        [&](SSTableSettingsDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Table Configuration"));
+            dialog->setFormat(format, GeophysicalFormat);
+            dialog->setAttributesGeometry(geometry, GeophysicalFormat);
+            SSTableSettings settings;
+            settings.setRowHeight(rowHeight);
+            dialog->setTableSettings(settings);
+            dialog->accept();
+        }));
+    return log.jobs();
+}
+
+} // namespace
+
 TEST_F(JobProject, TableConfigurationRebuildsOnlyWhenTheOrderChanges)
 {
-    const struct
-    {
-        const char *label;
-        bool move;
-        QStringList jobs;
-    } cases[] = { { "hidden only", false, {} }, { "moved", true, { "rebuild" } } };
-    for (const auto &c : cases) {
+    for (const TableCase &c : tableCases) {
         SCOPED_TRACE(c.label);
         AttributesFormat format = attributes()->format(GeophysicalFormat);
         AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
         geometry[0].setVisible(!geometry[0].isVisible());
         if (c.move)
             std::swap(format[format.size() - 1], format[format.size() - 2]);
-        JobLog log(thread);
-        EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
-            [this] { window->tableConfigurationTriggered(); },
-            [&](SSTableSettingsDialog *dialog) {
-                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Table Configuration"));
-                dialog->setFormat(format, GeophysicalFormat);
-                dialog->setAttributesGeometry(geometry, GeophysicalFormat);
-                SSTableSettings settings;
-                settings.setRowHeight(31);
-                dialog->setTableSettings(settings);
-                dialog->accept();
-            }));
-        EXPECT_EQ(log.jobs(), c.jobs);
+        EXPECT_EQ(configureTable(window, thread, format, geometry, 31), c.jobs);
         EXPECT_EQ(attributes()->format(GeophysicalFormat).names(), format.names());
         EXPECT_EQ(window->tableWidget()->rowHeight(), 31);
     }
@@ -1284,12 +1302,10 @@ QStringList storedRecords()
     return texts;
 }
 
-int measurementLevel(const AttributesParameters &records)
+SpectrumParameters *dominantFrequency(const AttributesParameters &records)
 {
-    return static_cast<const SpectrumParameters *>(
-               records.value(wordName(AttributesNameSpace::DominantFrequencyAttribute,
-                                      GeophysicalFormat)))
-        ->measurementLevel();
+    return static_cast<SpectrumParameters *>(records.value(
+        wordName(AttributesNameSpace::DominantFrequencyAttribute, GeophysicalFormat)));
 }
 
 } // namespace
@@ -1314,14 +1330,13 @@ TEST_F(JobProject, EveryAnswerToTheConfigurationLeavesOneOwnerPerRecord)
             [this] { window->attributesParametersTriggered(); },
             [&c](SSAttributesParametersDialog *dialog) {
                 AttributesParameters records = dialog->parameters(GeophysicalFormat).clone();
-                static_cast<SpectrumParameters *>(
-                    records.value(wordName(AttributesNameSpace::DominantFrequencyAttribute,
-                                           GeophysicalFormat)))
-                    ->setMeasurementLevel(c.level);
+                dominantFrequency(records)->setMeasurementLevel(c.level);
                 dialog->setParameters(records, GeophysicalFormat);
                 c.accept ? dialog->accept() : dialog->reject();
             }));
-        EXPECT_EQ(measurementLevel(attributes()->parameters(GeophysicalFormat)), c.stored);
+        EXPECT_EQ(
+            dominantFrequency(attributes()->parameters(GeophysicalFormat))->measurementLevel(),
+            c.stored);
         const QStringList before = storedRecords();
         QCoreApplication::processEvents();
         EXPECT_EQ(storedRecords(), before);
@@ -1366,8 +1381,8 @@ TEST_F(JobProject, AWindowWordAddedGetsTheEnabledWindowsOnly)
     for (const auto &state : states) {
         SCOPED_TRACE(state.label);
         if (state.window && windowId < 0) {
-            DBObject *created = manager()->dbManager()->createObject(
-                DBNameSpace::Window, QStringLiteral("W1"), project);
+            DBObject *created = manager()->dbManager()->createObject(DBNameSpace::Window,
+                                                                     QStringLiteral("W1"), project);
             ASSERT_TRUE(created);
             windowId = created->objectId();
         }
@@ -1387,10 +1402,10 @@ TEST_F(JobProject, AWindowWordAddedGetsTheEnabledWindowsOnly)
                         QStringLiteral("Word %1").arg(attributes()->nextAttributeName()));
                     dialog->accept();
                 }));
-            const AttributeWordParameters *record = attributes()->parameters(GeophysicalFormat)
-                                                        .value(attributes()->format(GeophysicalFormat)
-                                                                   .last()
-                                                                   .name());
+            const AttributeWordParameters *record =
+                attributes()
+                    ->parameters(GeophysicalFormat)
+                    .value(attributes()->format(GeophysicalFormat).last().name());
             ASSERT_TRUE(record) << type;
             if (auto *ratio = dynamic_cast<const AmplitudesRatioParameters *>(record)) {
                 EXPECT_EQ(ratio->windowIds1(), expected);
@@ -1483,13 +1498,7 @@ TEST_F(JobProject, AfterAMoveEveryDatasetsFileReadsAsTheDatabaseHolds)
     for (int dataset : datasets)
         files << contents(fileName(dataset));
 
-    const struct
-    {
-        const char *label;
-        bool move;
-        QStringList jobs;
-    } cases[] = { { "renamed and hidden", false, {} }, { "moved", true, { "rebuild" } } };
-    for (const auto &c : cases) {
+    for (const TableCase &c : tableCases) {
         SCOPED_TRACE(c.label);
         AttributesFormat format = attributes()->format(GeophysicalFormat);
         AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
@@ -1499,15 +1508,7 @@ TEST_F(JobProject, AfterAMoveEveryDatasetsFileReadsAsTheDatabaseHolds)
         geometry[geometry.index(words.at(1).name())].setVisible(false);
         if (c.move)
             std::swap(format[first], format[second]);
-        JobLog log(thread);
-        EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
-            [this] { window->tableConfigurationTriggered(); },
-            [&](SSTableSettingsDialog *dialog) {
-                dialog->setFormat(format, GeophysicalFormat);
-                dialog->setAttributesGeometry(geometry, GeophysicalFormat);
-                dialog->accept();
-            }));
-        EXPECT_EQ(log.jobs(), c.jobs);
+        EXPECT_EQ(configureTable(window, thread, format, geometry, 20), c.jobs);
         if (!c.move) {
             for (int i = 0; i < datasets.size(); ++i)
                 EXPECT_EQ(contents(fileName(datasets[i])), files[i]) << i;
@@ -1539,10 +1540,13 @@ TEST_F(JobProject, CancelledStatisticsAreThoseOfTheRecordsReadBeforeTheCancel)
         squares += v * v;
     }
     const int decimals = attributes()->parameters(GeophysicalFormat).value(amplitude)->decimals();
-    const auto text = [decimals](double v) { return QStringLiteral("%L1").arg(v, 0, 'f', decimals); };
+    const auto text = [decimals](double v) {
+        return QStringLiteral("%L1").arg(v, 0, 'f', decimals);
+    };
     const QStringList expected = { text(*std::min_element(read.begin(), read.end())),
                                    text(*std::max_element(read.begin(), read.end())),
-                                   text(sum / read.size()), text(std::sqrt(squares / read.size())) };
+                                   text(sum / read.size()),
+                                   text(std::sqrt(squares / read.size())) };
     const QString shownName = attributes()->format(GeophysicalFormat)[amplitude].realName();
     QMetaObject::Connection connection;
     cancelAtReport(11, &connection); // report 1 is the start, then one per record

@@ -537,7 +537,10 @@ QStringList watchForms(SSAttributeParametersWidget *page, QStringList *log)
 class OrderSpyForm : public QWidget
 {
 public:
-    explicit OrderSpyForm(QWidget *page) : QWidget(page), m_page(page) { }
+    explicit OrderSpyForm(QWidget *page)
+        : QWidget(page)
+        , m_page(page)
+    { }
 
     void setParameters(const WindowsParameters *)
     {

@@ -1616,13 +1616,13 @@ QVariant SSAttributesManager::extremum(const QString &column, bool minimum)
         const QVariantList values =
             minimum ? QVariantList { AttributesData::blankValue() } : QVariantList();
         QSqlQuery query(database);
-        const QVariant v = scalar(query,
-                                  QStringLiteral("SELECT %1(%2) FROM %3")
-                                          .arg(minimum ? QStringLiteral("min")
-                                                       : QStringLiteral("max"),
-                                               quote(column), joinText)
-                                      + rangeCondition(column, ids, minimum),
-                                  values, &error);
+        const QVariant v =
+            scalar(query,
+                   QStringLiteral("SELECT %1(%2) FROM %3")
+                           .arg(minimum ? QStringLiteral("min") : QStringLiteral("max"),
+                                quote(column), joinText)
+                       + rangeCondition(column, ids, minimum),
+                   values, &error);
         if (v.isValid() && !v.isNull())
             result = v;
     }
