@@ -1,6 +1,7 @@
 // The attribute configuration's passes over a whole attributes database, each against the same
-// work done bare through SQLite's C API in the same run (the faster of two alternating rounds
-// each, so neither side gains from a warmer cache):
+// work done bare through SQLite's C API in the same run (the fastest of three alternating
+// rounds each, so neither side gains from a warmer cache; the bare statements are written
+// before the clock starts):
 // - the quality-coefficient form's histogram of three words against a bare prepared SELECT of
 //   the same column with the same condition feeding the same binning loop;
 // - three cold maximumValue queries (no cached range, as after any write) against bare
@@ -190,18 +191,22 @@ AttributesFormat statisticsFormat(SSAttributesManager *manager)
     return words;
 }
 
-// The faster of two alternating rounds of each side, in milliseconds.
+// The fastest of three alternating rounds of each side, in milliseconds; prepare runs before
+// each round of ours, off the clock.
 struct Line
 {
     double ours = 1e300;
     double bare = 1e300;
 };
 
-Line timeAlternating(const std::function<void()> &ours, const std::function<void()> &bare)
+Line timeAlternating(
+    const std::function<void()> &ours, const std::function<void()> &bare,
+    const std::function<void()> &prepare = [] {})
 {
     Line line;
     QElapsedTimer timer;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
+        prepare();
         timer.restart();
         ours();
         line.ours = std::min(line.ours, timer.nsecsElapsed() / 1e6);
@@ -231,9 +236,14 @@ int main(int argc, char **argv)
                     nullptr);
 
     double minimum[3], maximum[3], ours[3], bare[3];
+    QString valuesSql[3], maximumSql[3];
     for (int w = 0; w < 3; ++w) { // both histogram sides start from the cached range
         minimum[w] = manager->nextValue(histogramWords[w]).toDouble();
         maximum[w] = manager->maximumValue(histogramWords[w]).toDouble();
+        const QString column = SSAttributesSql::quote(histogramWords[w]);
+        valuesSql[w] = rangeSql(manager, column, histogramWords[w], true);
+        maximumSql[w] =
+            rangeSql(manager, QStringLiteral("max(%1)").arg(column), histogramWords[w], false);
     }
     const Line histogram = timeAlternating(
         [&] {
@@ -243,10 +253,7 @@ int main(int argc, char **argv)
         },
         [&] {
             for (int w = 0; w < 3; ++w)
-                bare[w] = bareHistogram(database,
-                                        rangeSql(manager, SSAttributesSql::quote(histogramWords[w]),
-                                                 histogramWords[w], true),
-                                        minimum[w], maximum[w]);
+                bare[w] = bareHistogram(database, valuesSql[w], minimum[w], maximum[w]);
         });
     for (int w = 0; w < 3; ++w)
         std::printf("%s: histogram mode %.4f, bare %.4f\n", qPrintable(histogramWords[w]), ours[w],
@@ -255,18 +262,16 @@ int main(int argc, char **argv)
 
     const Line maxima = timeAlternating(
         [&] {
-            manager->beginTransaction(); // an empty write drops the cached ranges
-            manager->commitTransaction(false, false);
             for (int w = 0; w < 3; ++w)
                 ours[w] = manager->maximumValue(histogramWords[w]).toDouble();
         },
         [&] {
             for (int w = 0; w < 3; ++w)
-                bare[w] = bareMaximum(database,
-                                      rangeSql(manager,
-                                               QStringLiteral("max(%1)").arg(
-                                                   SSAttributesSql::quote(histogramWords[w])),
-                                               histogramWords[w], false));
+                bare[w] = bareMaximum(database, maximumSql[w]);
+        },
+        [manager] { // an empty write drops the cached ranges
+            manager->beginTransaction();
+            manager->commitTransaction(false, false);
         });
     for (int w = 0; w < 3; ++w)
         std::printf("%s: maximum %.4f, bare %.4f\n", qPrintable(histogramWords[w]), ours[w],
@@ -277,16 +282,13 @@ int main(int argc, char **argv)
     SSStatisticsCalculator job;
     job.setFormat(words);
     std::vector<AttributeWordStatistics> reference;
-    const QString statisticsSql = QStringLiteral("SELECT %1 FROM Attributes INNER JOIN Object ON "
-                                                 "Attributes.ObjId=Object.ObjId")
-        + SSAttributesManager::recordOrder();
-    const Line statistics = timeAlternating(
-        [&] { job.execute(nullptr); },
-        [&] {
-            reference = bareStatistics(
-                database, statisticsSql.arg(SSAttributesSql::quotedList(words.names())),
-                words.size());
-        });
+    const QString statisticsSql =
+        QStringLiteral("SELECT %1 FROM Attributes INNER JOIN Object ON "
+                       "Attributes.ObjId=Object.ObjId%2")
+            .arg(SSAttributesSql::quotedList(words.names()), SSAttributesManager::recordOrder());
+    const Line statistics =
+        timeAlternating([&] { job.execute(nullptr); },
+                        [&] { reference = bareStatistics(database, statisticsSql, words.size()); });
     double difference = 0;
     const AttributesStatistics computed = job.statistics();
     for (int i = 0; i < words.size(); ++i) {
