@@ -1,7 +1,7 @@
 // The attribute configuration's passes over a whole attributes database, each against the same
-// work done bare through SQLite's C API in the same run (the fastest of three alternating
-// rounds each, so neither side gains from a warmer cache; the bare statements are written
-// before the clock starts):
+// work done bare through SQLite's C API in the same run (the fastest of three rounds each, the
+// side going first alternating, so neither gains from a warmer cache; the bare statements are
+// written before the clock starts):
 // - the quality-coefficient form's histogram of three words against a bare prepared SELECT of
 //   the same column with the same condition feeding the same binning loop;
 // - three cold maximumValue queries (no cached range, as after any write) against bare
@@ -191,8 +191,9 @@ AttributesFormat statisticsFormat(SSAttributesManager *manager)
     return words;
 }
 
-// The fastest of three alternating rounds of each side, in milliseconds; prepare runs before
-// each round of ours, off the clock.
+// The fastest of three rounds of each side, in milliseconds; the side that goes first
+// alternates, so neither always finds the file cache as the other left it. prepare runs before
+// each run of ours, off the clock.
 struct Line
 {
     double ours = 1e300;
@@ -205,14 +206,18 @@ Line timeAlternating(
 {
     Line line;
     QElapsedTimer timer;
+    const auto time = [&timer](const std::function<void()> &run, double *fastest) {
+        timer.restart();
+        run();
+        *fastest = std::min(*fastest, timer.nsecsElapsed() / 1e6);
+    };
     for (int round = 0; round < 3; ++round) {
+        if (round % 2)
+            time(bare, &line.bare);
         prepare();
-        timer.restart();
-        ours();
-        line.ours = std::min(line.ours, timer.nsecsElapsed() / 1e6);
-        timer.restart();
-        bare();
-        line.bare = std::min(line.bare, timer.nsecsElapsed() / 1e6);
+        time(ours, &line.ours);
+        if (!(round % 2))
+            time(bare, &line.bare);
     }
     return line;
 }
