@@ -5,6 +5,7 @@
 #include "attributesstatistics.h"
 #include "dbmanager.h"
 #include "dbobject.h"
+#include "shotsupport.h"
 #include "ssaddattributeworddialog.h"
 #include "ssattributesparametersdialog.h"
 #include "ssattributesparameterswidget.h"
@@ -28,19 +29,9 @@ using namespace AttributesNameSpace;
 
 namespace {
 
-QString shot(const QString &name)
-{
-    const QString folder = qEnvironmentVariableIsSet("VELMORA_SHOTS")
-        ? qEnvironmentVariable("VELMORA_SHOTS")
-        : QStringLiteral("/tmp");
-    return folder + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
 void grab(QWidget *widget, const QString &name)
 {
-    widget->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(widget->grab().save(shot(name)));
+    EXPECT_TRUE(TestSupport::grabShot(widget, name));
 }
 
 } // namespace

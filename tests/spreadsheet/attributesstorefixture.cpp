@@ -60,6 +60,12 @@ bool AttributesStoreTest::openStore()
     return manager->open();
 }
 
+void AttributesStoreTest::openFieldRecordStore()
+{
+    useKeys(fieldRecordKeys());
+    ASSERT_TRUE(openStore()) << qPrintable(manager->lastError());
+}
+
 SSKeysData AttributesStoreTest::keys(const QVariantList &values) const
 {
     SSKeysData data(manager->keysFormat());

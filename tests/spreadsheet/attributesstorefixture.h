@@ -20,6 +20,8 @@ protected:
     // Keys written into the file before it is first opened.
     void useKeys(const SSKeysFormat &keys);
     bool openStore();
+    // The field-record keys written, then the file opened (a fatal failure when it is not).
+    void openFieldRecordStore();
     SSKeysData keys(const QVariantList &values) const;
 
     // Column names of a table of the attributes file, read through a connection of its own.

@@ -94,8 +94,8 @@ TEST(SettingsRecords, ToolDefaults)
 
     const TDActiveTraceStatusBarSettings active;
     EXPECT_EQ(active.color(), toolRed);
-    EXPECT_EQ(active.headerWordNames(), QStringList({"R_LINE", "R_LOC"}));
-    EXPECT_EQ(active.textColorNames(), QStringList({"#FF0000", "#FF0000"}));
+    EXPECT_EQ(active.headerWordNames(), QStringList({ "R_LINE", "R_LOC" }));
+    EXPECT_EQ(active.textColorNames(), QStringList({ "#FF0000", "#FF0000" }));
     EXPECT_TRUE(active.positionOnCenter());
 }
 

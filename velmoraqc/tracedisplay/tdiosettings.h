@@ -73,7 +73,10 @@ public:
     // Bits of the tool result panes shown: 1 amplitude, 2 spectrum, 4 signal/noise,
     // 8 header and amplitudes.
     int interactiveToolsAttributesTypes() const { return m_interactiveToolsAttributesTypes; }
-    void setInteractiveToolsAttributesTypes(int types) { m_interactiveToolsAttributesTypes = types; }
+    void setInteractiveToolsAttributesTypes(int types)
+    {
+        m_interactiveToolsAttributesTypes = types;
+    }
     TDInteractiveToolsAttributesParameters interactiveToolsAttributesParameters() const
     {
         return m_interactiveToolsAttributesParameters;
@@ -95,8 +98,8 @@ public:
     {
         return m_interactiveToolsTraceSegmentSettings;
     }
-    void setInteractiveToolsTraceSegmentSettings(
-        const TDInteractiveToolsTraceSegmentSettings &settings)
+    void
+    setInteractiveToolsTraceSegmentSettings(const TDInteractiveToolsTraceSegmentSettings &settings)
     {
         m_interactiveToolsTraceSegmentSettings = settings;
     }
@@ -104,8 +107,7 @@ public:
     {
         return m_interactiveToolsQuadrangleSettings;
     }
-    void setInteractiveToolsQuadrangleSettings(
-        const TDInteractiveToolsQuadrangleSettings &settings)
+    void setInteractiveToolsQuadrangleSettings(const TDInteractiveToolsQuadrangleSettings &settings)
     {
         m_interactiveToolsQuadrangleSettings = settings;
     }

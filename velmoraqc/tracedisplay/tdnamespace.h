@@ -4,6 +4,9 @@
 // Names shared by the trace display's objects, controllers and modes.
 namespace TDNameSpace {
 
+// Scene units across one trace: trace i (from 0) lies at x = TraceSpacing (i + 1).
+constexpr double TraceSpacing = 100.0;
+
 // Types of the trace display's scene objects, one bit each; a mask selects several. They are
 // not the project store's object types (scene 8 is a window where the store's 8 is a survey).
 enum ObjectType {

@@ -2,6 +2,7 @@
 
 #include "datasetnamespace.h"
 #include "fuzzycompare.h"
+#include "tdnamespace.h"
 #include "tdtraceslayerparameters.h"
 #include "tdtracesrange.h"
 #include "tracedrawing.h"
@@ -11,7 +12,7 @@
 #include <cmath>
 
 namespace {
-const double TraceSpacing = 100.0;
+using TDNameSpace::TraceSpacing;
 const int ColorTableSize = 4096;
 // Rows of one image of the colour drawing, so no buffer of the whole device is needed.
 const int BandRows = 256;

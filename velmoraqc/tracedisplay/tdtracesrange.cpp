@@ -1,11 +1,13 @@
 #include "tdtracesrange.h"
 
+#include "tdnamespace.h"
+
 #include <QtGlobal>
 #include <climits>
 #include <cmath>
 
 namespace {
-const double TraceSpacing = 100.0;
+using TDNameSpace::TraceSpacing;
 
 // floor or ceil of a scene position in index units, bounded so that int never overflows.
 int boundedIndex(double value)

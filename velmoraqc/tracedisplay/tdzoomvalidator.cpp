@@ -1,11 +1,12 @@
 #include "tdzoomvalidator.h"
 
+#include "tdnamespace.h"
 #include "tdwidgetsize.h"
 
 #include <cmath>
 
 namespace {
-const double TraceSpacing = 100.0;
+using TDNameSpace::TraceSpacing;
 const double TimeUnitsPerSecond = 1e6;
 
 bool within(double value, double minimum, double maximum)
@@ -28,5 +29,6 @@ bool TDZoomValidator::validate(const QRectF &rect)
         return false;
     const double xScale = std::fabs(size.width()) * TraceSpacing / width;
     const double yScale = std::fabs(size.height()) * TimeUnitsPerSecond / height;
-    return within(xScale, 0.1, 1000.0) && within(yScale, 10.0, 30000.0);
+    return within(xScale, minimumTraceDistance, maximumTraceDistance)
+        && within(yScale, minimumTimeDistance, maximumTimeDistance);
 }

@@ -11,6 +11,12 @@
 class TDZoomValidator : public ZoomValidator
 {
 public:
+    // Millimetres between neighbouring traces and millimetres per second of record.
+    static constexpr double minimumTraceDistance = 0.1;
+    static constexpr double maximumTraceDistance = 1000.0;
+    static constexpr double minimumTimeDistance = 10.0;
+    static constexpr double maximumTimeDistance = 30000.0;
+
     TDZoomValidator();
     ~TDZoomValidator() override;
 

@@ -1,0 +1,16 @@
+#ifndef SHOTSUPPORT_H
+#define SHOTSUPPORT_H
+
+#include <QString>
+
+class QWidget;
+
+namespace TestSupport {
+
+// Shows the widget, lets it lay out and paint, and saves its picture as NAME.png in the folder
+// VELMORA_SHOTS names (/tmp without it); false when the file cannot be written.
+bool grabShot(QWidget *widget, const QString &name);
+
+} // namespace TestSupport
+
+#endif // SHOTSUPPORT_H
