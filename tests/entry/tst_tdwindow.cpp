@@ -1,6 +1,7 @@
 #include "tdwindowfixture.h"
 
 #include <datasetnamespace.h>
+#include <dockwidget.h>
 #include <datasettrace.h>
 #include <graphicsscene.h>
 #include <graphicsview.h>
@@ -12,7 +13,10 @@
 #include <jproceduresdialog.h>
 #include <ssattributesmanager.h>
 #include <sstable.h>
+#include <tddatasetheaderrulermarker.h>
+#include <tddatasetheaderwidget.h>
 #include <tddisplay.h>
+#include <tdprocessingparametersdialog.h>
 #include <tdeditmode.h>
 #include <tdnamespace.h>
 #include <tdobjectmanager.h>
@@ -30,6 +34,7 @@
 #include <QProgressDialog>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 
@@ -373,6 +378,12 @@ TEST_F(TraceDisplayWindow, ActivationTitlesSizesAndNavigates)
                   .arg(traceManager()->query()));
     EXPECT_EQ(display->graphicsView()->sceneRect(), tracesLayer()->boundingRect());
     EXPECT_FALSE(tracesLayer()->boundingRect().isEmpty());
+    // The rulers label the traces under them: the first trace lies at 100.
+    auto *rulers = display->findChild<TDDatasetHeaderWidget *>();
+    ASSERT_TRUE(rulers);
+    ASSERT_EQ(rulers->count(), 2);
+    EXPECT_FALSE(rulers->marker(0)->valueText(100).isEmpty());
+    EXPECT_NE(rulers->marker(1)->valueText(100), rulers->marker(1)->valueText(200));
     QAction *previous = displayAction(QStringLiteral("Previous Seismogram"));
     QAction *next = displayAction(QStringLiteral("Next Seismogram"));
     EXPECT_FALSE(previous->isEnabled());
@@ -406,6 +417,56 @@ TEST_F(TraceDisplayWindow, AFailedLoadShowsAnEmptyView)
     EXPECT_TRUE(display->windowTitle().endsWith(QStringLiteral(" - 2D Line '/P/L1' - Trace Display")))
         << qPrintable(display->windowTitle());
     EXPECT_EQ(display->graphicsView()->sceneRect(), tracesLayer()->boundingRect());
+    auto *rulers = display->findChild<TDDatasetHeaderWidget *>();
+    EXPECT_TRUE(rulers->marker(0)->valueText(100).isEmpty());
+}
+
+TEST_F(TraceDisplayWindow, ProcessingParametersReloadOnlyOnChange)
+{
+    openProject();
+    displayAction(QStringLiteral("Dynamic Ampitudes Normalization"))->setChecked(true);
+    const TDTraceSet before = tracesLayer()->traces();
+    const auto answer = [this](int dan) {
+        display->setDialogRunner([dan](QDialog *dialog) {
+            auto *parameters = qobject_cast<TDProcessingParametersDialog *>(dialog);
+            JDanProcedureParameters p = parameters->danParameters();
+            p.setOperatorsLength(dan);
+            parameters->setDanParameters(p);
+            return int(QDialog::Accepted);
+        });
+    };
+    answer(traceManager()->danParameters().operatorsLength());
+    displayAction(QStringLiteral("Parameters..."))->trigger();
+    EXPECT_EQ(tracesLayer()->traces(), before);
+
+    answer(300);
+    displayAction(QStringLiteral("Parameters..."))->trigger();
+    EXPECT_EQ(traceManager()->danParameters().operatorsLength(), 300);
+    EXPECT_EQ(traceManager()->agcParameters().operatorsLength(), 200);
+    EXPECT_NE(tracesLayer()->traces(), before);
+    EXPECT_EQ(tracesLayer()->traces(), traceManager()->traces(3));
+
+    display->setDialogRunner([](QDialog *) { return int(QDialog::Rejected); });
+    const TDTraceSet shown = tracesLayer()->traces();
+    displayAction(QStringLiteral("Parameters..."))->trigger();
+    EXPECT_EQ(tracesLayer()->traces(), shown);
+}
+
+TEST_F(TraceDisplayWindow, TheDockFollowsTheAttributesAction)
+{
+    display->show();
+    QAction *attributesAction = displayAction(QStringLiteral("Attributes"));
+    auto *dock = display->findChild<DockWidget *>();
+    ASSERT_TRUE(dock);
+    EXPECT_EQ(dock->objectName(), QStringLiteral("AttributesToolBar"));
+    EXPECT_TRUE(dock->isHidden());
+    attributesAction->setChecked(true);
+    EXPECT_TRUE(dock->isVisible());
+    dock->close();
+    EXPECT_FALSE(attributesAction->isChecked());
+    attributesAction->setChecked(true);
+    display->close();
+    EXPECT_TRUE(dock->isHidden());
 }
 
 TEST_F(TraceDisplayWindow, VerdictTable)

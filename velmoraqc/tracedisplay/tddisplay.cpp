@@ -1,4 +1,6 @@
 #include "tddisplay.h"
+#include "tdattributeswidgetcontroller.h"
+#include "tddatasetheaderwidget.h"
 #include "tddisplayprivate.h"
 #include "tdeditmode.h"
 #include "tdlmowidgetcontroller.h"
@@ -91,6 +93,7 @@ TDDisplay::~TDDisplay()
     delete d->pScene;
     TDObjectManager::deleteInstance();
     qDeleteAll(findChildren<TDObjectWidgetController *>(QString(), Qt::FindDirectChildrenOnly));
+    delete d->pAttributesController;
     delete d;
     d = nullptr;
     TDTraceManager::deleteInstance();
@@ -267,6 +270,10 @@ void TDDisplay::createCentralWidget()
         labels->addWidget(*label);
     }
 
+    d->pHeaderWidget = new TDDatasetHeaderWidget(this);
+    d->pHeaderWidget->setView(d->pView);
+    d->pHeaderWidget->addRuler(DatasetNameSpace::toString(DatasetNameSpace::OffsetWord));
+    d->pHeaderWidget->addRuler(DatasetNameSpace::toString(DatasetNameSpace::ChannelWord));
 
     d->timeRulerMarker.setShowDecimals(true);
     d->timeRulerMarker.setDecimals(2);
@@ -282,6 +289,7 @@ void TDDisplay::createCentralWidget()
     grid->setSpacing(1);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(labels, 0, 0);
+    grid->addWidget(d->pHeaderWidget, 0, 1);
     grid->addWidget(d->pTimeRuler, 1, 0);
     grid->addWidget(d->pView, 1, 1);
 
@@ -352,6 +360,8 @@ void TDDisplay::createToolBars()
     d->pToolBarTools->addAction(d->pActionAttributes);
     addToolBar(Qt::TopToolBarArea, d->pToolBarTools);
 
+    d->pAttributesController = new TDAttributesWidgetController(this);
+    d->pAttributesController->addToWindow(this, false);
 
     d->pToolBarProcessing = createToolBar(this, tr("Processing"),
                                           QStringLiteral("ProcessingToolBar"), d->pMenuToolBars);
@@ -494,6 +504,7 @@ void TDDisplay::closeEvent(QCloseEvent *event)
                       TDNameSpace::InteractiveToolsTraceSegmentObject,
                       TDNameSpace::InteractiveToolsQuadrangleObject })
         TDObjectWidgetController::activateController(type, false);
+    d->pAttributesController->setVisible(false);
     d->pToolBarProcessing->hide();
     d->pToolBarJob->hide();
     d->pToolBarNavigation->hide();
@@ -579,7 +590,7 @@ TDLmoSettings TDDisplay::lmoSettings() const
 
 QStringList TDDisplay::attributeNames() const
 {
-    return QStringList();
+    return d->pAttributesController->attributeNames();
 }
 
 void TDDisplay::setDialogRunner(const DialogRunner &runner)

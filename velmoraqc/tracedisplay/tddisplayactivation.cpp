@@ -1,8 +1,10 @@
 // The trace display's seismogram activation, verdict, processing kinds and processing job.
 #include "tddisplay.h"
+#include "tddatasetheaderwidget.h"
 #include "tddisplayprivate.h"
 #include "tdmarkinglinesobject.h"
 #include "tdobjectmanager.h"
+#include "tdprocessingparametersdialog.h"
 #include "tdtracemanager.h"
 #include "tdtraceslayer.h"
 #include "tdtracesobject.h"
@@ -61,6 +63,7 @@ void TDDisplay::seismogramActivated()
     const QRectF rect = objects->tracesObject()->tracesLayer()->boundingRect();
     static_cast<GridLayer *>(objects->markingLinesObject()->layer())->setRect(rect);
     d->pView->setSceneRect(rect);
+    d->pHeaderWidget->setTraces(raw);
     d->timeRulerMarker.setOrigin(rect.top());
     reapplyFitToView();
     SSAttributesManager *attributes = attributesManager();
@@ -216,6 +219,24 @@ void TDDisplay::applyJobTriggered(bool on)
 
 void TDDisplay::processingParametersTriggered()
 {
+    StaysOnTopGuard guard(this);
+    TDTraceManager *traces = TDTraceManager::instance();
+    const JDanProcedureParameters dan = traces->danParameters();
+    const JAgcProcedureParameters agc = traces->agcParameters();
+    TDProcessingParametersDialog dialog(this);
+    dialog.setDanParameters(dan);
+    dialog.setAgcParameters(agc);
+    dialog.setWindowTitle(tr("Processing Parameters"));
+    if (d->runDialog(&dialog) != QDialog::Accepted)
+        return;
+    const bool danChanged = dialog.danParameters().operatorsLength() != dan.operatorsLength();
+    const bool agcChanged = dialog.agcParameters().operatorsLength() != agc.operatorsLength();
+    if (danChanged)
+        traces->setDanParameters(dialog.danParameters());
+    if (agcChanged)
+        traces->setAgcParameters(dialog.agcParameters());
+    if (danChanged || agcChanged)
+        refreshTraces();
 }
 
 void TDDisplay::editJobTriggered()

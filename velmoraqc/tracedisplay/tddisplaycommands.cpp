@@ -1,5 +1,7 @@
 // The trace display's visualisation commands: fit to view, zoom steps, gain, method, settings.
 #include "tddisplay.h"
+#include "tdattributeswidgetcontroller.h"
+#include "tddatasetheaderwidget.h"
 #include "tddisplayprivate.h"
 #include "tdeditmode.h"
 #include "tdmarkinglinesobject.h"
@@ -295,11 +297,16 @@ void TDDisplay::applySettings(TDDisplaySettings settings)
     TDObjectManager::instance()->markingLinesObject()->setVisible(settings.showMarkingLines());
     d->timeRulerMarker.setStep(settings.timeRulerStep() * secondUnits);
     d->pLabelFirstWord->setText(settings.firstHeaderWordName());
+    d->pHeaderWidget->setHeaderWordName(0, settings.firstHeaderWordName());
+    d->pHeaderWidget->setStep(0, settings.firstHeaderWordStep());
     const bool second = settings.showSecondHeaderWord();
     if (second) {
         d->pLabelSecondWord->setText(settings.secondHeaderWordName());
+        d->pHeaderWidget->setHeaderWordName(1, settings.secondHeaderWordName());
+        d->pHeaderWidget->setStep(1, settings.secondHeaderWordStep());
     }
     d->pLabelSecondWord->setVisible(second);
+    d->pHeaderWidget->setRulerVisible(1, second);
     d->pTimeRuler->modify();
     TDTraceManager *traces = TDTraceManager::instance();
     traces->setFirstSortHeaderWordName(settings.firstSortHeaderWordName());
@@ -382,6 +389,7 @@ int TDDisplay::processingKind() const
 void TDDisplay::attributesModeTriggered(bool on)
 {
     setCheckedQuietly(d->pActionAttributes, on);
+    d->pAttributesController->setVisible(on);
 }
 
 void TDDisplay::attributesModeTriggered()
