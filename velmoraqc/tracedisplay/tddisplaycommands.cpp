@@ -188,33 +188,40 @@ void TDDisplay::zoomModeTriggered(bool on)
 
 void TDDisplay::horizontalZoomInTriggered()
 {
-    zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTraceDistance(
-        std::min(round(d->displaySettings.traceDistance() * 2, 1), maximumTraceDistance));
-    reapplyFitToView();
+    stepDistance(true, 2);
 }
 
 void TDDisplay::horizontalZoomOutTriggered()
 {
-    zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTraceDistance(
-        std::max(round(d->displaySettings.traceDistance() * 0.5, 1), minimumTraceDistance));
-    reapplyFitToView();
+    stepDistance(true, 0.5);
 }
 
 void TDDisplay::verticalZoomInTriggered()
 {
-    zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTimeDistance(
-        std::min(round(d->displaySettings.timeDistance() * 2, 1), maximumTimeDistance));
-    reapplyFitToView();
+    stepDistance(false, 2);
 }
 
 void TDDisplay::verticalZoomOutTriggered()
 {
+    stepDistance(false, 0.5);
+}
+
+// A step toward a limit never passes it; a distance beyond the other limit (a rubber band's)
+// is only scaled.
+void TDDisplay::stepDistance(bool horizontal, double factor)
+{
     zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTimeDistance(
-        std::max(round(d->displaySettings.timeDistance() * 0.5, 1), minimumTimeDistance));
+    TDDisplaySettings &settings = d->displaySettings;
+    const double value =
+        round((horizontal ? settings.traceDistance() : settings.timeDistance()) * factor, 1);
+    const double limit = factor > 1
+        ? (horizontal ? maximumTraceDistance : maximumTimeDistance)
+        : (horizontal ? minimumTraceDistance : minimumTimeDistance);
+    const double stepped = factor > 1 ? std::min(value, limit) : std::max(value, limit);
+    if (horizontal)
+        settings.setTraceDistance(stepped);
+    else
+        settings.setTimeDistance(stepped);
     reapplyFitToView();
 }
 
