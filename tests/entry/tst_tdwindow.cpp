@@ -1,6 +1,7 @@
 #include "tdwindowfixture.h"
 
 #include <datasetnamespace.h>
+#include <dbproject.h>
 #include <dockwidget.h>
 #include <datasettrace.h>
 #include <graphicsscene.h>
@@ -25,6 +26,7 @@
 #include <tdtraceslayerparameters.h>
 #include <tdtracesobject.h>
 #include <tdzoommode.h>
+#include <timerulermarker.h>
 
 #include <QAction>
 #include <QDir>
@@ -32,6 +34,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QScopedPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -147,6 +151,41 @@ TEST_F(TraceDisplayWindow, ConstructionStates)
 }
 
 // Help entries come only with a help collection, which the build makes.
+TEST_F(TraceDisplayWindow, ProgressDialogKinds)
+{
+    struct Kind
+    {
+        int kind;
+        const char *title;
+        const char *label;
+    };
+    const Kind kinds[] = {
+        { 0, "Attributes Cleaning", "Attributes cleaning is in progress..." },
+        { 1, "Indexes Building", "Indexes building is in progress..." },
+    };
+    for (const Kind &k : kinds) {
+        QScopedPointer<QProgressDialog> dialog(display->createProgressDialog(k.kind));
+        ASSERT_TRUE(dialog) << k.kind;
+        EXPECT_EQ(dialog->windowTitle(), QString::fromLatin1(k.title));
+        EXPECT_EQ(dialog->labelText(), QString::fromLatin1(k.label));
+        EXPECT_EQ(dialog->maximum(), 100);
+        EXPECT_EQ(dialog->parentWidget(), display);
+        EXPECT_TRUE(dialog->findChildren<QPushButton *>().isEmpty()) << k.kind;
+    }
+    for (int kind : { -1, 2 })
+        EXPECT_EQ(display->createProgressDialog(kind), nullptr) << kind;
+}
+
+// Scene times are microseconds; the time ruler labels seconds.
+TEST(TimeRulerMarker, LabelsSecondsWithTwoDecimals)
+{
+    TimeRulerMarker marker;
+    marker.setShowDecimals(true);
+    marker.setDecimals(2);
+    EXPECT_EQ(marker.valueText(250000), QStringLiteral("0.25"));
+    EXPECT_EQ(marker.valueText(1500000), QStringLiteral("1.50"));
+}
+
 TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
 {
     QMap<QString, QStringList> menus;
@@ -471,13 +510,21 @@ TEST_F(TraceDisplayWindow, TheDockFollowsTheAttributesAction)
 
 TEST_F(TraceDisplayWindow, VerdictTable)
 {
-    openProject();
-    const AttributesFormat format = attributes()->format(AttributesNameSpace::GeophysicalFormat);
     const QString flag = AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
     const QString amplitude =
         AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute);
-    ASSERT_TRUE(format.contains(amplitude));
-    const QString amplitudeName = format.at(format.index(amplitude)).realName();
+    // A display name with markup is shown as written.
+    const QString fileName =
+        static_cast<const DBProject *>(manager()->object(project)->dbObject())->attributesFileName();
+    AttributesFormat stored =
+        SSAttributesManager::readFormat(fileName, AttributesNameSpace::GeophysicalFormat);
+    ASSERT_TRUE(stored.contains(amplitude));
+    stored[stored.index(amplitude)].setRealName(QStringLiteral("Amplitude <b>"));
+    ASSERT_TRUE(SSAttributesManager::writeFormat(fileName, stored,
+                                                 AttributesNameSpace::GeophysicalFormat));
+    openProject();
+    const AttributesFormat format = attributes()->format(AttributesNameSpace::GeophysicalFormat);
+    ASSERT_EQ(format.at(format.index(amplitude)).realName(), QStringLiteral("Amplitude <b>"));
     struct Case
     {
         const char *name;
@@ -490,8 +537,7 @@ TEST_F(TraceDisplayWindow, VerdictTable)
         { "accepted", QStringLiteral("\"%1\" = 0").arg(flag), false,
           QStringLiteral("<b>ACCEPT</b>"), Qt::green },
         { "out of limits", QStringLiteral("\"%1\" = 1, \"%2\" = 500").arg(flag, amplitude), true,
-          QStringLiteral("<b>%1<br /><br />OUT OF LIMITATIONS</b>")
-              .arg(amplitudeName.toHtmlEscaped()),
+          QStringLiteral("<b>Amplitude &lt;b&gt;<br /><br />OUT OF LIMITATIONS</b>"),
           Qt::red },
         { "flagged by hand", QStringLiteral("\"%1\" = 1").arg(flag), false,
           QStringLiteral("<b>OUT OF LIMITATIONS</b>"), Qt::red },
