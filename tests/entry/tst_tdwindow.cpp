@@ -386,6 +386,33 @@ TEST_F(TraceDisplayWindow, GainTrimmingAndMethod)
     EXPECT_EQ(display->displaySettings().visualizationMethod(), 1);
 }
 
+// The colour image replaces the wiggles on screen, not only in the layer's parameters.
+TEST_F(TraceDisplayWindow, ColorReachesTheScreen)
+{
+    openProject();
+    display->resize(800, 600);
+    display->show();
+    const auto colored = [this] {
+        QCoreApplication::processEvents();
+        const QImage image = display->graphicsView()->viewport()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); y += 4)
+            for (int x = 0; x < image.width(); x += 4) {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() != c.green() || c.green() != c.blue() ? 1 : 0;
+            }
+        return count;
+    };
+    // Zoomed in: the traces layer reaches beyond the view.
+    for (const char *step : { "Vertical Zoom In", "Horizontal Zoom In", "Horizontal Zoom In" })
+        displayAction(QString::fromLatin1(step))->trigger();
+    EXPECT_EQ(colored(), 0);
+    displayAction(QStringLiteral("Color"))->trigger();
+    EXPECT_GT(colored(), 100);
+    displayAction(QStringLiteral("Wiggle"))->trigger();
+    EXPECT_EQ(colored(), 0);
+}
+
 TEST_F(TraceDisplayWindow, ApplySettingsHidesTheSecondRulerAndReloadsOnce)
 {
     openProject();
