@@ -36,9 +36,9 @@ TEST_F(TraceDisplayTest, Screenshots)
     action(QStringLiteral("Trace Display"))->trigger();
     display->setGeometry(60, 60, 1000, 700);
     std::printf("title: %s\n", qPrintable(display->windowTitle()));
-    for (const char *step : { "Vertical Zoom In", "Vertical Zoom In", "Horizontal Zoom In",
-                              "Horizontal Zoom In", "Horizontal Zoom In", "Reduce Gain",
-                              "Reduce Gain", "Reduce Gain" })
+    for (const char *step :
+         { "Vertical Zoom In", "Vertical Zoom In", "Horizontal Zoom In", "Horizontal Zoom In",
+           "Horizontal Zoom In", "Reduce Gain", "Reduce Gain", "Reduce Gain" })
         displayAction(QString::fromLatin1(step))->trigger();
     grab(display, QStringLiteral("td-wiggle"));
 

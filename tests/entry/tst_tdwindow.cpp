@@ -1,26 +1,26 @@
 #include "tdwindowfixture.h"
 
 #include <datasetnamespace.h>
+#include <datasettrace.h>
 #include <dbproject.h>
 #include <dockwidget.h>
-#include <datasettrace.h>
 #include <graphicsscene.h>
 #include <graphicsview.h>
 #include <guinamespace.h>
 #include <hubbody.h>
 #include <hubobject.h>
-#include <jagcprocedure.h>
 #include <jaanprocedure.h>
+#include <jagcprocedure.h>
 #include <jproceduresdialog.h>
 #include <ssattributesmanager.h>
 #include <sstable.h>
 #include <tddatasetheaderrulermarker.h>
 #include <tddatasetheaderwidget.h>
 #include <tddisplay.h>
-#include <tdprocessingparametersdialog.h>
 #include <tdeditmode.h>
 #include <tdnamespace.h>
 #include <tdobjectmanager.h>
+#include <tdprocessingparametersdialog.h>
 #include <tdtracemanager.h>
 #include <tdtraceslayer.h>
 #include <tdtraceslayerparameters.h>
@@ -194,14 +194,15 @@ TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
         titles << entry->text();
         menus[entry->text()] = entries(entry->menu());
     }
-    EXPECT_EQ(titles, QStringList({ "File", "Visualization", "View", "Tools", "Processing", "Job",
-                                    "Navigation", "Help" }));
+    EXPECT_EQ(titles,
+              QStringList({ "File", "Visualization", "View", "Tools", "Processing", "Job",
+                            "Navigation", "Help" }));
     EXPECT_EQ(menus["File"], QStringList({ "Close" }));
-    EXPECT_EQ(menus["Visualization"],
-              QStringList({ "Fit to View", "|", "Wiggle", "Color", "|", "Zoom", "|",
-                            "Horizontal Zoom In", "Horizontal Zoom Out", "|", "Vertical Zoom In",
-                            "Vertical Zoom Out", "|", "Add Gain", "Reduce Gain", "|",
-                            "Amplitudes Trimming" }));
+    EXPECT_EQ(
+        menus["Visualization"],
+        QStringList({ "Fit to View", "|", "Wiggle", "Color", "|", "Zoom", "|", "Horizontal Zoom In",
+                      "Horizontal Zoom Out", "|", "Vertical Zoom In", "Vertical Zoom Out", "|",
+                      "Add Gain", "Reduce Gain", "|", "Amplitudes Trimming" }));
     EXPECT_EQ(menus["View"], QStringList({ "Tool Bars >", "|", "Always on Top" }));
     EXPECT_EQ(menus["Tools"], QStringList({ "Attributes" }));
     EXPECT_EQ(menus["Processing"],
@@ -223,8 +224,8 @@ TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
         if (menu->title() == QLatin1String("Tool Bars"))
             toolBars = menu;
     ASSERT_TRUE(toolBars);
-    EXPECT_EQ(entries(toolBars), QStringList({ "Visualization", "Tools", "Processing", "Job",
-                                               "Navigation" }));
+    EXPECT_EQ(entries(toolBars),
+              QStringList({ "Visualization", "Tools", "Processing", "Job", "Navigation" }));
     auto *visualization = display->findChild<QToolBar *>(QStringLiteral("VisualizationToolBar"));
     EXPECT_EQ(display->toolBarArea(visualization), Qt::LeftToolBarArea);
     EXPECT_EQ(visualization->iconSize(), QSize(32, 32));
@@ -239,8 +240,7 @@ TEST_F(TraceDisplayWindow, WindowSettingsOnShowAndClose)
     display->show();
     // The tool bars may not fit into 300 x 300.
     EXPECT_EQ(display->geometry().topLeft(), QPoint(150, 150));
-    EXPECT_EQ(display->geometry().size(),
-              QSize(300, 300).expandedTo(display->minimumSizeHint()));
+    EXPECT_EQ(display->geometry().size(), QSize(300, 300).expandedTo(display->minimumSizeHint()));
     EXPECT_FALSE(display->isMaximized());
     EXPECT_FALSE(display->windowFlags() & Qt::WindowStaysOnTopHint);
     {
@@ -308,8 +308,8 @@ TEST_F(TraceDisplayWindow, RubberBandBeyondTheLimitLeavesZoomInEnabled)
     // 200 mm over 50 scene units: 400 mm per trace.
     view->setViewRect(QRectF(0, 0, 50, 1e6), Qt::IgnoreAspectRatio);
     display->zoomChanged();
-    EXPECT_NEAR(display->displaySettings().traceDistance(),
-                200 * 100 / view->viewRect().width(), 1e-9);
+    EXPECT_NEAR(display->displaySettings().traceDistance(), 200 * 100 / view->viewRect().width(),
+                1e-9);
     EXPECT_GT(display->displaySettings().traceDistance(), 100);
     QAction *zoomIn = displayAction(QStringLiteral("Horizontal Zoom In"));
     EXPECT_TRUE(zoomIn->isEnabled());
@@ -480,7 +480,8 @@ TEST_F(TraceDisplayWindow, AFailedLoadShowsAnEmptyView)
     EXPECT_FALSE(tracesLayer()->traces().isEmpty());
     traceManager()->activateSeismogram(line, SSKeysData());
     EXPECT_TRUE(tracesLayer()->traces().isEmpty());
-    EXPECT_TRUE(display->windowTitle().endsWith(QStringLiteral(" - 2D Line '/P/L1' - Trace Display")))
+    EXPECT_TRUE(
+        display->windowTitle().endsWith(QStringLiteral(" - 2D Line '/P/L1' - Trace Display")))
         << qPrintable(display->windowTitle());
     EXPECT_EQ(display->graphicsView()->sceneRect(), tracesLayer()->boundingRect());
     auto *rulers = display->findChild<TDDatasetHeaderWidget *>();
@@ -541,14 +542,14 @@ TEST_F(TraceDisplayWindow, VerdictTable)
     const QString amplitude =
         AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute);
     // A display name with markup is shown as written.
-    const QString fileName =
-        static_cast<const DBProject *>(manager()->object(project)->dbObject())->attributesFileName();
+    const QString fileName = static_cast<const DBProject *>(manager()->object(project)->dbObject())
+                                 ->attributesFileName();
     AttributesFormat stored =
         SSAttributesManager::readFormat(fileName, AttributesNameSpace::GeophysicalFormat);
     ASSERT_TRUE(stored.contains(amplitude));
     stored[stored.index(amplitude)].setRealName(QStringLiteral("Amplitude <b>"));
-    ASSERT_TRUE(SSAttributesManager::writeFormat(fileName, stored,
-                                                 AttributesNameSpace::GeophysicalFormat));
+    ASSERT_TRUE(
+        SSAttributesManager::writeFormat(fileName, stored, AttributesNameSpace::GeophysicalFormat));
     openProject();
     const AttributesFormat format = attributes()->format(AttributesNameSpace::GeophysicalFormat);
     ASSERT_EQ(format.at(format.index(amplitude)).realName(), QStringLiteral("Amplitude <b>"));
@@ -564,8 +565,7 @@ TEST_F(TraceDisplayWindow, VerdictTable)
         { "accepted", QStringLiteral("\"%1\" = 0").arg(flag), false,
           QStringLiteral("<b>ACCEPT</b>"), Qt::green },
         { "out of limits", QStringLiteral("\"%1\" = 1, \"%2\" = 500").arg(flag, amplitude), true,
-          QStringLiteral("<b>Amplitude &lt;b&gt;<br /><br />OUT OF LIMITATIONS</b>"),
-          Qt::red },
+          QStringLiteral("<b>Amplitude &lt;b&gt;<br /><br />OUT OF LIMITATIONS</b>"), Qt::red },
         { "flagged by hand", QStringLiteral("\"%1\" = 1").arg(flag), false,
           QStringLiteral("<b>OUT OF LIMITATIONS</b>"), Qt::red },
         { "not calculated", QStringLiteral("\"%1\" = -1000000").arg(flag), false,
@@ -640,8 +640,19 @@ TEST_F(TraceDisplayWindow, VerdictLabelRectangles)
 // seismogram asked for during it is loaded after it.
 TEST_F(TraceDisplayWindow, IndexBuildShowsAModalProgressAndQueuesTheNextLoad)
 {
+    // A line of two shots of 3000 traces, whose index build is long enough to report progress;
+    // its records follow those of L1.
+    const int big =
+        importDatasets(project, { writeShotGathers(QStringLiteral("L2.sgy"), 2, 3000, 8) },
+                       DBNameSpace::Line)
+            .value(0);
     openProject();
-    QDir dataset(manager()->object(line)->internalPath());
+    QAction *next = displayAction(QStringLiteral("Next Seismogram"));
+    for (int record : { 2, 3 }) {
+        next->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), record, 5000);
+    }
+    QDir dataset(manager()->object(big)->internalPath());
     for (const QString &name : dataset.entryList(
              { QStringLiteral("*.idx"), QStringLiteral("*.dop"), QStringLiteral("*.val") },
              QDir::Files))
@@ -649,30 +660,27 @@ TEST_F(TraceDisplayWindow, IndexBuildShowsAModalProgressAndQueuesTheNextLoad)
     QList<int> followed;
     bool modal = false;
     bool askedNext = false;
-    // Connected once the window has made its dialog, so that the dialog has the value first.
-    const auto follow = [&](int value) {
-        QProgressDialog *dialog = display->findChild<QProgressDialog *>();
-        if (!dialog)
-            return;
-        followed << (dialog->value() == value ? 1 : 0);
-        modal = dialog->windowModality() == Qt::ApplicationModal && dialog->isVisible();
-        if (!askedNext) {
-            askedNext = true;
-            displayAction(QStringLiteral("Next Seismogram"))->trigger();
-        }
-    };
+    // Connected after the window's own slot, so the dialog exists and has each value first.
     QObject::connect(traceManager(), &TDTraceManager::buildIndexesStarted, display, [&] {
-        QObject::connect(traceManager(), &TDTraceManager::indexProgressChanged, display, follow);
+        QProgressDialog *dialog = display->findChild<QProgressDialog *>();
+        ASSERT_TRUE(dialog);
+        modal = dialog->windowModality() == Qt::ApplicationModal && dialog->isVisible();
+        QObject::connect(traceManager(), &TDTraceManager::indexProgressChanged, dialog,
+                         [&followed, dialog](int value) { followed << dialog->value() - value; });
+        askedNext = true;
+        displayAction(QStringLiteral("Next Seismogram"))->trigger();
     });
     QSignalSpy started(traceManager(), &TDTraceManager::buildIndexesStarted);
-    displayAction(QStringLiteral("Next Seismogram"))->trigger();
+    next->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!traceManager()->isLoading(), 20000);
     EXPECT_EQ(started.count(), 1);
     ASSERT_FALSE(followed.isEmpty());
-    EXPECT_FALSE(followed.contains(0));
+    EXPECT_EQ(followed.count(0), followed.size());
     EXPECT_TRUE(modal);
     EXPECT_TRUE(askedNext);
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), 3, 5000);
+    // The next seismogram asked for during the build: the second shot of L2.
+    QTRY_COMPARE_WITH_TIMEOUT(traceManager()->datasetId(), big, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), 2, 5000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(display->findChild<QProgressDialog *>(), nullptr);
 }

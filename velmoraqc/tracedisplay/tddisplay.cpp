@@ -51,9 +51,8 @@ const QString stayOnTopKey = QStringLiteral("MainWindowStayOnTop");
 const QString lmoAdvancedKey = QStringLiteral("LMOVisibleAdvancedParameters");
 const QRect defaultGeometry(150, 150, 300, 300);
 
-QAction *iconAction(QObject *parent, const QString &icon, const QString &text,
-                    const QString &tip, const QKeySequence &shortcut = QKeySequence(),
-                    bool checkable = false)
+QAction *iconAction(QObject *parent, const QString &icon, const QString &text, const QString &tip,
+                    const QKeySequence &shortcut = QKeySequence(), bool checkable = false)
 {
     QAction *action = createAction(parent, text, tip, shortcut, checkable);
     action->setIcon(QIcon(icon));
@@ -134,8 +133,8 @@ void TDDisplay::createActions()
     d->pActionClose = createAction(this, tr("Close"), tr("Close (%1)"), QKeySequence(tr("Ctrl+X")));
     d->pActionFitToView = iconAction(this, QStringLiteral(":/fittoview.svg"), tr("Fit to View"),
                                      tr("Fit to View"), QKeySequence(), true);
-    d->pActionWiggle = iconAction(this, QStringLiteral(":/wiggle.svg"), tr("Wiggle"),
-                                  tr("Wiggle"), QKeySequence(), true);
+    d->pActionWiggle = iconAction(this, QStringLiteral(":/wiggle.svg"), tr("Wiggle"), tr("Wiggle"),
+                                  QKeySequence(), true);
     d->pActionWiggle->setChecked(true);
     d->pActionColor = iconAction(this, QStringLiteral(":/color.svg"), tr("Color"), tr("Color"),
                                  QKeySequence(), true);
@@ -167,9 +166,9 @@ void TDDisplay::createActions()
                                       tr("Attributes"), tr("Attributes"), QKeySequence(), true);
     d->pActionStayOnTop = createAction(this, tr("Always on Top"), tr("Always on Top (%1)"),
                                        QKeySequence(tr("Alt+T")), true);
-    d->pActionAgc = iconAction(this, QStringLiteral(":/automaticgaincontrol.svg"),
-                               tr("Automatic Gain Control"), tr("Automatic Gain Control"),
-                               QKeySequence(), true);
+    d->pActionAgc =
+        iconAction(this, QStringLiteral(":/automaticgaincontrol.svg"), tr("Automatic Gain Control"),
+                   tr("Automatic Gain Control"), QKeySequence(), true);
     d->pActionDan = iconAction(this, QStringLiteral(":/dynamicampitudesnormalization.svg"),
                                tr("Dynamic Ampitudes Normalization"),
                                tr("Dynamic Ampitudes Normalization"), QKeySequence(), true);
@@ -191,10 +190,9 @@ void TDDisplay::createActions()
     d->pActionNext->setEnabled(false);
     // Without a help collection the help commands are left out.
     if (HelpProcess::hasCollection(1) || HelpProcess::hasCollection(2)) {
-        d->pActionTraceDisplayHelp = createAction(this, tr("Trace Display Help..."),
-                                                  tr("Launch Trace Display Help"));
-        d->pShortcutHelpContents =
-            new QShortcut(QKeySequence(QKeySequence::HelpContents), this);
+        d->pActionTraceDisplayHelp =
+            createAction(this, tr("Trace Display Help..."), tr("Launch Trace Display Help"));
+        d->pShortcutHelpContents = new QShortcut(QKeySequence(QKeySequence::HelpContents), this);
     }
     d->pActionAbout = createAction(this, tr("About..."), tr("About"));
     d->pShortcutAddSoftGain = new QShortcut(QKeySequence(tr("Ctrl++")), this);
@@ -333,9 +331,8 @@ void TDDisplay::createStatusBar()
 
 void TDDisplay::createToolBars()
 {
-    d->pToolBarVisualization = createToolBar(this, tr("Visualization"),
-                                             QStringLiteral("VisualizationToolBar"),
-                                             d->pMenuToolBars);
+    d->pToolBarVisualization = createToolBar(
+        this, tr("Visualization"), QStringLiteral("VisualizationToolBar"), d->pMenuToolBars);
     d->pToolBarVisualization->addAction(d->pActionFitToView);
     d->pToolBarVisualization->addSeparator();
     d->pToolBarVisualization->addActions({ d->pActionWiggle, d->pActionColor });
@@ -368,8 +365,7 @@ void TDDisplay::createToolBars()
     d->pToolBarProcessing->addActions({ d->pActionAgc, d->pActionDan, d->pActionAan });
     addToolBar(Qt::TopToolBarArea, d->pToolBarProcessing);
 
-    d->pToolBarJob =
-        createToolBar(this, tr("Job"), QStringLiteral("JobToolBar"), d->pMenuToolBars);
+    d->pToolBarJob = createToolBar(this, tr("Job"), QStringLiteral("JobToolBar"), d->pMenuToolBars);
     d->pToolBarJob->addAction(d->pActionApplyJob);
     d->pToolBarJob->addSeparator();
     d->pToolBarJob->addAction(d->pActionEditJob);
@@ -418,8 +414,7 @@ void TDDisplay::createConnections()
                 &TDDisplay::helpContentsTriggered);
     }
     connect(d->pActionAbout, &QAction::triggered, this, &TDDisplay::aboutTriggered);
-    connect(d->pShortcutAddSoftGain, &QShortcut::activated, this,
-            &TDDisplay::addSoftGainTriggered);
+    connect(d->pShortcutAddSoftGain, &QShortcut::activated, this, &TDDisplay::addSoftGainTriggered);
     connect(d->pShortcutReduceSoftGain, &QShortcut::activated, this,
             &TDDisplay::reduceSoftGainTriggered);
 
@@ -496,8 +491,8 @@ void TDDisplay::closeEvent(QCloseEvent *event)
     d->restoreWindowOnShow = true;
     QMainWindow::closeEvent(event);
     d->pToolBarVisualization->hide();
-    for (int type : { TDNameSpace::WindowsObject, TDNameSpace::FirstBreaksObject,
-                      TDNameSpace::LmoObject })
+    for (int type :
+         { TDNameSpace::WindowsObject, TDNameSpace::FirstBreaksObject, TDNameSpace::LmoObject })
         TDObjectWidgetController::activateController(type, false);
     d->pToolBarTools->hide();
     for (int type : { TDNameSpace::InteractiveToolsTraceObject,

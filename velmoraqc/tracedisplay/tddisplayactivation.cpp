@@ -1,6 +1,6 @@
 // The trace display's seismogram activation, verdict, processing kinds and processing job.
-#include "tddisplay.h"
 #include "tddatasetheaderwidget.h"
+#include "tddisplay.h"
 #include "tddisplayprivate.h"
 #include "tdmarkinglinesobject.h"
 #include "tdobjectmanager.h"
@@ -24,8 +24,8 @@
 #include <staysontopguard.h>
 
 #include <QAction>
-#include <QDomDocument>
 #include <QBuffer>
+#include <QDomDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
@@ -42,7 +42,6 @@ SSAttributesManager *attributesManager()
 {
     return SSAttributesManager::instance(QString());
 }
-
 
 } // namespace
 
@@ -178,8 +177,7 @@ void TDDisplay::projectClosed()
 
 void TDDisplay::chooseProcessingKind(int kind, bool on)
 {
-    QAction *const actions[] = { d->pActionAgc, d->pActionDan, d->pActionAan,
-                                 d->pActionApplyJob };
+    QAction *const actions[] = { d->pActionAgc, d->pActionDan, d->pActionAan, d->pActionApplyJob };
     QAction *own = actions[kind - TDTraceManager::Agc];
     bool otherChecked = false;
     for (QAction *action : actions) {

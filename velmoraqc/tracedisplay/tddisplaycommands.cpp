@@ -1,7 +1,7 @@
 // The trace display's visualisation commands: fit to view, zoom steps, gain, method, settings.
-#include "tddisplay.h"
 #include "tdattributeswidgetcontroller.h"
 #include "tddatasetheaderwidget.h"
+#include "tddisplay.h"
 #include "tddisplayprivate.h"
 #include "tdeditmode.h"
 #include "tdmarkinglinesobject.h"
@@ -214,9 +214,8 @@ void TDDisplay::stepDistance(bool horizontal, double factor)
     TDDisplaySettings &settings = d->displaySettings;
     const double value =
         round((horizontal ? settings.traceDistance() : settings.timeDistance()) * factor, 1);
-    const double limit = factor > 1
-        ? (horizontal ? maximumTraceDistance : maximumTimeDistance)
-        : (horizontal ? minimumTraceDistance : minimumTimeDistance);
+    const double limit = factor > 1 ? (horizontal ? maximumTraceDistance : maximumTimeDistance)
+                                    : (horizontal ? minimumTraceDistance : minimumTimeDistance);
     const double stepped = factor > 1 ? std::min(value, limit) : std::max(value, limit);
     if (horizontal)
         settings.setTraceDistance(stepped);
