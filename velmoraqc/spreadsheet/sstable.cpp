@@ -1759,9 +1759,10 @@ bool SSTable::isApplyProcessingChecked() const
 
 void SSTable::seismogramActivated()
 {
-    const TDTraceSet raw = TDTraceManager::instance()->traces(TDTraceManager::RawTraces);
-    d->pActionCalculateForActivePattern->setEnabled(!raw.isEmpty());
-    if (!raw.isEmpty()) {
+    // Asking for the traces would drop the list the trace display has just processed.
+    const bool hasTraces = TDTraceManager::instance()->traceCount() > 0;
+    d->pActionCalculateForActivePattern->setEnabled(hasTraces);
+    if (hasTraces) {
         d->pActionTraceDisplay->setEnabled(true);
         return;
     }
