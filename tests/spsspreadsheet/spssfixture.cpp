@@ -1,0 +1,50 @@
+#include "spssfixture.h"
+
+#include "spsfixtures.h"
+
+#include <hubsps.h>
+#include <hubspsimporter.h>
+#include <hubspsnamespace.h>
+
+#include <QDir>
+
+void SpsSSFixture::SetUp()
+{
+    HubFixture::SetUp();
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("Survey"));
+    ASSERT_NE(project, nullptr);
+    projectId = project->objectId();
+    manager->setCurrentProjectId(projectId);
+}
+
+QString SpsSSFixture::workFile(const QString &name) const
+{
+    return QDir(work.path()).filePath(name);
+}
+
+HubSps *SpsSSFixture::importSps(const QString &name, const QList<QByteArray> &r,
+                                const QList<QByteArray> &s, const QList<QByteArray> &x)
+{
+    auto text = [&](const char *kind, const QList<QByteArray> &lines) {
+        if (lines.isEmpty())
+            return QStringList();
+        const QString path = workFile(QStringLiteral("%1.%2").arg(name, kind));
+        SpsFixtures::writeFile(path, SpsFixtures::join(lines));
+        return QStringList { path };
+    };
+    HubSpsImporter importer;
+    importer.setName(name);
+    importer.setParentId(projectId);
+    importer.setRFileNames(text("r", r));
+    importer.setSFileNames(text("s", s));
+    importer.setXFileNames(text("x", x));
+    importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
+    importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
+    importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+    if (!importer.execute(nullptr) || !importer.createdObject())
+        return nullptr;
+    auto *sps = static_cast<HubSps *>(manager->object(importer.createdObject()->objectId()));
+    if (!sps->isOpen() && !sps->open())
+        return nullptr;
+    return sps;
+}

@@ -1,0 +1,27 @@
+#ifndef SPSSFIXTURE_H
+#define SPSSFIXTURE_H
+
+#include "hubfixture.h"
+
+#include <QByteArray>
+#include <QList>
+
+class HubSps;
+
+// A project holding SPS objects imported from record lines through the default formats, and
+// a folder for the test's own files.
+class SpsSSFixture : public HubFixture
+{
+protected:
+    void SetUp() override;
+
+    // Imports the R, S and X records as a new SPS object, open. Null on failure.
+    HubSps *importSps(const QString &name, const QList<QByteArray> &r, const QList<QByteArray> &s,
+                      const QList<QByteArray> &x);
+    QString workFile(const QString &name) const;
+
+    int projectId = -1;
+    QTemporaryDir work;
+};
+
+#endif // SPSSFIXTURE_H
