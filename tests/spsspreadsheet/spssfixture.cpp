@@ -7,14 +7,43 @@
 #include <hubspsnamespace.h>
 
 #include <QDir>
+#include <QMutex>
+
+namespace {
+
+QMutex threadWarningsMutex;
+QStringList threadWarnings;
+
+void recordThreadWarnings(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtWarningMsg || !message.contains(QStringLiteral("in another thread")))
+        return;
+    QMutexLocker locker(&threadWarningsMutex);
+    threadWarnings << message;
+}
+
+} // namespace
 
 void SpsSSFixture::SetUp()
 {
+    {
+        QMutexLocker locker(&threadWarningsMutex);
+        threadWarnings.clear();
+    }
+    previousHandler = qInstallMessageHandler(recordThreadWarnings);
     HubFixture::SetUp();
     HubObject *project = create(DBNameSpace::Project, QStringLiteral("Survey"));
     ASSERT_NE(project, nullptr);
     projectId = project->objectId();
     manager->setCurrentProjectId(projectId);
+}
+
+void SpsSSFixture::TearDown()
+{
+    HubFixture::TearDown();
+    qInstallMessageHandler(previousHandler);
+    QMutexLocker locker(&threadWarningsMutex);
+    EXPECT_TRUE(threadWarnings.isEmpty()) << qPrintable(threadWarnings.join('\n'));
 }
 
 QString SpsSSFixture::workFile(const QString &name) const

@@ -13,7 +13,9 @@ class HubSps;
 class SpsSSFixture : public HubFixture
 {
 protected:
+    // Fails the test on Qt's warnings about a connection used from another thread.
     void SetUp() override;
+    void TearDown() override;
 
     // Imports the R, S and X records as a new SPS object, open. Null on failure.
     HubSps *importSps(const QString &name, const QList<QByteArray> &r, const QList<QByteArray> &s,
@@ -21,6 +23,7 @@ protected:
     QString workFile(const QString &name) const;
 
     int projectId = -1;
+    QtMessageHandler previousHandler = nullptr;
     QTemporaryDir work;
 };
 
