@@ -67,6 +67,9 @@ struct SpsSSTableWidgetPrivate
     int lastPageSize = 0;
     bool carry = true;
     bool activationPending = false;
+    // A record made current while its row is not on the page (a hidden table has no rows):
+    // its row counted from the page's first record; -1 for none.
+    int rememberedRow = -1;
     // One page statement at a time: a newer request waits here, replacing any older one.
     bool loading = false;
     QString waitingQuery;
@@ -421,6 +424,8 @@ void SpsSSTableWidget::updateContents()
         else if (current.isValid())
             d->table->setCurrentIndex(QModelIndex());
     }
+    if (d->carry && d->rememberedRow >= 0)
+        d->rememberedRow += d->pageOffset - offset;
     d->pageOffset = offset;
     d->table->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {
@@ -431,6 +436,12 @@ void SpsSSTableWidget::updateContents()
             if (!d->table->item(r, c))
                 d->table->setItem(r, c, new QTableWidgetItem);
         }
+    }
+    if (d->rememberedRow >= 0 && d->rememberedRow < rows) {
+        const QSignalBlocker blocker(d->table);
+        d->table->selectRow(d->rememberedRow);
+        d->rememberedRow = -1;
+        d->activationPending = true;
     }
     if (!d->pageQuery.isEmpty())
         requestPage(d->pageQuery + QStringLiteral(" LIMIT %1, %2").arg(offset).arg(rows));
@@ -482,6 +493,7 @@ void SpsSSTableWidget::setRowTexts(int rows)
 
 void SpsSSTableWidget::selectionChanged()
 {
+    d->rememberedRow = -1;
     emitActivated();
 }
 
@@ -587,8 +599,11 @@ void SpsSSTableWidget::activate(const QStringList &words, const QVector<QVariant
         selectRow(row, true);
         return;
     }
-    d->activationPending = true;
     selectRow(row, false);
+    if (row < d->table->rowCount())
+        d->activationPending = true;
+    else
+        d->rememberedRow = row;
     setScrollValue(position);
 }
 
