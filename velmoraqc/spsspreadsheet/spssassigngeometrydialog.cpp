@@ -65,6 +65,8 @@ SpsSSAssignGeometryDialog::SpsSSAssignGeometryDialog(QWidget *parent)
     ui->pTableWidget->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->pTableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->pTableWidget->setColumnWidth(0, 200);
+    // The micro sign's header needs its whole text.
+    ui->pTableWidget->resizeColumnToContents(1);
     connect(ui->pTableWidget, &QTableWidget::itemSelectionChanged, this,
             &SpsSSAssignGeometryDialog::tableWidgetSelectionChanged);
     connect(ui->pPushButtonShowLog, &QPushButton::clicked, this,

@@ -195,6 +195,9 @@ void SpsSSTableWidget::setFormat(const GeoFormat &format)
                                         ? SpsNameSpace::translatedWordName(word)
                                         : format.at(i).realName()));
         d->table->setColumnHidden(i, word == SpsNameSpace::LineIndex);
+        // Wide enough for the title; the saved widths come after.
+        d->table->setColumnWidth(i, qMax(d->table->horizontalHeader()->sectionSizeHint(i),
+                                         d->table->horizontalHeader()->defaultSectionSize()));
     }
     if (!sortedName.isEmpty() && format.contains(sortedName)) {
         const QSignalBlocker blocker(d->header);
