@@ -3,10 +3,14 @@
 #include "spsfixtures.h"
 
 #include <hubsps.h>
+#include <spsstablewidget.h>
 #include <hubspsimporter.h>
 #include <hubspsnamespace.h>
 
 #include <QDir>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
 #include <QMutex>
 
 namespace {
@@ -76,4 +80,29 @@ HubSps *SpsSSFixture::importSps(const QString &name, const QList<QByteArray> &r,
     if (!sps->isOpen() && !sps->open())
         return nullptr;
     return sps;
+}
+
+void SpsSSFixture::waitLoaded(SpsSSTableWidget *widget)
+{
+    for (int i = 0; i < 1000 && widget->isLoading(); ++i)
+        QTest::qWait(5);
+    QCoreApplication::processEvents();
+}
+
+QStringList SpsSSFixture::tableRows(QSqlDatabase *database, const QString &table,
+                                    const QString &order, const QString &skip)
+{
+    QSqlQuery query(*database);
+    EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM \"%1\" %2").arg(table, order)));
+    const int skipped = skip.isEmpty() ? -1 : query.record().indexOf(skip);
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i) {
+            if (i != skipped)
+                values << query.value(i).toString();
+        }
+        rows << values.join(QLatin1Char('|'));
+    }
+    return rows;
 }

@@ -7,6 +7,8 @@
 #include <QList>
 
 class HubSps;
+class QSqlDatabase;
+class SpsSSTableWidget;
 
 // A project holding SPS objects imported from record lines through the default formats, and
 // a folder for the test's own files.
@@ -21,6 +23,11 @@ protected:
     HubSps *importSps(const QString &name, const QList<QByteArray> &r, const QList<QByteArray> &s,
                       const QList<QByteArray> &x);
     QString workFile(const QString &name) const;
+    // Until the widget's page has come.
+    static void waitLoaded(SpsSSTableWidget *widget);
+    // The rows of a table as text, every column but SKIP, in the given order ("ORDER BY ...").
+    static QStringList tableRows(QSqlDatabase *database, const QString &table,
+                                 const QString &order, const QString &skip = QString());
 
     int projectId = -1;
     QtMessageHandler previousHandler = nullptr;

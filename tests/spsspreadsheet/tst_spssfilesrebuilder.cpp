@@ -17,20 +17,6 @@ using namespace SpsFixtures;
 
 namespace {
 
-// The rows of a table as text, in the given order.
-QStringList tableRows(GeoPointFile *file, const QString &table, const QString &order)
-{
-    QSqlQuery query(*file->database());
-    EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 %2").arg(table, order)));
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < 16 && query.value(i).isValid(); ++i)
-            values << query.value(i).toString();
-        rows << values.join('|');
-    }
-    return rows;
-}
 
 QList<QByteArray> grid(char kind, const char *line, int side, double spacing)
 {
@@ -70,7 +56,7 @@ protected:
 
 TEST_F(RebuilderTest, RebuildsEveryObjectWithStepTextsAndProgress)
 {
-    const QStringList points = tableRows(first->rFile(), "Point", SpsSSTableSql::naturalOrder());
+    const QStringList points = tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
     rebuilder.setObjectIds({ first->objectId(), projectId, 987654, second->objectId() });
     EXPECT_TRUE(rebuilder.execute(&requester));
     EXPECT_EQ(requester.labels,
@@ -87,7 +73,7 @@ TEST_F(RebuilderTest, RebuildsEveryObjectWithStepTextsAndProgress)
     for (int i = 1; i + 1 < requester.progress.size(); ++i)
         EXPECT_LE(requester.progress.at(i), 99);
     EXPECT_TRUE(requester.texts(ExeMessage::Error).isEmpty());
-    EXPECT_EQ(tableRows(first->rFile(), "Point", SpsSSTableSql::naturalOrder()), points);
+    EXPECT_EQ(tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder()), points);
     EXPECT_EQ(first->rFile()->points(QRectF(499000, 6542000, 3000, 3000), 0.0, true).size(), 36);
 }
 
@@ -124,12 +110,12 @@ TEST_F(RebuilderTest, FractionalLineIndexesKeepTheirOrder)
 TEST_F(RebuilderTest, FailingFileKeepsItsTablesAndTheJobGoesOn)
 {
     GeoPointFile *refusing = first->rFile();
-    const QStringList points = tableRows(refusing, "Point", "ORDER BY ROWID");
-    const QStringList bins = tableRows(refusing, "Bin", "ORDER BY ROWID");
+    const QStringList points = tableRows(refusing->database(), "Point", "ORDER BY ROWID");
+    const QStringList bins = tableRows(refusing->database(), "Bin", "ORDER BY ROWID");
     QSqlQuery query(*refusing->database());
     ASSERT_TRUE(query.exec("CREATE TRIGGER Refuse BEFORE INSERT ON Point BEGIN "
                            "SELECT RAISE(ABORT, 'refused'); END"));
-    const QStringList otherBins = tableRows(second->rFile(), "Bin", "ORDER BY ROWID");
+    const QStringList otherBins = tableRows(second->rFile()->database(), "Bin", "ORDER BY ROWID");
     QSqlQuery edit(*second->rFile()->database());
     ASSERT_TRUE(edit.exec("UPDATE Point SET Easting = 1, PointXCoordinate = 1 WHERE ROWID = 1"));
     rebuilder.setObjectIds({ first->objectId(), second->objectId() });
@@ -138,10 +124,10 @@ TEST_F(RebuilderTest, FailingFileKeepsItsTablesAndTheJobGoesOn)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().contains(QDir::toNativeSeparators(refusing->fileName())));
     EXPECT_TRUE(errors.first().contains("'First'"));
-    EXPECT_EQ(tableRows(refusing, "Point", "ORDER BY ROWID"), points);
-    EXPECT_EQ(tableRows(refusing, "Bin", "ORDER BY ROWID"), bins);
+    EXPECT_EQ(tableRows(refusing->database(), "Point", "ORDER BY ROWID"), points);
+    EXPECT_EQ(tableRows(refusing->database(), "Bin", "ORDER BY ROWID"), bins);
     // The other object was rebuilt from its edited points.
-    EXPECT_NE(tableRows(second->rFile(), "Bin", "ORDER BY ROWID"), otherBins);
+    EXPECT_NE(tableRows(second->rFile()->database(), "Bin", "ORDER BY ROWID"), otherBins);
     EXPECT_EQ(requester.progress.last(), 100);
 }
 

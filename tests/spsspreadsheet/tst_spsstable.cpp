@@ -32,26 +32,7 @@ using namespace SpsFixtures;
 
 namespace {
 
-void waitLoaded(SpsSSTableWidget *widget)
-{
-    for (int i = 0; i < 1000 && widget->isLoading(); ++i)
-        QTest::qWait(5);
-    QCoreApplication::processEvents();
-}
 
-QStringList dump(GeoDatabaseFile *file, const QString &table)
-{
-    QSqlQuery query(*file->database());
-    EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1%2").arg(table, SpsSSTableSql::naturalOrder())));
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < 16 && query.value(i).isValid(); ++i)
-            values << query.value(i).toString();
-        rows << values.join('|');
-    }
-    return rows;
-}
 
 QList<QByteArray> receivers(const char *line, int count)
 {
@@ -154,18 +135,18 @@ TEST_F(SpsWindowTest, LeavingWithoutEditsAsksNothing)
 
 TEST_F(SpsWindowTest, NoUndoesTheEditsOfBothTables)
 {
-    const QStringList r = dump(first->rFile(), "Point");
-    const QStringList s = dump(first->sFile(), "Point");
+    const QStringList r = tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
+    const QStringList s = tableRows(first->sFile()->database(), "Point", SpsSSTableSql::naturalOrder());
     editFirstRows();
-    ASSERT_NE(dump(first->rFile(), "Point"), r);
-    ASSERT_NE(dump(first->sFile(), "Point"), s);
+    ASSERT_NE(tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder()), r);
+    ASSERT_NE(tableRows(first->sFile()->database(), "Point", SpsSSTableSql::naturalOrder()), s);
     prompter.answers << QMessageBox::No;
     action("pActionEditSps")->setChecked(false);
     waitAll();
     ASSERT_EQ(prompter.boxes.size(), 1);
     EXPECT_EQ(prompter.boxes.first().title, QStringLiteral("Warning"));
-    EXPECT_EQ(dump(first->rFile(), "Point"), r);
-    EXPECT_EQ(dump(first->sFile(), "Point"), s);
+    EXPECT_EQ(tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder()), r);
+    EXPECT_EQ(tableRows(first->sFile()->database(), "Point", SpsSSTableSql::naturalOrder()), s);
     EXPECT_EQ(widget(SpsSSNameSpace::RFile)->rowCount(), 12);
     EXPECT_FALSE(action("pActionUndo")->isEnabled());
     EXPECT_FALSE(action("pActionRedo")->isEnabled());
@@ -174,7 +155,7 @@ TEST_F(SpsWindowTest, NoUndoesTheEditsOfBothTables)
 
 TEST_F(SpsWindowTest, YesRebuildsEveryObjectOnce)
 {
-    const QStringList otherBins = dump(second->rFile(), "Bin");
+    const QStringList otherBins = tableRows(second->rFile()->database(), "Bin", "ORDER BY ROWID");
     QSqlQuery edit(*second->rFile()->database());
     ASSERT_TRUE(edit.exec("UPDATE Point SET PointXCoordinate = 400000 WHERE ROWID = 1"));
     editFirstRows();
@@ -187,7 +168,7 @@ TEST_F(SpsWindowTest, YesRebuildsEveryObjectOnce)
     EXPECT_FALSE(action("pActionEditSps")->isChecked());
     EXPECT_EQ(widget(SpsSSNameSpace::RFile)->rowCount(), 13);
     EXPECT_EQ(first->rFile()->points(QRectF(0, 0, 1e7, 1e7), 0.0, true).size(), 13);
-    EXPECT_NE(dump(second->rFile(), "Bin"), otherBins);
+    EXPECT_NE(tableRows(second->rFile()->database(), "Bin", "ORDER BY ROWID"), otherBins);
     EXPECT_EQ(widget(SpsSSNameSpace::RFile)->undoStack()->count(), 0);
 }
 
@@ -197,14 +178,14 @@ TEST_F(SpsWindowTest, FailingRebuildStaysInEditingWithTheEdits)
     QSqlQuery trigger(*second->sFile()->database());
     ASSERT_TRUE(trigger.exec("CREATE TRIGGER Refuse BEFORE INSERT ON Point BEGIN "
                              "SELECT RAISE(ABORT, 'refused'); END"));
-    const QStringList kept = dump(second->sFile(), "Point");
+    const QStringList kept = tableRows(second->sFile()->database(), "Point", SpsSSTableSql::naturalOrder());
     QSignalSpy rebuilt(window.get(), &SpsSSTable::filesRebuilt);
     prompter.answers << QMessageBox::Yes;
     action("pActionEditSps")->setChecked(false);
     waitAll();
     ASSERT_EQ(prompter.boxes.size(), 2);
     EXPECT_TRUE(prompter.boxes.last().text.contains("'Second'")) << qPrintable(prompter.boxes.last().text);
-    EXPECT_EQ(dump(second->sFile(), "Point"), kept);
+    EXPECT_EQ(tableRows(second->sFile()->database(), "Point", SpsSSTableSql::naturalOrder()), kept);
     EXPECT_TRUE(action("pActionEditSps")->isChecked());
     EXPECT_TRUE(SpsSSEditMode::mode(1)->isActive());
     EXPECT_FALSE(SpsSSEditMode::mode(0)->isActive());

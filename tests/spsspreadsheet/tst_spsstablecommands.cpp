@@ -24,31 +24,7 @@ using namespace SpsFixtures;
 
 namespace {
 
-void waitLoaded(SpsSSTableWidget *widget)
-{
-    for (int i = 0; i < 1000 && widget->isLoading(); ++i)
-        QTest::qWait(5);
-    QCoreApplication::processEvents();
-}
 
-// Every column but the line index, row by row in the natural order.
-QStringList dump(QSqlDatabase *database, const QString &table)
-{
-    QSqlQuery query(*database);
-    EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1%2")
-                               .arg(GeoSql::quote(table), SpsSSTableSql::naturalOrder())));
-    const int skip = query.record().indexOf(SpsSSTableSql::orderColumn());
-    QStringList rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < query.record().count(); ++i) {
-            if (i != skip)
-                values << query.value(i).toString();
-        }
-        rows << values.join(QLatin1Char('|'));
-    }
-    return rows;
-}
 
 QList<double> orderValues(QSqlDatabase *database, const QString &table)
 {
@@ -93,7 +69,13 @@ protected:
         waitLoaded(&widget);
     }
 
+    // Every column but the line index, row by row in the natural order.
     QStringList rows() { return dump(widget.database(), QStringLiteral("Point")); }
+    static QStringList dump(QSqlDatabase *database, const QString &table)
+    {
+        return tableRows(database, table, SpsSSTableSql::naturalOrder(),
+                         SpsSSTableSql::orderColumn());
+    }
     QVariant value(int position, SpsNameSpace::Word word)
     {
         QSqlQuery query(*widget.database());

@@ -9,19 +9,18 @@
 #include <geonamespace.h>
 #include <geosql.h>
 #include <headerview.h>
+#include <pagedtablelayout.h>
 #include <prompter.h>
 #include <spsnamespace.h>
 #include <sqlquerythread.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QUndoStack>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -86,17 +85,11 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     : QFrame(parent)
     , d(new SpsSSTableWidgetPrivate)
 {
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    d->table = new QTableWidget(this);
-    d->table->setFrameShape(QFrame::NoFrame);
-    d->table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    d->table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    d->table->setCornerButtonEnabled(false);
-    d->table->setContextMenuPolicy(Qt::CustomContextMenu);
-    d->table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const PagedTableLayout parts(this);
+    d->table = parts.table;
+    d->pager = parts.pager;
+    d->spacer = parts.spacer;
     d->table->setSelectionMode(QAbstractItemView::SingleSelection);
-    d->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d->table->setTabKeyNavigation(false);
     d->header = new HeaderView(Qt::Horizontal, d->table);
     d->header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     d->header->setSortIndicatorShown(true);
@@ -106,21 +99,6 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     d->table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
     d->delegate = new SpsSSTableWidgetDelegate(d->table);
     d->table->setItemDelegate(d->delegate);
-    d->pager = new QScrollBar(Qt::Vertical, this);
-    d->pager->setRange(0, 0);
-    d->spacer = new QWidget(this);
-    d->spacer->setFixedHeight(0);
-
-    auto *side = new QVBoxLayout;
-    side->setContentsMargins(0, 0, 0, 0);
-    side->setSpacing(0);
-    side->addWidget(d->pager);
-    side->addWidget(d->spacer);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(d->table);
-    layout->addLayout(side);
 
     d->thread = new SqlQueryThread;
     connect(d->thread, &SqlQueryThread::valuesReady, this, &SpsSSTableWidget::onValuesReady);
