@@ -9,16 +9,11 @@
 // look-ups per trace (target: at most 0.01). With --cold the page cache is dropped before each
 // measurement (all of it as root, else the pages of the files).
 
-#include <dbmanager.h>
-#include <dbmanagerlocalimplementation.h>
-#include <dbobject.h>
+#include "benchspsproject.h"
+
 #include <exemessage.h>
 #include <exesignalrequester.h>
-#include <hubobject.h>
-#include <hubobjectmanager.h>
 #include <hubsegyfunctions.h>
-#include <hubspsimporter.h>
-#include <hubspsnamespace.h>
 #include <spssassigngeometryexecutor.h>
 
 #include <QApplication>
@@ -30,6 +25,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -63,68 +60,24 @@ void dropCache(const QStringList &paths)
     }
 }
 
-// Columns are 1-based in the SPS text: the value right-aligned to end at column LAST.
-void place(QByteArray *line, int first, int last, const QByteArray &value)
+// R: four lines of 250 stations; S: one shot per field record; X: each record's 1000
+// channels on the four lines, 250 each.
+HubObject *importSet(const QString &folder, int projectId, int records)
 {
-    if (line->size() < last)
-        line->append(QByteArray(last - line->size(), ' '));
-    line->replace(last - value.size(), value.size(), value);
-    Q_UNUSED(first)
-}
-
-bool writeSps(const QString &folder, int records, QStringList *r, QStringList *s, QStringList *x)
-{
-    QByteArray rText, sText, xText;
+    using namespace BenchSpsProject;
+    QList<QByteArray> r, s, x;
     for (int line = 0; line < Channels / RowChannels; ++line) {
-        for (int point = 1; point <= RowChannels; ++point) {
-            QByteArray record("R");
-            place(&record, 2, 11, QByteArray::number(1001 + line));
-            place(&record, 12, 21, QByteArray::number(point));
-            place(&record, 47, 55, QByteArray::number(500000.0 + 25 * point, 'f', 1));
-            place(&record, 56, 65, QByteArray::number(6540000.0 + 200 * line, 'f', 1));
-            place(&record, 66, 71, "10.0");
-            rText += record + "\r\n";
-        }
+        for (int point = 1; point <= RowChannels; ++point)
+            r << pointRecord('R', 1001 + line, point, 500000.0 + 25 * point,
+                             6540000.0 + 200 * line, 10.0);
     }
     for (int record = 1; record <= records; ++record) {
-        QByteArray point("S");
-        place(&point, 2, 11, "2001");
-        place(&point, 12, 21, QByteArray::number(record));
-        place(&point, 47, 55, QByteArray::number(500000.0 + 50 * record, 'f', 1));
-        place(&point, 56, 65, "6540300.0");
-        place(&point, 66, 71, "12.0");
-        sText += point + "\r\n";
-        for (int row = 0; row < Channels / RowChannels; ++row) {
-            QByteArray relation("X");
-            place(&relation, 2, 7, "T1");
-            place(&relation, 8, 15, QByteArray::number(record));
-            place(&relation, 16, 17, "1V");
-            place(&relation, 18, 27, "2001");
-            place(&relation, 28, 37, QByteArray::number(record));
-            place(&relation, 38, 38, "1");
-            place(&relation, 39, 43, QByteArray::number(row * RowChannels + 1));
-            place(&relation, 44, 48, QByteArray::number((row + 1) * RowChannels));
-            place(&relation, 49, 49, "1");
-            place(&relation, 50, 59, QByteArray::number(1001 + row));
-            place(&relation, 60, 69, "1");
-            place(&relation, 70, 79, QByteArray::number(RowChannels));
-            place(&relation, 80, 80, "1");
-            xText += relation + "\r\n";
-        }
+        s << pointRecord('S', 2001, record, 500000.0 + 50 * record, 6540300.0, 12.0);
+        for (int row = 0; row < Channels / RowChannels; ++row)
+            x << relationRecord(record, 2001, record, row * RowChannels + 1,
+                                (row + 1) * RowChannels, 1001 + row, 1, RowChannels);
     }
-    const struct
-    {
-        QStringList *list;
-        const char *name;
-        const QByteArray &text;
-    } files[] = { { r, "set.r", rText }, { s, "set.s", sText }, { x, "set.x", xText } };
-    for (const auto &file : files) {
-        QFile out(QDir(folder).filePath(QLatin1String(file.name)));
-        if (!out.open(QIODevice::WriteOnly) || out.write(file.text) != file.text.size())
-            return false;
-        *file.list = QStringList { out.fileName() };
-    }
-    return true;
+    return importSps(folder, projectId, r, s, x);
 }
 
 bool writeSegy(const QString &path, int traces)
@@ -132,21 +85,24 @@ bool writeSegy(const QString &path, int traces)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QByteArray head = QByteArray(3200, ' ') + QByteArray(400, '\0');
-    qToBigEndian<qint16>(2000, head.data() + 3216);
-    qToBigEndian<qint16>(Samples, head.data() + 3220);
-    qToBigEndian<qint16>(1, head.data() + 3224);
-    file.write(head);
-    QByteArray trace(240 + Samples * 4, '\0');
+    // A blank text header, then the binary header: interval, samples and IBM format.
+    char head[3600];
+    memset(head, ' ', 3200);
+    memset(head + 3200, 0, 400);
+    qToBigEndian<qint16>(2000, head + 3216);
+    qToBigEndian<qint16>(Samples, head + 3220);
+    qToBigEndian<qint16>(1, head + 3224);
+    file.write(head, sizeof head);
+    std::vector<uchar> trace(240 + Samples * 4, 0);
     // IBM 1.0 in every sample.
     for (int i = 0; i < Samples; ++i)
-        qToBigEndian<quint32>(0x41100000u, trace.data() + 240 + 4 * i);
+        qToBigEndian<quint32>(0x41100000u, &trace[240 + 4 * i]);
     QByteArray block;
     for (int i = 0; i < traces; ++i) {
-        qToBigEndian<qint32>(i / Channels + 1, trace.data() + 8);
-        qToBigEndian<qint32>(i % Channels + 1, trace.data() + 12);
-        qToBigEndian<qint16>(-100, trace.data() + 70);
-        block += trace;
+        qToBigEndian<qint32>(i / Channels + 1, &trace[8]);
+        qToBigEndian<qint32>(i % Channels + 1, &trace[12]);
+        qToBigEndian<qint16>(-100, &trace[70]);
+        block.append(reinterpret_cast<const char *>(trace.data()), int(trace.size()));
         if (block.size() >= (8 << 20) || i + 1 == traces) {
             if (file.write(block) != block.size())
                 return false;
@@ -190,26 +146,6 @@ public:
     void finish() override { }
 };
 
-int openProject(const QString &folder)
-{
-    DBManager *database = DBManager::instance();
-    auto *local = new DBManagerLocalImplementation(database);
-    local->setDatabaseName(QStringLiteral("store.sqlite"));
-    database->setImplementation(local);
-    QDir().mkpath(folder);
-    database->setDatabasePath(folder);
-    database->setSafeMode(true);
-    if (!database->open())
-        return -1;
-    HubObjectManager *manager = HubObjectManager::instance(QString());
-    DBObject *project = database->createObject(DBNameSpace::Project, QStringLiteral("Bench"), 0);
-    if (!project)
-        return -1;
-    manager->setCurrentProjectId(project->objectId());
-    QDir().mkpath(project->internalPath());
-    return project->objectId();
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -239,27 +175,13 @@ int main(int argc, char **argv)
     if (!temporary.isValid())
         return 1;
     const int records = (traces + Channels - 1) / Channels;
-    QStringList r, s, x;
-    const int projectId = openProject(temporary.filePath(QStringLiteral("db")));
-    if (projectId < 0 || !writeSps(temporary.path(), records, &r, &s, &x)) {
-        std::fprintf(stderr, "cannot make the project\n");
+    const int projectId = BenchSpsProject::openProject(temporary.filePath(QStringLiteral("db")));
+    HubObject *sps = projectId < 0 ? nullptr : importSet(temporary.path(), projectId, records);
+    if (!sps) {
+        std::fprintf(stderr, "cannot make the project and its SPS set\n");
         return 1;
     }
-    HubSpsImporter importer;
-    importer.setName(QStringLiteral("Set"));
-    importer.setParentId(projectId);
-    importer.setRFileNames(r);
-    importer.setSFileNames(s);
-    importer.setXFileNames(x);
-    importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
-    importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
-    importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
-    if (!importer.execute(nullptr) || !importer.createdObject()) {
-        std::fprintf(stderr, "cannot import the SPS set\n");
-        return 1;
-    }
-    const int spsId = importer.createdObject()->objectId();
-    HubObjectManager::instance()->object(spsId)->open();
+    const int spsId = sps->objectId();
 
     const QString segy = temporary.filePath(QStringLiteral("line.sgy"));
     if (!writeSegy(segy, traces)) {
