@@ -90,7 +90,7 @@ TEST_F(SpsScreenshots, AssignGeometryDialog)
     dialog.findChild<QPushButton *>("pPushButtonAddSEGYFiles")->click();
     dialog.move(60, 60);
     dialog.show();
-    QTest::qWaitForWindowExposed(&dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     save(&dialog, QStringLiteral("assigngeometry-files.png"));
 
     QFile::remove(gone);
@@ -111,7 +111,7 @@ TEST_F(SpsScreenshots, SpreadsheetEditing)
     window.move(60, 60);
     window.resize(820, 560);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.objectOpened(projectId);
     window.tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
     QTest::qWait(300);

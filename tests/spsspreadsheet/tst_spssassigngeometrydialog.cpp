@@ -210,7 +210,7 @@ TEST_F(AssignGeometryDialogTest, EscapeWhileRunningAsks)
 TEST_F(AssignGeometryDialogTest, BalloonsForFailuresWhileTheLogIsHidden)
 {
     dialog->show();
-    QTest::qWaitForWindowExposed(dialog.get());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     BubbleTip::hideTip();
     dialog->scanMessage(ExeMessage(ExeMessage::Warning, QStringLiteral("warned")), QString());
     EXPECT_EQ(BubbleTip::current(), nullptr);

@@ -69,7 +69,7 @@ protected:
         window.reset(new SpsSSTable);
         window->resize(800, 600);
         window->show();
-        QTest::qWaitForWindowExposed(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->objectOpened(projectId);
         waitAll();
     }

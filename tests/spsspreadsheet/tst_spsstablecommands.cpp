@@ -64,7 +64,7 @@ protected:
         widget.setFormat(format);
         widget.resize(600, 20 * 10 + 60);
         widget.show();
-        QTest::qWaitForWindowExposed(&widget);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
         widget.update(true);
         waitLoaded(&widget);
     }
@@ -160,12 +160,18 @@ TEST_F(SpsTableTest, EastingAndNorthingMirrorIntoCoordinates)
     EXPECT_EQ(coordinates(4), before);
 }
 
-TEST_F(SpsTableTest, RemovedPointKeepsItsCoordinates)
+TEST_F(SpsTableTest, RemovedRowsComeBackWholeWithTheirLineIndex)
 {
     const QStringList start = rows();
-    push(new SpsSSRemoveRowUndoCommand(&widget, 3, 0));
+    const QList<double> order = orderValues(widget.database(), QStringLiteral("Point"));
+    // The last, a middle and the first row: a missing neighbour bounds nothing.
+    for (int position : { Points - 1, 3, 0 })
+        push(new SpsSSRemoveRowUndoCommand(&widget, position - widget.pageOffset(),
+                                           widget.pageOffset()));
+    ASSERT_EQ(stack.count(), 3);
     undoAll();
     EXPECT_EQ(rows(), start);
+    EXPECT_EQ(orderValues(widget.database(), QStringLiteral("Point")), order);
 }
 
 TEST_F(SpsTableTest, SixtyInsertsAtOneRowKeepTheirOrderAcrossARenumbering)

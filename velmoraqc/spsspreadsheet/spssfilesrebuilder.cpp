@@ -87,30 +87,63 @@ bool SpsSSFilesRebuilder::rebuild(GeoPointFile *file)
     QSqlDatabase *db = file->database();
     if (!db || !file->beginTransaction())
         return false;
-    // Inserted rows sit between whole numbers; the points carry the line index as an integer,
-    // so it is made whole first, keeping the order.
-    QSqlQuery check(*db);
-    const QString order = GeoSql::quote(SpsSSTableSql::orderColumn());
-    const bool numbered =
-        GeoSql::exec(check,
-                     QStringLiteral("SELECT count(*) = count(DISTINCT %1) AND "
-                                    "count(*) = sum(%1 = CAST(%1 AS INTEGER)) FROM \"Point\"")
-                         .arg(order))
-        && check.next() && (check.value(0).toBool() || check.isNull(0));
-    check.finish();
-    if (!numbered && !SpsSSTableSql::renumber(*db, QStringLiteral("Point"))) {
-        file->rollbackTransaction();
-        return false;
+    // Indexes are built faster once over the new rows than kept up to date row by row; a
+    // failed rebuild rolls their removal back with the rest.
+    QStringList indexes;
+    bool whole = false;
+    bool ok = isLineIndexWhole(db, &whole) && dropIndexes(db, &indexes)
+        && (whole || SpsSSTableSql::renumber(*db, QStringLiteral("Point")));
+    if (ok) {
+        const QList<GeoPoint> points = file->points();
+        HubPointLevelsWriter writer(CellSize);
+        writer.setProgressReporter([this](int percent) {
+            if (d->requester)
+                d->requester->setProgress(percent);
+        });
+        ok = file->clear() && writer.write(file, points) == HubPointLevelsWriter::Written;
     }
-    const QList<GeoPoint> points = file->points();
-    HubPointLevelsWriter writer(CellSize);
-    writer.setProgressReporter([this](int percent) {
-        if (d->requester)
-            d->requester->setProgress(percent);
-    });
-    if (!file->clear() || writer.write(file, points) != HubPointLevelsWriter::Written) {
+    QSqlQuery query(*db);
+    for (int i = 0; ok && i < indexes.size(); ++i)
+        ok = GeoSql::exec(query, indexes.at(i));
+    if (!ok) {
         file->rollbackTransaction();
         return false;
     }
     return file->endTransaction();
+}
+
+bool SpsSSFilesRebuilder::isLineIndexWhole(QSqlDatabase *database, bool *whole)
+{
+    // Inserted rows sit between whole numbers; the points carry the line index as an integer,
+    // so it must be made whole first, keeping the order. Both look-ups walk the order index.
+    QSqlQuery query(*database);
+    const QString order = GeoSql::quote(SpsSSTableSql::orderColumn());
+    if (!GeoSql::exec(query,
+                      QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"Point\" WHERE %1 <> "
+                                     "CAST(%1 AS INTEGER)) OR EXISTS (SELECT 1 FROM \"Point\" "
+                                     "GROUP BY %1 HAVING count(*) > 1)")
+                          .arg(order))
+        || !query.next())
+        return false;
+    *whole = !query.value(0).toBool();
+    return true;
+}
+
+bool SpsSSFilesRebuilder::dropIndexes(QSqlDatabase *database, QStringList *statements)
+{
+    QSqlQuery query(*database);
+    if (!GeoSql::exec(query, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
+                                            "'index' AND tbl_name = 'Point' AND sql IS NOT NULL")))
+        return false;
+    QStringList names;
+    while (query.next()) {
+        names << query.value(0).toString();
+        statements->append(query.value(1).toString());
+    }
+    query.finish();
+    for (const QString &name : qAsConst(names)) {
+        if (!GeoSql::exec(query, QStringLiteral("DROP INDEX %1").arg(GeoSql::quote(name))))
+            return false;
+    }
+    return true;
 }

@@ -5,8 +5,10 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QStringList>
 
 class GeoPointFile;
+class QSqlDatabase;
 class HubSps;
 struct SpsSSFilesRebuilderPrivate;
 
@@ -28,6 +30,10 @@ public:
 private:
     bool rebuild(GeoPointFile *file);
     void rebuildFile(HubSps *sps, GeoPointFile *file, bool *ok);
+    // Drops the indexes of the point table, giving the statements that make them again.
+    static bool dropIndexes(QSqlDatabase *database, QStringList *statements);
+    // Whether the line index is whole and unique already.
+    static bool isLineIndexWhole(QSqlDatabase *database, bool *whole);
 
     SpsSSFilesRebuilderPrivate *d;
 };

@@ -191,20 +191,23 @@ bool SpsSSTableSql::remove(int position)
     return false;
 }
 
-QVariant SpsSSTableSql::orderValueAt(int position, bool *ok)
+bool SpsSSTableSql::neighbours(int position, QVariant *before, QVariant *after)
 {
-    *ok = true;
-    if (position < 0)
-        return QVariant();
+    // One walk of the order for both.
+    const int first = qMax(position - 1, 0);
     QSqlQuery query(database());
     if (!run(query,
-             QStringLiteral("SELECT %1 FROM %2%3 LIMIT 1 OFFSET ?")
+             QStringLiteral("SELECT %1 FROM %2%3 LIMIT ? OFFSET ?")
                  .arg(GeoSql::quote(orderColumn()), GeoSql::quote(m_table), naturalOrder()),
-             { position })) {
-        *ok = false;
-        return QVariant();
-    }
-    return query.next() ? QVariant(query.value(0).toDouble()) : QVariant();
+             { position - first + 1, first }))
+        return false;
+    *before = QVariant();
+    *after = QVariant();
+    if (position > 0 && query.next())
+        *before = query.value(0).toDouble();
+    if (query.next())
+        *after = query.value(0).toDouble();
+    return true;
 }
 
 bool SpsSSTableSql::insert(int position, QVector<QVariant> values, const QVariant &keep)
@@ -213,16 +216,16 @@ bool SpsSSTableSql::insert(int position, QVector<QVariant> values, const QVarian
     const int orderIndex = columns.indexOf(orderColumn());
     double value = 0.0;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        bool ok = true, okNext = true;
-        const QVariant before = orderValueAt(position - 1, &ok);
-        const QVariant after = orderValueAt(position, &okNext);
-        if (!ok || !okNext)
+        QVariant before, after;
+        if (!neighbours(position, &before, &after))
             return false;
         double low = before.isValid() ? before.toDouble() : 0.0;
         double high = after.isValid() ? after.toDouble() : low + 1.0;
         if (!before.isValid())
             low = high - 1.0;
-        if (keep.isValid() && low < keep.toDouble() && keep.toDouble() < high) {
+        // A missing neighbour sets no bound for a kept number.
+        if (keep.isValid() && (!before.isValid() || before.toDouble() < keep.toDouble())
+            && (!after.isValid() || keep.toDouble() < after.toDouble())) {
             value = keep.toDouble();
             break;
         }

@@ -65,8 +65,8 @@ private:
     QSqlDatabase database() const;
     bool run(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values);
     QString rowIdAt() const;
-    // The line index of the row at POSITION, invalid when there is none or it fails.
-    QVariant orderValueAt(int position, bool *ok);
+    // The line indexes of the rows before and at POSITION, invalid where there is none.
+    bool neighbours(int position, QVariant *before, QVariant *after);
     // The value in the form the column's coding stores.
     QVariant bound(const QString &column, const QVariant &value) const;
 

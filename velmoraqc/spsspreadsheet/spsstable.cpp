@@ -70,8 +70,8 @@ SpsSSTable::SpsSSTable(QWidget *parent)
             &SpsSSTable::actionGeometryAssigmentTriggered);
     connect(ui->pActionSort, &QAction::toggled, this, &SpsSSTable::actionSortToggled);
     connect(ui->pActionClose, &QAction::triggered, this, &QWidget::close);
-    connect(ui->pComboBoxSpsName, QOverload<const QString &>::of(&QComboBox::currentIndexChanged),
-            this, &SpsSSTable::comboBoxSpsNameChanged);
+    connect(ui->pComboBoxSpsName, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { comboBoxSpsNameChanged(ui->pComboBoxSpsName->itemText(index)); });
     connect(ui->pTabWidget, &QTabWidget::currentChanged, this, &SpsSSTable::tabWidgetChanged);
 
     d->undoGroup = new QUndoGroup(this);
