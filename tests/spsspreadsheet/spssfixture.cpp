@@ -65,15 +65,27 @@ HubSps *SpsSSFixture::importSps(const QString &name, const QList<QByteArray> &r,
         SpsFixtures::writeFile(path, SpsFixtures::join(lines));
         return QStringList { path };
     };
+    return importSpsFiles(name, text("r", r), text("s", s), text("x", x),
+                          HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind),
+                          HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind),
+                          HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+}
+
+HubSps *SpsSSFixture::importSpsFiles(const QString &name, const QStringList &r,
+                                     const QStringList &s, const QStringList &x,
+                                     const AsciiColumnFormat &rFormat,
+                                     const AsciiColumnFormat &sFormat,
+                                     const AsciiColumnFormat &xFormat)
+{
     HubSpsImporter importer;
     importer.setName(name);
     importer.setParentId(projectId);
-    importer.setRFileNames(text("r", r));
-    importer.setSFileNames(text("s", s));
-    importer.setXFileNames(text("x", x));
-    importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
-    importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
-    importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+    importer.setRFileNames(r);
+    importer.setSFileNames(s);
+    importer.setXFileNames(x);
+    importer.setRFormat(rFormat);
+    importer.setSFormat(sFormat);
+    importer.setXFormat(xFormat);
     if (!importer.execute(nullptr) || !importer.createdObject())
         return nullptr;
     auto *sps = static_cast<HubSps *>(manager->object(importer.createdObject()->objectId()));

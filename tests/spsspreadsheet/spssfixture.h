@@ -3,6 +3,8 @@
 
 #include "hubfixture.h"
 
+#include <asciicolumnformat.h>
+
 #include <QByteArray>
 #include <QList>
 
@@ -22,6 +24,10 @@ protected:
     // Imports the R, S and X records as a new SPS object, open. Null on failure.
     HubSps *importSps(const QString &name, const QList<QByteArray> &r, const QList<QByteArray> &s,
                       const QList<QByteArray> &x);
+    // The same from text files read with the given column formats.
+    HubSps *importSpsFiles(const QString &name, const QStringList &r, const QStringList &s,
+                           const QStringList &x, const AsciiColumnFormat &rFormat,
+                           const AsciiColumnFormat &sFormat, const AsciiColumnFormat &xFormat);
     QString workFile(const QString &name) const;
     // Until the widget's page has come.
     static void waitLoaded(SpsSSTableWidget *widget);
