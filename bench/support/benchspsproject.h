@@ -1,9 +1,8 @@
 #ifndef BENCHSPSPROJECT_H
 #define BENCHSPSPROJECT_H
 
-#include <dbmanager.h>
-#include <dbmanagerlocalimplementation.h>
-#include <dbobject.h>
+#include "benchlocalstore.h"
+
 #include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <hubspsimporter.h>
@@ -83,22 +82,8 @@ inline QStringList writeText(const QString &folder, const QString &name,
 // A project in FOLDER over a local store; its id, or -1.
 inline int openProject(const QString &folder)
 {
-    DBManager *database = DBManager::instance();
-    auto *local = new DBManagerLocalImplementation(database);
-    local->setDatabaseName(QStringLiteral("store.sqlite"));
-    database->setImplementation(local);
-    QDir().mkpath(folder);
-    database->setDatabasePath(folder);
-    database->setSafeMode(true);
-    if (!database->open())
-        return -1;
-    HubObjectManager *manager = HubObjectManager::instance(QString());
-    DBObject *project = database->createObject(DBNameSpace::Project, QStringLiteral("Bench"), 0);
-    if (!project)
-        return -1;
-    manager->setCurrentProjectId(project->objectId());
-    QDir().mkpath(project->internalPath());
-    return project->objectId();
+    DBObject *project = benchOpenLocalProject(folder);
+    return project ? project->objectId() : -1;
 }
 
 // Imports the record lines (written beside the project) as the SPS set "Set", opened; its

@@ -92,7 +92,7 @@ struct SpsSSAssignGeometryExecutorPrivate
     DatasetHeaderWord words[RoleCount];
     QVector<DatasetHeaderWord> scalarWords;
     QVector<double> scalarFactors;
-    bool pointFilesValid = false;
+    bool geometryAvailable = false;
     bool hasToReceiver = false;
     QHash<double, QList<QVector<QVariant>>> relations;
     QHash<PointKey, PointValues> sPoints;
@@ -419,7 +419,7 @@ bool SpsSSAssignGeometryExecutor::checkPointFormats()
         }
         return true;
     };
-    d->pointFilesValid = true;
+    d->geometryAvailable = true;
     const struct
     {
         bool valid;
@@ -440,8 +440,11 @@ bool SpsSSAssignGeometryExecutor::checkPointFormats()
             return false;
         }
         report(ExeMessage::Warning, check.skip);
-        d->pointFilesValid = false;
+        d->geometryAvailable = false;
     }
+    // Without relations no trace finds its geometry.
+    if (!d->sps->xFile())
+        d->geometryAvailable = false;
     d->hasToReceiver = d->sps->xFile()
         && d->sps->xFile()->format().contains(column(SpsNameSpace::ToReceiver));
     return true;
@@ -474,7 +477,7 @@ SpsSSAssignGeometryExecutor::FileResult SpsSSAssignGeometryExecutor::copyTraces(
         }
         memcpy(working.data(), trace.constData(), TraceHeaderSize);
         bool failed = false;
-        const bool found = d->pointFilesValid
+        const bool found = d->geometryAvailable
             && assignTrace(working.data(), QString::number(i + 1), &failed);
         if (failed)
             return Failed;
