@@ -288,3 +288,31 @@ TEST_F(SpsWindowTest, SettingsStoredAtCloseAndAppliedAtOpen)
     EXPECT_EQ(widget(SpsSSNameSpace::SFile)->rowHeight(), 26);
     EXPECT_EQ(widget(SpsSSNameSpace::XFile)->columnWidths().mid(0, 2), QList<int>({ 55, 66 }));
 }
+
+TEST_F(SpsWindowTest, NoticesKeepTheNameBoxInStep)
+{
+    QComboBox *names = window->comboBoxSpsName();
+    // Renaming the shown object renames its entry without loading anything.
+    first->setName(QStringLiteral("Renamed"));
+    manager->updateObject(first->objectId());
+    EXPECT_EQ(names->currentText(), QStringLiteral("Renamed"));
+    EXPECT_EQ(window->spsObjectId(), first->objectId());
+    // Disabling it removes its entry and shows the next one.
+    first->setEnabled(false);
+    manager->updateObject(first->objectId());
+    waitAll();
+    EXPECT_EQ(names->count(), 1);
+    EXPECT_EQ(names->currentText(), QStringLiteral("Second"));
+    EXPECT_EQ(window->spsObjectId(), second->objectId());
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->database(), second->rFile()->database());
+    // Enabled again while open, it is listed again and shown.
+    first->setEnabled(true);
+    manager->updateObject(first->objectId());
+    waitAll();
+    EXPECT_EQ(names->count(), 2);
+    EXPECT_EQ(names->currentText(), QStringLiteral("Renamed"));
+    EXPECT_EQ(window->spsObjectId(), first->objectId());
+    // A removed object loses its entry.
+    window->objectRemoved(second->objectId());
+    EXPECT_EQ(names->findData(second->objectId()), -1);
+}
