@@ -26,9 +26,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -68,8 +68,8 @@ HubObject *importSet(const QString &folder, int projectId, int records)
     QList<QByteArray> r, s, x;
     for (int line = 0; line < Channels / RowChannels; ++line) {
         for (int point = 1; point <= RowChannels; ++point)
-            r << pointRecord('R', 1001 + line, point, 500000.0 + 25 * point,
-                             6540000.0 + 200 * line, 10.0);
+            r << pointRecord('R', 1001 + line, point, 500000.0 + 25 * point, 6540000.0 + 200 * line,
+                             10.0);
     }
     for (int record = 1; record <= records; ++record) {
         s << pointRecord('S', 2001, record, 500000.0 + 50 * record, 6540300.0, 12.0);
@@ -167,8 +167,9 @@ int main(int argc, char **argv)
             traces = 0;
     }
     if (traces <= 0) {
-        std::fprintf(stderr, "usage: bench_sps_assign_geometry [--traces N] [--cold] "
-                             "[--dir FOLDER]\n");
+        std::fprintf(stderr,
+                     "usage: bench_sps_assign_geometry [--traces N] [--cold] "
+                     "[--dir FOLDER]\n");
         return 2;
     }
     QTemporaryDir temporary(dir + QStringLiteral("/velmora_bench_assign-XXXXXX"));

@@ -180,7 +180,8 @@ int main(int argc, char **argv)
                                           500000.0 + 25 * (i % perLine),
                                           6500000.0 + 100 * (i / perLine), 10.0);
     auto *sps = static_cast<HubSps *>(
-        projectId < 0 ? nullptr : BenchSpsProject::importSps(temporary.path(), projectId, r, {}, {}));
+        projectId < 0 ? nullptr
+                      : BenchSpsProject::importSps(temporary.path(), projectId, r, {}, {}));
     if (!sps) {
         std::fprintf(stderr, "cannot make the project and its SPS set\n");
         return 1;
@@ -201,8 +202,7 @@ int main(int argc, char **argv)
     Floor floor(file->fileName(), widget.pageSize());
     const int easting = file->format().index(SpsNameSpace::toString(SpsNameSpace::Easting));
 
-    std::printf("%-12s %9s %12s %12s %7s\n", "edit", "position", "command ms", "floor ms",
-                "ratio");
+    std::printf("%-12s %9s %12s %12s %7s\n", "edit", "position", "command ms", "floor ms", "ratio");
     double worst = 0;
     for (int position : { 0, rows / 2, rows - 1 }) {
         widget.setScrollValue(qMin(position, widget.scrollMaximum()));
@@ -222,17 +222,17 @@ int main(int argc, char **argv)
               },
               "UPDATE \"Point\" SET \"Easting\" = 2, \"PointXCoordinate\" = 2 WHERE ROWID = ?",
               "UPDATE \"Point\" SET \"Easting\" = 1, \"PointXCoordinate\" = 1 WHERE ROWID = ?" },
-            { "insert", [&] {
-                 return new SpsSSInsertRowUndoCommand(&widget, row, widget.pageOffset(),
-                                                      SpsSSInsertRowUndoCommand::After);
-             },
+            { "insert",
+              [&] {
+                  return new SpsSSInsertRowUndoCommand(&widget, row, widget.pageOffset(),
+                                                       SpsSSInsertRowUndoCommand::After);
+              },
               "INSERT INTO \"Point\"(\"Easting\", \"LineIndex\") SELECT 0, \"LineIndex\" + 0.5 "
               "FROM \"Point\" WHERE ROWID = ?",
               "DELETE FROM \"Point\" WHERE ROWID = (SELECT max(ROWID) FROM \"Point\") AND ? "
               "NOT NULL" },
-            { "remove", [&] {
-                 return new SpsSSRemoveRowUndoCommand(&widget, row, widget.pageOffset());
-             },
+            { "remove",
+              [&] { return new SpsSSRemoveRowUndoCommand(&widget, row, widget.pageOffset()); },
               nullptr, nullptr },
         };
         for (const auto &edit : edits) {

@@ -39,8 +39,7 @@ inline QByteArray pointRecord(char kind, int line, int point, double easting, do
 
 // An X record: field record, source line and point, channel range, receiver line and range.
 inline QByteArray relationRecord(int record, int sourceLine, int sourcePoint, int fromChannel,
-                                 int toChannel, int receiverLine, int fromReceiver,
-                                 int toReceiver)
+                                 int toChannel, int receiverLine, int fromReceiver, int toReceiver)
 {
     QByteArray relation("X");
     place(&relation, 7, "T1");

@@ -30,7 +30,7 @@ bool prepare(QSqlQuery &query, const QString &sql, QString *error);
 bool run(QSqlQuery &query, const QVector<QVariant> &values, QString *error);
 // Prepares and runs in one step.
 GEO_EXPORT bool exec(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {},
-          QString *error = nullptr);
+                     QString *error = nullptr);
 
 // The SQLite connection under an open connection of the Qt driver; null for any other.
 GEO_EXPORT sqlite3 *handle(const QSqlDatabase &database);

@@ -3,15 +3,15 @@
 #include "spsfixtures.h"
 
 #include <hubsps.h>
-#include <spsstablewidget.h>
 #include <hubspsimporter.h>
 #include <hubspsnamespace.h>
+#include <spsstablewidget.h>
 
 #include <QDir>
+#include <QMutex>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
-#include <QMutex>
 
 namespace {
 

@@ -32,8 +32,8 @@ protected:
     // Until the widget's page has come.
     static void waitLoaded(SpsSSTableWidget *widget);
     // The rows of a table as text, every column but SKIP, in the given order ("ORDER BY ...").
-    static QStringList tableRows(QSqlDatabase *database, const QString &table,
-                                 const QString &order, const QString &skip = QString());
+    static QStringList tableRows(QSqlDatabase *database, const QString &table, const QString &order,
+                                 const QString &skip = QString());
 
     int projectId = -1;
     QtMessageHandler previousHandler = nullptr;

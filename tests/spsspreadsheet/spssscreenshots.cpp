@@ -35,8 +35,8 @@ void save(QWidget *window, const QString &name)
 {
     QTest::qWait(300);
     const QRect area = window->frameGeometry().adjusted(-40, -40, 260, 120);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
-        0, area.x(), area.y(), area.width(), area.height());
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height());
     const QString path = QDir(outputFolder()).filePath(name);
     EXPECT_TRUE(shot.save(path)) << qPrintable(path);
     printf("%s\n", qPrintable(path));
@@ -86,7 +86,7 @@ TEST_F(SpsScreenshots, AssignGeometryDialog)
     dialog.setSpsId(sps->objectId());
     const QString gone = segy(QStringLiteral("line_003.sgy"), 4);
     prompter.openFiles = QStringList { segy(QStringLiteral("line_001.sgy"), 400),
-                           segy(QStringLiteral("line_002.sgy"), 400), gone };
+                                       segy(QStringLiteral("line_002.sgy"), 400), gone };
     dialog.findChild<QPushButton *>("pPushButtonAddSEGYFiles")->click();
     dialog.move(60, 60);
     dialog.show();

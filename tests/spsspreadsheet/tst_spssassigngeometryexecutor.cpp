@@ -3,8 +3,8 @@
 #include "spssfixture.h"
 #include "tracefixtures.h"
 
-#include <hubsegyfunctions.h>
 #include <georelationfile.h>
+#include <hubsegyfunctions.h>
 #include <hubsps.h>
 #include <spssassigngeometryexecutor.h>
 
@@ -27,10 +27,21 @@ namespace {
 
 // Trace-header byte positions of the standard layout.
 enum Byte {
-    ChannelByte = 12, RecordByte = 8, OffsetByte = 36, ReceiverElevationByte = 40,
-    SourceElevationByte = 44, ElevationScalarByte = 68, CoordinateScalarByte = 70,
-    SourceXByte = 72, SourceYByte = 76, ReceiverXByte = 80, ReceiverYByte = 84,
-    SourcePointByte = 180, ReceiverPointByte = 184, SourceLineByte = 188, ReceiverLineByte = 192
+    ChannelByte = 12,
+    RecordByte = 8,
+    OffsetByte = 36,
+    ReceiverElevationByte = 40,
+    SourceElevationByte = 44,
+    ElevationScalarByte = 68,
+    CoordinateScalarByte = 70,
+    SourceXByte = 72,
+    SourceYByte = 76,
+    ReceiverXByte = 80,
+    ReceiverYByte = 84,
+    SourcePointByte = 180,
+    ReceiverPointByte = 184,
+    SourceLineByte = 188,
+    ReceiverLineByte = 192
 };
 
 const int SampleCount = 8;
@@ -127,14 +138,12 @@ protected:
     const Point sources[3] = { { 2001, 101, 500010.25, 6543000.75, 12.5 },
                                { 2001, 102, 500060.5, 6543001.25, 13.25 },
                                { 2001, 103, 500110.75, 6543002.5, 14.0 } };
-    const Point receivers[8] = { { 1001, 101, 500000.5, 6543210.5, 7.25 },
-                                 { 1001, 102, 500025.25, 6543211.0, 7.5 },
-                                 { 1001, 103, 500050.0, 6543212.25, 7.75 },
-                                 { 1001, 104, 500075.75, 6543213.5, 8.0 },
-                                 { 1001, 105, 500100.5, 6543214.75, 8.25 },
-                                 { 1001, 106, 500125.0, 6543215.0, 8.5 },
-                                 { 1001, 107, 500150.25, 6543216.25, 8.75 },
-                                 { 1001, 108, 500175.5, 6543217.5, 9.0 } };
+    const Point receivers[8] = {
+        { 1001, 101, 500000.5, 6543210.5, 7.25 },   { 1001, 102, 500025.25, 6543211.0, 7.5 },
+        { 1001, 103, 500050.0, 6543212.25, 7.75 },  { 1001, 104, 500075.75, 6543213.5, 8.0 },
+        { 1001, 105, 500100.5, 6543214.75, 8.25 },  { 1001, 106, 500125.0, 6543215.0, 8.5 },
+        { 1001, 107, 500150.25, 6543216.25, 8.75 }, { 1001, 108, 500175.5, 6543217.5, 9.0 }
+    };
     // Record 1: one receiver per channel; record 2: channels 1-4 on 104-101, descending;
     // record 3: channels 1-3 on 101-105, every second point.
     const QList<QByteArray> relations = {
@@ -162,8 +171,8 @@ TEST_F(AssignGeometryTest, GoldenHeadersForBothSampleCodings)
             for (int channel = 1; channel <= 4; ++channel)
                 traces << trace(record, channel, qint16(scalars[record - 1]));
         }
-        const QString path = writeSegy(QStringLiteral("golden%1.sgy").arg(formatCode), traces,
-                                       formatCode);
+        const QString path =
+            writeSegy(QStringLiteral("golden%1.sgy").arg(formatCode), traces, formatCode);
         const QByteArray before = sha(path);
         requester = RecordingRequester();
         ASSERT_TRUE(run({ path }));
@@ -179,8 +188,8 @@ TEST_F(AssignGeometryTest, GoldenHeadersForBothSampleCodings)
             const int scalar = scalars[record - 1];
             const Point &s = sources[record - 1];
             for (int channel = 1; channel <= expectedReceivers[record - 1].size(); ++channel) {
-                SCOPED_TRACE(QStringLiteral("record %1 channel %2").arg(record).arg(channel)
-                                 .toStdString());
+                SCOPED_TRACE(
+                    QStringLiteral("record %1 channel %2").arg(record).arg(channel).toStdString());
                 const qint64 sourceAt = 3600 + ((record - 1) * 4 + channel - 1) * traceSize();
                 const Point &r = receivers[expectedReceivers[record - 1][channel - 1] - 101];
                 EXPECT_EQ(word4(out, at, RecordByte), record);
@@ -226,8 +235,8 @@ TEST_F(AssignGeometryTest, GoldenMessageSequence)
 
 TEST_F(AssignGeometryTest, ProgressOfFourTraces)
 {
-    const QString path = writeSegy(QStringLiteral("p.sgy"),
-                                   { trace(1, 1), trace(1, 2), trace(1, 3), trace(1, 4) });
+    const QString path =
+        writeSegy(QStringLiteral("p.sgy"), { trace(1, 1), trace(1, 2), trace(1, 3), trace(1, 4) });
     ASSERT_TRUE(run({ path }));
     EXPECT_EQ(requester.progress, QList<int>({ 0, 0, 0, 25, 50, 74, 100 }));
 }
@@ -235,8 +244,9 @@ TEST_F(AssignGeometryTest, ProgressOfFourTraces)
 TEST_F(AssignGeometryTest, EmptyListReportsSuccessOnly)
 {
     EXPECT_TRUE(run({}));
-    EXPECT_EQ(requester.lines(), QStringList({ "1:Assign geometry...", "-",
-                                               "1:Assign geometry has been done successfully." }));
+    EXPECT_EQ(requester.lines(),
+              QStringList({ "1:Assign geometry...", "-",
+                            "1:Assign geometry has been done successfully." }));
     EXPECT_EQ(requester.progress, QList<int>({ 0, 100 }));
 }
 
@@ -285,8 +295,8 @@ TEST_F(AssignGeometryTest, UnmatchedChannelKeptOrSkippedWithoutMessage)
                                        { trace(3, 4), trace(1, 1) });
         ASSERT_TRUE(run({ path }, keep));
         EXPECT_TRUE(warnings().isEmpty()) << qPrintable(warnings().join('\n'));
-        const QByteArray out = readAll(SpsSSAssignGeometryExecutor::temporaryFileName(path)
-                                           .replace(QStringLiteral("~~"), QStringLiteral("~")));
+        const QByteArray out = readAll(SpsSSAssignGeometryExecutor::temporaryFileName(path).replace(
+            QStringLiteral("~~"), QStringLiteral("~")));
         const QByteArray source = readAll(path);
         if (keep) {
             ASSERT_EQ(out.size(), source.size());
@@ -340,7 +350,8 @@ TEST_F(AssignGeometryTest, ScaledEastingRounding)
     for (const auto &c : cases) {
         QByteArray bytes(240, '\0');
         const double factor = SpsSSAssignGeometryExecutor::scalarFactor(c.scalar);
-        ASSERT_TRUE(SpsSSAssignGeometryExecutor::writeHeaderWord(bytes.data(), sourceX, 7.5, factor));
+        ASSERT_TRUE(
+            SpsSSAssignGeometryExecutor::writeHeaderWord(bytes.data(), sourceX, 7.5, factor));
         EXPECT_EQ(word4(bytes, 0, SourceXByte), c.expected) << c.scalar;
     }
 }
@@ -351,7 +362,8 @@ TEST_F(AssignGeometryTest, ValueThatDoesNotFitFailsTheFile)
     ASSERT_TRUE(run({ path }));
     ASSERT_EQ(errors().size(), 1);
     EXPECT_TRUE(errors().first().startsWith("Failed: value ")) << qPrintable(errors().first());
-    EXPECT_TRUE(errors().first().endsWith("does not fit (trace 1).")) << qPrintable(errors().first());
+    EXPECT_TRUE(errors().first().endsWith("does not fit (trace 1)."))
+        << qPrintable(errors().first());
     EXPECT_FALSE(QFile::exists(workFile(QStringLiteral("big~.sgy"))));
     EXPECT_TRUE(requester.lines().last().contains("with errors"));
 }
@@ -398,11 +410,12 @@ TEST_F(AssignGeometryTest, WriteFailureLeavesNoFileAndNoDone)
         RecordingRequester local;
         const bool ran = executor.execute(&local);
         const bool done = local.texts().contains(QStringLiteral("Done."));
-        const bool reported = local.texts(ExeMessage::Error)
-                                  .contains(QStringLiteral("Failed: cannot write destination "
-                                                           "SEG-Y file '%1'.")
-                                                .arg(QDir::toNativeSeparators(
-                                                    workFile(QStringLiteral("full~.sgy")))));
+        const bool reported =
+            local.texts(ExeMessage::Error)
+                .contains(
+                    QStringLiteral("Failed: cannot write destination "
+                                   "SEG-Y file '%1'.")
+                        .arg(QDir::toNativeSeparators(workFile(QStringLiteral("full~.sgy")))));
         if (!(ran && !done && reported))
             fprintf(stderr, "%s\n", qPrintable(local.lines().join('\n')));
         _exit(ran && !done && reported ? 0 : 1);

@@ -17,7 +17,6 @@ using namespace SpsFixtures;
 
 namespace {
 
-
 QList<QByteArray> grid(char kind, const char *line, int side, double spacing)
 {
     QList<QByteArray> records;
@@ -56,24 +55,30 @@ protected:
 
 TEST_F(RebuilderTest, RebuildsEveryObjectWithStepTextsAndProgress)
 {
-    const QStringList points = tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
+    const QStringList points =
+        tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
     rebuilder.setObjectIds({ first->objectId(), projectId, 987654, second->objectId() });
     EXPECT_TRUE(rebuilder.execute(&requester));
     EXPECT_EQ(requester.labels,
               QStringList({ QStringLiteral("Rebuild SPS files (for %1 'First') is in progress "
-                                           "(step 1/ 2)...").arg(typeName()),
+                                           "(step 1/ 2)...")
+                                .arg(typeName()),
                             QStringLiteral("Rebuild SPS files (for %1 'First') is in progress "
-                                           "(step 2/ 2)...").arg(typeName()),
+                                           "(step 2/ 2)...")
+                                .arg(typeName()),
                             QStringLiteral("Rebuild SPS files (for %1 'Second') is in progress "
-                                           "(step 1/ 2)...").arg(typeName()),
+                                           "(step 1/ 2)...")
+                                .arg(typeName()),
                             QStringLiteral("Rebuild SPS files (for %1 'Second') is in progress "
-                                           "(step 2/ 2)...").arg(typeName()) }));
+                                           "(step 2/ 2)...")
+                                .arg(typeName()) }));
     EXPECT_EQ(requester.progress.first(), 0);
     EXPECT_EQ(requester.progress.last(), 100);
     for (int i = 1; i + 1 < requester.progress.size(); ++i)
         EXPECT_LE(requester.progress.at(i), 99);
     EXPECT_TRUE(requester.texts(ExeMessage::Error).isEmpty());
-    EXPECT_EQ(tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder()), points);
+    EXPECT_EQ(tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder()),
+              points);
     EXPECT_EQ(first->rFile()->points(QRectF(499000, 6542000, 3000, 3000), 0.0, true).size(), 36);
 }
 
@@ -90,10 +95,12 @@ TEST_F(RebuilderTest, FractionalLineIndexesKeepTheirOrder)
     const QString words = GeoSql::quotedList(first->rFile()->format().names().mid(0, 5));
     auto ordered = [&] {
         QSqlQuery query(*first->rFile()->database());
-        query.exec(QStringLiteral("SELECT %1 FROM Point%2").arg(words, SpsSSTableSql::naturalOrder()));
+        query.exec(
+            QStringLiteral("SELECT %1 FROM Point%2").arg(words, SpsSSTableSql::naturalOrder()));
         QStringList rows;
         while (query.next())
-            rows << QStringLiteral("%1|%2").arg(query.value(1).toString(), query.value(2).toString());
+            rows << QStringLiteral("%1|%2").arg(query.value(1).toString(),
+                                                query.value(2).toString());
         return rows;
     };
     const QStringList before = ordered();
@@ -101,7 +108,8 @@ TEST_F(RebuilderTest, FractionalLineIndexesKeepTheirOrder)
     ASSERT_TRUE(rebuilder.execute(&requester));
     EXPECT_EQ(ordered(), before);
     QSqlQuery query(*first->rFile()->database());
-    ASSERT_TRUE(query.exec(QStringLiteral("SELECT LineIndex FROM Point%1").arg(SpsSSTableSql::naturalOrder())));
+    ASSERT_TRUE(query.exec(
+        QStringLiteral("SELECT LineIndex FROM Point%1").arg(SpsSSTableSql::naturalOrder())));
     for (int n = 1; query.next(); ++n)
         EXPECT_EQ(query.value(0), QVariant(n));
     widget.setDatabase(nullptr);

@@ -31,8 +31,11 @@ AsciiColumnFormat columns(std::initializer_list<Field> fields)
 AsciiColumnFormat pointColumns(int lineWord)
 {
     using namespace SpsNameSpace;
-    return columns({ { lineWord, 6, 9 }, { PointNumber, 17, 25 }, { Easting, 46, 55 },
-                     { Northing, 55, 65 }, { SurfaceElevation, 65, 71 } });
+    return columns({ { lineWord, 6, 9 },
+                     { PointNumber, 17, 25 },
+                     { Easting, 46, 55 },
+                     { Northing, 55, 65 },
+                     { SurfaceElevation, 65, 71 } });
 }
 
 // Easting and northing of a receiver point, read straight from the RPS text.
@@ -60,12 +63,16 @@ TEST_F(RealDataTest, Line001ChannelsGetTheirReceivers)
     REQUIRE_SHARED_DATA(sps, "sps/Line_001.SPS");
     REQUIRE_SHARED_DATA(xps, "sps/Line_001.XPS");
     using namespace SpsNameSpace;
-    HubSps *set = importSpsFiles(
-        QStringLiteral("Line_001"), { rps }, { sps }, { xps }, pointColumns(ReceiverLine),
-        pointColumns(SourceLine),
-        columns({ { FieldRecordNumber, 7, 11 }, { SourceLine, 18, 21 }, { PointNumber, 29, 37 },
-                  { FromChannel, 38, 42 }, { ToChannel, 42, 46 }, { ReceiverLine, 52, 55 },
-                  { FromReceiver, 63, 71 }, { ToReceiver, 71, 79 } }));
+    HubSps *set = importSpsFiles(QStringLiteral("Line_001"), { rps }, { sps }, { xps },
+                                 pointColumns(ReceiverLine), pointColumns(SourceLine),
+                                 columns({ { FieldRecordNumber, 7, 11 },
+                                           { SourceLine, 18, 21 },
+                                           { PointNumber, 29, 37 },
+                                           { FromChannel, 38, 42 },
+                                           { ToChannel, 42, 46 },
+                                           { ReceiverLine, 52, 55 },
+                                           { FromReceiver, 63, 71 },
+                                           { ToReceiver, 71, 79 } }));
     ASSERT_NE(set, nullptr);
 
     // Field records 231 and 232, channels 1 to 282, coordinates to a tenth of a metre.
@@ -105,8 +112,10 @@ TEST_F(RealDataTest, Line001ChannelsGetTheirReceivers)
         const char *header = bytes.constData() + 3600 + c.trace * (240 + 16);
         const QPair<double, double> expected = receiverAt(rps, c.receiver);
         EXPECT_EQ(qFromBigEndian<qint32>(header + 184), c.receiver);
-        EXPECT_EQ(qFromBigEndian<qint32>(header + 80), qint32(std::floor(expected.first * 10 + 0.5)));
-        EXPECT_EQ(qFromBigEndian<qint32>(header + 84), qint32(std::floor(expected.second * 10 + 0.5)));
+        EXPECT_EQ(qFromBigEndian<qint32>(header + 80),
+                  qint32(std::floor(expected.first * 10 + 0.5)));
+        EXPECT_EQ(qFromBigEndian<qint32>(header + 84),
+                  qint32(std::floor(expected.second * 10 + 0.5)));
         EXPECT_EQ(qFromBigEndian<qint32>(header + 192), 1);
     }
 }

@@ -50,10 +50,11 @@ TEST(SpsSSSettings, GoldenText)
                          "<WidgetSFileSettings>5</WidgetSFileSettings>\n"
                          "<WidgetXFileSettings></WidgetXFileSettings>\n"
                          "</Settings>\n"));
-    EXPECT_EQ(write(20, {}, {}, {}),
-              QByteArray("<Settings rowHeight=\"20\">\n<WidgetRFileSettings></WidgetRFileSettings>\n"
-                         "<WidgetSFileSettings></WidgetSFileSettings>\n"
-                         "<WidgetXFileSettings></WidgetXFileSettings>\n</Settings>\n"));
+    EXPECT_EQ(
+        write(20, {}, {}, {}),
+        QByteArray("<Settings rowHeight=\"20\">\n<WidgetRFileSettings></WidgetRFileSettings>\n"
+                   "<WidgetSFileSettings></WidgetSFileSettings>\n"
+                   "<WidgetXFileSettings></WidgetXFileSettings>\n</Settings>\n"));
 }
 
 TEST(SpsSSSettings, RoundTrip)
@@ -75,24 +76,43 @@ TEST(SpsSSSettings, ReaderEdgeCases)
         QList<int> r, s, x;
     } cases[] = {
         { "not XML", "garbage", 20, {}, {}, {} },
-        { "other root", "<Other rowHeight=\"5\"><WidgetRFileSettings>3</WidgetRFileSettings>"
-                        "<WidgetXFileSettings>4</WidgetXFileSettings></Other>",
-          20, { 3 }, {}, { 4 } },
+        { "other root",
+          "<Other rowHeight=\"5\"><WidgetRFileSettings>3</WidgetRFileSettings>"
+          "<WidgetXFileSettings>4</WidgetXFileSettings></Other>",
+          20,
+          { 3 },
+          {},
+          { 4 } },
         { "no row height", "<Settings/>", 0, {}, {}, {} },
-        { "empty part", "<Settings rowHeight=\"9\"><WidgetSFileSettings>5,,7,x</WidgetSFileSettings>"
-                        "</Settings>",
-          9, {}, { 5, 0, 7, 0 }, {} },
-        { "only X", "<Settings rowHeight=\"9\"><WidgetXFileSettings>1,2</WidgetXFileSettings>"
-                    "</Settings>",
-          9, {}, {}, { 1, 2 } },
-        { "empty text", "<Settings rowHeight=\"9\"><WidgetRFileSettings></WidgetRFileSettings>"
-                        "</Settings>",
-          9, {}, {}, {} },
+        { "empty part",
+          "<Settings rowHeight=\"9\"><WidgetSFileSettings>5,,7,x</WidgetSFileSettings>"
+          "</Settings>",
+          9,
+          {},
+          { 5, 0, 7, 0 },
+          {} },
+        { "only X",
+          "<Settings rowHeight=\"9\"><WidgetXFileSettings>1,2</WidgetXFileSettings>"
+          "</Settings>",
+          9,
+          {},
+          {},
+          { 1, 2 } },
+        { "empty text",
+          "<Settings rowHeight=\"9\"><WidgetRFileSettings></WidgetRFileSettings>"
+          "</Settings>",
+          9,
+          {},
+          {},
+          {} },
         { "twice, in any order",
           "<Settings rowHeight=\"9\"><WidgetXFileSettings>1</WidgetXFileSettings>"
           "<WidgetRFileSettings>1</WidgetRFileSettings><WidgetXFileSettings>2,3"
           "</WidgetXFileSettings></Settings>",
-          9, { 1 }, {}, { 2, 3 } },
+          9,
+          { 1 },
+          {},
+          { 2, 3 } },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -32,8 +32,6 @@ using namespace SpsFixtures;
 
 namespace {
 
-
-
 QList<QByteArray> receivers(const char *line, int count)
 {
     QList<QByteArray> records;
@@ -99,8 +97,7 @@ protected:
             action("pActionInsertRowAfterCurrent")->trigger();
             waitAll();
             widget(type)->undoStack()->push(new SpsSSChangeValueUndoCommand(
-                widget(type), widget(type)->table()->item(0, 2)->data(Qt::UserRole), 1.5, 0, 2,
-                0));
+                widget(type), widget(type)->table()->item(0, 2)->data(Qt::UserRole), 1.5, 0, 2, 0));
             waitAll();
         }
     }
@@ -135,8 +132,10 @@ TEST_F(SpsWindowTest, LeavingWithoutEditsAsksNothing)
 
 TEST_F(SpsWindowTest, NoUndoesTheEditsOfBothTables)
 {
-    const QStringList r = tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
-    const QStringList s = tableRows(first->sFile()->database(), "Point", SpsSSTableSql::naturalOrder());
+    const QStringList r =
+        tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
+    const QStringList s =
+        tableRows(first->sFile()->database(), "Point", SpsSSTableSql::naturalOrder());
     editFirstRows();
     ASSERT_NE(tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder()), r);
     ASSERT_NE(tableRows(first->sFile()->database(), "Point", SpsSSTableSql::naturalOrder()), s);
@@ -178,13 +177,15 @@ TEST_F(SpsWindowTest, FailingRebuildStaysInEditingWithTheEdits)
     QSqlQuery trigger(*second->sFile()->database());
     ASSERT_TRUE(trigger.exec("CREATE TRIGGER Refuse BEFORE INSERT ON Point BEGIN "
                              "SELECT RAISE(ABORT, 'refused'); END"));
-    const QStringList kept = tableRows(second->sFile()->database(), "Point", SpsSSTableSql::naturalOrder());
+    const QStringList kept =
+        tableRows(second->sFile()->database(), "Point", SpsSSTableSql::naturalOrder());
     QSignalSpy rebuilt(window.get(), &SpsSSTable::filesRebuilt);
     prompter.answers << QMessageBox::Yes;
     action("pActionEditSps")->setChecked(false);
     waitAll();
     ASSERT_EQ(prompter.boxes.size(), 2);
-    EXPECT_TRUE(prompter.boxes.last().text.contains("'Second'")) << qPrintable(prompter.boxes.last().text);
+    EXPECT_TRUE(prompter.boxes.last().text.contains("'Second'"))
+        << qPrintable(prompter.boxes.last().text);
     EXPECT_EQ(tableRows(second->sFile()->database(), "Point", SpsSSTableSql::naturalOrder()), kept);
     EXPECT_TRUE(action("pActionEditSps")->isChecked());
     EXPECT_TRUE(SpsSSEditMode::mode(1)->isActive());

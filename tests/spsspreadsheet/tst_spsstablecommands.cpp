@@ -24,8 +24,6 @@ using namespace SpsFixtures;
 
 namespace {
 
-
-
 QList<double> orderValues(QSqlDatabase *database, const QString &table)
 {
     QSqlQuery query(*database);
@@ -183,8 +181,8 @@ TEST_F(SpsTableTest, SixtyInsertsAtOneRowKeepTheirOrderAcrossARenumbering)
     // Each new row goes right after row 5, so the newest stands first.
     for (int i = 1; i <= 60; ++i) {
         push(new SpsSSInsertRowUndoCommand(&widget, 5, 0, SpsSSInsertRowUndoCommand::After));
-        push(new SpsSSChangeValueUndoCommand(&widget, value(6, SpsNameSpace::Easting), double(i),
-                                             6, easting, 0));
+        push(new SpsSSChangeValueUndoCommand(&widget, value(6, SpsNameSpace::Easting), double(i), 6,
+                                             easting, 0));
     }
     ASSERT_EQ(stack.count(), 121);
     const QList<double> order = orderValues(widget.database(), QStringLiteral("Point"));
@@ -262,7 +260,8 @@ TEST_F(SpsTableTest, CommittedCellKeepsItsRawOldValue)
     stack.undo();
     waitLoaded(&widget);
     QSqlQuery query(*widget.database());
-    query.exec(QStringLiteral("SELECT Easting FROM Point%1 LIMIT 1").arg(SpsSSTableSql::naturalOrder()));
+    query.exec(
+        QStringLiteral("SELECT Easting FROM Point%1 LIMIT 1").arg(SpsSSTableSql::naturalOrder()));
     ASSERT_TRUE(query.next());
     EXPECT_EQ(query.value(0).toDouble(), 6543210.12);
 }
@@ -286,9 +285,15 @@ TEST_F(SpsTableTest, ActivateFindsWhatAWalkFinds)
         { "first page", { point }, { 103.0 }, -1, Qt::AscendingOrder },
         { "empty list", {}, {}, -1, Qt::AscendingOrder },
         { "duplicates natural", { northing }, { 6543213.5 }, -1, Qt::AscendingOrder },
-        { "duplicates sorted", { northing }, { 6543213.5 }, column(SpsNameSpace::Northing),
+        { "duplicates sorted",
+          { northing },
+          { 6543213.5 },
+          column(SpsNameSpace::Northing),
           Qt::DescendingOrder },
-        { "sorted by easting", { point }, { 110.0 }, column(SpsNameSpace::Easting),
+        { "sorted by easting",
+          { point },
+          { 110.0 },
+          column(SpsNameSpace::Easting),
           Qt::DescendingOrder },
     };
     widget.setSortingEnabled(true);
@@ -312,7 +317,8 @@ TEST_F(SpsTableTest, ActivateFindsWhatAWalkFinds)
         for (int position = 0; query.next(); ++position) {
             bool match = true;
             for (int i = 0; i < c.words.size(); ++i)
-                match = match && query.value(widget.format().index(c.words.at(i))) == c.values.at(i);
+                match =
+                    match && query.value(widget.format().index(c.words.at(i))) == c.values.at(i);
             if (match) {
                 expected = position;
                 for (int i = 0; i < widget.format().size(); ++i)

@@ -38,8 +38,9 @@ public:
     // column by column and each column from its first row, a block's cells in the same order,
     // so the same points always give the same file.
     // Opens one transaction of the file; a cancelled or failed write leaves that transaction
-    // open, for the caller to drop it (closing the file, or rolling the transaction back). The rows' text is made on a second thread while
-    // this one writes; the checks and reports above come from this one.
+    // open, for the caller to drop it (closing the file, or rolling the transaction back). The
+    // rows' text is made on a second thread while this one writes; the checks and reports above
+    // come from this one.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
 
     // The bounding rectangle of the coordinates; (0, 0, 0, 0) without points.

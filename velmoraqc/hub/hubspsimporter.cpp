@@ -420,8 +420,8 @@ int HubSpsImporter::writePointFile(GeoPointFile *file, int kind, HubSpsPointMap 
         file->close();
         if (written == HubPointLevelsWriter::Cancelled)
             return Cancelled;
-        log->setMessage(ExeMessage(ExeMessage::Error,
-                                   tr("Failed: cannot write point file '%1'.").arg(fileName(kind))));
+        log->setMessage(ExeMessage(
+            ExeMessage::Error, tr("Failed: cannot write point file '%1'.").arg(fileName(kind))));
         return Failed;
     }
     // The receivers are looked up by line.

@@ -59,9 +59,9 @@ SpsSSAssignGeometryDialog::SpsSSAssignGeometryDialog(QWidget *parent)
             &SpsSSAssignGeometryDialog::pushButtonRemoveClicked);
     connect(ui->pPushButtonClear, &QPushButton::clicked, this,
             &SpsSSAssignGeometryDialog::pushButtonClearClicked);
-    ui->pTableWidget->setHorizontalHeaderLabels(
-        { tr("File name"), tr("Sample Rate [%1sec]").arg(MicroSign),
-          tr("Trace Length [%1sec]").arg(MicroSign) });
+    ui->pTableWidget->setHorizontalHeaderLabels({ tr("File name"),
+                                                  tr("Sample Rate [%1sec]").arg(MicroSign),
+                                                  tr("Trace Length [%1sec]").arg(MicroSign) });
     ui->pTableWidget->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->pTableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->pTableWidget->setColumnWidth(0, 200);
@@ -107,8 +107,8 @@ bool SpsSSAssignGeometryDialog::isRunning() const
 
 void SpsSSAssignGeometryDialog::readSettings()
 {
-    d->path = GuiNameSpace::programSettings().value(QLatin1String(PathKey), QDir::homePath())
-                  .toString();
+    d->path =
+        GuiNameSpace::programSettings().value(QLatin1String(PathKey), QDir::homePath()).toString();
 }
 
 void SpsSSAssignGeometryDialog::writeSettings()
@@ -159,8 +159,10 @@ void SpsSSAssignGeometryDialog::addFileRow(QFile *file)
 {
     file->seek(3200);
     const QByteArray header = file->read(400);
-    const qint16 interval = header.size() == 400 ? qFromBigEndian<qint16>(header.constData() + 16) : 0;
-    const qint16 samples = header.size() == 400 ? qFromBigEndian<qint16>(header.constData() + 20) : 0;
+    const qint16 interval =
+        header.size() == 400 ? qFromBigEndian<qint16>(header.constData() + 16) : 0;
+    const qint16 samples =
+        header.size() == 400 ? qFromBigEndian<qint16>(header.constData() + 20) : 0;
     const int row = ui->pTableWidget->rowCount();
     ui->pTableWidget->insertRow(row);
     ui->pTableWidget->setItem(row, 0, readOnlyItem(QDir::toNativeSeparators(file->fileName())));
@@ -255,8 +257,8 @@ void SpsSSAssignGeometryDialog::scanMessage(const ExeMessage &message, const QSt
 {
     if (!(message.type() & (ExeMessage::Error | ExeMessage::Debug)) || !ui->pWidgetLog->isHidden())
         return;
-    const QPoint centre = ui->pPushButtonShowLog->mapToGlobal(
-        ui->pPushButtonShowLog->rect().center());
+    const QPoint centre =
+        ui->pPushButtonShowLog->mapToGlobal(ui->pPushButtonShowLog->rect().center());
     BubbleTip::showTip(tr("Error"), message.message(), centre, 10000, true, true, this);
 }
 

@@ -48,8 +48,8 @@ QString roleWordName(Role role)
 {
     using namespace DatasetNameSpace;
     static const HeaderWord words[RoleCount] = {
-        FieldRecordWord, ChannelWord,  OffsetWord,       NoneWord,     SourceElevationWord,
-        SourceXWord,     SourceYWord,  ReceiverXWord,    ReceiverYWord, SourcePointWord,
+        FieldRecordWord,   ChannelWord,    OffsetWord,      NoneWord,      SourceElevationWord,
+        SourceXWord,       SourceYWord,    ReceiverXWord,   ReceiverYWord, SourcePointWord,
         ReceiverPointWord, SourceLineWord, ReceiverLineWord
     };
     return role == ReceiverElevation ? QString::fromLatin1(receiverElevationWordName)
@@ -57,8 +57,15 @@ QString roleWordName(Role role)
 }
 
 // Columns of the relation rows asked for, in this order.
-enum RelationColumn { RSourceLine, RReceiverLine, RSourcePoint, RFromReceiver, RFromChannel,
-                      RToChannel, RToReceiver };
+enum RelationColumn {
+    RSourceLine,
+    RReceiverLine,
+    RSourcePoint,
+    RFromReceiver,
+    RFromChannel,
+    RToChannel,
+    RToReceiver
+};
 
 QString column(SpsNameSpace::Word word)
 {
@@ -120,12 +127,11 @@ struct SpsSSAssignGeometryExecutorPrivate
     {
         auto it = relations.find(record);
         if (it == relations.end()) {
-            QStringList columns { column(SpsNameSpace::SourceLine),
-                                  column(SpsNameSpace::ReceiverLine),
-                                  column(SpsNameSpace::PointNumber),
-                                  column(SpsNameSpace::FromReceiver),
-                                  column(SpsNameSpace::FromChannel),
-                                  column(SpsNameSpace::ToChannel) };
+            QStringList columns {
+                column(SpsNameSpace::SourceLine),  column(SpsNameSpace::ReceiverLine),
+                column(SpsNameSpace::PointNumber), column(SpsNameSpace::FromReceiver),
+                column(SpsNameSpace::FromChannel), column(SpsNameSpace::ToChannel)
+            };
             if (hasToReceiver)
                 columns << column(SpsNameSpace::ToReceiver);
             ++lookups;
@@ -233,10 +239,10 @@ bool SpsSSAssignGeometryExecutor::execute(ExeSignalRequester *requester)
         return false;
     }
     if (object->typeId() != DBNameSpace::Sps) {
-        report(ExeMessage::Error,
-               tr("Failed: %1 '%2' is missing.")
-                   .arg(object->typeName(RussianNameSpace::Nominative, 1).toLower(),
-                        object->name()));
+        report(
+            ExeMessage::Error,
+            tr("Failed: %1 '%2' is missing.")
+                .arg(object->typeName(RussianNameSpace::Nominative, 1).toLower(), object->name()));
         return false;
     }
     d->sps = static_cast<HubSps *>(object);
@@ -279,9 +285,9 @@ bool SpsSSAssignGeometryExecutor::execute(ExeSignalRequester *requester)
     report(ExeMessage::Separator, QString());
     report(ExeMessage::Information,
            tr("Assign geometry has been done %1.")
-               .arg(errors ? QStringLiteral("(<font color='#FF0000'>%1</font>)")
-                                 .arg(tr("with errors"))
-                           : tr("successfully")));
+               .arg(errors
+                        ? QStringLiteral("(<font color='#FF0000'>%1</font>)").arg(tr("with errors"))
+                        : tr("successfully")));
     reportProgress(100);
     if (d->requester)
         d->requester->finish();
@@ -346,8 +352,8 @@ void SpsSSAssignGeometryExecutor::removeDestination()
     d->destination.commit();
 }
 
-SpsSSAssignGeometryExecutor::FileResult SpsSSAssignGeometryExecutor::assignFile(
-    const QString &group)
+SpsSSAssignGeometryExecutor::FileResult
+SpsSSAssignGeometryExecutor::assignFile(const QString &group)
 {
     report(ExeMessage::Information, tr("Assignment..."));
     reportProgress(0);
@@ -425,11 +431,13 @@ bool SpsSSAssignGeometryExecutor::checkPointFormats()
         bool valid;
         QString skip, fail;
     } checks[] = {
-        { holds(d->sps->sFile(), { SpsNameSpace::SourceLine, SpsNameSpace::PointNumber,
-                                   SpsNameSpace::SurfaceElevation }),
+        { holds(d->sps->sFile(),
+                { SpsNameSpace::SourceLine, SpsNameSpace::PointNumber,
+                  SpsNameSpace::SurfaceElevation }),
           tr("S file format is invalid. Skip..."), tr("Failed: S file format is invalid.") },
-        { holds(d->sps->rFile(), { SpsNameSpace::ReceiverLine, SpsNameSpace::PointNumber,
-                                   SpsNameSpace::SurfaceElevation }),
+        { holds(d->sps->rFile(),
+                { SpsNameSpace::ReceiverLine, SpsNameSpace::PointNumber,
+                  SpsNameSpace::SurfaceElevation }),
           tr("R file format is invalid. Skip..."), tr("Failed: R file format is invalid.") },
     };
     for (const auto &check : checks) {
@@ -445,13 +453,13 @@ bool SpsSSAssignGeometryExecutor::checkPointFormats()
     // Without relations no trace finds its geometry.
     if (!d->sps->xFile())
         d->geometryAvailable = false;
-    d->hasToReceiver = d->sps->xFile()
-        && d->sps->xFile()->format().contains(column(SpsNameSpace::ToReceiver));
+    d->hasToReceiver =
+        d->sps->xFile() && d->sps->xFile()->format().contains(column(SpsNameSpace::ToReceiver));
     return true;
 }
 
-SpsSSAssignGeometryExecutor::FileResult SpsSSAssignGeometryExecutor::copyTraces(
-    const QString &group)
+SpsSSAssignGeometryExecutor::FileResult
+SpsSSAssignGeometryExecutor::copyTraces(const QString &group)
 {
     const qint64 traceSize = d->layout.traceSize;
     const qint64 traceCount = d->layout.traceCount;
@@ -477,8 +485,8 @@ SpsSSAssignGeometryExecutor::FileResult SpsSSAssignGeometryExecutor::copyTraces(
         }
         memcpy(working.data(), trace.constData(), TraceHeaderSize);
         bool failed = false;
-        const bool found = d->geometryAvailable
-            && assignTrace(working.data(), QString::number(i + 1), &failed);
+        const bool found =
+            d->geometryAvailable && assignTrace(working.data(), QString::number(i + 1), &failed);
         if (failed)
             return Failed;
         qint64 written = 0, expected = 0;
@@ -535,20 +543,19 @@ bool SpsSSAssignGeometryExecutor::assignTrace(char *header, const QString &trace
     double receiverPoint = firstReceiver + (channel - firstChannel);
     if (d->hasToReceiver) {
         const double lastReceiver = row->value(RToReceiver).toDouble();
-        receiverPoint = lastChannel == firstChannel
-            ? firstReceiver
-            : firstReceiver
+        receiverPoint = lastChannel == firstChannel ? firstReceiver
+                                                    : firstReceiver
                 + (channel - firstChannel) * (lastReceiver - firstReceiver)
                     / (lastChannel - firstChannel);
     }
 
-    const auto s = d->point(d->sps->sFile(), &d->sPoints, SpsNameSpace::SourceLine, sourceLine,
-                            sourcePoint);
-    const auto r = d->point(d->sps->rFile(), &d->rPoints, SpsNameSpace::ReceiverLine,
-                            receiverLine, receiverPoint);
+    const auto s =
+        d->point(d->sps->sFile(), &d->sPoints, SpsNameSpace::SourceLine, sourceLine, sourcePoint);
+    const auto r = d->point(d->sps->rFile(), &d->rPoints, SpsNameSpace::ReceiverLine, receiverLine,
+                            receiverPoint);
     if (s.isEmpty() || r.isEmpty()) {
-        const QString tail = d->keepTracesWithoutGeometry ? tr("%1. Keep source trace.")
-                                                          : tr("%1. Skip...");
+        const QString tail =
+            d->keepTracesWithoutGeometry ? tr("%1. Keep source trace.") : tr("%1. Skip...");
         auto name = [](SpsNameSpace::Word word) { return SpsNameSpace::realWordName(word); };
         if (s.isEmpty()) {
             const QString text = tr("Missing geometry for ")
@@ -576,12 +583,17 @@ bool SpsSSAssignGeometryExecutor::assignTrace(char *header, const QString &trace
     }
 
     const double offset = std::sqrt((r[0] - s[0]) * (r[0] - s[0]) + (r[1] - s[1]) * (r[1] - s[1]));
-    const std::pair<Role, double> values[] = {
-        { SourceLine, sourceLine },     { SourcePoint, sourcePoint }, { SourceX, s[0] },
-        { SourceY, s[1] },              { SourceElevation, s[2] },    { ReceiverLine, receiverLine },
-        { ReceiverPoint, receiverPoint }, { ReceiverX, r[0] },        { ReceiverY, r[1] },
-        { ReceiverElevation, r[2] },    { Offset, offset }
-    };
+    const std::pair<Role, double> values[] = { { SourceLine, sourceLine },
+                                               { SourcePoint, sourcePoint },
+                                               { SourceX, s[0] },
+                                               { SourceY, s[1] },
+                                               { SourceElevation, s[2] },
+                                               { ReceiverLine, receiverLine },
+                                               { ReceiverPoint, receiverPoint },
+                                               { ReceiverX, r[0] },
+                                               { ReceiverY, r[1] },
+                                               { ReceiverElevation, r[2] },
+                                               { Offset, offset } };
     for (const auto &value : values) {
         const DatasetHeaderWord &word = d->words[value.first];
         const double factor = d->factorOf(word);

@@ -71,12 +71,12 @@ void SpsSSFilesRebuilder::rebuildFile(HubSps *sps, GeoPointFile *file, bool *ok)
         return;
     *ok = false;
     if (d->requester) {
-        d->requester->setMessage(ExeMessage(
-            ExeMessage::Error,
-            tr("Failed: cannot rebuild file '%1' of %2 '%3': %4")
-                .arg(QDir::toNativeSeparators(file->fileName()),
-                     sps->typeName(RussianNameSpace::Genitive, 1).toLower(), sps->name(),
-                     file->lastError())));
+        d->requester->setMessage(
+            ExeMessage(ExeMessage::Error,
+                       tr("Failed: cannot rebuild file '%1' of %2 '%3': %4")
+                           .arg(QDir::toNativeSeparators(file->fileName()),
+                                sps->typeName(RussianNameSpace::Genitive, 1).toLower(), sps->name(),
+                                file->lastError())));
     }
 }
 
@@ -132,8 +132,9 @@ bool SpsSSFilesRebuilder::isLineIndexWhole(QSqlDatabase *database, bool *whole)
 bool SpsSSFilesRebuilder::dropIndexes(QSqlDatabase *database, QStringList *statements)
 {
     QSqlQuery query(*database);
-    if (!GeoSql::exec(query, QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
-                                            "'index' AND tbl_name = 'Point' AND sql IS NOT NULL")))
+    if (!GeoSql::exec(query,
+                      QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = "
+                                     "'index' AND tbl_name = 'Point' AND sql IS NOT NULL")))
         return false;
     QStringList names;
     while (query.next()) {

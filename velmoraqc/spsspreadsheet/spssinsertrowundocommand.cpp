@@ -19,8 +19,8 @@ int SpsSSInsertRowUndoCommand::insertedAt() const
 void SpsSSInsertRowUndoCommand::redo()
 {
     SpsSSUndoCommand::redo();
-    if (!perform([this] { return sql().insert(insertedAt(), sql().newRow()); })
-        || !updateWidget() || !tableWidget())
+    if (!perform([this] { return sql().insert(insertedAt(), sql().newRow()); }) || !updateWidget()
+        || !tableWidget())
         return;
     if (m_position == Before)
         tableWidget()->updateOnInsertRowBeforeCurrent();

@@ -9,8 +9,7 @@ class SpsSSInsertRowUndoCommand : public SpsSSUndoCommand
 public:
     enum Position { Before = 1, After = 2 };
 
-    SpsSSInsertRowUndoCommand(SpsSSTableWidget *tableWidget, int row, int pageOffset,
-                              int position);
+    SpsSSInsertRowUndoCommand(SpsSSTableWidget *tableWidget, int row, int pageOffset, int position);
 
     void undo() override;
     void redo() override;

@@ -20,13 +20,15 @@ void SpsSSSelectCurrentRowMode::activate(bool on)
     SpsSSEditMode::activate(on);
     if (!table())
         return;
-    using Slot = void (SpsSSSelectCurrentRowMode::*)(const QStringList &, const QVector<QVariant> &);
+    using Slot =
+        void (SpsSSSelectCurrentRowMode::*)(const QStringList &, const QVector<QVariant> &);
     const Slot receivers[] = { &SpsSSSelectCurrentRowMode::widgetRFileActivated,
-                           &SpsSSSelectCurrentRowMode::widgetSFileActivated,
-                           &SpsSSSelectCurrentRowMode::widgetXFileActivated };
+                               &SpsSSSelectCurrentRowMode::widgetSFileActivated,
+                               &SpsSSSelectCurrentRowMode::widgetXFileActivated };
     if (!on) {
         for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type)
-            disconnect(table()->fileWidget(type), &SpsSSTableWidget::activated, this, receivers[type]);
+            disconnect(table()->fileWidget(type), &SpsSSTableWidget::activated, this,
+                       receivers[type]);
         return;
     }
     if (table()->isSortEnabled()) {
@@ -109,9 +111,10 @@ void SpsSSSelectCurrentRowMode::activatePoint(SpsSSNameSpace::FileType fileType,
         const QSignalBlocker blocker(names);
         names->setCurrentIndex(names->findText(sps->name(), Qt::MatchCaseSensitive));
     }
-    GeoDatabaseFile *file = fileType == SpsSSNameSpace::RFile ? static_cast<GeoDatabaseFile *>(sps->rFile())
-        : fileType == SpsSSNameSpace::SFile                   ? static_cast<GeoDatabaseFile *>(sps->sFile())
-                                                              : sps->xFile();
+    GeoDatabaseFile *file = fileType == SpsSSNameSpace::RFile
+        ? static_cast<GeoDatabaseFile *>(sps->rFile())
+        : fileType == SpsSSNameSpace::SFile ? static_cast<GeoDatabaseFile *>(sps->sFile())
+                                            : sps->xFile();
     if (!file)
         return;
     SpsSSTableWidget *widget = table()->fileWidget(fileType);

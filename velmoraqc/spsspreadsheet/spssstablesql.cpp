@@ -25,8 +25,7 @@ SpsSSTableSql::SpsSSTableSql(const QString &connectionName, SpsSSNameSpace::File
 
 QString SpsSSTableSql::tableName(SpsSSNameSpace::FileType fileType)
 {
-    return fileType == SpsSSNameSpace::XFile ? QStringLiteral("Relation")
-                                             : QStringLiteral("Point");
+    return fileType == SpsSSNameSpace::XFile ? QStringLiteral("Relation") : QStringLiteral("Point");
 }
 
 QString SpsSSTableSql::orderColumn()
@@ -39,8 +38,7 @@ QString SpsSSTableSql::naturalOrder()
     return QStringLiteral(" ORDER BY %1 ASC, ROWID ASC").arg(GeoSql::quote(orderColumn()));
 }
 
-bool SpsSSTableSql::createOrderIndex(QSqlDatabase &database, const QString &table,
-                                     QString *error)
+bool SpsSSTableSql::createOrderIndex(QSqlDatabase &database, const QString &table, QString *error)
 {
     QSqlQuery query(database);
     return GeoSql::exec(query,
@@ -134,8 +132,8 @@ bool SpsSSTableSql::setValue(int position, int column, const QVariant &value)
     QVector<QVariant> values { bound(name, value) };
     const SpsNameSpace::Word word = SpsNameSpace::word(name);
     if (isPointTable() && (word == SpsNameSpace::Easting || word == SpsNameSpace::Northing)) {
-        assignments << QStringLiteral("%1 = ?").arg(GeoSql::quote(QLatin1String(
-                           word == SpsNameSpace::Easting ? XCoordinate : YCoordinate)));
+        assignments << QStringLiteral("%1 = ?").arg(GeoSql::quote(
+            QLatin1String(word == SpsNameSpace::Easting ? XCoordinate : YCoordinate)));
         values << value.toDouble();
     }
     values << position;
@@ -182,7 +180,8 @@ bool SpsSSTableSql::remove(int position)
 {
     QSqlQuery query(database());
     if (!run(query,
-             QStringLiteral("DELETE FROM %1 WHERE ROWID = %2").arg(GeoSql::quote(m_table), rowIdAt()),
+             QStringLiteral("DELETE FROM %1 WHERE ROWID = %2")
+                 .arg(GeoSql::quote(m_table), rowIdAt()),
              { position }))
         return false;
     if (query.numRowsAffected() == 1)

@@ -163,8 +163,8 @@ void SpsSSTable::fillComboBox(int projectId, bool clear, const QString &current)
         const QSignalBlocker blocker(names);
         if (clear)
             names->clear();
-        for (HubObject *object : HubObjectManager::instance()->objects(
-                 DBNameSpace::Sps, projectId, DBNameSpace::EnabledState))
+        for (HubObject *object : HubObjectManager::instance()->objects(DBNameSpace::Sps, projectId,
+                                                                       DBNameSpace::EnabledState))
             names->addItem(QIcon(), object->name(), object->objectId());
         names->setCurrentIndex(-1);
     }
@@ -259,8 +259,8 @@ void SpsSSTable::saveSpreadsheetSettings()
     HubObject *object =
         manager->object(DBNameSpace::Body, QLatin1String(SettingsBodyName), projectId);
     if (!object) {
-        object = manager->createObject(DBNameSpace::Body, QLatin1String(SettingsBodyName),
-                                       projectId);
+        object =
+            manager->createObject(DBNameSpace::Body, QLatin1String(SettingsBodyName), projectId);
         if (!object)
             return;
         static_cast<HubBody *>(object)->setDataType(DBNameSpace::SettingsBody);
@@ -432,8 +432,8 @@ bool SpsSSTable::rebuildFiles()
     d->filesRebuilder.setObjectIds(ids);
     d->thread.setExecutor(&d->filesRebuilder);
 
-    ProgressDialog dialog(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                    | Qt::WindowSystemMenuHint);
+    ProgressDialog dialog(this,
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
     dialog.setWindowTitle(tr("Rebuild SPS Files"));
     dialog.setLabelText(tr("Rebuild SPS files is in progress..."));
     dialog.setCancelButton(nullptr);
@@ -445,9 +445,10 @@ bool SpsSSTable::rebuildFiles()
                 &QProgressDialog::setValue),
         connect(&d->thread, QOverload<const QString &>::of(&ExeExecutableThread::emitMessage),
                 &dialog, &QProgressDialog::setLabelText),
-        connect(&d->thread,
-                QOverload<const ExeMessage &, const QString &>::of(&ExeExecutableThread::emitMessage),
-                this, [&errors](const ExeMessage &message) { errors << message.message(); }),
+        connect(
+            &d->thread,
+            QOverload<const ExeMessage &, const QString &>::of(&ExeExecutableThread::emitMessage),
+            this, [&errors](const ExeMessage &message) { errors << message.message(); }),
         // A job that ends short of 100 must not leave the dialog open.
         connect(&d->thread, &ExeExecutableThread::exited, &dialog, [&dialog] { dialog.done(0); }),
     };
@@ -471,8 +472,8 @@ void SpsSSTable::undoEdits()
     QApplication::setOverrideCursor(Qt::BusyCursor);
     for (QUndoStack &stack : d->stacks) {
         for (int i = stack.index() - 1; i >= 0; --i) {
-            auto *command = static_cast<SpsSSUndoCommand *>(
-                const_cast<QUndoCommand *>(stack.command(i)));
+            auto *command =
+                static_cast<SpsSSUndoCommand *>(const_cast<QUndoCommand *>(stack.command(i)));
             command->setUpdateWidget(false);
             command->undo();
         }

@@ -160,8 +160,8 @@ QString SpsSSTableWidget::tableName() const
 
 void SpsSSTableWidget::setFormat(const GeoFormat &format)
 {
-    const QString sortedName = isSorted() ? d->format.value(d->header->sortIndicatorSection()).name()
-                                          : QString();
+    const QString sortedName =
+        isSorted() ? d->format.value(d->header->sortIndicatorSection()).name() : QString();
     const Qt::SortOrder order = d->header->sortIndicatorOrder();
     d->format = format;
     d->delegate->setFormat(format);
@@ -169,13 +169,15 @@ void SpsSSTableWidget::setFormat(const GeoFormat &format)
     for (int i = 0; i < format.size(); ++i) {
         const SpsNameSpace::Word word = SpsNameSpace::word(format.at(i).name());
         d->table->setHorizontalHeaderItem(
-            i, new QTableWidgetItem(word != SpsNameSpace::NoWord
-                                        ? SpsNameSpace::translatedWordName(word)
-                                        : format.at(i).realName()));
+            i,
+            new QTableWidgetItem(word != SpsNameSpace::NoWord
+                                     ? SpsNameSpace::translatedWordName(word)
+                                     : format.at(i).realName()));
         d->table->setColumnHidden(i, word == SpsNameSpace::LineIndex);
         // Wide enough for the title; the saved widths come after.
-        d->table->setColumnWidth(i, qMax(d->table->horizontalHeader()->sectionSizeHint(i),
-                                         d->table->horizontalHeader()->defaultSectionSize()));
+        d->table->setColumnWidth(i,
+                                 qMax(d->table->horizontalHeader()->sectionSizeHint(i),
+                                      d->table->horizontalHeader()->defaultSectionSize()));
     }
     if (!sortedName.isEmpty() && format.contains(sortedName)) {
         const QSignalBlocker blocker(d->header);
@@ -329,7 +331,7 @@ QString SpsSSTableWidget::orderClause() const
     return QStringLiteral(" ORDER BY %1 %2, %3 ASC, ROWID ASC")
         .arg(GeoSql::quote(d->format.at(d->header->sortIndicatorSection()).name()),
              d->header->sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("ASC")
-                                                                    : QStringLiteral("DESC"),
+                                                                   : QStringLiteral("DESC"),
              GeoSql::quote(SpsSSTableSql::orderColumn()));
 }
 
@@ -542,8 +544,8 @@ int SpsSSTableWidget::findRecord(const QStringList &words, const QVector<QVarian
     QString before;
     QVector<QVariant> bound;
     for (int i = terms.size() - 1; i >= 0; --i) {
-        const QString less = QStringLiteral("%1 %2 ?").arg(terms.at(i),
-                                                          descending.at(i) ? ">" : "<");
+        const QString less =
+            QStringLiteral("%1 %2 ?").arg(terms.at(i), descending.at(i) ? ">" : "<");
         if (before.isEmpty()) {
             before = less;
             bound = { found.at(i) };
@@ -553,8 +555,8 @@ int SpsSSTableWidget::findRecord(const QStringList &words, const QVector<QVarian
         }
     }
     QSqlQuery count(*d->database);
-    if (!GeoSql::exec(count,
-                      QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, before), bound)
+    if (!GeoSql::exec(count, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, before),
+                      bound)
         || !count.next())
         return -1;
     return count.value(0).toInt();
@@ -680,9 +682,8 @@ bool SpsSSTableWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->table->horizontalScrollBar()
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        d->spacer->setFixedHeight(event->type() == QEvent::Show
-                                      ? d->table->horizontalScrollBar()->height()
-                                      : 0);
+        d->spacer->setFixedHeight(
+            event->type() == QEvent::Show ? d->table->horizontalScrollBar()->height() : 0);
         return false;
     }
     if (watched == d->table->viewport() && event->type() == QEvent::Resize && d->database

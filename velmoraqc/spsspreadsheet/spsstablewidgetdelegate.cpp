@@ -33,8 +33,7 @@ bool SpsSSTableWidgetDelegate::isText(const QModelIndex &index) const
     return m_format.value(index.column()).dataCoding() == GeoNameSpace::TextCoding;
 }
 
-QWidget *SpsSSTableWidgetDelegate::createEditor(QWidget *parent,
-                                                const QStyleOptionViewItem &option,
+QWidget *SpsSSTableWidgetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                                 const QModelIndex &index) const
 {
     const QString name = m_format.value(index.column()).name();
@@ -66,8 +65,8 @@ void SpsSSTableWidgetDelegate::setModelData(QWidget *editor, QAbstractItemModel 
 {
     m_openEditor = nullptr;
     if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor)) {
-        model->setData(index, QStringLiteral("%L1").arg(spinBox->value(), 0, 'f',
-                                                         spinBox->decimals()));
+        model->setData(index,
+                       QStringLiteral("%L1").arg(spinBox->value(), 0, 'f', spinBox->decimals()));
     } else {
         QItemDelegate::setModelData(editor, model, index);
     }

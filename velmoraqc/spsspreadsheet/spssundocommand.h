@@ -9,7 +9,6 @@
 
 #include <functional>
 
-
 // An edit of an SPS table with undo. The command keeps the table it was made on (connection,
 // table, words) and always writes there, each step in a transaction of its own. A step that
 // fails is rolled back, shown by the widget, and makes the command obsolete, so that its stack
