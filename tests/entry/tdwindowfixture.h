@@ -19,8 +19,7 @@ protected:
     // Opens the project and waits until the first record's seismogram is shown.
     void openProject();
     // The SEG-Y file of the line; shots of that many channels and samples.
-    QString writeShotGathers(const QString &fileName, int shots, int channels,
-                             int samples) const;
+    QString writeShotGathers(const QString &fileName, int shots, int channels, int samples) const;
     // The trace display's action of that text.
     QAction *displayAction(const QString &text) const;
     // Runs SQL on the open attributes database.

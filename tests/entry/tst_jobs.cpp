@@ -1,13 +1,20 @@
 #include "mainwindowfixture.h"
 
 #include <amplitudeparameters.h>
+#include <amplitudesratioparameters.h>
 #include <attributesdata.h>
+#include <attributesfile.h>
 #include <autoprogressdialog.h>
 #include <checkitemsdialog.h>
 #include <datasettracelist.h>
+#include <dbdataset.h>
+#include <dbmanager.h>
+#include <dbobject.h>
 #include <exeabstractexecutor.h>
 #include <exesignalrequester.h>
+#include <geonamespace.h>
 #include <hubbody.h>
+#include <hubobject.h>
 #include <jprocedure.h>
 #include <noisetracesparameters.h>
 #include <spectrumparameters.h>
@@ -29,10 +36,12 @@
 #include <sstable.h>
 #include <sstablesettingsdialog.h>
 #include <tdtracemanager.h>
+#include <windowsparameters.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,7 +56,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -56,6 +67,16 @@ namespace {
 SSAttributesManager *attributes()
 {
     return SSAttributesManager::instance(QString());
+}
+
+// The name of the word of that attribute type in the store's format of that type.
+QString wordName(int attributeType, AttributesNameSpace::FormatType formatType)
+{
+    for (const AttributeWord &word : attributes()->format(formatType)) {
+        if (word.type() == attributeType)
+            return word.name();
+    }
+    return QString();
 }
 
 QPushButton *button(QWidget *dialog)
@@ -358,6 +379,20 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Gives the records distinct values of the word, in an order unlike the records' own, then
+    // sorts the table on it as a click on its header does and waits for the page.
+    void sortTable(const QString &word, Qt::SortOrder order)
+    {
+        QSqlQuery scramble(attributes()->database());
+        ASSERT_TRUE(scramble.exec(QStringLiteral("UPDATE Attributes SET \"%1\"=(rowid * 7) % %2")
+                                      .arg(word)
+                                      .arg(records)));
+        SSAttributesTableWidget *table = window->tableWidget();
+        table->sort(table->format().index(word), order);
+        waitForPages();
+        ASSERT_TRUE(table->query().contains(word)) << qPrintable(table->query());
+    }
+
     QAction *resume() const { return action(QStringLiteral("Resume Calculation...")); }
 
     // Cancels the next run at its nth progress report, in the job's own thread; the reports.
@@ -404,6 +439,19 @@ protected:
         for (int r = 0; r < now.size(); ++r)
             changed << (r >= initial.size() || now.at(r) != initial.at(r));
         return changed;
+    }
+
+    // Each dataset's attribute file ("baf"), read from the disk, by dataset id.
+    QMap<int, QByteArray> attributeFiles() const
+    {
+        QMap<int, QByteArray> files;
+        for (int id : datasets) {
+            QFile file(static_cast<const DBDataset *>(manager()->object(id)->dbObject())
+                           ->attributesFileName());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+            files.insert(id, file.readAll());
+        }
+        return files;
     }
 
     // The first progress of the next run, which tells its start row.
@@ -666,17 +714,25 @@ TEST_F(JobProject, AnUnreadableSeismogramEndsTheRunWithItsErrorAndOffersResume)
 
 TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
 {
-    // Sorted on a key descending: the table's order is not the calculator's.
-    attributes()->setSortColumn(QStringLiteral("FFID"), Qt::DescendingOrder);
+    // Sorted on an attribute descending: the table's order is not the calculator's.
+    sortTable(
+        wordName(AttributesNameSpace::AmplitudeAttribute, AttributesNameSpace::GeophysicalFormat),
+        Qt::DescendingOrder);
+    initial = rows();
     HubObject *b = manager()->object(DBNameSpace::Survey, QStringLiteral("b"), project);
     ASSERT_TRUE(b);
     SSKeysData keys(attributes()->keysFormat());
     keys.setValue(0, 3);
     attributes()->activate(b->objectId(), keys);
-    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId()
+                                 && attributes()->activatedKeys() == keys,
+                             5000);
     const int row = attributes()->activatedRow(AttributesFormat());
     // "a" comes first in the calculator's order, then record 3 of "b".
     EXPECT_EQ(row, records / 2 + 2);
+    const qint64 offset = attributes()->fileOffset(b->objectId(), keys);
+    ASSERT_GE(offset, 0);
+    const QMap<int, QByteArray> filesBefore = attributeFiles();
     setResumeRow(5);
     ModalScript script(acceptList());
     window->calculateForActivePatternTriggered();
@@ -684,20 +740,49 @@ TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
     for (int r = 0; r < records; ++r)
         expected << (r == row);
     EXPECT_EQ(computed(), expected);
+    // In the datasets' attribute files too: that record's bytes, and no other byte.
+    const QMap<int, QByteArray> filesAfter = attributeFiles();
+    ASSERT_EQ(filesAfter.keys(), filesBefore.keys());
+    for (int id : filesBefore.keys()) {
+        SCOPED_TRACE(id);
+        QByteArray before = filesBefore.value(id);
+        QByteArray after = filesAfter.value(id);
+        ASSERT_EQ(after.size(), before.size());
+        if (id == b->objectId()) {
+            const int recordSize = before.size() / (records / 2);
+            EXPECT_NE(after.mid(offset, recordSize), before.mid(offset, recordSize));
+            before.remove(offset, recordSize);
+            after.remove(offset, recordSize);
+        }
+        EXPECT_TRUE(after == before);
+    }
     EXPECT_EQ(attributes()->fromRowCalculation(), 5);
     EXPECT_TRUE(resume()->isEnabled());
     EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
 
-    // Keys that no record has: nothing is computed, record 0 included.
-    keys.setValue(0, 999);
+    // The activated record leaves the table behind its back (the refresh after the run has
+    // announced the record at the current row; the record is activated again first): the
+    // activation now names keys that no record has, and nothing is computed, record 0 included.
+    waitForPages();
     attributes()->activate(b->objectId(), keys);
-    QCoreApplication::processEvents();
-    const QList<QVariantList> before = rows();
-    if (attributes()->activatedKeys() == keys) {
-        EXPECT_EQ(attributes()->activatedRow(AttributesFormat()), -1);
-        window->calculateForActivePatternTriggered();
-        EXPECT_EQ(rows(), before);
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId()
+                                 && attributes()->activatedKeys() == keys,
+                             5000);
+    QSqlQuery remove(attributes()->database());
+    ASSERT_TRUE(remove.exec(
+        QStringLiteral("DELETE FROM Attributes WHERE ObjId=%1 AND FFID=3").arg(b->objectId())));
+    ASSERT_EQ(attributes()->activatedObjectId(), b->objectId());
+    ASSERT_EQ(attributes()->activatedKeys(), keys);
+    EXPECT_EQ(attributes()->activatedRow(AttributesFormat()), -1);
+    const QList<QVariantList> rowsBefore = rows();
+    const QMap<int, QByteArray> filesKept = attributeFiles();
+    window->calculateForActivePatternTriggered();
+    EXPECT_EQ(attributes()->activatedKeys(), keys);
+    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_TRUE(attributeFiles() == filesKept);
+    EXPECT_EQ(attributes()->fromRowCalculation(), 5);
+    EXPECT_TRUE(resume()->isEnabled());
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
 }
 
 TEST_F(JobProject, ActivePatternWithProcessingRunsTheTraceManagersJob)
@@ -777,9 +862,10 @@ TEST_F(JobProject, ExportCancelledOnceThenWholeAndIntoBadFiles)
 
 TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
 {
-    attributes()->setSortColumn(QStringLiteral("FFID"), Qt::DescendingOrder);
     action(QStringLiteral("Separate Files"))->trigger();
-    waitForPages();
+    sortTable(
+        wordName(AttributesNameSpace::AmplitudeAttribute, AttributesNameSpace::GeophysicalFormat),
+        Qt::DescendingOrder);
     // Hide one word and drop the geometry entry of another.
     const AttributesNameSpace::FormatType type = attributes()->formatType();
     const AttributesFormat format = attributes()->format(type);
@@ -825,6 +911,47 @@ TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
                       manager()->typeName(DBNameSpace::Survey, RussianNameSpace::Nominative, 1));
     }
     EXPECT_EQ(lines.last(), QString());
+
+    // The same records as the table widget shows them, page by page: an export that ignored the
+    // view's order or read other values would differ here.
+    SSAttributesTableWidget *table = window->tableWidget();
+    ASSERT_EQ(table->recordCount(), records);
+    ASSERT_LT(table->visibleRowCount(), records);
+    const AttributesParameters parameters = attributes()->parameters(type);
+    int pages = 0;
+    for (int record = 0; record < records; ++record) {
+        if (record == 0 || record >= table->topRecord() + table->table()->rowCount()) {
+            table->setTopRecord(record);
+            waitForPages();
+            ++pages;
+        }
+        SCOPED_TRACE(record);
+        const QStringList fields = lines.at(1 + record).split('\t');
+        ASSERT_EQ(fields.size(), words.size());
+        for (int i = 0; i < words.size(); ++i) {
+            const AttributeWord &word = words.at(i);
+            const int column = table->format().index(word.name());
+            ASSERT_GE(column, 0) << qPrintable(word.name());
+            const QVariant value =
+                table->table()->item(record - table->topRecord(), column)->data(Qt::UserRole);
+            const QString &field = fields.at(i);
+            if (AttributesData::isBlank(value)) {
+                EXPECT_EQ(field, QStringLiteral("---")) << qPrintable(word.name());
+            } else if (word.name() == QLatin1String("TypeId")) {
+                EXPECT_EQ(field,
+                          manager()->typeName(DBNameSpace::ObjectType(value.toInt()),
+                                              RussianNameSpace::Nominative, 1));
+            } else if (word.dataCoding() == 2 || word.dataCoding() == 4) {
+                const AttributeWordParameters *p = parameters.value(word.name());
+                const int decimals = p ? p->decimals() : 3;
+                EXPECT_NEAR(field.toDouble(), value.toDouble(), 0.51 * std::pow(10.0, -decimals))
+                    << qPrintable(word.name());
+            } else {
+                EXPECT_EQ(field, value.toString()) << qPrintable(word.name());
+            }
+        }
+    }
+    EXPECT_GT(pages, 1);
 }
 
 TEST_F(JobProject, SettingsRoundTripThroughTheProject)
@@ -916,20 +1043,25 @@ TEST_F(JobProject, AStoreFailureWithAProjectOpenEndsAfterOneBox)
     EXPECT_FALSE(attributes()->isOpen());
 }
 
+// The settings are not written once the store has failed, even while it would still take them:
+// on the way out a write to a gone store would block the exit.
+TEST_F(JobProject, AStoreFailureWritesNoSettings)
+{
+    ASSERT_FALSE(manager()->object(DBNameSpace::Body, "SpreadSheetSettings", project));
+    QTimer::singleShot(0, [] { emit manager()->failed(); });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    // The project was closed on the failure, which is when its settings would be written.
+    EXPECT_FALSE(attributes()->isOpen());
+    for (HubObject *object : manager()->objects(DBNameSpace::Body, project, DBNameSpace::AnyState))
+        EXPECT_NE(object->name(), QStringLiteral("SpreadSheetSettings"));
+    EXPECT_FALSE(manager()->object(DBNameSpace::Body, "SpreadSheetSettings", project));
+}
+
 namespace {
 
 using AttributesNameSpace::GeophysicalFormat;
 using AttributesNameSpace::TechnicalFormat;
-
-// The name of the word of that attribute type in the store's format of that type.
-QString wordName(int attributeType, AttributesNameSpace::FormatType formatType)
-{
-    for (const AttributeWord &word : attributes()->format(formatType)) {
-        if (word.type() == attributeType)
-            return word.name();
-    }
-    return QString();
-}
 
 // The jobs the window starts from now on, by kind, until the recorder goes.
 class JobLog
@@ -1168,34 +1300,52 @@ TEST_F(JobProject, AddAttributeAppendsAShownWordWithItsRecordAndRebuilds)
     EXPECT_TRUE(attributes()->tableFormat(GeophysicalFormat).contains(word.name()));
 }
 
+namespace {
+
+// The table configuration's two kinds of change: the attribute files keep their layout, or
+// they are re-laid.
+struct TableCase
+{
+    const char *label;
+    bool move;
+    QStringList jobs;
+};
+const TableCase tableCases[] = { { "names or visibility", false, {} },
+                                 { "moved", true, { "rebuild" } } };
+
+// "Table Configuration..." answered OK with this geophysical format and geometry and the row
+// height; the jobs it ran.
+QStringList configureTable(SSTable *window, ExeExecutableThread *thread,
+                           const AttributesFormat &format, const AttributesGeometry &geometry,
+                           int rowHeight)
+{
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
+        [window] { window->tableConfigurationTriggered(); },
+        [&](SSTableSettingsDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Table Configuration"));
+            dialog->setFormat(format, GeophysicalFormat);
+            dialog->setAttributesGeometry(geometry, GeophysicalFormat);
+            SSTableSettings settings;
+            settings.setRowHeight(rowHeight);
+            dialog->setTableSettings(settings);
+            dialog->accept();
+        }));
+    return log.jobs();
+}
+
+} // namespace
+
 TEST_F(JobProject, TableConfigurationRebuildsOnlyWhenTheOrderChanges)
 {
-    const struct
-    {
-        const char *label;
-        bool move;
-        QStringList jobs;
-    } cases[] = { { "hidden only", false, {} }, { "moved", true, { "rebuild" } } };
-    for (const auto &c : cases) {
+    for (const TableCase &c : tableCases) {
         SCOPED_TRACE(c.label);
         AttributesFormat format = attributes()->format(GeophysicalFormat);
         AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
         geometry[0].setVisible(!geometry[0].isVisible());
         if (c.move)
             std::swap(format[format.size() - 1], format[format.size() - 2]);
-        JobLog log(thread);
-        EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
-            [this] { window->tableConfigurationTriggered(); },
-            [&](SSTableSettingsDialog *dialog) {
-                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Table Configuration"));
-                dialog->setFormat(format, GeophysicalFormat);
-                dialog->setAttributesGeometry(geometry, GeophysicalFormat);
-                SSTableSettings settings;
-                settings.setRowHeight(31);
-                dialog->setTableSettings(settings);
-                dialog->accept();
-            }));
-        EXPECT_EQ(log.jobs(), c.jobs);
+        EXPECT_EQ(configureTable(window, thread, format, geometry, 31), c.jobs);
         EXPECT_EQ(attributes()->format(GeophysicalFormat).names(), format.names());
         EXPECT_EQ(window->tableWidget()->rowHeight(), 31);
     }
@@ -1259,4 +1409,282 @@ TEST_F(JobWindow, GroupingKeysOpenWithoutAProject)
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Grouping Keys Editor"));
             dialog->reject();
         }));
+}
+
+namespace {
+
+// Every record the store holds, written out: a freed or foreign record shows under a sanitizer.
+QStringList storedRecords()
+{
+    QStringList texts;
+    for (AttributesNameSpace::FormatType type : { GeophysicalFormat, TechnicalFormat }) {
+        for (const AttributeWordParameters *record : attributes()->parameters(type))
+            texts << record->name() + QLatin1Char(':') + record->toString();
+    }
+    return texts;
+}
+
+SpectrumParameters *dominantFrequency(const AttributesParameters &records)
+{
+    return static_cast<SpectrumParameters *>(records.value(
+        wordName(AttributesNameSpace::DominantFrequencyAttribute, GeophysicalFormat)));
+}
+
+} // namespace
+
+// Accepted with Yes, accepted then No, rejected: each record is freed by its one owner.
+TEST_F(JobProject, EveryAnswerToTheConfigurationLeavesOneOwnerPerRecord)
+{
+    const struct
+    {
+        const char *label;
+        bool accept;
+        QMessageBox::StandardButton answer;
+        int level;
+        int stored;
+    } cases[] = { { "Yes", true, QMessageBox::Yes, 60, 60 },
+                  { "No", true, QMessageBox::No, 70, 60 },
+                  { "rejected", false, QMessageBox::Yes, 80, 60 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        m_environment.prompter.choices = { c.answer };
+        EXPECT_TRUE(answerDialog<SSAttributesParametersDialog>(
+            [this] { window->attributesParametersTriggered(); },
+            [&c](SSAttributesParametersDialog *dialog) {
+                AttributesParameters records = dialog->parameters(GeophysicalFormat).clone();
+                dominantFrequency(records)->setMeasurementLevel(c.level);
+                dialog->setParameters(records, GeophysicalFormat);
+                c.accept ? dialog->accept() : dialog->reject();
+            }));
+        EXPECT_EQ(
+            dominantFrequency(attributes()->parameters(GeophysicalFormat))->measurementLevel(),
+            c.stored);
+        const QStringList before = storedRecords();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedRecords(), before);
+    }
+}
+
+TEST_F(JobProject, AddAttributeRefusesADisplayNameAGeophysicalWordHas)
+{
+    const AttributesFormat before = attributes()->format(GeophysicalFormat);
+    const QString taken = before.at(0).realName();
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSAddAttributeWordDialog>(
+        [this] { window->addAttributeTriggered(); },
+        [&taken](SSAddAttributeWordDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>();
+            auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+            name->setText(QStringLiteral("Fresh"));
+            EXPECT_TRUE(ok->isEnabled());
+            name->setText(taken);
+            EXPECT_FALSE(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QTest::keyClick(name, Qt::Key_Return);
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->reject();
+        }));
+    EXPECT_TRUE(log.jobs().isEmpty());
+    EXPECT_EQ(attributes()->format(GeophysicalFormat).names(), before.names());
+}
+
+TEST_F(JobProject, AWindowWordAddedGetsTheEnabledWindowsOnly)
+{
+    using namespace AttributesNameSpace;
+    const struct
+    {
+        const char *label;
+        bool window;
+        bool enabled;
+    } states[] = { { "no window", false, false },
+                   { "a disabled window", true, false },
+                   { "an enabled window", true, true } };
+    int windowId = -1;
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.label);
+        if (state.window && windowId < 0) {
+            DBObject *created = manager()->dbManager()->createObject(DBNameSpace::Window,
+                                                                     QStringLiteral("W1"), project);
+            ASSERT_TRUE(created);
+            windowId = created->objectId();
+        }
+        if (windowId >= 0) {
+            manager()->object(windowId)->setEnabled(state.enabled);
+            ASSERT_TRUE(manager()->updateObject(windowId));
+        }
+        const QList<int> expected = state.enabled ? QList<int> { windowId } : QList<int>();
+        for (AttributeType type : { AmplitudeAttribute, DominantFrequencyAttribute,
+                                    SignalNoiseAttribute, AmplitudesRatioAttribute }) {
+            EXPECT_TRUE(answerDialog<SSAddAttributeWordDialog>(
+                [this] { window->addAttributeTriggered(); },
+                [type](SSAddAttributeWordDialog *dialog) {
+                    auto *kinds = dialog->findChild<QComboBox *>();
+                    kinds->setCurrentIndex(kinds->findData(int(type)));
+                    dialog->findChild<QLineEdit *>()->setText(
+                        QStringLiteral("Word %1").arg(attributes()->nextAttributeName()));
+                    dialog->accept();
+                }));
+            const AttributeWordParameters *record =
+                attributes()
+                    ->parameters(GeophysicalFormat)
+                    .value(attributes()->format(GeophysicalFormat).last().name());
+            ASSERT_TRUE(record) << type;
+            if (auto *ratio = dynamic_cast<const AmplitudesRatioParameters *>(record)) {
+                EXPECT_EQ(ratio->windowIds1(), expected);
+                EXPECT_EQ(ratio->windowIds2(), expected);
+            } else {
+                ASSERT_TRUE(dynamic_cast<const WindowsParameters *>(record)) << type;
+                EXPECT_EQ(static_cast<const WindowsParameters *>(record)->windowIds(), expected)
+                    << type;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The words of the table format a record file holds as numbers, but the user's mark.
+QStringList numberWords(const AttributesFormat &format)
+{
+    QStringList names;
+    for (const AttributeWord &word : format) {
+        if (word.dataCoding() != GeoNameSpace::TextCoding
+            && word.type() != AttributesNameSpace::UserUnqualifiedAttribute)
+            names << word.name();
+    }
+    return names;
+}
+
+// Each dataset's records as the store keys them, in file order.
+QList<SSKeysData> datasetKeys(int dataset)
+{
+    std::unique_ptr<SSAttributesQuery> query(
+        attributes()->records(attributes()->keysFormat(), dataset, 0, -1));
+    QList<SSKeysData> keys;
+    while (query->next())
+        keys << SSKeysData(query->current());
+    return keys;
+}
+
+} // namespace
+
+// A move changes the record layout of the attribute files; a rename or a hidden column does not.
+TEST_F(JobProject, AfterAMoveEveryDatasetsFileReadsAsTheDatabaseHolds)
+{
+    const AttributesFormat words =
+        attributes()->attributeWords(attributes()->tableFormat(GeophysicalFormat));
+    AttributesFormat written;
+    for (const QString &name : numberWords(words))
+        written += words[name];
+    int n = 0;
+    for (int dataset : datasets) {
+        for (const SSKeysData &key : datasetKeys(dataset)) {
+            AttributesData data(written);
+            ++n;
+            for (int i = 0; i < written.size(); ++i)
+                data.setValue(i, 1000 * i + n);
+            ASSERT_TRUE(attributes()->setData(dataset, key, data, false));
+        }
+    }
+    const auto fileName = [this](int dataset) {
+        return static_cast<const DBDataset *>(manager()->object(dataset)->dbObject())
+            ->attributesFileName();
+    };
+    const auto contents = [](const QString &name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Each record read from the file through the table format (the keys, then the attribute
+    // words) has the database's values.
+    const auto readsAsTheDatabase = [&] {
+        const AttributesFormat layout = attributes()->keysFormat()
+            + attributes()->attributeWords(attributes()->tableFormat(GeophysicalFormat));
+        for (int dataset : datasets) {
+            AttributesFile file(fileName(dataset));
+            file.setFormat(layout);
+            ASSERT_TRUE(file.open());
+            const QList<SSKeysData> keys = datasetKeys(dataset);
+            ASSERT_FALSE(keys.isEmpty());
+            for (const SSKeysData &key : keys) {
+                const int offset = attributes()->fileOffset(dataset, key);
+                const AttributesData inFile = file.data(offset);
+                const AttributesData inDatabase = attributes()->data(dataset, key, layout);
+                for (const QString &name : numberWords(layout))
+                    EXPECT_EQ(inFile.value(name).toDouble(), inDatabase.value(name).toDouble())
+                        << qPrintable(name) << " at " << offset;
+            }
+        }
+    };
+    readsAsTheDatabase();
+    QList<QByteArray> files;
+    for (int dataset : datasets)
+        files << contents(fileName(dataset));
+
+    for (const TableCase &c : tableCases) {
+        SCOPED_TRACE(c.label);
+        AttributesFormat format = attributes()->format(GeophysicalFormat);
+        AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
+        const int first = format.index(words.at(0).name());
+        const int second = format.index(words.at(1).name());
+        format[first].setRealName(QStringLiteral("Renamed"));
+        geometry[geometry.index(words.at(1).name())].setVisible(false);
+        if (c.move)
+            std::swap(format[first], format[second]);
+        EXPECT_EQ(configureTable(window, thread, format, geometry, 20), c.jobs);
+        if (!c.move) {
+            for (int i = 0; i < datasets.size(); ++i)
+                EXPECT_EQ(contents(fileName(datasets[i])), files[i]) << i;
+        }
+    }
+
+    const AttributesFormat stored =
+        attributes()->attributeWords(attributes()->tableFormat(GeophysicalFormat));
+    ASSERT_EQ(stored.names().mid(0, 2), (QStringList { words.at(1).name(), words.at(0).name() }));
+    readsAsTheDatabase();
+}
+
+// Cancelled after ten of the twenty records: the four values of those ten, in the job's order.
+TEST_F(JobProject, CancelledStatisticsAreThoseOfTheRecordsReadBeforeTheCancel)
+{
+    const QString amplitude = wordName(AttributesNameSpace::AmplitudeAttribute, GeophysicalFormat);
+    QSqlQuery query(attributes()->database());
+    // Distinct values in an order unlike the records'.
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE Attributes SET ") + amplitude
+                           + QStringLiteral("=(rowid*7)%23")));
+    const int column = attributes()->tableFormat(GeophysicalFormat).index(amplitude);
+    QList<double> read;
+    for (const QVariantList &row : rows().mid(0, 10))
+        read << row.at(column).toDouble();
+    ASSERT_EQ(read.size(), 10);
+    double sum = 0, squares = 0;
+    for (double v : read) {
+        sum += v;
+        squares += v * v;
+    }
+    const int decimals = attributes()->parameters(GeophysicalFormat).value(amplitude)->decimals();
+    const auto text = [decimals](double v) {
+        return QStringLiteral("%L1").arg(v, 0, 'f', decimals);
+    };
+    const QStringList expected = { text(*std::min_element(read.begin(), read.end())),
+                                   text(*std::max_element(read.begin(), read.end())),
+                                   text(sum / read.size()),
+                                   text(std::sqrt(squares / read.size())) };
+    const QString shownName = attributes()->format(GeophysicalFormat)[amplitude].realName();
+    QMetaObject::Connection connection;
+    cancelAtReport(11, &connection); // report 1 is the start, then one per record
+    QStringList shown;
+    EXPECT_TRUE(answerDialog<SSStatisticsDialog>(
+        [this] { window->statisticsTriggered(); },
+        [&](SSStatisticsDialog *dialog) {
+            auto *table = dialog->findChild<QTableWidget *>();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (table->item(row, 0)->text().startsWith(shownName)) {
+                    for (int c = 1; c < 5; ++c)
+                        shown << table->item(row, c)->text();
+                }
+            }
+            dialog->reject();
+        }));
+    QObject::disconnect(connection);
+    EXPECT_EQ(shown, expected);
 }

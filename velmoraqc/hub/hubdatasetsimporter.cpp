@@ -101,8 +101,7 @@ HubDatasetsImporter::HubDatasetsImporter()
 {
     SSAttributesManager *store = SSAttributesManager::instance(QString());
     d->keysFormat = store->keysFormat();
-    d->recordFormat = d->keysFormat
-        + store->attributeWords(store->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    d->recordFormat = store->recordFormat();
     d->receiverKeys = d->keysFormat.isReceiverKeys();
     d->recordSize = d->recordFormat.dataSize(15);
 
@@ -592,6 +591,8 @@ int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat
     const HubPointLevelsWriter::Result result = writer.write(&file, points);
     // A cancelled write leaves its transaction open: closing drops it with the file.
     file.close();
+    if (result == HubPointLevelsWriter::Failed)
+        return fail(tr("Failed: cannot write point file '%1'.").arg(fileName));
     return result == HubPointLevelsWriter::Written ? Done : cancel();
 }
 

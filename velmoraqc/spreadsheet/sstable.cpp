@@ -1485,7 +1485,7 @@ void SSTable::rebuildAttributesTable(const AttributesFormat &oldFormat)
     SSAttributesManager *attributes = attributesManager();
     d->rebuilder.setObjectId(objectManager()->currentProjectId());
     d->rebuilder.setFormat(oldFormat);
-    d->rebuilder.setNewFormat(attributes->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    d->rebuilder.setNewFormat(attributes->recordFormat());
     runJob(&d->rebuilder, rebuildingKind);
 }
 
@@ -1496,7 +1496,7 @@ void SSTable::attributesParametersTriggered()
         return;
     StaysOnTopGuard guard(this);
     SSAttributesManager *attributes = attributesManager();
-    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesFormat oldTable = attributes->recordFormat();
     const AttributesGeometry oldGeometry[] = { attributes->geometry(GeophysicalFormat),
                                                attributes->geometry(TechnicalFormat) };
     const AttributesParameters oldParameters[] = { attributes->parameters(GeophysicalFormat),
@@ -1526,7 +1526,7 @@ void SSTable::attributesParametersTriggered()
         return;
     for (int i = 0; i < 2; ++i)
         attributes->updateTableStructure(formats[i], formatTypes[i]);
-    if (!oldTable.compareBasis(attributes->tableFormat(GeophysicalFormat)))
+    if (!oldTable.compareBasis(attributes->recordFormat()))
         rebuildAttributesTable(oldTable);
     for (int i = 0; i < 2; ++i)
         attributes->setGeometry(followingGeometry(formats[i], oldGeometry[i]), formatTypes[i]);
@@ -1552,7 +1552,7 @@ void SSTable::addAttributeTriggered()
     using namespace AttributesNameSpace;
     StaysOnTopGuard guard(this);
     SSAttributesManager *attributes = attributesManager();
-    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesFormat oldTable = attributes->recordFormat();
     const AttributesFormat format = attributes->format(GeophysicalFormat);
     AttributeWord word;
     if (!SSAddAttributeWordDialog::askNewWord(format, &word, this))
@@ -1584,14 +1584,14 @@ void SSTable::tableConfigurationTriggered()
     dialog.setWindowTitle(tr("Attributes Table Configuration"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesFormat oldTable = attributes->recordFormat();
     d->pTable->setRowHeight(dialog.tableSettings().rowHeight());
     for (FormatType type : formatTypes) {
         attributes->updateTableStructure(dialog.format(type), type);
         attributes->setGeometry(dialog.attributesGeometry(type), type);
     }
     // The table format's order is the record layout of the attribute files: a move re-lays them.
-    if (!oldTable.compareBasis(attributes->tableFormat(GeophysicalFormat)))
+    if (!oldTable.compareBasis(attributes->recordFormat()))
         rebuildAttributesTable(oldTable);
     emit attributes->updateContents(true);
 }
@@ -1805,9 +1805,10 @@ bool SSTable::isApplyProcessingChecked() const
 
 void SSTable::seismogramActivated()
 {
-    const TDTraceSet raw = TDTraceManager::instance()->traces(TDTraceManager::RawTraces);
-    d->pActionCalculateForActivePattern->setEnabled(!raw.isEmpty());
-    if (!raw.isEmpty()) {
+    // Asking for the traces would drop the list the trace display has just processed.
+    const bool hasTraces = TDTraceManager::instance()->traceCount() > 0;
+    d->pActionCalculateForActivePattern->setEnabled(hasTraces);
+    if (hasTraces) {
         d->pActionTraceDisplay->setEnabled(true);
         return;
     }
@@ -1844,19 +1845,12 @@ void SSTable::exportToTextFileTriggered()
                                      tr("Cannot open file '%1'").arg(shown), { tr("OK") });
         return;
     }
-    // The words shown on the current tab; a word without a geometry entry is not shown.
+    // The words shown on the current tab.
     SSAttributesManager *attributes = attributesManager();
     const AttributesNameSpace::FormatType type = attributes->formatType();
-    const AttributesGeometry geometry = attributes->geometry(type);
-    AttributesFormat words;
-    for (const AttributeWord &word : attributes->format(type)) {
-        const int entry = geometry.index(word.name());
-        if (entry >= 0 && geometry.at(entry).isVisible())
-            words.append(word);
-    }
     d->exporter.setDevice(&file);
     d->exporter.setObjectId(objectManager()->currentProjectId());
-    d->exporter.setFormat(words);
+    d->exporter.setFormat(attributes->shownFormat(type));
     d->exporter.setParameters(attributes->parameters(type));
     const bool written = runJob(&d->exporter, 0, tr("Cannot write file '%1'").arg(shown));
     file.close();

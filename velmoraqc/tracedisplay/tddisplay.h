@@ -154,6 +154,8 @@ private:
     // Writes the mirrored drawing values into the traces layer and repaints it.
     void repaintTraces();
     void setZoomStepsEnabled(bool enabled);
+    // One zoom step: the trace distance (horizontal) or time distance times factor.
+    void stepDistance(bool horizontal, double factor);
     // The size of the rectangle the distances give the viewport, in scene units.
     QSizeF distanceViewSize() const;
     // Checks the one processing action of the kind, others unchecked, and shows its traces.
