@@ -32,6 +32,7 @@ enum ProcedureType { AgcProcedure = 1, DanProcedure = 2, AanProcedure = 3 };
 struct SSAttributesCalculator::Private
 {
     int objectId = -1;
+    int datasetId = -1;
     bool applyProcessing = false;
     AttributesFormat format;
     JProcedures procedures;
@@ -220,6 +221,11 @@ void SSAttributesCalculator::setObjectId(int id)
     d->objectId = id;
 }
 
+void SSAttributesCalculator::setDatasetId(int id)
+{
+    d->datasetId = id;
+}
+
 void SSAttributesCalculator::setApplyProcessing(bool apply)
 {
     d->applyProcessing = apply;
@@ -267,11 +273,14 @@ int SSAttributesCalculator::startRow() const
 bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    SSJobProgress progress(requester, manager->recordCount(false));
+    const bool oneDataset = d->datasetId >= 0;
+    SSJobProgress progress(requester, oneDataset ? manager->objectRecordCount(d->datasetId)
+                                                 : manager->recordCount(false));
     progress.begin(d->startRow);
     manager->beginTransaction();
     std::unique_ptr<SSAttributesQuery> query(
-        manager->select(d->format, d->startRow, d->rowCount, false, false));
+        oneDataset ? manager->records(d->format, d->datasetId, d->startRow, d->rowCount)
+                   : manager->select(d->format, d->startRow, d->rowCount, false, false));
     auto finish = [&query, manager] {
         query.reset();
         manager->commitTransaction(false, false);

@@ -20,6 +20,8 @@ public:
     ~SSAttributesCalculator() override;
 
     void setObjectId(int id);
+    // Only the records of that dataset, in file order; -1 (the default): every record.
+    void setDatasetId(int id);
     void setApplyProcessing(bool apply);
     // The columns read: the table format of the geophysical attributes.
     void setFormat(const AttributesFormat &format);
