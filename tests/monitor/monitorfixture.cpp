@@ -12,37 +12,53 @@
 #include <QEventLoop>
 #include <QTimer>
 
-void MonitorTest::SetUp()
+void MonitorTest::setUpProject(bool mainWindow)
 {
     MainWindowTest::SetUp();
     if (HasFatalFailure())
         return;
     openDatabase();
     projectId = createProject(QStringLiteral("Field"));
+    watched = folder(QStringLiteral("watched"));
+    storage = folder(QStringLiteral("storage"));
+    // Files written by the test are older than the stability window at the first start.
+    now = QDateTime::currentMSecsSinceEpoch() + 10 * SSRealTimeMonitor::stableMilliseconds;
+    if (mainWindow) {
+        window = SSTable::instance();
+        window->resize(900, 500);
+        window->show();
+        window->openProject(projectId);
+        watch(window->realTimeMonitor(), true);
+        return;
+    }
     const auto *record = static_cast<const DBProject *>(manager()->object(projectId)->dbObject());
     SSAttributesManager *attributes = SSAttributesManager::instance(QString());
     attributes->setFileName(record->attributesFileName());
     ASSERT_TRUE(attributes->open()) << qPrintable(attributes->lastError());
     manager()->setCurrentProjectId(projectId);
-    watched = folder(QStringLiteral("watched"));
-    storage = folder(QStringLiteral("storage"));
-    // Files written by the test are older than the stability window at the first start.
-    now = QDateTime::currentMSecsSinceEpoch() + 10 * SSRealTimeMonitor::stableMilliseconds;
     createMonitor();
 }
 
 void MonitorTest::TearDown()
 {
-    monitor.reset();
-    SSAttributesManager::instance(QString())->close(false);
-    manager()->setCurrentProjectId(-1);
+    ownMonitor.reset();
+    if (!window) {
+        SSAttributesManager::instance(QString())->close(false);
+        manager()->setCurrentProjectId(-1);
+    }
     MainWindowTest::TearDown();
 }
 
 void MonitorTest::createMonitor(bool notifications)
 {
-    monitor.reset();
-    monitor = std::make_unique<SSRealTimeMonitor>();
+    ownMonitor.reset();
+    ownMonitor = std::make_unique<SSRealTimeMonitor>();
+    watch(ownMonitor.get(), notifications);
+}
+
+void MonitorTest::watch(SSRealTimeMonitor *m, bool notifications)
+{
+    monitor = m;
     monitor->setClock([this] { return now; });
     monitor->setTickInterval(0);
     monitor->setNotificationsEnabled(notifications);
@@ -50,7 +66,6 @@ void MonitorTest::createMonitor(bool notifications)
     parameters.setMonitoringPath(watched);
     parameters.setStoragePath(storage);
     monitor->setParameters(parameters);
-    SSRealTimeMonitor *m = monitor.get();
     QObject::connect(m, &SSRealTimeMonitor::notice, [this](const QString &t) { notices << t; });
     QObject::connect(m, &SSRealTimeMonitor::warning, [this](const QString &t) { warnings << t; });
     QObject::connect(m, &SSRealTimeMonitor::error, [this](const QString &t) { errors << t; });
@@ -70,7 +85,7 @@ bool MonitorTest::runUntilIdle()
         return true;
     QEventLoop loop;
     bool reached = true;
-    QObject::connect(monitor.get(), &SSRealTimeMonitor::idle, &loop, &QEventLoop::quit);
+    QObject::connect(monitor, &SSRealTimeMonitor::idle, &loop, &QEventLoop::quit);
     QTimer::singleShot(120000, &loop, [&] {
         reached = false;
         loop.quit();

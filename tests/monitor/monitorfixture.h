@@ -5,6 +5,7 @@
 
 #include <ssrealtimemonitor.h>
 #include <ssrealtimemonitorjournal.h>
+#include <sstable.h>
 
 #include <QByteArray>
 #include <QPair>
@@ -17,11 +18,15 @@
 class MonitorTest : public MainWindowTest
 {
 protected:
-    void SetUp() override;
+    void SetUp() override { setUpProject(false); }
     void TearDown() override;
 
-    // A new monitor on the folders (the old one is destroyed first).
+    // The project opened by the main window (and its monitor watched) or by hand.
+    void setUpProject(bool mainWindow);
+    // A new monitor of the test's own on the folders (the old one is destroyed first).
     void createMonitor(bool notifications = true);
+    // Drives and records the monitor.
+    void watch(SSRealTimeMonitor *watched, bool notifications);
     // Delivers pending events, file-system notifications among them.
     static void pump();
     // Waits for the monitor's idle(); false when it never came.
@@ -45,7 +50,9 @@ protected:
     QString watched;
     QString storage;
     qint64 now = 0;
-    std::unique_ptr<SSRealTimeMonitor> monitor;
+    SSRealTimeMonitor *monitor = nullptr;
+    std::unique_ptr<SSRealTimeMonitor> ownMonitor;
+    SSTable *window = nullptr;
     QStringList notices;
     QStringList warnings;
     QStringList errors;

@@ -275,7 +275,7 @@ TEST_F(MonitorTest, DestructionWhileBusyIsClean)
     const QString path = watchedFile("d.sgy");
     ASSERT_TRUE(TraceFixtures::writeFile(path, segyShot(7, 50)));
     monitor->processFile(path);
-    monitor.reset();
+    ownMonitor.reset();
     const Journal::State state = journalEntry(path).state;
     EXPECT_NE(state, Journal::Done);
     EXPECT_NE(state, Journal::Failed);
