@@ -5,11 +5,18 @@
 #include <ssattributesmanager.h>
 #include <ssrealtimemonitorjob.h>
 #include <tracefixtures.h>
+#include <segdwriter.h>
+#include <geopointfile.h>
+#include <hubdatasetsimporter.h>
+
+#include <QTest>
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -281,4 +288,188 @@ TEST_F(MonitorTest, DestructionWhileBusyIsClean)
     EXPECT_NE(state, Journal::Failed);
     EXPECT_TRUE(QDir(storage).entryList({ ".velmoraqc-monitor-*" }, QDir::Files | QDir::Hidden)
                     .isEmpty());
+}
+
+TEST_F(MonitorTest, FailedConversionLeavesNoTemporaryAnywhere)
+{
+    monitor->start();
+    SegDWriter::Options longer;
+    longer.recordLengthMs = 30;
+    longer.samples = 31;
+    // Loads as a field file, but its second record does not convert.
+    const QString path = drop(QStringLiteral("rec.010"), fieldFile(10) + SegDWriter::build(longer));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith("Cannot convert SEG-D file '" + QDir::toNativeSeparators(path)
+                                          + "' to temp SEG-Y file '"))
+        << qPrintable(errors.first());
+    EXPECT_TRUE(errors.first().contains("differs from the first")) << qPrintable(errors.first());
+    EXPECT_FALSE(monitor->isRunning());
+    EXPECT_TRUE(storageFiles().isEmpty());
+    EXPECT_EQ(QDir(watched).entryList(QDir::Files | QDir::Hidden), QStringList { "rec.010" });
+    EXPECT_EQ(journalEntry(path).state, Journal::Failed);
+}
+
+TEST_F(MonitorTest, RefusedImportIsRetriedFromItsStorageCopy)
+{
+    monitor->start();
+    TraceFixtures::SegyFixture empty;
+    empty.formatCode = 5;
+    empty.sampleCount = 0;
+    empty.traces.resize(3);
+    const QString path = drop(QStringLiteral("empty.sgy"), empty.bytes());
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(errors.size(), 1);
+    const QString copy = QDir(storage).filePath("empty.sgy");
+    EXPECT_TRUE(errors.first().startsWith("Cannot import SEG-Y file '"
+                                          + QDir::toNativeSeparators(copy) + "' into database\n"));
+    EXPECT_GT(errors.first().section('\n', 1).size(), 0) << "the import's own reason follows";
+    EXPECT_EQ(journalEntry(path).state, Journal::Failed);
+    EXPECT_EQ(journalEntry(path).storage, copy);
+
+    createMonitor();
+    EXPECT_EQ(monitor->pendingFiles(), QStringList { path });
+    monitor->start(true);
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(errors.size(), 2);
+    EXPECT_EQ(storageFiles(), QStringList { "empty.sgy" }) << "no second copy";
+    EXPECT_TRUE(datasetNames().isEmpty());
+}
+
+TEST_F(MonitorTest, RestartGoesOnAfterTheLastFinishedStage)
+{
+    monitor->start();
+    monitor->stop();
+    const QByteArray shot = segyShot(3, 5);
+    const QString source = watchedFile("shot.sgy");
+    const QString copy = QDir(storage).filePath("shot.sgy");
+    ASSERT_TRUE(TraceFixtures::writeFile(source, shot));
+    ASSERT_TRUE(TraceFixtures::writeFile(copy, shot));
+    SSRealTimeMonitorJournal journal;
+    journal.setFileName(journalFileName());
+    Journal::Entry stored;
+    stored.state = Journal::Stored;
+    stored.size = shot.size();
+    stored.source = source;
+    stored.storage = copy;
+    ASSERT_TRUE(journal.record(stored));
+
+    createMonitor();
+    EXPECT_EQ(monitor->pendingFiles(), QStringList { source });
+    monitor->start(true);
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(storageFiles(), QStringList { "shot.sgy" }) << "imported from its storage copy";
+    EXPECT_EQ(datasetNames(), QStringList { "shot" });
+
+    Journal::Entry imported = journalEntry(source);
+    imported.state = Journal::Imported;
+    ASSERT_TRUE(journal.record(imported));
+    createMonitor();
+    EXPECT_EQ(monitor->pendingFiles(), QStringList { source });
+    monitor->start(true);
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 2);
+    EXPECT_EQ(taken.last().second, taken.first().second) << "only calculated again";
+    EXPECT_EQ(datasetNames(), QStringList { "shot" });
+    EXPECT_EQ(journalEntry(source).state, Journal::Done);
+}
+
+TEST_F(MonitorTest, FilesArrivedWhileOffArePendingOnlyInAKnownFolder)
+{
+    drop(QStringLiteral("before.sgy"), segyShot(1, 2));
+    EXPECT_TRUE(monitor->pendingFiles().isEmpty()) << "a folder new to the journal";
+    monitor->start();
+    monitor->stop();
+    const QString late = drop(QStringLiteral("late.sgy"), segyShot(2, 2));
+    createMonitor();
+    EXPECT_EQ(monitor->pendingFiles(), QStringList { late });
+    monitor->start(false);
+    EXPECT_EQ(journalEntry(late).state, Journal::Skipped);
+    EXPECT_FALSE(monitor->isBusy());
+}
+
+TEST_F(MonitorTest, StopAndWaitLeavesTheFileAtAFinishedStage)
+{
+    monitor->start();
+    int launched = 0;
+    QObject::connect(monitor, &SSRealTimeMonitor::stageChanged, [&](const QString &text) {
+        if (!text.isEmpty())
+            ++launched;
+    });
+    // Stopped once the import (2) or the calculation (3) was launched.
+    for (int stopAt : { 2, 3 }) {
+        launched = 0;
+        monitor->start();
+        const QString name = QStringLiteral("halt%1.sgy").arg(stopAt);
+        drop(name, segyShot(stopAt, 200));
+        QTRY_VERIFY_WITH_TIMEOUT(launched >= stopAt || !monitor->isBusy(), 60000);
+        monitor->stopAndWait();
+        EXPECT_FALSE(monitor->isBusy());
+        const Journal::State state = journalEntry(watchedFile(name)).state;
+        const bool hasDataset = datasetNames().contains(QStringLiteral("halt%1").arg(stopAt));
+        if (stopAt == 2)
+            EXPECT_EQ(hasDataset, state != Journal::Stored) << "no half dataset";
+        else
+            EXPECT_TRUE(hasDataset && (state == Journal::Imported || state == Journal::Done));
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    }
+}
+
+TEST_F(MonitorTest, LongNamesAreNumberedInsteadOfGrowingPastTheLimit)
+{
+    const QString base(199, QLatin1Char('a'));
+    monitor->start();
+    for (int i = 1; i <= 3; ++i) {
+        drop(base + QStringLiteral(".%1").arg(i), segyShot(i, 2));
+        ASSERT_TRUE(runUntilIdle());
+    }
+    EXPECT_EQ(datasetNames(), (QStringList { "_" + base, base, base + "_2" }));
+}
+
+TEST_F(MonitorTest, RecorderFileGivesPointsAtTheScaledCoordinates)
+{
+    SegDWriter::Options o;
+    o.major = 1;
+    o.minor = 5;
+    o.generalBlocks = 2;
+    o.extendedBlocks = 2;
+    o.traceExtensions = SegDWriter::FairFieldPositions::Blocks;
+    o.channelSets = { SegDWriter::ChannelSet { 1, 1, 4, 0.0 } };
+    monitor->start();
+    drop(QStringLiteral("ff.001"), SegDWriter::build(o));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1) << qPrintable(errors.join('\n'));
+    HubObject *dataset = manager()->object(taken.first().second);
+    ASSERT_TRUE(dataset);
+    auto coordinates = [](const QString &file) {
+        GeoPointFile points(file);
+        QList<double> xs;
+        if (points.open())
+            for (const GeoPoint &point : points.points())
+                xs.append(point.coordinate().x());
+        std::sort(xs.begin(), xs.end());
+        return xs;
+    };
+    const QList<double> receivers =
+        coordinates(QDir(dataset->internalPath()).filePath("ff_rec.ptd"));
+    QList<double> expected;
+    for (int t = 0; t < 4; ++t)
+        expected.append(SegDWriter::receiverX(t) / 10.0);
+    EXPECT_EQ(receivers, expected);
+    const QList<double> sources = coordinates(QDir(dataset->internalPath()).filePath("ff_sou.ptd"));
+    ASSERT_FALSE(sources.isEmpty());
+    EXPECT_DOUBLE_EQ(sources.first(), SegDWriter::sourceX(0) / 10.0);
+
+    // The standard layout reads other words at those places.
+    HubDatasetsImporter importer;
+    importer.setObjectType(DBNameSpace::Survey);
+    importer.setParentId(projectId);
+    importer.setHeader(defaultDatasetHeader());
+    importer.setFileNames({ QDir(storage).filePath("ff.001.sgy") });
+    importer.setObjectNames({ QStringLiteral("standard") });
+    ASSERT_TRUE(importer.execute(nullptr));
+    HubObject *standard = manager()->object(DBNameSpace::Survey, "standard", projectId);
+    ASSERT_TRUE(standard);
+    EXPECT_NE(coordinates(QDir(standard->internalPath()).filePath("standard_rec.ptd")), expected);
 }
