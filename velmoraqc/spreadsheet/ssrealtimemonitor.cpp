@@ -220,6 +220,7 @@ void SSRealTimeMonitor::start(bool takePending)
     if (!knownFolder)
         d->journal.recordFolder(d->folder);
     const qint64 now = d->clock();
+    QList<Journal::Entry> skipped;
     const QFileInfoList files =
         QDir(d->folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &file : files) {
@@ -235,20 +236,19 @@ void SSRealTimeMonitor::start(bool takePending)
             known.kind = KnownFile::Unrecognised;
             known.size = entry->size;
             known.modified = entry->modified;
-        } else if (entry || now - known.modified >= stableMilliseconds) {
-            if (!entry)
-                settle(path, false);
+        } else if (entry) {
             known.kind = KnownFile::Settled;
+        } else if (now - known.modified >= stableMilliseconds) {
+            skipped.append(settle(path, false));
         }
     }
     for (const QString &path : qAsConst(d->pending)) {
-        if (takePending) {
+        if (takePending)
             queue(resumedWork(path));
-        } else {
-            settle(path, false);
-            d->known[path].kind = KnownFile::Settled;
-        }
+        else
+            skipped.append(settle(path, false));
     }
+    recordEntries(skipped);
     d->pending.clear();
     d->running = true;
     startWatching();
@@ -521,7 +521,7 @@ void SSRealTimeMonitor::finishStage(bool halting)
             recordCurrent(Journal::Stored);
             next = Job::Import;
         } else if (outcome == Job::Unrecognised) {
-            settle(work.source, true);
+            recordEntries({ settle(work.source, true) });
             emit notice(translated("File '%1' is neither a SEG-Y file nor a readable SEG-D field "
                                    "file; skipped.")
                             .arg(QFileInfo(work.source).fileName()));
@@ -590,9 +590,7 @@ void SSRealTimeMonitor::recordCurrent(int state, const QString &message)
     // The storage copy's size, so that a resumed import knows the copy whole.
     entry.size = work.storage.isEmpty() ? source.size() : QFileInfo(work.storage).size();
     entry.modified = modifiedTime(source);
-    if (!d->journal.record(entry))
-        qCWarning(monitorLog, "%s: %s", qPrintable(d->journal.fileName()),
-                  qPrintable(d->journal.lastError()));
+    recordEntries({ entry });
 }
 
 void SSRealTimeMonitor::endFile()
@@ -623,7 +621,7 @@ void SSRealTimeMonitor::failFile(bool isWarning, const QString &text)
         emit error(message);
 }
 
-void SSRealTimeMonitor::settle(const QString &path, bool unrecognised)
+SSRealTimeMonitorJournal::Entry SSRealTimeMonitor::settle(const QString &path, bool unrecognised)
 {
     const QFileInfo info(path);
     Journal::Entry entry;
@@ -631,12 +629,19 @@ void SSRealTimeMonitor::settle(const QString &path, bool unrecognised)
     entry.source = path;
     entry.size = info.size();
     entry.modified = modifiedTime(info);
-    d->journal.record(entry);
     KnownFile &file = d->known[path];
     file.kind = unrecognised ? KnownFile::Unrecognised : KnownFile::Settled;
     file.size = entry.size;
     file.modified = entry.modified;
     file.notified = false;
+    return entry;
+}
+
+void SSRealTimeMonitor::recordEntries(const QList<SSRealTimeMonitorJournal::Entry> &entries)
+{
+    if (!entries.isEmpty() && !d->journal.record(entries))
+        qCWarning(monitorLog, "%s: %s", qPrintable(d->journal.fileName()),
+                  qPrintable(d->journal.lastError()));
 }
 
 QString SSRealTimeMonitor::datasetName(const QString &source) const

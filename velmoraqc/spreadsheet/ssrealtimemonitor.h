@@ -2,6 +2,7 @@
 #define SSREALTIMEMONITOR_H
 
 #include "ssrealtimemonitoringparameters.h"
+#include "ssrealtimemonitorjournal.h"
 
 #include <QObject>
 #include <QStringList>
@@ -105,7 +106,9 @@ private:
     void recordCurrent(int state, const QString &message = QString());
     void endFile();
     void failFile(bool isWarning, const QString &text);
-    void settle(const QString &path, bool unrecognised);
+    // Marks the file as done with (or unrecognised); its journal entry.
+    SSRealTimeMonitorJournal::Entry settle(const QString &path, bool unrecognised);
+    void recordEntries(const QList<SSRealTimeMonitorJournal::Entry> &entries);
     QString datasetName(const QString &source) const;
     void setCalculationInputs();
     void removeLeftovers() const;

@@ -63,7 +63,7 @@ bool SSRealTimeMonitorJournal::knowsFolder(const QString &folder) const
     return m_folders.contains(folder) || m_entries.contains(folder);
 }
 
-bool SSRealTimeMonitorJournal::record(const Entry &entry)
+bool SSRealTimeMonitorJournal::record(const QList<Entry> &entries)
 {
     QFile file(m_fileName);
     if (!file.open(QIODevice::ReadWrite)) {
@@ -80,19 +80,22 @@ bool SSRealTimeMonitorJournal::record(const Entry &entry)
             bytes += '\n';
     }
     file.seek(file.size());
-    const QStringList fields { QString::fromLatin1(stateNames[entry.state]),
-                               QString::number(entry.size),
-                               QString::number(entry.modified),
-                               escaped(entry.source),
-                               escaped(entry.storage),
-                               QString::number(entry.datasetId),
-                               escaped(entry.message) };
-    bytes += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    for (const Entry &entry : entries) {
+        const QStringList fields { QString::fromLatin1(stateNames[entry.state]),
+                                   QString::number(entry.size),
+                                   QString::number(entry.modified),
+                                   escaped(entry.source),
+                                   escaped(entry.storage),
+                                   QString::number(entry.datasetId),
+                                   escaped(entry.message) };
+        bytes += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    }
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         m_lastError = file.errorString();
         return false;
     }
-    remember(entry);
+    for (const Entry &entry : entries)
+        remember(entry);
     return true;
 }
 

@@ -35,8 +35,10 @@ public:
     const Entry *entry(const QString &source) const;
     // Whether any file of that folder, or the folder itself, was recorded.
     bool knowsFolder(const QString &folder) const;
-    // Appends the line (the title first in a new file) and flushes it. False with lastError().
-    bool record(const Entry &entry);
+    // Appends the lines (the title first in a new file) and flushes them. False with
+    // lastError().
+    bool record(const QList<Entry> &entries);
+    bool record(const Entry &entry) { return record(QList<Entry> { entry }); }
     // Records the folder itself, so that files arriving while monitoring is off count as new.
     bool recordFolder(const QString &folder);
     QString lastError() const;
