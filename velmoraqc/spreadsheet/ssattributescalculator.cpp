@@ -319,6 +319,7 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
     }
     if (!normalised.isEmpty()) {
         d->normalizer.setObjectId(HubObjectManager::instance(QString())->currentProjectId());
+        d->normalizer.setDatasetId(d->datasetId);
         d->normalizer.setFormat(normalised);
         d->normalizer.setParameters(d->geophysical);
         d->nested.setExecutor(&d->normalizer);
