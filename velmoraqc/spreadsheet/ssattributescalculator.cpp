@@ -41,6 +41,7 @@ struct SSAttributesCalculator::Private
     int startRow = 0;
     int rowCount = -1;
     bool readAhead = true;
+    const SSWindowSnapshot *windows = nullptr;
     ExeExecutableThread nested;
     JFlow flow;
     SSQualityCoefficientNormalizer normalizer;
@@ -80,6 +81,7 @@ public:
     {
         geophysical.setFormat(&d->format);
         geophysical.setParameters(&d->geophysical);
+        geophysical.setWindowSnapshot(d->windows);
         technical.setFormat(&d->format);
         technical.setParameters(&d->technical);
     }
@@ -258,6 +260,11 @@ void SSAttributesCalculator::setStartRow(int row)
 void SSAttributesCalculator::setRowCount(int count)
 {
     d->rowCount = count;
+}
+
+void SSAttributesCalculator::setWindowSnapshot(const SSWindowSnapshot *snapshot)
+{
+    d->windows = snapshot;
 }
 
 void SSAttributesCalculator::setReadAhead(bool readAhead)

@@ -8,6 +8,7 @@
 #include "ssattributesquery.h"
 #include "ssrealtimemonitorjob.h"
 #include "ssrealtimemonitorjournal.h"
+#include "sswindowsnapshot.h"
 #include "sstable.h"
 #include "tdtracemanager.h"
 
@@ -489,7 +490,8 @@ void SSRealTimeMonitor::setCalculationInputs()
                           attributes->parameters(AttributesNameSpace::GeophysicalFormat).clone(),
                           attributes->parameters(AttributesNameSpace::TechnicalFormat).clone(),
                           TDTraceManager::instance()->procedures().clone(),
-                          SSTable::exists() && SSTable::instance()->isApplyProcessingChecked());
+                          SSTable::exists() && SSTable::instance()->isApplyProcessingChecked(),
+                          new SSWindowSnapshot);
 }
 
 void SSRealTimeMonitor::stageFinished()

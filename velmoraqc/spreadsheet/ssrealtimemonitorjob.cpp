@@ -7,6 +7,7 @@
 #include "hubsegyfunctions.h"
 #include "jprocedure.h"
 #include "ssattributescalculator.h"
+#include "sswindowsnapshot.h"
 
 #include <segdfile.h>
 #include <tapeconvfunction.h>
@@ -106,6 +107,7 @@ struct SSRealTimeMonitorJob::Private
     AttributesParameters technical;
     JProcedures procedures;
     bool applyProcessing = false;
+    std::unique_ptr<SSWindowSnapshot> windows;
     Outcome outcome = Succeeded;
     QString error;
     Qt::HANDLE threads[3] = { nullptr, nullptr, nullptr };
@@ -215,9 +217,11 @@ int SSRealTimeMonitorJob::datasetId() const
 void SSRealTimeMonitorJob::setCalculation(const AttributesFormat &format,
                                           const AttributesParameters &geophysical,
                                           const AttributesParameters &technical,
-                                          const JProcedures &procedures, bool applyProcessing)
+                                          const JProcedures &procedures, bool applyProcessing,
+                                          SSWindowSnapshot *windows)
 {
     deleteCalculationInputs();
+    d->windows.reset(windows);
     d->format = format;
     d->geophysical = geophysical;
     d->technical = technical;
@@ -395,6 +399,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate()
     calculator.setParameters(d->technical, AttributesNameSpace::TechnicalFormat);
     calculator.setProcedures(d->procedures);
     calculator.setApplyProcessing(d->applyProcessing);
+    calculator.setWindowSnapshot(d->windows.get());
     ErrorCollector errors;
     setRunning(&calculator);
     const bool calculated = calculator.execute(&errors);

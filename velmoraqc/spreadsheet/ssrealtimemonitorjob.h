@@ -10,6 +10,8 @@
 #include <QString>
 #include <QThread>
 
+class SSWindowSnapshot;
+
 // The work stages of the real-time monitor on a field file, each one run of the monitor's job
 // thread; the monitor does the GUI steps between them. Store: recognise the file, convert a
 // SEG-D file or copy a SEG-Y file into a private temporary of the storage folder, rename it
@@ -51,11 +53,11 @@ public:
     void setDatasetId(int id);
     int datasetId() const;
 
-    // The calculation's inputs, taken over (deleted after the run) so that the worker never
-    // touches what the GUI owns.
+    // The calculation's inputs, taken over so that the worker never touches what the GUI owns:
+    // the records and procedures are deleted after the run, the windows with the next inputs.
     void setCalculation(const AttributesFormat &format, const AttributesParameters &geophysical,
                         const AttributesParameters &technical, const JProcedures &procedures,
-                        bool applyProcessing);
+                        bool applyProcessing, SSWindowSnapshot *windows);
 
     Outcome outcome() const;
     // Why the stage failed, in the words of the step that failed.
