@@ -473,3 +473,37 @@ TEST_F(MonitorTest, RecorderFileGivesPointsAtTheScaledCoordinates)
     ASSERT_TRUE(standard);
     EXPECT_NE(coordinates(QDir(standard->internalPath()).filePath("standard_rec.ptd")), expected);
 }
+
+TEST_F(MonitorTest, EarlierDatasetsAreNotRewrittenWhenAFileArrives)
+{
+    monitor->start();
+    for (int i = 1; i <= 3; ++i) {
+        drop(QStringLiteral("e%1.sgy").arg(i), segyShot(i, 6));
+        ASSERT_TRUE(runUntilIdle());
+    }
+    ASSERT_EQ(taken.size(), 3);
+    auto datasetFiles = [this] {
+        QMap<QString, QByteArray> hashes;
+        for (const auto &file : qAsConst(taken)) {
+            const QString folder = manager()->object(file.second)->internalPath();
+            const auto inFolder = folderHashes(folder);
+            for (auto it = inFolder.constBegin(); it != inFolder.constEnd(); ++it)
+                hashes.insert(folder + '/' + it.key(), it.value());
+        }
+        return hashes;
+    };
+    // Marks a full recalculation would overwrite.
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    SSKeysData keys(attributes->keysFormat());
+    keys.setValue(0, 1);
+    for (const AttributeWord &word :
+         attributes->attributeWords(attributes->tableFormat(AttributesNameSpace::GeophysicalFormat)))
+        attributes->setValue(taken.first().second, keys, word.name(), 7.0, false);
+    const auto before = datasetFiles();
+    ASSERT_FALSE(before.isEmpty());
+    drop(QStringLiteral("e4.sgy"), segyShot(4, 6));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 4);
+    taken.removeLast();
+    EXPECT_EQ(datasetFiles(), before);
+}
