@@ -507,3 +507,19 @@ TEST_F(MonitorTest, EarlierDatasetsAreNotRewrittenWhenAFileArrives)
     taken.removeLast();
     EXPECT_EQ(datasetFiles(), before);
 }
+
+TEST_F(MonitorTest, RestartWhileAFileIsInWorkDoesNotTakeItTwice)
+{
+    monitor->start();
+    const QString path = drop(QStringLiteral("twice.sgy"), segyShot(1, 40));
+    ASSERT_TRUE(monitor->isBusy());
+    monitor->stop();
+    EXPECT_TRUE(monitor->pendingFiles().isEmpty());
+    monitor->start(true);
+    ASSERT_TRUE(runUntilIdle());
+    monitor->tick();
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(taken.size(), 1);
+    EXPECT_EQ(datasetNames(), QStringList { "twice" });
+    EXPECT_EQ(journalEntry(path).state, Journal::Done);
+}

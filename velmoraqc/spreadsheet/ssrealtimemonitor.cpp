@@ -198,7 +198,9 @@ QStringList SSRealTimeMonitor::pendingFiles()
         const bool unfinished = entry
             && (entry->state == Journal::Stored || entry->state == Journal::Imported
                 || entry->state == Journal::Failed);
-        if (unfinished || (!entry && knownFolder))
+        // The file still in work after a stop goes on by itself.
+        const bool inWork = d->busy && path == d->current.source;
+        if (!inWork && (unfinished || (!entry && knownFolder)))
             d->pending.append(path);
     }
     d->pendingListed = true;
@@ -250,6 +252,8 @@ void SSRealTimeMonitor::start(bool takePending)
             skipped.append(settle(path, false));
     }
     recordEntries(skipped);
+    if (d->busy)
+        d->known[d->current.source].kind = KnownFile::Queued;
     d->pending.clear();
     d->running = true;
     startWatching();
