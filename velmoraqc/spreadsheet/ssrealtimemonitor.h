@@ -28,7 +28,7 @@ class SSRealTimeMonitor : public QObject
 
 public:
     // How long a file the file system reports nothing about must stay unchanged.
-    static const qint64 stableMilliseconds = 2000;
+    static constexpr qint64 stableMilliseconds = 2000;
 
     explicit SSRealTimeMonitor(QObject *parent = nullptr);
     // Stops and waits for the file in work.
