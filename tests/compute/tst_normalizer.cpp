@@ -27,9 +27,10 @@ protected:
     }
 
     // A record whose raw coefficient is s (width and frequency 0, dividers 1).
-    bool addRaw(int ffid, const QVariant &s, int userFlag = 0, const QVariant &stored = 0.0)
+    bool addRaw(int ffid, const QVariant &s, int userFlag = 0, const QVariant &stored = 0.0,
+                int dataset = -1)
     {
-        return add(line, ffid,
+        return add(dataset < 0 ? line : dataset, ffid,
                    { { nameOf(SignalNoiseAttribute), s },
                      { nameOf(SpectrumWidthAttribute), 0.0 },
                      { nameOf(DominantFrequencyAttribute), 0.0 },
@@ -37,18 +38,20 @@ protected:
                      { nameOf(UserUnqualifiedAttribute), userFlag } });
     }
 
-    void run(RecordingRequester *requester = nullptr)
+    void run(RecordingRequester *requester = nullptr, int datasetId = -1)
     {
         SSQualityCoefficientNormalizer job;
         job.setObjectId(projectId);
+        job.setDatasetId(datasetId);
         job.setFormat({ words[nameOf(QualityCoefficientAttribute)] });
         job.setParameters(parameters);
         EXPECT_TRUE(job.execute(requester));
     }
 
-    float coefficient(int ffid)
+    float coefficient(int ffid, int dataset = -1)
     {
-        return valueOf(line, ffid, nameOf(QualityCoefficientAttribute)).toFloat();
+        return valueOf(dataset < 0 ? line : dataset, ffid, nameOf(QualityCoefficientAttribute))
+            .toFloat();
     }
 
     QualityCoefficientParameters *quality = nullptr;
@@ -80,6 +83,36 @@ TEST_F(NormalizerTest, RescalesToTheLargestQualifiedValueAndRepeatsTheSame)
     run();
     EXPECT_FLOAT_EQ(coefficient(1), 0.125f);
     EXPECT_FLOAT_EQ(coefficient(6), 1.0f);
+}
+
+TEST_F(NormalizerTest, ANewDatasetBelowTheMaximumWritesOnlyItsOwnRecords)
+{
+    ASSERT_TRUE(addRaw(1, 0.2));
+    ASSERT_TRUE(addRaw(2, 0.8));
+    run();
+    const int second = addDataset(DBNameSpace::Line, QStringLiteral("L2"));
+    const int third = addDataset(DBNameSpace::Line, QStringLiteral("L3"));
+    // A mark that a write of the first line's records would overwrite.
+    ASSERT_TRUE(manager->setValue(line, keys({ 1 }), nameOf(QualityCoefficientAttribute), 9.0,
+                                  false));
+    ASSERT_TRUE(addRaw(3, 0.4, 0, 0.0, second));
+    run(nullptr, second);
+    EXPECT_FLOAT_EQ(coefficient(3, second), 0.5f);
+    EXPECT_FLOAT_EQ(coefficient(1), 9.0f) << "not written";
+    EXPECT_FLOAT_EQ(coefficient(2), 1.0f);
+
+    // A new maximum rescales every record, as a full run does.
+    ASSERT_TRUE(addRaw(4, 1.6, 0, 0.0, third));
+    run(nullptr, third);
+    const float partial[] = { coefficient(1), coefficient(2), coefficient(3, second),
+                              coefficient(4, third) };
+    run();
+    const float full[] = { coefficient(1), coefficient(2), coefficient(3, second),
+                           coefficient(4, third) };
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(partial[i], full[i]) << i;
+    EXPECT_FLOAT_EQ(full[0], 0.125f);
+    EXPECT_FLOAT_EQ(full[3], 1.0f);
 }
 
 TEST_F(NormalizerTest, DividersAndMaximaThatCannotScale)

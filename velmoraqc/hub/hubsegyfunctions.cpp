@@ -13,6 +13,7 @@ struct StandardWord
 {
     DatasetNameSpace::HeaderWord word; // NoneWord: the receiver elevation
     int position;
+    int fieldPosition; // where tapeConv's "FairFieldExport" layout writes it; -1: nowhere
     DatasetNameSpace::DataCoding coding;
     DatasetNameSpace::HeaderWord scalar;
     const char *comment;
@@ -21,45 +22,45 @@ struct StandardWord
 using namespace DatasetNameSpace;
 
 const StandardWord standardWords[] = {
-    { ChannelWord, 12, Integer4Coding, NoneWord,
+    { ChannelWord, 12, 12, Integer4Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Trace number within the original field record") },
-    { SampleIntervalWord, 116, Integer2Coding, NoneWord,
+    { SampleIntervalWord, 116, 116, Integer2Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Sample interval in microseconds for this trace") },
-    { FieldRecordWord, 8, Integer4Coding, NoneWord,
+    { FieldRecordWord, 8, 8, Integer4Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Original field record number") },
-    { SampleCountWord, 114, Integer2Coding, NoneWord,
+    { SampleCountWord, 114, 114, Integer2Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Number of samples in this trace") },
-    { OffsetWord, 36, Integer4Coding, NoneWord,
+    { OffsetWord, 36, -1, Integer4Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject",
                         "Distance from center of the source point to the center of "
                         "the receiver group") },
-    { ReceiverLineWord, 192, Integer4Coding, NoneWord,
+    { ReceiverLineWord, 192, 58, Integer4Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Receiver line name") },
-    { ReceiverPointWord, 184, Integer4Coding, NoneWord,
+    { ReceiverPointWord, 184, 62, Integer4Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Receiver point number") },
-    { NoneWord, 40, Integer4Coding, ElevationScalarWord,
+    { NoneWord, 40, 76, Integer4Coding, ElevationScalarWord,
       QT_TRANSLATE_NOOP("QObject", "Receiver group elevation") },
-    { ReceiverXWord, 80, Integer4Coding, CoordinateScalarWord,
+    { ReceiverXWord, 80, 68, Integer4Coding, CoordinateScalarWord,
       QT_TRANSLATE_NOOP("QObject", "Receiver coordinate - X") },
-    { ReceiverYWord, 84, Integer4Coding, CoordinateScalarWord,
+    { ReceiverYWord, 84, 72, Integer4Coding, CoordinateScalarWord,
       QT_TRANSLATE_NOOP("QObject", "Receiver coordinate - Y") },
-    { SourceLineWord, 188, Integer4Coding, NoneWord,
+    { SourceLineWord, 188, 32, Integer4Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Source line name") },
-    { SourcePointWord, 180, Integer4Coding, NoneWord,
+    { SourcePointWord, 180, 36, Integer4Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Source point number") },
-    { CoordinateScalarWord, 70, Integer2Coding, NoneWord,
+    { CoordinateScalarWord, 70, 138, Integer2Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Scalar to be applied to all coordinates") },
-    { ElevationScalarWord, 68, Integer2Coding, NoneWord,
+    { ElevationScalarWord, 68, 136, Integer2Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Scalar to be applied to all elevations and depths") },
-    { SourceDepthWord, 48, Integer4Coding, ElevationScalarWord,
+    { SourceDepthWord, 48, -1, Integer4Coding, ElevationScalarWord,
       QT_TRANSLATE_NOOP("QObject", "Source depth below surface") },
-    { SourceElevationWord, 44, Integer4Coding, ElevationScalarWord,
+    { SourceElevationWord, 44, 50, Integer4Coding, ElevationScalarWord,
       QT_TRANSLATE_NOOP("QObject", "Surface elevation of source") },
-    { UpholeTimeWord, 94, Integer2Coding, NoneWord,
+    { UpholeTimeWord, 94, -1, Integer2Coding, NoneWord,
       QT_TRANSLATE_NOOP("QObject", "Uphole time at source in milliseconds") },
-    { SourceXWord, 72, Integer4Coding, CoordinateScalarWord,
+    { SourceXWord, 72, 42, Integer4Coding, CoordinateScalarWord,
       QT_TRANSLATE_NOOP("QObject", "Source coordinate - X") },
-    { SourceYWord, 76, Integer4Coding, CoordinateScalarWord,
+    { SourceYWord, 76, 46, Integer4Coding, CoordinateScalarWord,
       QT_TRANSLATE_NOOP("QObject", "Source coordinate - Y") },
 };
 
@@ -166,14 +167,16 @@ bool isSegyFileSizeValid(QIODevice *file)
     return readSegyLayout(file, &layout);
 }
 
-DatasetHeader defaultDatasetHeader()
+namespace {
+
+DatasetHeader datasetHeader(bool fieldFile)
 {
     DatasetHeader header;
     for (const StandardWord &standard : standardWords) {
         DatasetHeaderWord word;
         word.setName(standard.word == NoneWord ? QString::fromLatin1(receiverElevationWordName)
                                                : toString(standard.word));
-        word.setPosition(standard.position);
+        word.setPosition(fieldFile ? standard.fieldPosition : standard.position);
         word.setDataCoding(standard.coding);
         word.setComment(QCoreApplication::translate("QObject", standard.comment));
         if (standard.scalar != NoneWord)
@@ -183,6 +186,18 @@ DatasetHeader defaultDatasetHeader()
         header.append(word);
     }
     return header;
+}
+
+} // namespace
+
+DatasetHeader defaultDatasetHeader()
+{
+    return datasetHeader(false);
+}
+
+DatasetHeader fieldFileDatasetHeader()
+{
+    return datasetHeader(true);
 }
 
 QList<GeoPoint> sampleList(const QList<GeoPoint> &points, int count)

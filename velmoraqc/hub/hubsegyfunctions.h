@@ -43,6 +43,9 @@ inline constexpr char receiverElevationWordName[] = "REC_ELEV";
 
 // The standard trace-header layout of a new dataset.
 DatasetHeader defaultDatasetHeader();
+// The same words where tapeConv writes them (its built-in output layout "FairFieldExport"):
+// OFFSET, the source depth and the uphole time have no place there and read 0.
+DatasetHeader fieldFileDatasetHeader();
 
 // At most COUNT points of the list, taken at a regular stride from the first one.
 QList<GeoPoint> sampleList(const QList<GeoPoint> &points, int count);

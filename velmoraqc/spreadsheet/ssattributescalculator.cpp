@@ -32,6 +32,7 @@ enum ProcedureType { AgcProcedure = 1, DanProcedure = 2, AanProcedure = 3 };
 struct SSAttributesCalculator::Private
 {
     int objectId = -1;
+    int datasetId = -1;
     bool applyProcessing = false;
     AttributesFormat format;
     JProcedures procedures;
@@ -40,6 +41,7 @@ struct SSAttributesCalculator::Private
     int startRow = 0;
     int rowCount = -1;
     bool readAhead = true;
+    const SSWindowSnapshot *windows = nullptr;
     ExeExecutableThread nested;
     JFlow flow;
     SSQualityCoefficientNormalizer normalizer;
@@ -79,6 +81,7 @@ public:
     {
         geophysical.setFormat(&d->format);
         geophysical.setParameters(&d->geophysical);
+        geophysical.setWindowSnapshot(d->windows);
         technical.setFormat(&d->format);
         technical.setParameters(&d->technical);
     }
@@ -220,6 +223,11 @@ void SSAttributesCalculator::setObjectId(int id)
     d->objectId = id;
 }
 
+void SSAttributesCalculator::setDatasetId(int id)
+{
+    d->datasetId = id;
+}
+
 void SSAttributesCalculator::setApplyProcessing(bool apply)
 {
     d->applyProcessing = apply;
@@ -254,6 +262,11 @@ void SSAttributesCalculator::setRowCount(int count)
     d->rowCount = count;
 }
 
+void SSAttributesCalculator::setWindowSnapshot(const SSWindowSnapshot *snapshot)
+{
+    d->windows = snapshot;
+}
+
 void SSAttributesCalculator::setReadAhead(bool readAhead)
 {
     d->readAhead = readAhead;
@@ -267,11 +280,14 @@ int SSAttributesCalculator::startRow() const
 bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    SSJobProgress progress(requester, manager->recordCount(false));
+    const bool oneDataset = d->datasetId >= 0;
+    SSJobProgress progress(requester, oneDataset ? manager->objectRecordCount(d->datasetId)
+                                                 : manager->recordCount(false));
     progress.begin(d->startRow);
     manager->beginTransaction();
     std::unique_ptr<SSAttributesQuery> query(
-        manager->select(d->format, d->startRow, d->rowCount, false, false));
+        oneDataset ? manager->records(d->format, d->datasetId, d->startRow, d->rowCount)
+                   : manager->select(d->format, d->startRow, d->rowCount, false, false));
     auto finish = [&query, manager] {
         query.reset();
         manager->commitTransaction(false, false);
@@ -310,6 +326,7 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
     }
     if (!normalised.isEmpty()) {
         d->normalizer.setObjectId(HubObjectManager::instance(QString())->currentProjectId());
+        d->normalizer.setDatasetId(d->datasetId);
         d->normalizer.setFormat(normalised);
         d->normalizer.setParameters(d->geophysical);
         d->nested.setExecutor(&d->normalizer);

@@ -7,6 +7,8 @@
 #include "exeabstractexecutor.h"
 #include "jprocedures.h"
 
+class SSWindowSnapshot;
+
 // Computes the attributes of the attribute records of a range of rows: reads each seismogram,
 // optionally processes it, runs the geophysical and technical threads over it at once, flags
 // values outside their limits and stores the record. The next seismogram is read while the
@@ -20,6 +22,8 @@ public:
     ~SSAttributesCalculator() override;
 
     void setObjectId(int id);
+    // Only the records of that dataset, in file order; -1 (the default): every record.
+    void setDatasetId(int id);
     void setApplyProcessing(bool apply);
     // The columns read: the table format of the geophysical attributes.
     void setFormat(const AttributesFormat &format);
@@ -28,6 +32,8 @@ public:
                        AttributesNameSpace::FormatType type);
     // Shared, not owned; their sample interval and amplitude are set for each dataset.
     void setProcedures(const JProcedures &procedures);
+    // The analysis windows to read instead of the trace display's (not owned; null: those).
+    void setWindowSnapshot(const SSWindowSnapshot *snapshot);
     // On by default; off, each seismogram is read after the record before it is stored.
     void setReadAhead(bool readAhead);
     void setStartRow(int row);

@@ -17,6 +17,7 @@
 #include "ssspectrumwidthrunnable.h"
 #include "sstracewindowtable.h"
 #include "sswindowamplitudecurves.h"
+#include "sswindowsnapshot.h"
 #include "tdmoveoutcurvewindowslayer.h"
 #include "tdobjectmanager.h"
 #include "tdquadranglewindowslayer.h"
@@ -43,8 +44,13 @@ double snapped(double position)
     return std::fabs(position - nearest) < SampleSnap ? nearest : position;
 }
 
+// The windows of the run on this thread, when it reads a snapshot.
+thread_local const SSWindowSnapshot *threadSnapshot = nullptr;
+
 TDWindowsObject *openedWindow(int windowId)
 {
+    if (threadSnapshot)
+        return threadSnapshot->window(windowId);
     TDObjectManager *manager = TDObjectManager::instance();
     return manager
         ? static_cast<TDWindowsObject *>(manager->object(TDWindowsObject::Type, windowId))
@@ -249,6 +255,7 @@ struct SSGeophysicalAttributesThread::Private
     // the global pool neither delays nor is counted into a seismogram.
     QThreadPool pool;
     QSemaphore finished;
+    const SSWindowSnapshot *snapshot = nullptr;
 };
 
 SSGeophysicalAttributesThread::SSGeophysicalAttributesThread()
@@ -261,10 +268,17 @@ SSGeophysicalAttributesThread::~SSGeophysicalAttributesThread()
     delete d;
 }
 
+void SSGeophysicalAttributesThread::setWindowSnapshot(const SSWindowSnapshot *snapshot)
+{
+    d->snapshot = snapshot;
+}
+
 void SSGeophysicalAttributesThread::run()
 {
+    threadSnapshot = d->snapshot;
     usedWindowIds();
     calculate();
+    threadSnapshot = nullptr;
     d->curves.clear();
     d->table.clear();
 }

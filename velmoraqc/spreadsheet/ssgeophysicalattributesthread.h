@@ -9,6 +9,7 @@
 class DatasetTraceList;
 class QRunnable;
 class SSTraceWindowTable;
+class SSWindowSnapshot;
 class TDWindowsObject;
 
 // Computes the geophysical attributes of one seismogram: the windowed ones, each in a runnable
@@ -20,6 +21,9 @@ public:
     SSGeophysicalAttributesThread();
     ~SSGeophysicalAttributesThread() override;
 
+    // Windows read from the copies instead of the trace display (not owned; null: the trace
+    // display's own).
+    void setWindowSnapshot(const SSWindowSnapshot *snapshot);
     // Fills the window table with the ranges of every window an enabled attribute uses.
     void usedWindowIds();
 

@@ -24,7 +24,8 @@ struct Coefficient
 {
     QString name;
     const QualityCoefficientParameters *parameters;
-    float maximum = 0.0f;
+    float maximum = 0.0f; // over the records of other datasets than the one just calculated
+    float datasetMaximum = 0.0f; // over the records of that dataset
 };
 
 // A record of a dataset of the project with the raw value of each coefficient.
@@ -60,6 +61,7 @@ void appendWord(AttributesFormat *format, const AttributesFormat &words, const Q
 struct SSQualityCoefficientNormalizer::Private
 {
     int objectId = -1;
+    int datasetId = -1;
     AttributesFormat format;
     AttributesParameters parameters;
 };
@@ -76,6 +78,11 @@ SSQualityCoefficientNormalizer::~SSQualityCoefficientNormalizer()
 void SSQualityCoefficientNormalizer::setObjectId(int id)
 {
     d->objectId = id;
+}
+
+void SSQualityCoefficientNormalizer::setDatasetId(int id)
+{
+    d->datasetId = id;
 }
 
 void SSQualityCoefficientNormalizer::setFormat(const AttributesFormat &format)
@@ -137,19 +144,29 @@ bool SSQualityCoefficientNormalizer::execute(ExeSignalRequester *requester)
         for (Coefficient &c : coefficients) {
             const float raw = rawCoefficient(row, *c.parameters, blank);
             record.raw.append(raw);
+            float &maximum =
+                record.objectId == d->datasetId ? c.datasetMaximum : c.maximum;
             if (qualified && !fuzzyCompare(raw, blank))
-                c.maximum = std::max(c.maximum, raw);
+                maximum = std::max(maximum, raw);
         }
         records.append(record);
     }
     query.reset();
+
+    // A dataset that raises no maximum leaves the other records' values as they are.
+    bool everyRecord = d->datasetId < 0;
+    for (Coefficient &c : coefficients) {
+        everyRecord = everyRecord || c.datasetMaximum > c.maximum;
+        c.maximum = std::max(c.maximum, c.datasetMaximum);
+    }
 
     // Then raw / maximum; a word without a positive maximum keeps its values.
     manager->beginTransaction();
     if (unmatched > 0)
         progress.setDone(unmatched);
     for (const Record &record : qAsConst(records)) {
-        for (int i = 0; i < coefficients.size(); ++i) {
+        const bool write = everyRecord || record.objectId == d->datasetId;
+        for (int i = 0; write && i < coefficients.size(); ++i) {
             const Coefficient &c = coefficients.at(i);
             if (!(c.maximum > 0.0f))
                 continue;

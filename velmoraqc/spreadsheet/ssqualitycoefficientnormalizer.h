@@ -17,6 +17,9 @@ public:
 
     // The project whose datasets' records are rescaled.
     void setObjectId(int id);
+    // The dataset just calculated: unless its records raise a word's maximum, the others keep
+    // their values and only its records are written. -1 (the default): every record.
+    void setDatasetId(int id);
     // The quality-coefficient words to normalise.
     void setFormat(const AttributesFormat &format);
     // The geophysical parameters: the quality-coefficient records of the words give the input

@@ -13,7 +13,8 @@
 #include "sseditunqualifiedattributesmode.h"
 #include "ssindexingkeysdialog.h"
 #include "ssjobrunner.h"
-#include "ssrealtimemonitoringparameters.h"
+#include "ssrealtimemonitor.h"
+#include "ssrealtimemonitoringparametersdialog.h"
 #include "ssrecentprojects.h"
 #include "sssegyfilescheck.h"
 #include "ssselectcurrentattributesmode.h"
@@ -106,6 +107,8 @@ struct SSTablePrivate
     QAction *pActionAddAttribute = nullptr;
     QAction *pActionStatistics = nullptr;
     QAction *pActionTableConfiguration = nullptr;
+    QAction *pActionRealTimeMonitoring = nullptr;
+    QAction *pActionRealTimeMonitoringParameters = nullptr;
     QAction *pActionIndexingKeys = nullptr;
     QAction *pActionStayOnTop = nullptr;
     QAction *pActionEnglish = nullptr;
@@ -153,11 +156,12 @@ struct SSTablePrivate
     SSStatisticsCalculator statistics;
     SSAttributesTableRebuilder rebuilder;
     SSAttributesCleaner cleaner;
+    SSRealTimeMonitor monitor;
+    // The monitor's stage in work, among the status bar's permanent widgets.
+    QLabel *pMonitorStage = nullptr;
 
     // Show the monitoring verdict in the trace display.
     bool showVerdict = true;
-    // Kept from the project's settings until the monitor exists, so none is lost.
-    SSRealTimeMonitoringParameters monitoring;
 
     // The store may report several failures in a row; the program ends after the first.
     bool databaseFailed = false;
@@ -389,6 +393,7 @@ SSTable::SSTable(QWidget *parent)
 
 SSTable::~SSTable()
 {
+    stopMonitorSilently();
     // Nothing may reach this window's slots while it comes apart.
     disconnectStores();
     d->recent.write();
@@ -491,12 +496,19 @@ void SSTable::createActions()
         createAction(this, tr("Statistics..."), tr("Launch Attributes Statistics"));
     d->pActionTableConfiguration = createAction(this, tr("Table Configuration..."),
                                                 tr("Launch Attributes Table Configuration"));
+    d->pActionRealTimeMonitoring =
+        createAction(this, tr("Real-time Monitoring"), tr("Launch Real-time Monitoring"),
+                     QKeySequence(), true);
+    d->pActionRealTimeMonitoringParameters =
+        createAction(this, tr("Real-time Monitoring Parameters..."),
+                     tr("Launch Real-time Monitoring Parameters Configuration"));
     for (QAction *action :
          { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
            d->pActionResumeCalculation, d->pActionCalculateForActivePattern,
            d->pActionApplyProcessing, d->pActionSeparateFiles, d->pActionPutDownUnqualified,
            d->pActionAttributesParameters, d->pActionAddAttribute, d->pActionStatistics,
-           d->pActionTableConfiguration })
+           d->pActionTableConfiguration, d->pActionRealTimeMonitoring,
+           d->pActionRealTimeMonitoringParameters })
         action->setEnabled(false);
     d->pActionStayOnTop =
         createAction(this, tr("Window Always on Top"), tr("Window Always on Top (%1)"),
@@ -589,6 +601,9 @@ void SSTable::createMenus()
 
     QMenu *tools = menuBar()->addMenu(tr("Tools"));
     tools->addAction(d->pActionTableConfiguration);
+    tools->addSeparator();
+    tools->addAction(d->pActionRealTimeMonitoring);
+    tools->addAction(d->pActionRealTimeMonitoringParameters);
     tools->addSeparator();
     d->pMenuLanguage = new QMenu(tr("Language"), this);
     d->pMenuLanguage->addAction(d->pActionEnglish);
@@ -701,6 +716,8 @@ void SSTable::createStatusBar()
         layout->addItem(new QSpacerItem(30, 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     }
     d->pStatusBar = new StatusBar(this);
+    d->pMonitorStage = new QLabel(this);
+    d->pStatusBar->addPermanentWidget(d->pMonitorStage, 0);
     d->pStatusBar->addPermanentWidget(legend, 0);
     setStatusBar(d->pStatusBar);
 }
@@ -777,6 +794,7 @@ void SSTable::createConnections()
     connect(d->pMapView, &MVView::activatePreviousSeismogram, this,
             &SSTable::activatePreviousSeismogram);
     connect(d->pMapView, &MVView::activateNextSeismogram, this, &SSTable::activateNextSeismogram);
+    connectMonitor();
 
     HubObjectManager *manager = objectManager();
     connect(manager, &HubObjectManager::objectCreated, this, &SSTable::objectCreated);
@@ -1208,7 +1226,8 @@ void SSTable::importFromArchiveTriggered() { }
 void SSTable::projectMenuShown()
 {
     d->pMenuRecent->clear();
-    d->pMenuRecent->setEnabled(!d->recent.isEmpty());
+    d->pMenuRecent->setEnabled(!d->recent.isEmpty()
+                               && !d->pActionRealTimeMonitoring->isChecked());
     if (d->recent.isEmpty())
         return;
     HubObjectManager *manager = objectManager();
@@ -1379,6 +1398,7 @@ void SSTable::databaseFailed()
     if (d->databaseFailed)
         return;
     d->databaseFailed = true;
+    stopMonitorSilently();
     attributesManager()->close(false);
     MVGeometryAttributesManager::instance()->close();
     objectManager()->closeFiles();
@@ -1410,7 +1430,8 @@ void SSTable::applyProjectActionStates(bool opened)
     for (QAction *action :
          { d->pActionExportToTextFile, d->pActionUnqualified, d->pActionCalculate,
            d->pActionApplyProcessing, d->pActionAttributesParameters, d->pActionAddAttribute,
-           d->pActionStatistics, d->pActionTableConfiguration })
+           d->pActionStatistics, d->pActionTableConfiguration, d->pActionRealTimeMonitoring,
+           d->pActionRealTimeMonitoringParameters })
         action->setEnabled(opened);
     if (opened)
         updateResumeCalculationActionState();
@@ -1880,7 +1901,7 @@ void SSTable::readSettings()
         }
         d->calculator.setApplyProcessing(reader.applyJob());
         d->showVerdict = reader.showMessageInTraceDisplay();
-        d->monitoring = reader.realTimeMonitoringParameters();
+        d->monitor.setParameters(reader.realTimeMonitoringParameters());
         d->pTable->setRowHeight(reader.tableSettings().rowHeight());
     }
     QApplication::restoreOverrideCursor();
@@ -1898,7 +1919,7 @@ void SSTable::writeSettings()
         SSSettingsWriter writer(&buffer);
         writer.setApplyJob(d->pActionApplyProcessing->isChecked());
         writer.setShowMessageInTraceDisplay(d->showVerdict);
-        writer.setRealTimeMonitoringParameters(d->monitoring);
+        writer.setRealTimeMonitoringParameters(d->monitor.parameters());
         writer.setTableSettings(tableSettings());
         writer.write();
         buffer.close();
@@ -1925,12 +1946,23 @@ void SSTable::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    if (d->pActionRealTimeMonitoring->isChecked()) {
+        StaysOnTopGuard guard(this);
+        if (Prompter::instance()->question(
+                this, tr("Warning"),
+                tr("Real-time monitoring is running. Do You want to exit application?"))
+            != QMessageBox::Yes) {
+            event->ignore();
+            return;
+        }
+    }
     // A map view whose edits the user keeps stays open, and so does the program.
     if (d->pMapView->isVisible() && !d->pMapView->close()) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
+    stopMonitorSilently();
     if (d->pTraceDisplay->isVisible())
         d->pTraceDisplay->close();
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -1948,4 +1980,158 @@ void SSTable::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu;
     menu.addActions(actions());
     menu.exec(event->globalPos());
+}
+
+// ---- Real-time monitoring ----
+
+namespace {
+
+// Both folders exist and differ (as the file system resolves them), and the storage is
+// writable: a monitor must never take its own copies in again.
+bool monitoringPathsValid(const SSRealTimeMonitoringParameters &parameters)
+{
+    if (parameters.monitoringPath().isEmpty() || parameters.storagePath().isEmpty())
+        return false;
+    const QFileInfo watched(parameters.monitoringPath());
+    const QFileInfo storage(parameters.storagePath());
+    return watched.isDir() && storage.isDir() && storage.isWritable()
+        && watched.canonicalFilePath() != storage.canonicalFilePath();
+}
+
+} // namespace
+
+SSRealTimeMonitoringParameters SSTable::realTimeMonitoringParameters() const
+{
+    return d->monitor.parameters();
+}
+
+SSRealTimeMonitor *SSTable::realTimeMonitor() const
+{
+    return &d->monitor;
+}
+
+void SSTable::connectMonitor()
+{
+    connect(&d->monitor, &SSRealTimeMonitor::warning, this, &SSTable::realTimeMonitorWarning);
+    connect(&d->monitor, &SSRealTimeMonitor::error, this, &SSTable::realTimeMonitorError);
+    connect(&d->monitor, &SSRealTimeMonitor::stageChanged, d->pMonitorStage, &QLabel::setText);
+    connect(&d->monitor, &SSRealTimeMonitor::notice, d->pStatusBar, &StatusBar::showFlashMessage);
+    connect(&d->monitor, &SSRealTimeMonitor::idle, this, &SSTable::realTimeMonitorIdle);
+    connect(d->pActionRealTimeMonitoring, &QAction::toggled, this,
+            &SSTable::realTimeMonitoringTriggered);
+    connect(d->pActionRealTimeMonitoringParameters, &QAction::triggered, this,
+            &SSTable::realTimeMonitoringParametersTriggered);
+}
+
+void SSTable::realTimeMonitoringTriggered(bool on)
+{
+    if (!on) {
+        d->monitor.stop();
+        d->pTraceDisplay->setMonitoring(false);
+        if (!d->monitor.isBusy())
+            lockForMonitoring(false);
+        return;
+    }
+    StaysOnTopGuard guard(this);
+    if (!monitoringPathsValid(d->monitor.parameters())) {
+        Prompter::instance()->choose(this, QMessageBox::Warning, tr("Warning"),
+                                     tr("Please, select valid paths for monitoring."),
+                                     { tr("OK") });
+        uncheckMonitoring();
+        return;
+    }
+    const QStringList pending = d->monitor.pendingFiles();
+    bool takePending = false;
+    if (!pending.isEmpty()) {
+        QStringList names;
+        for (const QString &path : pending.mid(0, 10))
+            names.append(QFileInfo(path).fileName());
+        if (pending.size() > 10)
+            names.append(QStringLiteral("…"));
+        takePending =
+            Prompter::instance()->question(
+                this, tr("Warning"),
+                tr("%1 file(s) in the monitoring folder were not imported: %2. Do You want to "
+                   "import them now?")
+                    .arg(pending.size())
+                    .arg(names.join(QStringLiteral(", "))))
+            == QMessageBox::Yes;
+    }
+    d->monitor.start(takePending);
+    d->pTraceDisplay->setMonitoring(d->showVerdict);
+    lockForMonitoring(true);
+}
+
+void SSTable::realTimeMonitoringParametersTriggered()
+{
+    StaysOnTopGuard guard(this);
+    SSRealTimeMonitoringParametersDialog dialog(this);
+    dialog.setWindowTitle(tr("Real-time Monitoring Parameters"));
+    dialog.setParameters(d->monitor.parameters());
+    dialog.setShowMessageInTraceDisplay(d->showVerdict);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    d->monitor.setParameters(dialog.parameters());
+    d->showVerdict = dialog.showMessageInTraceDisplay();
+}
+
+void SSTable::realTimeMonitorWarning(const QString &message)
+{
+    reportMonitorStop(QMessageBox::Warning, tr("Warning"), message);
+}
+
+void SSTable::realTimeMonitorError(const QString &message)
+{
+    reportMonitorStop(QMessageBox::Critical, tr("Error"), message);
+}
+
+void SSTable::realTimeMonitorIdle()
+{
+    d->pMonitorStage->clear();
+    if (!d->pActionRealTimeMonitoring->isChecked())
+        lockForMonitoring(false);
+}
+
+void SSTable::reportMonitorStop(QMessageBox::Icon icon, const QString &title,
+                                const QString &message)
+{
+    {
+        StaysOnTopGuard guard(this);
+        Prompter::instance()->choose(this, icon, title, message, { tr("OK") });
+    }
+    uncheckMonitoring();
+    realTimeMonitoringTriggered(false);
+}
+
+void SSTable::uncheckMonitoring()
+{
+    const QSignalBlocker blocker(d->pActionRealTimeMonitoring);
+    d->pActionRealTimeMonitoring->setChecked(false);
+}
+
+// The commands that must not run while files are taken in; on release the project rules
+// decide "Open Project..." and "Resume Calculation...".
+void SSTable::lockForMonitoring(bool locked)
+{
+    for (QAction *action :
+         { d->pActionNew, d->pActionProjectsManaging, d->pActionObjectsManaging,
+           d->pActionDatabasePath, d->pToolButtonAddAction, d->pActionCalculate,
+           d->pActionApplyProcessing, d->pActionAttributesParameters, d->pActionAddAttribute,
+           d->pActionTableConfiguration, d->pActionRealTimeMonitoringParameters })
+        action->setEnabled(!locked);
+    d->pMenuAdd->setEnabled(!locked);
+    if (locked) {
+        d->pActionOpen->setEnabled(false);
+        d->pActionResumeCalculation->setEnabled(false);
+    } else {
+        updateOpenProjectActionState();
+        updateResumeCalculationActionState();
+    }
+}
+
+// Before the stores close: the file in work ends or pauses, and nothing is reported.
+void SSTable::stopMonitorSilently()
+{
+    const QSignalBlocker blocker(&d->monitor);
+    d->monitor.stopAndWait();
 }

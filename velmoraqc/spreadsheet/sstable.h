@@ -5,12 +5,15 @@
 #include "sstablesettings.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 class AttributesFormat;
 class ExeAbstractExecutor;
 class QContextMenuEvent;
 class QProgressDialog;
 class SSAttributesTableWidget;
+class SSRealTimeMonitor;
+class SSRealTimeMonitoringParameters;
 class StatusBar;
 struct SSTablePrivate;
 
@@ -49,6 +52,8 @@ public:
     QProgressDialog *createProgressDialog(int kind);
     bool isApplyProcessingChecked() const;
     SSTableSettings tableSettings() const;
+    SSRealTimeMonitoringParameters realTimeMonitoringParameters() const;
+    SSRealTimeMonitor *realTimeMonitor() const;
     // The open project's spreadsheet settings, applied when it opens and stored when it closes.
     void readSettings();
     void writeSettings();
@@ -112,6 +117,13 @@ public slots:
     void updateOpenProjectActionState();
     void updateResumeCalculationActionState();
 
+    // Real-time monitoring.
+    void realTimeMonitoringTriggered(bool on);
+    void realTimeMonitoringParametersTriggered();
+    void realTimeMonitorWarning(const QString &message);
+    void realTimeMonitorError(const QString &message);
+    void realTimeMonitorIdle();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -159,6 +171,11 @@ private:
     bool chooseAttributes(AttributesFormat *format);
     void setCalculator(const AttributesFormat &format, int startRow, int rowCount);
     QString recentKey(const QString &name) const;
+    void connectMonitor();
+    void reportMonitorStop(QMessageBox::Icon icon, const QString &title, const QString &message);
+    void uncheckMonitoring();
+    void lockForMonitoring(bool locked);
+    void stopMonitorSilently();
 
     SSTablePrivate *d;
     static SSTable *s_instance;

@@ -1,0 +1,234 @@
+#include "monitorfixture.h"
+
+#include <hubobject.h>
+#include <ssattributesmanager.h>
+#include <statusbar.h>
+#include <tracefixtures.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+namespace {
+
+const char *const lockedCommands[] = {
+    "New Project...", "Open Project...",    "Projects Managing...", "Objects Managing...",
+    "Database Path...", "Calculate...",     "Resume Calculation...", "Apply Processing",
+    "Parameters...",  "Add Attribute...",   "Table Configuration...",
+    "Real-time Monitoring Parameters...",
+};
+
+class MonitorWindowTest : public MonitorTest
+{
+protected:
+    void SetUp() override { setUpProject(true); }
+
+    static QAction *monitoring() { return action(QStringLiteral("Real-time Monitoring")); }
+    // The commands of the list that are enabled.
+    static QStringList enabledCommands()
+    {
+        QStringList enabled;
+        for (const char *text : lockedCommands)
+            if (action(QString::fromUtf8(text))->isEnabled())
+                enabled.append(QString::fromUtf8(text));
+        if (menu(QStringLiteral("Add"))->isEnabled())
+            enabled.append(QStringLiteral("Add"));
+        return enabled;
+    }
+    QList<ScriptedPrompter::Box> &boxes() { return m_environment.prompter.boxes; }
+    void setPaths(const QString &watchedPath, const QString &storagePath)
+    {
+        SSRealTimeMonitoringParameters parameters = monitor->parameters();
+        parameters.setMonitoringPath(watchedPath);
+        parameters.setStoragePath(storagePath);
+        monitor->setParameters(parameters);
+    }
+    void setLimit(qint64 bytes)
+    {
+        SSRealTimeMonitoringParameters parameters = monitor->parameters();
+        parameters.setStorageMaximumSize(bytes);
+        monitor->setParameters(parameters);
+    }
+    QString stageText() const
+    {
+        const auto labels = window->statusBarWidget()->findChildren<QLabel *>();
+        for (QLabel *label : labels)
+            if (label->text().contains(QLatin1String("...")))
+                return label->text();
+        return QString();
+    }
+};
+
+} // namespace
+
+TEST_F(MonitorWindowTest, ToolsMenuOffersMonitoringAfterTableConfiguration)
+{
+    QStringList texts;
+    for (QAction *item : menu(QStringLiteral("Tools"))->actions())
+        texts.append(item->isSeparator() ? QStringLiteral("|") : item->text());
+    EXPECT_EQ(texts, (QStringList { "Table Configuration...", "|", "Real-time Monitoring",
+                                    "Real-time Monitoring Parameters...", "|", "Language" }));
+    EXPECT_TRUE(monitoring()->isCheckable());
+    EXPECT_EQ(monitoring()->statusTip(), QStringLiteral("Launch Real-time Monitoring"));
+    EXPECT_TRUE(monitoring()->isEnabled()) << "a project is open";
+    window->closeProject(projectId);
+    EXPECT_FALSE(monitoring()->isEnabled());
+    EXPECT_FALSE(action(QStringLiteral("Real-time Monitoring Parameters..."))->isEnabled());
+}
+
+TEST_F(MonitorWindowTest, InvalidPathsDoNotStartMonitoring)
+{
+    const QString link = QDir(folder("links")).filePath("watched-link");
+    ASSERT_TRUE(QFile::link(watched, link));
+    const QString plainFile = QDir(folder("files")).filePath("plain");
+    ASSERT_TRUE(TraceFixtures::writeFile(plainFile, "x"));
+    struct Case
+    {
+        QString watched;
+        QString storage;
+    };
+    const QList<Case> cases = {
+        { QString(), storage },       { watched, QString() },
+        { watched, watched + "/" },   { watched, link },
+        { watched, storage + "/no" }, { watched, plainFile },
+    };
+    for (const Case &c : cases) {
+        boxes().clear();
+        setPaths(c.watched, c.storage);
+        monitoring()->setChecked(true);
+        EXPECT_FALSE(monitor->isRunning()) << qPrintable(c.watched + " " + c.storage);
+        EXPECT_FALSE(monitoring()->isChecked());
+        ASSERT_EQ(boxes().size(), 1);
+        EXPECT_EQ(boxes().first().text, QStringLiteral("Please, select valid paths for monitoring."));
+        EXPECT_EQ(boxes().first().title, QStringLiteral("Warning"));
+        EXPECT_EQ(enabledCommands().size(), int(std::size(lockedCommands)) - 1)
+            << "only Resume Calculation stays off";
+    }
+}
+
+TEST_F(MonitorWindowTest, CommandsAreLockedWhileMonitoringAndReleasedWhenIdle)
+{
+    const QStringList before = enabledCommands();
+    monitoring()->setChecked(true);
+    ASSERT_TRUE(monitor->isRunning());
+    EXPECT_TRUE(enabledCommands().isEmpty()) << qPrintable(enabledCommands().join(", "));
+
+    drop(QStringLiteral("busy.sgy"), segyShot(1, 40));
+    ASSERT_TRUE(monitor->isBusy());
+    EXPECT_TRUE(stageText().contains("busy.sgy")) << qPrintable(stageText());
+    monitoring()->setChecked(false);
+    EXPECT_FALSE(monitor->isRunning());
+    EXPECT_TRUE(enabledCommands().isEmpty()) << "locked until the file in work has ended";
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(enabledCommands(), before);
+    EXPECT_TRUE(stageText().isEmpty());
+    ASSERT_EQ(taken.size(), 1) << "stop takes no further file, but ends the one in work";
+    EXPECT_EQ(SSAttributesManager::instance(QString())->activatedObjectId(), taken.first().second);
+}
+
+TEST_F(MonitorWindowTest, WarningShowsOneBoxAndStopsMonitoring)
+{
+    setLimit(1000);
+    monitoring()->setChecked(true);
+    drop(QStringLiteral("big.sgy"), segyShot(1, 4));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first().icon, QMessageBox::Warning);
+    EXPECT_EQ(boxes().first().title, QStringLiteral("Warning"));
+    EXPECT_EQ(boxes().first().text, QStringLiteral("Maximum storage size is exceeded. Please, "
+                                                   "restart monitoring process."));
+    EXPECT_FALSE(monitoring()->isChecked());
+    EXPECT_FALSE(monitor->isRunning());
+    EXPECT_FALSE(enabledCommands().isEmpty());
+    EXPECT_TRUE(storageFiles().isEmpty());
+}
+
+TEST_F(MonitorWindowTest, ErrorShowsOneCriticalBoxAndNothingIsTakenBehindIt)
+{
+    monitoring()->setChecked(true);
+    // A whole number of empty traces: SEG-Y by its size, refused by the import.
+    TraceFixtures::SegyFixture empty;
+    empty.formatCode = 5;
+    empty.sampleCount = 0;
+    empty.traces.resize(3);
+    m_environment.prompter.onBox = [this](const ScriptedPrompter::Box &) {
+        drop(QStringLiteral("behind.sgy"), segyShot(2, 2));
+        EXPECT_FALSE(monitor->isBusy());
+    };
+    drop(QStringLiteral("empty.sgy"), empty.bytes());
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first().icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes().first().title, QStringLiteral("Error"));
+    EXPECT_TRUE(boxes().first().text.startsWith(
+        "Cannot import SEG-Y file '" + QDir::toNativeSeparators(QDir(storage).filePath("empty.sgy"))
+        + "' into database\n"))
+        << qPrintable(boxes().first().text);
+    EXPECT_FALSE(monitoring()->isChecked());
+    EXPECT_TRUE(taken.isEmpty());
+    EXPECT_EQ(journalEntry(watchedFile("empty.sgy")).state, SSRealTimeMonitorJournal::Failed);
+}
+
+TEST_F(MonitorWindowTest, PendingFilesAreOfferedAtTheNextStart)
+{
+    setLimit(10 * 1048576);
+    monitoring()->setChecked(true);
+    const QByteArray sixMegabytes = segyShot(1, 1400);
+    drop(QStringLiteral("s1.sgy"), sixMegabytes);
+    ASSERT_TRUE(runUntilIdle());
+    drop(QStringLiteral("s2.sgy"), segyShot(2, 1400));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_FALSE(monitoring()->isChecked());
+
+    // No: recorded skipped, not offered again.
+    boxes().clear();
+    m_environment.prompter.choices = { QMessageBox::No };
+    monitoring()->setChecked(true);
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first().text,
+              QStringLiteral("1 file(s) in the monitoring folder were not imported: s2.sgy. Do "
+                             "You want to import them now?"));
+    EXPECT_FALSE(monitor->isBusy());
+    EXPECT_EQ(journalEntry(watchedFile("s2.sgy")).state, SSRealTimeMonitorJournal::Skipped);
+    monitoring()->setChecked(false);
+    EXPECT_TRUE(monitor->pendingFiles().isEmpty());
+}
+
+TEST_F(MonitorWindowTest, PendingFileIsTakenInOnYes)
+{
+    setLimit(10 * 1048576);
+    monitoring()->setChecked(true);
+    drop(QStringLiteral("s1.sgy"), segyShot(1, 1400));
+    ASSERT_TRUE(runUntilIdle());
+    drop(QStringLiteral("s2.sgy"), segyShot(2, 1400));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    m_environment.prompter.choices = { QMessageBox::Yes };
+    monitoring()->setChecked(true);
+    ASSERT_TRUE(monitor->isBusy()) << "the limit counts from the start";
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 2);
+    EXPECT_EQ(taken.last().first, watchedFile("s2.sgy"));
+    EXPECT_EQ(storageFiles(), (QStringList { "s1.sgy", "s2.sgy" }));
+}
+
+TEST_F(MonitorWindowTest, ClosingWhileMonitoringAsksFirst)
+{
+    monitoring()->setChecked(true);
+    drop(QStringLiteral("c.sgy"), segyShot(1, 40));
+    m_environment.prompter.choices = { QMessageBox::No };
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(monitor->isRunning());
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_EQ(boxes().first().text,
+              QStringLiteral("Real-time monitoring is running. Do You want to exit application?"));
+    m_environment.prompter.choices = { QMessageBox::Yes };
+    EXPECT_TRUE(window->close());
+    EXPECT_FALSE(monitor->isRunning());
+    EXPECT_FALSE(monitor->isBusy()) << "the file in work ended before the project closed";
+}

@@ -1,0 +1,698 @@
+#include "ssrealtimemonitor.h"
+
+#include "exeexecutablethread.h"
+#include "hubobjectmanager.h"
+#include "hubsegyfunctions.h"
+#include "objectname.h"
+#include "ssattributesmanager.h"
+#include "ssattributesquery.h"
+#include "ssrealtimemonitorjob.h"
+#include "ssrealtimemonitorjournal.h"
+#include "sswindowsnapshot.h"
+#include "sstable.h"
+#include "tdtracemanager.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+#include <QTimerEvent>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(monitorLog, "velmoraqc.monitor")
+
+const quint32 watchedEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MODIFY | IN_CREATE;
+const int datasetNameBytes = 200;
+const int defaultTickInterval = 500;
+
+using Journal = SSRealTimeMonitorJournal;
+using Job = SSRealTimeMonitorJob;
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("SSRealTimeMonitor", text);
+}
+
+bool isSegyFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && isSegyFileSizeValid(&file);
+}
+
+qint64 modifiedTime(const QFileInfo &info)
+{
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+} // namespace
+
+// What the monitor knows of a file of the folder.
+struct SSRealTimeMonitor::KnownFile
+{
+    enum Kind { Watching, Unrecognised, Queued, Settled };
+
+    Kind kind = Watching;
+    qint64 size = -1;
+    qint64 modified = -1;
+    qint64 since = 0; // when size and time were last seen to change
+    bool notified = false; // the file system reported writes
+    bool closed = false; // ... and the writer's close after the last of them
+    qint64 closedSize = -1;
+    qint64 closedModified = -1;
+};
+
+// One file on its way: the stage it starts (or goes on) with and what earlier stages left.
+struct SSRealTimeMonitor::Work
+{
+    QString source;
+    int stage = Job::Store;
+    QString storage;
+    bool converted = false;
+    int datasetId = -1;
+};
+
+struct SSRealTimeMonitorPrivate
+{
+    SSRealTimeMonitoringParameters parameters;
+    std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    int tickInterval = defaultTickInterval;
+    int timerId = -1;
+    bool running = false;
+    bool notificationsEnabled = true;
+    int inotify = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    QString folder; // the watched folder, absolute, as listed
+
+    QHash<QString, SSRealTimeMonitor::KnownFile> known;
+    QList<SSRealTimeMonitor::Work> queue;
+    QStringList pending;
+    bool pendingListed = false;
+    qint64 storedBytes = 0;
+
+    Journal journal;
+    Job job;
+    ExeExecutableThread thread;
+    bool busy = false;
+    SSRealTimeMonitor::Work current;
+    int ignoredExits = 0; // the exits of runs already handled by stopAndWait
+    bool halting = false; // in stopAndWait: a failure is recorded, not reported
+};
+
+SSRealTimeMonitor::SSRealTimeMonitor(QObject *parent)
+    : QObject(parent)
+    , d(new SSRealTimeMonitorPrivate)
+{
+    d->thread.setExecutor(&d->job);
+    connect(&d->thread, &ExeExecutableThread::exited, this, &SSRealTimeMonitor::stageFinished,
+            Qt::QueuedConnection);
+}
+
+SSRealTimeMonitor::~SSRealTimeMonitor()
+{
+    stopAndWait();
+    delete d;
+}
+
+SSRealTimeMonitoringParameters SSRealTimeMonitor::parameters() const
+{
+    return d->parameters;
+}
+
+void SSRealTimeMonitor::setParameters(const SSRealTimeMonitoringParameters &parameters)
+{
+    d->parameters = parameters;
+}
+
+bool SSRealTimeMonitor::isRunning() const
+{
+    return d->running;
+}
+
+bool SSRealTimeMonitor::isBusy() const
+{
+    return d->busy;
+}
+
+void SSRealTimeMonitor::setClock(const std::function<qint64()> &clock)
+{
+    d->clock = clock;
+}
+
+void SSRealTimeMonitor::setTickInterval(int milliseconds)
+{
+    d->tickInterval = milliseconds;
+}
+
+void SSRealTimeMonitor::setNotificationsEnabled(bool enabled)
+{
+    d->notificationsEnabled = enabled;
+}
+
+bool SSRealTimeMonitor::isWatching() const
+{
+    return d->notifier != nullptr;
+}
+
+const SSRealTimeMonitorJob *SSRealTimeMonitor::job() const
+{
+    return &d->job;
+}
+
+QString SSRealTimeMonitor::folder() const
+{
+    return QDir(d->parameters.monitoringPath()).absolutePath();
+}
+
+QString SSRealTimeMonitor::journalFileName() const
+{
+    const QFileInfo attributes(SSAttributesManager::instance(QString())->fileName());
+    return attributes.dir().filePath(attributes.completeBaseName() + QStringLiteral(".rtm"));
+}
+
+QStringList SSRealTimeMonitor::pendingFiles()
+{
+    d->journal.setFileName(journalFileName());
+    d->journal.load();
+    const QString watched = folder();
+    const bool knownFolder = d->journal.knowsFolder(watched);
+    QFileInfoList files =
+        QDir(watched).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        return a.lastModified() < b.lastModified();
+    });
+    d->pending.clear();
+    for (const QFileInfo &file : qAsConst(files)) {
+        const QString path = file.absoluteFilePath();
+        const Journal::Entry *entry = d->journal.entry(path);
+        const bool unfinished = entry
+            && (entry->state == Journal::Stored || entry->state == Journal::Imported
+                || entry->state == Journal::Failed);
+        // The file still in work after a stop goes on by itself.
+        const bool inWork = d->busy && path == d->current.source;
+        if (!inWork && (unfinished || (!entry && knownFolder)))
+            d->pending.append(path);
+    }
+    d->pendingListed = true;
+    return d->pending;
+}
+
+void SSRealTimeMonitor::start(bool takePending)
+{
+    if (d->running)
+        return;
+    if (!d->pendingListed)
+        pendingFiles();
+    d->pendingListed = false;
+    d->folder = folder();
+    d->known.clear();
+    d->queue.clear();
+    d->storedBytes = 0;
+    removeLeftovers();
+    const bool knownFolder = d->journal.knowsFolder(d->folder);
+    if (!knownFolder)
+        d->journal.recordFolder(d->folder);
+    const qint64 now = d->clock();
+    QList<Journal::Entry> skipped;
+    const QFileInfoList files =
+        QDir(d->folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &file : files) {
+        const QString path = file.absoluteFilePath();
+        KnownFile &known = d->known[path];
+        known.size = file.size();
+        known.modified = modifiedTime(file);
+        known.since = now;
+        const Journal::Entry *entry = d->journal.entry(path);
+        if (d->pending.contains(path))
+            continue;
+        if (entry && entry->state == Journal::Unrecognised) {
+            known.kind = KnownFile::Unrecognised;
+            known.size = entry->size;
+            known.modified = entry->modified;
+        } else if (entry) {
+            known.kind = KnownFile::Settled;
+        } else if (now - known.modified >= stableMilliseconds) {
+            skipped.append(settle(path, false));
+        }
+    }
+    for (const QString &path : qAsConst(d->pending)) {
+        if (takePending)
+            queue(resumedWork(path));
+        else
+            skipped.append(settle(path, false));
+    }
+    recordEntries(skipped);
+    if (d->busy)
+        d->known[d->current.source].kind = KnownFile::Queued;
+    d->pending.clear();
+    d->running = true;
+    startWatching();
+    if (d->tickInterval > 0)
+        d->timerId = startTimer(d->tickInterval);
+    takeNext();
+}
+
+void SSRealTimeMonitor::stop()
+{
+    d->running = false;
+    if (d->timerId >= 0)
+        killTimer(d->timerId);
+    d->timerId = -1;
+    stopWatching();
+    d->queue.clear();
+}
+
+void SSRealTimeMonitor::stopAndWait()
+{
+    stop();
+    if (!d->busy)
+        return;
+    d->job.interrupt();
+    d->thread.wait();
+    ++d->ignoredExits;
+    d->halting = true;
+    finishStage(true);
+    d->halting = false;
+}
+
+void SSRealTimeMonitor::processFile(const QString &path)
+{
+    Work work;
+    work.source = path;
+    queue(work);
+}
+
+void SSRealTimeMonitor::timerEvent(QTimerEvent *)
+{
+    tick();
+}
+
+void SSRealTimeMonitor::tick()
+{
+    if (!d->running)
+        return;
+    const QStringList names = QDir(d->folder).entryList(QDir::Files | QDir::NoDotAndDotDot,
+                                                         QDir::NoSort);
+    const QString prefix = d->folder + QLatin1Char('/');
+    for (const QString &name : names) {
+        const QString path = prefix + name;
+        auto it = d->known.find(path);
+        if (it == d->known.end()) {
+            it = d->known.insert(path, KnownFile());
+            it->since = d->clock();
+        }
+        if (it->kind == KnownFile::Watching || it->kind == KnownFile::Unrecognised)
+            evaluate(path, &it.value());
+    }
+}
+
+void SSRealTimeMonitor::startWatching()
+{
+    if (!d->notificationsEnabled)
+        return;
+    d->inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (d->inotify < 0)
+        return;
+    if (inotify_add_watch(d->inotify, QFile::encodeName(d->folder).constData(), watchedEvents)
+        < 0) {
+        qCWarning(monitorLog, "%s: no file-system notifications; polling only",
+                  qPrintable(d->folder));
+        ::close(d->inotify);
+        d->inotify = -1;
+        return;
+    }
+    d->notifier = std::make_unique<QSocketNotifier>(d->inotify, QSocketNotifier::Read);
+    connect(d->notifier.get(), &QSocketNotifier::activated, this,
+            &SSRealTimeMonitor::readNotifications);
+}
+
+void SSRealTimeMonitor::stopWatching()
+{
+    d->notifier.reset();
+    if (d->inotify >= 0)
+        ::close(d->inotify);
+    d->inotify = -1;
+}
+
+void SSRealTimeMonitor::readNotifications()
+{
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t length = ::read(d->inotify, buffer, sizeof buffer);
+        if (length <= 0)
+            return;
+        for (ssize_t at = 0; at < length;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+            at += ssize_t(sizeof(inotify_event)) + event->len;
+            if (event->mask & IN_Q_OVERFLOW) {
+                // Writes or closes were lost: every file waiting falls back to the poll rule.
+                for (KnownFile &file : d->known)
+                    file.notified = false;
+                continue;
+            }
+            const QString name = event->len ? QFile::decodeName(event->name) : QString();
+            if (!name.isEmpty() && !name.startsWith(QLatin1Char('.')))
+                fileEvent(d->folder + QLatin1Char('/') + name, event->mask);
+        }
+    }
+}
+
+void SSRealTimeMonitor::fileEvent(const QString &path, quint32 mask)
+{
+    if (!d->running || (mask & IN_ISDIR))
+        return;
+    auto it = d->known.find(path);
+    if (it == d->known.end()) {
+        it = d->known.insert(path, KnownFile());
+        it->since = d->clock();
+    }
+    KnownFile &file = it.value();
+    if (file.kind != KnownFile::Watching && file.kind != KnownFile::Unrecognised)
+        return;
+    file.notified = true;
+    file.closed = mask & (IN_CLOSE_WRITE | IN_MOVED_TO);
+    if (!file.closed)
+        return;
+    const QFileInfo info(path);
+    file.closedSize = info.size();
+    file.closedModified = modifiedTime(info);
+    evaluate(path, &file);
+}
+
+void SSRealTimeMonitor::evaluate(const QString &path, KnownFile *file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return;
+    const qint64 size = info.size();
+    const qint64 modified = modifiedTime(info);
+    const bool changed = size != file->size || modified != file->modified;
+    if (changed) {
+        file->size = size;
+        file->modified = modified;
+        file->since = d->clock();
+    }
+    if (file->kind == KnownFile::Unrecognised) {
+        if (!changed)
+            return;
+        file->kind = KnownFile::Watching;
+    }
+    const bool complete = file->notified
+        ? file->closed && size == file->closedSize && modified == file->closedModified
+        : !changed && d->clock() - file->since >= stableMilliseconds;
+    if (!complete)
+        return;
+    // A file that cannot be read yet waits.
+    QFile readable(path);
+    if (!readable.open(QIODevice::ReadOnly))
+        return;
+    processFile(path);
+}
+
+void SSRealTimeMonitor::queue(const Work &work)
+{
+    d->known[work.source].kind = KnownFile::Queued;
+    d->queue.append(work);
+    takeNext();
+}
+
+void SSRealTimeMonitor::takeNext()
+{
+    if (!d->running || d->busy || d->queue.isEmpty())
+        return;
+    d->current = d->queue.takeFirst();
+    d->busy = true;
+    launch(d->current.stage);
+}
+
+SSRealTimeMonitor::Work SSRealTimeMonitor::resumedWork(const QString &path) const
+{
+    Work work;
+    work.source = path;
+    const Journal::Entry *entry = d->journal.entry(path);
+    if (!entry || entry->storage.isEmpty())
+        return work;
+    const QFileInfo storage(entry->storage);
+    if (!storage.exists() || storage.size() != entry->size)
+        return work;
+    work.storage = entry->storage;
+    work.converted = !isSegyFile(path);
+    work.stage = Job::Import;
+    if (entry->datasetId >= 0 && HubObjectManager::instance(QString())->object(entry->datasetId)) {
+        work.datasetId = entry->datasetId;
+        work.stage = Job::Calculate;
+    }
+    return work;
+}
+
+void SSRealTimeMonitor::launch(int stage)
+{
+    const Work &work = d->current;
+    const QString name = QFileInfo(work.source).fileName();
+    d->job.setStage(Job::Stage(stage));
+    d->job.setSource(work.source);
+    d->job.setStorageFile(work.storage);
+    d->job.setConverted(work.converted);
+    d->job.setDatasetId(work.datasetId);
+    d->job.setProjectId(HubObjectManager::instance(QString())->currentProjectId());
+    d->job.setObjectType(d->parameters.objectType());
+    QString text;
+    switch (stage) {
+    case Job::Store:
+        d->job.setStorageFolder(d->parameters.storagePath());
+        d->job.setByteAllowance(d->parameters.storageMaximumSize() - d->storedBytes);
+        text = isSegyFile(work.source) ? translated("Importing '%1'...")
+                                       : translated("Converting '%1'...");
+        break;
+    case Job::Import:
+        d->job.setDatasetName(datasetName(work.source));
+        text = translated("Importing '%1'...");
+        break;
+    default:
+        setCalculationInputs();
+        text = translated("Calculating attributes of '%1'...");
+        break;
+    }
+    emit stageChanged(text.arg(name));
+    d->thread.start();
+}
+
+void SSRealTimeMonitor::setCalculationInputs()
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    d->job.setCalculation(attributes->tableFormat(AttributesNameSpace::GeophysicalFormat),
+                          attributes->parameters(AttributesNameSpace::GeophysicalFormat).clone(),
+                          attributes->parameters(AttributesNameSpace::TechnicalFormat).clone(),
+                          TDTraceManager::instance()->procedures().clone(),
+                          SSTable::exists() && SSTable::instance()->isApplyProcessingChecked(),
+                          new SSWindowSnapshot);
+}
+
+void SSRealTimeMonitor::stageFinished()
+{
+    if (d->ignoredExits > 0) {
+        --d->ignoredExits;
+        return;
+    }
+    // exited() comes at the end of the run, before the thread is done: a start now would be lost.
+    d->thread.wait();
+    if (d->busy)
+        finishStage(false);
+}
+
+void SSRealTimeMonitor::finishStage(bool halting)
+{
+    Work &work = d->current;
+    const Job::Outcome outcome = d->job.outcome();
+    const QString storageFolder = QDir::toNativeSeparators(d->parameters.storagePath());
+    const QString source = QDir::toNativeSeparators(work.source);
+    const QString temporary = QDir::toNativeSeparators(d->job.temporaryFile());
+    int next = -1;
+    switch (d->job.stage()) {
+    case Job::Store:
+        work.converted = d->job.isConverted();
+        if (outcome == Job::Succeeded) {
+            d->storedBytes += d->job.storedBytes();
+            work.storage = d->job.storageFile();
+            recordCurrent(Journal::Stored);
+            next = Job::Import;
+        } else if (outcome == Job::Unrecognised) {
+            recordEntries({ settle(work.source, true) });
+            emit notice(translated("File '%1' is neither a SEG-Y file nor a readable SEG-D field "
+                                   "file; skipped.")
+                            .arg(QFileInfo(work.source).fileName()));
+        } else if (outcome == Job::LimitExceeded) {
+            failFile(true, translated("Maximum storage size is exceeded. Please, restart "
+                                      "monitoring process."));
+            return;
+        } else if (outcome == Job::ConversionFailed) {
+            failFile(false, translated("Cannot convert SEG-D file '%1' to temp SEG-Y file '%2'")
+                                .arg(source, temporary));
+            return;
+        } else if (outcome != Job::Interrupted) {
+            failFile(false,
+                     work.converted
+                         ? translated("Cannot copy temp SEG-Y file '%1' (converted from SEG-D file "
+                                      "'%2') to storage '%3'")
+                               .arg(temporary, source, storageFolder)
+                         : translated("Cannot copy SEG-Y file '%1' to storage '%2'")
+                               .arg(source, storageFolder));
+            return;
+        }
+        break;
+    case Job::Import:
+        if (outcome == Job::Succeeded) {
+            work.datasetId = d->job.datasetId();
+            recordCurrent(Journal::Imported);
+            if (!halting)
+                HubObjectManager::instance(QString())->openObject(work.datasetId);
+            next = Job::Calculate;
+        } else if (outcome != Job::Interrupted) {
+            failFile(false, translated("Cannot import SEG-Y file '%1' into database")
+                                .arg(QDir::toNativeSeparators(work.storage)));
+            return;
+        }
+        break;
+    case Job::Calculate:
+        if (outcome == Job::Succeeded) {
+            SSAttributesManager::instance(QString())->updateView(true);
+            activateFirstRecord(work.datasetId);
+            recordCurrent(Journal::Done);
+            d->known[work.source].kind = KnownFile::Settled;
+            emit fileTaken(work.source, work.datasetId);
+        } else if (outcome != Job::Interrupted) {
+            failFile(false, translated("Cannot calculate attributes to SEG-Y file '%1'")
+                                .arg(QDir::toNativeSeparators(work.storage)));
+            return;
+        }
+        break;
+    }
+    if (next >= 0 && !halting)
+        launch(next);
+    else
+        endFile();
+}
+
+void SSRealTimeMonitor::recordCurrent(int state, const QString &message)
+{
+    const Work &work = d->current;
+    const QFileInfo source(work.source);
+    Journal::Entry entry;
+    entry.state = Journal::State(state);
+    entry.source = work.source;
+    entry.storage = work.storage;
+    entry.datasetId = work.datasetId;
+    entry.message = message;
+    // The storage copy's size, so that a resumed import knows the copy whole.
+    entry.size = work.storage.isEmpty() ? source.size() : QFileInfo(work.storage).size();
+    entry.modified = modifiedTime(source);
+    recordEntries({ entry });
+}
+
+void SSRealTimeMonitor::endFile()
+{
+    d->busy = false;
+    d->current = Work();
+    takeNext();
+    if (!d->busy) {
+        emit stageChanged(QString());
+        emit idle();
+    }
+}
+
+void SSRealTimeMonitor::failFile(bool isWarning, const QString &text)
+{
+    const QString reason = d->job.error();
+    recordCurrent(Journal::Failed, reason);
+    d->known[d->current.source].kind = KnownFile::Settled;
+    // Nothing is taken in behind the box.
+    stop();
+    endFile();
+    const QString message = reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+    if (d->halting)
+        return;
+    if (isWarning)
+        emit warning(message);
+    else
+        emit error(message);
+}
+
+SSRealTimeMonitorJournal::Entry SSRealTimeMonitor::settle(const QString &path, bool unrecognised)
+{
+    const QFileInfo info(path);
+    Journal::Entry entry;
+    entry.state = unrecognised ? Journal::Unrecognised : Journal::Skipped;
+    entry.source = path;
+    entry.size = info.size();
+    entry.modified = modifiedTime(info);
+    KnownFile &file = d->known[path];
+    file.kind = unrecognised ? KnownFile::Unrecognised : KnownFile::Settled;
+    file.size = entry.size;
+    file.modified = entry.modified;
+    file.notified = false;
+    return entry;
+}
+
+void SSRealTimeMonitor::recordEntries(const QList<SSRealTimeMonitorJournal::Entry> &entries)
+{
+    if (!entries.isEmpty() && !d->journal.record(entries))
+        qCWarning(monitorLog, "%s: %s", qPrintable(d->journal.fileName()),
+                  qPrintable(d->journal.lastError()));
+}
+
+QString SSRealTimeMonitor::datasetName(const QString &source) const
+{
+    QString base = QFileInfo(source).fileName().section(QLatin1Char('.'), 0, 0);
+    for (QChar &c : base)
+        if (!isObjectName(QString(c)))
+            c = QLatin1Char('_');
+    if (base.isEmpty())
+        base = QStringLiteral("Dataset");
+    HubObjectManager *objects = HubObjectManager::instance(QString());
+    const int type = d->parameters.objectType();
+    const int project = objects->currentProjectId();
+    auto taken = [&](const QString &name) {
+        return objects->object(DBNameSpace::ObjectType(type), name, project);
+    };
+    QString name = base;
+    while (taken(name)) {
+        const QString longer = QLatin1Char('_') + name;
+        if (longer.toUtf8().size() > datasetNameBytes)
+            break;
+        name = longer;
+    }
+    for (int n = 2; taken(name); ++n)
+        name = base + QStringLiteral("_%1").arg(n);
+    return name;
+}
+
+void SSRealTimeMonitor::activateFirstRecord(int objectId)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    const SSKeysFormat keys = attributes->keysFormat();
+    const std::unique_ptr<SSAttributesQuery> query(attributes->records(keys, objectId, 0, 1));
+    if (!query->next())
+        return;
+    SSKeysData data(keys);
+    data.fill(query->current());
+    attributes->activate(objectId, data);
+}
+
+void SSRealTimeMonitor::removeLeftovers() const
+{
+    QDir storage(d->parameters.storagePath());
+    const QStringList leftovers = storage.entryList(
+        { Job::temporaryPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : leftovers)
+        storage.remove(name);
+}
