@@ -7,6 +7,7 @@
 #include <dbmanager.h>
 #include <dbproject.h>
 #include <mvobjectmanager.h>
+#include <mveditmode.h>
 #include <mvgeometryattributesmanager.h>
 #include <ssattributesmanager.h>
 
@@ -275,16 +276,22 @@ TEST_F(MVViewJobsTest, ACancelledCalculationStillRefreshesTheGrids)
 
 TEST_F(MVViewJobsTest, EditingIsLeftFirstAndCancelStopsTheCommand)
 {
-    for (QMessageBox::StandardButton answer : { QMessageBox::Cancel, QMessageBox::Save }) {
-        action("Edit Binning Grids")->setChecked(true);
-        controller(MVNameSpace::GeometryAttributesObject)->modified = true;
-        dialogTitles.clear();
-        answerDialogs(QDialog::Rejected);
-        prompter.answers = { answer };
-        QMetaObject::invokeMethod(window(), "calculateGeometryAttributesTriggered");
-        const bool goesOn = answer == QMessageBox::Save;
-        EXPECT_EQ(action("Edit Binning Grids")->isChecked(), !goesOn);
-        EXPECT_EQ(dialogTitles.size(), goesOn ? 1 : 0);
-        EXPECT_EQ(log().contains("8192:save"), goesOn);
+    for (const char *slot :
+         { "calculateGeometryAttributesTriggered", "geometryAttributesParametersTriggered" }) {
+        for (QMessageBox::StandardButton answer : { QMessageBox::Cancel, QMessageBox::Save }) {
+            action("Edit Binning Grids")->setChecked(true);
+            controller(MVNameSpace::GeometryAttributesObject)->modified = true;
+            log().clear();
+            dialogTitles.clear();
+            answerDialogs(QDialog::Rejected);
+            prompter.answers = { answer };
+            QMetaObject::invokeMethod(window(), slot);
+            const bool goesOn = answer == QMessageBox::Save;
+            SCOPED_TRACE(slot);
+            EXPECT_EQ(action("Edit Binning Grids")->isChecked(), !goesOn);
+            EXPECT_EQ(MVEditMode::currentMode() == MVEditMode::mode(7), !goesOn);
+            EXPECT_EQ(dialogTitles.size(), goesOn ? 1 : 0);
+            EXPECT_EQ(log().contains("8192:save"), goesOn);
+        }
     }
 }
