@@ -651,6 +651,20 @@ bool IndexFileCore::trace(Trace **trace)
     return true;
 }
 
+bool IndexFileCore::traceSamples(float *out)
+{
+    if (!out || !d->hasCurrent || !d->traceValid)
+        return false;
+    if (!d->file->traceData(d->currentIndex, out))
+        return d->fail(QStringLiteral("Trace reading failed"));
+    return true;
+}
+
+int IndexFileCore::sampleCount() const
+{
+    return d->file ? d->file->numSamples() : 0;
+}
+
 TraceList IndexFileCore::traceList(int count)
 {
     if (!d->hasCurrent || !d->traceValid || count <= 0 || !d->traceHeaderMap)
