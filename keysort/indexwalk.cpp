@@ -444,7 +444,7 @@ bool IndexFileCore::walk(bool reverse)
     d->failedList = -1;
     bool move = !d->justPositioned;
     d->justPositioned = false;
-    QVector<double> values;
+    QVector<double> &values = d->walkValues;
     for (;;) {
         if (move) {
             if (reverse && d->currentOffset == 0)
