@@ -49,14 +49,50 @@ inline void copyKey(uchar *to, const void *from, int w)
     }
 }
 
-// Sequential reads of fixed-size records through a large buffer.
+// Whole blocks of a file at an offset; the bytes read (fewer at the end of the file).
+qint64 preadAll(int fd, void *to, qint64 bytes, qint64 offset)
+{
+    qint64 got = 0;
+    while (got < bytes) {
+        const ssize_t r =
+            ::pread(fd, static_cast<char *>(to) + got, size_t(bytes - got), off_t(offset + got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += r;
+    }
+    return got;
+}
+
+bool pwriteAll(int fd, const void *from, qint64 bytes, qint64 offset)
+{
+    qint64 put = 0;
+    while (put < bytes) {
+        const ssize_t w = ::pwrite(fd, static_cast<const char *>(from) + put, size_t(bytes - put),
+                                   off_t(offset + put));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        put += w;
+    }
+    return true;
+}
+
+// Reads of the fixed-size records FIRST to FIRST + COUNT - 1 of a file (to its end when COUNT is
+// negative) in order, through a buffer of about BUFFERBYTES. Positioned reads: several readers
+// may share one descriptor.
 class RecordReader
 {
 public:
-    RecordReader(int fd, int recordSize)
+    RecordReader(int fd, int recordSize, qint64 first = 0, qint64 count = -1,
+                 qint64 bufferBytes = ioBlock)
         : m_fd(fd)
         , m_size(recordSize)
-        , m_buffer(size_t(qMax<qint64>(recordSize, ioBlock / qMax(recordSize, 1) * recordSize)))
+        , m_offset(first * recordSize)
+        , m_left(count < 0 ? -1 : count * recordSize)
+        , m_buffer(size_t(qMax<qint64>(recordSize, bufferBytes / qMax(recordSize, 1) * recordSize)))
     { }
 
     // The next record, or null at the end (or on a short read).
@@ -67,13 +103,14 @@ public:
             std::memmove(m_buffer.data(), m_buffer.data() + m_pos, size_t(rest));
             m_end = rest;
             m_pos = 0;
-            while (m_end < qint64(m_buffer.size())) {
-                const ssize_t n =
-                    ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - size_t(m_end));
-                if (n <= 0)
-                    break;
-                m_end += n;
-            }
+            qint64 want = qint64(m_buffer.size()) - m_end;
+            if (m_left >= 0)
+                want = qMin(want, m_left);
+            const qint64 got = preadAll(m_fd, m_buffer.data() + m_end, want, m_offset);
+            m_offset += got;
+            m_end += got;
+            if (m_left >= 0)
+                m_left -= got;
             if (m_end < m_size)
                 return nullptr;
         }
@@ -85,26 +122,32 @@ public:
 private:
     int m_fd;
     qint64 m_size;
+    qint64 m_offset;
+    qint64 m_left;
     RawBuffer<uchar> m_buffer;
     qint64 m_pos = 0;
     qint64 m_end = 0;
 };
 
-// Buffered sequential writes.
+// Buffered writes of consecutive bytes from OFFSET on, through a buffer of BUFFERBYTES.
+// Positioned writes: several writers may fill their own stretches of one file.
 class BlockWriter
 {
 public:
-    explicit BlockWriter(int fd)
+    explicit BlockWriter(int fd, qint64 offset = 0, qint64 bufferBytes = ioBlock)
         : m_fd(fd)
-        , m_buffer(size_t(ioBlock))
+        , m_offset(offset)
+        , m_buffer(size_t(bufferBytes))
     { }
 
     bool append(const void *data, size_t bytes)
     {
         if (m_used + bytes > m_buffer.size() && !flush())
             return false;
-        if (bytes > m_buffer.size())
-            return writeAll(m_fd, data, qint64(bytes));
+        if (bytes > m_buffer.size()) {
+            m_offset += qint64(bytes);
+            return pwriteAll(m_fd, data, qint64(bytes), m_offset - qint64(bytes));
+        }
         if (bytes == 4 || bytes == 2 || bytes == 1)
             copyKey(m_buffer.data() + m_used, data, int(bytes));
         else
@@ -115,13 +158,15 @@ public:
 
     bool flush()
     {
-        const bool ok = writeAll(m_fd, m_buffer.data(), qint64(m_used));
+        const bool ok = pwriteAll(m_fd, m_buffer.data(), qint64(m_used), m_offset);
+        m_offset += qint64(m_used);
         m_used = 0;
         return ok;
     }
 
 private:
     int m_fd;
+    qint64 m_offset;
     RawBuffer<uchar> m_buffer;
     size_t m_used = 0;
 };
@@ -217,37 +262,6 @@ bool runBlocks(qint64 count, int threads, const Work &work, const Between &betwe
     for (std::thread &t : pool)
         t.join();
     return !cancelled;
-}
-
-// Whole blocks of a file at an offset; the bytes read (fewer at the end of the file).
-qint64 preadAll(int fd, void *to, qint64 bytes, qint64 offset)
-{
-    qint64 got = 0;
-    while (got < bytes) {
-        const ssize_t r =
-            ::pread(fd, static_cast<char *>(to) + got, size_t(bytes - got), off_t(offset + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        got += r;
-    }
-    return got;
-}
-
-bool pwriteAll(int fd, const void *from, qint64 bytes, qint64 offset)
-{
-    qint64 put = 0;
-    while (put < bytes) {
-        const ssize_t w = ::pwrite(fd, static_cast<const char *>(from) + put, size_t(bytes - put),
-                                   off_t(offset + put));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        put += w;
-    }
-    return true;
 }
 
 void lowerTo(std::atomic<qint64> &value, qint64 candidate)
@@ -707,98 +721,222 @@ int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint6
 
 namespace {
 
-// One part file pair being merged.
-struct MergeSource
+// The order-preserving images of a val record's keys, compared key after key by the merge.
+using KeyImages = std::vector<quint32>;
+
+void keyImages(const uchar *record, const QVector<int> &types, const QVector<int> &widths,
+               KeyImages *images)
+{
+    images->resize(size_t(types.count()));
+    for (int k = 0; k < types.count(); ++k) {
+        (*images)[size_t(k)] = orderedKey(types.at(k), record);
+        record += widths.at(k);
+    }
+}
+
+// One sorted part's idx and val files.
+struct MergePart
 {
     int idxFd = -1;
     int valFd = -1;
+    qint64 count = 0;
+
+    ~MergePart()
+    {
+        closeFd(idxFd);
+        closeFd(valFd);
+    }
+};
+
+// A stretch of one part being merged: its next trace number and val record.
+struct MergeSource
+{
     std::unique_ptr<RecordReader> numbers;
     std::unique_ptr<RecordReader> records;
     const uchar *number = nullptr;
     const uchar *record = nullptr;
-    std::vector<quint32> images; // of the current record's keys, compared in the merge
+    KeyImages images;
 
-    ~MergeSource()
-    {
-        numbers.reset();
-        records.reset();
-        closeFd(idxFd);
-        closeFd(valFd);
-    }
-
-    // The next trace number and val record; false at the end of the part.
+    // The next trace number and val record; false at the end of the stretch.
     bool advance(int recordSize, const QVector<int> &types, const QVector<int> &widths)
     {
         number = numbers->next();
         record = number ? records->next() : nullptr;
         if (!number || (recordSize > 0 && !record))
             return false;
-        images.resize(size_t(types.count()));
-        const uchar *p = record;
-        for (int k = 0; k < types.count(); ++k) {
-            images[size_t(k)] = orderedKey(types.at(k), p);
-            p += widths.at(k);
-        }
+        keyImages(record, types, widths, &images);
         return true;
     }
 
     bool before(const MergeSource &other) const { return images < other.images; }
 };
 
+// Merges of this many records or more are split among threads.
+constexpr qint64 parallelMergeRecords = 1 << 16;
+// The buffers of one merge thread's readers and writers: the threads together hold what one
+// merge held, so that a build's memory stays within its limit.
+qint64 mergeBufferBytes(int threads)
+{
+    return qMax<qint64>(64 << 10, ioBlock / qMax(threads, 1));
+}
+
+// The bounds of the merge's stretches: row k holds, for every part, the first record of stretch
+// k; the last row holds the parts' record counts. Empty when a part cannot be read.
+std::vector<std::vector<qint64>> mergeBounds(const std::vector<MergePart> &parts, int stretches,
+                                             int r, const QVector<int> &keyTypes,
+                                             const QVector<int> &keyWidths)
+{
+    const size_t partCount = parts.size();
+    RawBuffer<uchar> record(size_t(qMax(r, 1)));
+    const auto imagesAt = [&](const MergePart &part, qint64 i, KeyImages *images) {
+        if (preadAll(part.valFd, record.data(), r, i * r) != r)
+            return false;
+        keyImages(record.data(), keyTypes, keyWidths, images);
+        return true;
+    };
+    // Splitters: evenly spaced quantiles of evenly spaced samples of every part.
+    const qint64 perPart = 64 * qint64(stretches);
+    std::vector<KeyImages> samples;
+    for (const MergePart &part : parts) {
+        for (qint64 j = 0; stretches > 1 && r > 0 && j < qMin(perPart, part.count); ++j) {
+            samples.emplace_back();
+            if (!imagesAt(part, j * part.count / qMin(perPart, part.count), &samples.back()))
+                return {};
+        }
+    }
+    std::sort(samples.begin(), samples.end());
+    std::vector<std::vector<qint64>> bounds(1, std::vector<qint64>(partCount, 0));
+    KeyImages images;
+    for (int k = 1; k < stretches && !samples.empty(); ++k) {
+        const KeyImages &splitter = samples[samples.size() * size_t(k) / size_t(stretches)];
+        std::vector<qint64> row(partCount);
+        for (size_t p = 0; p < partCount; ++p) {
+            // The first record of the part not below the splitter.
+            qint64 low = bounds.back()[p], high = parts[p].count;
+            while (low < high) {
+                const qint64 mid = low + (high - low) / 2;
+                if (!imagesAt(parts[p], mid, &images))
+                    return {};
+                if (images < splitter)
+                    low = mid + 1;
+                else
+                    high = mid;
+            }
+            row[p] = low;
+        }
+        bounds.push_back(std::move(row));
+    }
+    std::vector<qint64> ends(partCount);
+    for (size_t p = 0; p < partCount; ++p)
+        ends[p] = parts[p].count;
+    bounds.push_back(std::move(ends));
+    return bounds;
+}
+
 } // namespace
 
+// The merge is split into stretches of the output at key values picked from samples of every
+// part: stretch k takes, from every part, the records from the first not below splitter k - 1 to
+// the last below splitter k, and goes to the output right after the records of the stretches
+// before it. Within a stretch, equal records come from the earlier part first, as in one merge.
 bool IndexFileCorePrivate::mergeParts(int partCount)
 {
     const qint64 n = buildTraces();
     const int r = recordSize();
-    std::vector<MergeSource> sources(static_cast<size_t>(partCount));
-    for (int p = 0; p < partCount; ++p) {
-        MergeSource &s = sources[size_t(p)];
-        s.idxFd = openRead(tempPartPath(p, "idx"));
-        s.valFd = openRead(tempPartPath(p, "val"));
-        if (s.idxFd < 0 || s.valFd < 0)
+    std::vector<MergePart> parts(static_cast<size_t>(partCount));
+    qint64 total = 0;
+    for (MergePart &part : parts) {
+        const int p = int(&part - parts.data());
+        part.idxFd = openRead(tempPartPath(p, "idx"));
+        part.valFd = openRead(tempPartPath(p, "val"));
+        if (part.idxFd < 0 || part.valFd < 0)
             return fail(QStringLiteral("Opening error"));
-        posix_fadvise(s.idxFd, 0, 0, POSIX_FADV_SEQUENTIAL);
-        posix_fadvise(s.valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
-        s.numbers.reset(new RecordReader(s.idxFd, 4));
-        s.records.reset(new RecordReader(s.valFd, r));
-        if (!s.advance(r, keyTypes, keyWidths))
-            return fail(QStringLiteral("Reading error"));
+        part.count = lseek(part.idxFd, 0, SEEK_END) / 4;
+        total += part.count;
     }
-    // Equal records are taken from the earlier part first, so the result is the single-part
-    // order (equal keys by ascending trace number).
-    BlockWriter idx(idxFd);
-    BlockWriter val(valFd);
+    if (total < n)
+        return fail(QStringLiteral("Reading error"));
+    const int threads = workerThreads(n / parallelMergeRecords);
+    const std::vector<std::vector<qint64>> bounds =
+        mergeBounds(parts, threads, r, keyTypes, keyWidths);
+    if (bounds.empty())
+        return fail(QStringLiteral("Reading error"));
+    const int stretches = int(bounds.size()) - 1;
+    const qint64 buffer = mergeBufferBytes(threads);
+
     Pass pass;
     progress = 0;
     const qint64 perStage = qMax<qint64>(1, n / partCount);
     const qint64 every = reportInterval(n);
-    for (qint64 m = 0, untilReport = 0; m < n; ++m, --untilReport) {
-        if (stopRequested())
-            return fail(stoppingText);
-        MergeSource *best = nullptr;
-        for (MergeSource &s : sources) {
-            if (s.number && (!best || s.before(*best)))
-                best = &s;
+    std::atomic<qint64> merged { 0 };
+    std::atomic<bool> cancelled { false };
+    std::atomic<bool> writeFailed { false };
+    bool stopped = false;
+    // The calling thread alone polls the stop flag and reports, from what every thread merged.
+    const auto poll = [&]() {
+        stopped = stopRequested();
+        if (stopped) {
+            cancelled = true;
+            return false;
         }
-        if (!best)
-            return fail(QStringLiteral("Reading error"));
-        if (!idx.append(best->number, 4) || !val.append(best->record, size_t(r)))
-            return fail(QStringLiteral("Writing error"));
-        if (!best->advance(r, keyTypes, keyWidths) && best->number)
-            return fail(QStringLiteral("Reading error"));
-        if (untilReport != 0)
-            continue;
-        untilReport = every;
+        const qint64 m = merged.load();
         while (stageIndex < 2 * partCount - 1
                && m - (stageIndex - partCount) * n / partCount > perStage)
             ++stageIndex;
         const qint64 done = (stageIndex - partCount) * n / partCount;
         const qint64 span = stageIndex < 2 * partCount - 1 ? perStage : n - done;
         report(pass, double(m - done) * 100.0 / double(qMax<qint64>(span, 1)), int(n), mergingText);
+        return true;
+    };
+    const auto mergeStretch = [&](qint64 k, int thread) {
+        std::vector<MergeSource> sources(static_cast<size_t>(partCount));
+        qint64 out = 0;
+        for (int p = 0; p < partCount; ++p) {
+            const qint64 first = bounds[size_t(k)][size_t(p)];
+            const qint64 count = bounds[size_t(k) + 1][size_t(p)] - first;
+            out += first;
+            MergeSource &s = sources[size_t(p)];
+            s.numbers.reset(new RecordReader(parts[size_t(p)].idxFd, 4, first, count, buffer));
+            s.records.reset(new RecordReader(parts[size_t(p)].valFd, r, first, count, buffer));
+            if (count > 0 && !s.advance(r, keyTypes, keyWidths))
+                return false;
+        }
+        BlockWriter idx(idxFd, out * 4, buffer);
+        BlockWriter val(valFd, out * r, buffer);
+        for (qint64 untilReport = every;; --untilReport) {
+            if (untilReport == 0) {
+                untilReport = every;
+                merged += every;
+                if (cancelled.load(std::memory_order_relaxed) || (thread == 0 && !poll()))
+                    return false;
+            }
+            MergeSource *best = nullptr;
+            for (MergeSource &s : sources) {
+                if (s.number && (!best || s.before(*best)))
+                    best = &s;
+            }
+            if (!best) {
+                merged += every - untilReport;
+                break;
+            }
+            if (!idx.append(best->number, 4) || !val.append(best->record, size_t(r))) {
+                writeFailed = true;
+                return false;
+            }
+            if (!best->advance(r, keyTypes, keyWidths) && best->number)
+                return false;
+        }
+        if (idx.flush() && val.flush())
+            return true;
+        writeFailed = true;
+        return false;
+    };
+    const bool ok = runBlocks(stretches, threads, mergeStretch, [&](qint64) { return poll(); });
+    if (!ok) {
+        return fail(stopped           ? stoppingText
+                        : writeFailed ? QStringLiteral("Writing error")
+                                      : QStringLiteral("Reading error"));
     }
-    if (!idx.flush() || !val.flush())
-        return fail(QStringLiteral("Writing error"));
     stageIndex = 2 * partCount;
     return true;
 }

@@ -80,6 +80,10 @@ public:
     bool previous();
     bool trace(Trace **trace);
     bool traceHeader(Trace **trace);
+    // The samples of the current trace, converted to floats, into OUT, which holds sampleCount()
+    // floats: a reader that keeps its own buffers takes them without a copy through a Trace.
+    bool traceSamples(float *out);
+    int sampleCount() const;
     TraceList traceList(int count);
     bool setIndexFirst();
     bool firstNumberPosition();

@@ -161,6 +161,9 @@ struct IndexFileCorePrivate
     // clause, position): each record must lie beyond it in the walk's direction.
     std::tuple<quint32, quint32, quint32, quint64> walkMark;
     bool walkMarked = false;
+    // The key values of the record a walk step evaluates, kept from step to step so that a step
+    // allocates nothing.
+    QVector<double> walkValues;
     int failedList = -1;
     int numberListIndex = 0;
     int numberClauseIndex = 0;

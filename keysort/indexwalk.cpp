@@ -444,7 +444,7 @@ bool IndexFileCore::walk(bool reverse)
     d->failedList = -1;
     bool move = !d->justPositioned;
     d->justPositioned = false;
-    QVector<double> values;
+    QVector<double> &values = d->walkValues;
     for (;;) {
         if (move) {
             if (reverse && d->currentOffset == 0)
@@ -649,6 +649,20 @@ bool IndexFileCore::trace(Trace **trace)
     if (!d->file->traceData(d->currentIndex, *trace, true))
         return d->fail(QStringLiteral("Trace reading failed"));
     return true;
+}
+
+bool IndexFileCore::traceSamples(float *out)
+{
+    if (!out || !d->hasCurrent || !d->traceValid)
+        return false;
+    if (!d->file->traceData(d->currentIndex, out))
+        return d->fail(QStringLiteral("Trace reading failed"));
+    return true;
+}
+
+int IndexFileCore::sampleCount() const
+{
+    return d->file ? d->file->numSamples() : 0;
 }
 
 TraceList IndexFileCore::traceList(int count)

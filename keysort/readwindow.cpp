@@ -33,9 +33,13 @@ bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
     }
     const bool forward = m_next >= 0 && position >= m_next
         && position - m_next <= qMax(bytes, minimumAhead);
-    m_ahead = forward ? qMin(qMax(2 * m_ahead, minimumAhead), maximumAhead) : 0;
     m_next = position + bytes;
+    if (!forward)
+        m_ahead = 0;
     if (!holds(position, bytes)) {
+        // Doubled at each fill, not at each read: a short run (the index records and headers
+        // of one seismogram) reads at most about twice what it uses.
+        m_ahead = forward ? qMin(qMax(2 * m_ahead, minimumAhead), maximumAhead) : 0;
         if (m_ahead <= bytes) {
             // Nothing to read ahead: straight into TO.
             const qint64 n = preadAll(fd, static_cast<char *>(to), bytes, position);

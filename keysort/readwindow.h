@@ -8,9 +8,10 @@
 
 // Positioned reads of one file through a reused buffer. Reads that move forward through the file
 // (small gaps allowed, as between the samples of consecutive traces) fill the buffer with one
-// pread of a run that doubles up to maximumAhead, so that a run of consecutive traces costs a
-// system call per run instead of one per trace; a jump reads only what it asks for, so that
-// scattered reads read no more than before. What the buffer holds is dropped by clear().
+// pread of a run that doubles at each fill up to maximumAhead, so that a run of consecutive traces
+// costs a system call per run instead of one per trace and a short run reads little beyond its
+// end; a jump reads only what it asks for, so that scattered reads read no more than before.
+// What the buffer holds is dropped by clear().
 class KEYSORT_EXPORT ReadWindow
 {
 public:

@@ -79,12 +79,17 @@ QVector<int> traceNumbersOf(const QString &query, int traceCount)
     return numbers;
 }
 
-// A trace of the dataset library holding copies of what the reader filled.
-DatasetTrace *datasetTrace(const Trace &trace, const DatasetHeader &header, bool withSamples)
+// A trace of the dataset library holding a copy of the record the reader filled and SAMPLES
+// samples that READ converts straight into it; null when READ fails.
+template <typename Read>
+DatasetTrace *datasetTrace(const Trace &filled, const DatasetHeader &header, int samples,
+                           const Read &read)
 {
-    return new DatasetTrace(trace.header, trace.headerSize, header,
-                            withSamples ? trace.samples : nullptr,
-                            withSamples ? trace.sampleCount : 0);
+    std::unique_ptr<DatasetTrace> trace(
+        new DatasetTrace(filled.header, filled.headerSize, header));
+    if (samples > 0 && !read(trace->resizeData(samples)))
+        return nullptr;
+    return trace.release();
 }
 
 } // namespace
@@ -251,13 +256,14 @@ DatasetTrace *DatasetYIndexFile::nextListTrace()
         return nullptr;
     const int number = d->traceNumbers.at(d->position++);
     SegyFile *segy = d->segy.get();
-    Trace &trace = *d->scratch;
-    const bool withSamples = !d->extractHeaderOnly;
-    const bool read = number >= 0 && number < segy->numTraces()
-        && segy->traceHeader(number, &trace, true)
-        && (!withSamples || segy->traceData(number, &trace, true));
-    if (read)
-        return datasetTrace(trace, d->header, withSamples);
+    Trace &filled = *d->scratch;
+    DatasetTrace *trace = number >= 0 && number < segy->numTraces()
+            && segy->traceHeader(number, &filled, true)
+        ? datasetTrace(filled, d->header, d->extractHeaderOnly ? 0 : segy->numSamples(),
+                       [&](float *out) { return segy->traceData(number, out); })
+        : nullptr;
+    if (trace)
+        return trace;
     // A trace that cannot be read ends the list rather than coming back empty.
     d->position = d->traceNumbers.size();
     const QString reason = segy->lastError();
@@ -278,11 +284,14 @@ DatasetTrace *DatasetYIndexFile::nextIndexTrace()
         return nullptr;
     }
     Trace *filled = d->scratch.get();
-    const bool withSamples = !d->extractHeaderOnly;
-    if (withSamples ? d->core->trace(&filled) : d->core->traceHeader(&filled))
-        return datasetTrace(*filled, d->header, withSamples);
-    fail(d->core->lastError());
-    return nullptr;
+    IndexFileCore *core = d->core.get();
+    DatasetTrace *trace = core->traceHeader(&filled)
+        ? datasetTrace(*filled, d->header, d->extractHeaderOnly ? 0 : core->sampleCount(),
+                       [core](float *out) { return core->traceSamples(out); })
+        : nullptr;
+    if (!trace)
+        fail(core->lastError());
+    return trace;
 }
 
 DatasetTraceList DatasetYIndexFile::traces()

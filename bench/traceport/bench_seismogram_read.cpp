@@ -516,17 +516,22 @@ void gatherCase(const Dataset &d, bool scattered, int gathers)
 }
 
 // Header and samples of every trace in file order through SegyFile.
-Measure segyFileRead(const Dataset &d)
+// SegyFile reading every trace in order. With HELD, every seismogram's samples go to buffers of
+// their own, kept for the whole seismogram and reused for the next, as a reader that hands out
+// whole seismograms must write them: the floor of the key query, short of its index walk.
+Measure segyFileRead(const Dataset &d, bool held)
 {
     Measure m;
     SegyFile file(d.segyPath);
     if (!file.open())
         return m;
     std::vector<char> header(static_cast<size_t>(traceHeaderBytes));
-    std::vector<float> out(size_t(d.samples));
+    const int traces = held ? d.layout.channels : 1;
+    std::vector<std::vector<float>> out(size_t(traces), std::vector<float>(size_t(d.samples)));
     m.seconds = timed([&] {
         for (qint64 t = 0; t < file.numTraces(); ++t) {
-            if (!file.traceHeaderSEGY(t, header.data()) || !file.traceData(t, out.data()))
+            if (!file.traceHeaderSEGY(t, header.data())
+                || !file.traceData(t, out[size_t(t % traces)].data()))
                 return;
             ++m.traces;
         }
@@ -590,11 +595,13 @@ void readingCase(const Dataset &d)
     sequentialRead(d, 0, d.traceCount(), false);
     const Measure plain = sequentialRead(d, 0, d.traceCount(), false);
     const Measure converted = sequentialRead(d, 0, d.traceCount(), true);
-    const Measure segy = segyFileRead(d);
+    const Measure segy = segyFileRead(d, false);
+    const Measure held = segyFileRead(d, true);
     const Measure query = keyQueryRead(d);
     printLine("sequential read (4 MiB preads)", "warm", plain, 1);
     printLine("sequential read + conversion", "warm", converted, 1);
     printLine("SegyFile, every trace in order", "warm", segy, 1);
+    printLine("SegyFile, into held seismograms", "warm", held, d.layout.shots);
     printLine("key query, every seismogram", "warm", query, d.layout.shots);
 #ifdef VELMORA_HAVE_SEGYIO
     const Measure stdio = segyioRead(d, false);
@@ -607,6 +614,8 @@ void readingCase(const Dataset &d)
     std::printf("  segyio is not installed: its rows are left out\n");
 #endif
     printTarget("key query / SegyFile", query, segy, 0.8);
+    printRatio("key query / SegyFile into held seismograms", query, held);
+    printRatio("SegyFile into held seismograms / SegyFile", held, segy);
     printRatio("SegyFile / sequential read + conversion", segy, converted);
 }
 

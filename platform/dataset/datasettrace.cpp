@@ -115,32 +115,32 @@ void DatasetTrace::setHeaderValue(const QString &name, double value)
 
 float *DatasetTrace::data()
 {
-    return m_samples.isEmpty() ? nullptr : m_samples.data();
+    return m_samples.data();
 }
 
 const float *DatasetTrace::data() const
 {
-    return m_samples.isEmpty() ? nullptr : m_samples.constData();
+    return m_samples.constData();
 }
 
 int DatasetTrace::dataCount() const
 {
-    return m_samples.size();
+    return m_samples.count();
 }
 
 float DatasetTrace::dataValue(int i) const
 {
-    return i >= 0 && i < m_samples.size() ? m_samples.at(i) : 0.0f;
+    return i >= 0 && i < m_samples.count() ? m_samples.constData()[i] : 0.0f;
 }
 
 void DatasetTrace::setData(const float *data, int count)
 {
-    if (!data || count <= 0) {
-        m_samples.clear();
-        return;
-    }
-    m_samples = QVector<float>(count);
-    std::memcpy(m_samples.data(), data, size_t(count) * sizeof(float));
+    m_samples.assign(data, count);
+}
+
+float *DatasetTrace::resizeData(int count)
+{
+    return m_samples.resize(count);
 }
 
 DatasetTrace *DatasetTrace::clone() const

@@ -3,9 +3,9 @@
 
 #include "dataset_global.h"
 #include "datasetheader.h"
+#include "datasetsamplebuffer.h"
 
 #include <QByteArray>
-#include <QVector>
 
 // One trace: its header record (one 4-byte slot per word of its header layout, in host order:
 // a 32-bit integer for the integer codings, an IEEE float for the float codings) and its
@@ -43,6 +43,9 @@ public:
     int dataCount() const;
     float dataValue(int i) const;
     void setData(const float *data, int count);
+    // Resizes the samples to COUNT, their values undefined until written, and returns them; null
+    // for no samples. Lets a reader convert straight into the trace.
+    float *resizeData(int count);
 
     // A new, independent copy owned by the caller.
     DatasetTrace *clone() const;
@@ -56,7 +59,7 @@ private:
 
     QByteArray m_record;
     DatasetHeader m_header;
-    QVector<float> m_samples;
+    DatasetSampleBuffer m_samples;
 };
 
 #endif // DATASETTRACE_H

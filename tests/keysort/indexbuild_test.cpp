@@ -242,9 +242,12 @@ TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
         { "every key equal", 70000, 1, { "T4", "T258" }, 1 },
         { "constant first key", 70000, 1, { "T1", "#" }, 1 },
         { "several parts", 70000, 41, { "T1", "T4", "T516" }, 4 },
+        // Large enough for the merge to be split among threads.
+        { "several parts merged in stretches", 200000, 41, { "T1", "T4", "T516" }, 3 },
+        { "every key equal in several parts", 200000, 1, { "T4", "T258" }, 3 },
     };
     for (const auto &c : cases) {
-        writeRandomDataset(c.traces, unsigned(c.traces + c.spread));
+        writeRandomDataset(c.traces, unsigned(c.traces + c.spread), c.spread);
         QVector<int> keySlots;
         QVector<qint16> types;
         for (const QString &key : c.keys) {

@@ -1,0 +1,168 @@
+#include "datasetsamplebuffer.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+// The header is 16 bytes so that the samples after it keep malloc's alignment.
+struct alignas(16) DatasetSampleBuffer::Block
+{
+    std::atomic<int> holders { 1 };
+    int count = 0;
+
+    float *samples() { return reinterpret_cast<float *>(this + 1); }
+    size_t bytes() const { return sizeof(Block) + size_t(count) * sizeof(float); }
+
+    static Block *take(int count);
+    static void give(Block *block);
+};
+
+namespace {
+
+// Free blocks by length. Seismograms of a dataset share one length, so a few lists serve.
+struct Pool
+{
+    std::mutex mutex;
+    std::vector<std::pair<int, std::vector<void *>>> lists;
+    long long bytes = 0;
+
+    std::vector<void *> &listOf(int count)
+    {
+        for (auto &list : lists) {
+            if (list.first == count)
+                return list.second;
+        }
+        lists.emplace_back(count, std::vector<void *>());
+        return lists.back().second;
+    }
+};
+
+Pool &pool()
+{
+    // Never destroyed: blocks may be given back by objects that outlive static destruction.
+    static Pool *instance = new Pool;
+    return *instance;
+}
+
+} // namespace
+
+DatasetSampleBuffer::Block *DatasetSampleBuffer::Block::take(int count)
+{
+    void *memory = nullptr;
+    {
+        Pool &p = pool();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        std::vector<void *> &list = p.listOf(count);
+        if (!list.empty()) {
+            memory = list.back();
+            list.pop_back();
+            p.bytes -= (long long)(sizeof(Block) + size_t(count) * sizeof(float));
+        }
+    }
+    if (!memory)
+        memory = ::operator new(sizeof(Block) + size_t(count) * sizeof(float));
+    Block *block = new (memory) Block;
+    block->count = count;
+    return block;
+}
+
+void DatasetSampleBuffer::Block::give(Block *block)
+{
+    const int count = block->count;
+    const long long bytes = (long long)block->bytes();
+    block->~Block();
+    {
+        Pool &p = pool();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.bytes + bytes <= maximumPooledBytes) {
+            p.listOf(count).push_back(block);
+            p.bytes += bytes;
+            return;
+        }
+    }
+    ::operator delete(block);
+}
+
+DatasetSampleBuffer::DatasetSampleBuffer(const float *data, int count)
+{
+    assign(data, count);
+}
+
+DatasetSampleBuffer::DatasetSampleBuffer(const DatasetSampleBuffer &other)
+    : m_block(other.m_block)
+{
+    if (m_block)
+        m_block->holders.fetch_add(1, std::memory_order_relaxed);
+}
+
+DatasetSampleBuffer::DatasetSampleBuffer(DatasetSampleBuffer &&other) noexcept
+    : m_block(std::exchange(other.m_block, nullptr))
+{ }
+
+DatasetSampleBuffer &DatasetSampleBuffer::operator=(DatasetSampleBuffer other) noexcept
+{
+    std::swap(m_block, other.m_block);
+    return *this;
+}
+
+DatasetSampleBuffer::~DatasetSampleBuffer()
+{
+    if (m_block && m_block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        Block::give(m_block);
+}
+
+int DatasetSampleBuffer::count() const
+{
+    return m_block ? m_block->count : 0;
+}
+
+const float *DatasetSampleBuffer::constData() const
+{
+    return m_block ? m_block->samples() : nullptr;
+}
+
+float *DatasetSampleBuffer::data()
+{
+    if (m_block && !ownsBlockOf(m_block->count))
+        assign(m_block->samples(), m_block->count);
+    return m_block ? m_block->samples() : nullptr;
+}
+
+bool DatasetSampleBuffer::ownsBlockOf(int count) const
+{
+    return m_block && m_block->count == count
+        && m_block->holders.load(std::memory_order_acquire) == 1;
+}
+
+float *DatasetSampleBuffer::resize(int count)
+{
+    if (count <= 0) {
+        *this = DatasetSampleBuffer();
+        return nullptr;
+    }
+    if (!ownsBlockOf(count)) {
+        DatasetSampleBuffer fresh;
+        fresh.m_block = Block::take(count);
+        *this = std::move(fresh);
+    }
+    return m_block->samples();
+}
+
+void DatasetSampleBuffer::assign(const float *data, int count)
+{
+    if (!data || count <= 0) {
+        *this = DatasetSampleBuffer();
+        return;
+    }
+    if (ownsBlockOf(count)) {
+        std::memmove(m_block->samples(), data, size_t(count) * sizeof(float));
+        return;
+    }
+    // DATA may lie in the block this buffer lets go of.
+    DatasetSampleBuffer fresh;
+    std::memcpy(fresh.resize(count), data, size_t(count) * sizeof(float));
+    *this = std::move(fresh);
+}

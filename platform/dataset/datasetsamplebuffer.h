@@ -1,0 +1,42 @@
+#ifndef DATASETSAMPLEBUFFER_H
+#define DATASETSAMPLEBUFFER_H
+
+#include "dataset_global.h"
+
+// The samples of one trace in a block that copies share until one of them writes. A block let go
+// by its last holder goes back to a pool of the process and serves the next trace of the same
+// length, so reading seismogram after seismogram neither zero-fills nor faults in fresh pages.
+// The pool keeps at most maximumPooledBytes; blocks beyond that are freed.
+class DATASET_EXPORT DatasetSampleBuffer
+{
+public:
+    DatasetSampleBuffer() = default;
+    // Copies COUNT samples of DATA; empty when DATA is null or COUNT is not positive.
+    DatasetSampleBuffer(const float *data, int count);
+    DatasetSampleBuffer(const DatasetSampleBuffer &other);
+    DatasetSampleBuffer(DatasetSampleBuffer &&other) noexcept;
+    DatasetSampleBuffer &operator=(DatasetSampleBuffer other) noexcept;
+    ~DatasetSampleBuffer();
+
+    int count() const;
+    // Null when empty.
+    const float *constData() const;
+    // Null when empty; a block shared with a copy is copied first.
+    float *data();
+    // Resizes to COUNT samples, their values undefined until written, and returns them; null
+    // when COUNT is not positive. The block is kept when it is this buffer's alone and of that
+    // length.
+    float *resize(int count);
+    // Replaces the samples with COUNT of DATA, in place when the block can be kept.
+    void assign(const float *data, int count);
+
+    static constexpr long long maximumPooledBytes = 64LL << 20;
+
+private:
+    struct Block;
+    bool ownsBlockOf(int count) const;
+
+    Block *m_block = nullptr;
+};
+
+#endif // DATASETSAMPLEBUFFER_H

@@ -1,0 +1,84 @@
+#include "datasetsamplebuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+std::vector<float> ramp(int count)
+{
+    std::vector<float> values(static_cast<size_t>(count));
+    std::iota(values.begin(), values.end(), 1.0f);
+    return values;
+}
+
+} // namespace
+
+TEST(DatasetSampleBuffer, CopiesShareUntilOneWrites)
+{
+    const std::vector<float> values = ramp(5);
+    DatasetSampleBuffer a(values.data(), 5);
+    const DatasetSampleBuffer b = a;
+    EXPECT_EQ(a.constData(), b.constData());
+    a.data()[0] = -1.0f;
+    EXPECT_NE(a.constData(), b.constData());
+    EXPECT_EQ(a.constData()[0], -1.0f);
+    EXPECT_EQ(std::vector<float>(b.constData(), b.constData() + 5), values);
+
+    // A shared block is not resized in place either: the copy keeps its samples.
+    DatasetSampleBuffer c = b;
+    c.resize(5)[4] = 0.0f;
+    EXPECT_NE(c.constData(), b.constData());
+    EXPECT_EQ(b.constData()[4], 5.0f);
+}
+
+TEST(DatasetSampleBuffer, EmptyAndReplacedSamples)
+{
+    const std::vector<float> values = ramp(4);
+    const struct
+    {
+        const float *data;
+        int count;
+        int expected;
+    } cases[] = { { nullptr, 3, 0 }, { values.data(), 0, 0 }, { values.data(), -2, 0 },
+                  { values.data(), 4, 4 }, { values.data() + 1, 2, 2 } };
+    for (const auto &c : cases) {
+        DatasetSampleBuffer buffer(values.data(), 3);
+        buffer.assign(c.data, c.count);
+        EXPECT_EQ(buffer.count(), c.expected) << c.count;
+        EXPECT_EQ(buffer.constData() == nullptr, c.expected == 0) << c.count;
+        if (c.expected > 0) {
+            EXPECT_EQ(std::vector<float>(buffer.constData(), buffer.constData() + c.expected),
+                      std::vector<float>(c.data, c.data + c.count));
+        }
+    }
+    DatasetSampleBuffer empty;
+    EXPECT_EQ(empty.data(), nullptr);
+    EXPECT_EQ(empty.resize(0), nullptr);
+    EXPECT_EQ(empty.count(), 0);
+}
+
+TEST(DatasetSampleBuffer, OwnBlockIsKeptAndLetGoBlocksServeTheNextTrace)
+{
+    // A length no other test uses, so that the pool's list for it starts empty.
+    const int count = 1237;
+    const std::vector<float> values = ramp(count);
+    DatasetSampleBuffer buffer(values.data(), count);
+    const float *block = buffer.constData();
+    EXPECT_EQ(buffer.resize(count), block);
+    // Samples taken from the buffer's own block, shifted by one.
+    buffer.assign(buffer.constData() + 1, count - 1);
+    EXPECT_EQ(buffer.constData()[0], 2.0f);
+    EXPECT_EQ(buffer.constData()[count - 2], float(count));
+
+    buffer.assign(values.data(), count);
+    const float *kept = buffer.constData();
+    buffer = DatasetSampleBuffer();
+    // Freed to the heap, the block would be split for this smaller allocation.
+    const std::vector<char> other(2000);
+    DatasetSampleBuffer next;
+    EXPECT_EQ(next.resize(count), kept);
+    EXPECT_NE(static_cast<const void *>(other.data()), static_cast<const void *>(kept));
+}
