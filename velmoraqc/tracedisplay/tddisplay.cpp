@@ -196,6 +196,7 @@ void TDDisplay::createActions()
     d->pActionAbout = createAction(this, tr("About..."), tr("About"));
     d->pShortcutAddSoftGain = new QShortcut(QKeySequence(tr("Ctrl++")), this);
     d->pShortcutReduceSoftGain = new QShortcut(QKeySequence(tr("Ctrl+-")), this);
+    createToolActions();
 }
 
 void TDDisplay::createMenus()
@@ -218,6 +219,9 @@ void TDDisplay::createMenus()
     visualization->addSeparator();
     visualization->addAction(d->pActionTrimming);
 
+    QMenu *edit = menuBar()->addMenu(tr("Edit"));
+    edit->addAction(d->pActionResetAllSettings);
+
     QMenu *view = menuBar()->addMenu(tr("View"));
     d->pMenuToolBars = new QMenu(tr("Tool Bars"), this);
     view->addMenu(d->pMenuToolBars);
@@ -225,6 +229,10 @@ void TDDisplay::createMenus()
     view->addAction(d->pActionStayOnTop);
 
     QMenu *tools = menuBar()->addMenu(tr("Tools"));
+    tools->addAction(d->pActionActiveTrace);
+    tools->addSeparator();
+    tools->addActions({ d->pActionFirstBreaks, d->pActionLmo });
+    tools->addSeparator();
     tools->addAction(d->pActionAttributes);
 
     QMenu *processing = menuBar()->addMenu(tr("Processing"));
@@ -305,6 +313,7 @@ void TDDisplay::createCentralWidget()
     TDEditMode::createModes(d->pScene);
     if (auto *zoom = qobject_cast<TDZoomMode *>(TDEditMode::mode(TDNameSpace::ZoomMode)))
         zoom->setViewportWidget(d->pView->viewport());
+    bindTools();
 }
 
 // The layers read the window's records by address from now on.
@@ -344,11 +353,20 @@ void TDDisplay::createToolBars()
     d->pToolBarVisualization->addAction(d->pActionTrimming);
     addToolBar(Qt::LeftToolBarArea, d->pToolBarVisualization);
 
+    d->pToolBarEdit =
+        createToolBar(this, tr("Edit"), QStringLiteral("EditToolBar"), d->pMenuToolBars);
+    d->pToolBarEdit->addAction(d->pActionResetAllSettings);
+    addToolBar(Qt::TopToolBarArea, d->pToolBarEdit);
+
     TDObjectWidgetController::installControllers(this, false);
     addToolBarBreak(Qt::TopToolBarArea);
 
     d->pToolBarTools = createToolBar(this, tr("Tools"), QStringLiteral("InteractiveToolsToolBar"),
                                      d->pMenuToolBars);
+    d->pToolBarTools->addAction(d->pActionActiveTrace);
+    d->pToolBarTools->addSeparator();
+    d->pToolBarTools->addActions({ d->pActionFirstBreaks, d->pActionLmo });
+    d->pToolBarTools->addSeparator();
     d->pToolBarTools->addAction(d->pActionAttributes);
     addToolBar(Qt::TopToolBarArea, d->pToolBarTools);
 
@@ -392,6 +410,11 @@ void TDDisplay::createConnections()
     connect(d->pActionAttributes, &QAction::toggled, this,
             QOverload<bool>::of(&TDDisplay::attributesModeTriggered));
     connect(d->pActionStayOnTop, &QAction::toggled, this, &TDDisplay::stayOnTopTriggered);
+    connect(d->pActionActiveTrace, &QAction::toggled, this, &TDDisplay::activeTraceModeTriggered);
+    connect(d->pActionFirstBreaks, &QAction::toggled, this, &TDDisplay::firstBreaksModeTriggered);
+    connect(d->pActionLmo, &QAction::toggled, this, &TDDisplay::lmoModeTriggered);
+    connect(d->pActionResetAllSettings, &QAction::triggered, this,
+            &TDDisplay::resetAllSettingsTriggered);
     connect(d->pActionAgc, &QAction::toggled, this, &TDDisplay::agcTriggered);
     connect(d->pActionDan, &QAction::toggled, this, &TDDisplay::danTriggered);
     connect(d->pActionAan, &QAction::toggled, this, &TDDisplay::aanTriggered);
@@ -440,6 +463,7 @@ void TDDisplay::setInitialStates()
     wiggleTriggered(true);
     applySettings(d->displaySettings);
     setProcessingKind(TDTraceManager::RawTraces);
+    setEditMode(0);
     setAttributesModeActivated(false);
     setAnimated(false);
 }

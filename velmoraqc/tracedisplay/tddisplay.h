@@ -83,6 +83,15 @@ public:
     void saveProcedures();
     void setDialogRunner(const DialogRunner &runner);
 
+    // Edit modes and tools. The index names the checked mode action: 0 none, 6 active trace,
+    // 7 first breaks, 8 linear moveout.
+    int editModeIndex() const;
+    // Checks exactly the action of the index (signals blocked), then runs every mode slot.
+    void setEditMode(int index);
+    void setFirstBreaksSettings(const TDFirstBreaksSettings &settings);
+    void setActiveTraceStatusBarSettings(const TDActiveTraceStatusBarSettings &settings);
+    QString activeTraceSplitterState() const;
+
 public slots:
     void agcTriggered(bool on);
     void danTriggered(bool on);
@@ -123,6 +132,13 @@ public slots:
     void projectOpened();
     void projectClosed();
 
+    void activeTraceModeTriggered(bool on);
+    void firstBreaksModeTriggered(bool on);
+    void lmoModeTriggered(bool on);
+    // The map view entered or left its active-trace mode.
+    void activateActiveTraceMode(bool on);
+    void resetAllSettingsTriggered();
+
 signals:
     void activatePreviousSeismogram();
     void activateNextSeismogram();
@@ -160,6 +176,12 @@ private:
     void chooseProcessingKind(int kind, bool on);
     void showVerdict();
     void centerMessageLabel();
+
+    // Edit modes and tools.
+    void createToolActions();
+    void bindTools();
+    // The mode slot of the index switched on or off.
+    void switchEditMode(int index, bool on);
 
     TDDisplayPrivate *d;
 };

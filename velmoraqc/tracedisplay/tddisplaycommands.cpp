@@ -1,5 +1,6 @@
 // The trace display's visualisation commands: fit to view, zoom steps, gain, method, settings.
 #include "tddisplay.h"
+#include "tdactivetracewidgetcontroller.h"
 #include "tddisplayprivate.h"
 #include "tdeditmode.h"
 #include "tdmarkinglinesobject.h"
@@ -13,6 +14,7 @@
 
 #include <aboutdialog.h>
 #include <autoprogressdialog.h>
+#include <createaction.h>
 #include <dbdataset.h>
 #include <fuzzycompare.h>
 #include <graphicsscene.h>
@@ -58,12 +60,6 @@ GridLayer *markingLinesLayer()
 TDZoomMode *zoomMode()
 {
     return qobject_cast<TDZoomMode *>(TDEditMode::mode(TDNameSpace::ZoomMode));
-}
-
-void setCheckedQuietly(QAction *action, bool checked)
-{
-    const QSignalBlocker blocker(action);
-    action->setChecked(checked);
 }
 
 // The dataset record of the seismogram the attributes table has activated, when it is a 2D
@@ -338,6 +334,8 @@ void TDDisplay::refreshTraces()
     layer->setSampleRate(traces->sampleRate());
     layer->setSampleCount(traces->sampleCount());
     layer->modify();
+    if (TDActiveTraceWidgetController *activeTrace = TDActiveTraceWidgetController::instance())
+        activeTrace->tracesReplaced();
     TDEditMode *current = TDEditMode::currentMode();
     TDEditMode *windows = TDEditMode::mode(TDNameSpace::EditWindowsMode);
     if (current && current != windows)

@@ -76,6 +76,10 @@ struct TDDisplayPrivate
     QAction *pActionNext = nullptr;
     QAction *pActionTraceDisplayHelp = nullptr;
     QAction *pActionAbout = nullptr;
+    QAction *pActionActiveTrace = nullptr;
+    QAction *pActionFirstBreaks = nullptr;
+    QAction *pActionLmo = nullptr;
+    QAction *pActionResetAllSettings = nullptr;
     QActionGroup *pGroupMethod = nullptr;
     QShortcut *pShortcutAddSoftGain = nullptr;
     QShortcut *pShortcutReduceSoftGain = nullptr;
@@ -87,6 +91,7 @@ struct TDDisplayPrivate
     QToolBar *pToolBarProcessing = nullptr;
     QToolBar *pToolBarJob = nullptr;
     QToolBar *pToolBarNavigation = nullptr;
+    QToolBar *pToolBarEdit = nullptr;
 
     TDAttributesWidgetController *pAttributesController = nullptr;
     GraphicsView *pView = nullptr;
