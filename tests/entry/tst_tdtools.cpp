@@ -10,6 +10,7 @@
 #include <tdactivetracewidgetcontroller.h>
 #include <scrollsplitter.h>
 #include <tddisplay.h>
+#include <tddisplaysettingsdialog.h>
 #include <tdeditmode.h>
 #include <tdfirstbreaksparameters.h>
 #include <tdfirstbreakssettings.h>
@@ -23,6 +24,11 @@
 #include <tdtracesobject.h>
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <ruler.h>
 #include <QSplitter>
 #include <QMenu>
 #include <QMenuBar>
@@ -220,4 +226,47 @@ TEST_F(TraceDisplayTools, ActionsSitInTheirMenusAndToolBars)
     for (QAction *action : display->menuBar()->actions())
         menus << action->text();
     EXPECT_EQ(menus.mid(0, 3), QStringList({ "File", "Visualization", "Edit" }));
+}
+
+// Apply sends the form at once; a Cancel afterwards keeps it, and the palette folder chosen
+// meanwhile comes back too.
+TEST_F(TraceDisplayTools, SettingsDialogApplyThenCancel)
+{
+    int page = -1;
+    QString title;
+    display->setDialogRunner([&](QDialog *shown) {
+        auto *dialog = qobject_cast<TDDisplaySettingsDialog *>(shown);
+        EXPECT_TRUE(dialog);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        title = dialog->windowTitle();
+        page = dialog->findChild<QTabWidget *>(QStringLiteral("pTabWidget"))->currentIndex();
+        dialog->findChild<QDoubleSpinBox *>(QStringLiteral("pDoubleSpinBoxGain"))->setValue(6);
+        dialog->findChild<QPushButton *>(QStringLiteral("pPushButtonApply"))->click();
+        dialog->setPalettePath(QStringLiteral("/palettes"));
+        return int(QDialog::Rejected);
+    });
+    displayAction(QStringLiteral("Settings..."))->trigger();
+    EXPECT_EQ(title, QStringLiteral("Visualization Settings"));
+    EXPECT_EQ(page, 0);
+    EXPECT_EQ(display->displaySettings().gain(), 6.0);
+
+    emit display->findChild<Ruler *>()->doubleClicked();
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(displayAction(QStringLiteral("Settings..."))->shortcut(),
+              QKeySequence(QStringLiteral("Ctrl+S")));
+}
+
+TEST_F(TraceDisplayTools, SettingsDialogOkAppliesTheRange)
+{
+    display->setDialogRunner([](QDialog *shown) {
+        auto *dialog = qobject_cast<TDDisplaySettingsDialog *>(shown);
+        dialog->setAmplitudeRange(-0.25f, 0.5f);
+        dialog->findChild<QGroupBox *>(QStringLiteral("pGroupBoxColor"))->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    display->showSettingsDialog(0);
+    EXPECT_EQ(display->displaySettings().visualizationMethod(), 2);
+    EXPECT_EQ(TDTracesObject::currentTracesLayer()->minimumAmplitude(), -0.25f);
+    EXPECT_EQ(TDTracesObject::currentTracesLayer()->maximumAmplitude(), 0.5f);
 }

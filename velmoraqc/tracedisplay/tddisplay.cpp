@@ -1,4 +1,5 @@
 #include "tddisplay.h"
+#include "tddatasetheaderwidget.h"
 #include "tddisplayprivate.h"
 #include "tdeditmode.h"
 #include "tdlmowidgetcontroller.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -218,6 +220,8 @@ void TDDisplay::createMenus()
     visualization->addActions({ d->pActionAddGain, d->pActionReduceGain });
     visualization->addSeparator();
     visualization->addAction(d->pActionTrimming);
+    visualization->addSeparator();
+    visualization->addAction(d->pActionSettings);
 
     QMenu *edit = menuBar()->addMenu(tr("Edit"));
     edit->addAction(d->pActionResetAllSettings);
@@ -351,6 +355,8 @@ void TDDisplay::createToolBars()
     d->pToolBarVisualization->addActions({ d->pActionAddGain, d->pActionReduceGain });
     d->pToolBarVisualization->addSeparator();
     d->pToolBarVisualization->addAction(d->pActionTrimming);
+    d->pToolBarVisualization->addSeparator();
+    d->pToolBarVisualization->addAction(d->pActionSettings);
     addToolBar(Qt::LeftToolBarArea, d->pToolBarVisualization);
 
     d->pToolBarEdit =
@@ -415,6 +421,11 @@ void TDDisplay::createConnections()
     connect(d->pActionLmo, &QAction::toggled, this, &TDDisplay::lmoModeTriggered);
     connect(d->pActionResetAllSettings, &QAction::triggered, this,
             &TDDisplay::resetAllSettingsTriggered);
+    connect(d->pActionSettings, &QAction::triggered, this, &TDDisplay::settingsTriggered);
+    if (d->pHeaderWidget)
+        connect(d->pHeaderWidget, QOverload<int>::of(&TDDatasetHeaderWidget::rulerDoubleClicked),
+                this, &TDDisplay::headerViewerRulerDoubleClicked);
+    connect(d->pTimeRuler, &Ruler::doubleClicked, this, &TDDisplay::timerRulerDoubleClicked);
     connect(d->pActionAgc, &QAction::toggled, this, &TDDisplay::agcTriggered);
     connect(d->pActionDan, &QAction::toggled, this, &TDDisplay::danTriggered);
     connect(d->pActionAan, &QAction::toggled, this, &TDDisplay::aanTriggered);
@@ -528,6 +539,12 @@ bool TDDisplay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         centerMessageLabel();
+    if ((watched == d->pLabelFirstWord || watched == d->pLabelSecondWord)
+        && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        showSettingsDialog(2);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

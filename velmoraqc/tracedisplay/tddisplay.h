@@ -91,6 +91,8 @@ public:
     void setFirstBreaksSettings(const TDFirstBreaksSettings &settings);
     void setActiveTraceStatusBarSettings(const TDActiveTraceStatusBarSettings &settings);
     QString activeTraceSplitterState() const;
+    // The visualisation settings dialog on that page, for a line or survey seismogram only.
+    void showSettingsDialog(int page);
 
 public slots:
     void agcTriggered(bool on);
@@ -138,6 +140,9 @@ public slots:
     // The map view entered or left its active-trace mode.
     void activateActiveTraceMode(bool on);
     void resetAllSettingsTriggered();
+    void settingsTriggered();
+    void headerViewerRulerDoubleClicked(int index);
+    void timerRulerDoubleClicked();
 
 signals:
     void activatePreviousSeismogram();

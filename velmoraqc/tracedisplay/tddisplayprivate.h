@@ -80,6 +80,7 @@ struct TDDisplayPrivate
     QAction *pActionFirstBreaks = nullptr;
     QAction *pActionLmo = nullptr;
     QAction *pActionResetAllSettings = nullptr;
+    QAction *pActionSettings = nullptr;
     QActionGroup *pGroupMethod = nullptr;
     QShortcut *pShortcutAddSoftGain = nullptr;
     QShortcut *pShortcutReduceSoftGain = nullptr;

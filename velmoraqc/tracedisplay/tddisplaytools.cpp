@@ -98,6 +98,9 @@ void TDDisplay::createToolActions()
                                               tr("Reset All Settings (%1)"),
                                               QKeySequence(tr("Ctrl+R")));
     d->pActionResetAllSettings->setIcon(QIcon(QStringLiteral(":/reset.svg")));
+    d->pActionSettings = createAction(this, tr("Settings..."), tr("Visualization Settings (%1)"),
+                                      QKeySequence(tr("Ctrl+S")));
+    d->pActionSettings->setIcon(QIcon(QStringLiteral(":/settings.svg")));
 }
 
 // The tool layers and controllers read the window's records by address from now on.
