@@ -10,26 +10,7 @@
 #include <tdwidgetsize.h>
 
 #include <QAction>
-#include <QDir>
 #include <QTabWidget>
-#include <QTest>
-
-#include <cstdio>
-
-namespace {
-
-void grab(QWidget *widget, const QString &name)
-{
-    QTest::qWait(300);
-    const QString folder = qEnvironmentVariableIsSet("TD_SCREENSHOTS")
-        ? qEnvironmentVariable("TD_SCREENSHOTS")
-        : QDir::currentPath();
-    const QString file = QDir(folder).filePath(name);
-    widget->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-} // namespace
 
 TEST_F(TraceDisplayTest, ToolScreenshots)
 {
@@ -51,7 +32,7 @@ TEST_F(TraceDisplayTest, ToolScreenshots)
     grab(display, QStringLiteral("td-lmo.png"));
     displayAction(QStringLiteral("Linear Move Out"))->trigger();
 
-    display->setDialogRunner([](QDialog *shown) {
+    display->setDialogRunner([this](QDialog *shown) {
         auto *dialog = qobject_cast<TDDisplaySettingsDialog *>(shown);
         if (!dialog)
             return int(QDialog::Rejected);
