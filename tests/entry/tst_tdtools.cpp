@@ -22,8 +22,14 @@
 #include <tdtraceslayer.h>
 #include <tdtraceslayerparameters.h>
 #include <tdtracesobject.h>
+#include <tdsettingswriter.h>
+#include <hubbody.h>
+#include <sstable.h>
+#include <ssattributestablewidget.h>
 
 #include <QAction>
+#include <QBuffer>
+#include <QTest>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -269,4 +275,146 @@ TEST_F(TraceDisplayTools, SettingsDialogOkAppliesTheRange)
     EXPECT_EQ(display->displaySettings().visualizationMethod(), 2);
     EXPECT_EQ(TDTracesObject::currentTracesLayer()->minimumAmplitude(), -0.25f);
     EXPECT_EQ(TDTracesObject::currentTracesLayer()->maximumAmplitude(), 0.5f);
+}
+
+namespace {
+
+// The trace display's settings stored per project, over the fixture's project and, where a
+// test needs it, a second one.
+class TraceDisplaySettingsStorage : public TraceDisplayTest
+{
+protected:
+    HubBody *storedBody(int projectId) const
+    {
+        return static_cast<HubBody *>(manager()->object(
+            DBNameSpace::Body, QStringLiteral("TraceDisplaySettings"), projectId));
+    }
+    void openAndWait(int projectId)
+    {
+        window->openProject(projectId);
+        QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
+    }
+    // A document of the settings with that processing code, stored in the project's body.
+    void storeDocument(int projectId, int amplitudesControlType)
+    {
+        HubBody *body = storedBody(projectId);
+        if (!body)
+            body = static_cast<HubBody *>(manager()->createObject(
+                DBNameSpace::Body, QStringLiteral("TraceDisplaySettings"), projectId));
+        ASSERT_TRUE(body);
+        TDSettingsWriter writer;
+        writer.setAmplitudesControlType(amplitudesControlType);
+        TDDisplaySettings settings;
+        settings.setGain(5);
+        writer.setDisplaySettings(settings);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        writer.setDevice(&buffer);
+        writer.write();
+        body->setData(QString::fromUtf8(buffer.data()));
+        manager()->updateObject(body->objectId());
+    }
+};
+
+} // namespace
+
+TEST_F(TraceDisplaySettingsStorage, WithoutABodyTheDefaultsApplyAndTheCloseStoresThem)
+{
+    display->show();
+    openProject();
+    EXPECT_EQ(storedBody(project), nullptr);
+    EXPECT_EQ(display->editModeIndex(), 0);
+    EXPECT_EQ(display->firstBreaksParameters().velocity(), 0.0025);
+    window->closeProject(project);
+    HubBody *body = storedBody(project);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->dataType(), DBNameSpace::SettingsBody);
+    const int id = body->objectId();
+
+    // A second save finds the same body.
+    openAndWait(project);
+    window->closeProject(project);
+    ASSERT_TRUE(storedBody(project));
+    EXPECT_EQ(storedBody(project)->objectId(), id);
+}
+
+TEST_F(TraceDisplaySettingsStorage, AHiddenWindowLoadsAtItsFirstShowing)
+{
+    display->hide();
+    storeDocument(project, 2);
+    openProject();
+    EXPECT_NE(display->displaySettings().gain(), 5.0);
+    display->show();
+    EXPECT_EQ(display->displaySettings().gain(), 5.0);
+    EXPECT_EQ(display->processingKind(), 2);
+}
+
+// A project closed while its load was pending keeps its document, and so does the next one
+// opened and closed while the window stays hidden.
+TEST_F(TraceDisplaySettingsStorage, APendingLoadNeverStoresIntoAnotherProject)
+{
+    display->hide();
+    storeDocument(project, 3);
+    const QString stored = storedBody(project)->data();
+    openProject();
+    window->closeProject(project);
+    EXPECT_EQ(storedBody(project)->data(), stored);
+
+    const int other = createProject(QStringLiteral("Q"));
+    importDatasets(other, { writeShotGathers(QStringLiteral("L2.sgy"), 2, 12, 100) },
+                   DBNameSpace::Line);
+    storeDocument(other, 4);
+    const QString otherStored = storedBody(other)->data();
+    openAndWait(other);
+    window->closeProject(other);
+    EXPECT_EQ(storedBody(other)->data(), otherStored);
+}
+
+TEST_F(TraceDisplaySettingsStorage, ProcessingCodeZeroUnchecksEveryProcessingAction)
+{
+    storeDocument(project, 0);
+    display->show();
+    openProject();
+    for (const char *text : { "Automatic Gain Control", "Dynamic Ampitudes Normalization",
+                              "Average Amplitudes Normalization", "Apply Job" })
+        EXPECT_FALSE(displayAction(QString::fromLatin1(text))->isChecked()) << text;
+    EXPECT_EQ(display->processingKind(), 1);
+    EXPECT_EQ(display->displaySettings().gain(), 5.0);
+}
+
+TEST_F(TraceDisplaySettingsStorage, AClosedAndReopenedProjectRestoresEveryRecord)
+{
+    display->show();
+    openProject();
+    displayAction(QStringLiteral("Dynamic Ampitudes Normalization"))->trigger();
+    display->setEditMode(7);
+    TDFirstBreaksSettings colours;
+    colours.setColor(Qt::blue);
+    display->setFirstBreaksSettings(colours);
+    TDActiveTraceStatusBarSettings words;
+    words.setHeaderWordNames({ "FFID", "OFFSET" });
+    words.setPositionOnCenter(false);
+    display->setActiveTraceStatusBarSettings(words);
+    TDDisplaySettings settings = display->displaySettings();
+    settings.setGain(3.5);
+    settings.setTraceDistance(6);
+    display->applySettings(settings);
+    const QString stateBefore = display->activeTraceSplitterState();
+    window->closeProject(project);
+    ASSERT_TRUE(storedBody(project));
+
+    display->setEditMode(0);
+    display->applySettings(TDDisplaySettings());
+    display->setFirstBreaksSettings(TDFirstBreaksSettings());
+    openAndWait(project);
+    display->show(); // the main window hid it with the project
+    EXPECT_EQ(display->editModeIndex(), 7);
+    EXPECT_EQ(display->processingKind(), 3);
+    EXPECT_EQ(display->firstBreaksSettings().color(), QColor(Qt::blue));
+    EXPECT_EQ(display->activeTraceStatusBarSettings().headerWordNames(), words.headerWordNames());
+    EXPECT_FALSE(display->activeTraceStatusBarSettings().positionOnCenter());
+    EXPECT_EQ(display->displaySettings().gain(), 3.5);
+    EXPECT_EQ(display->displaySettings().traceDistance(), 6.0);
+    // The panes' count and first shown pane; their widths follow the status bar.
+    EXPECT_EQ(display->activeTraceSplitterState().section(';', 0, 1), stateBefore.section(';', 0, 1));
 }

@@ -513,6 +513,11 @@ void TDDisplay::showEvent(QShowEvent *event)
         d->restoreWindowOnShow = false;
         readWindowSettings();
     }
+    if (d->loadSettingsOnShow) {
+        loadSettings();
+        d->loadSettingsOnShow = false;
+        d->settingsLoaded = true;
+    }
 }
 
 void TDDisplay::closeEvent(QCloseEvent *event)

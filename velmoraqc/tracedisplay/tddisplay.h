@@ -16,6 +16,7 @@ class QDialog;
 class QProgressDialog;
 class TDActiveTraceStatusBarSettings;
 class TDFirstBreaksParameters;
+class TDIOSettings;
 class TDFirstBreaksSettings;
 class TDInteractiveToolsAttributesParameters;
 class TDInteractiveToolsQuadrangleSettings;
@@ -187,6 +188,14 @@ private:
     void bindTools();
     // The mode slot of the index switched on or off.
     void switchEditMode(int index, bool on);
+
+    // Settings kept per project.
+    void saveSettings();
+    void loadSettings();
+    void applyStoredSettings(const TDIOSettings &stored);
+    void applyDefaultSettings();
+    QStringList storedAttributeNames() const;
+    void setStoredAttributeNames(const QStringList &names);
 
     TDDisplayPrivate *d;
 };

@@ -50,6 +50,9 @@ struct TDDisplayPrivate
     TDFirstBreaksParameters firstBreaksParameters;
     TDFirstBreaksSettings firstBreaksSettings;
     TDLmoSettings lmoSettings;
+    // Kept for the tools that show them.
+    int interactiveToolsAttributesTypes = 0;
+    QStringList attributeNames;
     bool monitoring = false;
 
     QAction *pActionClose = nullptr;
