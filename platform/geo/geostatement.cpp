@@ -199,6 +199,11 @@ qint64 GeoStatement::int64Value(int column) const
     return sqlite3_column_int64(m_stmt, column);
 }
 
+double GeoStatement::doubleValue(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
 const char *GeoStatement::utf8Text(int column, int *size) const
 {
     const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));

@@ -51,6 +51,8 @@ public:
     // double, text as QString, blobs as QByteArray.
     QVariant value(int column) const;
     qint64 int64Value(int column) const;
+    // A column as a double without a variant (NULL as 0), for passes over many rows.
+    double doubleValue(int column) const;
     // A text column's UTF-8 bytes as SQLite holds them, without a copy: valid until the next
     // step or reset. Null (and size 0) for a NULL value.
     const char *utf8Text(int column, int *size) const;

@@ -1,12 +1,18 @@
 #include "mainwindowfixture.h"
 
 #include <amplitudeparameters.h>
+#include <amplitudesratioparameters.h>
 #include <attributesdata.h>
+#include <attributesfile.h>
 #include <autoprogressdialog.h>
 #include <checkitemsdialog.h>
 #include <datasettracelist.h>
+#include <dbdataset.h>
+#include <dbmanager.h>
+#include <dbobject.h>
 #include <exeabstractexecutor.h>
 #include <exesignalrequester.h>
+#include <geonamespace.h>
 #include <hubbody.h>
 #include <jprocedure.h>
 #include <noisetracesparameters.h>
@@ -29,10 +35,12 @@
 #include <sstable.h>
 #include <sstablesettingsdialog.h>
 #include <tdtracemanager.h>
+#include <windowsparameters.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,7 +55,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -1168,34 +1178,52 @@ TEST_F(JobProject, AddAttributeAppendsAShownWordWithItsRecordAndRebuilds)
     EXPECT_TRUE(attributes()->tableFormat(GeophysicalFormat).contains(word.name()));
 }
 
+namespace {
+
+// The table configuration's two kinds of change: the attribute files keep their layout, or
+// they are re-laid.
+struct TableCase
+{
+    const char *label;
+    bool move;
+    QStringList jobs;
+};
+const TableCase tableCases[] = { { "names or visibility", false, {} },
+                                 { "moved", true, { "rebuild" } } };
+
+// "Table Configuration..." answered OK with this geophysical format and geometry and the row
+// height; the jobs it ran.
+QStringList configureTable(SSTable *window, ExeExecutableThread *thread,
+                           const AttributesFormat &format, const AttributesGeometry &geometry,
+                           int rowHeight)
+{
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
+        [window] { window->tableConfigurationTriggered(); },
+        [&](SSTableSettingsDialog *dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Table Configuration"));
+            dialog->setFormat(format, GeophysicalFormat);
+            dialog->setAttributesGeometry(geometry, GeophysicalFormat);
+            SSTableSettings settings;
+            settings.setRowHeight(rowHeight);
+            dialog->setTableSettings(settings);
+            dialog->accept();
+        }));
+    return log.jobs();
+}
+
+} // namespace
+
 TEST_F(JobProject, TableConfigurationRebuildsOnlyWhenTheOrderChanges)
 {
-    const struct
-    {
-        const char *label;
-        bool move;
-        QStringList jobs;
-    } cases[] = { { "hidden only", false, {} }, { "moved", true, { "rebuild" } } };
-    for (const auto &c : cases) {
+    for (const TableCase &c : tableCases) {
         SCOPED_TRACE(c.label);
         AttributesFormat format = attributes()->format(GeophysicalFormat);
         AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
         geometry[0].setVisible(!geometry[0].isVisible());
         if (c.move)
             std::swap(format[format.size() - 1], format[format.size() - 2]);
-        JobLog log(thread);
-        EXPECT_TRUE(answerDialog<SSTableSettingsDialog>(
-            [this] { window->tableConfigurationTriggered(); },
-            [&](SSTableSettingsDialog *dialog) {
-                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Attributes Table Configuration"));
-                dialog->setFormat(format, GeophysicalFormat);
-                dialog->setAttributesGeometry(geometry, GeophysicalFormat);
-                SSTableSettings settings;
-                settings.setRowHeight(31);
-                dialog->setTableSettings(settings);
-                dialog->accept();
-            }));
-        EXPECT_EQ(log.jobs(), c.jobs);
+        EXPECT_EQ(configureTable(window, thread, format, geometry, 31), c.jobs);
         EXPECT_EQ(attributes()->format(GeophysicalFormat).names(), format.names());
         EXPECT_EQ(window->tableWidget()->rowHeight(), 31);
     }
@@ -1259,4 +1287,282 @@ TEST_F(JobWindow, GroupingKeysOpenWithoutAProject)
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Grouping Keys Editor"));
             dialog->reject();
         }));
+}
+
+namespace {
+
+// Every record the store holds, written out: a freed or foreign record shows under a sanitizer.
+QStringList storedRecords()
+{
+    QStringList texts;
+    for (AttributesNameSpace::FormatType type : { GeophysicalFormat, TechnicalFormat }) {
+        for (const AttributeWordParameters *record : attributes()->parameters(type))
+            texts << record->name() + QLatin1Char(':') + record->toString();
+    }
+    return texts;
+}
+
+SpectrumParameters *dominantFrequency(const AttributesParameters &records)
+{
+    return static_cast<SpectrumParameters *>(records.value(
+        wordName(AttributesNameSpace::DominantFrequencyAttribute, GeophysicalFormat)));
+}
+
+} // namespace
+
+// Accepted with Yes, accepted then No, rejected: each record is freed by its one owner.
+TEST_F(JobProject, EveryAnswerToTheConfigurationLeavesOneOwnerPerRecord)
+{
+    const struct
+    {
+        const char *label;
+        bool accept;
+        QMessageBox::StandardButton answer;
+        int level;
+        int stored;
+    } cases[] = { { "Yes", true, QMessageBox::Yes, 60, 60 },
+                  { "No", true, QMessageBox::No, 70, 60 },
+                  { "rejected", false, QMessageBox::Yes, 80, 60 } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        m_environment.prompter.choices = { c.answer };
+        EXPECT_TRUE(answerDialog<SSAttributesParametersDialog>(
+            [this] { window->attributesParametersTriggered(); },
+            [&c](SSAttributesParametersDialog *dialog) {
+                AttributesParameters records = dialog->parameters(GeophysicalFormat).clone();
+                dominantFrequency(records)->setMeasurementLevel(c.level);
+                dialog->setParameters(records, GeophysicalFormat);
+                c.accept ? dialog->accept() : dialog->reject();
+            }));
+        EXPECT_EQ(
+            dominantFrequency(attributes()->parameters(GeophysicalFormat))->measurementLevel(),
+            c.stored);
+        const QStringList before = storedRecords();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(storedRecords(), before);
+    }
+}
+
+TEST_F(JobProject, AddAttributeRefusesADisplayNameAGeophysicalWordHas)
+{
+    const AttributesFormat before = attributes()->format(GeophysicalFormat);
+    const QString taken = before.at(0).realName();
+    JobLog log(thread);
+    EXPECT_TRUE(answerDialog<SSAddAttributeWordDialog>(
+        [this] { window->addAttributeTriggered(); },
+        [&taken](SSAddAttributeWordDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>();
+            auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+            name->setText(QStringLiteral("Fresh"));
+            EXPECT_TRUE(ok->isEnabled());
+            name->setText(taken);
+            EXPECT_FALSE(ok->isEnabled());
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QTest::keyClick(name, Qt::Key_Return);
+            EXPECT_TRUE(dialog->isVisible());
+            dialog->reject();
+        }));
+    EXPECT_TRUE(log.jobs().isEmpty());
+    EXPECT_EQ(attributes()->format(GeophysicalFormat).names(), before.names());
+}
+
+TEST_F(JobProject, AWindowWordAddedGetsTheEnabledWindowsOnly)
+{
+    using namespace AttributesNameSpace;
+    const struct
+    {
+        const char *label;
+        bool window;
+        bool enabled;
+    } states[] = { { "no window", false, false },
+                   { "a disabled window", true, false },
+                   { "an enabled window", true, true } };
+    int windowId = -1;
+    for (const auto &state : states) {
+        SCOPED_TRACE(state.label);
+        if (state.window && windowId < 0) {
+            DBObject *created = manager()->dbManager()->createObject(DBNameSpace::Window,
+                                                                     QStringLiteral("W1"), project);
+            ASSERT_TRUE(created);
+            windowId = created->objectId();
+        }
+        if (windowId >= 0) {
+            manager()->object(windowId)->setEnabled(state.enabled);
+            ASSERT_TRUE(manager()->updateObject(windowId));
+        }
+        const QList<int> expected = state.enabled ? QList<int> { windowId } : QList<int>();
+        for (AttributeType type : { AmplitudeAttribute, DominantFrequencyAttribute,
+                                    SignalNoiseAttribute, AmplitudesRatioAttribute }) {
+            EXPECT_TRUE(answerDialog<SSAddAttributeWordDialog>(
+                [this] { window->addAttributeTriggered(); },
+                [type](SSAddAttributeWordDialog *dialog) {
+                    auto *kinds = dialog->findChild<QComboBox *>();
+                    kinds->setCurrentIndex(kinds->findData(int(type)));
+                    dialog->findChild<QLineEdit *>()->setText(
+                        QStringLiteral("Word %1").arg(attributes()->nextAttributeName()));
+                    dialog->accept();
+                }));
+            const AttributeWordParameters *record =
+                attributes()
+                    ->parameters(GeophysicalFormat)
+                    .value(attributes()->format(GeophysicalFormat).last().name());
+            ASSERT_TRUE(record) << type;
+            if (auto *ratio = dynamic_cast<const AmplitudesRatioParameters *>(record)) {
+                EXPECT_EQ(ratio->windowIds1(), expected);
+                EXPECT_EQ(ratio->windowIds2(), expected);
+            } else {
+                ASSERT_TRUE(dynamic_cast<const WindowsParameters *>(record)) << type;
+                EXPECT_EQ(static_cast<const WindowsParameters *>(record)->windowIds(), expected)
+                    << type;
+            }
+        }
+    }
+}
+
+namespace {
+
+// The words of the table format a record file holds as numbers, but the user's mark.
+QStringList numberWords(const AttributesFormat &format)
+{
+    QStringList names;
+    for (const AttributeWord &word : format) {
+        if (word.dataCoding() != GeoNameSpace::TextCoding
+            && word.type() != AttributesNameSpace::UserUnqualifiedAttribute)
+            names << word.name();
+    }
+    return names;
+}
+
+// Each dataset's records as the store keys them, in file order.
+QList<SSKeysData> datasetKeys(int dataset)
+{
+    std::unique_ptr<SSAttributesQuery> query(
+        attributes()->records(attributes()->keysFormat(), dataset, 0, -1));
+    QList<SSKeysData> keys;
+    while (query->next())
+        keys << SSKeysData(query->current());
+    return keys;
+}
+
+} // namespace
+
+// A move changes the record layout of the attribute files; a rename or a hidden column does not.
+TEST_F(JobProject, AfterAMoveEveryDatasetsFileReadsAsTheDatabaseHolds)
+{
+    const AttributesFormat words =
+        attributes()->attributeWords(attributes()->tableFormat(GeophysicalFormat));
+    AttributesFormat written;
+    for (const QString &name : numberWords(words))
+        written += words[name];
+    int n = 0;
+    for (int dataset : datasets) {
+        for (const SSKeysData &key : datasetKeys(dataset)) {
+            AttributesData data(written);
+            ++n;
+            for (int i = 0; i < written.size(); ++i)
+                data.setValue(i, 1000 * i + n);
+            ASSERT_TRUE(attributes()->setData(dataset, key, data, false));
+        }
+    }
+    const auto fileName = [this](int dataset) {
+        return static_cast<const DBDataset *>(manager()->object(dataset)->dbObject())
+            ->attributesFileName();
+    };
+    const auto contents = [](const QString &name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // Each record read from the file through the table format (the keys, then the attribute
+    // words) has the database's values.
+    const auto readsAsTheDatabase = [&] {
+        const AttributesFormat layout = attributes()->keysFormat()
+            + attributes()->attributeWords(attributes()->tableFormat(GeophysicalFormat));
+        for (int dataset : datasets) {
+            AttributesFile file(fileName(dataset));
+            file.setFormat(layout);
+            ASSERT_TRUE(file.open());
+            const QList<SSKeysData> keys = datasetKeys(dataset);
+            ASSERT_FALSE(keys.isEmpty());
+            for (const SSKeysData &key : keys) {
+                const int offset = attributes()->fileOffset(dataset, key);
+                const AttributesData inFile = file.data(offset);
+                const AttributesData inDatabase = attributes()->data(dataset, key, layout);
+                for (const QString &name : numberWords(layout))
+                    EXPECT_EQ(inFile.value(name).toDouble(), inDatabase.value(name).toDouble())
+                        << qPrintable(name) << " at " << offset;
+            }
+        }
+    };
+    readsAsTheDatabase();
+    QList<QByteArray> files;
+    for (int dataset : datasets)
+        files << contents(fileName(dataset));
+
+    for (const TableCase &c : tableCases) {
+        SCOPED_TRACE(c.label);
+        AttributesFormat format = attributes()->format(GeophysicalFormat);
+        AttributesGeometry geometry = attributes()->geometry(GeophysicalFormat);
+        const int first = format.index(words.at(0).name());
+        const int second = format.index(words.at(1).name());
+        format[first].setRealName(QStringLiteral("Renamed"));
+        geometry[geometry.index(words.at(1).name())].setVisible(false);
+        if (c.move)
+            std::swap(format[first], format[second]);
+        EXPECT_EQ(configureTable(window, thread, format, geometry, 20), c.jobs);
+        if (!c.move) {
+            for (int i = 0; i < datasets.size(); ++i)
+                EXPECT_EQ(contents(fileName(datasets[i])), files[i]) << i;
+        }
+    }
+
+    const AttributesFormat stored =
+        attributes()->attributeWords(attributes()->tableFormat(GeophysicalFormat));
+    ASSERT_EQ(stored.names().mid(0, 2), (QStringList { words.at(1).name(), words.at(0).name() }));
+    readsAsTheDatabase();
+}
+
+// Cancelled after ten of the twenty records: the four values of those ten, in the job's order.
+TEST_F(JobProject, CancelledStatisticsAreThoseOfTheRecordsReadBeforeTheCancel)
+{
+    const QString amplitude = wordName(AttributesNameSpace::AmplitudeAttribute, GeophysicalFormat);
+    QSqlQuery query(attributes()->database());
+    // Distinct values in an order unlike the records'.
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE Attributes SET ") + amplitude
+                           + QStringLiteral("=(rowid*7)%23")));
+    const int column = attributes()->tableFormat(GeophysicalFormat).index(amplitude);
+    QList<double> read;
+    for (const QVariantList &row : rows().mid(0, 10))
+        read << row.at(column).toDouble();
+    ASSERT_EQ(read.size(), 10);
+    double sum = 0, squares = 0;
+    for (double v : read) {
+        sum += v;
+        squares += v * v;
+    }
+    const int decimals = attributes()->parameters(GeophysicalFormat).value(amplitude)->decimals();
+    const auto text = [decimals](double v) {
+        return QStringLiteral("%L1").arg(v, 0, 'f', decimals);
+    };
+    const QStringList expected = { text(*std::min_element(read.begin(), read.end())),
+                                   text(*std::max_element(read.begin(), read.end())),
+                                   text(sum / read.size()),
+                                   text(std::sqrt(squares / read.size())) };
+    const QString shownName = attributes()->format(GeophysicalFormat)[amplitude].realName();
+    QMetaObject::Connection connection;
+    cancelAtReport(11, &connection); // report 1 is the start, then one per record
+    QStringList shown;
+    EXPECT_TRUE(answerDialog<SSStatisticsDialog>(
+        [this] { window->statisticsTriggered(); },
+        [&](SSStatisticsDialog *dialog) {
+            auto *table = dialog->findChild<QTableWidget *>();
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (table->item(row, 0)->text().startsWith(shownName)) {
+                    for (int c = 1; c < 5; ++c)
+                        shown << table->item(row, c)->text();
+                }
+            }
+            dialog->reject();
+        }));
+    QObject::disconnect(connection);
+    EXPECT_EQ(shown, expected);
 }

@@ -1,4 +1,5 @@
 #include <geometryattributesparameters.h>
+#include <geometryattributespoint.h>
 #include <geonamespace.h>
 #include <offsetlimitationparameters.h>
 
@@ -101,4 +102,27 @@ TEST(GeometryAttributes, CopiesShareWordsAndClonesDoNot)
     EXPECT_FALSE(parameters.contains(QStringLiteral("fold")));
     parameters.deleteAll();
     cloned.deleteAll();
+}
+
+TEST(GeometryAttributes, BinPointKeepsItsRunsPerRoseWord)
+{
+    GeometryAttributesPoint point;
+    point.setAttributesFileOffset(48);
+    point.setCacheFilesCount(2);
+    point.setCacheFileOffset(1, 800);
+    point.setCacheFileCount(1, 25);
+    EXPECT_EQ(point.wordCount(), GeometryAttributesPoint::format(2).size());
+    // More rose words keep the runs so far; new ones are empty; positions outside read 0.
+    point.setCacheFilesCount(3);
+    EXPECT_EQ(point.attributesFileOffset(), 48);
+    EXPECT_EQ(point.cacheFileOffset(1), 800);
+    EXPECT_EQ(point.cacheFileCount(1), 25);
+    EXPECT_EQ(point.cacheFileCount(2), 0);
+    EXPECT_EQ(point.cacheFileOffset(3), 0);
+    EXPECT_EQ(point.cacheFileCount(-1), 0);
+    point.setCacheFileCount(5, 9); // ignored
+    EXPECT_EQ(point.cacheFilesCount(), 3);
+    // Through a plain point, as a point file gives it back.
+    const GeoPoint stored = point;
+    EXPECT_EQ(GeometryAttributesPoint(stored).cacheFileOffset(1), 800);
 }

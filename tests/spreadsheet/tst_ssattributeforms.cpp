@@ -14,6 +14,7 @@
 #include "ssattributeparameterswidget.h"
 #include "sscommonparametersformwidget.h"
 #include "ssheaderwordparametersformwidget.h"
+#include "sskindparameterswidget.h"
 #include "ssnoisetracesparameterswidget.h"
 #include "ssqualitycoefficientcommonparameterswidget.h"
 #include "ssqualitycoefficientparametersformwidget.h"
@@ -21,6 +22,7 @@
 #include "ssspectrumparametersformwidget.h"
 #include "ssspectrumwindowscommonparameterswidget.h"
 #include "sstechnicalqualitycoefficientparameterswidget.h"
+#include "sswindowscommonparameterswidget.h"
 #include "sswindowsparameterswidget.h"
 #include "technicalqualitycoefficientparameters.h"
 #include "windowsparameters.h"
@@ -30,6 +32,8 @@
 #include "dbobject.h"
 #include "sswindowsparametersformwidget.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -496,4 +500,104 @@ TEST_F(AttributeWindowFormsTest, SetWindowIdsChangesOnlyTheWindowsAndSignalsPass
     EXPECT_EQ(windowsSpy.at(0).at(0).value<QList<int>>(), (QList<int> { windows[1] }));
     ASSERT_EQ(spectrumSpy.count(), 1);
     EXPECT_EQ(spectrumSpy.at(0).at(2).toInt(), 33);
+}
+
+namespace {
+
+// Notes the tab title of each form whose editors change, once per run of changes: the order in
+// which a page loads its forms.
+QStringList watchForms(SSAttributeParametersWidget *page, QStringList *log)
+{
+    QStringList titles;
+    for (int i = 0; i < page->tabWidget()->count(); ++i) {
+        QWidget *form = page->tabWidget()->widget(i);
+        const QString title = page->tabWidget()->tabText(i);
+        titles << title;
+        const auto note = [log, title] {
+            if (log->isEmpty() || log->last() != title)
+                log->append(title);
+        };
+        for (auto *button : form->findChildren<QAbstractButton *>())
+            QObject::connect(button, &QAbstractButton::toggled, note);
+        for (auto *spin : form->findChildren<QSpinBox *>())
+            QObject::connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), note);
+        for (auto *spin : form->findChildren<QDoubleSpinBox *>())
+            QObject::connect(spin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), note);
+        for (auto *combo : form->findChildren<QComboBox *>())
+            QObject::connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), note);
+        for (auto *list : form->findChildren<QListWidget *>())
+            QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, note);
+    }
+    return titles;
+}
+
+// A kind form that notes, when the page calls it, whether the page's other forms had been
+// called before: the windows list filled, the decimals loaded, the record's windows and
+// decimals written.
+class OrderSpyForm : public QWidget
+{
+public:
+    explicit OrderSpyForm(QWidget *page)
+        : QWidget(page)
+        , m_page(page)
+    { }
+
+    void setParameters(const WindowsParameters *)
+    {
+        loadedBefore = m_page->findChild<QListWidget *>(QStringLiteral("pListWidget"))->count() > 0
+            || m_page->findChild<QSpinBox *>(QStringLiteral("pSpinBoxDecimals"))->value() == 4;
+        ++calls;
+    }
+    void parameters(WindowsParameters *record)
+    {
+        writtenBefore = !record->windowIds().isEmpty() || record->decimals() == 4;
+        ++calls;
+    }
+
+    int calls = 0;
+    bool loadedBefore = true;
+    bool writtenBefore = true;
+
+private:
+    QWidget *m_page;
+};
+
+using OrderSpyPage = SSKindParametersWidget<SSWindowsCommonParametersWidget, OrderSpyForm,
+                                            WindowsParameters, WindowsKind>;
+
+} // namespace
+
+TEST_F(AttributeWindowFormsTest, PagesLoadTheKindFormThenWindowsThenCommon)
+{
+    for (int kind = WordKind; kind <= TechnicalQualityCoefficientKind; ++kind) {
+        std::unique_ptr<SSAttributeParametersWidget> page(
+            SSAttributeParametersWidget::create(kind));
+        fillQualityNames(page.get());
+        QStringList log;
+        const QStringList tabs = watchForms(page.get(), &log);
+        const auto in = edited(kind, windows);
+        page->setParameters(in.get());
+        // The tabs stand in the order of the calls: kind form, "Windows", "Common Parameters".
+        EXPECT_EQ(log.join(QLatin1String(", ")).toStdString(),
+                  tabs.join(QLatin1String(", ")).toStdString())
+            << kind;
+    }
+}
+
+TEST_F(AttributeWindowFormsTest, TheKindFormLoadsAndAppliesBeforeTheBaseForms)
+{
+    OrderSpyPage page(nullptr);
+    WindowsParameters in;
+    in.setWindowIds({ windows[1] });
+    in.setDecimals(4);
+    page.setParameters(&in);
+    WindowsParameters out;
+    out.setDecimals(1);
+    page.applyParameters(&out);
+    EXPECT_EQ(page.form()->calls, 2);
+    EXPECT_FALSE(page.form()->loadedBefore);
+    EXPECT_FALSE(page.form()->writtenBefore);
+    // The base forms ran after it all the same.
+    EXPECT_EQ(out.windowIds(), (QList<int> { windows[1] }));
+    EXPECT_EQ(out.decimals(), 4);
 }

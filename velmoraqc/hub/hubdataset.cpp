@@ -19,9 +19,7 @@ const DBDataset *dataset(const HubObject *object)
 
 AttributesFormat recordFormat()
 {
-    const SSAttributesManager *store = SSAttributesManager::instance(QString());
-    return store->keysFormat()
-        + store->attributeWords(store->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    return SSAttributesManager::instance(QString())->recordFormat();
 }
 
 } // namespace

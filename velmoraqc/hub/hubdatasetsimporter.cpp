@@ -101,8 +101,7 @@ HubDatasetsImporter::HubDatasetsImporter()
 {
     SSAttributesManager *store = SSAttributesManager::instance(QString());
     d->keysFormat = store->keysFormat();
-    d->recordFormat = d->keysFormat
-        + store->attributeWords(store->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    d->recordFormat = store->recordFormat();
     d->receiverKeys = d->keysFormat.isReceiverKeys();
     d->recordSize = d->recordFormat.dataSize(15);
 

@@ -40,8 +40,7 @@ bool SSAttributesCleaner::execute(ExeSignalRequester *requester)
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
     manager->clearValues(d->names);
     const SSKeysFormat keysFormat = manager->keysFormat();
-    const AttributesFormat format =
-        keysFormat + manager->attributeWords(manager->tableFormat(GeophysicalFormat));
+    const AttributesFormat format = manager->recordFormat();
     const AttributesParameters parameters = manager->parameters(GeophysicalFormat);
     const QString flag = AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
     const int flagIndex = format.index(flag);

@@ -3,6 +3,7 @@
 
 #include "ssattriubutenamedelegate.h"
 
+#include <formhelpers.h>
 #include <QSignalBlocker>
 
 namespace {
@@ -151,14 +152,8 @@ void SSAttributesFormatWidget::checkBoxAllVisibleToggled(int state)
 
 void SSAttributesFormatWidget::swapRows(int row, int other)
 {
-    QTableWidget *table = ui->pTableWidget;
-    for (int column = 0; column < table->columnCount(); ++column) {
-        QTableWidgetItem *first = table->takeItem(row, column);
-        QTableWidgetItem *second = table->takeItem(other, column);
-        table->setItem(row, column, second);
-        table->setItem(other, column, first);
-    }
-    table->setCurrentCell(other, NameColumn);
+    FormHelpers::swapTableRows(ui->pTableWidget, row, other);
+    ui->pTableWidget->setCurrentCell(other, NameColumn);
 }
 
 void SSAttributesFormatWidget::toolButtonMoveUpClicked()

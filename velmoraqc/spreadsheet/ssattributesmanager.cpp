@@ -104,6 +104,9 @@ struct SSAttributesManagerPrivate
     AttributesFormat format[2];
     AttributesGeometry geometry[2];
     AttributesParameters parameters[2];
+    // Replaced records the attached table may still read (a page arriving while a job runs)
+    // until it is handed the new ones.
+    AttributesParameters retiredParameters;
     SSAttributesConnections *connections = nullptr;
     QRecursiveMutex writeLock;
     int activatedObjectId = -1;
@@ -158,6 +161,16 @@ FormatType otherType(FormatType type)
 QString userFlagName()
 {
     return AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute);
+}
+
+// The records a column's range covers: the unflagged ones of the datasets of ids, with a
+// placeholder for the blank value below which nothing counts when aboveBlank.
+QString rangeCondition(const QString &column, const QList<int> &ids, bool aboveBlank)
+{
+    const QString above = aboveBlank ? QStringLiteral("%1>? AND ").arg(quote(column)) : QString();
+    return QStringLiteral(" WHERE %1%2=0 AND %3")
+        .arg(above, quote(userFlagName()),
+             SSAttributesManager::objectIdFilter(QStringLiteral("Object.ObjId"), ids));
 }
 
 QString inspectionFlagName()
@@ -578,6 +591,7 @@ void SSAttributesManager::reset()
         d->geometry[i].clear();
         d->parameters[i].deleteAll();
     }
+    d->retiredParameters.deleteAll();
     clearCaches();
     if (d->connections) {
         QMutexLocker locker(&d->writeLock);
@@ -1287,6 +1301,7 @@ void SSAttributesManager::updateTable(bool updateActivatedSeismogram)
     d->table->setAttributesFormat(tableFormat(d->formatType));
     d->table->setAttributesGeometry(d->geometry[d->formatType - 1]);
     d->table->setParameters(d->parameters[d->formatType - 1]);
+    d->retiredParameters.deleteAll();
     d->table->update(updateActivatedSeismogram);
 }
 
@@ -1337,7 +1352,10 @@ bool SSAttributesManager::setParameters(const AttributesParameters &parameters, 
 {
     if (!validType(type))
         return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
-    d->parameters[type - 1].deleteAll();
+    if (d->table)
+        d->retiredParameters = d->retiredParameters + d->parameters[type - 1];
+    else
+        d->parameters[type - 1].deleteAll();
     d->parameters[type - 1] = parameters;
     const bool written = writeParameters(d->fileName, parameters, type);
     emit parametersChanged(type);
@@ -1536,6 +1554,11 @@ AttributesFormat SSAttributesManager::attributeWords(const AttributesFormat &for
     return result;
 }
 
+AttributesFormat SSAttributesManager::recordFormat() const
+{
+    return d->keysFormat + attributeWords(tableFormat(AttributesNameSpace::GeophysicalFormat));
+}
+
 QHash<QPair<QString, int>, HubObject *> SSAttributesManager::projectDatasets()
 {
     HubObjectManager *objects = hub();
@@ -1590,16 +1613,16 @@ QVariant SSAttributesManager::extremum(const QString &column, bool minimum)
     QString error;
     QSqlDatabase database = connectionOfThread(&error);
     if (!ids.isEmpty() && database.isValid()) {
-        const QString above = minimum ? QStringLiteral("%1>? AND ").arg(quote(column)) : QString();
         const QVariantList values =
             minimum ? QVariantList { AttributesData::blankValue() } : QVariantList();
         QSqlQuery query(database);
-        const QVariant v = scalar(query,
-                                  QStringLiteral("SELECT %1(%2) FROM %3 WHERE %4%5=0 AND %6")
-                                      .arg(minimum ? QStringLiteral("min") : QStringLiteral("max"),
-                                           quote(column), joinText, above, quote(userFlagName()),
-                                           objectIdFilter(QStringLiteral("Object.ObjId"), ids)),
-                                  values, &error);
+        const QVariant v =
+            scalar(query,
+                   QStringLiteral("SELECT %1(%2) FROM %3")
+                           .arg(minimum ? QStringLiteral("min") : QStringLiteral("max"),
+                                quote(column), joinText)
+                       + rangeCondition(column, ids, minimum),
+                   values, &error);
         if (v.isValid() && !v.isNull())
             result = v;
     }
@@ -1616,6 +1639,51 @@ QVariant SSAttributesManager::nextValue(const QString &column)
 QVariant SSAttributesManager::maximumValue(const QString &column)
 {
     return extremum(column, false);
+}
+
+bool SSAttributesManager::forEachRangedValue(const QString &column,
+                                             const std::function<void(double)> &visit)
+{
+    const QList<int> ids = enabledObjectIds();
+    if (ids.isEmpty())
+        return true;
+    return scanValues(QStringLiteral("SELECT %1 FROM %2").arg(quote(column), joinText)
+                          + rangeCondition(column, ids, true),
+                      { AttributesData::blankValue() }, 1, [&visit](const double *values) {
+                          visit(values[0]);
+                          return true;
+                      });
+}
+
+bool SSAttributesManager::forEachRecordValues(const QStringList &columns,
+                                              const std::function<bool(const double *)> &visit)
+{
+    return scanValues(QStringLiteral("SELECT %1 FROM %2").arg(quotedList(columns), joinText)
+                          + recordOrder(),
+                      {}, columns.size(), visit);
+}
+
+bool SSAttributesManager::scanValues(const QString &sql, const QVariantList &values,
+                                     int columnCount,
+                                     const std::function<bool(const double *)> &visit)
+{
+    QString error;
+    const QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid())
+        return fail(error);
+    GeoStatement statement(database, sql);
+    if (!statement.isValid())
+        return fail(statement.lastError());
+    for (int i = 0; i < values.size(); ++i)
+        statement.bind(i, values.at(i));
+    std::vector<double> row(size_t(qMax(columnCount, 1)));
+    while (statement.next()) {
+        for (int i = 0; i < columnCount; ++i)
+            row[size_t(i)] = statement.doubleValue(i);
+        if (!visit(row.data()))
+            return true;
+    }
+    return statement.lastError().isEmpty() || fail(statement.lastError());
 }
 
 bool SSAttributesManager::isCached(const QString &column, bool minimum) const

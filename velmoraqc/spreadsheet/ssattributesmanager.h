@@ -152,8 +152,20 @@ public:
     int activatedRow(const AttributesFormat &format);
     AttributesFormat tableFormat(AttributesNameSpace::FormatType type) const;
     AttributesFormat attributeWords(const AttributesFormat &format) const;
+    // The record layout of every dataset's attribute file ("baf"), which the table rebuilder
+    // re-lays: the keys, then the attribute words of the geophysical table format.
+    AttributesFormat recordFormat() const;
     QVariant nextValue(const QString &column);
     QVariant maximumValue(const QString &column);
+    // Every value of the column over the records nextValue and maximumValue range over
+    // (unflagged records of enabled datasets, above blank), in no set order. Whole-table passes
+    // step through SQLite itself, so no value costs a variant. False (lastError()) when the
+    // statement fails.
+    bool forEachRangedValue(const QString &column, const std::function<void(double)> &visit);
+    // The values of the columns (NULL as 0) of every record in recordOrder(), stepped the same
+    // way; visit returns false to stop early.
+    bool forEachRecordValues(const QStringList &columns,
+                             const std::function<bool(const double *values)> &visit);
     // Whether the minimum (or maximum) of the column is cached.
     bool isCached(const QString &column, bool minimum) const;
     // The ids of the current project's enabled datasets that have records.
@@ -235,6 +247,8 @@ private:
     // The attached table's geometry into the stored one of the shown type.
     void takeTableGeometry();
     QVariant extremum(const QString &column, bool minimum);
+    bool scanValues(const QString &sql, const QVariantList &values, int columnCount,
+                    const std::function<bool(const double *values)> &visit);
     void dropCached(const QStringList &columns);
     void clearCaches();
     void announceWrite(const QStringList &columns);

@@ -6,14 +6,12 @@
 #include "mmlwidget.h"
 #include "qualitycoefficientparameters.h"
 #include "ssattributesmanager.h"
-#include "ssattributesquery.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 
 #include <algorithm>
-#include <memory>
 
 using namespace AttributesNameSpace;
 
@@ -206,23 +204,16 @@ double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QSt
         || !(step > 0.0))
         return minimum;
     const double factor = 1.0 / step;
-    // The records nextValue and maximumValue range over: enabled objects, not user-marked.
-    const AttributesFormat format { AttributeWord(name, 2),
-                                    AttributeWord(toString(UserUnqualifiedAttribute), 8) };
+    // The records nextValue and maximumValue range over: enabled objects, not user-marked,
+    // not blank.
     QVector<qint64> counts(binCount, 0);
-    std::unique_ptr<SSAttributesQuery> query(manager->select(format, 0, -1, true, false));
-    while (query->next()) {
-        const AttributesData &record = query->current();
-        if (record.value(1).toBool())
-            continue;
-        const double value = record.value(0).toFloat();
-        if (AttributesData::isBlank(value))
-            continue;
+    manager->forEachRangedValue(name, [&](double stored) {
+        const double value = float(stored);
         // Clamped in double: a far value's conversion to int would be undefined.
         const double bin =
             std::min(std::max((value - minimum) * factor, 0.0), double(binCount - 1));
         ++counts[int(bin)];
-    }
+    });
     const int chosen = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
     return minimum + (chosen + 0.5) * step;
 }

@@ -3,12 +3,10 @@
 #include "attributesdata.h"
 #include "fuzzycompare.h"
 #include "ssattributesmanager.h"
-#include "ssattributesquery.h"
 #include "ssjobprogress.h"
 
 #include <QVector>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -71,17 +69,18 @@ bool SSStatisticsCalculator::execute(ExeSignalRequester *requester)
     SSJobProgress progress(requester, manager->recordCount(false));
     progress.report(0);
     const double blank = AttributesData::blankValue().toDouble();
-    QVector<Sums> sums(d->format.size());
-    std::unique_ptr<SSAttributesQuery> query(manager->select(d->format, 0, -1, false, false));
-    while (query->next() && !isCancelled()) {
-        const AttributesData &record = query->current();
-        for (int i = 0; i < d->format.size(); ++i) {
-            const double v = record.value(i).toDouble();
-            if (!fuzzyCompare(v, blank))
-                sums[i].add(v);
+    const int count = d->format.size();
+    QVector<Sums> sums(count);
+    manager->forEachRecordValues(d->format.names(), [&](const double *values) {
+        if (isCancelled())
+            return false;
+        for (int i = 0; i < count; ++i) {
+            if (!fuzzyCompare(values[i], blank))
+                sums[i].add(values[i]);
         }
         progress.advance();
-    }
+        return true;
+    });
     d->statistics.clear();
     for (int i = 0; i < d->format.size(); ++i) {
         AttributeWordStatistics word(d->format.at(i).name());

@@ -1442,7 +1442,7 @@ void SSTable::rebuildAttributesTable(const AttributesFormat &oldFormat)
     SSAttributesManager *attributes = attributesManager();
     d->rebuilder.setObjectId(objectManager()->currentProjectId());
     d->rebuilder.setFormat(oldFormat);
-    d->rebuilder.setNewFormat(attributes->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    d->rebuilder.setNewFormat(attributes->recordFormat());
     runJob(&d->rebuilder, rebuildingKind);
 }
 
@@ -1452,7 +1452,7 @@ void SSTable::attributesParametersTriggered()
     concludeModuleEdits();
     StaysOnTopGuard guard(this);
     SSAttributesManager *attributes = attributesManager();
-    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesFormat oldTable = attributes->recordFormat();
     const AttributesGeometry oldGeometry[] = { attributes->geometry(GeophysicalFormat),
                                                attributes->geometry(TechnicalFormat) };
     const AttributesParameters oldParameters[] = { attributes->parameters(GeophysicalFormat),
@@ -1482,7 +1482,7 @@ void SSTable::attributesParametersTriggered()
         return;
     for (int i = 0; i < 2; ++i)
         attributes->updateTableStructure(formats[i], formatTypes[i]);
-    if (!oldTable.compareBasis(attributes->tableFormat(GeophysicalFormat)))
+    if (!oldTable.compareBasis(attributes->recordFormat()))
         rebuildAttributesTable(oldTable);
     for (int i = 0; i < 2; ++i)
         attributes->setGeometry(followingGeometry(formats[i], oldGeometry[i]), formatTypes[i]);
@@ -1508,7 +1508,7 @@ void SSTable::addAttributeTriggered()
     using namespace AttributesNameSpace;
     StaysOnTopGuard guard(this);
     SSAttributesManager *attributes = attributesManager();
-    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesFormat oldTable = attributes->recordFormat();
     const AttributesFormat format = attributes->format(GeophysicalFormat);
     AttributeWord word;
     if (!SSAddAttributeWordDialog::askNewWord(format, &word, this))
@@ -1540,14 +1540,14 @@ void SSTable::tableConfigurationTriggered()
     dialog.setWindowTitle(tr("Attributes Table Configuration"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const AttributesFormat oldTable = attributes->tableFormat(GeophysicalFormat);
+    const AttributesFormat oldTable = attributes->recordFormat();
     d->pTable->setRowHeight(dialog.tableSettings().rowHeight());
     for (FormatType type : formatTypes) {
         attributes->updateTableStructure(dialog.format(type), type);
         attributes->setGeometry(dialog.attributesGeometry(type), type);
     }
     // The table format's order is the record layout of the attribute files: a move re-lays them.
-    if (!oldTable.compareBasis(attributes->tableFormat(GeophysicalFormat)))
+    if (!oldTable.compareBasis(attributes->recordFormat()))
         rebuildAttributesTable(oldTable);
     emit attributes->updateContents(true);
 }

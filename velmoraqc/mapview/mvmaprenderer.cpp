@@ -1,0 +1,254 @@
+#include "mvmaprenderer.h"
+
+#include <busycursor.h>
+#include <graphicslayer.h>
+#include <graphicsscene.h>
+#include <graphicsview.h>
+#include <prompter.h>
+#include <tdwidgetsize.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The layers' item caches are off and every layer is rebuilt while this lives; both come back
+// when it goes.
+class UncachedLayers
+{
+public:
+    explicit UncachedLayers(GraphicsScene *scene)
+        : m_layers(scene->layers())
+    {
+        for (GraphicsLayer *layer : qAsConst(m_layers)) {
+            m_modes.append(layer->cacheMode());
+            layer->setCacheMode(QGraphicsItem::NoCache);
+            layer->modify();
+        }
+    }
+    ~UncachedLayers()
+    {
+        for (int i = 0; i < m_layers.size(); ++i) {
+            m_layers.at(i)->setCacheMode(m_modes.at(i));
+            m_layers.at(i)->modify();
+        }
+    }
+
+private:
+    QList<GraphicsLayer *> m_layers;
+    QList<QGraphicsItem::CacheMode> m_modes;
+};
+
+bool isPositive(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+// Pixels per millimetre of the widget, as the replaceable measure reports its size.
+QSizeF pixelsPerMM(const QWidget *widget)
+{
+    const QSizeF mm = tdWidgetSizeMM(widget);
+    return QSizeF(widget->width() / mm.width(), widget->height() / mm.height());
+}
+
+// North up: the source rectangle's largest y at the top of the target.
+void paintScene(GraphicsView *view, QPainter *painter, const QRectF &target, const QRectF &source)
+{
+    view->renderScene(painter, target, source, Qt::IgnoreAspectRatio);
+}
+
+} // namespace
+
+MVMapRenderer::MVMapRenderer(GraphicsView *view, const QRectF &objectsRect, const QFont &font,
+                             const MVStripMarkers &markers)
+    : m_view(view)
+    , m_area(objectsRect | view->viewRect())
+    , m_font(font)
+    , m_markers(markers)
+{ }
+
+QSizeF MVMapRenderer::imageSize(int scaleType, double scale) const
+{
+    if (scaleType == 1) {
+        const QRectF visible = m_view->viewRect();
+        const QSize port = m_view->viewport()->size();
+        return QSizeF(port.width() * m_area.width() / visible.width(),
+                      port.height() * m_area.height() / visible.height());
+    }
+    if (scaleType == 2) {
+        const QSizeF perMM = pixelsPerMM(m_view);
+        return QSizeF(m_area.width() / scale * 10.0 * perMM.width(),
+                      m_area.height() / scale * 10.0 * perMM.height());
+    }
+    return QSizeF();
+}
+
+QSizeF MVMapRenderer::bandExtent(const QSizeF &pixels, const QSizeF &extent) const
+{
+    const QSize band = MVMapStrips::bandPixels(m_area, m_font);
+    return QSizeF(band.width() * extent.width() / pixels.width(),
+                  band.height() * extent.height() / pixels.height());
+}
+
+void MVMapRenderer::error(QWidget *parent, const QString &text) const
+{
+    Prompter::instance()->choose(parent, QMessageBox::Critical, tr("Error"), text, { tr("OK") });
+}
+
+bool MVMapRenderer::saveImage(const QString &fileName, int scaleType, double scale,
+                              QWidget *parent) const
+{
+    BusyCursor busy;
+    const QSizeF size = imageSize(scaleType, scale);
+    const QString sizeText = tr("Cannot build image file at size %L1*%L2");
+    const double maximum = std::numeric_limits<int>::max() / 2;
+    // The band sizes divide by the map part's size, which must be at least one pixel.
+    if (!(size.width() >= 0.5 && size.height() >= 0.5 && size.width() < maximum
+          && size.height() < maximum)) {
+        error(parent, sizeText.arg(std::llround(size.width())).arg(std::llround(size.height())));
+        return false;
+    }
+    const QSize map(qRound(size.width()), qRound(size.height()));
+    const QSize band = MVMapStrips::bandPixels(m_area, m_font);
+    const QSizeF bandScene = bandExtent(map, m_area.size());
+    const QRectF full(m_area.x() - bandScene.width(), m_area.y() - bandScene.height(),
+                      m_area.width() + bandScene.width(), m_area.height() + bandScene.height());
+    QImage image(map + band, QImage::Format_ARGB32);
+    if (image.isNull()) {
+        error(parent, sizeText.arg(map.width() + band.width()).arg(map.height() + band.height()));
+        return false;
+    }
+    image.fill(Qt::white);
+    {
+        UncachedLayers uncached(m_view->scene());
+        MVMapStrips strips(m_view->scene(), m_font, m_markers);
+        strips.setBottom(QRectF(full.x(), full.y(), full.width(), bandScene.height()));
+        strips.setLeft(QRectF(full.x(), full.y(), bandScene.width(), full.height()),
+                       QRectF(full.x(), full.y(), full.width() - bandScene.width(), full.height()));
+        QPainter painter(&image);
+        paintScene(m_view, &painter, QRectF(image.rect()), full);
+    }
+    if (!image.save(fileName)) {
+        error(parent, tr("Cannot save image file '%1'").arg(fileName));
+        return false;
+    }
+    if (QImage(fileName).isNull()) {
+        QFile::remove(fileName);
+        error(parent, sizeText.arg(image.width()).arg(image.height()));
+        return false;
+    }
+    return true;
+}
+
+QSizeF MVMapRenderer::pageExtent(const QSizeF &pageMM, int scaleType, double scale) const
+{
+    const QWidget *port = m_view->viewport();
+    const QSizeF perMM = pixelsPerMM(port);
+    const QSizeF page(int(perMM.width() * pageMM.width()), int(perMM.height() * pageMM.height()));
+    QSizeF extent;
+    if (scaleType == 1) {
+        const QRectF visible = m_view->viewRect();
+        const QPointF p = m_view->mapToSceneF(QPointF(page.width(), page.height()));
+        extent = QSizeF(p.x() - visible.x(), std::abs(p.y() - (visible.y() + visible.height())));
+    } else if (scaleType == 2) {
+        extent = QSizeF(page.width() / perMM.width() * scale * 0.1,
+                        page.height() / perMM.height() * scale * 0.1);
+    }
+    if (!isPositive(extent.width()) || !isPositive(extent.height()))
+        return QSizeF();
+    return extent;
+}
+
+namespace {
+
+// How many steps from the start stay below the end: the k with start + k * step < end.
+qint64 stepsBelow(double start, double end, double step)
+{
+    if (!(start < end))
+        return 0;
+    auto steps = qint64(std::min(std::ceil((end - start) / step), 9e18));
+    while (steps > 1 && !(start + (steps - 1) * step < end))
+        --steps;
+    while (start + steps * step < end)
+        ++steps;
+    return steps;
+}
+
+} // namespace
+
+QVector<MVMapRenderer::Tile> MVMapRenderer::tiles(const QRectF &area, const QSizeF &band,
+                                                  const QSizeF &extent, qint64 from, qint64 to)
+{
+    QVector<Tile> result;
+    const double dx = extent.width();
+    const double dy = extent.height();
+    if (!isPositive(dx) || !isPositive(dy))
+        return result;
+    const double x0 = area.x() - band.width();
+    const double y0 = area.y() - band.height();
+    const qint64 columns = stepsBelow(x0, area.x() + area.width(), dx);
+    const qint64 rows = stepsBelow(y0, area.y() + area.height(), dy);
+    if (columns == 0 || rows == 0)
+        return result;
+    // Numbered column by column; the tiles before from are skipped without visiting them.
+    const qint64 last = std::min(to, columns > std::numeric_limits<qint64>::max() / rows
+                                         ? std::numeric_limits<qint64>::max()
+                                         : columns * rows - 1);
+    for (qint64 number = std::max<qint64>(from, 0); number <= last; ++number) {
+        const qint64 i = number / rows;
+        const qint64 j = number % rows;
+        Tile tile;
+        tile.rect = QRectF(x0 + i * dx, y0 + j * dy, dx, dy);
+        tile.number = number;
+        tile.leftColumn = i == 0;
+        tile.bottomRow = j == 0;
+        result.append(tile);
+    }
+    return result;
+}
+
+void MVMapRenderer::printTiles(QPainter *painter, const QSizeF &pageMM, int scaleType,
+                               double scale, qint64 from, qint64 to, const NewPage &newPage) const
+{
+    const QSizeF extent = pageExtent(pageMM, scaleType, scale);
+    if (extent.isEmpty())
+        return;
+    const QSizeF perMM = pixelsPerMM(m_view->viewport());
+    const QSizeF page(int(perMM.width() * pageMM.width()), int(perMM.height() * pageMM.height()));
+    const QSizeF band = bandExtent(page, extent);
+    UncachedLayers uncached(m_view->scene());
+    MVMapStrips strips(m_view->scene(), m_font, m_markers);
+    bool first = true;
+    for (const Tile &tile : tiles(m_area, band, extent, from, to)) {
+        if (!first && !newPage())
+            return;
+        first = false;
+        const QRectF &r = tile.rect;
+        strips.setBottom(QRectF(r.x(), r.y(), r.width(), band.height()), tile.bottomRow);
+        strips.setLeft(QRectF(r.x(), r.y(), band.width(), r.height()), r, tile.leftColumn);
+        paintScene(m_view, painter, QRectF(), r);
+    }
+}
+
+void MVMapRenderer::print(QPrinter *printer, int scaleType, double scale) const
+{
+    BusyCursor busy;
+    qint64 from = 0;
+    qint64 to = std::numeric_limits<int>::max();
+    if (printer->printRange() == QPrinter::PageRange) {
+        from = printer->fromPage() - 1;
+        to = printer->toPage() - 1;
+    }
+    const QSizeF pageMM = printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    printTiles(&painter, pageMM, scaleType, scale, from, to, [printer] { return printer->newPage(); });
+    painter.end();
+}

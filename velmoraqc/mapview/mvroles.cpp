@@ -1,0 +1,12 @@
+#include "mvbinninggridfiles.h"
+#include "mvnewbasemap.h"
+#include "mvnewbinninggrid.h"
+#include "mvobjectviewwindow.h"
+#include "mvpatternvalues.h"
+
+// The roles' destructors, in one place so that each role's vtable is emitted once.
+MVBinningGridFiles::~MVBinningGridFiles() = default;
+MVPatternValues::~MVPatternValues() = default;
+MVNewBasemap::~MVNewBasemap() = default;
+MVNewBinningGrid::~MVNewBinningGrid() = default;
+MVObjectViewWindow::~MVObjectViewWindow() = default;
