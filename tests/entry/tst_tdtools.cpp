@@ -28,6 +28,16 @@
 #include <ssattributestablewidget.h>
 
 #include <QAction>
+#include <QFile>
+#include <QMap>
+#include <QFileInfo>
+#include <QGraphicsItem>
+#include <QPainter>
+#include <QPrinter>
+#include <guinamespace.h>
+#include <graphicsscene.h>
+#include <graphicsview.h>
+#include <cmath>
 #include <QBuffer>
 #include <QTest>
 #include <QDoubleSpinBox>
@@ -417,4 +427,148 @@ TEST_F(TraceDisplaySettingsStorage, AClosedAndReopenedProjectRestoresEveryRecord
     EXPECT_EQ(display->displaySettings().traceDistance(), 6.0);
     // The panes' count and first shown pane; their widths follow the status bar.
     EXPECT_EQ(display->activeTraceSplitterState().section(';', 0, 1), stateBefore.section(';', 0, 1));
+}
+
+namespace {
+
+// Export and printing over the open project; every widget measures 200 x 100 mm.
+class TraceDisplayExport : public TraceDisplayTools
+{
+protected:
+    // The scene rectangle and each item with its cache mode.
+    struct SceneState
+    {
+        QRectF rect;
+        QMap<QGraphicsItem *, int> items;
+        bool operator==(const SceneState &other) const
+        {
+            return rect == other.rect && items == other.items;
+        }
+    };
+    SceneState sceneState() const
+    {
+        SceneState state;
+        state.rect = display->scene()->sceneRect();
+        for (QGraphicsItem *item : display->scene()->items())
+            state.items.insert(item, int(item->cacheMode()));
+        return state;
+    }
+    // Tiles first..last, each into an image of its own: the new-page call moves the painter on.
+    QList<QImage> printedTiles(const QSizeF &pageMM, int first, int last, int *newPages)
+    {
+        QList<QImage> pages;
+        pages << QImage(200, 200, QImage::Format_ARGB32);
+        pages.last().fill(Qt::white);
+        QPainter painter(&pages.last());
+        *newPages = 0;
+        const int printed = display->printTiles(
+            &painter,
+            [&] {
+                ++*newPages;
+                painter.end();
+                pages << QImage(200, 200, QImage::Format_ARGB32);
+                pages.last().fill(Qt::white);
+                painter.begin(&pages.last());
+            },
+            pageMM, first, last);
+        painter.end();
+        EXPECT_EQ(printed, pages.size());
+        return pages;
+    }
+    static double timeLabelWidth(const QFont &font)
+    {
+        const TDTraceManager *traces = TDTraceManager::instance();
+        return GuiNameSpace::textWidth(
+            QStringLiteral("%L1").arg(traces->sampleRate() * traces->sampleCount() / 1e6, 0, 'f', 2),
+            font);
+    }
+};
+
+} // namespace
+
+TEST_F(TraceDisplayExport, TheImageIsTheSceneInScreenPixelsWithTheTimeBand)
+{
+    const SceneState before = sceneState();
+    const QString file = m_environment.tempPath(QStringLiteral("seismogram.png"));
+    m_environment.prompter.saveFiles = QStringList(file);
+    displayAction(QStringLiteral("Save..."))->trigger();
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    const QRectF s = display->scene()->sceneRect();
+    const QRectF v = display->graphicsView()->viewRect();
+    const QSize viewport = display->graphicsView()->viewport()->size();
+    const int sceneW = qRound(s.width() * viewport.width() / v.width());
+    EXPECT_EQ(image.height(), qRound(s.height() * viewport.height() / v.height()));
+    EXPECT_GE(image.width() - sceneW, int(timeLabelWidth(display->font()) + 5));
+    EXPECT_TRUE(sceneState() == before);
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
+}
+
+TEST_F(TraceDisplayExport, FailuresAreShownAndLeaveNoFile)
+{
+    const SceneState before = sceneState();
+    const struct { const char *file; bool zoomed; const char *message; } cases[] = {
+        { "missing/folder/seismogram.png", false, "Cannot save image file" },
+        { "huge.png", true, "Cannot build image file at size" },
+    };
+    for (const auto &c : cases) {
+        if (c.zoomed)
+            display->graphicsView()->setViewRect(QRectF(0, 0, 0.001, 0.001), Qt::IgnoreAspectRatio);
+        const QString file = m_environment.tempPath(QString::fromLatin1(c.file));
+        m_environment.prompter.boxes.clear();
+        m_environment.prompter.choices = { 0 };
+        EXPECT_FALSE(display->exportImage(file));
+        ASSERT_EQ(m_environment.prompter.boxes.size(), 1) << c.file;
+        EXPECT_EQ(m_environment.prompter.boxes.at(0).title, QStringLiteral("Error"));
+        EXPECT_TRUE(m_environment.prompter.boxes.at(0).text.startsWith(QLatin1String(c.message)));
+        EXPECT_FALSE(QFile::exists(file));
+        EXPECT_TRUE(sceneState() == before);
+    }
+}
+
+// Pages 2 and 3 are the second and third tiles, with one new page between them.
+TEST_F(TraceDisplayExport, APageRangePrintsExactlyItsTiles)
+{
+    const SceneState before = sceneState();
+    const QSizeF page(60, 40);
+    int newPages = 0;
+    const QImage second = printedTiles(page, 1, 1, &newPages).value(0);
+    const QImage third = printedTiles(page, 2, 2, &newPages).value(0);
+    const QList<QImage> range = printedTiles(page, 1, 2, &newPages);
+    ASSERT_EQ(range.size(), 2);
+    EXPECT_EQ(newPages, 1);
+    EXPECT_TRUE(range.at(0) == second);
+    EXPECT_TRUE(range.at(1) == third);
+    EXPECT_FALSE(second == third);
+    EXPECT_TRUE(sceneState() == before);
+}
+
+// A page wider than the scene: one column, the time axis on every page.
+TEST_F(TraceDisplayExport, ANarrowSceneGivesOneColumnWithTheTimeAxisOnEveryPage)
+{
+    int newPages = 0;
+    const QList<QImage> pages = printedTiles(QSizeF(5000, 30), 0, 1000, &newPages);
+    ASSERT_GT(pages.size(), 1);
+    const QRectF s = display->scene()->sceneRect();
+    const double pageSceneH = display->graphicsView()->viewRect().height() * 30 / 100;
+    EXPECT_EQ(pages.size(), int(std::ceil(s.height() / pageSceneH - 1e-9)));
+    for (const QImage &page : pages) {
+        int dark = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < 4; ++x)
+                dark += qGray(page.pixel(x, y)) < 128;
+        EXPECT_GT(dark, 0);
+    }
+}
+
+TEST_F(TraceDisplayExport, ARealPrinterWritesAPdf)
+{
+    const SceneState before = sceneState();
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString file = m_environment.tempPath(QStringLiteral("seismogram.pdf"));
+    printer.setOutputFileName(file);
+    display->printPaintRequested(&printer);
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    EXPECT_TRUE(sceneState() == before);
 }

@@ -204,6 +204,8 @@ void TDDisplay::createActions()
 void TDDisplay::createMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("File"));
+    file->addActions({ d->pActionSave, d->pActionPrint });
+    file->addSeparator();
     file->addAction(d->pActionClose);
 
     QMenu *visualization = menuBar()->addMenu(tr("Visualization"));
@@ -422,6 +424,8 @@ void TDDisplay::createConnections()
     connect(d->pActionResetAllSettings, &QAction::triggered, this,
             &TDDisplay::resetAllSettingsTriggered);
     connect(d->pActionSettings, &QAction::triggered, this, &TDDisplay::settingsTriggered);
+    connect(d->pActionSave, &QAction::triggered, this, &TDDisplay::saveTriggered);
+    connect(d->pActionPrint, &QAction::triggered, this, &TDDisplay::printTriggered);
     if (d->pHeaderWidget)
         connect(d->pHeaderWidget, QOverload<int>::of(&TDDatasetHeaderWidget::rulerDoubleClicked),
                 this, &TDDisplay::headerViewerRulerDoubleClicked);

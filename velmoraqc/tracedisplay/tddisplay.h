@@ -13,6 +13,8 @@
 class GraphicsScene;
 class GraphicsView;
 class QDialog;
+class QPainter;
+class QPrinter;
 class QProgressDialog;
 class TDActiveTraceStatusBarSettings;
 class TDFirstBreaksParameters;
@@ -92,6 +94,12 @@ public:
     void setFirstBreaksSettings(const TDFirstBreaksSettings &settings);
     void setActiveTraceStatusBarSettings(const TDActiveTraceStatusBarSettings &settings);
     QString activeTraceSplitterState() const;
+    // The whole scene as an image file; false, with the error shown, when it cannot be made.
+    bool exportImage(const QString &fileName);
+    // Renders the tiles first..last (from 0) of pages of that size onto the painter, calling
+    // newPage between two of them; the number rendered.
+    int printTiles(QPainter *painter, const std::function<void()> &newPage, const QSizeF &pageMM,
+                   int first, int last);
     // The visualisation settings dialog on that page, for a line or survey seismogram only.
     void showSettingsDialog(int page);
 
@@ -142,6 +150,9 @@ public slots:
     void activateActiveTraceMode(bool on);
     void resetAllSettingsTriggered();
     void settingsTriggered();
+    void saveTriggered();
+    void printTriggered();
+    void printPaintRequested(QPrinter *printer);
     void headerViewerRulerDoubleClicked(int index);
     void timerRulerDoubleClicked();
 

@@ -84,6 +84,8 @@ struct TDDisplayPrivate
     QAction *pActionLmo = nullptr;
     QAction *pActionResetAllSettings = nullptr;
     QAction *pActionSettings = nullptr;
+    QAction *pActionSave = nullptr;
+    QAction *pActionPrint = nullptr;
     QActionGroup *pGroupMethod = nullptr;
     QShortcut *pShortcutAddSoftGain = nullptr;
     QShortcut *pShortcutReduceSoftGain = nullptr;

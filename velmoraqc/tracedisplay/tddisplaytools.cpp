@@ -101,6 +101,8 @@ void TDDisplay::createToolActions()
     d->pActionSettings = createAction(this, tr("Settings..."), tr("Visualization Settings (%1)"),
                                       QKeySequence(tr("Ctrl+S")));
     d->pActionSettings->setIcon(QIcon(QStringLiteral(":/settings.svg")));
+    d->pActionSave = createAction(this, tr("Save..."), tr("Save Contents to Image File"));
+    d->pActionPrint = createAction(this, tr("Print..."), tr("Print"));
 }
 
 // The tool layers and controllers read the window's records by address from now on.
