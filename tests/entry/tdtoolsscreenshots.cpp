@@ -1,7 +1,8 @@
 // The trace display's tools for a look by eye: the active trace with its status-bar panes, the
 // first-break markers with their tool bar, linear moveout, and the visualisation settings
 // dialog on each page. Saves "td-active-trace.png", "td-first-breaks.png", "td-lmo.png" and
-// "td-settings-0.png" to "td-settings-3.png" into the folder of TD_SCREENSHOTS (else the
+// "td-settings-0.png" to "td-settings-3.png", an exported "td-export.png" and the first printed
+// page "td-print-page1.png" into the folder of TD_SCREENSHOTS (else the
 // current one). Run it under xvfb-run; not a test.
 #include "tdwindowfixture.h"
 
@@ -10,6 +11,9 @@
 #include <tdwidgetsize.h>
 
 #include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QTabWidget>
 
 TEST_F(TraceDisplayTest, ToolScreenshots)
@@ -45,6 +49,19 @@ TEST_F(TraceDisplayTest, ToolScreenshots)
         }
         return int(QDialog::Rejected);
     });
+    // An exported image, and the first printed page through the tiling function.
+    const QString folder = qEnvironmentVariableIsSet("TD_SCREENSHOTS")
+        ? qEnvironmentVariable("TD_SCREENSHOTS")
+        : QDir::currentPath();
+    display->exportImage(QDir(folder).filePath(QStringLiteral("td-export.png")));
+    QImage page(794, 1123, QImage::Format_ARGB32); // A4 at 96 dpi
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        display->printTiles(&painter, [] {}, QSizeF(190, 277), 0, 0);
+    }
+    page.save(QDir(folder).filePath(QStringLiteral("td-print-page1.png")));
+
     TDDisplaySettings colour = display->displaySettings();
     colour.setVisualizationMethod(2);
     display->applySettings(colour);
