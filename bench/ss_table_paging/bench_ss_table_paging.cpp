@@ -2,7 +2,7 @@
 // through SQLite's C API on a connection of its own (every column read). Prints each figure,
 // its reference and the ratio. Default: 100,000 records over 200 datasets; --full: 1,000,000
 // over 2,000. The database is written once per size into a cache folder and reused.
-#include "benchlocalstore.h"
+#include "benchattributestable.h"
 #include "benchoffscreen.h"
 
 #include <attributesfile.h>
@@ -38,180 +38,9 @@
 
 namespace {
 
-int recordCount = 100000;
-int datasetCount = 200;
-const int repeats = 5;
+using namespace BenchAttributesTable;
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double millisecondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-void line(const char *what, double figure, double reference, double bound)
-{
-    const double ratio = reference > 0 ? figure / reference : 0;
-    std::printf("%-58s %9.2f ms  ref %9.2f ms  ratio %5.2f  %s\n", what, figure, reference, ratio,
-                bound <= 0 ? "(reported)" : figure <= bound ? "ok" : "OVER");
-}
-
-// The reference: the statement prepared once on a connection of its own, stepped through with
-// every column read.
-class Reference
-{
-public:
-    explicit Reference(const QString &fileName)
-    {
-        sqlite3_open_v2(fileName.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_busy_timeout(m_db, 10000);
-        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    }
-    ~Reference() { sqlite3_close(m_db); }
-
-    double run(const QString &sql, const QVariantList &values = {}) const
-    {
-        sqlite3_stmt *statement = nullptr;
-        const QByteArray text = sql.toUtf8();
-        sqlite3_prepare_v2(m_db, text.constData(), -1, &statement, nullptr);
-        std::vector<double> times;
-        for (int r = 0; r < repeats; ++r) {
-            times.push_back(millisecondsOf([&] {
-                sqlite3_reset(statement);
-                for (int i = 0; i < values.size(); ++i) {
-                    const QVariant &v = values.at(i);
-                    if (v.type() == QVariant::String)
-                        sqlite3_bind_text(statement, i + 1, v.toString().toUtf8().constData(), -1,
-                                          SQLITE_TRANSIENT);
-                    else
-                        sqlite3_bind_double(statement, i + 1, v.toDouble());
-                }
-                while (sqlite3_step(statement) == SQLITE_ROW) {
-                    for (int c = 0; c < sqlite3_column_count(statement); ++c) {
-                        if (sqlite3_column_type(statement, c) == SQLITE_TEXT)
-                            sqlite3_column_text(statement, c);
-                        else
-                            sqlite3_column_double(statement, c);
-                    }
-                }
-            }));
-        }
-        sqlite3_finalize(statement);
-        return median(times);
-    }
-
-    void exec(const QString &sql) const
-    {
-        sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    }
-
-private:
-    sqlite3 *m_db = nullptr;
-};
-
-struct Bench
-{
-    QString folder;
-    HubObjectManager *hub = nullptr;
-    SSAttributesManager *store = nullptr;
-    SSAttributesTableWidget *table = nullptr;
-    QString fileName;
-
-    void settle() const
-    {
-        // Sleeps until the worker's rows arrive instead of spinning beside it.
-        while (table->pendingPages() > 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
-    }
-
-    // The project of the size, written once.
-    void open()
-    {
-        folder = QDir::temp().filePath(QStringLiteral("velmora-bench-ss-table-%1").arg(recordCount));
-        const bool cached = QFile::exists(folder + QStringLiteral("/ready"));
-        if (!cached)
-            QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        HubObjectManager::setImplementationFactory(benchLocalStore);
-        hub = HubObjectManager::instance(folder);
-        hub->open();
-        HubObject *project = cached ? hub->object(DBNameSpace::Project, QStringLiteral("P"), -1)
-                                    : hub->createObject(DBNameSpace::Project, QStringLiteral("P"), -1);
-        QDir().mkpath(project->internalPath());
-        fileName = static_cast<const DBProject *>(project->dbObject())->attributesFileName();
-        hub->setCurrentProjectId(project->objectId());
-        if (!cached) {
-            SSKeysFormat keys;
-            keys << AttributeWord(QStringLiteral("FFID"), 1, QStringLiteral("Field record"))
-                 << AttributeWord(QStringLiteral("CHAN"), 1, QStringLiteral("Channel"));
-            SSAttributesManager::writeKeysFormat(fileName, keys);
-        }
-        store = SSAttributesManager::instance(fileName);
-        store->setFileName(fileName);
-        store->open();
-        if (!cached)
-            write(project->objectId());
-        QFile(folder + QStringLiteral("/ready")).open(QIODevice::WriteOnly);
-    }
-
-    // Records through the store's schema and connection, in one transaction: 5 % flagged,
-    // 1 % marked, every real attribute random.
-    void write(int projectId)
-    {
-        std::printf("writing %d records over %d datasets once...\n", recordCount, datasetCount);
-        const AttributesFormat format = store->tableFormat(AttributesNameSpace::GeophysicalFormat);
-        QStringList columns = { QStringLiteral("ObjId"), QStringLiteral("FileOffset") };
-        QStringList reals;
-        for (const AttributeWord &word : format) {
-            if (word.dataCoding() == 2 || word.dataCoding() == 4)
-                reals << word.name();
-        }
-        const QString mark = AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute);
-        const QString flag = AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute);
-        columns << QStringLiteral("FFID") << QStringLiteral("CHAN") << mark << flag << reals;
-        QStringList quoted;
-        for (const QString &c : columns)
-            quoted << QLatin1Char('"') + c + QLatin1Char('"');
-        QSqlDatabase database = store->database();
-        database.transaction();
-        QSqlQuery object(database);
-        object.prepare(QStringLiteral("INSERT INTO Object VALUES (?, ?, ?)"));
-        QSqlQuery insert(database);
-        insert.prepare(QStringLiteral("INSERT INTO Attributes (%1) VALUES (%2)")
-                           .arg(quoted.join(QLatin1Char(',')),
-                                QVector<QString>(columns.size(), QStringLiteral("?")).toList().join(QLatin1Char(','))));
-        QRandomGenerator random(7);
-        const int perDataset = recordCount / datasetCount;
-        for (int d = 0; d < datasetCount; ++d) {
-            // Pairs of a line and a survey share a name.
-            const auto type = d % 2 ? DBNameSpace::Survey : DBNameSpace::Line;
-            const QString name = QStringLiteral("D%1").arg(d / 2, 4, 10, QLatin1Char('0'));
-            HubObject *dataset = hub->createObject(type, name, projectId);
-            object.addBindValue(dataset->objectId());
-            object.addBindValue(name);
-            object.addBindValue(int(type));
-            object.exec();
-            for (int r = 0; r < perDataset; ++r) {
-                QVariantList values = { dataset->objectId(), r * 512, r / 24 + 1, r % 24 + 1,
-                                        int(random.bounded(100) < 1), int(random.bounded(100) < 5) };
-                for (int i = 0; i < reals.size(); ++i)
-                    values << random.generateDouble() * 1000;
-                for (const QVariant &v : values)
-                    insert.addBindValue(v);
-                insert.exec();
-            }
-        }
-        database.commit();
-    }
-};
+const int repeats = Reference::repeats;
 
 // A Shift range over 10,000 records of 10 datasets written through the store's own writer
 // (the database and each dataset's attribute file), against a bare loop of the same writes.
@@ -374,12 +203,12 @@ int main(int argc, char **argv)
 {
     benchPreferOffscreen();
     QApplication app(argc, argv);
+    Bench b;
     if (app.arguments().contains(QStringLiteral("--full"))) {
-        recordCount = 1000000;
-        datasetCount = 2000;
+        b.recordCount = 1000000;
+        b.datasetCount = 2000;
     }
     QStandardPaths::setTestModeEnabled(true);
-    Bench b;
     b.open();
     SSAttributesTableWidget table;
     table.resize(1000, 700);
@@ -391,7 +220,7 @@ int main(int argc, char **argv)
     Reference reference(b.fileName);
     const int rows = table.visibleRowCount();
     std::printf("%d records, %d datasets, %d rows a page (a shared, loaded machine)\n",
-                table.recordCount(), datasetCount, rows);
+                table.recordCount(), b.datasetCount, rows);
 
     const QString attribute = AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute);
     const Case cases[] = {

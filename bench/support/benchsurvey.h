@@ -1,6 +1,8 @@
 #ifndef BENCHSURVEY_H
 #define BENCHSURVEY_H
 
+#include "benchlocalstore.h"
+
 #include <datasetnamespace.h>
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
@@ -103,21 +105,9 @@ inline bool generate(const QString &path, int traces, int channels, int samples)
 // A fresh local project under FOLDER with shot keys; returns the project id.
 inline int openProject(const QString &folder)
 {
-    DBManager *database = DBManager::instance();
-    auto *local = new DBManagerLocalImplementation(database);
-    local->setDatabaseName(QStringLiteral("store.sqlite"));
-    database->setImplementation(local);
-    QDir().mkpath(folder);
-    database->setDatabasePath(folder);
-    database->setSafeMode(true);
-    if (!database->open())
-        return -1;
-    HubObjectManager *manager = HubObjectManager::instance(QString());
-    DBObject *project = database->createObject(DBNameSpace::Project, QStringLiteral("Bench"), 0);
+    DBObject *project = benchOpenLocalProject(folder);
     if (!project)
         return -1;
-    manager->setCurrentProjectId(project->objectId());
-    QDir().mkpath(project->internalPath());
     const QString storeFile = static_cast<DBProject *>(project)->attributesFileName();
     QDir().mkpath(QFileInfo(storeFile).absolutePath());
     SSKeysFormat keys;

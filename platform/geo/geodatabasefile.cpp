@@ -277,6 +277,21 @@ bool GeoDatabaseFile::endTransaction()
     return execute(query, QStringLiteral("COMMIT")) && finished && indexed;
 }
 
+bool GeoDatabaseFile::rollbackTransaction()
+{
+    std::shared_ptr<GeoConnections> connections = d->current();
+    std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
+    if (!depth || *depth == 0)
+        return fail(QStringLiteral("No transaction to roll back"));
+    *depth = 0;
+    QSqlQuery query(*connections->database());
+    const bool rolledBack = execute(query, QStringLiteral("ROLLBACK"));
+    // Indexes built inside the dropped write went with it.
+    QMutexLocker locker(&d->mutex);
+    d->dueIndexes = deferredIndexes();
+    return rolledBack;
+}
+
 void GeoDatabaseFile::ensureIndexes() const
 {
     std::shared_ptr<GeoConnections> connections = d->current();
@@ -468,11 +483,7 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     }
     query.finish();
     if (!ok) {
-        QSqlQuery rollback(*connections->database());
-        execute(rollback, QStringLiteral("ROLLBACK"));
-        *connections->transactionDepth() = 0;
-        QMutexLocker locker(&d->mutex);
-        d->dueIndexes = deferredIndexes();
+        rollbackTransaction();
         return false;
     }
     if (!endTransaction())

@@ -58,6 +58,9 @@ public:
     // One write transaction of the calling thread; nested pairs join the outermost one.
     bool beginTransaction();
     bool endTransaction();
+    // Drops the calling thread's write transaction, whatever its depth, with every change made
+    // in it; false when there is none.
+    bool rollbackTransaction();
 
     // The rows, in insertion order, whose key columns equal the key values, with the requested
     // columns in order (every word when none is requested). An index on the key columns is made

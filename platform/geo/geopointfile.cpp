@@ -376,7 +376,9 @@ bool GeoPointFile::clear()
     if (!beginTransaction())
         return false;
     QSqlQuery query(*db);
-    const bool ok = execute(query, QStringLiteral("DELETE FROM \"Point\""))
+    // Without its triggers the table is emptied at once instead of row by row.
+    const bool ok = suspendPointTriggers()
+        && execute(query, QStringLiteral("DELETE FROM \"Point\""))
         && execute(query, QStringLiteral("DELETE FROM \"Bin\"")) && setPointSource(false);
     return endTransaction() && ok;
 }

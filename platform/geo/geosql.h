@@ -16,10 +16,10 @@ struct sqlite3;
 // bound, never spliced into a statement.
 namespace GeoSql {
 
-QString quote(const QString &identifier);
-QString quotedList(const QStringList &identifiers);
+GEO_EXPORT QString quote(const QString &identifier);
+GEO_EXPORT QString quotedList(const QStringList &identifiers);
 // "?, ?, ..." for that many bound values.
-QString placeholders(int count);
+GEO_EXPORT QString placeholders(int count);
 // The declared column type that gives SQLite the coding's affinity.
 QString columnType(int dataCoding);
 // Column names are compared the way SQLite does: ASCII letters without case.
@@ -29,8 +29,8 @@ bool prepare(QSqlQuery &query, const QString &sql, QString *error);
 // Binds the values by position to a prepared statement and runs it.
 bool run(QSqlQuery &query, const QVector<QVariant> &values, QString *error);
 // Prepares and runs in one step.
-bool exec(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {},
-          QString *error = nullptr);
+GEO_EXPORT bool exec(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {},
+                     QString *error = nullptr);
 
 // The SQLite connection under an open connection of the Qt driver; null for any other.
 GEO_EXPORT sqlite3 *handle(const QSqlDatabase &database);

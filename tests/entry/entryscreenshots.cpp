@@ -5,11 +5,15 @@
 #include "dbserverfixture.h"
 #include "entryfixture.h"
 
+#include <autoprogressdialog.h>
 #include <checkitemsdialog.h>
 #include <datasetnamespace.h>
 #include <dbdataset.h>
 #include <dbnetworkclient.h>
 #include <dbproject.h>
+#include <exeabstractexecutor.h>
+#include <exeexecutablethread.h>
+#include <exesignalrequester.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <mvgeometryattributesmanager.h>
@@ -31,6 +35,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -163,6 +168,78 @@ void grabDialogs(QList<QPair<QString, QWidget *>> dialogs, std::function<void()>
     });
 }
 
+// A job that reports 40 % and holds there until released.
+class HeldJob : public ExeAbstractExecutor
+{
+public:
+    bool execute(ExeSignalRequester *requester) override
+    {
+        requester->setProgress(40);
+        m_release.acquire();
+        return true;
+    }
+    void release() { m_release.release(); }
+
+private:
+    QSemaphore m_release;
+};
+
+// The progress dialogs from the kind on, each wired to the window's job thread while a job holds
+// there at 40 % (the automatic kinds, which step on their own, start at 40); then next.
+void grabProgressDialogs(SSTable *window, int kind, std::function<void()> next)
+{
+    QProgressDialog *dialog = window->createProgressDialog(kind);
+    if (!dialog) {
+        next();
+        return;
+    }
+    static HeldJob job;
+    auto *thread = window->findChild<ExeExecutableThread *>(QStringLiteral("JobThread"));
+    if (qobject_cast<AutoProgressDialog *>(dialog))
+        dialog->setValue(40);
+    thread->setExecutor(&job);
+    thread->start();
+    dialog->show();
+    QTimer::singleShot(700, [window, kind, next, dialog, thread] {
+        grabScreen(QStringLiteral("jobs-progress-%1.png").arg(kind));
+        job.release();
+        thread->wait();
+        delete dialog;
+        grabProgressDialogs(window, kind + 1, next);
+    });
+}
+
+// The attribute check list and the check dialog with two invalid attributes; then the window
+// closes.
+void grabChoiceDialogs(SSTable *window)
+{
+    QList<QPair<QString, QWidget *>> dialogs;
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    const AttributesFormat format = attributes->tableFormat(AttributesNameSpace::GeophysicalFormat);
+    const AttributesParameters parameters =
+        attributes->parameters(AttributesNameSpace::GeophysicalFormat)
+        + attributes->parameters(AttributesNameSpace::TechnicalFormat);
+    auto *list = new CheckItemsDialog(window);
+    list->setWindowTitle(QStringLiteral("Attributes Calculation"));
+    for (const AttributeWordParameters *p : parameters) {
+        const int word = format.index(p->name());
+        list->addItem(word >= 0 ? format.at(word).realName() : p->name(), QIcon(), p->isEnabled());
+    }
+    dialogs.append({ QStringLiteral("jobs-check-list.png"), list });
+    // Two enabled attributes with limits the wrong way round, the rest switched off.
+    for (int i = 0; i < parameters.size(); ++i) {
+        parameters.at(i)->setEnabled(i < 2);
+        parameters.at(i)->setApplyLimitations(i < 2);
+        parameters.at(i)->setMinimum(2);
+        parameters.at(i)->setMaximum(1);
+    }
+    auto *check = new SSAttributesParametersCheckDialog(window);
+    check->setWindowTitle(QStringLiteral("Warning"));
+    check->setParameters(parameters, format);
+    dialogs.append({ QStringLiteral("jobs-check-dialog.png"), check });
+    grabDialogs(dialogs, [window] { window->close(); });
+}
+
 // The Attributes menu, each progress dialog held at 40 %, the attribute check list and the
 // check dialog with two invalid attributes; then the window closes.
 void grabJobs(SSTable *window)
@@ -176,38 +253,7 @@ void grabJobs(SSTable *window)
     QTimer::singleShot(500, [window] {
         grabScreen(QStringLiteral("jobs-attributes-menu.png"));
         QApplication::activePopupWidget()->close();
-        QList<QPair<QString, QWidget *>> dialogs;
-        for (int kind = 0; kind < 6; ++kind) {
-            QProgressDialog *dialog = window->createProgressDialog(kind);
-            dialog->setValue(40);
-            dialogs.append({ QStringLiteral("jobs-progress-%1.png").arg(kind), dialog });
-        }
-        SSAttributesManager *attributes = SSAttributesManager::instance(QString());
-        const AttributesFormat format =
-            attributes->tableFormat(AttributesNameSpace::GeophysicalFormat);
-        const AttributesParameters parameters =
-            attributes->parameters(AttributesNameSpace::GeophysicalFormat)
-            + attributes->parameters(AttributesNameSpace::TechnicalFormat);
-        auto *list = new CheckItemsDialog(window);
-        list->setWindowTitle(QStringLiteral("Attributes Calculation"));
-        for (const AttributeWordParameters *p : parameters) {
-            const int word = format.index(p->name());
-            list->addItem(word >= 0 ? format.at(word).realName() : p->name(), QIcon(),
-                          p->isEnabled());
-        }
-        dialogs.append({ QStringLiteral("jobs-check-list.png"), list });
-        // Two enabled attributes with limits the wrong way round, the rest switched off.
-        for (int i = 0; i < parameters.size(); ++i) {
-            parameters.at(i)->setEnabled(i < 2);
-            parameters.at(i)->setApplyLimitations(i < 2);
-            parameters.at(i)->setMinimum(2);
-            parameters.at(i)->setMaximum(1);
-        }
-        auto *check = new SSAttributesParametersCheckDialog(window);
-        check->setWindowTitle(QStringLiteral("Warning"));
-        check->setParameters(parameters, format);
-        dialogs.append({ QStringLiteral("jobs-check-dialog.png"), check });
-        grabDialogs(dialogs, [window] { window->close(); });
+        grabProgressDialogs(window, 0, [window] { grabChoiceDialogs(window); });
     });
 }
 

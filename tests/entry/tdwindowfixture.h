@@ -19,13 +19,9 @@ protected:
     // Opens the project and waits until the first record's seismogram is shown.
     void openProject();
     // The SEG-Y file of the line; shots of that many channels and samples.
-    QString writeShotGathers(const QString &fileName, int shots, int channels,
-                             int samples) const;
+    QString writeShotGathers(const QString &fileName, int shots, int channels, int samples) const;
     // The trace display's action of that text.
     QAction *displayAction(const QString &text) const;
-    // Saves a picture of the widget into the folder of TD_SCREENSHOTS (else the current one)
-    // and prints its path.
-    static void grab(QWidget *widget, const QString &name);
     // Runs SQL on the open attributes database.
     void execAttributesSql(const QString &statement) const;
 

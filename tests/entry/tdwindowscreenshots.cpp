@@ -1,7 +1,8 @@
 // The trace display over a project served by a server of its own: a seismogram of a 2D line
 // in wiggles, in colour with automatic gain control, and the verdict as real-time monitoring
-// shows it. Saves "td-wiggle.png", "td-color-agc.png" and "td-verdict.png" into the folder of
-// TD_SCREENSHOTS (else the current one). Run it under xvfb-run; not a test.
+// shows it, saved as "td-wiggle.png", "td-color-agc.png" and "td-verdict.png" into the folder
+// of VELMORA_SHOTS (/tmp without it). Run it under xvfb-run; not a test.
+#include "shotsupport.h"
 #include "tdwindowfixture.h"
 
 #include <sstable.h>
@@ -9,11 +10,21 @@
 #include <tdwidgetsize.h>
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QTest>
 
 #include <cstdio>
+
+namespace {
+
+void grab(QWidget *window, const QString &name)
+{
+    // The blinking label and the layers paint with the event loop.
+    QTest::qWait(300);
+    if (!TestSupport::grabShot(window, name))
+        std::printf("cannot write %s\n", qPrintable(name));
+}
+
+} // namespace
 
 TEST_F(TraceDisplayTest, Screenshots)
 {
@@ -25,18 +36,18 @@ TEST_F(TraceDisplayTest, Screenshots)
     action(QStringLiteral("Trace Display"))->trigger();
     display->setGeometry(60, 60, 1000, 700);
     std::printf("title: %s\n", qPrintable(display->windowTitle()));
-    for (const char *step : { "Vertical Zoom In", "Vertical Zoom In", "Horizontal Zoom In",
-                              "Horizontal Zoom In", "Horizontal Zoom In", "Reduce Gain",
-                              "Reduce Gain", "Reduce Gain" })
+    for (const char *step :
+         { "Vertical Zoom In", "Vertical Zoom In", "Horizontal Zoom In", "Horizontal Zoom In",
+           "Horizontal Zoom In", "Reduce Gain", "Reduce Gain", "Reduce Gain" })
         displayAction(QString::fromLatin1(step))->trigger();
-    grab(display, QStringLiteral("td-wiggle.png"));
+    grab(display, QStringLiteral("td-wiggle"));
 
     displayAction(QStringLiteral("Color"))->trigger();
     displayAction(QStringLiteral("Automatic Gain Control"))->trigger();
-    grab(display, QStringLiteral("td-color-agc.png"));
+    grab(display, QStringLiteral("td-color-agc"));
 
     displayAction(QStringLiteral("Wiggle"))->trigger();
     display->setMonitoring(true);
-    grab(display, QStringLiteral("td-verdict.png"));
+    grab(display, QStringLiteral("td-verdict"));
     display->setMonitoring(false);
 }

@@ -14,6 +14,7 @@
 #include <exesignalrequester.h>
 #include <geonamespace.h>
 #include <hubbody.h>
+#include <hubobject.h>
 #include <jprocedure.h>
 #include <noisetracesparameters.h>
 #include <spectrumparameters.h>
@@ -66,6 +67,16 @@ namespace {
 SSAttributesManager *attributes()
 {
     return SSAttributesManager::instance(QString());
+}
+
+// The name of the word of that attribute type in the store's format of that type.
+QString wordName(int attributeType, AttributesNameSpace::FormatType formatType)
+{
+    for (const AttributeWord &word : attributes()->format(formatType)) {
+        if (word.type() == attributeType)
+            return word.name();
+    }
+    return QString();
 }
 
 QPushButton *button(QWidget *dialog)
@@ -368,6 +379,20 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Gives the records distinct values of the word, in an order unlike the records' own, then
+    // sorts the table on it as a click on its header does and waits for the page.
+    void sortTable(const QString &word, Qt::SortOrder order)
+    {
+        QSqlQuery scramble(attributes()->database());
+        ASSERT_TRUE(scramble.exec(QStringLiteral("UPDATE Attributes SET \"%1\"=(rowid * 7) % %2")
+                                      .arg(word)
+                                      .arg(records)));
+        SSAttributesTableWidget *table = window->tableWidget();
+        table->sort(table->format().index(word), order);
+        waitForPages();
+        ASSERT_TRUE(table->query().contains(word)) << qPrintable(table->query());
+    }
+
     QAction *resume() const { return action(QStringLiteral("Resume Calculation...")); }
 
     // Cancels the next run at its nth progress report, in the job's own thread; the reports.
@@ -414,6 +439,19 @@ protected:
         for (int r = 0; r < now.size(); ++r)
             changed << (r >= initial.size() || now.at(r) != initial.at(r));
         return changed;
+    }
+
+    // Each dataset's attribute file ("baf"), read from the disk, by dataset id.
+    QMap<int, QByteArray> attributeFiles() const
+    {
+        QMap<int, QByteArray> files;
+        for (int id : datasets) {
+            QFile file(static_cast<const DBDataset *>(manager()->object(id)->dbObject())
+                           ->attributesFileName());
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+            files.insert(id, file.readAll());
+        }
+        return files;
     }
 
     // The first progress of the next run, which tells its start row.
@@ -676,17 +714,25 @@ TEST_F(JobProject, AnUnreadableSeismogramEndsTheRunWithItsErrorAndOffersResume)
 
 TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
 {
-    // Sorted on a key descending: the table's order is not the calculator's.
-    attributes()->setSortColumn(QStringLiteral("FFID"), Qt::DescendingOrder);
+    // Sorted on an attribute descending: the table's order is not the calculator's.
+    sortTable(
+        wordName(AttributesNameSpace::AmplitudeAttribute, AttributesNameSpace::GeophysicalFormat),
+        Qt::DescendingOrder);
+    initial = rows();
     HubObject *b = manager()->object(DBNameSpace::Survey, QStringLiteral("b"), project);
     ASSERT_TRUE(b);
     SSKeysData keys(attributes()->keysFormat());
     keys.setValue(0, 3);
     attributes()->activate(b->objectId(), keys);
-    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId()
+                                 && attributes()->activatedKeys() == keys,
+                             5000);
     const int row = attributes()->activatedRow(AttributesFormat());
     // "a" comes first in the calculator's order, then record 3 of "b".
     EXPECT_EQ(row, records / 2 + 2);
+    const qint64 offset = attributes()->fileOffset(b->objectId(), keys);
+    ASSERT_GE(offset, 0);
+    const QMap<int, QByteArray> filesBefore = attributeFiles();
     setResumeRow(5);
     ModalScript script(acceptList());
     window->calculateForActivePatternTriggered();
@@ -694,20 +740,49 @@ TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
     for (int r = 0; r < records; ++r)
         expected << (r == row);
     EXPECT_EQ(computed(), expected);
+    // In the datasets' attribute files too: that record's bytes, and no other byte.
+    const QMap<int, QByteArray> filesAfter = attributeFiles();
+    ASSERT_EQ(filesAfter.keys(), filesBefore.keys());
+    for (int id : filesBefore.keys()) {
+        SCOPED_TRACE(id);
+        QByteArray before = filesBefore.value(id);
+        QByteArray after = filesAfter.value(id);
+        ASSERT_EQ(after.size(), before.size());
+        if (id == b->objectId()) {
+            const int recordSize = before.size() / (records / 2);
+            EXPECT_NE(after.mid(offset, recordSize), before.mid(offset, recordSize));
+            before.remove(offset, recordSize);
+            after.remove(offset, recordSize);
+        }
+        EXPECT_TRUE(after == before);
+    }
     EXPECT_EQ(attributes()->fromRowCalculation(), 5);
     EXPECT_TRUE(resume()->isEnabled());
     EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
 
-    // Keys that no record has: nothing is computed, record 0 included.
-    keys.setValue(0, 999);
+    // The activated record leaves the table behind its back (the refresh after the run has
+    // announced the record at the current row; the record is activated again first): the
+    // activation now names keys that no record has, and nothing is computed, record 0 included.
+    waitForPages();
     attributes()->activate(b->objectId(), keys);
-    QCoreApplication::processEvents();
-    const QList<QVariantList> before = rows();
-    if (attributes()->activatedKeys() == keys) {
-        EXPECT_EQ(attributes()->activatedRow(AttributesFormat()), -1);
-        window->calculateForActivePatternTriggered();
-        EXPECT_EQ(rows(), before);
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId()
+                                 && attributes()->activatedKeys() == keys,
+                             5000);
+    QSqlQuery remove(attributes()->database());
+    ASSERT_TRUE(remove.exec(
+        QStringLiteral("DELETE FROM Attributes WHERE ObjId=%1 AND FFID=3").arg(b->objectId())));
+    ASSERT_EQ(attributes()->activatedObjectId(), b->objectId());
+    ASSERT_EQ(attributes()->activatedKeys(), keys);
+    EXPECT_EQ(attributes()->activatedRow(AttributesFormat()), -1);
+    const QList<QVariantList> rowsBefore = rows();
+    const QMap<int, QByteArray> filesKept = attributeFiles();
+    window->calculateForActivePatternTriggered();
+    EXPECT_EQ(attributes()->activatedKeys(), keys);
+    EXPECT_EQ(rows(), rowsBefore);
+    EXPECT_TRUE(attributeFiles() == filesKept);
+    EXPECT_EQ(attributes()->fromRowCalculation(), 5);
+    EXPECT_TRUE(resume()->isEnabled());
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
 }
 
 TEST_F(JobProject, ActivePatternWithProcessingRunsTheTraceManagersJob)
@@ -787,9 +862,10 @@ TEST_F(JobProject, ExportCancelledOnceThenWholeAndIntoBadFiles)
 
 TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
 {
-    attributes()->setSortColumn(QStringLiteral("FFID"), Qt::DescendingOrder);
     action(QStringLiteral("Separate Files"))->trigger();
-    waitForPages();
+    sortTable(
+        wordName(AttributesNameSpace::AmplitudeAttribute, AttributesNameSpace::GeophysicalFormat),
+        Qt::DescendingOrder);
     // Hide one word and drop the geometry entry of another.
     const AttributesNameSpace::FormatType type = attributes()->formatType();
     const AttributesFormat format = attributes()->format(type);
@@ -835,6 +911,47 @@ TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
                       manager()->typeName(DBNameSpace::Survey, RussianNameSpace::Nominative, 1));
     }
     EXPECT_EQ(lines.last(), QString());
+
+    // The same records as the table widget shows them, page by page: an export that ignored the
+    // view's order or read other values would differ here.
+    SSAttributesTableWidget *table = window->tableWidget();
+    ASSERT_EQ(table->recordCount(), records);
+    ASSERT_LT(table->visibleRowCount(), records);
+    const AttributesParameters parameters = attributes()->parameters(type);
+    int pages = 0;
+    for (int record = 0; record < records; ++record) {
+        if (record == 0 || record >= table->topRecord() + table->table()->rowCount()) {
+            table->setTopRecord(record);
+            waitForPages();
+            ++pages;
+        }
+        SCOPED_TRACE(record);
+        const QStringList fields = lines.at(1 + record).split('\t');
+        ASSERT_EQ(fields.size(), words.size());
+        for (int i = 0; i < words.size(); ++i) {
+            const AttributeWord &word = words.at(i);
+            const int column = table->format().index(word.name());
+            ASSERT_GE(column, 0) << qPrintable(word.name());
+            const QVariant value =
+                table->table()->item(record - table->topRecord(), column)->data(Qt::UserRole);
+            const QString &field = fields.at(i);
+            if (AttributesData::isBlank(value)) {
+                EXPECT_EQ(field, QStringLiteral("---")) << qPrintable(word.name());
+            } else if (word.name() == QLatin1String("TypeId")) {
+                EXPECT_EQ(field,
+                          manager()->typeName(DBNameSpace::ObjectType(value.toInt()),
+                                              RussianNameSpace::Nominative, 1));
+            } else if (word.dataCoding() == 2 || word.dataCoding() == 4) {
+                const AttributeWordParameters *p = parameters.value(word.name());
+                const int decimals = p ? p->decimals() : 3;
+                EXPECT_NEAR(field.toDouble(), value.toDouble(), 0.51 * std::pow(10.0, -decimals))
+                    << qPrintable(word.name());
+            } else {
+                EXPECT_EQ(field, value.toString()) << qPrintable(word.name());
+            }
+        }
+    }
+    EXPECT_GT(pages, 1);
 }
 
 TEST_F(JobProject, SettingsRoundTripThroughTheProject)
@@ -926,20 +1043,25 @@ TEST_F(JobProject, AStoreFailureWithAProjectOpenEndsAfterOneBox)
     EXPECT_FALSE(attributes()->isOpen());
 }
 
+// The settings are not written once the store has failed, even while it would still take them:
+// on the way out a write to a gone store would block the exit.
+TEST_F(JobProject, AStoreFailureWritesNoSettings)
+{
+    ASSERT_FALSE(manager()->object(DBNameSpace::Body, "SpreadSheetSettings", project));
+    QTimer::singleShot(0, [] { emit manager()->failed(); });
+    EXPECT_EQ(QCoreApplication::exec(), 1);
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    // The project was closed on the failure, which is when its settings would be written.
+    EXPECT_FALSE(attributes()->isOpen());
+    for (HubObject *object : manager()->objects(DBNameSpace::Body, project, DBNameSpace::AnyState))
+        EXPECT_NE(object->name(), QStringLiteral("SpreadSheetSettings"));
+    EXPECT_FALSE(manager()->object(DBNameSpace::Body, "SpreadSheetSettings", project));
+}
+
 namespace {
 
 using AttributesNameSpace::GeophysicalFormat;
 using AttributesNameSpace::TechnicalFormat;
-
-// The name of the word of that attribute type in the store's format of that type.
-QString wordName(int attributeType, AttributesNameSpace::FormatType formatType)
-{
-    for (const AttributeWord &word : attributes()->format(formatType)) {
-        if (word.type() == attributeType)
-            return word.name();
-    }
-    return QString();
-}
 
 // The jobs the window starts from now on, by kind, until the recorder goes.
 class JobLog

@@ -9,6 +9,7 @@
 #include <tdactivetracestatusbarsettings.h>
 #include <tdactivetracewidgetcontroller.h>
 #include <scrollsplitter.h>
+#include <tddatasetheaderwidget.h>
 #include <tddisplay.h>
 #include <tddisplaysettingsdialog.h>
 #include <tdeditmode.h>
@@ -498,7 +499,8 @@ TEST_F(TraceDisplayExport, TheImageIsTheSceneInScreenPixelsWithTheTimeBand)
     const QRectF v = display->graphicsView()->viewRect();
     const QSize viewport = display->graphicsView()->viewport()->size();
     const int sceneW = qRound(s.width() * viewport.width() / v.width());
-    EXPECT_EQ(image.height(), qRound(s.height() * viewport.height() / v.height()));
+    EXPECT_EQ(image.height(), qRound(s.height() * viewport.height() / v.height())
+                                  + display->findChild<TDDatasetHeaderWidget *>()->height());
     EXPECT_GE(image.width() - sceneW, int(timeLabelWidth(display->font()) + 5));
     EXPECT_TRUE(sceneState() == before);
     EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
@@ -549,9 +551,13 @@ TEST_F(TraceDisplayExport, ANarrowSceneGivesOneColumnWithTheTimeAxisOnEveryPage)
     int newPages = 0;
     const QList<QImage> pages = printedTiles(QSizeF(5000, 30), 0, 1000, &newPages);
     ASSERT_GT(pages.size(), 1);
+    // The rows of the scene under the header band, each page 30 of the viewport's 100 mm high.
     const QRectF s = display->scene()->sceneRect();
+    const int pageHpx = int(display->graphicsView()->viewport()->height() * 30.0 / 100);
     const double pageSceneH = display->graphicsView()->viewRect().height() * 30 / 100;
-    EXPECT_EQ(pages.size(), int(std::ceil(s.height() / pageSceneH - 1e-9)));
+    const double headerScene =
+        pageSceneH * display->findChild<TDDatasetHeaderWidget *>()->height() / pageHpx;
+    EXPECT_EQ(pages.size(), int(std::ceil((s.height() + headerScene) / pageSceneH - 1e-6)));
     for (const QImage &page : pages) {
         int dark = 0;
         for (int y = 0; y < page.height(); ++y)

@@ -481,6 +481,40 @@ TEST_F(AttributesRecordsTest, SortedCursorStatement)
             .arg(survey));
 }
 
+// Record order is lines before surveys, then names, then file offsets, whatever order the
+// datasets were made and their records written in; a window of it is cut from that order.
+TEST_F(AttributesRecordsTest, RecordOrderCursorsFollowTypeNameAndOffset)
+{
+    const int first = addDataset(DBNameSpace::Line, QStringLiteral("L0"));
+    ASSERT_TRUE(add(line, 1, 1.0));
+    ASSERT_TRUE(add(survey, 5, 1.0));
+    ASSERT_TRUE(add(first, 8, 1.0));
+    ASSERT_TRUE(add(line, 2, 1.0));
+    ASSERT_TRUE(add(first, 7, 1.0));
+    const AttributesFormat format = manager->keysFormat();
+    const struct
+    {
+        int fromRow;
+        int count;
+        bool enabledOnly;
+        QList<int> ffids;
+    } cases[] = {
+        { 0, -1, false, { 8, 7, 1, 2, 5 } },
+        { 0, -1, true, { 8, 7, 1, 2, 5 } },
+        { 1, 3, false, { 7, 1, 2 } },
+        { 4, 1, true, { 5 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.fromRow << " " << c.count << " " << c.enabledOnly);
+        SSAttributesQuery cursor(manager, format, c.fromRow, c.count, c.enabledOnly, false);
+        QList<int> ffids;
+        while (cursor.next())
+            ffids << cursor.current().value(0).toInt();
+        EXPECT_TRUE(cursor.lastError().isEmpty()) << qPrintable(cursor.lastError());
+        EXPECT_EQ(ffids, c.ffids);
+    }
+}
+
 TEST_F(AttributesRecordsTest, ObjectSlotsFollowTheProjectStore)
 {
     ASSERT_TRUE(add(line, 1, 1.0));

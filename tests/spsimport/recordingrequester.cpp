@@ -12,7 +12,10 @@ void RecordingRequester::setIntermediateProgress(int value)
     intermediate << value;
 }
 
-void RecordingRequester::setText(const QString &) { }
+void RecordingRequester::setText(const QString &text)
+{
+    labels << text;
+}
 
 void RecordingRequester::setMessage(const ExeMessage &message, const QString &)
 {

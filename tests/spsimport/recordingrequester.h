@@ -28,6 +28,8 @@ public:
     QList<ExeMessage> messages;
     QList<int> progress;
     QList<int> intermediate;
+    // The texts given with setText, in order.
+    QStringList labels;
     int finished = 0;
     std::function<void(const ExeMessage &)> onMessage;
     std::function<void(int)> onProgress;

@@ -591,6 +591,8 @@ int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat
     const HubPointLevelsWriter::Result result = writer.write(&file, points);
     // A cancelled write leaves its transaction open: closing drops it with the file.
     file.close();
+    if (result == HubPointLevelsWriter::Failed)
+        return fail(tr("Failed: cannot write point file '%1'.").arg(fileName));
     return result == HubPointLevelsWriter::Written ? Done : cancel();
 }
 

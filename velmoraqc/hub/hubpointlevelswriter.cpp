@@ -146,8 +146,9 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
     // The rows are made on a thread of their own and written here, in the order they are made,
     // with the cancel flag asked and the progress reported as when both happened here.
     HubDeferredRequester rows(RowsAhead, RowBatch);
+    bool failed = false;
     std::unique_ptr<QThread> maker(QThread::create([&] {
-        makeRows(file, cells, bounds, &rows);
+        makeRows(file, cells, bounds, &rows, &failed);
         rows.close();
     }));
     maker->start();
@@ -156,13 +157,13 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
         rows.abandon();
     maker->wait();
     if (!written)
-        return Cancelled;
-    file->endTransaction();
-    return Written;
+        return failed ? Failed : Cancelled;
+    return file->endTransaction() ? Written : Failed;
 }
 
 void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> &cells,
-                                    const QRectF &bounds, HubDeferredRequester *rows) const
+                                    const QRectF &bounds, HubDeferredRequester *rows,
+                                    bool *failed) const
 {
     const bool dense = isDense(bounds, int(cells.size()));
     // A dense file thins every cell of several points into four bands; any other cell has one.
@@ -195,7 +196,10 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> 
             const QByteArray text = GeoPointFile::binData(rowPoints, format);
             const QRectF rect = rowRect(bounds, *ordered[first], band.packed);
             rows->post([=](ExeSignalRequester *) {
-                file->addEncodedPoints(rowPoints, text, rect, band.low, band.high);
+                if (!file->addEncodedPoints(rowPoints, text, rect, band.low, band.high)) {
+                    *failed = true;
+                    rows->stop();
+                }
             });
             first = end;
         }

@@ -24,7 +24,7 @@ class HubDeferredRequester;
 class HubPointLevelsWriter
 {
 public:
-    enum Result { Written = 0, Cancelled = 2 };
+    enum Result { Written = 0, Failed = 1, Cancelled = 2 };
     static constexpr int BlockCells = 8;
 
     explicit HubPointLevelsWriter(double cellSize = 50.0);
@@ -37,9 +37,10 @@ public:
     // POINTS in their map order. The rows go in band by band, each band's cells (or blocks)
     // column by column and each column from its first row, a block's cells in the same order,
     // so the same points always give the same file.
-    // Opens one transaction of the file; a cancelled write leaves that transaction open, for
-    // the caller to close the file and drop it. The rows' text is made on a second thread while
-    // this one writes; the checks and reports above come from this one.
+    // Opens one transaction of the file; a cancelled or failed write leaves that transaction
+    // open, for the caller to drop it (closing the file, or rolling the transaction back). The
+    // rows' text is made on a second thread while this one writes; the checks and reports above
+    // come from this one.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
 
     // The bounding rectangle of the coordinates; (0, 0, 0, 0) without points.
@@ -79,8 +80,9 @@ private:
     bool cancelled() const;
     // On the second thread: makes the rows in writing order and posts their writes, with a
     // cancel point before each cell and the progress after it.
+    // A row the file refuses sets FAILED and stops the writes.
     void makeRows(GeoPointFile *file, const std::vector<Cell> &cells, const QRectF &bounds,
-                  HubDeferredRequester *rows) const;
+                  HubDeferredRequester *rows, bool *failed) const;
 
     // Rows made ahead of the writes, and handed over in batches.
     static constexpr int RowsAhead = 8192;

@@ -415,9 +415,14 @@ int HubSpsImporter::writePointFile(GeoPointFile *file, int kind, HubSpsPointMap 
     HubPointLevelsWriter writer(CellSize);
     writer.setCancelCheck(cancelCheck(log));
     writer.setProgressReporter([log](int percent) { log->setIntermediateProgress(percent); });
-    if (writer.write(file, points->takePoints()) == HubPointLevelsWriter::Cancelled) {
+    const HubPointLevelsWriter::Result written = writer.write(file, points->takePoints());
+    if (written != HubPointLevelsWriter::Written) {
         file->close();
-        return Cancelled;
+        if (written == HubPointLevelsWriter::Cancelled)
+            return Cancelled;
+        log->setMessage(ExeMessage(
+            ExeMessage::Error, tr("Failed: cannot write point file '%1'.").arg(fileName(kind))));
+        return Failed;
     }
     // The receivers are looked up by line.
     if (kind == HubSpsNameSpace::RKind) {

@@ -1320,6 +1320,18 @@ AttributesGeometry SSAttributesManager::geometry(FormatType type) const
     return validType(type) ? d->geometry[type - 1] : AttributesGeometry();
 }
 
+AttributesFormat SSAttributesManager::shownFormat(FormatType type) const
+{
+    const AttributesGeometry shown = geometry(type);
+    AttributesFormat words;
+    for (const AttributeWord &word : format(type)) {
+        const int entry = shown.index(word.name());
+        if (entry >= 0 && shown.at(entry).isVisible())
+            words.append(word);
+    }
+    return words;
+}
+
 AttributesParameters SSAttributesManager::parameters(FormatType type) const
 {
     return validType(type) ? d->parameters[type - 1] : AttributesParameters();

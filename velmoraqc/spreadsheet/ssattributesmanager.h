@@ -124,6 +124,9 @@ public:
     SSKeysFormat keysFormat() const;
     AttributesFormat format(AttributesNameSpace::FormatType type) const;
     AttributesGeometry geometry(AttributesNameSpace::FormatType type) const;
+    // The words of the type the table shows: those with a visible geometry entry (a word without
+    // an entry is not shown), in format order.
+    AttributesFormat shownFormat(AttributesNameSpace::FormatType type) const;
     // Shares the manager's records: valid until the next setParameters of the type or close.
     AttributesParameters parameters(AttributesNameSpace::FormatType type) const;
     bool setKeysFormat(const SSKeysFormat &keys);

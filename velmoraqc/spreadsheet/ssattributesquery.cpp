@@ -9,12 +9,12 @@ SSAttributesQuery::SSAttributesQuery(SSAttributesManager *manager, const Attribu
                                      int fromRow, int count, bool enabledOnly, bool sorted)
     : m_data(format)
 {
-    QString text = selectText(format);
+    const QString order = sorted ? manager->sortedOrder() : SSAttributesManager::recordOrder();
+    QString text = selectText(format, order == SSAttributesManager::recordOrder());
     if (enabledOnly)
         text += QStringLiteral(" WHERE ")
             + manager->enabledCondition(QStringLiteral("Attributes.ObjId"));
-    text += sorted ? manager->sortedOrder() : SSAttributesManager::recordOrder();
-    execute(manager, text + limitText(fromRow, count));
+    execute(manager, text + order + limitText(fromRow, count));
 }
 
 SSAttributesQuery::SSAttributesQuery(SSAttributesManager *manager, const AttributesFormat &format,
@@ -33,11 +33,17 @@ SSAttributesQuery::~SSAttributesQuery()
     m_query.finish();
 }
 
-QString SSAttributesQuery::selectText(const AttributesFormat &format)
+QString SSAttributesQuery::selectText(const AttributesFormat &format, bool recordOrder)
 {
-    return QStringLiteral(
-               "SELECT %1 FROM Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId")
-        .arg(SSAttributesSql::quotedList(format.names()));
+    // In record order the datasets come first, through the index of their types and names, and
+    // then each one's records through the index of their offsets: the rows arrive in order. Left
+    // to choose, SQLite sorts every selected column of the whole table before the first row,
+    // which made a one-row window at the end (the active pattern's record) cost a full sort.
+    const QString tables = recordOrder
+        ? QStringLiteral("Object CROSS JOIN Attributes ON Attributes.ObjId=Object.ObjId")
+        : QStringLiteral("Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId");
+    return QStringLiteral("SELECT %1 FROM %2")
+        .arg(SSAttributesSql::quotedList(format.names()), tables);
 }
 
 QString SSAttributesQuery::limitText(int fromRow, int count)

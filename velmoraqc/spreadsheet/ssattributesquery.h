@@ -34,8 +34,9 @@ public:
     QString statement() const { return m_statement; }
     QString lastError() const { return m_error; }
 
-    // "SELECT <columns> FROM Attributes INNER JOIN Object ON ..." of a format.
-    static QString selectText(const AttributesFormat &format);
+    // "SELECT <columns> FROM <Attributes joined with Object>" of a format; recordOrder: for rows
+    // taken in SSAttributesManager::recordOrder(), which the join then walks without sorting.
+    static QString selectText(const AttributesFormat &format, bool recordOrder = false);
     static QString limitText(int fromRow, int count);
 
 private:

@@ -8,11 +8,11 @@
 #include <headerview.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
+#include <pagedtablelayout.h>
 #include <sqlquerythread.h>
 
 #include <QApplication>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QResizeEvent>
 #include <QLocale>
@@ -22,7 +22,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 struct SSAttributesTableWidgetPrivate
@@ -111,15 +110,10 @@ SSAttributesTableWidget::SSAttributesTableWidget(QWidget *parent)
     connect(d->queryThread, &SqlQueryThread::valuesReady, this,
             &SSAttributesTableWidget::onValuesReady);
 
-    d->table = new QTableWidget(this);
-    d->table->setFrameShape(QFrame::NoFrame);
-    d->table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    d->table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    d->table->setCornerButtonEnabled(false);
-    d->table->setContextMenuPolicy(Qt::CustomContextMenu);
-    d->table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    d->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d->table->setTabKeyNavigation(false);
+    const PagedTableLayout parts(this);
+    d->table = parts.table;
+    d->pager = parts.pager;
+    d->pagerSpacer = parts.spacer;
     connect(d->table, &QTableWidget::itemSelectionChanged, this,
             &SSAttributesTableWidget::selectionChanged);
 
@@ -140,24 +134,7 @@ SSAttributesTableWidget::SSAttributesTableWidget(QWidget *parent)
     d->table->viewport()->installEventFilter(this);
     d->table->horizontalScrollBar()->installEventFilter(this);
 
-    d->pager = new QScrollBar(Qt::Vertical, this);
-    d->pager->setRange(0, 0);
     connect(d->pager, &QScrollBar::valueChanged, this, &SSAttributesTableWidget::updateContents);
-    d->pagerSpacer = new QWidget(this);
-    d->pagerSpacer->setFixedHeight(0);
-
-    auto *pagerLayout = new QVBoxLayout;
-    pagerLayout->setContentsMargins(0, 0, 0, 0);
-    pagerLayout->setSpacing(0);
-    pagerLayout->addWidget(d->pager);
-    pagerLayout->addWidget(d->pagerSpacer);
-    auto *layout = new QHBoxLayout;
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(d->table);
-    layout->addLayout(pagerLayout);
-    setLayout(layout);
-    setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
 
     d->queryThread->start(QThread::InheritPriority);
 }

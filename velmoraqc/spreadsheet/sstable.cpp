@@ -1759,9 +1759,10 @@ bool SSTable::isApplyProcessingChecked() const
 
 void SSTable::seismogramActivated()
 {
-    const TDTraceSet raw = TDTraceManager::instance()->traces(TDTraceManager::RawTraces);
-    d->pActionCalculateForActivePattern->setEnabled(!raw.isEmpty());
-    if (!raw.isEmpty()) {
+    // Asking for the traces would drop the list the trace display has just processed.
+    const bool hasTraces = TDTraceManager::instance()->traceCount() > 0;
+    d->pActionCalculateForActivePattern->setEnabled(hasTraces);
+    if (hasTraces) {
         d->pActionTraceDisplay->setEnabled(true);
         return;
     }
@@ -1798,19 +1799,12 @@ void SSTable::exportToTextFileTriggered()
                                      tr("Cannot open file '%1'").arg(shown), { tr("OK") });
         return;
     }
-    // The words shown on the current tab; a word without a geometry entry is not shown.
+    // The words shown on the current tab.
     SSAttributesManager *attributes = attributesManager();
     const AttributesNameSpace::FormatType type = attributes->formatType();
-    const AttributesGeometry geometry = attributes->geometry(type);
-    AttributesFormat words;
-    for (const AttributeWord &word : attributes->format(type)) {
-        const int entry = geometry.index(word.name());
-        if (entry >= 0 && geometry.at(entry).isVisible())
-            words.append(word);
-    }
     d->exporter.setDevice(&file);
     d->exporter.setObjectId(objectManager()->currentProjectId());
-    d->exporter.setFormat(words);
+    d->exporter.setFormat(attributes->shownFormat(type));
     d->exporter.setParameters(attributes->parameters(type));
     const bool written = runJob(&d->exporter, 0, tr("Cannot write file '%1'").arg(shown));
     file.close();

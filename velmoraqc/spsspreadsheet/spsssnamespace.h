@@ -1,6 +1,8 @@
 #ifndef SPSSSNAMESPACE_H
 #define SPSSSNAMESPACE_H
 
+#include <QMetaType>
+
 // Names shared by the SPS spreadsheet and the windows that talk to it.
 namespace SpsSSNameSpace {
 
@@ -12,5 +14,8 @@ enum FileType {
 };
 
 } // namespace SpsSSNameSpace
+
+// Carried by the spreadsheet's signals, also across threads.
+Q_DECLARE_METATYPE(SpsSSNameSpace::FileType)
 
 #endif // SPSSSNAMESPACE_H

@@ -1,4 +1,5 @@
 #include "tddisplay.h"
+#include "tdattributeswidgetcontroller.h"
 #include "tddatasetheaderwidget.h"
 #include "tddisplayprivate.h"
 #include "tdeditmode.h"
@@ -51,9 +52,8 @@ const QString stayOnTopKey = QStringLiteral("MainWindowStayOnTop");
 const QString lmoAdvancedKey = QStringLiteral("LMOVisibleAdvancedParameters");
 const QRect defaultGeometry(150, 150, 300, 300);
 
-QAction *iconAction(QObject *parent, const QString &icon, const QString &text,
-                    const QString &tip, const QKeySequence &shortcut = QKeySequence(),
-                    bool checkable = false)
+QAction *iconAction(QObject *parent, const QString &icon, const QString &text, const QString &tip,
+                    const QKeySequence &shortcut = QKeySequence(), bool checkable = false)
 {
     QAction *action = createAction(parent, text, tip, shortcut, checkable);
     action->setIcon(QIcon(icon));
@@ -93,6 +93,7 @@ TDDisplay::~TDDisplay()
     delete d->pScene;
     TDObjectManager::deleteInstance();
     qDeleteAll(findChildren<TDObjectWidgetController *>(QString(), Qt::FindDirectChildrenOnly));
+    delete d->pAttributesController;
     delete d;
     d = nullptr;
     TDTraceManager::deleteInstance();
@@ -133,8 +134,8 @@ void TDDisplay::createActions()
     d->pActionClose = createAction(this, tr("Close"), tr("Close (%1)"), QKeySequence(tr("Ctrl+X")));
     d->pActionFitToView = iconAction(this, QStringLiteral(":/fittoview.svg"), tr("Fit to View"),
                                      tr("Fit to View"), QKeySequence(), true);
-    d->pActionWiggle = iconAction(this, QStringLiteral(":/wiggle.svg"), tr("Wiggle"),
-                                  tr("Wiggle"), QKeySequence(), true);
+    d->pActionWiggle = iconAction(this, QStringLiteral(":/wiggle.svg"), tr("Wiggle"), tr("Wiggle"),
+                                  QKeySequence(), true);
     d->pActionWiggle->setChecked(true);
     d->pActionColor = iconAction(this, QStringLiteral(":/color.svg"), tr("Color"), tr("Color"),
                                  QKeySequence(), true);
@@ -166,9 +167,9 @@ void TDDisplay::createActions()
                                       tr("Attributes"), tr("Attributes"), QKeySequence(), true);
     d->pActionStayOnTop = createAction(this, tr("Always on Top"), tr("Always on Top (%1)"),
                                        QKeySequence(tr("Alt+T")), true);
-    d->pActionAgc = iconAction(this, QStringLiteral(":/automaticgaincontrol.svg"),
-                               tr("Automatic Gain Control"), tr("Automatic Gain Control"),
-                               QKeySequence(), true);
+    d->pActionAgc =
+        iconAction(this, QStringLiteral(":/automaticgaincontrol.svg"), tr("Automatic Gain Control"),
+                   tr("Automatic Gain Control"), QKeySequence(), true);
     d->pActionDan = iconAction(this, QStringLiteral(":/dynamicampitudesnormalization.svg"),
                                tr("Dynamic Ampitudes Normalization"),
                                tr("Dynamic Ampitudes Normalization"), QKeySequence(), true);
@@ -190,10 +191,9 @@ void TDDisplay::createActions()
     d->pActionNext->setEnabled(false);
     // Without a help collection the help commands are left out.
     if (HelpProcess::hasCollection(1) || HelpProcess::hasCollection(2)) {
-        d->pActionTraceDisplayHelp = createAction(this, tr("Trace Display Help..."),
-                                                  tr("Launch Trace Display Help"));
-        d->pShortcutHelpContents =
-            new QShortcut(QKeySequence(QKeySequence::HelpContents), this);
+        d->pActionTraceDisplayHelp =
+            createAction(this, tr("Trace Display Help..."), tr("Launch Trace Display Help"));
+        d->pShortcutHelpContents = new QShortcut(QKeySequence(QKeySequence::HelpContents), this);
     }
     d->pActionAbout = createAction(this, tr("About..."), tr("About"));
     d->pShortcutAddSoftGain = new QShortcut(QKeySequence(tr("Ctrl++")), this);
@@ -281,6 +281,10 @@ void TDDisplay::createCentralWidget()
         labels->addWidget(*label);
     }
 
+    d->pHeaderWidget = new TDDatasetHeaderWidget(this);
+    d->pHeaderWidget->setView(d->pView);
+    d->pHeaderWidget->addRuler(DatasetNameSpace::toString(DatasetNameSpace::OffsetWord));
+    d->pHeaderWidget->addRuler(DatasetNameSpace::toString(DatasetNameSpace::ChannelWord));
 
     d->timeRulerMarker.setShowDecimals(true);
     d->timeRulerMarker.setDecimals(2);
@@ -296,6 +300,7 @@ void TDDisplay::createCentralWidget()
     grid->setSpacing(1);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addLayout(labels, 0, 0);
+    grid->addWidget(d->pHeaderWidget, 0, 1);
     grid->addWidget(d->pTimeRuler, 1, 0);
     grid->addWidget(d->pView, 1, 1);
 
@@ -340,9 +345,8 @@ void TDDisplay::createStatusBar()
 
 void TDDisplay::createToolBars()
 {
-    d->pToolBarVisualization = createToolBar(this, tr("Visualization"),
-                                             QStringLiteral("VisualizationToolBar"),
-                                             d->pMenuToolBars);
+    d->pToolBarVisualization = createToolBar(
+        this, tr("Visualization"), QStringLiteral("VisualizationToolBar"), d->pMenuToolBars);
     d->pToolBarVisualization->addAction(d->pActionFitToView);
     d->pToolBarVisualization->addSeparator();
     d->pToolBarVisualization->addActions({ d->pActionWiggle, d->pActionColor });
@@ -378,14 +382,15 @@ void TDDisplay::createToolBars()
     d->pToolBarTools->addAction(d->pActionAttributes);
     addToolBar(Qt::TopToolBarArea, d->pToolBarTools);
 
+    d->pAttributesController = new TDAttributesWidgetController(this);
+    d->pAttributesController->addToWindow(this, false);
 
     d->pToolBarProcessing = createToolBar(this, tr("Processing"),
                                           QStringLiteral("ProcessingToolBar"), d->pMenuToolBars);
     d->pToolBarProcessing->addActions({ d->pActionAgc, d->pActionDan, d->pActionAan });
     addToolBar(Qt::TopToolBarArea, d->pToolBarProcessing);
 
-    d->pToolBarJob =
-        createToolBar(this, tr("Job"), QStringLiteral("JobToolBar"), d->pMenuToolBars);
+    d->pToolBarJob = createToolBar(this, tr("Job"), QStringLiteral("JobToolBar"), d->pMenuToolBars);
     d->pToolBarJob->addAction(d->pActionApplyJob);
     d->pToolBarJob->addSeparator();
     d->pToolBarJob->addAction(d->pActionEditJob);
@@ -426,9 +431,8 @@ void TDDisplay::createConnections()
     connect(d->pActionSettings, &QAction::triggered, this, &TDDisplay::settingsTriggered);
     connect(d->pActionSave, &QAction::triggered, this, &TDDisplay::saveTriggered);
     connect(d->pActionPrint, &QAction::triggered, this, &TDDisplay::printTriggered);
-    if (d->pHeaderWidget)
-        connect(d->pHeaderWidget, QOverload<int>::of(&TDDatasetHeaderWidget::rulerDoubleClicked),
-                this, &TDDisplay::headerViewerRulerDoubleClicked);
+    connect(d->pHeaderWidget, QOverload<int>::of(&TDDatasetHeaderWidget::rulerDoubleClicked), this,
+            &TDDisplay::headerViewerRulerDoubleClicked);
     connect(d->pTimeRuler, &Ruler::doubleClicked, this, &TDDisplay::timerRulerDoubleClicked);
     connect(d->pActionAgc, &QAction::toggled, this, &TDDisplay::agcTriggered);
     connect(d->pActionDan, &QAction::toggled, this, &TDDisplay::danTriggered);
@@ -446,8 +450,7 @@ void TDDisplay::createConnections()
                 &TDDisplay::helpContentsTriggered);
     }
     connect(d->pActionAbout, &QAction::triggered, this, &TDDisplay::aboutTriggered);
-    connect(d->pShortcutAddSoftGain, &QShortcut::activated, this,
-            &TDDisplay::addSoftGainTriggered);
+    connect(d->pShortcutAddSoftGain, &QShortcut::activated, this, &TDDisplay::addSoftGainTriggered);
     connect(d->pShortcutReduceSoftGain, &QShortcut::activated, this,
             &TDDisplay::reduceSoftGainTriggered);
 
@@ -530,14 +533,15 @@ void TDDisplay::closeEvent(QCloseEvent *event)
     d->restoreWindowOnShow = true;
     QMainWindow::closeEvent(event);
     d->pToolBarVisualization->hide();
-    for (int type : { TDNameSpace::WindowsObject, TDNameSpace::FirstBreaksObject,
-                      TDNameSpace::LmoObject })
+    for (int type :
+         { TDNameSpace::WindowsObject, TDNameSpace::FirstBreaksObject, TDNameSpace::LmoObject })
         TDObjectWidgetController::activateController(type, false);
     d->pToolBarTools->hide();
     for (int type : { TDNameSpace::InteractiveToolsTraceObject,
                       TDNameSpace::InteractiveToolsTraceSegmentObject,
                       TDNameSpace::InteractiveToolsQuadrangleObject })
         TDObjectWidgetController::activateController(type, false);
+    d->pAttributesController->setVisible(false);
     d->pToolBarProcessing->hide();
     d->pToolBarJob->hide();
     d->pToolBarNavigation->hide();
@@ -629,7 +633,7 @@ TDLmoSettings TDDisplay::lmoSettings() const
 
 QStringList TDDisplay::attributeNames() const
 {
-    return QStringList();
+    return d->pAttributesController->attributeNames();
 }
 
 void TDDisplay::setDialogRunner(const DialogRunner &runner)

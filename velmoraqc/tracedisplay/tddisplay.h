@@ -187,6 +187,8 @@ private:
     // Writes the mirrored drawing values into the traces layer and repaints it.
     void repaintTraces();
     void setZoomStepsEnabled(bool enabled);
+    // One zoom step: the trace distance (horizontal) or time distance times factor.
+    void stepDistance(bool horizontal, double factor);
     // The size of the rectangle the distances give the viewport, in scene units.
     QSizeF distanceViewSize() const;
     // Checks the one processing action of the kind, others unchecked, and shows its traces.
@@ -205,8 +207,6 @@ private:
     void loadSettings();
     void applyStoredSettings(const TDIOSettings &stored);
     void applyDefaultSettings();
-    QStringList storedAttributeNames() const;
-    void setStoredAttributeNames(const QStringList &names);
 
     TDDisplayPrivate *d;
 };

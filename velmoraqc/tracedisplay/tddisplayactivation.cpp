@@ -1,8 +1,10 @@
 // The trace display's seismogram activation, verdict, processing kinds and processing job.
+#include "tddatasetheaderwidget.h"
 #include "tddisplay.h"
 #include "tddisplayprivate.h"
 #include "tdmarkinglinesobject.h"
 #include "tdobjectmanager.h"
+#include "tdprocessingparametersdialog.h"
 #include "tdtracemanager.h"
 #include "tdtraceslayer.h"
 #include "tdtracesobject.h"
@@ -22,8 +24,8 @@
 #include <staysontopguard.h>
 
 #include <QAction>
-#include <QDomDocument>
 #include <QBuffer>
+#include <QDomDocument>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressDialog>
@@ -40,7 +42,6 @@ SSAttributesManager *attributesManager()
 {
     return SSAttributesManager::instance(QString());
 }
-
 
 } // namespace
 
@@ -61,6 +62,7 @@ void TDDisplay::seismogramActivated()
     const QRectF rect = objects->tracesObject()->tracesLayer()->boundingRect();
     static_cast<GridLayer *>(objects->markingLinesObject()->layer())->setRect(rect);
     d->pView->setSceneRect(rect);
+    d->pHeaderWidget->setTraces(raw);
     d->timeRulerMarker.setOrigin(rect.top());
     reapplyFitToView();
     SSAttributesManager *attributes = attributesManager();
@@ -188,8 +190,7 @@ void TDDisplay::projectClosed()
 
 void TDDisplay::chooseProcessingKind(int kind, bool on)
 {
-    QAction *const actions[] = { d->pActionAgc, d->pActionDan, d->pActionAan,
-                                 d->pActionApplyJob };
+    QAction *const actions[] = { d->pActionAgc, d->pActionDan, d->pActionAan, d->pActionApplyJob };
     QAction *own = actions[kind - TDTraceManager::Agc];
     bool otherChecked = false;
     for (QAction *action : actions) {
@@ -229,6 +230,24 @@ void TDDisplay::applyJobTriggered(bool on)
 
 void TDDisplay::processingParametersTriggered()
 {
+    StaysOnTopGuard guard(this);
+    TDTraceManager *traces = TDTraceManager::instance();
+    const JDanProcedureParameters dan = traces->danParameters();
+    const JAgcProcedureParameters agc = traces->agcParameters();
+    TDProcessingParametersDialog dialog(this);
+    dialog.setDanParameters(dan);
+    dialog.setAgcParameters(agc);
+    dialog.setWindowTitle(tr("Processing Parameters"));
+    if (d->runDialog(&dialog) != QDialog::Accepted)
+        return;
+    const bool danChanged = dialog.danParameters().operatorsLength() != dan.operatorsLength();
+    const bool agcChanged = dialog.agcParameters().operatorsLength() != agc.operatorsLength();
+    if (danChanged)
+        traces->setDanParameters(dialog.danParameters());
+    if (agcChanged)
+        traces->setAgcParameters(dialog.agcParameters());
+    if (danChanged || agcChanged)
+        refreshTraces();
 }
 
 void TDDisplay::editJobTriggered()

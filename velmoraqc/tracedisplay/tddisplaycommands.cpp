@@ -1,4 +1,6 @@
 // The trace display's visualisation commands: fit to view, zoom steps, gain, method, settings.
+#include "tdattributeswidgetcontroller.h"
+#include "tddatasetheaderwidget.h"
 #include "tddisplay.h"
 #include "tdactivetracewidgetcontroller.h"
 #include "tddisplayprivate.h"
@@ -184,33 +186,39 @@ void TDDisplay::zoomModeTriggered(bool on)
 
 void TDDisplay::horizontalZoomInTriggered()
 {
-    zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTraceDistance(
-        std::min(round(d->displaySettings.traceDistance() * 2, 1), maximumTraceDistance));
-    reapplyFitToView();
+    stepDistance(true, 2);
 }
 
 void TDDisplay::horizontalZoomOutTriggered()
 {
-    zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTraceDistance(
-        std::max(round(d->displaySettings.traceDistance() * 0.5, 1), minimumTraceDistance));
-    reapplyFitToView();
+    stepDistance(true, 0.5);
 }
 
 void TDDisplay::verticalZoomInTriggered()
 {
-    zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTimeDistance(
-        std::min(round(d->displaySettings.timeDistance() * 2, 1), maximumTimeDistance));
-    reapplyFitToView();
+    stepDistance(false, 2);
 }
 
 void TDDisplay::verticalZoomOutTriggered()
 {
+    stepDistance(false, 0.5);
+}
+
+// A step toward a limit never passes it; a distance beyond the other limit (a rubber band's)
+// is only scaled.
+void TDDisplay::stepDistance(bool horizontal, double factor)
+{
     zoomMode()->addZoomRect(d->pView->viewRect());
-    d->displaySettings.setTimeDistance(
-        std::max(round(d->displaySettings.timeDistance() * 0.5, 1), minimumTimeDistance));
+    TDDisplaySettings &settings = d->displaySettings;
+    const double value =
+        round((horizontal ? settings.traceDistance() : settings.timeDistance()) * factor, 1);
+    const double limit = factor > 1 ? (horizontal ? maximumTraceDistance : maximumTimeDistance)
+                                    : (horizontal ? minimumTraceDistance : minimumTimeDistance);
+    const double stepped = factor > 1 ? std::min(value, limit) : std::max(value, limit);
+    if (horizontal)
+        settings.setTraceDistance(stepped);
+    else
+        settings.setTimeDistance(stepped);
     reapplyFitToView();
 }
 
@@ -293,11 +301,16 @@ void TDDisplay::applySettings(TDDisplaySettings settings)
     TDObjectManager::instance()->markingLinesObject()->setVisible(settings.showMarkingLines());
     d->timeRulerMarker.setStep(settings.timeRulerStep() * secondUnits);
     d->pLabelFirstWord->setText(settings.firstHeaderWordName());
+    d->pHeaderWidget->setHeaderWordName(0, settings.firstHeaderWordName());
+    d->pHeaderWidget->setStep(0, settings.firstHeaderWordStep());
     const bool second = settings.showSecondHeaderWord();
     if (second) {
         d->pLabelSecondWord->setText(settings.secondHeaderWordName());
+        d->pHeaderWidget->setHeaderWordName(1, settings.secondHeaderWordName());
+        d->pHeaderWidget->setStep(1, settings.secondHeaderWordStep());
     }
     d->pLabelSecondWord->setVisible(second);
+    d->pHeaderWidget->setRulerVisible(1, second);
     d->pTimeRuler->modify();
     TDTraceManager *traces = TDTraceManager::instance();
     traces->setFirstSortHeaderWordName(settings.firstSortHeaderWordName());
@@ -382,6 +395,7 @@ int TDDisplay::processingKind() const
 void TDDisplay::attributesModeTriggered(bool on)
 {
     setCheckedQuietly(d->pActionAttributes, on);
+    d->pAttributesController->setVisible(on);
 }
 
 void TDDisplay::attributesModeTriggered()

@@ -52,7 +52,6 @@ struct TDDisplayPrivate
     TDLmoSettings lmoSettings;
     // Kept for the tools that show them.
     int interactiveToolsAttributesTypes = 0;
-    QStringList attributeNames;
     bool monitoring = false;
 
     QAction *pActionClose = nullptr;

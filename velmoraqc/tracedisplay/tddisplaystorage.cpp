@@ -63,7 +63,7 @@ void TDDisplay::saveSettings()
     writer.setFirstBreaksParameters(d->firstBreaksParameters);
     writer.setFirstBreaksSettings(d->firstBreaksSettings);
     writer.setLmoSettings(d->lmoSettings);
-    writer.setAttributeNames(storedAttributeNames());
+    writer.setAttributeNames(attributeNames());
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     writer.setDevice(&buffer);
@@ -118,7 +118,7 @@ void TDDisplay::applyStoredSettings(const TDIOSettings &stored)
     d->firstBreaksParameters = stored.firstBreaksParameters();
     setFirstBreaksSettings(stored.firstBreaksSettings());
     d->lmoSettings = stored.lmoSettings();
-    setStoredAttributeNames(stored.attributeNames());
+    d->pAttributesController->setAttributeNames(stored.attributeNames());
     setEditMode(stored.editMode());
     setAttributesModeActivated(stored.activatedAttributesMode());
 }
@@ -145,21 +145,7 @@ void TDDisplay::applyDefaultSettings()
     d->firstBreaksParameters = TDFirstBreaksParameters();
     setFirstBreaksSettings(TDFirstBreaksSettings());
     d->lmoSettings = TDLmoSettings();
-    setStoredAttributeNames(defaultAttributeNames());
+    d->pAttributesController->setAttributeNames(defaultAttributeNames());
     setEditMode(0);
     setAttributesModeActivated(false);
-}
-
-// Until the dock exists the window keeps the names itself.
-QStringList TDDisplay::storedAttributeNames() const
-{
-    return d->pAttributesController ? d->pAttributesController->attributeNames()
-                                    : d->attributeNames;
-}
-
-void TDDisplay::setStoredAttributeNames(const QStringList &names)
-{
-    d->attributeNames = names;
-    if (d->pAttributesController)
-        d->pAttributesController->setAttributeNames(names);
 }

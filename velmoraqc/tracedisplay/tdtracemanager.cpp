@@ -288,6 +288,11 @@ void TDTraceManager::readTraces(const QString &query)
     reader->close();
 }
 
+int TDTraceManager::traceCount() const
+{
+    return d->raw.count();
+}
+
 TDTraceSet TDTraceManager::traces(int kind)
 {
     if (kind == RawTraces) {

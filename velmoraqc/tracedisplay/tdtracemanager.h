@@ -35,6 +35,8 @@ public:
     TDTraceSet traces(int kind);
 
     int processingKind() const;
+    // The number of traces read, without touching the processed cache (which traces(1) drops).
+    int traceCount() const;
     int datasetId() const;
     QString query() const;
     float amplitude() const;

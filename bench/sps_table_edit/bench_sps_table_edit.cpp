@@ -1,0 +1,278 @@
+// SPS table edit benchmark: on an R table of 500,000 rows, each edit command (cell change, row
+// insert after, row removal) and its undo, the table widget's refresh included, at positions 0,
+// the middle and the last row, against what SQLite alone needs for it on the same file: the
+// position look-up, the write in a transaction of its own and the page query of the refresh.
+// Then the rebuild of the file's levels against reading its points and writing them with the
+// point-levels writer into a fresh file.
+//
+//   bench_sps_table_edit [--rows N]
+//
+// Prints each time, the floor beside it and their ratio (targets: 1.5 for the edits, 1.3 for
+// the rebuild).
+
+#include "benchoffscreen.h"
+#include "benchspsproject.h"
+
+#include <geopointfile.h>
+#include <hubpointlevelswriter.h>
+#include <hubsps.h>
+#include <spsnamespace.h>
+#include <spsschangevalueundocommand.h>
+#include <spssfilesrebuilder.h>
+#include <spssinsertrowundocommand.h>
+#include <spssremoverowundocommand.h>
+#include <spssstablesql.h>
+#include <spsstablewidget.h>
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double milliseconds(const std::function<void()> &work)
+{
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void waitLoaded(SpsSSTableWidget *widget)
+{
+    QCoreApplication::processEvents();
+    while (widget->isLoading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+// The statements an edit at POSITION needs, run bare on their own connection.
+class Floor
+{
+public:
+    Floor(const QString &path, int pageRows)
+        : m_pageRows(pageRows)
+    {
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(m_db, 10000);
+    }
+    ~Floor() { sqlite3_close(m_db); }
+
+    // Look-up, write and page query of one edit.
+    double edit(int position, const char *write)
+    {
+        return milliseconds([&] {
+            this->write(write, { lookUp(position) });
+            page(position);
+        });
+    }
+
+    // A removal and its reversal: the row is read, deleted, and put back.
+    double removeAndRestore(int position)
+    {
+        return milliseconds([&] {
+            const sqlite3_int64 rowId = lookUp(position);
+            sqlite3_stmt *read = prepare("SELECT * FROM \"Point\" WHERE ROWID = ?");
+            sqlite3_bind_int64(read, 1, rowId);
+            sqlite3_step(read);
+            const int columns = sqlite3_column_count(read);
+            std::vector<sqlite3_value *> values;
+            for (int i = 0; i < columns; ++i)
+                values.push_back(sqlite3_value_dup(sqlite3_column_value(read, i)));
+            sqlite3_finalize(read);
+            write("DELETE FROM \"Point\" WHERE ROWID = ?", { rowId });
+            page(position);
+            lookUp(position);
+            run("BEGIN");
+            std::string insert = "INSERT INTO \"Point\" VALUES (?";
+            for (int i = 1; i < columns; ++i)
+                insert += ", ?";
+            sqlite3_stmt *restore = prepare((insert + ")").c_str());
+            for (int i = 0; i < columns; ++i) {
+                sqlite3_bind_value(restore, i + 1, values[i]);
+                sqlite3_value_free(values[i]);
+            }
+            sqlite3_step(restore);
+            sqlite3_finalize(restore);
+            run("COMMIT");
+            page(position);
+        });
+    }
+
+private:
+    void write(const char *sql, std::initializer_list<sqlite3_int64> values)
+    {
+        run("BEGIN");
+        sqlite3_stmt *statement = prepare(sql);
+        int i = 0;
+        for (sqlite3_int64 value : values)
+            sqlite3_bind_int64(statement, ++i, value);
+        sqlite3_step(statement);
+        sqlite3_finalize(statement);
+        run("COMMIT");
+    }
+
+    sqlite3_stmt *prepare(const char *sql)
+    {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+        return statement;
+    }
+    void run(const char *sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+    sqlite3_int64 lookUp(int position)
+    {
+        sqlite3_stmt *statement =
+            prepare("SELECT ROWID FROM \"Point\" ORDER BY \"LineIndex\" ASC, ROWID ASC LIMIT 1 "
+                    "OFFSET ?");
+        sqlite3_bind_int(statement, 1, position);
+        const sqlite3_int64 rowId =
+            sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+        sqlite3_finalize(statement);
+        return rowId;
+    }
+    void page(int position)
+    {
+        sqlite3_stmt *statement = prepare(
+            "SELECT \"ReceiverLine\", \"PointNumber\", \"Easting\", \"Northing\", "
+            "\"SurfaceElevation\", \"LineIndex\" FROM \"Point\" ORDER BY \"LineIndex\" ASC, "
+            "ROWID ASC LIMIT ?, ?");
+        sqlite3_bind_int(statement, 1, position);
+        sqlite3_bind_int(statement, 2, m_pageRows);
+        while (sqlite3_step(statement) == SQLITE_ROW) { }
+        sqlite3_finalize(statement);
+    }
+
+    sqlite3 *m_db = nullptr;
+    int m_pageRows;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchPreferOffscreen();
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    int rows = 500000;
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i < arguments.size(); ++i)
+        rows = arguments.at(i) == QLatin1String("--rows") ? arguments.value(++i).toInt() : 0;
+    if (rows < 10) {
+        std::fprintf(stderr, "usage: bench_sps_table_edit [--rows N]\n");
+        return 2;
+    }
+    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/velmora_bench_edit-XXXXXX"));
+    const int projectId = BenchSpsProject::openProject(temporary.filePath(QStringLiteral("db")));
+    QList<QByteArray> r;
+    const int perLine = 1000;
+    for (int i = 0; i < rows; ++i)
+        r << BenchSpsProject::pointRecord('R', 1001 + i / perLine, 1 + i % perLine,
+                                          500000.0 + 25 * (i % perLine),
+                                          6500000.0 + 100 * (i / perLine), 10.0);
+    auto *sps = static_cast<HubSps *>(
+        projectId < 0 ? nullptr
+                      : BenchSpsProject::importSps(temporary.path(), projectId, r, {}, {}));
+    if (!sps) {
+        std::fprintf(stderr, "cannot make the project and its SPS set\n");
+        return 1;
+    }
+    GeoPointFile *file = sps->rFile();
+    std::printf("R table: %d rows\n", rows);
+
+    QUndoStack stack;
+    SpsSSTableWidget widget;
+    widget.setFileType(SpsSSNameSpace::RFile);
+    widget.setUndoStack(&stack);
+    widget.setDatabase(file->database());
+    widget.setFormat(file->format());
+    widget.resize(800, 20 * 20 + 60);
+    widget.show();
+    widget.update(true);
+    waitLoaded(&widget);
+    Floor floor(file->fileName(), widget.pageSize());
+    const int easting = file->format().index(SpsNameSpace::toString(SpsNameSpace::Easting));
+
+    std::printf("%-12s %9s %12s %12s %7s\n", "edit", "position", "command ms", "floor ms", "ratio");
+    double worst = 0;
+    for (int position : { 0, rows / 2, rows - 1 }) {
+        widget.setScrollValue(qMin(position, widget.scrollMaximum()));
+        waitLoaded(&widget);
+        const int row = position - widget.pageOffset();
+        const struct
+        {
+            const char *name;
+            std::function<QUndoCommand *()> make;
+            const char *write;
+            const char *reversal;
+        } edits[] = {
+            { "change",
+              [&] {
+                  return new SpsSSChangeValueUndoCommand(&widget, 1.0, 2.0, row, easting,
+                                                         widget.pageOffset());
+              },
+              "UPDATE \"Point\" SET \"Easting\" = 2, \"PointXCoordinate\" = 2 WHERE ROWID = ?",
+              "UPDATE \"Point\" SET \"Easting\" = 1, \"PointXCoordinate\" = 1 WHERE ROWID = ?" },
+            { "insert",
+              [&] {
+                  return new SpsSSInsertRowUndoCommand(&widget, row, widget.pageOffset(),
+                                                       SpsSSInsertRowUndoCommand::After);
+              },
+              "INSERT INTO \"Point\"(\"Easting\", \"LineIndex\") SELECT 0, \"LineIndex\" + 0.5 "
+              "FROM \"Point\" WHERE ROWID = ?",
+              "DELETE FROM \"Point\" WHERE ROWID = (SELECT max(ROWID) FROM \"Point\") AND ? "
+              "NOT NULL" },
+            { "remove",
+              [&] { return new SpsSSRemoveRowUndoCommand(&widget, row, widget.pageOffset()); },
+              nullptr, nullptr },
+        };
+        for (const auto &edit : edits) {
+            const double done = milliseconds([&] {
+                auto *command = edit.make();
+                stack.push(command);
+                static_cast<SpsSSUndoCommand *>(command)->setUpdateWidget(true);
+                waitLoaded(&widget);
+            });
+            const double undone = milliseconds([&] {
+                stack.undo();
+                waitLoaded(&widget);
+            });
+            stack.clear();
+            // The same write and its reversal, bare.
+            const double floorTime = edit.write
+                ? floor.edit(position, edit.write) + floor.edit(position, edit.reversal)
+                : floor.removeAndRestore(position);
+            const double ratio = (done + undone) / floorTime;
+            worst = qMax(worst, ratio);
+            std::printf("%-12s %9d %12.2f %12.2f %7.2f\n", edit.name, position, done + undone,
+                        floorTime, ratio);
+        }
+    }
+    std::printf("worst edit ratio: %.2f (target <= 1.5)\n", worst);
+
+    // The rebuild against its two steps done by hand into a fresh file.
+    widget.setDatabase(nullptr);
+    SpsSSFilesRebuilder rebuilder;
+    rebuilder.setObjectIds({ sps->objectId() });
+    const double rebuild = milliseconds([&] { rebuilder.execute(nullptr); });
+    const double bare = milliseconds([&] {
+        const QList<GeoPoint> points = file->points();
+        GeoPointFile fresh(temporary.filePath(QStringLiteral("fresh.r")));
+        fresh.open();
+        fresh.setFormat(file->format());
+        HubPointLevelsWriter(50.0).write(&fresh, points);
+    });
+    std::printf("rebuild: %.1f ms, points and writer: %.1f ms, ratio %.2f (target <= 1.3)\n",
+                rebuild, bare, rebuild / bare);
+    HubObjectManager::deleteInstance();
+    return 0;
+}

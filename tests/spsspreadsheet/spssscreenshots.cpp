@@ -1,0 +1,125 @@
+// Pictures of the geometry assignment dialog and the SPS spreadsheet in edit mode, for a look
+// under a virtual display:
+//   cmake --build build --target spssscreenshots
+//   xvfb-run -a build/bin/spssscreenshots [folder]
+#include "spsfixtures.h"
+#include "spssfixture.h"
+#include "tracefixtures.h"
+
+#include <bubbletip.h>
+#include <hubsps.h>
+#include <spssassigngeometrydialog.h>
+#include <spsstable.h>
+#include <spsstablewidget.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace SpsFixtures;
+
+namespace {
+
+QString outputFolder()
+{
+    const QString folder = qEnvironmentVariable("SPSS_SCREENSHOTS");
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
+
+void save(QWidget *window, const QString &name)
+{
+    QTest::qWait(300);
+    const QRect area = window->frameGeometry().adjusted(-40, -40, 260, 120);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                      area.width(), area.height());
+    const QString path = QDir(outputFolder()).filePath(name);
+    EXPECT_TRUE(shot.save(path)) << qPrintable(path);
+    printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+class SpsScreenshots : public SpsSSFixture
+{
+protected:
+    QString segy(const QString &name, int traces)
+    {
+        TraceFixtures::SegyFixture fixture;
+        fixture.sampleCount = 1500;
+        fixture.sampleInterval = 2000;
+        for (int i = 0; i < traces; ++i) {
+            TraceFixtures::SegyTrace trace;
+            trace.words4[8] = 1;
+            trace.words4[12] = 1 + i % 4;
+            fixture.traces << trace;
+        }
+        const QString path = workFile(name);
+        fixture.write(path);
+        return path;
+    }
+
+    HubSps *importSet()
+    {
+        QList<QByteArray> r, s;
+        for (int i = 0; i < 40; ++i)
+            r << pointRecord('R', "1001", QString::number(101 + i),
+                             QString::number(500000 + 25.0 * i, 'f', 1), "6543210.5");
+        for (int i = 0; i < 5; ++i)
+            s << pointRecord('S', "2001", QString::number(201 + i),
+                             QString::number(500010 + 50.0 * i, 'f', 1), "6543000.0");
+        return importSps(QStringLiteral("Line_001"), r, s,
+                         { relationRecord(1, "2001", "201", 1, 4, "1001", "101", "104") });
+    }
+};
+
+TEST_F(SpsScreenshots, AssignGeometryDialog)
+{
+    HubSps *sps = importSet();
+    ASSERT_NE(sps, nullptr);
+    SpsSSAssignGeometryDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Geometry Assigment"));
+    dialog.setSpsId(sps->objectId());
+    const QString gone = segy(QStringLiteral("line_003.sgy"), 4);
+    prompter.openFiles = QStringList { segy(QStringLiteral("line_001.sgy"), 400),
+                                       segy(QStringLiteral("line_002.sgy"), 400), gone };
+    dialog.findChild<QPushButton *>("pPushButtonAddSEGYFiles")->click();
+    dialog.move(60, 60);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    save(&dialog, QStringLiteral("assigngeometry-files.png"));
+
+    QFile::remove(gone);
+    dialog.findChild<QPushButton *>("pPushButtonAssignGeometry")->click();
+    for (int i = 0; i < 2000 && dialog.isRunning(); ++i)
+        QTest::qWait(5);
+    QTest::qWait(200);
+    save(&dialog, QStringLiteral("assigngeometry-balloon.png"));
+    dialog.findChild<QPushButton *>("pPushButtonShowLog")->click();
+    save(&dialog, QStringLiteral("assigngeometry-log.png"));
+}
+
+TEST_F(SpsScreenshots, SpreadsheetEditing)
+{
+    HubSps *sps = importSet();
+    ASSERT_NE(sps, nullptr);
+    SpsSSTable window;
+    window.move(60, 60);
+    window.resize(820, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.objectOpened(projectId);
+    window.tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
+    QTest::qWait(300);
+    window.findChild<QAction *>("pActionEditSps")->setChecked(true);
+    SpsSSTableWidget *r = window.fileWidget(SpsSSNameSpace::RFile);
+    r->setCurrentCell(3, 2);
+    window.findChild<QAction *>("pActionInsertRowAfterCurrent")->trigger();
+    save(&window, QStringLiteral("spsspreadsheet-editing.png"));
+    prompter.answers << QMessageBox::No;
+    window.findChild<QAction *>("pActionEditSps")->setChecked(false);
+}

@@ -1,0 +1,263 @@
+#include "spssstablesql.h"
+
+#include <geonamespace.h>
+#include <geosql.h>
+#include <spsnamespace.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtMath>
+
+namespace {
+
+const char XCoordinate[] = "PointXCoordinate";
+const char YCoordinate[] = "PointYCoordinate";
+
+} // namespace
+
+SpsSSTableSql::SpsSSTableSql(const QString &connectionName, SpsSSNameSpace::FileType fileType,
+                             const GeoFormat &format)
+    : m_connectionName(connectionName)
+    , m_fileType(fileType)
+    , m_format(format)
+    , m_table(tableName(fileType))
+{ }
+
+QString SpsSSTableSql::tableName(SpsSSNameSpace::FileType fileType)
+{
+    return fileType == SpsSSNameSpace::XFile ? QStringLiteral("Relation") : QStringLiteral("Point");
+}
+
+QString SpsSSTableSql::orderColumn()
+{
+    return SpsNameSpace::toString(SpsNameSpace::LineIndex);
+}
+
+QString SpsSSTableSql::naturalOrder()
+{
+    return QStringLiteral(" ORDER BY %1 ASC, ROWID ASC").arg(GeoSql::quote(orderColumn()));
+}
+
+bool SpsSSTableSql::createOrderIndex(QSqlDatabase &database, const QString &table, QString *error)
+{
+    QSqlQuery query(database);
+    return GeoSql::exec(query,
+                        QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 ASC)")
+                            .arg(GeoSql::quote(table + orderColumn() + QStringLiteral("Order")),
+                                 GeoSql::quote(table), GeoSql::quote(orderColumn())),
+                        {}, error);
+}
+
+bool SpsSSTableSql::renumber(QSqlDatabase &database, const QString &table, QString *error)
+{
+    QSqlQuery query(database);
+    const QString order = GeoSql::quote(orderColumn());
+    return GeoSql::exec(
+        query,
+        QStringLiteral("UPDATE %1 SET %2 = numbered.n FROM (SELECT ROWID AS id, row_number() "
+                       "OVER (ORDER BY %2 ASC, ROWID ASC) AS n FROM %1) AS numbered "
+                       "WHERE %1.ROWID = numbered.id")
+            .arg(GeoSql::quote(table), order),
+        {}, error);
+}
+
+QSqlDatabase SpsSSTableSql::database() const
+{
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool SpsSSTableSql::run(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values)
+{
+    return GeoSql::exec(query, sql, values, &m_error);
+}
+
+bool SpsSSTableSql::begin()
+{
+    QSqlDatabase db = database();
+    if (!db.isOpen()) {
+        m_error = QStringLiteral("The file is not open");
+        return false;
+    }
+    if (db.transaction())
+        return true;
+    m_error = db.lastError().text();
+    return false;
+}
+
+bool SpsSSTableSql::commit()
+{
+    QSqlDatabase db = database();
+    if (db.commit())
+        return true;
+    m_error = db.lastError().text();
+    db.rollback();
+    return false;
+}
+
+void SpsSSTableSql::rollback()
+{
+    database().rollback();
+}
+
+QString SpsSSTableSql::rowIdAt() const
+{
+    return QStringLiteral("(SELECT ROWID FROM %1%2 LIMIT 1 OFFSET ?)")
+        .arg(GeoSql::quote(m_table), naturalOrder());
+}
+
+QVariant SpsSSTableSql::bound(const QString &column, const QVariant &value) const
+{
+    if (value.isNull())
+        return value;
+    const int index = m_format.index(column);
+    const int coding = index >= 0 ? m_format.at(index).dataCoding() : GeoNameSpace::DoubleCoding;
+    switch (coding) {
+    case GeoNameSpace::TextCoding:
+        return value.toString();
+    case GeoNameSpace::Int32Coding:
+    case GeoNameSpace::Int64Coding:
+        // The line index holds the places between rows as fractions.
+        if (column == orderColumn())
+            return value.toDouble();
+        return qRound64(value.toDouble());
+    default:
+        return value.toDouble();
+    }
+}
+
+bool SpsSSTableSql::setValue(int position, int column, const QVariant &value)
+{
+    const QString name = m_format.value(column).name();
+    QStringList assignments { QStringLiteral("%1 = ?").arg(GeoSql::quote(name)) };
+    QVector<QVariant> values { bound(name, value) };
+    const SpsNameSpace::Word word = SpsNameSpace::word(name);
+    if (isPointTable() && (word == SpsNameSpace::Easting || word == SpsNameSpace::Northing)) {
+        assignments << QStringLiteral("%1 = ?").arg(GeoSql::quote(
+            QLatin1String(word == SpsNameSpace::Easting ? XCoordinate : YCoordinate)));
+        values << value.toDouble();
+    }
+    values << position;
+    QSqlQuery query(database());
+    if (!run(query,
+             QStringLiteral("UPDATE %1 SET %2 WHERE ROWID = %3")
+                 .arg(GeoSql::quote(m_table), assignments.join(QStringLiteral(", ")), rowIdAt()),
+             values))
+        return false;
+    if (query.numRowsAffected() == 1)
+        return true;
+    m_error = QStringLiteral("No row at position %1").arg(position);
+    return false;
+}
+
+QStringList SpsSSTableSql::rowColumns() const
+{
+    QStringList columns = m_format.names();
+    if (isPointTable())
+        columns << QLatin1String(XCoordinate) << QLatin1String(YCoordinate);
+    return columns;
+}
+
+QVector<QVariant> SpsSSTableSql::row(int position)
+{
+    const QStringList columns = rowColumns();
+    QSqlQuery query(database());
+    QVector<QVariant> values;
+    if (!run(query,
+             QStringLiteral("SELECT %1 FROM %2%3 LIMIT 1 OFFSET ?")
+                 .arg(GeoSql::quotedList(columns), GeoSql::quote(m_table), naturalOrder()),
+             { position }))
+        return values;
+    if (!query.next()) {
+        m_error = QStringLiteral("No row at position %1").arg(position);
+        return values;
+    }
+    for (int i = 0; i < columns.size(); ++i)
+        values << query.value(i);
+    return values;
+}
+
+bool SpsSSTableSql::remove(int position)
+{
+    QSqlQuery query(database());
+    if (!run(query,
+             QStringLiteral("DELETE FROM %1 WHERE ROWID = %2")
+                 .arg(GeoSql::quote(m_table), rowIdAt()),
+             { position }))
+        return false;
+    if (query.numRowsAffected() == 1)
+        return true;
+    m_error = QStringLiteral("No row at position %1").arg(position);
+    return false;
+}
+
+bool SpsSSTableSql::neighbours(int position, QVariant *before, QVariant *after)
+{
+    // One walk of the order for both.
+    const int first = qMax(position - 1, 0);
+    QSqlQuery query(database());
+    if (!run(query,
+             QStringLiteral("SELECT %1 FROM %2%3 LIMIT ? OFFSET ?")
+                 .arg(GeoSql::quote(orderColumn()), GeoSql::quote(m_table), naturalOrder()),
+             { position - first + 1, first }))
+        return false;
+    *before = QVariant();
+    *after = QVariant();
+    if (position > 0 && query.next())
+        *before = query.value(0).toDouble();
+    if (query.next())
+        *after = query.value(0).toDouble();
+    return true;
+}
+
+bool SpsSSTableSql::insert(int position, QVector<QVariant> values, const QVariant &keep)
+{
+    const QStringList columns = rowColumns();
+    const int orderIndex = columns.indexOf(orderColumn());
+    double value = 0.0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QVariant before, after;
+        if (!neighbours(position, &before, &after))
+            return false;
+        double low = before.isValid() ? before.toDouble() : 0.0;
+        double high = after.isValid() ? after.toDouble() : low + 1.0;
+        if (!before.isValid())
+            low = high - 1.0;
+        // A missing neighbour sets no bound for a kept number.
+        if (keep.isValid() && (!before.isValid() || before.toDouble() < keep.toDouble())
+            && (!after.isValid() || keep.toDouble() < after.toDouble())) {
+            value = keep.toDouble();
+            break;
+        }
+        value = (low + high) / 2.0;
+        if (low < value && value < high)
+            break;
+        QSqlDatabase db = database();
+        if (attempt == 1 || !renumber(db, m_table, &m_error))
+            return false;
+    }
+    if (orderIndex >= 0)
+        values[orderIndex] = value;
+    for (int i = 0; i < columns.size(); ++i)
+        values[i] = bound(columns.at(i), values.value(i));
+    QSqlQuery query(database());
+    return run(query,
+               QStringLiteral("INSERT INTO %1(%2) VALUES (%3)")
+                   .arg(GeoSql::quote(m_table), GeoSql::quotedList(columns),
+                        GeoSql::placeholders(columns.size())),
+               values);
+}
+
+QVector<QVariant> SpsSSTableSql::newRow() const
+{
+    static const char *const kinds[] = { "R", "S", "X" };
+    QVector<QVariant> values;
+    for (const QString &name : m_format.names()) {
+        const SpsNameSpace::Word word = SpsNameSpace::word(name);
+        values << (word == SpsNameSpace::RecordIdentification
+                       ? QVariant(QString::fromLatin1(kinds[m_fileType]))
+                       : SpsNameSpace::defaultValue(word));
+    }
+    if (isPointTable())
+        values << 0.0 << 0.0;
+    return values;
+}

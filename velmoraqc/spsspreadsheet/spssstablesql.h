@@ -1,0 +1,80 @@
+#ifndef SPSSTABLESQL_H
+#define SPSSTABLESQL_H
+
+#include "spsssnamespace.h"
+
+#include <geoformat.h>
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// The statements of the SPS table edits. The tables have no key the spreadsheet knows, so a
+// row is addressed by its position in the natural order: the line-index word ascending, then
+// ROWID. Identifiers are quoted and values bound with the coding of their column.
+class SpsSSTableSql
+{
+public:
+    SpsSSTableSql() = default;
+    SpsSSTableSql(const QString &connectionName, SpsSSNameSpace::FileType fileType,
+                  const GeoFormat &format);
+
+    static QString tableName(SpsSSNameSpace::FileType fileType);
+    // The column of the line-index word, which fixes the natural order.
+    static QString orderColumn();
+    // " ORDER BY <line index> ASC, ROWID ASC".
+    static QString naturalOrder();
+    // The index that serves the natural order; made once per table.
+    static bool createOrderIndex(QSqlDatabase &database, const QString &table,
+                                 QString *error = nullptr);
+    // Numbers the line index 1...N in the natural order.
+    static bool renumber(QSqlDatabase &database, const QString &table, QString *error = nullptr);
+
+    QString table() const { return m_table; }
+    GeoFormat format() const { return m_format; }
+    bool isPointTable() const { return m_fileType != SpsSSNameSpace::XFile; }
+    SpsSSNameSpace::FileType fileType() const { return m_fileType; }
+
+    bool begin();
+    bool commit();
+    void rollback();
+
+    // Writes the value into the word's column of the row at POSITION (an easting or northing
+    // also into the point's coordinate column).
+    bool setValue(int position, int column, const QVariant &value);
+    // The row at POSITION: every word and, in a point table, both coordinates; empty when
+    // there is none.
+    QVector<QVariant> row(int position);
+    // Every column the row() values are in, in order.
+    QStringList rowColumns() const;
+    bool remove(int position);
+    // Inserts the row (values of rowColumns(), the line index among them ignored) so that it
+    // lands at POSITION of the natural order. KEEP, when it lies strictly between the
+    // neighbours there, is the line index it gets; else the mean of theirs, with the table
+    // renumbered first when no number fits between them.
+    bool insert(int position, QVector<QVariant> values, const QVariant &keep = QVariant());
+
+    // A new row of the file's kind: "R", "S" or "X" as record identification, the defaults
+    // elsewhere and 0 coordinates.
+    QVector<QVariant> newRow() const;
+    QString lastError() const { return m_error; }
+
+private:
+    QSqlDatabase database() const;
+    bool run(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values);
+    QString rowIdAt() const;
+    // The line indexes of the rows before and at POSITION, invalid where there is none.
+    bool neighbours(int position, QVariant *before, QVariant *after);
+    // The value in the form the column's coding stores.
+    QVariant bound(const QString &column, const QVariant &value) const;
+
+    QString m_connectionName;
+    SpsSSNameSpace::FileType m_fileType = SpsSSNameSpace::RFile;
+    GeoFormat m_format;
+    QString m_table;
+    QString m_error;
+};
+
+#endif // SPSSTABLESQL_H
