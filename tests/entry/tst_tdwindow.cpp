@@ -195,16 +195,19 @@ TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
         menus[entry->text()] = entries(entry->menu());
     }
     EXPECT_EQ(titles,
-              QStringList({ "File", "Visualization", "View", "Tools", "Processing", "Job",
+              QStringList({ "File", "Visualization", "Edit", "View", "Tools", "Processing", "Job",
                             "Navigation", "Help" }));
-    EXPECT_EQ(menus["File"], QStringList({ "Close" }));
+    EXPECT_EQ(menus["File"], QStringList({ "Save...", "Print...", "|", "Close" }));
     EXPECT_EQ(
         menus["Visualization"],
         QStringList({ "Fit to View", "|", "Wiggle", "Color", "|", "Zoom", "|", "Horizontal Zoom In",
                       "Horizontal Zoom Out", "|", "Vertical Zoom In", "Vertical Zoom Out", "|",
-                      "Add Gain", "Reduce Gain", "|", "Amplitudes Trimming" }));
+                      "Add Gain", "Reduce Gain", "|", "Amplitudes Trimming", "|",
+                      "Settings..." }));
+    EXPECT_EQ(menus["Edit"], QStringList({ "Reset All Settings" }));
     EXPECT_EQ(menus["View"], QStringList({ "Tool Bars >", "|", "Always on Top" }));
-    EXPECT_EQ(menus["Tools"], QStringList({ "Attributes" }));
+    EXPECT_EQ(menus["Tools"], QStringList({ "Active Trace", "|", "First Breaks", "Linear Move Out",
+                                            "|", "Attributes" }));
     EXPECT_EQ(menus["Processing"],
               QStringList({ "Automatic Gain Control", "Dynamic Ampitudes Normalization",
                             "Average Amplitudes Normalization", "|", "Parameters..." }));
@@ -216,7 +219,7 @@ TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
     QStringList bars;
     for (QToolBar *bar : display->findChildren<QToolBar *>())
         bars << bar->objectName();
-    for (const char *name : { "VisualizationToolBar", "InteractiveToolsToolBar",
+    for (const char *name : { "VisualizationToolBar", "EditToolBar", "InteractiveToolsToolBar",
                               "ProcessingToolBar", "JobToolBar", "NavigationToolBar" })
         EXPECT_TRUE(bars.contains(QString::fromLatin1(name))) << name;
     QMenu *toolBars = nullptr;
@@ -225,7 +228,7 @@ TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
             toolBars = menu;
     ASSERT_TRUE(toolBars);
     EXPECT_EQ(entries(toolBars),
-              QStringList({ "Visualization", "Tools", "Processing", "Job", "Navigation" }));
+              QStringList({ "Visualization", "Edit", "Tools", "Processing", "Job", "Navigation" }));
     auto *visualization = display->findChild<QToolBar *>(QStringLiteral("VisualizationToolBar"));
     EXPECT_EQ(display->toolBarArea(visualization), Qt::LeftToolBarArea);
     EXPECT_EQ(visualization->iconSize(), QSize(32, 32));

@@ -6,14 +6,17 @@
 
 namespace TestSupport {
 
+QString shotFolder()
+{
+    return qEnvironmentVariableIsSet("VELMORA_SHOTS") ? qEnvironmentVariable("VELMORA_SHOTS")
+                                                      : QStringLiteral("/tmp");
+}
+
 bool grabShot(QWidget *widget, const QString &name)
 {
-    const QString folder = qEnvironmentVariableIsSet("VELMORA_SHOTS")
-        ? qEnvironmentVariable("VELMORA_SHOTS")
-        : QStringLiteral("/tmp");
     widget->show();
     QApplication::processEvents();
-    return widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return widget->grab().save(shotFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 } // namespace TestSupport

@@ -7,6 +7,9 @@ class QWidget;
 
 namespace TestSupport {
 
+// The folder VELMORA_SHOTS names, /tmp without it.
+QString shotFolder();
+
 // Shows the widget, lets it lay out and paint, and saves its picture as NAME.png in the folder
 // VELMORA_SHOTS names (/tmp without it); false when the file cannot be written.
 bool grabShot(QWidget *widget, const QString &name);

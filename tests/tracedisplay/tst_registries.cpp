@@ -1,6 +1,10 @@
 #include "tdfixture.h"
 
+#include "tdactivetracemode.h"
+#include "tdactivetracewidgetcontroller.h"
 #include "tdeditmode.h"
+#include "tdfirstbreaksmode.h"
+#include "tdfirstbreakswidgetcontroller.h"
 #include "tdlmomode.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
@@ -14,14 +18,22 @@ using Registries = DisplayTest;
 
 TEST_F(Registries, ControllersAndModesOfThisDisplay)
 {
-    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, LmoObject }));
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
+              QList<int>({ ZoomObject, FirstBreaksObject, LmoObject, ActiveTraceObject }));
     EXPECT_TRUE(qobject_cast<TDZoomWidgetController *>(TDObjectWidgetController::controller(1)));
+    EXPECT_TRUE(qobject_cast<TDFirstBreaksWidgetController *>(
+        TDObjectWidgetController::controller(16)));
     EXPECT_TRUE(qobject_cast<TDLmoWidgetController *>(TDObjectWidgetController::controller(32)));
-    for (int type : { 2, 4, 8, 16, 64, 128, 256, 512 })
+    EXPECT_TRUE(qobject_cast<TDActiveTraceWidgetController *>(
+        TDObjectWidgetController::controller(512)));
+    for (int type : { 2, 4, 8, 64, 128, 256 })
         EXPECT_EQ(TDObjectWidgetController::controller(type), nullptr) << type;
 
-    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, LmoMode }));
+    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, ActiveTraceMode, FirstBreaksMode,
+                                                  LmoMode }));
     EXPECT_TRUE(qobject_cast<TDZoomMode *>(TDEditMode::mode(1)));
+    EXPECT_TRUE(qobject_cast<TDActiveTraceMode *>(TDEditMode::mode(6)));
+    EXPECT_TRUE(qobject_cast<TDFirstBreaksMode *>(TDEditMode::mode(7)));
     EXPECT_TRUE(qobject_cast<TDLmoMode *>(TDEditMode::mode(8)));
     EXPECT_EQ(TDEditMode::mode(2), nullptr);
     EXPECT_EQ(TDEditMode::currentMode(), nullptr);
@@ -29,8 +41,8 @@ TEST_F(Registries, ControllersAndModesOfThisDisplay)
         EXPECT_EQ(TDEditMode::mode(id)->parent(), scene);
 
     // Types without a controller are ignored.
-    TDObjectWidgetController::activateController(16, true);
-    TDObjectWidgetController::showControllerHint(16, true);
+    TDObjectWidgetController::activateController(64, true);
+    TDObjectWidgetController::showControllerHint(64, true);
 }
 
 TEST_F(Registries, StatusBarWithoutHintsLeavesAnEmptyMessage)
@@ -59,7 +71,8 @@ TEST_F(Registries, ARebuiltWindowGetsWorkingRegistries)
     EXPECT_EQ(TDEditMode::currentMode(), nullptr);
 
     SetUp();
-    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, LmoObject }));
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
+              QList<int>({ ZoomObject, FirstBreaksObject, LmoObject, ActiveTraceObject }));
     EXPECT_NE(TDObjectWidgetController::controller(ZoomObject), nullptr);
     TDEditMode::setMode(LmoMode);
     EXPECT_EQ(TDEditMode::currentMode(), TDEditMode::mode(LmoMode));

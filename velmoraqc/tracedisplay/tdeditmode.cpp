@@ -2,6 +2,8 @@
 
 #include "graphicsscene.h"
 #include "sceneeventhandler.h"
+#include "tdactivetracemode.h"
+#include "tdfirstbreaksmode.h"
 #include "tdinteractivetoolsregionmode.h"
 #include "tdlmomode.h"
 #include "tdnamespace.h"
@@ -19,6 +21,10 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomMode, [](GraphicsScene *s) { return new TDZoomMode(s); } },
+        { TDNameSpace::ActiveTraceMode,
+          [](GraphicsScene *s) { return new TDActiveTraceMode(s); } },
+        { TDNameSpace::FirstBreaksMode,
+          [](GraphicsScene *s) { return new TDFirstBreaksMode(s); } },
         { TDNameSpace::LmoMode, [](GraphicsScene *s) { return new TDLmoMode(s); } },
     };
     return table;

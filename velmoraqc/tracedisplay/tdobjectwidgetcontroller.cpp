@@ -1,6 +1,8 @@
 #include "tdobjectwidgetcontroller.h"
 
 #include "statusbar.h"
+#include "tdactivetracewidgetcontroller.h"
+#include "tdfirstbreakswidgetcontroller.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
 #include "tdregistry.h"
@@ -16,7 +18,11 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomObject, [](QObject *p) { return new TDZoomWidgetController(p); } },
+        { TDNameSpace::FirstBreaksObject,
+          [](QObject *p) { return new TDFirstBreaksWidgetController(p); } },
         { TDNameSpace::LmoObject, [](QObject *p) { return new TDLmoWidgetController(p); } },
+        { TDNameSpace::ActiveTraceObject,
+          [](QObject *p) { return new TDActiveTraceWidgetController(p); } },
     };
     return table;
 }
