@@ -79,3 +79,11 @@ TEST_F(MVGeometryAttributesManagerTest, RefusedWriteKeepsTheStoredRows)
     }
 }
 
+// The store's connection goes with the store, open or not.
+TEST_F(MVGeometryAttributesManagerTest, DestroyRemovesTheConnection)
+{
+    ASSERT_TRUE(manager->open());
+    ASSERT_TRUE(QSqlDatabase::contains(fileName));
+    MVGeometryAttributesManager::destroy();
+    EXPECT_FALSE(QSqlDatabase::contains(fileName));
+}

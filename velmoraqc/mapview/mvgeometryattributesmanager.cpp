@@ -90,7 +90,7 @@ MVGeometryAttributesManager::MVGeometryAttributesManager(const QString &fileName
 MVGeometryAttributesManager::~MVGeometryAttributesManager()
 {
     d->parameters.deleteAll();
-    delete d->database;
+    removeConnection();
 }
 
 void MVGeometryAttributesManager::setFileName(const QString &fileName)
