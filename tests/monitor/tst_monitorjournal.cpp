@@ -97,6 +97,25 @@ TEST_F(JournalTest, RecordedFolderIsKnownWithoutFiles)
     EXPECT_TRUE(journal.knowsFolder(QStringLiteral("/w/empty")));
 }
 
+// A recorded folder makes itself known, never the folder that holds it, before and after a load.
+TEST_F(JournalTest, RecordedFolderLeavesItsParentUnknown)
+{
+    ASSERT_TRUE(journal.recordFolder(QStringLiteral("/w/watched")));
+    for (bool reloaded : { false, true }) {
+        SCOPED_TRACE(reloaded);
+        if (reloaded)
+            journal.load();
+        const struct
+        {
+            const char *folder;
+            bool known;
+        } cases[] = { { "/w/watched", true }, { "/w", false }, { "/w/watched/inner", false } };
+        for (const auto &c : cases)
+            EXPECT_EQ(journal.knowsFolder(QLatin1String(c.folder)), c.known) << c.folder;
+        EXPECT_FALSE(journal.entry(QStringLiteral("/w/watched/a.sgy")));
+    }
+}
+
 TEST_F(JournalTest, UnwritableFileIsReported)
 {
     journal.setFileName(dir.filePath(QStringLiteral("missing/Field.rtm")));

@@ -1,7 +1,6 @@
 #include "mvgeometryattributesmanager.h"
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -28,22 +27,32 @@ GeometryAttributesParameters wordsOfType(const GeometryAttributesParameters &par
     return result;
 }
 
-// Empties the table and fills it with one row per value list, in order. Values are bound, so
-// quotes in names and parameter texts are stored as they are.
-void rewriteTable(QSqlDatabase *database, const QString &table, const char *definition,
+// Empties the table and fills it with one row per value list, in order, as one transaction: a
+// statement the file refuses rolls the whole rewrite back and the stored rows stay. Values are
+// bound, so quotes in names and parameter texts are stored as they are.
+bool rewriteTable(QSqlDatabase *database, const QString &table, const char *definition,
                   const QString &insert, const QList<QVariantList> &rows)
 {
+    if (!database->transaction())
+        return false;
     QSqlQuery query(*database);
-    query.exec(QStringLiteral("DELETE FROM ") + table);
-    query.exec(QString::fromLatin1(definition));
-    database->driver()->beginTransaction();
-    query.prepare(insert);
-    for (const QVariantList &row : rows) {
+    bool ok = query.exec(QString::fromLatin1(definition))
+        && query.exec(QStringLiteral("DELETE FROM ") + table) && query.prepare(insert);
+    for (int r = 0; ok && r < rows.size(); ++r) {
+        const QVariantList &row = rows.at(r);
         for (int i = 0; i < row.size(); ++i)
             query.bindValue(i, row.at(i));
-        query.exec();
+        ok = query.exec();
     }
-    database->driver()->commitTransaction();
+    query.finish();
+    if (ok && database->commit())
+        return true;
+    const QSqlError error =
+        query.lastError().isValid() ? query.lastError() : database->lastError();
+    qWarning("%s: the %s table is not rewritten: %s", qPrintable(database->databaseName()),
+             qPrintable(table), qPrintable(error.text()));
+    database->rollback();
+    return false;
 }
 
 } // namespace
@@ -81,7 +90,7 @@ MVGeometryAttributesManager::MVGeometryAttributesManager(const QString &fileName
 MVGeometryAttributesManager::~MVGeometryAttributesManager()
 {
     d->parameters.deleteAll();
-    delete d->database;
+    removeConnection();
 }
 
 void MVGeometryAttributesManager::setFileName(const QString &fileName)

@@ -19,6 +19,13 @@ QString folderOf(const QString &source)
     return QFileInfo(source).absolutePath();
 }
 
+// A folder's own line ends its source with a slash, so that it counts for the folder itself
+// and not as a file of the folder above.
+QString folderLine(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 } // namespace
 
 void SSRealTimeMonitorJournal::setFileName(const QString &fileName)
@@ -60,7 +67,9 @@ const SSRealTimeMonitorJournal::Entry *SSRealTimeMonitorJournal::entry(const QSt
 
 bool SSRealTimeMonitorJournal::knowsFolder(const QString &folder) const
 {
-    return m_folders.contains(folder) || m_entries.contains(folder);
+    // A folder line without the slash is of an older journal.
+    return m_folders.contains(folder) || m_entries.contains(folderLine(folder))
+        || m_entries.contains(folder);
 }
 
 bool SSRealTimeMonitorJournal::record(const QList<Entry> &entries)
@@ -102,7 +111,7 @@ bool SSRealTimeMonitorJournal::record(const QList<Entry> &entries)
 bool SSRealTimeMonitorJournal::recordFolder(const QString &folder)
 {
     Entry entry;
-    entry.source = folder;
+    entry.source = folderLine(folder);
     return record(entry);
 }
 
@@ -179,7 +188,8 @@ bool SSRealTimeMonitorJournal::parse(const QString &line, Entry *entry) const
 
 void SSRealTimeMonitorJournal::remember(const Entry &entry)
 {
-    if (!m_entries.contains(entry.source))
+    const bool folder = entry.source.endsWith(QLatin1Char('/'));
+    if (!folder && !m_entries.contains(entry.source))
         ++m_folders[folderOf(entry.source)];
     m_entries.insert(entry.source, entry);
 }
