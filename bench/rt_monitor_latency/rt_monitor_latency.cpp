@@ -125,6 +125,7 @@ struct FileFigures
     int stageCount = 0;
     double taken = 0;
     double lateness = 0;
+    qint64 peak = 0;
 
     double detection() const { return stages[0] - closed; }
     double stage(int k) const { return (k + 1 < stageCount ? stages[k + 1] : taken) - stages[k]; }
@@ -136,6 +137,8 @@ struct Reference
 {
     double store = 0;
     double total = 0;
+    // The monitor's own store stage on this thread: its code without the hand-offs.
+    double storeStage = 0;
 };
 
 // One run over one format: folders, monitor, writer, timer and the reference.
@@ -245,6 +248,7 @@ private:
     void fileTaken(const QString &source)
     {
         m_figures.back().taken = nowMs();
+        m_figures.back().peak = peakResident();
         const int index = int(m_figures.size());
         if (index % referenceEvery == 0 || index == 1)
             m_references.push_back(takeInDirectly(source));
@@ -297,6 +301,12 @@ Reference LatencyRun::takeInDirectly(const QString &source)
             copyInBlocks(source, stored);
     });
     SSRealTimeMonitorJob job;
+    job.setStage(SSRealTimeMonitorJob::Store);
+    job.setSource(source);
+    job.setStorageFolder(m_storage);
+    job.setByteAllowance(std::numeric_limits<qint64>::max() / 2);
+    reference.storeStage = timed([&] { job.execute(nullptr); });
+    QFile::remove(job.storageFile());
     job.setStage(SSRealTimeMonitorJob::Import);
     job.setSource(source);
     job.setStorageFile(stored);
@@ -334,16 +344,18 @@ void printBound(const char *what, double value, double reference, double bound)
 void LatencyRun::report(double fileSize) const
 {
     std::printf("file  detect(ms)  store(ms)  import(ms)  calc+act(ms)  take-in(ms)  "
-                "timer-late(ms)\n");
+                "timer-late(ms)  peak-RSS(MB)\n");
     for (size_t i = 0; i < m_figures.size(); ++i) {
         const FileFigures &f = m_figures[i];
-        std::printf("%4zu  %10.1f  %9.1f  %10.1f  %12.1f  %11.1f  %14.1f\n", i + 1, f.detection(),
-                    f.stage(0), f.stage(1), f.stage(2), f.takeIn(), f.lateness);
+        std::printf("%4zu  %10.1f  %9.1f  %10.1f  %12.1f  %11.1f  %14.1f  %12.1f\n", i + 1,
+                    f.detection(), f.stage(0), f.stage(1), f.stage(2), f.takeIn(), f.lateness,
+                    f.peak / 1048576.0);
     }
-    std::vector<double> direct, directStore;
+    std::vector<double> direct, directStore, storeStage;
     for (const Reference &r : m_references) {
         direct.push_back(r.total);
         directStore.push_back(r.store);
+        storeStage.push_back(r.storeStage);
     }
     auto column = [this](size_t from, size_t to,
                          const std::function<double(const FileFigures &)> &of) {
@@ -364,6 +376,7 @@ void LatencyRun::report(double fileSize) const
                             : "SEG-Y storing median / 1 MiB-block copy median",
                median(all([](const FileFigures &f) { return f.stage(0); })), median(directStore),
                1.2);
+    std::printf("  (the store stage's code run directly: median %.1f ms)\n", median(storeStage));
     const char *names[] = { "take-in", "store stage", "import stage", "calculation + activation" };
     const std::function<double(const FileFigures &)> of[] = {
         takeIn, [](const FileFigures &f) { return f.stage(0); },
