@@ -1,4 +1,5 @@
 #include "monitorfixture.h"
+#include "monitorshots.h"
 
 #include <dbproject.h>
 #include <hubobject.h>
@@ -96,20 +97,7 @@ bool MonitorTest::runUntilIdle()
 
 QByteArray MonitorTest::segyShot(int record, int traces, int samples)
 {
-    TraceFixtures::SegyFixture fixture;
-    fixture.formatCode = 5;
-    fixture.sampleCount = samples;
-    fixture.sampleInterval = 4000;
-    for (int channel = 1; channel <= traces; ++channel) {
-        TraceFixtures::SegyTrace trace;
-        trace.words4 = { { 8, record },         { 12, channel },    { 36, 100 * channel },
-                         { 72, 1000 * record }, { 76, 500 },        { 80, 10 * channel },
-                         { 84, 0 },             { 180, record },    { 184, channel } };
-        trace.words2 = { { 70, 1 } };
-        trace.samples = { double(channel), -1.0, 2.0, -2.0 };
-        fixture.traces.append(trace);
-    }
-    return fixture.bytes();
+    return MonitorShots::segyShot(record, traces, samples);
 }
 
 QByteArray MonitorTest::fieldFile(int record)
