@@ -5,8 +5,14 @@
 #include "tdobject.h"
 #include "windownamespace.h"
 
+#include <QIcon>
+#include <QString>
+
+class TDWindowsFitter;
+
 // The scene object of one opened attribute time window; its parent id is the stored window's
-// id. The layer that setKind creates holds the geometry.
+// id. The layer that setKind creates holds the geometry; the attribute calculation reads it from
+// its worker thread, so the geometry getters return copies and touch no graphics item.
 class TDWindowsObject : public TDObject
 {
 public:
@@ -17,18 +23,31 @@ public:
 
     int type() const override { return Type; }
 
-    // Called once after creation: a quadrangle or a moveout-curve layer; any other kind none.
+    // Called once after creation: a quadrangle or a moveout-curve layer and fitter; any other
+    // kind neither, and such a window is never refitted, drawn or edited.
     void setKind(WindowNameSpace::Type kind);
     WindowNameSpace::Type kind() const { return m_kind; }
-    // The attribute calculation's name for the kind.
-    WindowNameSpace::Type windowType() const { return m_kind; }
 
     WindowNameSpace::LimitationType limitationType() const { return m_limitationType; }
     void setLimitationType(WindowNameSpace::LimitationType type) { m_limitationType = type; }
 
+    // Owned by the object; null before setKind and for other kinds.
+    TDWindowsFitter *fitter() const { return m_fitter; }
+
 private:
     WindowNameSpace::Type m_kind = WindowNameSpace::UndefinedWindow;
     WindowNameSpace::LimitationType m_limitationType = WindowNameSpace::UndefinedLimitation;
+    TDWindowsFitter *m_fitter = nullptr;
 };
+
+// The shown name and icon of a window kind; empty for other kinds.
+QString windowTypeName(WindowNameSpace::Type kind);
+QIcon windowTypeIcon(WindowNameSpace::Type kind);
+
+// The smallest minimum and largest maximum of the limitation word over every line and survey of
+// the current project; a dataset without the word is skipped, and without any the outputs keep
+// what the caller put in them.
+void windowLimitationRange(WindowNameSpace::LimitationType type, double &minimum,
+                           double &maximum);
 
 #endif // TDWINDOWSOBJECT_H
