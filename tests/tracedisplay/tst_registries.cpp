@@ -1,10 +1,12 @@
 #include "tdfixture.h"
 
 #include "tdeditmode.h"
+#include "tdeditwindowsmode.h"
 #include "tdlmomode.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
 #include "tdobjectwidgetcontroller.h"
+#include "tdwindowswidgetcontroller.h"
 #include "tdzoommode.h"
 #include "tdzoomwidgetcontroller.h"
 
@@ -14,16 +16,17 @@ using Registries = DisplayTest;
 
 TEST_F(Registries, ControllersAndModesOfThisDisplay)
 {
-    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, LmoObject }));
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, WindowsObject, LmoObject }));
     EXPECT_TRUE(qobject_cast<TDZoomWidgetController *>(TDObjectWidgetController::controller(1)));
     EXPECT_TRUE(qobject_cast<TDLmoWidgetController *>(TDObjectWidgetController::controller(32)));
-    for (int type : { 2, 4, 8, 16, 64, 128, 256, 512 })
+    EXPECT_TRUE(qobject_cast<TDWindowsWidgetController *>(TDObjectWidgetController::controller(8)));
+    for (int type : { 2, 4, 16, 64, 128, 256, 512 })
         EXPECT_EQ(TDObjectWidgetController::controller(type), nullptr) << type;
 
-    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, LmoMode }));
+    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, EditWindowsMode, LmoMode }));
     EXPECT_TRUE(qobject_cast<TDZoomMode *>(TDEditMode::mode(1)));
     EXPECT_TRUE(qobject_cast<TDLmoMode *>(TDEditMode::mode(8)));
-    EXPECT_EQ(TDEditMode::mode(2), nullptr);
+    EXPECT_TRUE(qobject_cast<TDEditWindowsMode *>(TDEditMode::mode(2)));
     EXPECT_EQ(TDEditMode::currentMode(), nullptr);
     for (int id : TDEditMode::modeIds())
         EXPECT_EQ(TDEditMode::mode(id)->parent(), scene);
@@ -59,7 +62,7 @@ TEST_F(Registries, ARebuiltWindowGetsWorkingRegistries)
     EXPECT_EQ(TDEditMode::currentMode(), nullptr);
 
     SetUp();
-    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, LmoObject }));
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, WindowsObject, LmoObject }));
     EXPECT_NE(TDObjectWidgetController::controller(ZoomObject), nullptr);
     TDEditMode::setMode(LmoMode);
     EXPECT_EQ(TDEditMode::currentMode(), TDEditMode::mode(LmoMode));

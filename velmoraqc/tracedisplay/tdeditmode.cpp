@@ -2,6 +2,7 @@
 
 #include "graphicsscene.h"
 #include "sceneeventhandler.h"
+#include "tdeditwindowsmode.h"
 #include "tdinteractivetoolsregionmode.h"
 #include "tdlmomode.h"
 #include "tdnamespace.h"
@@ -19,6 +20,8 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomMode, [](GraphicsScene *s) { return new TDZoomMode(s); } },
+        { TDNameSpace::EditWindowsMode,
+          [](GraphicsScene *s) { return new TDEditWindowsMode(s); } },
         { TDNameSpace::LmoMode, [](GraphicsScene *s) { return new TDLmoMode(s); } },
     };
     return table;

@@ -4,6 +4,7 @@
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
 #include "tdregistry.h"
+#include "tdwindowswidgetcontroller.h"
 #include "tdzoomwidgetcontroller.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomObject, [](QObject *p) { return new TDZoomWidgetController(p); } },
+        { TDNameSpace::WindowsObject,
+          [](QObject *p) { return new TDWindowsWidgetController(p); } },
         { TDNameSpace::LmoObject, [](QObject *p) { return new TDLmoWidgetController(p); } },
     };
     return table;

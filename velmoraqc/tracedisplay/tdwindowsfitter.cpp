@@ -43,17 +43,17 @@ void TDWindowsFitter::fit()
     compute();
 }
 
-QVector<double> TDWindowsFitter::limitationValues() const
+QVector<double> TDWindowsFitter::limitationValues(const TDTraceSet &traces, int limitationType)
 {
     QVector<double> values;
-    if (m_traces.isEmpty())
+    if (traces.isEmpty())
         return values;
-    const int word = m_traces.at(0)->header().index(
-            SSAttributesThread::headerWordName(m_limitationType));
+    const int word =
+            traces.at(0)->header().index(SSAttributesThread::headerWordName(limitationType));
     if (word < 0)
         return values;
-    values.reserve(m_traces.count());
-    for (const DatasetTrace *trace : m_traces.list())
+    values.reserve(traces.count());
+    for (const DatasetTrace *trace : traces.list())
         values.append(std::fabs(trace->headerValue(word)));
     return values;
 }

@@ -23,6 +23,10 @@ public:
     QList<QVector<QPointF>> polygons();
     QVector<QPointF> labelPoints();
 
+    // |value| of the limitation word of every trace, the word looked up once and each trace
+    // read once; empty when the traces have no such word.
+    static QVector<double> limitationValues(const TDTraceSet &traces, int limitationType);
+
 protected:
     TDWindowsFitter();
 
@@ -31,9 +35,7 @@ protected:
     virtual void compute() = 0;
     void markStale() { m_stale = true; }
 
-    // |value| of the limitation word of every trace, read once per trace; empty when the
-    // traces have no such word.
-    QVector<double> limitationValues() const;
+    QVector<double> limitationValues() const { return limitationValues(m_traces, m_limitationType); }
     void setOutlines(const QList<QVector<QPointF>> &polygons);
 
     // How a value lies against a bound, equality within the fuzzy tolerance.

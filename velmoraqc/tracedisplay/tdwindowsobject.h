@@ -6,6 +6,7 @@
 #include "windownamespace.h"
 
 #include <QIcon>
+#include <QMetaType>
 #include <QString>
 
 class TDWindowsFitter;
@@ -39,6 +40,8 @@ private:
     WindowNameSpace::LimitationType m_limitationType = WindowNameSpace::UndefinedLimitation;
     TDWindowsFitter *m_fitter = nullptr;
 };
+
+Q_DECLARE_METATYPE(TDWindowsObject *)
 
 // The shown name and icon of a window kind; empty for other kinds.
 QString windowTypeName(WindowNameSpace::Type kind);
