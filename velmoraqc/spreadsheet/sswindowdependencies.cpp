@@ -39,7 +39,24 @@ bool dropWindow(AttributeWordParameters *word, int windowId)
     return windows && dropFromWindows(windows, windowId);
 }
 
+bool usesWindow(const AttributeWordParameters *word, int windowId)
+{
+    if (const auto *ratio = dynamic_cast<const AmplitudesRatioParameters *>(word))
+        return ratio->windowIds1().contains(windowId) || ratio->windowIds2().contains(windowId);
+    const auto *windows = dynamic_cast<const WindowsParameters *>(word);
+    return windows && windows->windowIds().contains(windowId);
+}
+
 } // namespace
+
+QStringList SSWindowDependencies::windowUsers(const AttributesParameters &parameters, int windowId)
+{
+    QStringList names;
+    for (const AttributeWordParameters *word : parameters)
+        if (usesWindow(word, windowId))
+            names.append(word->name());
+    return names;
+}
 
 QStringList SSWindowDependencies::removeWindow(const AttributesParameters &parameters, int windowId)
 {

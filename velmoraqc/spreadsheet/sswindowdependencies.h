@@ -15,6 +15,8 @@ public:
     // the quality coefficients built on them and, for the technical noise attributes, the
     // technical quality coefficient.
     static QStringList removeWindow(const AttributesParameters &parameters, int windowId);
+    // The names of the records whose window lists hold the window; nothing changes.
+    static QStringList windowUsers(const AttributesParameters &parameters, int windowId);
 };
 
 #endif // SSWINDOWDEPENDENCIES_H

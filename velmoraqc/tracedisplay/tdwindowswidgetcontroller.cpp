@@ -1,5 +1,6 @@
 #include "tdwindowswidgetcontroller.h"
 
+#include "hubobjectmanager.h"
 #include "hubobjectoperations.h"
 #include "staysontopguard.h"
 #include "tdmoveoutcurvewindowsfitter.h"
@@ -48,7 +49,15 @@ struct TDWindowsWidgetController::Private
 TDWindowsWidgetController::TDWindowsWidgetController(QObject *parent)
     : TDObjectWidgetController(parent)
     , d(new Private)
-{ }
+{
+    HubObjectManager *objects = HubObjectManager::instance();
+    connect(objects, &HubObjectManager::objectOpened, this,
+            &TDWindowsWidgetController::hubObjectOpened);
+    connect(objects, &HubObjectManager::objectUpdated, this,
+            &TDWindowsWidgetController::hubObjectUpdated);
+    connect(objects, &HubObjectManager::objectClosed, this,
+            &TDWindowsWidgetController::hubObjectClosed);
+}
 
 TDWindowsWidgetController::~TDWindowsWidgetController() = default;
 

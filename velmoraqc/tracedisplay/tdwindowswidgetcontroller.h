@@ -4,6 +4,7 @@
 #include "tdobjectwidgetcontroller.h"
 
 #include <QScopedPointer>
+#include <QStringList>
 
 class TDMoveoutCurveWindowsSettings;
 class TDQuadrangleWindowsSettings;
@@ -41,6 +42,17 @@ public:
     // refreshes it: what every change of one parameter runs.
     static void refitGeometry(TDWindowsObject *window);
 
+    // Storage of the windows in the project: the stored window is the scene window's parent id.
+    // Whether any window's geometry differs from its stored window; names receives, once per
+    // differing window, every attribute that uses it.
+    static bool hasEditedWindows(QStringList &names);
+    // Stores name, visibility, kind, limitation and geometry of every window.
+    static void saveAll();
+    // Stores the names and visibility that differ; the geometry is left as stored.
+    static void saveNamesAndVisibility();
+    // Drops every scene window and opens the stored ones again.
+    void revertAll();
+
     // Whether the windows serve the interactive tools' windows region instead of the editing
     // mode. Stored only: the tools side of the windows joins later.
     void setInteractiveToolsMode(bool on);
@@ -56,6 +68,11 @@ public slots:
     void objectMoved(TDWindowsObject *window);
     // One window (null: all of them) changed; the interactive tools refresh from here.
     void objectChanged(TDWindowsObject *window);
+
+    // Notices of the project objects: only stored windows and the project act here.
+    void hubObjectOpened(int id);
+    void hubObjectUpdated(int id);
+    void hubObjectClosed(int id);
 
 private:
     struct Private;

@@ -1,0 +1,179 @@
+#include "tdfixture.h"
+#include "tdmanagerfixture.h"
+
+#include "dbwindow.h"
+#include "hubobject.h"
+#include "hubobjectmanager.h"
+#include "tdmoveoutcurvewindowslayer.h"
+#include "tdmoveoutcurvewindowssettings.h"
+#include "tdnamespace.h"
+#include "tdobjectmanager.h"
+#include "tdquadranglewindowslayer.h"
+#include "tdquadranglewindowssettings.h"
+#include "tdtracemanager.h"
+#include "tdwindowsobject.h"
+#include "tdwindowswidgetcontroller.h"
+
+#include <QLocale>
+
+// Stored windows of the fixture's project and their scene windows over shot 2 (offsets 100 to
+// 400).
+class WindowStorage : public TraceManagerTest
+{
+protected:
+    void SetUp() override
+    {
+        TraceManagerTest::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        parameters.setLmoSettings(&lmo);
+        display.reset(new TestDisplay(&parameters));
+        traceManager->activateSeismogram(survey, shot(2));
+        controller()->setWindowsSettings(&quadrangleSettings, WindowNameSpace::Quadrangle);
+        controller()->setWindowsSettings(&moveoutSettings, WindowNameSpace::MoveoutCurve);
+    }
+    void TearDown() override
+    {
+        display.reset();
+        TraceManagerTest::TearDown();
+    }
+    static TDWindowsWidgetController *controller()
+    {
+        return static_cast<TDWindowsWidgetController *>(
+                TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
+    }
+    DBWindow *record(int id) const
+    {
+        return static_cast<DBWindow *>(manager->object(id)->dbObject());
+    }
+    // A stored window, opened (which makes its scene window).
+    int storeWindow(const QString &name, WindowNameSpace::Type kind, const QString &data)
+    {
+        HubObject *object = manager->createObject(DBNameSpace::Window, name, projectId);
+        EXPECT_NE(object, nullptr) << qPrintable(name);
+        if (!object)
+            return -1;
+        const int id = object->dbObject()->objectId();
+        record(id)->setWindowType(kind);
+        record(id)->setLimitationType(WindowNameSpace::OffsetLimitation);
+        record(id)->setData(data);
+        EXPECT_TRUE(manager->updateObject(id));
+        manager->openObject(id);
+        return id;
+    }
+    static TDWindowsObject *scene(int storedId)
+    {
+        return static_cast<TDWindowsObject *>(
+                TDObjectManager::instance()->object(TDNameSpace::WindowsObject, storedId));
+    }
+    static TDQuadrangleWindowsLayer *quadrangle(int storedId)
+    {
+        return static_cast<TDQuadrangleWindowsLayer *>(scene(storedId)->layer());
+    }
+    int sceneWindowCount() const
+    {
+        return TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).size();
+    }
+
+    TDTracesLayerParameters parameters;
+    TDLmoSettings lmo;
+    TDQuadrangleWindowsSettings quadrangleSettings;
+    TDMoveoutCurveWindowsSettings moveoutSettings;
+    QScopedPointer<TestDisplay> display;
+};
+
+const QVector<QPointF> box { { 150, 10000 }, { 250, 10000 }, { 250, 20000 }, { 150, 20000 } };
+
+TEST_F(WindowStorage, OpeningMakesAFittedSceneWindow)
+{
+    const int id = storeWindow("W1", WindowNameSpace::Quadrangle,
+                               "150;10000|250;10000|250;20000|150;20000");
+    ASSERT_NE(scene(id), nullptr);
+    EXPECT_EQ(scene(id)->name(), QStringLiteral("W1"));
+    EXPECT_EQ(scene(id)->kind(), WindowNameSpace::Quadrangle);
+    EXPECT_EQ(quadrangle(id)->vertices(), box);
+    EXPECT_EQ(quadrangle(id)->polygons().size(), 1);
+    QStringList names;
+    EXPECT_FALSE(TDWindowsWidgetController::hasEditedWindows(names));
+}
+
+TEST_F(WindowStorage, RenameElsewhereKeepsUnsavedVertices)
+{
+    const int id = storeWindow("W1", WindowNameSpace::Quadrangle, "150;10000|250;10000|250;20000|150;20000");
+    QVector<QPointF> edited = box;
+    edited[0] = QPointF(120, 5000);
+    quadrangle(id)->setVertices(edited);
+    manager->object(id)->setName("Renamed");
+    manager->updateObject(id);
+    EXPECT_EQ(scene(id)->name(), QStringLiteral("Renamed"));
+    EXPECT_EQ(quadrangle(id)->vertices(), edited);
+    QStringList names;
+    EXPECT_TRUE(TDWindowsWidgetController::hasEditedWindows(names));
+    TDWindowsWidgetController::saveNamesAndVisibility();
+    EXPECT_EQ(DBWindow::controlPoints(record(id)), box); // the store's geometry is untouched
+
+    TDWindowsWidgetController::saveAll();
+    EXPECT_EQ(DBWindow::controlPoints(record(id)), edited);
+    EXPECT_FALSE(TDWindowsWidgetController::hasEditedWindows(names));
+}
+
+TEST_F(WindowStorage, RevertReloadsTheStoredGeometry)
+{
+    const int id = storeWindow("W1", WindowNameSpace::Quadrangle, "150;10000|250;10000|250;20000|150;20000");
+    quadrangle(id)->setVertices({ { 100, 0 }, { 400, 0 }, { 400, 9000 }, { 100, 9000 } });
+    controller()->revertAll();
+    ASSERT_NE(scene(id), nullptr);
+    EXPECT_EQ(quadrangle(id)->vertices(), box);
+    EXPECT_EQ(TDObjectManager::instance()->selectedWindowsObject(), scene(id));
+}
+
+TEST_F(WindowStorage, AFourNumberMoveoutLoadsWithoutACurveAndIsNotEdited)
+{
+    const int id = storeWindow("M1", WindowNameSpace::MoveoutCurve, "0.002|1500000|500000|100");
+    auto *layer = static_cast<TDMoveoutCurveWindowsLayer *>(scene(id)->layer());
+    EXPECT_EQ(layer->waveVelocity(), 0);
+    EXPECT_EQ(layer->maximumLimitation(), 0);
+    EXPECT_TRUE(layer->polygons().isEmpty());
+    QStringList names;
+    EXPECT_FALSE(TDWindowsWidgetController::hasEditedWindows(names));
+}
+
+TEST_F(WindowStorage, AWindowSavedUnderOneLocaleReopensEqualUnderAnother)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const int id = storeWindow("M1", WindowNameSpace::MoveoutCurve, "0.002|1500000|500000|0|0");
+    auto *layer = static_cast<TDMoveoutCurveWindowsLayer *>(scene(id)->layer());
+    layer->setWaveVelocity(0.0025);
+    layer->setLimitations(120.5, 380.25);
+    TDWindowsWidgetController::saveAll();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    controller()->revertAll();
+    layer = static_cast<TDMoveoutCurveWindowsLayer *>(scene(id)->layer());
+    EXPECT_DOUBLE_EQ(layer->waveVelocity(), 0.0025);
+    EXPECT_DOUBLE_EQ(layer->minimumLimitation(), 120.5);
+    EXPECT_DOUBLE_EQ(layer->maximumLimitation(), 380.25);
+    QLocale::setDefault(before);
+}
+
+TEST_F(WindowStorage, OnlyWindowNoticesMakeSceneWindows)
+{
+    const int windowId = storeWindow("W1", WindowNameSpace::Quadrangle, "150;10000|250;10000|250;20000|150;20000");
+    ASSERT_EQ(sceneWindowCount(), 1);
+    // The survey and the project: no new scene window, and the window stays.
+    for (int id : { survey, projectId }) {
+        controller()->hubObjectOpened(id);
+        controller()->hubObjectUpdated(id);
+        controller()->hubObjectClosed(id);
+        EXPECT_EQ(sceneWindowCount(), 1) << id;
+    }
+    // A disabled window loses its scene window; enabled again it comes back.
+    manager->object(windowId)->setEnabled(false);
+    manager->updateObject(windowId);
+    EXPECT_EQ(sceneWindowCount(), 0);
+    manager->object(windowId)->setEnabled(true);
+    manager->updateObject(windowId);
+    EXPECT_EQ(sceneWindowCount(), 1);
+    EXPECT_EQ(TDObjectManager::instance()->selectedWindowsObject(), scene(windowId));
+    manager->closeObject(windowId);
+    EXPECT_EQ(sceneWindowCount(), 0);
+}
