@@ -1,6 +1,7 @@
 #include "tdfixture.h"
 #include "tdmoveoutcurvewindowsfitter.h"
 #include "tdquadranglewindowsfitter.h"
+#include "tdwindowsobject.h"
 #include "windownamespace.h"
 
 #include <QRandomGenerator>
@@ -308,4 +309,45 @@ TEST(MoveoutCurveWindowsFitter, NoCurveForBadParametersOrFewTraces)
         EXPECT_TRUE(fit.fitter.polygons().isEmpty()) << c.what;
         EXPECT_TRUE(fit.fitter.labelPoints().isEmpty()) << c.what;
     }
+}
+
+TEST(WindowDefaults, NameTakesTheFirstFreeNumber)
+{
+    struct Case
+    {
+        QStringList names;
+        QString expected;
+    };
+    const Case cases[] = {
+        { {}, "Window 1" },
+        { { "Window 1", "Window 3" }, "Window 2" },
+        { { "window 1", "WINDOW 2" }, "Window 1" }, // case matters
+        { { "Window 1", "Window 2" }, "Window 3" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(defaultWindowName(c.names), c.expected) << qPrintable(c.names.join(','));
+}
+
+TEST(WindowDefaults, LimitationRangeAndTheNewQuadrangle)
+{
+    const TDTraceSet traces = offsets({ -300, 200, -50, 400 });
+    double minimum = -1;
+    double maximum = -1;
+    tracesLimitationRange(traces.list(), WindowNameSpace::OffsetLimitation, minimum, maximum);
+    EXPECT_EQ(minimum, 50);
+    EXPECT_EQ(maximum, 400);
+    // Channels of the fixture run 1 ... n.
+    tracesLimitationRange(traces.list(), WindowNameSpace::ChannelLimitation, minimum, maximum);
+    EXPECT_EQ(minimum, 1);
+    EXPECT_EQ(maximum, 4);
+    minimum = maximum = 7;
+    tracesLimitationRange(DatasetTraceList(), WindowNameSpace::OffsetLimitation, minimum, maximum);
+    EXPECT_EQ(minimum, 7);
+    EXPECT_EQ(maximum, 7);
+
+    EXPECT_EQ(defaultQuadrangleVertices(QRectF(0, 1000, 500, 2000), traces.list(),
+                                        WindowNameSpace::OffsetLimitation),
+              QVector<QPointF>({ { 50, 1900 }, { 400, 1900 }, { 400, 2100 }, { 50, 2100 } }));
+    EXPECT_EQ(defaultQuadrangleVertices(QRectF(0, 0, 10, 100), DatasetTraceList(), 1),
+              QVector<QPointF>({ { 0, 45 }, { 0, 45 }, { 0, 55 }, { 0, 55 } }));
 }

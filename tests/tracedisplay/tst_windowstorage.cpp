@@ -2,6 +2,7 @@
 #include "tdmanagerfixture.h"
 
 #include "dbwindow.h"
+#include "tdcreatequadranglewindowsdialog.h"
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "tdmoveoutcurvewindowslayer.h"
@@ -14,7 +15,11 @@
 #include "tdwindowsobject.h"
 #include "tdwindowswidgetcontroller.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 
 // Stored windows of the fixture's project and their scene windows over shot 2 (offsets 100 to
 // 400).
@@ -176,4 +181,30 @@ TEST_F(WindowStorage, OnlyWindowNoticesMakeSceneWindows)
     EXPECT_EQ(TDObjectManager::instance()->selectedWindowsObject(), scene(windowId));
     manager->closeObject(windowId);
     EXPECT_EQ(sceneWindowCount(), 0);
+}
+
+TEST_F(WindowStorage, TheAddDialogRefusesEveryWindowNameOfTheProject)
+{
+    const int id = storeWindow("Window 1", WindowNameSpace::Quadrangle, "1;2|3;4|5;6|7;8");
+    manager->object(id)->setEnabled(false);
+    manager->updateObject(id);
+    TDCreateQuadrangleWindowsDialog dialog("Window 2");
+    auto *edit = dialog.findChild<QLineEdit *>("pLineEditName");
+    auto *ok = dialog.findChild<QPushButton *>("pPushButtonOk");
+    ASSERT_TRUE(edit && ok);
+    EXPECT_EQ(edit->text(), QStringLiteral("Window 2"));
+    EXPECT_TRUE(ok->isEnabled());
+    edit->setText("Window 1"); // a disabled window's name
+    EXPECT_FALSE(ok->isEnabled());
+    edit->setText("Window 11");
+    EXPECT_TRUE(ok->isEnabled());
+
+    // Accepted, it makes a CHAN quadrangle scene window that is not yet stored.
+    dialog.findChild<QRadioButton *>("pRadioButtonChan")->setChecked(true);
+    QTimer::singleShot(0, ok, &QPushButton::click);
+    ASSERT_EQ(dialog.exec(), QDialog::Accepted);
+    ASSERT_NE(dialog.window(), nullptr);
+    EXPECT_EQ(dialog.window()->name(), QStringLiteral("Window 11"));
+    EXPECT_EQ(dialog.window()->limitationType(), WindowNameSpace::ChannelLimitation);
+    EXPECT_EQ(dialog.window()->parentId(), -1);
 }

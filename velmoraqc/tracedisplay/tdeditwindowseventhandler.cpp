@@ -178,7 +178,7 @@ TDEditWindowsEventHandler::~TDEditWindowsEventHandler() = default;
 double TDEditWindowsEventHandler::limitationAt(double x, const TDTraceSet &traces,
                                                int limitationType)
 {
-    const QVector<double> h = TDWindowsFitter::limitationValues(traces, limitationType);
+    const QVector<double> h = TDWindowsFitter::limitationValues(traces.list(), limitationType);
     const int n = h.size();
     if (n == 0)
         return 0;
@@ -315,9 +315,9 @@ void TDEditWindowsEventHandler::dragQuadrangle(TDWindowsObject *window, const QP
         double dh = limitationAt(d->pressPosition.x(), traces, type)
                 - limitationAt(position.x(), traces, type);
         double dt = d->pressPosition.y() - position.y();
-        const QVector<double> h = TDWindowsFitter::limitationValues(traces, type);
-        const double minH = h.isEmpty() ? 0 : *std::min_element(h.cbegin(), h.cend());
-        const double maxH = h.isEmpty() ? 0 : *std::max_element(h.cbegin(), h.cend());
+        double minH = 0;
+        double maxH = 0;
+        tracesLimitationRange(traces.list(), type, minH, maxH);
         for (const QPointF &vertex : qAsConst(v)) {
             if (vertex.x() - dh < minH)
                 dh = vertex.x() - minH;

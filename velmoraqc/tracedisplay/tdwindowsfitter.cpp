@@ -43,7 +43,8 @@ void TDWindowsFitter::fit()
     compute();
 }
 
-QVector<double> TDWindowsFitter::limitationValues(const TDTraceSet &traces, int limitationType)
+QVector<double> TDWindowsFitter::limitationValues(const DatasetTraceList &traces,
+                                                  int limitationType)
 {
     QVector<double> values;
     if (traces.isEmpty())
@@ -53,7 +54,7 @@ QVector<double> TDWindowsFitter::limitationValues(const TDTraceSet &traces, int 
     if (word < 0)
         return values;
     values.reserve(traces.count());
-    for (const DatasetTrace *trace : traces.list())
+    for (const DatasetTrace *trace : traces)
         values.append(std::fabs(trace->headerValue(word)));
     return values;
 }

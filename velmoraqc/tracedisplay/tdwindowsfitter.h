@@ -25,7 +25,7 @@ public:
 
     // |value| of the limitation word of every trace, the word looked up once and each trace
     // read once; empty when the traces have no such word.
-    static QVector<double> limitationValues(const TDTraceSet &traces, int limitationType);
+    static QVector<double> limitationValues(const DatasetTraceList &traces, int limitationType);
 
 protected:
     TDWindowsFitter();
@@ -35,7 +35,7 @@ protected:
     virtual void compute() = 0;
     void markStale() { m_stale = true; }
 
-    QVector<double> limitationValues() const { return limitationValues(m_traces, m_limitationType); }
+    QVector<double> limitationValues() const { return limitationValues(m_traces.list(), m_limitationType); }
     void setOutlines(const QList<QVector<QPointF>> &polygons);
 
     // How a value lies against a bound, equality within the fuzzy tolerance.

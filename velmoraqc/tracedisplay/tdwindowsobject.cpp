@@ -6,11 +6,13 @@
 #include "hubobjectmanager.h"
 #include "ssattributesthread.h"
 #include "tdmoveoutcurvewindowsfitter.h"
+#include "tdwindowsfitter.h"
 #include "tdmoveoutcurvewindowslayer.h"
 #include "tdquadranglewindowsfitter.h"
 #include "tdquadranglewindowslayer.h"
 
 #include <QObject>
+#include <algorithm>
 
 TDWindowsObject::TDWindowsObject(int id, int parentId)
     : TDObject(id, parentId)
@@ -76,5 +78,37 @@ void windowLimitationRange(WindowNameSpace::LimitationType type, double &minimum
         minimum = found ? qMin(minimum, lo) : lo;
         maximum = found ? qMax(maximum, hi) : hi;
         found = true;
+    }
+}
+
+void tracesLimitationRange(const DatasetTraceList &traces, int limitationType, double &minimum,
+                           double &maximum)
+{
+    const QVector<double> values =
+            TDWindowsFitter::limitationValues(traces, limitationType);
+    if (values.isEmpty())
+        return;
+    minimum = *std::min_element(values.cbegin(), values.cend());
+    maximum = *std::max_element(values.cbegin(), values.cend());
+}
+
+QVector<QPointF> defaultQuadrangleVertices(const QRectF &viewRect, const DatasetTraceList &traces,
+                                           int limitationType)
+{
+    double minimum = 0;
+    double maximum = 0;
+    tracesLimitationRange(traces, limitationType, minimum, maximum);
+    const double centre = viewRect.top() + 0.5 * viewRect.height();
+    const double half = 0.05 * viewRect.height();
+    return { { minimum, centre - half }, { maximum, centre - half }, { maximum, centre + half },
+             { minimum, centre + half } };
+}
+
+QString defaultWindowName(const QStringList &windowNames)
+{
+    for (int n = 1;; ++n) {
+        const QString name = QObject::tr("Window %L1").arg(n);
+        if (!windowNames.contains(name, Qt::CaseSensitive))
+            return name;
     }
 }

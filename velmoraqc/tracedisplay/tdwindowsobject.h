@@ -5,7 +5,12 @@
 #include "tdobject.h"
 #include "windownamespace.h"
 
+#include "datasettracelist.h"
+
 #include <QIcon>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
 #include <QMetaType>
 #include <QString>
 
@@ -52,5 +57,16 @@ QIcon windowTypeIcon(WindowNameSpace::Type kind);
 // what the caller put in them.
 void windowLimitationRange(WindowNameSpace::LimitationType type, double &minimum,
                            double &maximum);
+
+// The smallest and largest |value| of the limitation word over the traces; an empty list (or
+// traces without the word) leaves the outputs as they are.
+void tracesLimitationRange(const DatasetTraceList &traces, int limitationType, double &minimum,
+                           double &maximum);
+// A new quadrangle: the traces' whole limitation range, a tenth of the visible time range
+// around its middle; vertices top-left, top-right, bottom-right, bottom-left.
+QVector<QPointF> defaultQuadrangleVertices(const QRectF &viewRect, const DatasetTraceList &traces,
+                                           int limitationType);
+// "Window n" with the first n that no window of the project is named, enabled or not.
+QString defaultWindowName(const QStringList &windowNames);
 
 #endif // TDWINDOWSOBJECT_H

@@ -69,6 +69,10 @@ public slots:
     // One window (null: all of them) changed; the interactive tools refresh from here.
     void objectChanged(TDWindowsObject *window);
 
+    // Ask for a name, store the new window under the project at once, show and select it.
+    void addQuadrangleWindow();
+    void addMoveoutCurveWindow();
+
     // Notices of the project objects: only stored windows and the project act here.
     void hubObjectOpened(int id);
     void hubObjectUpdated(int id);
