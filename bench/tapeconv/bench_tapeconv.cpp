@@ -1,4 +1,5 @@
 // Conversion speed against a plain copy of the same SEG-D file, and peak memory by file size.
+#include "benchmemory.h"
 #include "segdwriter.h"
 #include "tapeconvfunction.h"
 
@@ -8,8 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <fstream>
-#include <string>
 
 namespace {
 
@@ -33,24 +32,6 @@ void writeSegD(int traces)
     QFile file(segdPath(traces));
     if (file.open(QIODevice::WriteOnly))
         file.write(SegDWriter::build(o));
-}
-
-// Peak resident memory in KiB since the last reset.
-long peakRssKiB()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
-void resetPeakRss()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
 }
 
 void BM_TapeConv(benchmark::State &state)

@@ -42,7 +42,7 @@ TEST_F(WindowObjects, IdsInCreationOrderAndLookupByParent)
     EXPECT_EQ(manager->object(8, 502), nullptr);
     EXPECT_EQ(manager->object(16, 500), nullptr);
     EXPECT_EQ(manager->objects(8).size(), 3);
-    EXPECT_EQ(manager->objects(16 | 4), manager->objects(4)); // no window among them
+    EXPECT_EQ(manager->objects(64 | 4), manager->objects(4)); // no window among them
     EXPECT_EQ(manager->createObject(3, 500), nullptr);
 }
 

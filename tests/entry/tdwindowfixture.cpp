@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <cmath>
+#include <cstdio>
 
 void TraceDisplayTest::SetUp()
 {
@@ -95,4 +96,15 @@ void TraceDisplayTest::execAttributesSql(const QString &statement) const
 {
     QSqlQuery query(SSAttributesManager::instance(QString())->database());
     EXPECT_TRUE(query.exec(statement)) << qPrintable(query.lastError().text());
+}
+
+void TraceDisplayTest::grab(QWidget *widget, const QString &name)
+{
+    QTest::qWait(300);
+    const QString folder = qEnvironmentVariableIsSet("TD_SCREENSHOTS")
+        ? qEnvironmentVariable("TD_SCREENSHOTS")
+        : QDir::currentPath();
+    const QString file = QDir(folder).filePath(name);
+    widget->grab().save(file);
+    std::printf("%s\n", qPrintable(file));
 }

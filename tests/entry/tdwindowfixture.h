@@ -23,6 +23,9 @@ protected:
                              int samples) const;
     // The trace display's action of that text.
     QAction *displayAction(const QString &text) const;
+    // Saves a picture of the widget into the folder of TD_SCREENSHOTS (else the current one)
+    // and prints its path.
+    static void grab(QWidget *widget, const QString &name);
     // Runs SQL on the open attributes database.
     void execAttributesSql(const QString &statement) const;
 

@@ -15,21 +15,6 @@
 
 #include <cstdio>
 
-namespace {
-
-void grab(QWidget *window, const QString &name)
-{
-    QTest::qWait(300);
-    const QString folder = qEnvironmentVariableIsSet("TD_SCREENSHOTS")
-        ? qEnvironmentVariable("TD_SCREENSHOTS")
-        : QDir::currentPath();
-    const QString file = QDir(folder).filePath(name);
-    window->grab().save(file);
-    std::printf("%s\n", qPrintable(file));
-}
-
-} // namespace
-
 TEST_F(TraceDisplayTest, Screenshots)
 {
     // A screen measure of about 96 dots per inch.

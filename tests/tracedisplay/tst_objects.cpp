@@ -38,7 +38,8 @@ TEST_F(Objects, StandardObjectsInTableOrderWithAscendingIds)
         }
         EXPECT_EQ(all.at(i)->parentId(), -1);
     }
-    EXPECT_EQ(types, QVector<int>({ ZoomObject, MarkingLinesObject, TracesObject, LmoObject }));
+    EXPECT_EQ(types, QVector<int>({ ZoomObject, MarkingLinesObject, TracesObject,
+                                    FirstBreaksObject, LmoObject, ActiveTraceObject }));
 }
 
 TEST_F(Objects, LayersSitWhereTheirKindsBelong)

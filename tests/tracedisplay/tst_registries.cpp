@@ -1,7 +1,11 @@
 #include "tdfixture.h"
 
+#include "tdactivetracemode.h"
+#include "tdactivetracewidgetcontroller.h"
 #include "tdeditmode.h"
 #include "tdeditwindowsmode.h"
+#include "tdfirstbreaksmode.h"
+#include "tdfirstbreakswidgetcontroller.h"
 #include "tdlmomode.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
@@ -16,15 +20,24 @@ using Registries = DisplayTest;
 
 TEST_F(Registries, ControllersAndModesOfThisDisplay)
 {
-    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, WindowsObject, LmoObject }));
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
+              QList<int>({ ZoomObject, WindowsObject, FirstBreaksObject, LmoObject,
+                           ActiveTraceObject }));
     EXPECT_TRUE(qobject_cast<TDZoomWidgetController *>(TDObjectWidgetController::controller(1)));
+    EXPECT_TRUE(qobject_cast<TDFirstBreaksWidgetController *>(
+        TDObjectWidgetController::controller(16)));
     EXPECT_TRUE(qobject_cast<TDLmoWidgetController *>(TDObjectWidgetController::controller(32)));
+    EXPECT_TRUE(qobject_cast<TDActiveTraceWidgetController *>(
+        TDObjectWidgetController::controller(512)));
     EXPECT_TRUE(qobject_cast<TDWindowsWidgetController *>(TDObjectWidgetController::controller(8)));
-    for (int type : { 2, 4, 16, 64, 128, 256, 512 })
+    for (int type : { 2, 4, 64, 128, 256 })
         EXPECT_EQ(TDObjectWidgetController::controller(type), nullptr) << type;
 
-    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, EditWindowsMode, LmoMode }));
+    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, EditWindowsMode, ActiveTraceMode,
+                                                  FirstBreaksMode, LmoMode }));
     EXPECT_TRUE(qobject_cast<TDZoomMode *>(TDEditMode::mode(1)));
+    EXPECT_TRUE(qobject_cast<TDActiveTraceMode *>(TDEditMode::mode(6)));
+    EXPECT_TRUE(qobject_cast<TDFirstBreaksMode *>(TDEditMode::mode(7)));
     EXPECT_TRUE(qobject_cast<TDLmoMode *>(TDEditMode::mode(8)));
     EXPECT_TRUE(qobject_cast<TDEditWindowsMode *>(TDEditMode::mode(2)));
     EXPECT_EQ(TDEditMode::currentMode(), nullptr);
@@ -32,8 +45,8 @@ TEST_F(Registries, ControllersAndModesOfThisDisplay)
         EXPECT_EQ(TDEditMode::mode(id)->parent(), scene);
 
     // Types without a controller are ignored.
-    TDObjectWidgetController::activateController(16, true);
-    TDObjectWidgetController::showControllerHint(16, true);
+    TDObjectWidgetController::activateController(64, true);
+    TDObjectWidgetController::showControllerHint(64, true);
 }
 
 TEST_F(Registries, StatusBarWithoutHintsLeavesAnEmptyMessage)
@@ -62,7 +75,9 @@ TEST_F(Registries, ARebuiltWindowGetsWorkingRegistries)
     EXPECT_EQ(TDEditMode::currentMode(), nullptr);
 
     SetUp();
-    EXPECT_EQ(TDObjectWidgetController::controllerTypes(), QList<int>({ ZoomObject, WindowsObject, LmoObject }));
+    EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
+              QList<int>({ ZoomObject, WindowsObject, FirstBreaksObject, LmoObject,
+                           ActiveTraceObject }));
     EXPECT_NE(TDObjectWidgetController::controller(ZoomObject), nullptr);
     TDEditMode::setMode(LmoMode);
     EXPECT_EQ(TDEditMode::currentMode(), TDEditMode::mode(LmoMode));

@@ -1,6 +1,7 @@
 #include "createaction.h"
 
 #include <QAction>
+#include <QSignalBlocker>
 
 QAction *createAction(QObject *parent, const QString &text, const QString &tip,
                       const QKeySequence &shortcut, bool checkable)
@@ -14,4 +15,10 @@ QAction *createAction(QObject *parent, const QString &text, const QString &tip,
     action->setToolTip(filledTip);
     action->setCheckable(checkable);
     return action;
+}
+
+void setCheckedQuietly(QAction *action, bool checked)
+{
+    const QSignalBlocker blocker(action);
+    action->setChecked(checked);
 }

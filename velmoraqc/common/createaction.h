@@ -12,4 +12,7 @@ class QObject;
 QAction *createAction(QObject *parent, const QString &text, const QString &tip,
                       const QKeySequence &shortcut = QKeySequence(), bool checkable = false);
 
+// Checks or unchecks the action without running what its signals are connected to.
+void setCheckedQuietly(QAction *action, bool checked);
+
 #endif // CREATEACTION_H

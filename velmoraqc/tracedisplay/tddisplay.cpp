@@ -1,4 +1,5 @@
 #include "tddisplay.h"
+#include "tddatasetheaderwidget.h"
 #include "tddisplayprivate.h"
 #include "tdeditmode.h"
 #include "tdlmowidgetcontroller.h"
@@ -31,6 +32,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -196,11 +198,14 @@ void TDDisplay::createActions()
     d->pActionAbout = createAction(this, tr("About..."), tr("About"));
     d->pShortcutAddSoftGain = new QShortcut(QKeySequence(tr("Ctrl++")), this);
     d->pShortcutReduceSoftGain = new QShortcut(QKeySequence(tr("Ctrl+-")), this);
+    createToolActions();
 }
 
 void TDDisplay::createMenus()
 {
     QMenu *file = menuBar()->addMenu(tr("File"));
+    file->addActions({ d->pActionSave, d->pActionPrint });
+    file->addSeparator();
     file->addAction(d->pActionClose);
 
     QMenu *visualization = menuBar()->addMenu(tr("Visualization"));
@@ -217,6 +222,11 @@ void TDDisplay::createMenus()
     visualization->addActions({ d->pActionAddGain, d->pActionReduceGain });
     visualization->addSeparator();
     visualization->addAction(d->pActionTrimming);
+    visualization->addSeparator();
+    visualization->addAction(d->pActionSettings);
+
+    QMenu *edit = menuBar()->addMenu(tr("Edit"));
+    edit->addAction(d->pActionResetAllSettings);
 
     QMenu *view = menuBar()->addMenu(tr("View"));
     d->pMenuToolBars = new QMenu(tr("Tool Bars"), this);
@@ -225,6 +235,10 @@ void TDDisplay::createMenus()
     view->addAction(d->pActionStayOnTop);
 
     QMenu *tools = menuBar()->addMenu(tr("Tools"));
+    tools->addAction(d->pActionActiveTrace);
+    tools->addSeparator();
+    tools->addActions({ d->pActionFirstBreaks, d->pActionLmo });
+    tools->addSeparator();
     tools->addAction(d->pActionAttributes);
 
     QMenu *processing = menuBar()->addMenu(tr("Processing"));
@@ -305,6 +319,7 @@ void TDDisplay::createCentralWidget()
     TDEditMode::createModes(d->pScene);
     if (auto *zoom = qobject_cast<TDZoomMode *>(TDEditMode::mode(TDNameSpace::ZoomMode)))
         zoom->setViewportWidget(d->pView->viewport());
+    bindTools();
 }
 
 // The layers read the window's records by address from now on.
@@ -342,13 +357,24 @@ void TDDisplay::createToolBars()
     d->pToolBarVisualization->addActions({ d->pActionAddGain, d->pActionReduceGain });
     d->pToolBarVisualization->addSeparator();
     d->pToolBarVisualization->addAction(d->pActionTrimming);
+    d->pToolBarVisualization->addSeparator();
+    d->pToolBarVisualization->addAction(d->pActionSettings);
     addToolBar(Qt::LeftToolBarArea, d->pToolBarVisualization);
+
+    d->pToolBarEdit =
+        createToolBar(this, tr("Edit"), QStringLiteral("EditToolBar"), d->pMenuToolBars);
+    d->pToolBarEdit->addAction(d->pActionResetAllSettings);
+    addToolBar(Qt::TopToolBarArea, d->pToolBarEdit);
 
     TDObjectWidgetController::installControllers(this, false);
     addToolBarBreak(Qt::TopToolBarArea);
 
     d->pToolBarTools = createToolBar(this, tr("Tools"), QStringLiteral("InteractiveToolsToolBar"),
                                      d->pMenuToolBars);
+    d->pToolBarTools->addAction(d->pActionActiveTrace);
+    d->pToolBarTools->addSeparator();
+    d->pToolBarTools->addActions({ d->pActionFirstBreaks, d->pActionLmo });
+    d->pToolBarTools->addSeparator();
     d->pToolBarTools->addAction(d->pActionAttributes);
     addToolBar(Qt::TopToolBarArea, d->pToolBarTools);
 
@@ -392,6 +418,18 @@ void TDDisplay::createConnections()
     connect(d->pActionAttributes, &QAction::toggled, this,
             QOverload<bool>::of(&TDDisplay::attributesModeTriggered));
     connect(d->pActionStayOnTop, &QAction::toggled, this, &TDDisplay::stayOnTopTriggered);
+    connect(d->pActionActiveTrace, &QAction::toggled, this, &TDDisplay::activeTraceModeTriggered);
+    connect(d->pActionFirstBreaks, &QAction::toggled, this, &TDDisplay::firstBreaksModeTriggered);
+    connect(d->pActionLmo, &QAction::toggled, this, &TDDisplay::lmoModeTriggered);
+    connect(d->pActionResetAllSettings, &QAction::triggered, this,
+            &TDDisplay::resetAllSettingsTriggered);
+    connect(d->pActionSettings, &QAction::triggered, this, &TDDisplay::settingsTriggered);
+    connect(d->pActionSave, &QAction::triggered, this, &TDDisplay::saveTriggered);
+    connect(d->pActionPrint, &QAction::triggered, this, &TDDisplay::printTriggered);
+    if (d->pHeaderWidget)
+        connect(d->pHeaderWidget, QOverload<int>::of(&TDDatasetHeaderWidget::rulerDoubleClicked),
+                this, &TDDisplay::headerViewerRulerDoubleClicked);
+    connect(d->pTimeRuler, &Ruler::doubleClicked, this, &TDDisplay::timerRulerDoubleClicked);
     connect(d->pActionAgc, &QAction::toggled, this, &TDDisplay::agcTriggered);
     connect(d->pActionDan, &QAction::toggled, this, &TDDisplay::danTriggered);
     connect(d->pActionAan, &QAction::toggled, this, &TDDisplay::aanTriggered);
@@ -440,6 +478,7 @@ void TDDisplay::setInitialStates()
     wiggleTriggered(true);
     applySettings(d->displaySettings);
     setProcessingKind(TDTraceManager::RawTraces);
+    setEditMode(0);
     setAttributesModeActivated(false);
     setAnimated(false);
 }
@@ -478,6 +517,11 @@ void TDDisplay::showEvent(QShowEvent *event)
         d->restoreWindowOnShow = false;
         readWindowSettings();
     }
+    if (d->loadSettingsOnShow) {
+        loadSettings();
+        d->loadSettingsOnShow = false;
+        d->settingsLoaded = true;
+    }
 }
 
 void TDDisplay::closeEvent(QCloseEvent *event)
@@ -504,6 +548,12 @@ bool TDDisplay::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         centerMessageLabel();
+    if ((watched == d->pLabelFirstWord || watched == d->pLabelSecondWord)
+        && event->type() == QEvent::MouseButtonDblClick
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        showSettingsDialog(2);
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

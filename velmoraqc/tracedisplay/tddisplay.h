@@ -13,9 +13,12 @@
 class GraphicsScene;
 class GraphicsView;
 class QDialog;
+class QPainter;
+class QPrinter;
 class QProgressDialog;
 class TDActiveTraceStatusBarSettings;
 class TDFirstBreaksParameters;
+class TDIOSettings;
 class TDFirstBreaksSettings;
 class TDInteractiveToolsAttributesParameters;
 class TDInteractiveToolsQuadrangleSettings;
@@ -83,6 +86,23 @@ public:
     void saveProcedures();
     void setDialogRunner(const DialogRunner &runner);
 
+    // Edit modes and tools. The index names the checked mode action: 0 none, 6 active trace,
+    // 7 first breaks, 8 linear moveout.
+    int editModeIndex() const;
+    // Checks exactly the action of the index (signals blocked), then runs every mode slot.
+    void setEditMode(int index);
+    void setFirstBreaksSettings(const TDFirstBreaksSettings &settings);
+    void setActiveTraceStatusBarSettings(const TDActiveTraceStatusBarSettings &settings);
+    QString activeTraceSplitterState() const;
+    // The whole scene as an image file; false, with the error shown, when it cannot be made.
+    bool exportImage(const QString &fileName);
+    // Renders the tiles first..last (from 0) of pages of that size onto the painter, calling
+    // newPage between two of them; the number rendered.
+    int printTiles(QPainter *painter, const std::function<void()> &newPage, const QSizeF &pageMM,
+                   int first, int last);
+    // The visualisation settings dialog on that page, for a line or survey seismogram only.
+    void showSettingsDialog(int page);
+
 public slots:
     void agcTriggered(bool on);
     void danTriggered(bool on);
@@ -123,6 +143,19 @@ public slots:
     void projectOpened();
     void projectClosed();
 
+    void activeTraceModeTriggered(bool on);
+    void firstBreaksModeTriggered(bool on);
+    void lmoModeTriggered(bool on);
+    // The map view entered or left its active-trace mode.
+    void activateActiveTraceMode(bool on);
+    void resetAllSettingsTriggered();
+    void settingsTriggered();
+    void saveTriggered();
+    void printTriggered();
+    void printPaintRequested(QPrinter *printer);
+    void headerViewerRulerDoubleClicked(int index);
+    void timerRulerDoubleClicked();
+
 signals:
     void activatePreviousSeismogram();
     void activateNextSeismogram();
@@ -160,6 +193,20 @@ private:
     void chooseProcessingKind(int kind, bool on);
     void showVerdict();
     void centerMessageLabel();
+
+    // Edit modes and tools.
+    void createToolActions();
+    void bindTools();
+    // The mode slot of the index switched on or off.
+    void switchEditMode(int index, bool on);
+
+    // Settings kept per project.
+    void saveSettings();
+    void loadSettings();
+    void applyStoredSettings(const TDIOSettings &stored);
+    void applyDefaultSettings();
+    QStringList storedAttributeNames() const;
+    void setStoredAttributeNames(const QStringList &names);
 
     TDDisplayPrivate *d;
 };

@@ -166,11 +166,24 @@ void TDDisplay::buildIndexesStarted()
 void TDDisplay::projectOpened()
 {
     loadProcedures();
+    if (!isVisible()) {
+        d->loadSettingsOnShow = true;
+        return;
+    }
+    loadSettings();
+    d->settingsLoaded = true;
 }
 
+// A load still pending belongs to this project: it must not run later and store this
+// project's defaults into the next one.
 void TDDisplay::projectClosed()
 {
     saveProcedures();
+    d->loadSettingsOnShow = false;
+    if (d->settingsLoaded) {
+        saveSettings();
+        d->settingsLoaded = false;
+    }
 }
 
 void TDDisplay::chooseProcessingKind(int kind, bool on)

@@ -1,6 +1,8 @@
 // The trace display's visualisation commands: fit to view, zoom steps, gain, method, settings.
 #include "tddisplay.h"
+#include "tdactivetracewidgetcontroller.h"
 #include "tddisplayprivate.h"
+#include "tddisplaysettingsdialog.h"
 #include "tdeditmode.h"
 #include "tdmarkinglinesobject.h"
 #include "tdnamespace.h"
@@ -13,6 +15,8 @@
 
 #include <aboutdialog.h>
 #include <autoprogressdialog.h>
+#include <createaction.h>
+#include <datasetheader.h>
 #include <dbdataset.h>
 #include <fuzzycompare.h>
 #include <graphicsscene.h>
@@ -58,12 +62,6 @@ GridLayer *markingLinesLayer()
 TDZoomMode *zoomMode()
 {
     return qobject_cast<TDZoomMode *>(TDEditMode::mode(TDNameSpace::ZoomMode));
-}
-
-void setCheckedQuietly(QAction *action, bool checked)
-{
-    const QSignalBlocker blocker(action);
-    action->setChecked(checked);
 }
 
 // The dataset record of the seismogram the attributes table has activated, when it is a 2D
@@ -338,6 +336,8 @@ void TDDisplay::refreshTraces()
     layer->setSampleRate(traces->sampleRate());
     layer->setSampleCount(traces->sampleCount());
     layer->modify();
+    if (TDActiveTraceWidgetController *activeTrace = TDActiveTraceWidgetController::instance())
+        activeTrace->tracesReplaced();
     TDEditMode *current = TDEditMode::currentMode();
     TDEditMode *windows = TDEditMode::mode(TDNameSpace::EditWindowsMode);
     if (current && current != windows)
@@ -437,4 +437,55 @@ QProgressDialog *TDDisplay::createProgressDialog(int kind)
     dialog->setValue(0);
     dialog->setCancelButton(nullptr);
     return dialog;
+}
+
+namespace {
+const int RulersPage = 2; // of the visualisation settings dialog
+} // namespace
+
+void TDDisplay::settingsTriggered()
+{
+    showSettingsDialog(0);
+}
+
+void TDDisplay::headerViewerRulerDoubleClicked(int)
+{
+    showSettingsDialog(RulersPage);
+}
+
+void TDDisplay::timerRulerDoubleClicked()
+{
+    showSettingsDialog(RulersPage);
+}
+
+// Only a line or a survey has the amplitude histogram and range the dialog edits.
+void TDDisplay::showSettingsDialog(int page)
+{
+    int id = -1;
+    DBDataset *dataset = activatedDataset(&id);
+    if (!dataset)
+        return;
+    StaysOnTopGuard guard(this);
+    QStringList names;
+    const DatasetHeader header = TDTraceManager::instance()->header();
+    for (int i = 0; i < header.count(); ++i)
+        names << header.at(i).name();
+    TDDisplaySettingsDialog dialog(this);
+    dialog.setCurrentTabIndex(page);
+    dialog.setHeaderWordNames(names);
+    dialog.setSettings(d->displaySettings);
+    dialog.setPalettePath(d->palettePath);
+    dialog.setSymmetricAmplitudes(d->symmetricAmplitudes);
+    dialog.setAmplitudeRange(dataset->minimumAmplitude(), dataset->maximumAmplitude());
+    dialog.setHistogram(dataset->histogram());
+    dialog.setWindowTitle(tr("Visualization Settings"));
+    connect(&dialog, &TDDisplaySettingsDialog::applySettings, this, &TDDisplay::applySettings);
+    connect(&dialog, &TDDisplaySettingsDialog::applyAmplitudeRange, this,
+            &TDDisplay::applyAmplitudeRange);
+    if (d->runDialog(&dialog) == QDialog::Accepted) {
+        d->symmetricAmplitudes = dialog.symmetricAmplitudes();
+        applySettings(dialog.settings());
+        applyAmplitudeRange(dialog.minimumAmplitude(), dialog.maximumAmplitude());
+    }
+    d->palettePath = dialog.palettePath();
 }

@@ -50,6 +50,9 @@ struct TDDisplayPrivate
     TDFirstBreaksParameters firstBreaksParameters;
     TDFirstBreaksSettings firstBreaksSettings;
     TDLmoSettings lmoSettings;
+    // Kept for the tools that show them.
+    int interactiveToolsAttributesTypes = 0;
+    QStringList attributeNames;
     bool monitoring = false;
 
     QAction *pActionClose = nullptr;
@@ -76,6 +79,13 @@ struct TDDisplayPrivate
     QAction *pActionNext = nullptr;
     QAction *pActionTraceDisplayHelp = nullptr;
     QAction *pActionAbout = nullptr;
+    QAction *pActionActiveTrace = nullptr;
+    QAction *pActionFirstBreaks = nullptr;
+    QAction *pActionLmo = nullptr;
+    QAction *pActionResetAllSettings = nullptr;
+    QAction *pActionSettings = nullptr;
+    QAction *pActionSave = nullptr;
+    QAction *pActionPrint = nullptr;
     QActionGroup *pGroupMethod = nullptr;
     QShortcut *pShortcutAddSoftGain = nullptr;
     QShortcut *pShortcutReduceSoftGain = nullptr;
@@ -87,6 +97,7 @@ struct TDDisplayPrivate
     QToolBar *pToolBarProcessing = nullptr;
     QToolBar *pToolBarJob = nullptr;
     QToolBar *pToolBarNavigation = nullptr;
+    QToolBar *pToolBarEdit = nullptr;
 
     TDAttributesWidgetController *pAttributesController = nullptr;
     GraphicsView *pView = nullptr;

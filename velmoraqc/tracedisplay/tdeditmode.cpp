@@ -2,7 +2,9 @@
 
 #include "graphicsscene.h"
 #include "sceneeventhandler.h"
+#include "tdactivetracemode.h"
 #include "tdeditwindowsmode.h"
+#include "tdfirstbreaksmode.h"
 #include "tdinteractivetoolsregionmode.h"
 #include "tdlmomode.h"
 #include "tdnamespace.h"
@@ -22,6 +24,10 @@ const QVector<QPair<int, Factory>> &factories()
         { TDNameSpace::ZoomMode, [](GraphicsScene *s) { return new TDZoomMode(s); } },
         { TDNameSpace::EditWindowsMode,
           [](GraphicsScene *s) { return new TDEditWindowsMode(s); } },
+        { TDNameSpace::ActiveTraceMode,
+          [](GraphicsScene *s) { return new TDActiveTraceMode(s); } },
+        { TDNameSpace::FirstBreaksMode,
+          [](GraphicsScene *s) { return new TDFirstBreaksMode(s); } },
         { TDNameSpace::LmoMode, [](GraphicsScene *s) { return new TDLmoMode(s); } },
     };
     return table;

@@ -24,9 +24,7 @@ const double TimeScale = 1000.0; // microseconds to milliseconds
 
 TDTracesLayer *tracesLayer()
 {
-    TDObjectManager *objects = TDObjectManager::instance();
-    TDTracesObject *traces = objects ? objects->tracesObject() : nullptr;
-    return traces ? traces->tracesLayer() : nullptr;
+    return TDTracesObject::currentTracesLayer();
 }
 
 TDTracesLayerParameters *layerParameters()

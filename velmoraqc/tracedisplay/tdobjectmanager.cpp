@@ -3,6 +3,8 @@
 #include "graphicslayer.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "tdactivetraceobject.h"
+#include "tdfirstbreaksobject.h"
 #include "tdlmoobject.h"
 #include "tdmarkinglinesobject.h"
 #include "tdnamespace.h"
@@ -34,7 +36,9 @@ const QVector<ObjectKind> &objectKinds()
         { TracesObject, true, [](int id, int) { return new TDTracesObject(id); } },
         { WindowsObject, false,
           [](int id, int parentId) { return new TDWindowsObject(id, parentId); } },
+        { FirstBreaksObject, true, [](int id, int) { return new TDFirstBreaksObject(id); } },
         { LmoObject, true, [](int id, int) { return new TDLmoObject(id); } },
+        { ActiveTraceObject, true, [](int id, int) { return new TDActiveTraceObject(id); } },
     };
     return kinds;
 }

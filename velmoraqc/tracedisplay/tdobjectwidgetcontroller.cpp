@@ -1,6 +1,8 @@
 #include "tdobjectwidgetcontroller.h"
 
 #include "statusbar.h"
+#include "tdactivetracewidgetcontroller.h"
+#include "tdfirstbreakswidgetcontroller.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
 #include "tdregistry.h"
@@ -19,7 +21,11 @@ const QVector<QPair<int, Factory>> &factories()
         { TDNameSpace::ZoomObject, [](QObject *p) { return new TDZoomWidgetController(p); } },
         { TDNameSpace::WindowsObject,
           [](QObject *p) { return new TDWindowsWidgetController(p); } },
+        { TDNameSpace::FirstBreaksObject,
+          [](QObject *p) { return new TDFirstBreaksWidgetController(p); } },
         { TDNameSpace::LmoObject, [](QObject *p) { return new TDLmoWidgetController(p); } },
+        { TDNameSpace::ActiveTraceObject,
+          [](QObject *p) { return new TDActiveTraceWidgetController(p); } },
     };
     return table;
 }

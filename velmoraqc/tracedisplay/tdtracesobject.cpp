@@ -1,5 +1,6 @@
 #include "tdtracesobject.h"
 
+#include "tdobjectmanager.h"
 #include "tdtraceslayer.h"
 
 TDTracesObject::TDTracesObject(int id)
@@ -13,4 +14,11 @@ TDTracesObject::~TDTracesObject() = default;
 TDTracesLayer *TDTracesObject::tracesLayer() const
 {
     return static_cast<TDTracesLayer *>(layer());
+}
+
+TDTracesLayer *TDTracesObject::currentTracesLayer()
+{
+    TDObjectManager *objects = TDObjectManager::instance();
+    TDTracesObject *traces = objects ? objects->tracesObject() : nullptr;
+    return traces ? traces->tracesLayer() : nullptr;
 }

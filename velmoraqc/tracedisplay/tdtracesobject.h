@@ -17,6 +17,8 @@ public:
 
     int type() const override { return Type; }
     TDTracesLayer *tracesLayer() const;
+    // The traces layer of the window's object manager; null while there is none.
+    static TDTracesLayer *currentTracesLayer();
 };
 
 #endif // TDTRACESOBJECT_H
