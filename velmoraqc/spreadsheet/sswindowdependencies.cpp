@@ -65,6 +65,13 @@ QStringList SSWindowDependencies::removeWindow(const AttributesParameters &param
         if (dropWindow(word, windowId))
             names.append(word->name());
     }
+    appendDependents(parameters, names);
+    return names;
+}
+
+void SSWindowDependencies::appendDependents(const AttributesParameters &parameters,
+                                            QStringList &names)
+{
     for (AttributeWordParameters *word : parameters) {
         if (word->type() != AttributesNameSpace::QualityCoefficientKind)
             continue;
@@ -78,5 +85,4 @@ QStringList SSWindowDependencies::removeWindow(const AttributesParameters &param
         || names.contains(AttributesNameSpace::toString(AttributesNameSpace::NoiseTracesAttribute)))
         names.append(AttributesNameSpace::toString(
             AttributesNameSpace::TechnicalQualityCoefficientAttribute));
-    return names;
 }
