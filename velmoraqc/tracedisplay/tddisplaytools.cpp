@@ -220,6 +220,7 @@ void TDDisplay::resetAllSettingsTriggered()
     // The window keeps the records of windows and tools until their owners take them.
     d->quadrangleWindowsSettings = TDQuadrangleWindowsSettings();
     d->moveoutCurveWindowsSettings = TDMoveoutCurveWindowsSettings();
+    bindWindowsSettings();
     d->interactiveToolsAttributesParameters = TDInteractiveToolsAttributesParameters();
     d->interactiveToolsTraceSettings = TDInteractiveToolsTraceSettings();
     d->interactiveToolsTraceSegmentSettings = TDInteractiveToolsTraceSegmentSettings();

@@ -13,12 +13,12 @@
 #include <ssattributescleaner.h>
 #include <ssattributesmanager.h>
 #include <sswindowdependencies.h>
+#include <prompter.h>
 #include <staysontopguard.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QToolButton>
 
@@ -144,12 +144,11 @@ void TDDisplay::saveWindows()
     QMessageBox::StandardButton answer;
     {
         StaysOnTopGuard guard(this);
-        answer = QMessageBox::question(
+        answer = Prompter::instance()->question(
             this, tr("Warning"),
             tr("Windows has been edited. Press Yes to save windows%1. Press No to cancel.")
                 .arg(names.isEmpty() ? QString()
-                                     : tr(" (and clean corresponding attributes)")),
-            QMessageBox::Yes | QMessageBox::No);
+                                     : tr(" (and clean corresponding attributes)")));
     }
     if (answer != QMessageBox::Yes) {
         BusyCursor busy;
