@@ -1,5 +1,4 @@
-#include "tdfixture.h"
-#include "tdmanagerfixture.h"
+#include "tdwindowsfixture.h"
 
 #include "controlnodelayer.h"
 #include "labellayer.h"
@@ -39,39 +38,21 @@ void fill(QGraphicsSceneMouseEvent &event, QEvent::Type type, const QPointF &pos
 
 // Shot 2 of the fixture: four traces at offsets 100, 200, 300, 400 (scene x 100 ... 400),
 // 20 samples of 2 ms, so times run from 0 to 38000 us. Windows are edited in mode 2.
-class WindowEditing : public TraceManagerTest
+class WindowEditing : public WindowsDisplayTest
 {
 protected:
     void SetUp() override
     {
-        TraceManagerTest::SetUp();
+        WindowsDisplayTest::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        qRegisterMetaType<TDWindowsObject *>();
-        parameters.setLmoSettings(&lmo);
-        parameters.setVisualizationMethod(1);
-        display.reset(new TestDisplay(&parameters));
-        traceManager->activateSeismogram(survey, shot(2));
-        ASSERT_EQ(traceManager->traces(1).count(), 4);
         display->show(traceManager->traces(1), traceManager->sampleRate());
         display->window->resize(800, 600);
         display->window->show();
         display->view->fitInView(QRectF(0, 0, 500, 40000));
-        controller()->setWindowsSettings(&quadrangleSettings, WindowNameSpace::Quadrangle);
-        controller()->setWindowsSettings(&moveoutSettings, WindowNameSpace::MoveoutCurve);
         TDEditMode::setMode(TDNameSpace::EditWindowsMode);
         handler = static_cast<TDEditWindowsMode *>(TDEditMode::mode(2))->windowsEventHandler();
     }
-    void TearDown() override
-    {
-        display.reset();
-        TraceManagerTest::TearDown();
-    }
 
-    static TDWindowsWidgetController *controller()
-    {
-        return static_cast<TDWindowsWidgetController *>(
-                TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
-    }
     static TDObjectManager *manager() { return TDObjectManager::instance(); }
 
     TDWindowsObject *addWindow(WindowNameSpace::Type kind, const QString &name, int storeId)
@@ -143,11 +124,6 @@ protected:
     }
     QImage render() const { return display->render(QRectF(0, 0, 500, 40000), QSize(500, 400)); }
 
-    TDTracesLayerParameters parameters;
-    TDLmoSettings lmo;
-    TDQuadrangleWindowsSettings quadrangleSettings;
-    TDMoveoutCurveWindowsSettings moveoutSettings;
-    QScopedPointer<TestDisplay> display;
     TDEditWindowsEventHandler *handler = nullptr;
 };
 

@@ -1,5 +1,4 @@
-#include "tdfixture.h"
-#include "tdmanagerfixture.h"
+#include "tdwindowsfixture.h"
 
 #include "dbwindow.h"
 #include "tdcreatequadranglewindowsdialog.h"
@@ -23,29 +22,9 @@
 
 // Stored windows of the fixture's project and their scene windows over shot 2 (offsets 100 to
 // 400).
-class WindowStorage : public TraceManagerTest
+class WindowStorage : public WindowsDisplayTest
 {
 protected:
-    void SetUp() override
-    {
-        TraceManagerTest::SetUp();
-        ASSERT_FALSE(HasFatalFailure());
-        parameters.setLmoSettings(&lmo);
-        display.reset(new TestDisplay(&parameters));
-        traceManager->activateSeismogram(survey, shot(2));
-        controller()->setWindowsSettings(&quadrangleSettings, WindowNameSpace::Quadrangle);
-        controller()->setWindowsSettings(&moveoutSettings, WindowNameSpace::MoveoutCurve);
-    }
-    void TearDown() override
-    {
-        display.reset();
-        TraceManagerTest::TearDown();
-    }
-    static TDWindowsWidgetController *controller()
-    {
-        return static_cast<TDWindowsWidgetController *>(
-                TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
-    }
     DBWindow *record(int id) const
     {
         return static_cast<DBWindow *>(manager->object(id)->dbObject());
@@ -79,11 +58,6 @@ protected:
         return TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).size();
     }
 
-    TDTracesLayerParameters parameters;
-    TDLmoSettings lmo;
-    TDQuadrangleWindowsSettings quadrangleSettings;
-    TDMoveoutCurveWindowsSettings moveoutSettings;
-    QScopedPointer<TestDisplay> display;
 };
 
 const QVector<QPointF> box { { 150, 10000 }, { 250, 10000 }, { 250, 20000 }, { 150, 20000 } };

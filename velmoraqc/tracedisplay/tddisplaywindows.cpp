@@ -26,12 +26,6 @@ namespace {
 
 const int EditWindowsIndex = 1;
 
-TDWindowsWidgetController *windowsController()
-{
-    return qobject_cast<TDWindowsWidgetController *>(
-        TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
-}
-
 // The busy cursor while the store works.
 class BusyCursor
 {
@@ -79,7 +73,7 @@ void TDDisplay::createWindowActions()
 
 void TDDisplay::bindWindowsSettings()
 {
-    if (TDWindowsWidgetController *controller = windowsController()) {
+    if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current()) {
         controller->setWindowsSettings(&d->quadrangleWindowsSettings, WindowNameSpace::Quadrangle);
         controller->setWindowsSettings(&d->moveoutCurveWindowsSettings,
                                        WindowNameSpace::MoveoutCurve);
@@ -88,8 +82,8 @@ void TDDisplay::bindWindowsSettings()
 
 void TDDisplay::editWindowsModeTriggered(bool on)
 {
-    if (on && windowsController())
-        windowsController()->setInteractiveToolsMode(false);
+    if (on && TDWindowsWidgetController::current())
+        TDWindowsWidgetController::current()->setInteractiveToolsMode(false);
     switchEditMode(EditWindowsIndex, on);
 }
 
@@ -98,7 +92,7 @@ void TDDisplay::addQuadrangleWindowTriggered()
 {
     d->pToolButtonAddWindow->setDefaultAction(d->pActionAddQuadrangleWindow);
     setEditMode(EditWindowsIndex);
-    if (TDWindowsWidgetController *controller = windowsController())
+    if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current())
         controller->addQuadrangleWindow();
 }
 
@@ -106,7 +100,7 @@ void TDDisplay::addMoveoutCurveWindowTriggered()
 {
     d->pToolButtonAddWindow->setDefaultAction(d->pActionAddMoveoutCurveWindow);
     setEditMode(EditWindowsIndex);
-    if (TDWindowsWidgetController *controller = windowsController())
+    if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current())
         controller->addMoveoutCurveWindow();
 }
 
@@ -132,7 +126,7 @@ void TDDisplay::saveObjects()
 
 void TDDisplay::saveWindows()
 {
-    TDWindowsWidgetController *controller = windowsController();
+    TDWindowsWidgetController *controller = TDWindowsWidgetController::current();
     if (!controller)
         return;
     QStringList names;

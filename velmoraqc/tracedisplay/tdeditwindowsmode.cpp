@@ -8,21 +8,13 @@
 
 #include <QGraphicsView>
 
-namespace {
-TDWindowsWidgetController *windowsController()
-{
-    return qobject_cast<TDWindowsWidgetController *>(
-            TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
-}
-} // namespace
-
 TDEditWindowsMode::TDEditWindowsMode(GraphicsScene *scene)
     : TDEditMode(scene)
 {
     auto *handler = new TDEditWindowsEventHandler(scene);
     setEventHandler(handler);
     // The controller is made before the modes; without it (a bare scene) nothing is connected.
-    if (TDWindowsWidgetController *controller = windowsController()) {
+    if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current()) {
         connect(handler, &TDEditWindowsEventHandler::selectObject, controller,
                 &TDWindowsWidgetController::selectObject);
         connect(handler, &TDEditWindowsEventHandler::removeObject, controller,
@@ -53,12 +45,12 @@ void TDEditWindowsMode::activate(bool on)
         return;
     TDObjectWidgetController::activateController(TDNameSpace::WindowsObject, on);
     TDObjectWidgetController::showControllerHint(TDNameSpace::WindowsObject, on);
-    if (TDWindowsWidgetController *controller = windowsController())
+    if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current())
         controller->setEditing(on);
 }
 
 void TDEditWindowsMode::update()
 {
-    if (TDWindowsWidgetController *controller = windowsController())
+    if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current())
         controller->tracesChanged();
 }

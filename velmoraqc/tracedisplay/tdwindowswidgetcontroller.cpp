@@ -61,6 +61,12 @@ TDWindowsWidgetController::TDWindowsWidgetController(QObject *parent)
 
 TDWindowsWidgetController::~TDWindowsWidgetController() = default;
 
+TDWindowsWidgetController *TDWindowsWidgetController::current()
+{
+    return qobject_cast<TDWindowsWidgetController *>(
+            TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
+}
+
 void TDWindowsWidgetController::showHint(bool show)
 {
     TDObjectWidgetController::showHint(show);

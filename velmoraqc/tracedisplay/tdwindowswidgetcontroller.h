@@ -23,6 +23,9 @@ public:
     explicit TDWindowsWidgetController(QObject *parent = nullptr);
     ~TDWindowsWidgetController() override;
 
+    // The controller registered for the windows (scene type 8), null without one.
+    static TDWindowsWidgetController *current();
+
     // The editing hint: what the mouse and the keys of the editing handler do.
     void showHint(bool show) override;
 
