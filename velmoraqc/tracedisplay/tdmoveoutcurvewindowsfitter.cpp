@@ -73,7 +73,8 @@ void TDMoveoutCurveWindowsFitter::compute()
     const QVector<double> h = limitationValues();
     const double slowness = 1.0 / m_waveVelocity;
     const auto T = [&](double u) {
-        return std::pow(std::pow(u * slowness, 2) + m_timeZero * m_timeZero, 0.5);
+        const double h = u * slowness;
+        return std::sqrt(h * h + m_timeZero * m_timeZero);
     };
 
     QVector<QPointF> segments;

@@ -4,7 +4,9 @@
 #include "polygonfunctions.h"
 #include "tdnamespace.h"
 
+#include <deque>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -13,29 +15,38 @@ double traceX(int i)
     return (i + 1) * TDNameSpace::TraceSpacing;
 }
 
-// Outline pieces joined end to end; a segment is a pair of points.
+// Outline pieces joined end to end; a segment is a pair of points. Pieces grow at both ends,
+// one point per segment, so they are deques until the chaining is done.
 class OutlineChain
 {
 public:
+    using Outline = std::deque<QPointF>;
+
     explicit OutlineChain(bool (*same)(const QPointF &, const QPointF &)) : m_same(same) { }
 
     void add(QPointF p, QPointF q);
-    QList<QVector<QPointF>> takeOutlines() { return m_outlines; }
+    QList<QVector<QPointF>> takeOutlines() const
+    {
+        QList<QVector<QPointF>> outlines;
+        for (const Outline &outline : m_outlines)
+            outlines.append(QVector<QPointF>(outline.cbegin(), outline.cend()));
+        return outlines;
+    }
 
 private:
     // The first outline after `from` with an end at q, turned so that it starts (or ends) there.
     int findFrom(int from, const QPointF &q, bool startAtQ);
 
     bool (*m_same)(const QPointF &, const QPointF &);
-    QList<QVector<QPointF>> m_outlines;
+    std::vector<Outline> m_outlines;
 };
 
 int OutlineChain::findFrom(int from, const QPointF &q, bool startAtQ)
 {
-    for (int o = from; o < m_outlines.size(); ++o) {
-        QVector<QPointF> &outline = m_outlines[o];
-        const bool atFirst = m_same(outline.first(), q);
-        if (!atFirst && !m_same(outline.last(), q))
+    for (int o = from; o < int(m_outlines.size()); ++o) {
+        Outline &outline = m_outlines[o];
+        const bool atFirst = m_same(outline.front(), q);
+        if (!atFirst && !m_same(outline.back(), q))
             continue;
         if (atFirst != startAtQ)
             std::reverse(outline.begin(), outline.end());
@@ -47,18 +58,18 @@ int OutlineChain::findFrom(int from, const QPointF &q, bool startAtQ)
 void OutlineChain::add(QPointF p, QPointF q)
 {
     if (m_same(p, q)) {
-        m_outlines.append({ p });
+        m_outlines.push_back({ p });
         return;
     }
-    for (int i = 0; i < m_outlines.size(); ++i) {
-        const QVector<QPointF> &outline = m_outlines.at(i);
+    for (int i = 0; i < int(m_outlines.size()); ++i) {
+        Outline &outline = m_outlines[i];
         bool atFirst = true;
-        if (m_same(outline.first(), p)) {
-        } else if (m_same(outline.first(), q)) {
+        if (m_same(outline.front(), p)) {
+        } else if (m_same(outline.front(), q)) {
             std::swap(p, q);
-        } else if (m_same(outline.last(), p)) {
+        } else if (m_same(outline.back(), p)) {
             atFirst = false;
-        } else if (m_same(outline.last(), q)) {
+        } else if (m_same(outline.back(), q)) {
             std::swap(p, q);
             atFirst = false;
         } else {
@@ -68,23 +79,23 @@ void OutlineChain::add(QPointF p, QPointF q)
             // Another piece ending at q takes this one behind it.
             const int o = findFrom(i + 1, q, false);
             if (o >= 0) {
-                m_outlines[o] += m_outlines.at(i);
-                m_outlines.removeAt(i);
-            } else if (outline.size() < 2 || !m_same(outline.at(1), q)) {
-                m_outlines[i].prepend(q);
+                m_outlines[o].insert(m_outlines[o].end(), outline.cbegin(), outline.cend());
+                m_outlines.erase(m_outlines.begin() + i);
+            } else if (outline.size() < 2 || !m_same(outline[1], q)) {
+                outline.push_front(q);
             }
         } else {
             const int o = findFrom(i + 1, q, true);
             if (o >= 0) {
-                m_outlines[i] += m_outlines.at(o);
-                m_outlines.removeAt(o);
-            } else if (outline.size() < 2 || !m_same(outline.at(outline.size() - 2), q)) {
-                m_outlines[i].append(q);
+                outline.insert(outline.end(), m_outlines[o].cbegin(), m_outlines[o].cend());
+                m_outlines.erase(m_outlines.begin() + o);
+            } else if (outline.size() < 2 || !m_same(outline[outline.size() - 2], q)) {
+                outline.push_back(q);
             }
         }
         return;
     }
-    m_outlines.append({ p, q });
+    m_outlines.push_back({ p, q });
 }
 
 bool containsAll(const QVector<QPointF> &outer, const QVector<QPointF> &inner)
