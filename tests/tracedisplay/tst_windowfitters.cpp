@@ -351,3 +351,15 @@ TEST(WindowDefaults, LimitationRangeAndTheNewQuadrangle)
     EXPECT_EQ(defaultQuadrangleVertices(QRectF(0, 0, 10, 100), DatasetTraceList(), 1),
               QVector<QPointF>({ { 0, 45 }, { 0, 45 }, { 0, 55 }, { 0, 55 } }));
 }
+
+TEST(WindowDefaults, KindNamesAndIcons)
+{
+    EXPECT_EQ(windowTypeName(WindowNameSpace::Quadrangle), QStringLiteral("Quadrangle"));
+    EXPECT_EQ(windowTypeName(WindowNameSpace::MoveoutCurve), QStringLiteral("Moveout Curve"));
+    EXPECT_FALSE(windowTypeIcon(WindowNameSpace::Quadrangle).pixmap(16, 16).isNull());
+    EXPECT_FALSE(windowTypeIcon(WindowNameSpace::MoveoutCurve).pixmap(16, 16).isNull());
+    for (auto other : { WindowNameSpace::UndefinedWindow, WindowNameSpace::Type(3) }) {
+        EXPECT_TRUE(windowTypeName(other).isEmpty());
+        EXPECT_TRUE(windowTypeIcon(other).isNull());
+    }
+}
