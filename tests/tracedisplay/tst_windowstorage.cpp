@@ -15,6 +15,11 @@
 #include "tdwindowswidgetcontroller.h"
 
 #include <QLineEdit>
+#include <QTableWidget>
+#include "dockwidget.h"
+#include "objectname.h"
+#include <QAbstractItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,4 +186,66 @@ TEST_F(WindowStorage, TheAddDialogRefusesEveryWindowNameOfTheProject)
     EXPECT_EQ(dialog.window()->name(), QStringLiteral("Window 11"));
     EXPECT_EQ(dialog.window()->limitationType(), WindowNameSpace::ChannelLimitation);
     EXPECT_EQ(dialog.window()->parentId(), -1);
+}
+
+TEST_F(WindowStorage, TheDockTableMirrorsTheSceneWindows)
+{
+    auto *table = controller()->dock()->findChild<QTableWidget *>("pTableWidgetWindows");
+    ASSERT_NE(table, nullptr);
+    const int first = storeWindow("W1", WindowNameSpace::Quadrangle, "1;2|3;4|5;6|7;8");
+    const int second = storeWindow("M1", WindowNameSpace::MoveoutCurve, "0.002|1500000|500000|0|0");
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("W1"));
+    EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("Moveout Curve"));
+    EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("OFFSET"));
+    EXPECT_EQ(table->item(0, 0)->checkState(), Qt::Checked);
+
+    // Renamed and hidden elsewhere: the row follows.
+    manager->object(first)->setName("Renamed");
+    manager->object(first)->setVisible(false);
+    manager->updateObject(first);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Renamed"));
+    EXPECT_EQ(table->item(0, 0)->checkState(), Qt::Unchecked);
+
+    // The check box shows the window again, in the scene only until the save step.
+    table->item(0, 0)->setCheckState(Qt::Checked);
+    EXPECT_TRUE(scene(first)->isVisible());
+    EXPECT_FALSE(manager->object(first)->isVisible());
+    table->item(0, 0)->setText("Typed");
+    EXPECT_EQ(scene(first)->name(), QStringLiteral("Typed"));
+    TDWindowsWidgetController::saveNamesAndVisibility();
+    EXPECT_EQ(manager->object(first)->name(), QStringLiteral("Typed"));
+    EXPECT_TRUE(manager->object(first)->isVisible());
+
+    // Selection goes both ways.
+    controller()->selectObject(scene(second));
+    EXPECT_EQ(table->selectedItems().value(0)->row(), 1);
+    table->selectRow(0);
+    EXPECT_EQ(TDObjectManager::instance()->selectedWindowsObject(), scene(first));
+
+    manager->closeObject(second);
+    EXPECT_EQ(table->rowCount(), 1);
+}
+
+TEST_F(WindowStorage, TheNameColumnRefusesEveryWindowNameOfTheProject)
+{
+    auto *table = controller()->dock()->findChild<QTableWidget *>("pTableWidgetWindows");
+    const int disabled = storeWindow("Old", WindowNameSpace::Quadrangle, "1;2|3;4|5;6|7;8");
+    manager->object(disabled)->setEnabled(false);
+    manager->updateObject(disabled);
+    storeWindow("W1", WindowNameSpace::Quadrangle, "1;2|3;4|5;6|7;8");
+    storeWindow("W2", WindowNameSpace::Quadrangle, "1;2|3;4|5;6|7;8");
+    ASSERT_EQ(table->rowCount(), 2);
+    QAbstractItemDelegate *delegate = table->itemDelegateForColumn(0);
+    const QModelIndex index = table->model()->index(0, 0);
+    for (const char *name : { "W2", "Old", "Fresh" }) {
+        QWidget *editor = delegate->createEditor(table->viewport(), QStyleOptionViewItem(), index);
+        ASSERT_NE(editor, nullptr);
+        static_cast<QLineEdit *>(editor)->setText(name);
+        delegate->setModelData(editor, table->model(), index);
+        const bool accepted = index.data(EditAcceptedRole).toBool();
+        EXPECT_EQ(accepted, QByteArray(name) == "Fresh") << name;
+        delete editor;
+    }
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("Fresh"));
 }

@@ -8,6 +8,7 @@
 #include "windownamespace.h"
 
 #include <createaction.h>
+#include <dockwidget.h>
 #include <exeexecutablethread.h>
 #include <hubobjectmanager.h>
 #include <ssattributescleaner.h>
@@ -74,6 +75,9 @@ void TDDisplay::createWindowActions()
 void TDDisplay::bindWindowsSettings()
 {
     if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current()) {
+        // Closing the dock ends window editing.
+        connect(controller->dock(), &DockWidget::closed, d->pActionEditWindows, &QAction::trigger,
+                Qt::UniqueConnection);
         controller->setWindowsSettings(&d->quadrangleWindowsSettings, WindowNameSpace::Quadrangle);
         controller->setWindowsSettings(&d->moveoutCurveWindowsSettings,
                                        WindowNameSpace::MoveoutCurve);

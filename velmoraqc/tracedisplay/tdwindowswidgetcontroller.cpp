@@ -13,6 +13,7 @@
 #include "tdquadranglewindowssettings.h"
 #include "tdtracemanager.h"
 #include "tdwindowsobject.h"
+#include "tdwindowswidgetcontroller_p.h"
 
 #include <QKeySequence>
 
@@ -38,13 +39,6 @@ QString keyText(const QKeySequence &keys)
 
 } // namespace
 
-struct TDWindowsWidgetController::Private
-{
-    TDQuadrangleWindowsSettings *quadrangleWindowsSettings = nullptr;
-    TDMoveoutCurveWindowsSettings *moveoutCurveWindowsSettings = nullptr;
-    bool editing = false;
-    bool interactiveToolsMode = false;
-};
 
 TDWindowsWidgetController::TDWindowsWidgetController(QObject *parent)
     : TDObjectWidgetController(parent)
@@ -57,6 +51,7 @@ TDWindowsWidgetController::TDWindowsWidgetController(QObject *parent)
             &TDWindowsWidgetController::hubObjectUpdated);
     connect(objects, &HubObjectManager::objectClosed, this,
             &TDWindowsWidgetController::hubObjectClosed);
+    createDock();
 }
 
 TDWindowsWidgetController::~TDWindowsWidgetController() = default;
@@ -191,6 +186,12 @@ void TDWindowsWidgetController::tracesChanged()
 }
 
 void TDWindowsWidgetController::selectObject(TDWindowsObject *window)
+{
+    selectRow(window);
+    selectLayer(window);
+}
+
+void TDWindowsWidgetController::selectLayer(TDWindowsObject *window)
 {
     TDObjectManager *manager = TDObjectManager::instance();
     TDWindowsObject *previous = manager ? manager->selectedWindowsObject() : nullptr;

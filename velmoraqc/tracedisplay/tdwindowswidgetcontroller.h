@@ -6,6 +6,8 @@
 #include <QScopedPointer>
 #include <QStringList>
 
+class DockWidget;
+class QModelIndex;
 class TDMoveoutCurveWindowsSettings;
 class TDQuadrangleWindowsSettings;
 class TDWindowsObject;
@@ -25,6 +27,12 @@ public:
 
     // The controller registered for the windows (scene type 8), null without one.
     static TDWindowsWidgetController *current();
+
+    // The floating windows dock in the left area, hidden; then activate(visible).
+    void install(QMainWindow *window, bool visible) override;
+    // Shows or hides the dock.
+    void setVisible(bool visible) override;
+    DockWidget *dock() const;
 
     // The editing hint: what the mouse and the keys of the editing handler do.
     void showHint(bool show) override;
@@ -63,6 +71,13 @@ public:
 
 public slots:
     void tracesChanged() override;
+    // The table mirrors the scene windows.
+    void objectCreated(int id);
+    void objectUpdated(int id);
+    void objectRemoved(int id);
+    void tableWidgetWindowsSelectionChanged();
+    void tableWidgetWindowsDataChanged(const QModelIndex &index);
+    void toolButtonRemoveWindowClicked();
     // Makes the window the selected one (drawn above the others), null clears the selection.
     void selectObject(TDWindowsObject *window);
     // Asks to remove the stored window; when it goes, its scene window goes with it.
@@ -82,6 +97,12 @@ public slots:
     void hubObjectClosed(int id);
 
 private:
+    void createDock();
+    int rowOf(int sceneId) const;
+    TDWindowsObject *windowOfRow(int row) const;
+    void selectRow(TDWindowsObject *window);
+    void selectLayer(TDWindowsObject *window);
+
     struct Private;
     QScopedPointer<Private> d;
 };
