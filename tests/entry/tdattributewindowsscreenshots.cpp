@@ -1,7 +1,8 @@
 // The attribute time windows for a look by eye: a quadrangle and a moveout-curve window over the
 // seismogram in window editing, unselected and with the quadrangle selected, and the dialog that
-// adds a quadrangle. Saves "td-windows.png", "td-windows-selected.png" and
-// "td-add-quadrangle.png" into the folder of TD_SCREENSHOTS (else the current one).
+// adds a quadrangle. Saves "td-windows.png", "td-windows-selected.png", "td-add-quadrangle.png"
+// and the windows dock "td-windows-dock.png" into the folder of TD_SCREENSHOTS (else the current
+// one).
 #include "tdwindowfixture.h"
 
 #include <dbwindow.h>
@@ -13,6 +14,7 @@
 #include <tdwidgetsize.h>
 #include <tdwindowsobject.h>
 #include <tdwindowswidgetcontroller.h>
+#include <dockwidget.h>
 
 #include <QAction>
 
@@ -58,6 +60,7 @@ TEST_F(TraceDisplayTest, AttributeWindowScreenshots)
     auto *windows = TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).data();
     controller->selectObject(static_cast<TDWindowsObject *>(windows[1]));
     grab(display, QStringLiteral("td-windows-selected.png"));
+    grab(controller->dock(), QStringLiteral("td-windows-dock.png"));
 
     TDCreateQuadrangleWindowsDialog dialog(QStringLiteral("Window 1"), display);
     dialog.setWindowTitle(QObject::tr("Add Quadrangle Window"));

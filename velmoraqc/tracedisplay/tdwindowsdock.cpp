@@ -15,6 +15,7 @@
 #include "tdwindowsobject.h"
 #include "uniquetextdelegate.h"
 
+#include <QAction>
 #include <QMainWindow>
 #include <QTableWidget>
 
@@ -70,6 +71,26 @@ void TDWindowsWidgetController::createDock()
     d->form.pToolButtonRemoveWindow->setToolTip(
             tr("%1 (%2)").arg(tr("Remove Window"),
                               QKeySequence(QKeySequence::Delete).toString(QKeySequence::NativeText)));
+
+    auto *addQuadrangle = new QAction(QIcon(QStringLiteral(":/quadranglewindowplus.svg")),
+                                      tr("Quadrangle Window..."), widget);
+    addQuadrangle->setObjectName(QStringLiteral("pActionAddQuadrangleWindow"));
+    addQuadrangle->setToolTip(tr("Add Quadrangle Window"));
+    auto *addMoveout = new QAction(QIcon(QStringLiteral(":/moveoutcurvewindowplus.svg")),
+                                   tr("Moveout Curve Window..."), widget);
+    addMoveout->setObjectName(QStringLiteral("pActionAddMoveoutCurveWindow"));
+    addMoveout->setToolTip(tr("Add Moveout Curve Window"));
+    d->form.pToolButtonAddWindow->addActions({ addQuadrangle, addMoveout });
+    d->form.pToolButtonAddWindow->setDefaultAction(addQuadrangle);
+    // The button keeps the kind added last.
+    connect(addQuadrangle, &QAction::triggered, this, [this, addQuadrangle] {
+        d->form.pToolButtonAddWindow->setDefaultAction(addQuadrangle);
+        addQuadrangleWindow();
+    });
+    connect(addMoveout, &QAction::triggered, this, [this, addMoveout] {
+        d->form.pToolButtonAddWindow->setDefaultAction(addMoveout);
+        addMoveoutCurveWindow();
+    });
 
     connect(table, &QTableWidget::itemSelectionChanged, this,
             &TDWindowsWidgetController::tableWidgetWindowsSelectionChanged);
