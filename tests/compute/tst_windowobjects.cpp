@@ -68,15 +68,15 @@ TEST_F(WindowObjects, KindMakesTheLayerThatHoldsTheGeometry)
 {
     TDWindowsObject *quadrangle = createWindow(1, WindowNameSpace::Quadrangle);
     quadrangle->setLimitationType(WindowNameSpace::ChannelLimitation);
-    EXPECT_EQ(quadrangle->windowType(), WindowNameSpace::Quadrangle);
+    EXPECT_EQ(quadrangle->kind(), WindowNameSpace::Quadrangle);
     EXPECT_EQ(quadrangle->limitationType(), WindowNameSpace::ChannelLimitation);
     auto *layer = dynamic_cast<TDQuadrangleWindowsLayer *>(quadrangle->layer());
     ASSERT_NE(layer, nullptr);
-    EXPECT_TRUE(layer->controlPoints().isEmpty());
+    EXPECT_TRUE(layer->vertices().isEmpty());
     EXPECT_EQ(layer->currentVertex(), -1);
     const QVector<QPointF> points { { 0, 0 }, { 10, 0 }, { 10, 5 }, { 0, 5 } };
     layer->setVertices(points);
-    EXPECT_EQ(layer->controlPoints(), points);
+    EXPECT_EQ(layer->vertices(), points);
 
     TDWindowsObject *moveout = createWindow(2, WindowNameSpace::MoveoutCurve);
     auto *curve = dynamic_cast<TDMoveoutCurveWindowsLayer *>(moveout->layer());

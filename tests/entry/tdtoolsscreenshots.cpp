@@ -17,17 +17,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace {
-
-// The layers paint with the event loop.
-void shot(QWidget *widget, const QString &name)
-{
-    QTest::qWait(300);
-    TestSupport::grabShot(widget, name);
-}
-
-} // namespace
-
 TEST_F(TraceDisplayTest, ToolScreenshots)
 {
     tdSetWidgetSizeFunction([](const QWidget *widget) {
@@ -41,11 +30,11 @@ TEST_F(TraceDisplayTest, ToolScreenshots)
         displayAction(QString::fromLatin1(step))->trigger();
 
     displayAction(QStringLiteral("Active Trace"))->trigger();
-    shot(display, QStringLiteral("td-active-trace"));
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-active-trace"));
     displayAction(QStringLiteral("First Breaks"))->trigger();
-    shot(display, QStringLiteral("td-first-breaks"));
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-first-breaks"));
     displayAction(QStringLiteral("Linear Move Out"))->trigger();
-    shot(display, QStringLiteral("td-lmo"));
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-lmo"));
     displayAction(QStringLiteral("Linear Move Out"))->trigger();
 
     display->exportImage(TestSupport::shotFolder() + QStringLiteral("/td-export.png"));
@@ -65,7 +54,7 @@ TEST_F(TraceDisplayTest, ToolScreenshots)
         auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("pTabWidget"));
         for (int index = 0; index < tabs->count(); ++index) {
             tabs->setCurrentIndex(index);
-            shot(dialog, QStringLiteral("td-settings-%1").arg(index));
+            TestSupport::grabPaintedShot(dialog, QStringLiteral("td-settings-%1").arg(index));
         }
         return int(QDialog::Rejected);
     });

@@ -42,9 +42,9 @@ TEST(WindowSnapshot, KeepsTheWindowsAsTheyWereWhenTaken)
     const TDWindowsObject *q = snapshot.window(7);
     ASSERT_TRUE(q);
     EXPECT_EQ(q->id(), quadrangleId);
-    EXPECT_EQ(q->windowType(), WindowNameSpace::Quadrangle);
+    EXPECT_EQ(q->kind(), WindowNameSpace::Quadrangle);
     EXPECT_EQ(q->limitationType(), WindowNameSpace::ChannelLimitation);
-    EXPECT_EQ(static_cast<const TDQuadrangleWindowsLayer *>(q->layer())->controlPoints(), vertices);
+    EXPECT_EQ(static_cast<const TDQuadrangleWindowsLayer *>(q->layer())->vertices(), vertices);
     const TDWindowsObject *m = snapshot.window(9);
     ASSERT_TRUE(m);
     const auto *copied = static_cast<const TDMoveoutCurveWindowsLayer *>(m->layer());

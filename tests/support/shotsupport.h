@@ -14,6 +14,9 @@ QString shotFolder();
 // VELMORA_SHOTS names (/tmp without it); false when the file cannot be written.
 bool grabShot(QWidget *widget, const QString &name);
 
+// The same after 300 ms of the event loop, for scenes whose layers paint from it.
+bool grabPaintedShot(QWidget *widget, const QString &name);
+
 } // namespace TestSupport
 
 #endif // SHOTSUPPORT_H

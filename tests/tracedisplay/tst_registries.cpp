@@ -3,12 +3,14 @@
 #include "tdactivetracemode.h"
 #include "tdactivetracewidgetcontroller.h"
 #include "tdeditmode.h"
+#include "tdeditwindowsmode.h"
 #include "tdfirstbreaksmode.h"
 #include "tdfirstbreakswidgetcontroller.h"
 #include "tdlmomode.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
 #include "tdobjectwidgetcontroller.h"
+#include "tdwindowswidgetcontroller.h"
 #include "tdzoommode.h"
 #include "tdzoomwidgetcontroller.h"
 
@@ -19,23 +21,25 @@ using Registries = DisplayTest;
 TEST_F(Registries, ControllersAndModesOfThisDisplay)
 {
     EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
-              QList<int>({ ZoomObject, FirstBreaksObject, LmoObject, ActiveTraceObject }));
+              QList<int>({ ZoomObject, WindowsObject, FirstBreaksObject, LmoObject,
+                           ActiveTraceObject }));
     EXPECT_TRUE(qobject_cast<TDZoomWidgetController *>(TDObjectWidgetController::controller(1)));
     EXPECT_TRUE(qobject_cast<TDFirstBreaksWidgetController *>(
         TDObjectWidgetController::controller(16)));
     EXPECT_TRUE(qobject_cast<TDLmoWidgetController *>(TDObjectWidgetController::controller(32)));
     EXPECT_TRUE(qobject_cast<TDActiveTraceWidgetController *>(
         TDObjectWidgetController::controller(512)));
-    for (int type : { 2, 4, 8, 64, 128, 256 })
+    EXPECT_TRUE(qobject_cast<TDWindowsWidgetController *>(TDObjectWidgetController::controller(8)));
+    for (int type : { 2, 4, 64, 128, 256 })
         EXPECT_EQ(TDObjectWidgetController::controller(type), nullptr) << type;
 
-    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, ActiveTraceMode, FirstBreaksMode,
-                                                  LmoMode }));
+    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, EditWindowsMode, ActiveTraceMode,
+                                                  FirstBreaksMode, LmoMode }));
     EXPECT_TRUE(qobject_cast<TDZoomMode *>(TDEditMode::mode(1)));
     EXPECT_TRUE(qobject_cast<TDActiveTraceMode *>(TDEditMode::mode(6)));
     EXPECT_TRUE(qobject_cast<TDFirstBreaksMode *>(TDEditMode::mode(7)));
     EXPECT_TRUE(qobject_cast<TDLmoMode *>(TDEditMode::mode(8)));
-    EXPECT_EQ(TDEditMode::mode(2), nullptr);
+    EXPECT_TRUE(qobject_cast<TDEditWindowsMode *>(TDEditMode::mode(2)));
     EXPECT_EQ(TDEditMode::currentMode(), nullptr);
     for (int id : TDEditMode::modeIds())
         EXPECT_EQ(TDEditMode::mode(id)->parent(), scene);
@@ -72,7 +76,8 @@ TEST_F(Registries, ARebuiltWindowGetsWorkingRegistries)
 
     SetUp();
     EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
-              QList<int>({ ZoomObject, FirstBreaksObject, LmoObject, ActiveTraceObject }));
+              QList<int>({ ZoomObject, WindowsObject, FirstBreaksObject, LmoObject,
+                           ActiveTraceObject }));
     EXPECT_NE(TDObjectWidgetController::controller(ZoomObject), nullptr);
     TDEditMode::setMode(LmoMode);
     EXPECT_EQ(TDEditMode::currentMode(), TDEditMode::mode(LmoMode));

@@ -39,14 +39,27 @@ QString UniqueTextDelegate::pattern() const
     return m_pattern;
 }
 
+void UniqueTextDelegate::setRefusedNames(const std::function<QStringList()> &names)
+{
+    m_refusedNames = names;
+}
+
+// The item's own text stays allowed, so an unchanged name commits.
+QStringList UniqueTextDelegate::refused(const QModelIndex &index) const
+{
+    QStringList names = siblingTexts(index);
+    if (m_refusedNames)
+        names += m_refusedNames();
+    names.removeAll(index.data(Qt::DisplayRole).toString());
+    return names;
+}
+
 QWidget *UniqueTextDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                           const QModelIndex &index) const
 {
     if (!index.data(EditableRole).toBool())
         return nullptr;
-    QStringList names = siblingTexts(index);
-    names.removeOne(index.data(Qt::DisplayRole).toString());
-    auto *editor = new NegativeLineEdit(names, parent);
+    auto *editor = new NegativeLineEdit(refused(index), parent);
     editor->setCompleter(new QCompleter(GuiNameSpace::sortedUsedWords(), editor));
     editor->setValidator(new QRegularExpressionValidator(QRegularExpression(m_pattern), editor));
     return editor;
@@ -63,7 +76,8 @@ void UniqueTextDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
 {
     auto *line = qobject_cast<QLineEdit *>(editor);
     const QString text = line ? line->text() : QString();
-    if (!text.isEmpty() && !siblingTexts(index).contains(text)) {
+    if (!text.isEmpty() && text != index.data(Qt::DisplayRole).toString()
+        && !refused(index).contains(text)) {
         model->setData(index, text, Qt::DisplayRole);
         model->setData(index, true, EditAcceptedRole);
         GuiNameSpace::appendUsedWord(text);

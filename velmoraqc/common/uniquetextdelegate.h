@@ -4,9 +4,10 @@
 #include "objectname.h"
 
 #include <QItemDelegate>
+#include <functional>
 
 // In-place renaming: edits only items whose EditableRole is true, refuses the names of the
-// item's siblings, offers the words used lately and admits only object-name characters. Every
+// item's siblings (and any other names it is given), offers the words used lately and admits only object-name characters. Every
 // commit writes EditAcceptedRole: true when the new text was written.
 class UniqueTextDelegate : public QItemDelegate
 {
@@ -16,6 +17,9 @@ public:
 
     void setPattern(const QString &pattern);
     QString pattern() const;
+    // Names refused besides the siblings' (those of objects the view does not list), asked
+    // for at each edit.
+    void setRefusedNames(const std::function<QStringList()> &names);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -26,7 +30,10 @@ public:
                               const QModelIndex &index) const override;
 
 private:
+    QStringList refused(const QModelIndex &index) const;
+
     QString m_pattern;
+    std::function<QStringList()> m_refusedNames;
 };
 
 #endif // UNIQUETEXTDELEGATE_H

@@ -314,12 +314,12 @@ void SSGeophysicalAttributesThread::windowTimes(TDWindowsObject *window, Dataset
     if (!window || !traces || !table || sampleRate <= 0)
         return;
     const QString word = headerWordName(window->limitationType());
-    if (window->windowType() == WindowNameSpace::Quadrangle) {
+    if (window->kind() == WindowNameSpace::Quadrangle) {
         const auto *layer = static_cast<const TDQuadrangleWindowsLayer *>(window->layer());
         if (layer)
-            quadrangleTimes(window->id(), layer->controlPoints(), word, traces, sampleRate,
+            quadrangleTimes(window->id(), layer->vertices(), word, traces, sampleRate,
                             sampleCount, table);
-    } else if (window->windowType() == WindowNameSpace::MoveoutCurve) {
+    } else if (window->kind() == WindowNameSpace::MoveoutCurve) {
         const auto *layer = static_cast<const TDMoveoutCurveWindowsLayer *>(window->layer());
         if (layer)
             moveoutTimes(window->id(), *layer, word, traces, sampleRate, sampleCount, table);

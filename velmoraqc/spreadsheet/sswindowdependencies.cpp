@@ -39,7 +39,24 @@ bool dropWindow(AttributeWordParameters *word, int windowId)
     return windows && dropFromWindows(windows, windowId);
 }
 
+bool usesWindow(const AttributeWordParameters *word, int windowId)
+{
+    if (const auto *ratio = dynamic_cast<const AmplitudesRatioParameters *>(word))
+        return ratio->windowIds1().contains(windowId) || ratio->windowIds2().contains(windowId);
+    const auto *windows = dynamic_cast<const WindowsParameters *>(word);
+    return windows && windows->windowIds().contains(windowId);
+}
+
 } // namespace
+
+QStringList SSWindowDependencies::windowUsers(const AttributesParameters &parameters, int windowId)
+{
+    QStringList names;
+    for (const AttributeWordParameters *word : parameters)
+        if (usesWindow(word, windowId))
+            names.append(word->name());
+    return names;
+}
 
 QStringList SSWindowDependencies::removeWindow(const AttributesParameters &parameters, int windowId)
 {
@@ -48,6 +65,13 @@ QStringList SSWindowDependencies::removeWindow(const AttributesParameters &param
         if (dropWindow(word, windowId))
             names.append(word->name());
     }
+    appendDependents(parameters, names);
+    return names;
+}
+
+void SSWindowDependencies::appendDependents(const AttributesParameters &parameters,
+                                            QStringList &names)
+{
     for (AttributeWordParameters *word : parameters) {
         if (word->type() != AttributesNameSpace::QualityCoefficientKind)
             continue;
@@ -61,5 +85,4 @@ QStringList SSWindowDependencies::removeWindow(const AttributesParameters &param
         || names.contains(AttributesNameSpace::toString(AttributesNameSpace::NoiseTracesAttribute)))
         names.append(AttributesNameSpace::toString(
             AttributesNameSpace::TechnicalQualityCoefficientAttribute));
-    return names;
 }

@@ -15,6 +15,12 @@ public:
     // the quality coefficients built on them and, for the technical noise attributes, the
     // technical quality coefficient.
     static QStringList removeWindow(const AttributesParameters &parameters, int windowId);
+    // Adds the attributes built on the named ones: the quality coefficients on their
+    // signal/noise, spectrum width or dominant frequency, and the technical quality coefficient
+    // on the technical noise attributes.
+    static void appendDependents(const AttributesParameters &parameters, QStringList &names);
+    // The names of the records whose window lists hold the window; nothing changes.
+    static QStringList windowUsers(const AttributesParameters &parameters, int windowId);
 };
 
 #endif // SSWINDOWDEPENDENCIES_H

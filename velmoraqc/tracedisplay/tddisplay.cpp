@@ -38,6 +38,7 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -226,6 +227,9 @@ void TDDisplay::createMenus()
     visualization->addAction(d->pActionSettings);
 
     QMenu *edit = menuBar()->addMenu(tr("Edit"));
+    edit->addAction(d->pActionEditWindows);
+    edit->addMenu(d->pMenuAddWindow);
+    edit->addSeparator();
     edit->addAction(d->pActionResetAllSettings);
 
     QMenu *view = menuBar()->addMenu(tr("View"));
@@ -367,6 +371,9 @@ void TDDisplay::createToolBars()
 
     d->pToolBarEdit =
         createToolBar(this, tr("Edit"), QStringLiteral("EditToolBar"), d->pMenuToolBars);
+    d->pToolBarEdit->addAction(d->pActionEditWindows);
+    d->pToolBarEdit->addWidget(d->pToolButtonAddWindow);
+    d->pToolBarEdit->addSeparator();
     d->pToolBarEdit->addAction(d->pActionResetAllSettings);
     addToolBar(Qt::TopToolBarArea, d->pToolBarEdit);
 
@@ -529,6 +536,7 @@ void TDDisplay::showEvent(QShowEvent *event)
 
 void TDDisplay::closeEvent(QCloseEvent *event)
 {
+    saveObjects();
     writeWindowSettings();
     d->restoreWindowOnShow = true;
     QMainWindow::closeEvent(event);

@@ -143,6 +143,14 @@ public slots:
     void projectOpened();
     void projectClosed();
 
+    // Window editing: the mode, adding, the add menu's plain icons and saving the edits.
+    void editWindowsModeTriggered(bool on);
+    void addQuadrangleWindowTriggered();
+    void addMoveoutCurveWindowTriggered();
+    void addWindowMenuShown();
+    void addWindowMenuHidden();
+    void saveWindows();
+
     void activeTraceModeTriggered(bool on);
     void firstBreaksModeTriggered(bool on);
     void lmoModeTriggered(bool on);
@@ -199,6 +207,9 @@ private:
     // Edit modes and tools.
     void createToolActions();
     void bindTools();
+    void createWindowActions();
+    // The windows controller draws with the window's two windows settings records.
+    void bindWindowsSettings();
     // The mode slot of the index switched on or off.
     void switchEditMode(int index, bool on);
 

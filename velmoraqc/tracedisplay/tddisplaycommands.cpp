@@ -80,8 +80,6 @@ DBDataset *activatedDataset(int *id)
 
 } // namespace
 
-void TDDisplay::saveObjects() { }
-
 void TDDisplay::fitToViewTriggered(bool fit)
 {
     if (TDZoomMode *zoom = zoomMode())

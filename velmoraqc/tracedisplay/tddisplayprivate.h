@@ -18,6 +18,7 @@
 
 #include <QString>
 
+class QToolButton;
 class GraphicsScene;
 class GraphicsView;
 class QAction;
@@ -85,6 +86,12 @@ struct TDDisplayPrivate
     QAction *pActionSettings = nullptr;
     QAction *pActionSave = nullptr;
     QAction *pActionPrint = nullptr;
+    // Window editing.
+    QAction *pActionEditWindows = nullptr;
+    QAction *pActionAddQuadrangleWindow = nullptr;
+    QAction *pActionAddMoveoutCurveWindow = nullptr;
+    QMenu *pMenuAddWindow = nullptr;
+    QToolButton *pToolButtonAddWindow = nullptr;
     QActionGroup *pGroupMethod = nullptr;
     QShortcut *pShortcutAddSoftGain = nullptr;
     QShortcut *pShortcutReduceSoftGain = nullptr;

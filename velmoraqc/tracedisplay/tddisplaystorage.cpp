@@ -108,6 +108,7 @@ void TDDisplay::applyStoredSettings(const TDIOSettings &stored)
     // The window keeps the records of windows and tools until their owners take them.
     d->quadrangleWindowsSettings = stored.quadrangleWindowsSettings();
     d->moveoutCurveWindowsSettings = stored.moveoutCurveWindowsSettings();
+    bindWindowsSettings();
     d->interactiveToolsAttributesTypes = stored.interactiveToolsAttributesTypes();
     d->interactiveToolsAttributesParameters = stored.interactiveToolsAttributesParameters();
     d->interactiveToolsTraceSettings = stored.interactiveToolsTraceSettings();
@@ -135,6 +136,7 @@ void TDDisplay::applyDefaultSettings()
     traces->setAgcParameters(JAgcProcedureParameters());
     d->quadrangleWindowsSettings = TDQuadrangleWindowsSettings();
     d->moveoutCurveWindowsSettings = TDMoveoutCurveWindowsSettings();
+    bindWindowsSettings();
     d->interactiveToolsAttributesTypes = 0;
     d->interactiveToolsAttributesParameters = TDInteractiveToolsAttributesParameters();
     d->interactiveToolsTraceSettings = TDInteractiveToolsTraceSettings();

@@ -40,6 +40,8 @@ const int LmoIndex = 8;
 const QVector<ModeCommand> &modeCommands()
 {
     static const QVector<ModeCommand> commands = {
+        { 1, &TDDisplayPrivate::pActionEditWindows, &TDDisplay::editWindowsModeTriggered,
+          TDNameSpace::EditWindowsMode },
         { 6, &TDDisplayPrivate::pActionActiveTrace, &TDDisplay::activeTraceModeTriggered,
           TDNameSpace::ActiveTraceMode },
         { 7, &TDDisplayPrivate::pActionFirstBreaks, &TDDisplay::firstBreaksModeTriggered,
@@ -103,6 +105,7 @@ void TDDisplay::createToolActions()
     d->pActionSettings->setIcon(QIcon(QStringLiteral(":/settings.svg")));
     d->pActionSave = createAction(this, tr("Save..."), tr("Save Contents to Image File"));
     d->pActionPrint = createAction(this, tr("Print..."), tr("Print"));
+    createWindowActions();
 }
 
 // The tool layers and controllers read the window's records by address from now on.
@@ -117,6 +120,7 @@ void TDDisplay::bindTools()
             TDEditMode::mode(TDNameSpace::ActiveTraceMode)))
         activeTrace->setView(d->pView);
     TDActiveTraceWidgetController::instance()->rebuildTraceInfoWidgets();
+    bindWindowsSettings();
 }
 
 int TDDisplay::editModeIndex() const
@@ -170,11 +174,13 @@ void TDDisplay::switchEditMode(int index, bool on)
                 setCheckedQuietly(d->*other.action, false);
         }
         d->tracesLayerParameters.setApplyLmo(index == LmoIndex);
+        saveObjects();
         TDEditMode::setMode(command->mode);
         return;
     }
     if (index == LmoIndex)
         d->tracesLayerParameters.setApplyLmo(false);
+    saveObjects();
     if (TDEditMode::currentMode() && TDEditMode::currentMode() == TDEditMode::mode(command->mode))
         TDEditMode::clearMode();
 }
@@ -190,6 +196,7 @@ void TDDisplay::setActiveTraceStatusBarSettings(const TDActiveTraceStatusBarSett
     d->activeTraceSettings = settings;
     TDActiveTraceObject::currentLayer()->modify();
     TDActiveTraceWidgetController::instance()->rebuildTraceInfoWidgets();
+    bindWindowsSettings();
 }
 
 QString TDDisplay::activeTraceSplitterState() const
@@ -213,6 +220,7 @@ void TDDisplay::resetAllSettingsTriggered()
     // The window keeps the records of windows and tools until their owners take them.
     d->quadrangleWindowsSettings = TDQuadrangleWindowsSettings();
     d->moveoutCurveWindowsSettings = TDMoveoutCurveWindowsSettings();
+    bindWindowsSettings();
     d->interactiveToolsAttributesParameters = TDInteractiveToolsAttributesParameters();
     d->interactiveToolsTraceSettings = TDInteractiveToolsTraceSettings();
     d->interactiveToolsTraceSegmentSettings = TDInteractiveToolsTraceSegmentSettings();

@@ -3,6 +3,7 @@
 #include "graphicsscene.h"
 #include "sceneeventhandler.h"
 #include "tdactivetracemode.h"
+#include "tdeditwindowsmode.h"
 #include "tdfirstbreaksmode.h"
 #include "tdinteractivetoolsregionmode.h"
 #include "tdlmomode.h"
@@ -21,6 +22,8 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomMode, [](GraphicsScene *s) { return new TDZoomMode(s); } },
+        { TDNameSpace::EditWindowsMode,
+          [](GraphicsScene *s) { return new TDEditWindowsMode(s); } },
         { TDNameSpace::ActiveTraceMode,
           [](GraphicsScene *s) { return new TDActiveTraceMode(s); } },
         { TDNameSpace::FirstBreaksMode,

@@ -5,10 +5,21 @@
 
 // A moveout-curve window: around T(h) = sqrt((h / v)^2 + t0^2) for limitation values h between
 // the two limitations, timeWindowSize long. Velocity in distance per microsecond, times in
-// microseconds.
+// microseconds. A velocity that is not positive draws no curve.
 class TDMoveoutCurveWindowsLayer : public TDWindowsLayer
 {
 public:
+    TDMoveoutCurveWindowsLayer();
+    ~TDMoveoutCurveWindowsLayer() override;
+
+    // The outline and fill, then the dashed centre lines.
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
+    // The centre lines from the fitter, in scene coordinates.
+    QList<QVector<QPointF>> curves() const { return m_curves; }
+    void setCurves(const QList<QVector<QPointF>> &curves) { m_curves = curves; }
+
     double waveVelocity() const { return m_waveVelocity; }
     void setWaveVelocity(double velocity) { m_waveVelocity = velocity; }
     double timeZero() const { return m_timeZero; }
@@ -24,6 +35,7 @@ public:
     }
 
 private:
+    QList<QVector<QPointF>> m_curves;
     double m_waveVelocity = 0.002;
     double m_timeZero = 1.5e6;
     double m_timeWindowSize = 500000;

@@ -19,6 +19,8 @@ public:
 
     int id() const { return m_id; }
     int parentId() const { return m_parentId; }
+    // A window made before its stored object gets the stored id once the store has it.
+    void setParentId(int id) { m_parentId = id; }
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
     bool isVisible() const { return m_visible; }

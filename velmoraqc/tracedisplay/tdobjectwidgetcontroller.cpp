@@ -6,6 +6,7 @@
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
 #include "tdregistry.h"
+#include "tdwindowswidgetcontroller.h"
 #include "tdzoomwidgetcontroller.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomObject, [](QObject *p) { return new TDZoomWidgetController(p); } },
+        { TDNameSpace::WindowsObject,
+          [](QObject *p) { return new TDWindowsWidgetController(p); } },
         { TDNameSpace::FirstBreaksObject,
           [](QObject *p) { return new TDFirstBreaksWidgetController(p); } },
         { TDNameSpace::LmoObject, [](QObject *p) { return new TDLmoWidgetController(p); } },

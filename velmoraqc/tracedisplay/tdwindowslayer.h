@@ -3,12 +3,62 @@
 
 #include "graphicslayer.h"
 
-// The scene layer of one attribute time window; it holds the window's geometry.
+#include <QList>
+#include <QPen>
+#include <QPointF>
+#include <QVector>
+
+class LabelLayer;
+class QPainterPath;
+class TDWindowsSettings;
+
+// The scene layer of one attribute time window: it holds the window's geometry and the fitted
+// outlines, draws them over the traces with a translucent fill (denser while selected) and hangs
+// the window's name at the top of each outline. It spans its parent traces layer, so the windows
+// are clipped to the traces' area and a label anchored outside it is hidden.
 class TDWindowsLayer : public GraphicsLayer
 {
 public:
     TDWindowsLayer();
     ~TDWindowsLayer() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    // Rebuilds the labels (and nodes) from the current data; follows every change of the window.
+    void modify() override;
+    virtual void setEditing(bool on);
+    bool isEditing() const { return m_editing; }
+
+    // Not owned; a layer without settings draws nothing.
+    TDWindowsSettings *windowsSettings() const { return m_settings; }
+    void setWindowsSettings(TDWindowsSettings *settings) { m_settings = settings; }
+
+    // None of these setters redraws; modify() does.
+    QList<QVector<QPointF>> polygons() const { return m_polygons; }
+    void setPolygons(const QList<QVector<QPointF>> &polygons) { m_polygons = polygons; }
+    QVector<QPointF> labelPoints() const { return m_labelPoints; }
+    void setLabelPoints(const QVector<QPointF> &points) { m_labelPoints = points; }
+    QString name() const { return m_name; }
+    void setName(const QString &name) { m_name = name; }
+
+    // The label items, shown or hidden; surplus ones stay for the next refit.
+    QList<LabelLayer *> labels() const { return m_labels; }
+
+protected:
+    // The 2-pixel pen of outlines, label frames and moveout centre lines.
+    static QPen windowPen(const QColor &color, Qt::PenStyle style);
+    // Draws the open polylines with the pen, antialiased, keeping the painter's state.
+    static void strokePolylines(QPainter *painter, const QList<QVector<QPointF>> &lines,
+                                const QPen &pen);
+
+private:
+    TDWindowsSettings *m_settings = nullptr;
+    QList<QVector<QPointF>> m_polygons;
+    QVector<QPointF> m_labelPoints;
+    QString m_name;
+    bool m_editing = true;
+    QList<LabelLayer *> m_labels;
 };
 
 #endif // TDWINDOWSLAYER_H

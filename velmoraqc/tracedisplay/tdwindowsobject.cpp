@@ -1,19 +1,114 @@
 #include "tdwindowsobject.h"
 
+#include "dbdataset.h"
+#include "dbnamespace.h"
+#include "hubobject.h"
+#include "hubobjectmanager.h"
+#include "ssattributesthread.h"
+#include "tdmoveoutcurvewindowsfitter.h"
+#include "tdwindowsfitter.h"
 #include "tdmoveoutcurvewindowslayer.h"
+#include "tdquadranglewindowsfitter.h"
 #include "tdquadranglewindowslayer.h"
+
+#include <QObject>
+#include <algorithm>
 
 TDWindowsObject::TDWindowsObject(int id, int parentId)
     : TDObject(id, parentId)
 { }
 
-TDWindowsObject::~TDWindowsObject() = default;
+TDWindowsObject::~TDWindowsObject()
+{
+    delete m_fitter;
+}
 
 void TDWindowsObject::setKind(WindowNameSpace::Type kind)
 {
     m_kind = kind;
-    if (kind == WindowNameSpace::Quadrangle)
+    if (kind == WindowNameSpace::Quadrangle) {
         setLayer(new TDQuadrangleWindowsLayer);
-    else if (kind == WindowNameSpace::MoveoutCurve)
+        m_fitter = new TDQuadrangleWindowsFitter;
+    } else if (kind == WindowNameSpace::MoveoutCurve) {
         setLayer(new TDMoveoutCurveWindowsLayer);
+        m_fitter = new TDMoveoutCurveWindowsFitter;
+    }
+}
+
+QString windowTypeName(WindowNameSpace::Type kind)
+{
+    switch (kind) {
+    case WindowNameSpace::Quadrangle:
+        return QObject::tr("Quadrangle");
+    case WindowNameSpace::MoveoutCurve:
+        return QObject::tr("Moveout Curve");
+    default:
+        return QString();
+    }
+}
+
+QIcon windowTypeIcon(WindowNameSpace::Type kind)
+{
+    switch (kind) {
+    case WindowNameSpace::Quadrangle:
+        return QIcon(QStringLiteral(":/quadranglewindow.svg"));
+    case WindowNameSpace::MoveoutCurve:
+        return QIcon(QStringLiteral(":/moveoutcurvewindow.svg"));
+    default:
+        return QIcon();
+    }
+}
+
+void windowLimitationRange(WindowNameSpace::LimitationType type, double &minimum,
+                           double &maximum)
+{
+    HubObjectManager *manager = HubObjectManager::instance(QString());
+    const QString word = SSAttributesThread::headerWordName(type);
+    bool found = false;
+    const QList<HubObject *> datasets = manager->objects(
+            DBNameSpace::Line | DBNameSpace::Survey, manager->currentProjectId(),
+            DBNameSpace::AnyState);
+    for (HubObject *object : datasets) {
+        const DatasetHeader header = static_cast<const DBDataset *>(object->dbObject())->header();
+        const int i = header.index(word);
+        if (i < 0)
+            continue;
+        const double lo = header.at(i).minimum();
+        const double hi = header.at(i).maximum();
+        minimum = found ? qMin(minimum, lo) : lo;
+        maximum = found ? qMax(maximum, hi) : hi;
+        found = true;
+    }
+}
+
+void tracesLimitationRange(const DatasetTraceList &traces, int limitationType, double &minimum,
+                           double &maximum)
+{
+    const QVector<double> values =
+            TDWindowsFitter::limitationValues(traces, limitationType);
+    if (values.isEmpty())
+        return;
+    minimum = *std::min_element(values.cbegin(), values.cend());
+    maximum = *std::max_element(values.cbegin(), values.cend());
+}
+
+QVector<QPointF> defaultQuadrangleVertices(const QRectF &viewRect, const DatasetTraceList &traces,
+                                           int limitationType)
+{
+    double minimum = 0;
+    double maximum = 0;
+    tracesLimitationRange(traces, limitationType, minimum, maximum);
+    const double centre = viewRect.top() + 0.5 * viewRect.height();
+    const double half = 0.05 * viewRect.height();
+    return { { minimum, centre - half }, { maximum, centre - half }, { maximum, centre + half },
+             { minimum, centre + half } };
+}
+
+QString defaultWindowName(const QStringList &windowNames)
+{
+    for (int n = 1;; ++n) {
+        const QString name = QObject::tr("Window %L1").arg(n);
+        if (!windowNames.contains(name, Qt::CaseSensitive))
+            return name;
+    }
 }

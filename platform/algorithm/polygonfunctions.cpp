@@ -1,0 +1,43 @@
+#include "polygonfunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Scene coordinates are whole-ish numbers; a point this close to an edge is on it.
+constexpr double BoundaryTolerance = 1e-9;
+
+bool onSegment(const QPointF &a, const QPointF &b, const QPointF &p)
+{
+    const QPointF ab = b - a;
+    const QPointF ap = p - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0)
+                                 : 0.0;
+    const QPointF nearest = a + ab * t;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y()) <= BoundaryTolerance;
+}
+
+} // namespace
+
+bool polygonContainsPoint(const QVector<QPointF> &polygon, const QPointF &point)
+{
+    const int n = polygon.size();
+    if (n == 0 || !std::isfinite(point.x()) || !std::isfinite(point.y()))
+        return false;
+    bool inside = false;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const QPointF &a = polygon.at(i);
+        const QPointF &b = polygon.at(j);
+        if (onSegment(a, b, point))
+            return true;
+        // Half-open in y, so a ray through a vertex counts it once.
+        if ((a.y() > point.y()) != (b.y() > point.y())) {
+            const double x = a.x() + (point.y() - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            if (point.x() < x)
+                inside = !inside;
+        }
+    }
+    return inside && n >= 3;
+}

@@ -1,0 +1,16 @@
+#ifndef POLYGONFUNCTIONS_H
+#define POLYGONFUNCTIONS_H
+
+#include "algorithm_global.h"
+
+#include <QPointF>
+#include <QVector>
+
+// Whether the point lies in the polygon (closed from its last point back to the first) by the
+// even-odd rule. A point on an edge or on a vertex counts as inside, so a window outline holds
+// its own vertices and a nested outline sharing an edge with its container is still nested.
+// Takes the points of a QPolygonF (the library stays free of QtGui).
+// A polygon of fewer than three points holds only the points on its segment (or its point).
+ALGORITHM_EXPORT bool polygonContainsPoint(const QVector<QPointF> &polygon, const QPointF &point);
+
+#endif // POLYGONFUNCTIONS_H

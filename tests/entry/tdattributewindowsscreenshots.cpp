@@ -1,0 +1,71 @@
+// The attribute time windows for a look by eye: a quadrangle and a moveout-curve window over the
+// seismogram in window editing, unselected and with the quadrangle selected, and the dialog that
+// adds a quadrangle. Saves "td-windows.png", "td-windows-selected.png", "td-add-quadrangle.png"
+// and the windows dock "td-windows-dock.png" into the folder of VELMORA_SHOTS (/tmp without
+// it).
+#include "tdwindowfixture.h"
+
+#include "shotsupport.h"
+
+#include <dbwindow.h>
+#include <hubobject.h>
+#include <tdcreatequadranglewindowsdialog.h>
+#include <tddisplay.h>
+#include <tdnamespace.h>
+#include <tdobjectmanager.h>
+#include <tdwidgetsize.h>
+#include <tdwindowsobject.h>
+#include <tdwindowswidgetcontroller.h>
+#include <dockwidget.h>
+
+#include <QAction>
+
+namespace {
+
+void storeWindow(int project, const QString &name, WindowNameSpace::Type kind,
+                 const std::function<void(DBWindow *)> &geometry)
+{
+    HubObjectManager *hub = HubObjectManager::instance();
+    HubObject *object = hub->createObject(DBNameSpace::Window, name, project);
+    auto *record = static_cast<DBWindow *>(object->dbObject());
+    record->setWindowType(kind);
+    record->setLimitationType(WindowNameSpace::OffsetLimitation);
+    geometry(record);
+    object->open();
+    hub->updateObject(object->dbObject()->objectId());
+}
+
+} // namespace
+
+TEST_F(TraceDisplayTest, AttributeWindowScreenshots)
+{
+    tdSetWidgetSizeFunction([](const QWidget *widget) {
+        return QSizeF(widget->width() * 25.4 / 96, widget->height() * 25.4 / 96);
+    });
+    openProject();
+    action(QStringLiteral("Trace Display"))->trigger();
+    display->setGeometry(60, 60, 1100, 720);
+    storeWindow(project, QStringLiteral("Direct"), WindowNameSpace::MoveoutCurve,
+                [](DBWindow *record) {
+                    DBWindow::setMoveoutCurveParameters(record, 0.002, 20000, 60000, 25, 250);
+                });
+    storeWindow(project, QStringLiteral("Reflection"), WindowNameSpace::Quadrangle,
+                [](DBWindow *record) {
+                    DBWindow::setControlPoints(
+                            record, { { 50, 250000 }, { 250, 280000 }, { 250, 360000 }, { 50, 330000 } });
+                });
+    displayAction(QStringLiteral("Edit Windows"))->trigger();
+    auto *controller = static_cast<TDWindowsWidgetController *>(
+            TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
+    controller->selectObject(nullptr);
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-windows"));
+    auto *windows = TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).data();
+    controller->selectObject(static_cast<TDWindowsObject *>(windows[1]));
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-windows-selected"));
+    TestSupport::grabPaintedShot(controller->dock(), QStringLiteral("td-windows-dock"));
+
+    TDCreateQuadrangleWindowsDialog dialog(QStringLiteral("Window 1"), display);
+    dialog.setWindowTitle(QObject::tr("Add Quadrangle Window"));
+    dialog.show();
+    TestSupport::grabPaintedShot(&dialog, QStringLiteral("td-add-quadrangle"));
+}

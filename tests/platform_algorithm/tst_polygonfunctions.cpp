@@ -1,0 +1,41 @@
+#include "polygonfunctions.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(PolygonContainsPoint, Table)
+{
+    const QVector<QPointF> square({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } });
+    // A concave "U": the notch between x 3 and 7 above y 4 is outside.
+    const QVector<QPointF> u({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 7, 10 }, { 7, 4 }, { 3, 4 }, { 3, 10 },
+                        { 0, 10 } });
+    struct Case
+    {
+        const QVector<QPointF> *polygon;
+        QPointF point;
+        bool inside;
+    };
+    const Case cases[] = {
+        { &square, { 5, 5 }, true },     { &square, { 0, 5 }, true },  // left edge
+        { &square, { 10, 10 }, true },   { &square, { 0, 0 }, true },  // vertices
+        { &square, { 5, 10 }, true },    { &square, { 10.001, 5 }, false },
+        { &square, { -1, 0 }, false },   { &square, { 5, -1e-6 }, false },
+        { &u, { 5, 2 }, true },          { &u, { 5, 7 }, false },      // in the notch
+        { &u, { 5, 4 }, true },          { &u, { 1, 9 }, true },       // notch floor, left arm
+        { &u, { 3, 10 }, true },         { &u, { 2, 4 }, true },       // arm top, ray through vertex
+        { &u, { -1, 4 }, false },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(polygonContainsPoint(*c.polygon, c.point), c.inside) << c.point.x() << " "
+                                                                      << c.point.y();
+}
+
+TEST(PolygonContainsPoint, DegenerateInputs)
+{
+    EXPECT_FALSE(polygonContainsPoint(QVector<QPointF>(), { 0, 0 }));
+    const QVector<QPointF> segment({ { 0, 0 }, { 10, 0 } });
+    EXPECT_TRUE(polygonContainsPoint(segment, { 5, 0 }));
+    EXPECT_FALSE(polygonContainsPoint(segment, { 5, 1 }));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(polygonContainsPoint(QVector<QPointF>({ { 0, 0 }, { 1, 0 }, { 0, 1 } }), { nan, 0.1 }));
+}

@@ -1,0 +1,365 @@
+#include "tdfixture.h"
+#include "tdmoveoutcurvewindowsfitter.h"
+#include "tdquadranglewindowsfitter.h"
+#include "tdwindowsobject.h"
+#include "windownamespace.h"
+
+#include <QRandomGenerator>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+TDTraceSet offsets(const QVector<int> &values)
+{
+    return TDFixtures::makeSet(values.size(), 4, [](int, int) { return 0.0f; },
+                               [values](int i) { return values.at(i); });
+}
+
+// Times 1000 (top) to 2000 (bottom) between the two limitation values.
+QVector<QPointF> box(double left, double right)
+{
+    return { { left, 1000 }, { right, 1000 }, { right, 2000 }, { left, 2000 } };
+}
+
+struct QuadrangleFit
+{
+    QuadrangleFit(const QVector<int> &values, const QVector<QPointF> &vertices)
+    {
+        fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
+        fitter.setTraces(offsets(values));
+        fitter.setVertices(vertices);
+    }
+    // The scene x range of every outline point.
+    std::pair<double, double> xRange()
+    {
+        double lo = 1e300;
+        double hi = -1e300;
+        for (const QVector<QPointF> &polygon : fitter.polygons())
+            for (const QPointF &point : polygon) {
+                lo = qMin(lo, point.x());
+                hi = qMax(hi, point.x());
+            }
+        return { lo, hi };
+    }
+    QList<int> markedVertices()
+    {
+        QList<int> indexes;
+        for (const TDWindowVertexMarker &marker : fitter.vertexMarkers())
+            indexes.append(marker.vertexIndex);
+        return indexes;
+    }
+
+    TDQuadrangleWindowsFitter fitter;
+};
+
+bool hasPoint(const QVector<QPointF> &polygon, const QPointF &point)
+{
+    for (const QPointF &p : polygon)
+        if (std::fabs(p.x() - point.x()) < 1e-9 && std::fabs(p.y() - point.y()) < 1e-9)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(QuadrangleWindowsFitter, BetweenTwoTracesInterpolates)
+{
+    QuadrangleFit fit({ 100, 300 }, box(150, 250));
+    ASSERT_EQ(fit.fitter.polygons().size(), 1);
+    EXPECT_EQ(fit.xRange(), std::make_pair(125.0, 175.0));
+    EXPECT_EQ(fit.fitter.labelPoints(), QVector<QPointF>({ { 125, 1000 } }));
+    EXPECT_EQ(fit.markedVertices(), QList<int>({ 0, 3, 1, 2 })); // ordered by position
+}
+
+TEST(QuadrangleWindowsFitter, NegativeOffsetsCountByTheirAbsoluteValue)
+{
+    QuadrangleFit fit({ -100, -300 }, box(150, 250));
+    EXPECT_EQ(fit.xRange(), std::make_pair(125.0, 175.0));
+}
+
+TEST(QuadrangleWindowsFitter, SplitSpreadFallsApartIntoTwoOutlines)
+{
+    QuadrangleFit fit({ 300, 200, 100, 200, 300 }, box(150, 250));
+    const QList<QVector<QPointF>> polygons = fit.fitter.polygons();
+    ASSERT_EQ(polygons.size(), 2);
+    EXPECT_EQ(fit.fitter.labelPoints().size(), 2);
+    // One outline each side of the middle trace (x 300), none across it.
+    for (const QVector<QPointF> &polygon : polygons) {
+        const bool left = polygon.first().x() < 300;
+        for (const QPointF &point : polygon)
+            EXPECT_EQ(point.x() < 300, left) << point.x();
+    }
+    EXPECT_EQ(fit.fitter.vertexMarkers().size(), 8); // every vertex on each side
+}
+
+TEST(QuadrangleWindowsFitter, RepeatedOffsetsRunFlat)
+{
+    // A sloped top edge: time 1000 at offset 100, 3000 at 300; two traces share offset 200.
+    QuadrangleFit fit({ 100, 200, 200, 300 },
+                      { { 100, 1000 }, { 300, 3000 }, { 300, 5000 }, { 100, 5000 } });
+    ASSERT_EQ(fit.fitter.polygons().size(), 1);
+    const QVector<QPointF> outline = fit.fitter.polygons().first();
+    EXPECT_TRUE(hasPoint(outline, { 200, 2000 }));
+    EXPECT_TRUE(hasPoint(outline, { 300, 2000 }));
+}
+
+TEST(QuadrangleWindowsFitter, CutAtTheFirstTraceWithoutMarkersBeyond)
+{
+    QuadrangleFit fit({ 100, 200, 300 }, box(50, 250));
+    ASSERT_EQ(fit.fitter.polygons().size(), 1);
+    EXPECT_EQ(fit.xRange(), std::make_pair(100.0, 250.0));
+    const QVector<QPointF> outline = fit.fitter.polygons().first();
+    EXPECT_TRUE(hasPoint(outline, { 100, 1000 }));
+    EXPECT_TRUE(hasPoint(outline, { 100, 2000 }));
+    EXPECT_EQ(fit.markedVertices(), QList<int>({ 1, 2 }));
+}
+
+TEST(QuadrangleWindowsFitter, EdgeOnATraceIsDrawnThereWithBothMarkers)
+{
+    QuadrangleFit fit({ 100, 200, 300 }, box(150, 200));
+    ASSERT_EQ(fit.fitter.polygons().size(), 1);
+    EXPECT_EQ(fit.xRange(), std::make_pair(150.0, 200.0));
+    const QList<TDWindowVertexMarker> markers = fit.fitter.vertexMarkers();
+    EXPECT_TRUE(markers.contains({ { 200, 1000 }, 1 }));
+    EXPECT_TRUE(markers.contains({ { 200, 2000 }, 2 }));
+}
+
+TEST(QuadrangleWindowsFitter, NothingToFit)
+{
+    struct Case
+    {
+        const char *what;
+        QVector<int> values;
+        QVector<QPointF> vertices;
+    };
+    const Case cases[] = {
+        { "outside", { 100, 200, 300 }, box(400, 500) },
+        { "one trace inside", { 100 }, box(50, 150) },
+        { "no traces", {}, box(50, 150) },
+        { "no vertices", { 100, 300 }, {} },
+    };
+    for (const Case &c : cases) {
+        QuadrangleFit fit(c.values, c.vertices);
+        EXPECT_TRUE(fit.fitter.polygons().isEmpty()) << c.what;
+        EXPECT_TRUE(fit.fitter.labelPoints().isEmpty()) << c.what;
+        EXPECT_TRUE(fit.fitter.vertexMarkers().isEmpty()) << c.what;
+    }
+    // A single trace shows at most an edge lying on it.
+    QuadrangleFit onTrace({ 100 }, box(100, 150));
+    EXPECT_LE(onTrace.fitter.polygons().size(), 1);
+}
+
+TEST(QuadrangleWindowsFitter, LazyFitRunsOnceForManySetters)
+{
+    struct Counting : TDQuadrangleWindowsFitter
+    {
+        int fits = 0;
+        void compute() override
+        {
+            ++fits;
+            TDQuadrangleWindowsFitter::compute();
+        }
+    } fitter;
+    EXPECT_TRUE(fitter.polygons().isEmpty()); // never fed
+    EXPECT_EQ(fitter.fits, 0);
+    fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
+    fitter.setTraces(offsets({ 100, 300 }));
+    fitter.setVertices(box(120, 200));
+    fitter.setVertices(box(150, 250));
+    EXPECT_EQ(fitter.fits, 0);
+    fitter.polygons();
+    fitter.labelPoints();
+    fitter.vertexMarkers();
+    EXPECT_EQ(fitter.fits, 1);
+}
+
+TEST(QuadrangleWindowsFitter, FuzzStaysFiniteAndOnTheTraces)
+{
+    QRandomGenerator random(26);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + random.bounded(12);
+        QVector<int> values(n);
+        for (int &v : values)
+            v = (random.bounded(2) ? -1 : 1) * random.bounded(8) * 50;
+        if (round % 3 == 0)
+            std::sort(values.begin(), values.end(), std::greater<int>());
+        QVector<QPointF> vertices;
+        for (int k = 0; k < 4; ++k)
+            vertices.append({ double(random.bounded(9) * 50), double(random.bounded(5) * 1000) });
+        QuadrangleFit fit(values, vertices);
+        for (const QVector<QPointF> &polygon : fit.fitter.polygons())
+            for (const QPointF &point : polygon) {
+                ASSERT_TRUE(std::isfinite(point.x()) && std::isfinite(point.y()));
+                ASSERT_GE(point.x(), 100 - 1e-6) << round;
+                ASSERT_LE(point.x(), n * 100 + 1e-6) << round;
+            }
+        EXPECT_EQ(fit.fitter.labelPoints().size(), fit.fitter.polygons().size());
+    }
+}
+
+namespace {
+
+struct MoveoutFit
+{
+    MoveoutFit(const QVector<int> &values, double lo, double hi)
+    {
+        fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
+        fitter.setTraces(offsets(values));
+        fitter.setLimitations(lo, hi);
+    }
+    TDMoveoutCurveWindowsFitter fitter;
+};
+
+double moveoutTime(double h)
+{
+    return std::sqrt(std::pow(h / 0.002, 2) + 1.5e6 * 1.5e6);
+}
+
+} // namespace
+
+// One case per row: two traces at x 100 and 200, the curve's first and last scene x.
+TEST(MoveoutCurveWindowsFitter, RowTable)
+{
+    struct Case
+    {
+        int h0, h1;
+        double lo, hi;
+        double firstX, lastX; // NaN: no curve
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        { 200, 200, 100, 300, 100, 200 },  // equal traces inside
+        { 200, 200, 250, 300, none, none },
+        { 100, 300, 200, 400, 150, 200 },  // rising: lo between
+        { 100, 300, 150, 250, 125, 175 },  // both between
+        { 100, 300, 100, 300, 100, 200 },  // traces on the bounds
+        { 100, 300, 50, 200, 100, 150 },   // hi between
+        { 300, 100, 200, 400, 100, 150 },  // falling: lo between
+        { 300, 100, 150, 250, 175, 125 },
+        { 300, 100, 100, 300, 100, 200 },
+        { 300, 100, 50, 200, 150, 200 },
+        { 100, 300, 400, 500, none, none }, // outside
+        { 100, 300, 200, 200, 150, 150 },  // lo = hi: a bar at 150
+        { 100, 300, 100, 100, 100, 100 },
+    };
+    for (const Case &c : cases) {
+        MoveoutFit fit({ c.h0, c.h1 }, c.lo, c.hi);
+        const QList<QVector<QPointF>> curves = fit.fitter.curves();
+        const QString what = QStringLiteral("%1 %2 %3 %4").arg(c.h0).arg(c.h1).arg(c.lo).arg(c.hi);
+        if (std::isnan(c.firstX)) {
+            EXPECT_TRUE(curves.isEmpty()) << qPrintable(what);
+            continue;
+        }
+        ASSERT_EQ(curves.size(), 1) << qPrintable(what);
+        EXPECT_DOUBLE_EQ(curves.first().first().x(), c.firstX) << qPrintable(what);
+        EXPECT_DOUBLE_EQ(curves.first().last().x(), c.lastX) << qPrintable(what);
+    }
+}
+
+TEST(MoveoutCurveWindowsFitter, SplitSpreadGivesTwoBandsAndLabels)
+{
+    MoveoutFit fit({ 300, 200, 100, 200, 300 }, 150, 250);
+    fit.fitter.setTimeWindowSize(200000);
+    const QList<QVector<QPointF>> curves = fit.fitter.curves();
+    ASSERT_EQ(curves.size(), 2);
+    EXPECT_EQ(curves.at(0), QVector<QPointF>({ { 150, moveoutTime(250) }, { 200, moveoutTime(200) },
+                                              { 250, moveoutTime(150) } }));
+    EXPECT_EQ(curves.at(1).first().x(), 350);
+    const QList<QVector<QPointF>> bands = fit.fitter.polygons();
+    ASSERT_EQ(bands.size(), 2);
+    EXPECT_EQ(bands.at(0).size(), 6);
+    EXPECT_DOUBLE_EQ(bands.at(0).first().y(), moveoutTime(250) - 100000);
+    EXPECT_DOUBLE_EQ(bands.at(0).last().y(), moveoutTime(250) + 100000);
+    // The label hangs at the band's top: the point nearest the apex.
+    EXPECT_EQ(fit.fitter.labelPoints(),
+              QVector<QPointF>({ { 250, moveoutTime(150) - 100000 },
+                                 { 350, moveoutTime(150) - 100000 } }));
+}
+
+TEST(MoveoutCurveWindowsFitter, RepeatedOffsetsRunFlat)
+{
+    MoveoutFit fit({ 100, 200, 200, 300 }, 100, 300);
+    const QVector<QPointF> curve = fit.fitter.curves().value(0);
+    ASSERT_EQ(curve.size(), 4);
+    EXPECT_EQ(curve.at(1).y(), curve.at(2).y());
+}
+
+TEST(MoveoutCurveWindowsFitter, NoCurveForBadParametersOrFewTraces)
+{
+    struct Case
+    {
+        const char *what;
+        QVector<int> values;
+        double velocity;
+        double timeZero;
+    };
+    const Case cases[] = {
+        { "velocity 0", { 100, 300 }, 0, 1.5e6 },
+        { "negative velocity", { 100, 300 }, -0.002, 1.5e6 },
+        { "infinite time zero", { 100, 300 }, 0.002, std::numeric_limits<double>::infinity() },
+        { "NaN velocity", { 100, 300 }, std::nan(""), 1.5e6 },
+        { "one trace", { 200 }, 0.002, 1.5e6 },
+    };
+    for (const Case &c : cases) {
+        MoveoutFit fit(c.values, 100, 300);
+        fit.fitter.setWaveVelocity(c.velocity);
+        fit.fitter.setTimeZero(c.timeZero);
+        EXPECT_TRUE(fit.fitter.curves().isEmpty()) << c.what;
+        EXPECT_TRUE(fit.fitter.polygons().isEmpty()) << c.what;
+        EXPECT_TRUE(fit.fitter.labelPoints().isEmpty()) << c.what;
+    }
+}
+
+TEST(WindowDefaults, NameTakesTheFirstFreeNumber)
+{
+    struct Case
+    {
+        QStringList names;
+        QString expected;
+    };
+    const Case cases[] = {
+        { {}, "Window 1" },
+        { { "Window 1", "Window 3" }, "Window 2" },
+        { { "window 1", "WINDOW 2" }, "Window 1" }, // case matters
+        { { "Window 1", "Window 2" }, "Window 3" },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(defaultWindowName(c.names), c.expected) << qPrintable(c.names.join(','));
+}
+
+TEST(WindowDefaults, LimitationRangeAndTheNewQuadrangle)
+{
+    const TDTraceSet traces = offsets({ -300, 200, -50, 400 });
+    double minimum = -1;
+    double maximum = -1;
+    tracesLimitationRange(traces.list(), WindowNameSpace::OffsetLimitation, minimum, maximum);
+    EXPECT_EQ(minimum, 50);
+    EXPECT_EQ(maximum, 400);
+    // Channels of the fixture run 1 ... n.
+    tracesLimitationRange(traces.list(), WindowNameSpace::ChannelLimitation, minimum, maximum);
+    EXPECT_EQ(minimum, 1);
+    EXPECT_EQ(maximum, 4);
+    minimum = maximum = 7;
+    tracesLimitationRange(DatasetTraceList(), WindowNameSpace::OffsetLimitation, minimum, maximum);
+    EXPECT_EQ(minimum, 7);
+    EXPECT_EQ(maximum, 7);
+
+    EXPECT_EQ(defaultQuadrangleVertices(QRectF(0, 1000, 500, 2000), traces.list(),
+                                        WindowNameSpace::OffsetLimitation),
+              QVector<QPointF>({ { 50, 1900 }, { 400, 1900 }, { 400, 2100 }, { 50, 2100 } }));
+    EXPECT_EQ(defaultQuadrangleVertices(QRectF(0, 0, 10, 100), DatasetTraceList(), 1),
+              QVector<QPointF>({ { 0, 45 }, { 0, 45 }, { 0, 55 }, { 0, 55 } }));
+}
+
+TEST(WindowDefaults, KindNamesAndIcons)
+{
+    EXPECT_EQ(windowTypeName(WindowNameSpace::Quadrangle), QStringLiteral("Quadrangle"));
+    EXPECT_EQ(windowTypeName(WindowNameSpace::MoveoutCurve), QStringLiteral("Moveout Curve"));
+    EXPECT_FALSE(windowTypeIcon(WindowNameSpace::Quadrangle).pixmap(16, 16).isNull());
+    EXPECT_FALSE(windowTypeIcon(WindowNameSpace::MoveoutCurve).pixmap(16, 16).isNull());
+    for (auto other : { WindowNameSpace::UndefinedWindow, WindowNameSpace::Type(3) }) {
+        EXPECT_TRUE(windowTypeName(other).isEmpty());
+        EXPECT_TRUE(windowTypeIcon(other).isNull());
+    }
+}

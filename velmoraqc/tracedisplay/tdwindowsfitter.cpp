@@ -1,0 +1,99 @@
+#include "tdwindowsfitter.h"
+
+#include "datasettrace.h"
+#include "fuzzycompare.h"
+#include "tdnamespace.h"
+#include "ssattributesthread.h"
+
+#include <cmath>
+
+TDWindowsFitter::TDWindowsFitter() = default;
+
+TDWindowsFitter::~TDWindowsFitter() = default;
+
+void TDWindowsFitter::setLimitationType(int type)
+{
+    m_limitationType = type;
+    markStale();
+}
+
+void TDWindowsFitter::setTraces(const TDTraceSet &traces)
+{
+    m_traces = traces;
+    markStale();
+}
+
+QList<QVector<QPointF>> TDWindowsFitter::polygons()
+{
+    fit();
+    return m_polygons;
+}
+
+QVector<QPointF> TDWindowsFitter::labelPoints()
+{
+    fit();
+    return m_labelPoints;
+}
+
+void TDWindowsFitter::fit()
+{
+    if (!m_stale)
+        return;
+    m_stale = false;
+    compute();
+}
+
+QVector<double> TDWindowsFitter::limitationValues(const DatasetTraceList &traces,
+                                                  int limitationType)
+{
+    QVector<double> values;
+    if (traces.isEmpty())
+        return values;
+    const int word =
+            traces.at(0)->header().index(SSAttributesThread::headerWordName(limitationType));
+    if (word < 0)
+        return values;
+    values.reserve(traces.count());
+    for (const DatasetTrace *trace : traces)
+        values.append(std::fabs(trace->headerValue(word)));
+    return values;
+}
+
+void TDWindowsFitter::setOutlines(const QList<QVector<QPointF>> &polygons)
+{
+    m_polygons = polygons;
+    m_labelPoints = topmostPoints(polygons);
+}
+
+QVector<QPointF> TDWindowsFitter::topmostPoints(const QList<QVector<QPointF>> &polygons)
+{
+    QVector<QPointF> points;
+    points.reserve(polygons.size());
+    for (const QVector<QPointF> &polygon : polygons) {
+        if (polygon.isEmpty())
+            continue;
+        QPointF top = polygon.first();
+        for (const QPointF &point : polygon)
+            if (point.y() < top.y())
+                top = point;
+        points.append(top);
+    }
+    return points;
+}
+
+TDWindowsFitter::Placement TDWindowsFitter::place(double value, double bound)
+{
+    if (fuzzyCompare(value, bound))
+        return Equal;
+    return value < bound ? Below : Above;
+}
+
+bool TDWindowsFitter::samePoint(const QPointF &a, const QPointF &b)
+{
+    return fuzzyCompare(a.x(), b.x()) && fuzzyCompare(a.y(), b.y());
+}
+
+double TDWindowsFitter::interpolatedX(int j, double hj, double hk, double u)
+{
+    return (j + 1 + (u - hj) / (hk - hj)) * TDNameSpace::TraceSpacing;
+}

@@ -1,0 +1,59 @@
+#ifndef TDWINDOWSFITTER_H
+#define TDWINDOWSFITTER_H
+
+#include "tdtraceset.h"
+
+#include <QList>
+#include <QPointF>
+#include <QVector>
+
+// Lays an attribute time window onto the displayed traces: trace i stands at scene x
+// (i + 1) * 100, and a limitation value between two traces' values is placed by linear
+// interpolation between them. Fitting is lazy: setters only store and mark the fitter stale,
+// the next getter fits once however many parameters changed. The traces are held for as long as
+// the fitter keeps them, so a new seismogram never frees traces under a fit.
+class TDWindowsFitter
+{
+public:
+    virtual ~TDWindowsFitter();
+
+    void setLimitationType(int type);
+    void setTraces(const TDTraceSet &traces);
+
+    QList<QVector<QPointF>> polygons();
+    QVector<QPointF> labelPoints();
+
+    // |value| of the limitation word of every trace, the word looked up once and each trace
+    // read once; empty when the traces have no such word.
+    static QVector<double> limitationValues(const DatasetTraceList &traces, int limitationType);
+
+protected:
+    TDWindowsFitter();
+
+    // Recomputes every output when a setter ran since the last fit.
+    void fit();
+    virtual void compute() = 0;
+    void markStale() { m_stale = true; }
+
+    QVector<double> limitationValues() const { return limitationValues(m_traces.list(), m_limitationType); }
+    void setOutlines(const QList<QVector<QPointF>> &polygons);
+
+    // How a value lies against a bound, equality within the fuzzy tolerance.
+    enum Placement { Equal, Below, Above };
+    static Placement place(double value, double bound);
+    static bool samePoint(const QPointF &a, const QPointF &b);
+    // Scene x of limitation value u between trace j (value hj) and trace j + 1 (value hk).
+    static double interpolatedX(int j, double hj, double hk, double u);
+
+    // The first point with the smallest y of each polygon: where its label hangs.
+    static QVector<QPointF> topmostPoints(const QList<QVector<QPointF>> &polygons);
+
+private:
+    int m_limitationType = 0;
+    TDTraceSet m_traces;
+    bool m_stale = false;
+    QList<QVector<QPointF>> m_polygons;
+    QVector<QPointF> m_labelPoints;
+};
+
+#endif // TDWINDOWSFITTER_H

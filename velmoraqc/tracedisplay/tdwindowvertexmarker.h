@@ -1,0 +1,28 @@
+#ifndef TDWINDOWVERTEXMARKER_H
+#define TDWINDOWVERTEXMARKER_H
+
+#include "pointorder.h"
+
+#include <QPointF>
+
+// Where a quadrangle window's vertex shows on the seismogram (scene coordinates). One vertex
+// between two traces shows once; a vertex on an edge lying along a trace may show at both ends.
+struct TDWindowVertexMarker
+{
+    QPointF position;
+    int vertexIndex = -1;
+
+    // By position, then by vertex index: the order of the markers a fit returns.
+    bool operator<(const TDWindowVertexMarker &other) const
+    {
+        if (position != other.position)
+            return ::operator<(position, other.position);
+        return vertexIndex < other.vertexIndex;
+    }
+    bool operator==(const TDWindowVertexMarker &other) const
+    {
+        return position == other.position && vertexIndex == other.vertexIndex;
+    }
+};
+
+#endif // TDWINDOWVERTEXMARKER_H
