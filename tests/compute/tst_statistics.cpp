@@ -79,3 +79,19 @@ TEST_F(StatisticsTest, CancelKeepsTheRecordsRead)
     EXPECT_NEAR(a.rms(), std::sqrt(385.0 / 10), 1e-9);
     EXPECT_EQ(requester.progress.last(), 100);
 }
+
+// A store that cannot be read fails the job with the store's error; no statistics of no
+// records are handed back as a result.
+TEST_F(StatisticsTest, FailedReadIsAnError)
+{
+    ASSERT_TRUE(add(line, 1, { { nameOf(AmplitudeAttribute), 1.0 } }));
+    RecordingRequester requester;
+    job.setObjectId(projectId);
+    job.setFormat({ words[nameOf(AmplitudeAttribute)] });
+    manager->close(false);
+    EXPECT_FALSE(job.execute(&requester));
+    ASSERT_EQ(requester.messages.size(), 1);
+    EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+    EXPECT_FALSE(requester.messages.first().message().isEmpty());
+    EXPECT_TRUE(job.statistics().isEmpty());
+}

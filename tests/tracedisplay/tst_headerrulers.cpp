@@ -214,3 +214,36 @@ TEST_F(HeaderRulers, RulersFollowTheView)
         EXPECT_DOUBLE_EQ(ruler(i)->maximum(), visible.right());
     }
 }
+
+// Rulers added before the view is set follow it too; a second view takes the rulers from the
+// first.
+TEST_F(HeaderRulers, RulersFollowTheLastViewSetWheneverAdded)
+{
+    auto *early = new TDDatasetHeaderWidget(&window);
+    early->addRuler(word(DatasetNameSpace::ChannelWord));
+    auto *other = new GraphicsView(false, &window);
+    other->setScene(scene);
+    early->setView(other);
+    early->setView(view);
+    window.layout()->addWidget(early);
+    window.layout()->addWidget(other);
+    show();
+    const auto *ruler = early->findChild<Ruler *>();
+    ASSERT_TRUE(ruler);
+    const struct
+    {
+        GraphicsView *moved;
+        QRectF rect;
+        GraphicsView *followed;
+    } cases[] = {
+        { view, QRectF(200.0, 0.0, 800.0, 500.0), view },
+        { other, QRectF(1200.0, 0.0, 300.0, 500.0), view },
+        { view, QRectF(400.0, 0.0, 900.0, 500.0), view },
+    };
+    for (const auto &c : cases) {
+        c.moved->setViewRect(c.rect, Qt::IgnoreAspectRatio);
+        const QRectF visible = c.followed->viewRect();
+        EXPECT_DOUBLE_EQ(ruler->minimum(), visible.left());
+        EXPECT_DOUBLE_EQ(ruler->maximum(), visible.right());
+    }
+}

@@ -407,6 +407,15 @@ TEST(SettingsDocument, TolerantReader)
               EXPECT_EQ(picks[1].first, 1.0);
               EXPECT_FALSE(picks[1].second.isValid());
           } },
+        { "a comment or another element before the palette",
+          document("<DisplaySettings><!-- picks --><Other/><Palette>"
+                   "<Pick value=\"0.5\" color=\"#00ff00\"/></Palette></DisplaySettings>"),
+          [](const TDSettingsReader &r) {
+              const QVector<Palette::Pick> picks = r.displaySettings().palette().picks();
+              ASSERT_EQ(picks.count(), 1);
+              EXPECT_EQ(picks[0].first, 0.5);
+              EXPECT_EQ(picks[0].second, QColor(Qt::green));
+          } },
         { "each display settings starts its palette afresh",
           document("<DisplaySettings><Palette><Pick value=\"0.5\" color=\"#00ff00\"/></Palette>"
                    "</DisplaySettings><DisplaySettings/>"),

@@ -1,6 +1,8 @@
 #include "ssstatisticscalculator.h"
 
 #include "attributesdata.h"
+#include "exemessage.h"
+#include "exesignalrequester.h"
 #include "fuzzycompare.h"
 #include "ssattributesmanager.h"
 #include "ssjobprogress.h"
@@ -71,7 +73,8 @@ bool SSStatisticsCalculator::execute(ExeSignalRequester *requester)
     const double blank = AttributesData::blankValue().toDouble();
     const int count = d->format.size();
     QVector<Sums> sums(count);
-    manager->forEachRecordValues(d->format.names(), [&](const double *values) {
+    d->statistics.clear();
+    const bool read = manager->forEachRecordValues(d->format.names(), [&](const double *values) {
         if (isCancelled())
             return false;
         for (int i = 0; i < count; ++i) {
@@ -81,7 +84,11 @@ bool SSStatisticsCalculator::execute(ExeSignalRequester *requester)
         progress.advance();
         return true;
     });
-    d->statistics.clear();
+    if (!read) {
+        if (requester)
+            requester->setMessage(ExeMessage(ExeMessage::Error, manager->lastError()));
+        return false;
+    }
     for (int i = 0; i < d->format.size(); ++i) {
         AttributeWordStatistics word(d->format.at(i).name());
         const Sums &s = sums.at(i);

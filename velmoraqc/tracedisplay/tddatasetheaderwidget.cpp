@@ -36,9 +36,26 @@ TDDatasetHeaderWidget::~TDDatasetHeaderWidget()
     qDeleteAll(d->markers);
 }
 
+// Every ruler, whenever added, follows the last view set and no earlier one.
 void TDDatasetHeaderWidget::setView(GraphicsView *view)
 {
+    if (d->view) {
+        for (Ruler *ruler : qAsConst(d->rulers))
+            disconnect(d->view, nullptr, ruler, nullptr);
+    }
     d->view = view;
+    for (Ruler *ruler : qAsConst(d->rulers))
+        followView(ruler);
+}
+
+void TDDatasetHeaderWidget::followView(Ruler *ruler)
+{
+    if (!d->view)
+        return;
+    connect(d->view, &GraphicsView::viewRectChanged, ruler, &Ruler::setRange);
+    connect(d->view, &GraphicsView::mouseCursorChanged, ruler,
+            qOverload<const QPointF &>(&Ruler::setCursor));
+    ruler->setRange(d->view->viewRect());
 }
 
 void TDDatasetHeaderWidget::addRuler(const QString &headerWordName)
@@ -54,12 +71,7 @@ void TDDatasetHeaderWidget::addRuler(const QString &headerWordName)
     ruler->setMarker(marker);
     connect(ruler, &Ruler::doubleClicked, this,
             qOverload<>(&TDDatasetHeaderWidget::rulerDoubleClicked));
-    if (d->view) {
-        connect(d->view, &GraphicsView::viewRectChanged, ruler, &Ruler::setRange);
-        connect(d->view, &GraphicsView::mouseCursorChanged, ruler,
-                qOverload<const QPointF &>(&Ruler::setCursor));
-        ruler->setRange(d->view->viewRect());
-    }
+    followView(ruler);
     d->layout->addWidget(ruler);
     ruler->show();
     d->headerWordNames.append(headerWordName);

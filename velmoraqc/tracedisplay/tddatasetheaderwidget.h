@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class GraphicsView;
+class Ruler;
 class TDDatasetHeaderRulerMarker;
 
 // The header rulers above the traces, top to bottom: each labels the trace positions with the
@@ -20,7 +21,8 @@ public:
     explicit TDDatasetHeaderWidget(QWidget *parent = nullptr);
     ~TDDatasetHeaderWidget() override;
 
-    // Before the first addRuler, which connects each ruler to the view.
+    // The view every ruler follows, those added before as well as after; it replaces an
+    // earlier one.
     void setView(GraphicsView *view);
     void addRuler(const QString &headerWordName);
 
@@ -46,6 +48,7 @@ private:
     QScopedPointer<Private> d;
 
     void updateHeight();
+    void followView(Ruler *ruler);
 };
 
 #endif // TDDATASETHEADERWIDGET_H

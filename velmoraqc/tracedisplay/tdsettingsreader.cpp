@@ -67,7 +67,8 @@ Palette readPalette(const QDomElement &displaySettings)
 {
     Palette palette = Palette::defaultInterpolatedPalette();
     bool picked = false;
-    for (QDomElement pick = displaySettings.firstChild().firstChildElement("Pick"); !pick.isNull();
+    const QDomElement stored = displaySettings.firstChildElement("Palette");
+    for (QDomElement pick = stored.firstChildElement("Pick"); !pick.isNull();
          pick = pick.nextSiblingElement("Pick")) {
         if (!picked)
             palette.clear();
