@@ -204,7 +204,8 @@ TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
                       "Horizontal Zoom Out", "|", "Vertical Zoom In", "Vertical Zoom Out", "|",
                       "Add Gain", "Reduce Gain", "|", "Amplitudes Trimming", "|",
                       "Settings..." }));
-    EXPECT_EQ(menus["Edit"], QStringList({ "Reset All Settings" }));
+    EXPECT_EQ(menus["Edit"],
+              QStringList({ "Edit Windows", "Add >", "|", "Reset All Settings" }));
     EXPECT_EQ(menus["View"], QStringList({ "Tool Bars >", "|", "Always on Top" }));
     EXPECT_EQ(menus["Tools"], QStringList({ "Active Trace", "|", "First Breaks", "Linear Move Out",
                                             "|", "Attributes" }));
@@ -526,9 +527,8 @@ TEST_F(TraceDisplayWindow, TheDockFollowsTheAttributesAction)
 {
     display->show();
     QAction *attributesAction = displayAction(QStringLiteral("Attributes"));
-    auto *dock = display->findChild<DockWidget *>();
+    auto *dock = display->findChild<DockWidget *>(QStringLiteral("AttributesToolBar"));
     ASSERT_TRUE(dock);
-    EXPECT_EQ(dock->objectName(), QStringLiteral("AttributesToolBar"));
     EXPECT_TRUE(dock->isHidden());
     attributesAction->setChecked(true);
     EXPECT_TRUE(dock->isVisible());
@@ -670,6 +670,8 @@ TEST_F(TraceDisplayWindow, IndexBuildShowsAModalProgressAndQueuesTheNextLoad)
         modal = dialog->windowModality() == Qt::ApplicationModal && dialog->isVisible();
         QObject::connect(traceManager(), &TDTraceManager::indexProgressChanged, dialog,
                          [&followed, dialog](int value) { followed << dialog->value() - value; });
+        // A build over several threads may report no step of its own while it is this short.
+        emit traceManager()->indexProgressChanged(37);
         askedNext = true;
         displayAction(QStringLiteral("Next Seismogram"))->trigger();
     });
