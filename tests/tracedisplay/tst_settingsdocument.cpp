@@ -50,7 +50,7 @@ QByteArray freshWith(const QString &tag, const QString &attribute, const QString
 
 } // namespace
 
-TEST(SettingsDocument, FreshAggregateWritesThePartsValues)
+TEST(SettingsDocument, FreshAggregateWritesEveryDefault)
 {
     const QByteArray text = writeFresh();
     EXPECT_FALSE(text.startsWith("<?xml"));

@@ -1,6 +1,6 @@
 // Grabs the header rulers over wiggle traces and the attributes dock into PNGs for a look by
 // eye:
-//   xvfb-run -a build/bin/tdparts_screenshots  (folder: VELMORA_SHOTS or /tmp)
+//   xvfb-run -a build/bin/tdrulersdockshots  (folder: VELMORA_SHOTS or /tmp)
 #include "attributesstorefixture.h"
 #include "dockwidget.h"
 #include "shotsupport.h"
@@ -28,7 +28,7 @@ void grab(QWidget *widget, const QString &name)
 
 } // namespace
 
-class TDPartsShots : public AttributesStoreTest
+class TDRulersDockShots : public AttributesStoreTest
 {
 protected:
     void TearDown() override
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(TDPartsShots, HeaderRulers)
+TEST_F(TDRulersDockShots, HeaderRulers)
 {
     TDTracesLayerParameters parameters;
     TDLmoSettings lmo;
@@ -69,10 +69,10 @@ TEST_F(TDPartsShots, HeaderRulers)
     display.window->show();
     QApplication::processEvents();
     display.view->setViewRect(QRectF(0.0, 0.0, 2500.0, 800000.0), Qt::IgnoreAspectRatio);
-    grab(display.window.data(), QStringLiteral("tdparts-header-rulers"));
+    grab(display.window.data(), QStringLiteral("td-header-rulers"));
 }
 
-TEST_F(TDPartsShots, AttributesDock)
+TEST_F(TDRulersDockShots, AttributesDock)
 {
     ASSERT_NO_FATAL_FAILURE(openFieldRecordStore());
     const int line = addDataset(DBNameSpace::Line, QStringLiteral("L1"));
@@ -95,5 +95,5 @@ TEST_F(TDPartsShots, AttributesDock)
     controller.widget()->findChild<QListWidget *>()->item(1)->setSelected(true);
     window.show();
     controller.addToWindow(&window, true);
-    grab(controller.dockWidget(), QStringLiteral("tdparts-attributes-dock"));
+    grab(controller.dockWidget(), QStringLiteral("td-attributes-dock"));
 }

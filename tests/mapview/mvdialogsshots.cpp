@@ -1,6 +1,6 @@
 // Pictures of the map window's parts for a look by eye: the histograms, the dialogs, an exported
 // map and the first printed page. Writes PNGs into the folder given (default "mvshots").
-//   cmake --build build --target mvpartsshots && xvfb-run -a build/bin/mvpartsshots [FOLDER]
+//   cmake --build build --target mvdialogsshots && xvfb-run -a build/bin/mvdialogsshots [FOLDER]
 #include "benchlocalstore.h"
 #include "hubfixture.h"
 #include "mapviewfakes.h"
