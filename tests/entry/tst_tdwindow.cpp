@@ -594,6 +594,17 @@ TEST_F(TraceDisplayWindow, VerdictTable)
     }
 }
 
+// Counts the hide events of the widget it filters.
+struct HideCounter : QObject
+{
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Hide;
+        return false;
+    }
+    int count = 0;
+};
+
 TEST_F(TraceDisplayWindow, VerdictBlinksWhileMonitoring)
 {
     openProject();
@@ -613,6 +624,17 @@ TEST_F(TraceDisplayWindow, VerdictBlinksWhileMonitoring)
     EXPECT_TRUE(label->isHidden());
     display->updateMessageLabelVisibility();
     EXPECT_TRUE(label->isHidden());
+    // Off and on again within a second: the switch off hides the label once and the blink goes on
+    // at one hide a second, where two tick chains would blink twice as often.
+    QTest::qWait(1100);
+    HideCounter hides;
+    label->installEventFilter(&hides);
+    display->setMonitoring(true);
+    display->setMonitoring(false);
+    display->setMonitoring(true);
+    QTest::qWait(2300);
+    EXPECT_EQ(hides.count, 2);
+    display->setMonitoring(false);
 }
 
 TEST_F(TraceDisplayWindow, VerdictLabelRectangles)

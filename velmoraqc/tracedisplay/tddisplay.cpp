@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QTimer>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -321,6 +322,10 @@ void TDDisplay::createCentralWidget()
     d->pMessageLabel->setLineWidth(2);
     d->pMessageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->pMessageLabel->hide();
+    // One timer, so that switching monitoring off and on again never doubles the blink.
+    d->pBlinkTimer = new QTimer(this);
+    d->pBlinkTimer->setInterval(1000);
+    connect(d->pBlinkTimer, &QTimer::timeout, this, &TDDisplay::updateMessageLabelVisibility);
 
     TDObjectManager::createInstance(this, d->pScene, d->pView);
     bindMembers();

@@ -35,7 +35,6 @@
 namespace {
 
 const int verdictFontSize = 30;
-const int blinkInterval = 1000;
 const QString jobBodyName = QStringLiteral("Job");
 
 SSAttributesManager *attributesManager()
@@ -117,10 +116,12 @@ void TDDisplay::setMonitoring(bool on)
     d->monitoring = on;
     d->pMessageLabel->setVisible(on);
     showVerdict();
-    if (on) {
-        centerMessageLabel();
-        QTimer::singleShot(blinkInterval, this, &TDDisplay::updateMessageLabelVisibility);
+    if (!on) {
+        d->pBlinkTimer->stop();
+        return;
     }
+    centerMessageLabel();
+    d->pBlinkTimer->start();
 }
 
 bool TDDisplay::isMonitoring() const
@@ -128,12 +129,10 @@ bool TDDisplay::isMonitoring() const
     return d->monitoring;
 }
 
-// One tick of the blink; the chain ends at the first tick after monitoring is off.
+// One tick of the blink.
 void TDDisplay::updateMessageLabelVisibility()
 {
     d->pMessageLabel->setVisible(d->pMessageLabel->isHidden() && d->monitoring);
-    if (d->monitoring)
-        QTimer::singleShot(blinkInterval, this, &TDDisplay::updateMessageLabelVisibility);
 }
 
 void TDDisplay::centerMessageLabel()

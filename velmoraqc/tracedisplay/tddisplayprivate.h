@@ -18,6 +18,8 @@
 
 #include <QString>
 
+class QTimer;
+
 class QToolButton;
 class GraphicsScene;
 class GraphicsView;
@@ -114,6 +116,7 @@ struct TDDisplayPrivate
     TimeRulerMarker timeRulerMarker;
     Ruler *pTimeRuler = nullptr;
     QLabel *pMessageLabel = nullptr;
+    QTimer *pBlinkTimer = nullptr;
     StatusBar *pStatusBar = nullptr;
     TDTracesLayerParameters tracesLayerParameters;
 
