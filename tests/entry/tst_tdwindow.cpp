@@ -594,6 +594,8 @@ TEST_F(TraceDisplayWindow, VerdictTable)
     }
 }
 
+namespace {
+
 // Counts the hide events of the widget it filters.
 struct HideCounter : QObject
 {
@@ -604,6 +606,8 @@ struct HideCounter : QObject
     }
     int count = 0;
 };
+
+} // namespace
 
 TEST_F(TraceDisplayWindow, VerdictBlinksWhileMonitoring)
 {
