@@ -6,7 +6,7 @@
 #include "sscommonparameterswidget.h"
 #include "sskindparameterswidget.h"
 
-// The page of an amplitudes-ratio word (kind 7); its windows are in its own form.
+// The page of an amplitudes-ratio word; its windows are in its own form.
 class SSAmplitudesRatioCommonParametersWidget
     : public SSKindParametersWidget<SSCommonParametersWidget, SSAmplitudesRatioParametersFormWidget,
                                     AmplitudesRatioParameters,

@@ -6,7 +6,7 @@
 #include "sskindparameterswidget.h"
 #include "sswindowscommonparameterswidget.h"
 
-// The page of an amplitude word (kind 3).
+// The page of an amplitude word.
 class SSAmplitudeWindowsCommonParametersWidget
     : public SSKindParametersWidget<SSWindowsCommonParametersWidget,
                                     SSAmplitudeParametersFormWidget, AmplitudeParameters,

@@ -3,7 +3,7 @@
 
 #include "ssattributeparameterswidget.h"
 
-// The page of a plain word (kind 1) and the base of the kinds without windows.
+// The page of a plain word and the base of the kinds without windows.
 class SSCommonParametersWidget : public SSAttributeParametersWidget
 {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "ssheaderwordparametersformwidget.h"
 #include "sskindparameterswidget.h"
 
-// The page of a header-word word (kind 8).
+// The page of a header-word word.
 class SSHeaderWordCommonParametersWidget
     : public SSKindParametersWidget<SSCommonParametersWidget, SSHeaderWordParametersFormWidget,
                                     HeaderWordParameters, AttributesNameSpace::HeaderWordKind>

@@ -6,7 +6,7 @@
 #include "sskindparameterswidget.h"
 #include "ssnoisetracesparameterswidget.h"
 
-// The page of the noise-traces word (kind 9); the common form shows the enabled flag only.
+// The page of the noise-traces word; the common form shows the enabled flag only.
 class SSNoiseTracesCommonParametersWidget
     : public SSKindParametersWidget<SSCommonParametersWidget, SSNoiseTracesParametersWidget,
                                     NoiseTracesParameters, AttributesNameSpace::NoiseTracesKind>

@@ -6,7 +6,7 @@
 #include "sskindparameterswidget.h"
 #include "ssqualitycoefficientparametersformwidget.h"
 
-// The page of a quality-coefficient word (kind 6).
+// The page of a quality-coefficient word.
 class SSQualityCoefficientCommonParametersWidget
     : public SSKindParametersWidget<
           SSCommonParametersWidget, SSQualityCoefficientParametersFormWidget,

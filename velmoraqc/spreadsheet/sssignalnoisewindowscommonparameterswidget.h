@@ -6,7 +6,7 @@
 #include "sssignalnoiseparametersformwidget.h"
 #include "sswindowscommonparameterswidget.h"
 
-// The page of a signal/noise word (kind 5).
+// The page of a signal/noise word.
 class SSSignalNoiseWindowsCommonParametersWidget
     : public SSKindParametersWidget<SSWindowsCommonParametersWidget,
                                     SSSignalNoiseParametersFormWidget, SignalNoiseParameters,

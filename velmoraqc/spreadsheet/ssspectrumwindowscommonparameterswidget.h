@@ -6,7 +6,8 @@
 #include "ssspectrumparametersformwidget.h"
 #include "sswindowscommonparameterswidget.h"
 
-// The page of a spectrum word (kind 4).
+// The page of a spectrum word: windows and common parameters, with the smoothing, level and
+// algorithm of the spectrum on a tab of their own.
 class SSSpectrumWindowsCommonParametersWidget
     : public SSKindParametersWidget<SSWindowsCommonParametersWidget, SSSpectrumParametersFormWidget,
                                     SpectrumParameters, AttributesNameSpace::SpectrumKind>

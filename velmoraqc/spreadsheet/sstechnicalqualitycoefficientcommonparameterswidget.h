@@ -6,7 +6,7 @@
 #include "sstechnicalqualitycoefficientparameterswidget.h"
 #include "technicalqualitycoefficientparameters.h"
 
-// The page of the technical quality-coefficient word (kind 10); the common form shows the enabled
+// The page of the technical quality-coefficient word; the common form shows the enabled
 // flag only.
 class SSTechnicalQualityCoefficientCommonParametersWidget
     : public SSKindParametersWidget<SSCommonParametersWidget,

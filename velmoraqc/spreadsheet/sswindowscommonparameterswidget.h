@@ -3,7 +3,7 @@
 
 #include "sswindowsparameterswidget.h"
 
-// The page of a windows word (kind 2) and the base of the kinds with windows.
+// The page of a windows word and the base of the kinds with windows.
 class SSWindowsCommonParametersWidget : public SSWindowsParametersWidget
 {
     Q_OBJECT
