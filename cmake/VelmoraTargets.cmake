@@ -90,3 +90,16 @@ function(velmora_add_help_collection target)
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS ${H_OUTPUT})
 endfunction()
+
+# velmora_add_bench_smoke(TARGET LABEL label ARGS ...)
+# Keeps a benchmark from rotting: one run of TARGET with ARGS (a tiny size) under CTest's
+# "bench-smoke" label and the component's LABEL; no timing is checked.
+function(velmora_add_bench_smoke target)
+    cmake_parse_arguments(B "" "LABEL" "ARGS" ${ARGN})
+    if(NOT VELMORA_BUILD_TESTS)
+        return()
+    endif()
+    add_test(NAME ${target}_tiny COMMAND ${target} ${B_ARGS})
+    set_tests_properties(${target}_tiny PROPERTIES LABELS "${B_LABEL};bench-smoke"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
