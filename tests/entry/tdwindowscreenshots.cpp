@@ -3,6 +3,7 @@
 // shows it, saved as "td-wiggle.png", "td-color-agc.png" and "td-verdict.png" into the folder
 // of VELMORA_SHOTS (/tmp without it). Run it under xvfb-run; not a test.
 #include "shotsupport.h"
+#include "testsupport.h"
 #include "tdwindowfixture.h"
 
 #include <sstable.h>
@@ -10,7 +11,6 @@
 #include <tdwidgetsize.h>
 
 #include <QAction>
-#include <QTest>
 
 #include <cstdio>
 
@@ -18,20 +18,23 @@ namespace {
 
 void grab(QWidget *window, const QString &name)
 {
-    // The blinking label and the layers paint with the event loop.
-    QTest::qWait(300);
-    if (!TestSupport::grabShot(window, name))
+    if (!TestSupport::grabPaintedShot(window, name))
         std::printf("cannot write %s\n", qPrintable(name));
+}
+
+// A screen measure of about 96 dots per inch.
+void useScreenMillimetres()
+{
+    tdSetWidgetSizeFunction([](const QWidget *widget) {
+        return QSizeF(widget->width() * 25.4 / 96, widget->height() * 25.4 / 96);
+    });
 }
 
 } // namespace
 
 TEST_F(TraceDisplayTest, Screenshots)
 {
-    // A screen measure of about 96 dots per inch.
-    tdSetWidgetSizeFunction([](const QWidget *widget) {
-        return QSizeF(widget->width() * 25.4 / 96, widget->height() * 25.4 / 96);
-    });
+    useScreenMillimetres();
     openProject();
     action(QStringLiteral("Trace Display"))->trigger();
     display->setGeometry(60, 60, 1000, 700);
@@ -50,4 +53,21 @@ TEST_F(TraceDisplayTest, Screenshots)
     display->setMonitoring(true);
     grab(display, QStringLiteral("td-verdict"));
     display->setMonitoring(false);
+}
+
+// The first seismogram of a real shot gather written by another tool, fitted to the window:
+// "td-real-shot-gather.png".
+TEST_F(TraceDisplayTest, RealShotGatherScreenshot)
+{
+    REQUIRE_SHARED_DATA(file, "segy/shot-gather.sgy");
+    useScreenMillimetres();
+    const int real = createProject(QStringLiteral("Real"));
+    ASSERT_FALSE(importDatasets(real, { file }, DBNameSpace::Line).isEmpty());
+    project = real;
+    openProject();
+    action(QStringLiteral("Trace Display"))->trigger();
+    display->setGeometry(60, 60, 1000, 700);
+    displayAction(QStringLiteral("Fit to View"))->trigger();
+    std::printf("title: %s\n", qPrintable(display->windowTitle()));
+    grab(display, QStringLiteral("td-real-shot-gather"));
 }
