@@ -5,6 +5,7 @@
 #include <hubdataset.h>
 #include <hubsps.h>
 #include <mvobjectmanager.h>
+#include <ssattributesmanager.h>
 #include <velmoraresources.h>
 
 #include <QPainter>
@@ -14,7 +15,6 @@ void MVPointsTest::SetUp()
     MVViewTest::SetUp();
     initVelmoraResources();
     projectId = openProject();
-    window();
 }
 
 void MVPointsTest::writePoints(GeoPointFile *file, const QList<ValuedPoint> &points)
@@ -52,6 +52,7 @@ QList<MVPointsTest::ValuedPoint> valued(const QList<QPointF> &points)
 int MVPointsTest::openLine(const QString &name, const QList<QPointF> &receivers,
                            const QList<QPointF> &shots, const QList<ValuedPoint> &cdps)
 {
+    window();
     auto *line = static_cast<HubDataset *>(createWithFolder(DBNameSpace::Line, name, projectId));
     EXPECT_TRUE(line->open());
     writePoints(line->receiversFile(), valued(receivers));
@@ -64,12 +65,21 @@ int MVPointsTest::openLine(const QString &name, const QList<QPointF> &receivers,
 int MVPointsTest::openSps(const QString &name, const QList<QPointF> &receivers,
                           const QList<QPointF> &shots)
 {
+    window();
     auto *sps = static_cast<HubSps *>(createWithFolder(DBNameSpace::Sps, name, projectId));
     EXPECT_TRUE(sps->open());
     writePoints(sps->rFile(), valued(receivers));
     writePoints(sps->sFile(), valued(shots));
     manager->openObject(sps->objectId());
     return sps->objectId();
+}
+
+void MVPointsTest::useKeys(const SSKeysFormat &keys)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    attributes->setFileName(dir.filePath(QStringLiteral("keys.att")));
+    ASSERT_TRUE(attributes->open()) << qPrintable(attributes->lastError());
+    ASSERT_TRUE(attributes->setKeysFormat(keys));
 }
 
 MVObject *MVPointsTest::object(MVNameSpace::ObjectType type, int parentId)

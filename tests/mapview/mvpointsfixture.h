@@ -9,11 +9,13 @@
 #include <QPointF>
 
 class GeoPointFile;
+class SSKeysFormat;
 class HubObject;
 class MVObject;
 
 // The map window over a project whose lines and SPS sets the test fills with points: the
-// program's own point kinds drawn and edited on the real window.
+// program's own point kinds drawn and edited on the real window, made when the first line or
+// SPS set opens.
 class MVPointsTest : public MVViewTest
 {
 public:
@@ -29,6 +31,8 @@ protected:
                  const QList<QPointF> &shots = {}, const QList<ValuedPoint> &cdps = {});
     int openSps(const QString &name, const QList<QPointF> &receivers,
                 const QList<QPointF> &shots);
+    // The project's grouping keys.
+    void useKeys(const SSKeysFormat &keys);
     static void writePoints(GeoPointFile *file, const QList<ValuedPoint> &points);
     static MVObject *object(MVNameSpace::ObjectType type, int parentId);
     // Makes the object the one the settings dock shows.
