@@ -169,10 +169,12 @@ int main(int argc, char **argv)
     MVDatasetCdpsSettings settings;
     MVDatasetCdpsLayer layer(nullptr, &settings);
     layer.setPointFile(&file);
-    layer.modify();
+    // A settings change costs the layer its point count and rectangle again.
+    const double modifyMs = milliseconds([&] { layer.modify(); });
     const double rangeMs = milliseconds([&] { layer.updateRange(); });
-    std::printf("%d CDPs written in %.0f ms; value range %.3f to %.3f taken in %.0f ms\n", count,
-                writeMs, layer.minimum(), layer.maximum(), rangeMs);
+    std::printf("%d CDPs written in %.0f ms; modify %.1f ms; value range %.3f to %.3f taken in "
+                "%.0f ms\n",
+                count, writeMs, modifyMs, layer.minimum(), layer.maximum(), rangeMs);
 
     const QRectF full = file.boundRect();
     QRectF zoomed(QPointF(), full.size() / 10.0);
