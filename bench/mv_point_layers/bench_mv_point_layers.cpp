@@ -80,8 +80,8 @@ struct Result
     double read = 0;
 };
 
-Result measure(MVDatasetCdpsLayer *layer, const MVDatasetCdpsSettings &settings,
-               GeoPointFile *file, const QRectF &view, int runs)
+Result measure(MVDatasetCdpsLayer *layer, const MVDatasetCdpsSettings &settings, GeoPointFile *file,
+               const QRectF &view, int runs)
 {
     const QTransform transform = toDevice(view);
     const QTransform toScene = transform.inverted();
@@ -110,9 +110,8 @@ Result measure(MVDatasetCdpsLayer *layer, const MVDatasetCdpsSettings &settings,
         QVector<QPointF> coordinates;
         QVector<double> values;
         referenceTimes.push_back(milliseconds([&] {
-            readTimes.push_back(milliseconds([&] {
-                file->coordinatesAndValues(query, distance, 0, &coordinates, &values);
-            }));
+            readTimes.push_back(milliseconds(
+                [&] { file->coordinatesAndValues(query, distance, 0, &coordinates, &values); }));
             QPainter reference(&image);
             QHash<QRgb, QPixmap> pictures;
             for (int i = 0; i < coordinates.size(); ++i) {
@@ -120,9 +119,8 @@ Result measure(MVDatasetCdpsLayer *layer, const MVDatasetCdpsSettings &settings,
                     palette.colorAt(qBound(0.0, (values.at(i) - minimum) * scale, 1.0));
                 auto found = pictures.find(color.rgba());
                 if (found == pictures.end())
-                    found = pictures.insert(color.rgba(),
-                                            MVPointSymbol::picture(settings.imageType(), pixels,
-                                                                   color));
+                    found = pictures.insert(
+                        color.rgba(), MVPointSymbol::picture(settings.imageType(), pixels, color));
                 const QPixmap &picture = found.value();
                 reference.drawPixmap(transform.map(coordinates.at(i))
                                          - QPointF(picture.width() / 2.0, picture.height() / 2.0),
@@ -153,8 +151,8 @@ int main(int argc, char **argv)
     }
 
     // Big data lives in memory and goes with the run.
-    auto dir = std::make_unique<QTemporaryDir>(
-        QStringLiteral("/dev/shm/bench_mv_point_layers_XXXXXX"));
+    auto dir =
+        std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/bench_mv_point_layers_XXXXXX"));
     if (!dir->isValid())
         dir = std::make_unique<QTemporaryDir>();
     GeoPointFile file(dir->filePath(QStringLiteral("cdp.ptd")));

@@ -103,9 +103,10 @@ TEST_F(MVLayersScreenshots, PointsAndCdpsWithTheirPages)
     // The palette editor and the object list as the CDP page opens them.
     mvSetDialogRunner([](QDialog *dialog) {
         dialog->resize(dialog->sizeHint().expandedTo(QSize(420, 300)));
-        EXPECT_TRUE(TestSupport::grabShot(dialog, dynamic_cast<CheckItemsDialog *>(dialog)
-                                                      ? QStringLiteral("mv-apply-to")
-                                                      : QStringLiteral("mv-cdp-palette")));
+        EXPECT_TRUE(TestSupport::grabShot(dialog,
+                                          dynamic_cast<CheckItemsDialog *>(dialog)
+                                              ? QStringLiteral("mv-apply-to")
+                                              : QStringLiteral("mv-cdp-palette")));
         return int(QDialog::Rejected);
     });
     openLine("South 2D", { { 501000, 6999800 } }, { { 501000, 6999750 } },
@@ -119,8 +120,8 @@ TEST_F(MVLayersScreenshots, PointsAndCdpsWithTheirPages)
 TEST_F(MVLayersScreenshots, CdpPageMessage)
 {
     showOnMap();
-    const int flat = openLine("Flat 2D", {}, {}, { { { 501000, 6999800 }, 12.5 },
-                                                   { { 501100, 6999800 }, 12.5 } });
+    const int flat = openLine("Flat 2D", {}, {},
+                              { { { 501000, 6999800 }, 12.5 }, { { 501100, 6999800 }, 12.5 } });
     page(MVNameSpace::DatasetCdpsObject, flat, QStringLiteral("mv-page-cdps-equal"));
 }
 

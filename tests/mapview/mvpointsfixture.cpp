@@ -19,9 +19,8 @@ void MVPointsTest::SetUp()
 
 void MVPointsTest::writePoints(GeoPointFile *file, const QList<ValuedPoint> &points)
 {
-    ASSERT_TRUE(file->setFormat(GeoFormat { GeoWord(QStringLiteral("Value"),
-                                                    QStringLiteral("Value"),
-                                                    GeoNameSpace::DoubleCoding) }))
+    ASSERT_TRUE(file->setFormat(GeoFormat {
+        GeoWord(QStringLiteral("Value"), QStringLiteral("Value"), GeoNameSpace::DoubleCoding) }))
         << qPrintable(file->lastError());
     if (points.isEmpty())
         return;
@@ -97,7 +96,6 @@ QImage MVPointsTest::render(const QRectF &source, const QSize &size)
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
-    MVObjectManager::instance()->view()->renderScene(&painter, QRectF(QPointF(0, 0), size),
-                                                     source);
+    MVObjectManager::instance()->view()->renderScene(&painter, QRectF(QPointF(0, 0), size), source);
     return image;
 }

@@ -29,8 +29,7 @@ protected:
     // opened on the map; its id.
     int openLine(const QString &name, const QList<QPointF> &receivers = {},
                  const QList<QPointF> &shots = {}, const QList<ValuedPoint> &cdps = {});
-    int openSps(const QString &name, const QList<QPointF> &receivers,
-                const QList<QPointF> &shots);
+    int openSps(const QString &name, const QList<QPointF> &receivers, const QList<QPointF> &shots);
     // The project's grouping keys.
     void useKeys(const SSKeysFormat &keys);
     static void writePoints(GeoPointFile *file, const QList<ValuedPoint> &points);

@@ -10,14 +10,21 @@ using Entry = MVAttributeColorSettings::Entry;
 
 Entry customEntry(double shift)
 {
-    return { Palette::discrete({ Qt::red, Qt::green, Qt::blue }), true, -2.5 + shift, 7.25 + shift,
-             -1e6, 3.0 + shift, 42, true };
+    return { Palette::discrete({ Qt::red, Qt::green, Qt::blue }),
+             true,
+             -2.5 + shift,
+             7.25 + shift,
+             -1e6,
+             3.0 + shift,
+             42,
+             true };
 }
 
 TEST(MVAttributeColorSettings, NewNamesGetTheDefaults)
 {
-    const Entry expected { Palette::defaultDiscretePalette(), false, -1e6, -1e6, -1e6, -1e6, 100,
-                           false };
+    const Entry expected {
+        Palette::defaultDiscretePalette(), false, -1e6, -1e6, -1e6, -1e6, 100, false
+    };
     EXPECT_EQ(MVAttributeColorSettings::defaultEntry(), expected);
     MVAttributeColorSettings settings;
     settings.setAttributeNames({ "AMP", "FREQ" });
@@ -71,9 +78,9 @@ TEST(MVAttributeColorSettings, EntriesComeBackFromTheDocumentAsWritten)
         QDomElement item = document.createElement("Item");
         document.appendChild(item);
         settings.write(item);
-        EXPECT_EQ(item.firstChildElement("AttributeWordSettings").hasAttribute(
-                      "applyUnlimitedBorders"),
-                  borders);
+        EXPECT_EQ(
+            item.firstChildElement("AttributeWordSettings").hasAttribute("applyUnlimitedBorders"),
+            borders);
         QDomDocument read;
         ASSERT_TRUE(read.setContent(document.toString()));
         MVAttributeColorSettings back(borders);
@@ -91,18 +98,19 @@ TEST(MVAttributeColorSettings, EntriesComeBackFromTheDocumentAsWritten)
 TEST(MVAttributeColorSettings, MissingAttributesReadAsZerosAndOtherChildrenAreSkipped)
 {
     QDomDocument document;
-    ASSERT_TRUE(document.setContent(QStringLiteral(
-        "<Item><Other name=\"X\"/><AttributeWordSettings/>"
-        "<AttributeWordSettings name=\"B\" maximum=\"4\"><Palette kind=\"discrete\">"
-        "<Pick value=\"0\" color=\"#ff0000\"/><Pick value=\"1\" color=\"#00ff00\"/>"
-        "</Palette></AttributeWordSettings></Item>")));
+    ASSERT_TRUE(document.setContent(
+        QStringLiteral("<Item><Other name=\"X\"/><AttributeWordSettings/>"
+                       "<AttributeWordSettings name=\"B\" maximum=\"4\"><Palette kind=\"discrete\">"
+                       "<Pick value=\"0\" color=\"#ff0000\"/><Pick value=\"1\" color=\"#00ff00\"/>"
+                       "</Palette></AttributeWordSettings></Item>")));
     MVAttributeColorSettings settings(true);
     settings.setAttributeNames({ "Old" });
     settings.read(document.documentElement());
     EXPECT_EQ(settings.attributeNames(), (QStringList { "", "B" }));
     const Entry empty = settings.entry("");
-    EXPECT_EQ(empty, (Entry { Palette::defaultInterpolatedPalette(), false, 0.0, 0.0, 0.0, 0.0, 0,
-                              false }));
+    EXPECT_EQ(
+        empty,
+        (Entry { Palette::defaultInterpolatedPalette(), false, 0.0, 0.0, 0.0, 0.0, 0, false }));
     const Entry b = settings.entry("B");
     EXPECT_EQ(b.minimum, 0.0);
     EXPECT_EQ(b.maximum, 4.0);

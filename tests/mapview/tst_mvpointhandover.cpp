@@ -57,8 +57,8 @@ public:
 class MVPointHandOverTest : public MVPointsTest
 {
 protected:
-    template<typename Object> void registerKind(MVNameSpace::ObjectType type,
-                                                std::function<MVObjectSettings *()> record)
+    template<typename Object>
+    void registerKind(MVNameSpace::ObjectType type, std::function<MVObjectSettings *()> record)
     {
         registrations.push_back(std::make_unique<ObjectRegistration>(
             &MVObjectManager::registerObjectType, type,
@@ -131,10 +131,10 @@ TEST_F(MVPointHandOverTest, TheDisplayedDatasetsSymbolsGoToThePatternByGatherAnd
     };
     for (const Case &c : cases) {
         useKeys(c.keys);
-        const int shown = openLine(QStringLiteral("On display %1").arg(c.name), { { 0, 0 } },
-                                   { { 0, 0 } });
-        const int other = openLine(QStringLiteral("Other %1").arg(c.name), { { 0, 0 } },
-                                   { { 0, 0 } });
+        const int shown =
+            openLine(QStringLiteral("On display %1").arg(c.name), { { 0, 0 } }, { { 0, 0 } });
+        const int other =
+            openLine(QStringLiteral("Other %1").arg(c.name), { { 0, 0 } }, { { 0, 0 } });
         MVObject *receivers = object(MVNameSpace::DatasetReceiversObject, shown);
         MVObject *shots = object(MVNameSpace::DatasetShotsObject, shown);
         symbol(receivers)->setImageType(6);

@@ -10,9 +10,10 @@
 #include <mvdatasetreceiverssettings.h>
 #include <mvobject.h>
 #include <mvobjectmanager.h>
+#include <mvpointswidgetcontroller.h>
 #include <mvpointsymbol.h>
 #include <mvpointsymbolsettings.h>
-#include <mvpointswidgetcontroller.h>
+#include <palettedialog.h>
 #include <textwidget.h>
 
 #include <QCheckBox>
@@ -98,8 +99,7 @@ TEST_F(MVPointLayersTest, SymbolsFollowTheZoomAndShrinkToASinglePixel)
     for (const Case &c : cases) {
         const QImage image = render(around(point, c.pixelsPerMetre), QSize(100, 100));
         const QRect drawn = pixelsOf(image, Qt::red);
-        const QRect expected =
-            opaquePixelsOf(MVPointSymbol::picture(3, c.pixels, Qt::red));
+        const QRect expected = opaquePixelsOf(MVPointSymbol::picture(3, c.pixels, Qt::red));
         EXPECT_EQ(drawn.size(), expected.size()) << c.pixelsPerMetre;
         EXPECT_TRUE(drawn.contains(QPoint(50, 50))) << c.pixelsPerMetre;
     }
@@ -132,7 +132,8 @@ TEST_F(MVPointLayersTest, PicturesAreMadeOnlyWhenTheSymbolOrScaleChangesAndRepai
 
 TEST_F(MVPointLayersTest, CdpsTakeThePaletteColourOfTheirPlaceInTheValueRange)
 {
-    const QList<ValuedPoint> points = { { { 0, 0 }, 0.0 }, { { 1000, 0 }, 25.0 },
+    const QList<ValuedPoint> points = { { { 0, 0 }, 0.0 },
+                                        { { 1000, 0 }, 25.0 },
                                         { { 2000, 0 }, 100.0 } };
     const int line = openLine("L1", {}, {}, points);
     MVObject *object = MVPointsTest::object(MVNameSpace::DatasetCdpsObject, line);
@@ -163,7 +164,8 @@ TEST_F(MVPointLayersTest, CdpPageShowsThePaletteOverTheRangeOrSaysWhyNot)
         QString message; // empty: the strip shows
     };
     const Case cases[] = {
-        { "equal values", { { { 0, 0 }, 12.5 }, { { 50, 50 }, 12.5 } },
+        { "equal values",
+          { { { 0, 0 }, 12.5 }, { { 50, 50 }, 12.5 } },
           "All values of CDP are equivalent '12.500'" },
         { "no points", {}, "CDP layer is empty" },
         // Hidden and never painted: the page takes the range itself.
@@ -372,6 +374,63 @@ TEST_F(MVPointLayersTest, ObjectsHaveDataOnlyWithPointsAndBoundTheirFiles)
                 || !object(MVNameSpace::DatasetReceiversObject, empty)->hasData());
     // The map opens on the points.
     EXPECT_TRUE(MVObjectManager::instance()->objectsRect().contains(QRectF(100, 200, 200, 200)));
+}
+
+TEST_F(MVPointLayersTest, AnEditedPaletteIsStoredAtOnceAndGoesToEveryCdpObjectWithApplyToAll)
+{
+    const int lines[] = { openLine("L1", {}, {}, { { { 0, 0 }, 1.0 }, { { 9, 9 }, 5.0 } }),
+                          openLine("L2", {}, {}, { { { 0, 0 }, 2.0 }, { { 9, 9 }, 3.0 } }) };
+    MVObject *first = object(MVNameSpace::DatasetCdpsObject, lines[0]);
+    MVObject *second = object(MVNameSpace::DatasetCdpsObject, lines[1]);
+    activate(first);
+    const int type = MVNameSpace::DatasetCdpsObject;
+    const Palette edited = Palette::discrete({ Qt::black, Qt::white });
+    auto *edit = child<QPushButton>(type, "pPushButtonEditPalette");
+
+    // Cancelled: nothing changes.
+    answerDialogs(QDialog::Rejected, [&edited](QDialog *dialog) {
+        static_cast<PaletteDialog *>(dialog)->setPalette(edited);
+    });
+    edit->click();
+    EXPECT_EQ(dialogTitles, QStringList { "Edit Palette" });
+    EXPECT_EQ(cdps(first)->palette(), Palette::defaultDiscretePalette());
+
+    answerDialogs(QDialog::Accepted, [&edited](QDialog *dialog) {
+        auto *palette = static_cast<PaletteDialog *>(dialog);
+        // The editor starts from the stored palette over the layer's range.
+        EXPECT_EQ(palette->palette(), Palette::defaultDiscretePalette());
+        palette->setPalette(edited);
+    });
+    edit->click();
+    EXPECT_EQ(cdps(first)->palette(), edited);
+    EXPECT_EQ(cdps(second)->palette(), Palette::defaultDiscretePalette());
+
+    child<QCheckBox>(type, "pCheckBoxApplyToAll")->setChecked(true);
+    EXPECT_EQ(cdps(second)->palette(), edited);
+    const Palette again = Palette::discrete({ Qt::yellow });
+    answerDialogs(QDialog::Accepted, [&again](QDialog *dialog) {
+        static_cast<PaletteDialog *>(dialog)->setPalette(again);
+    });
+    edit->click();
+    EXPECT_EQ(cdps(first)->palette(), again);
+    EXPECT_EQ(cdps(second)->palette(), again);
+}
+
+TEST_F(MVPointLayersTest, CdpApplyToCopiesImageSizeAndPalette)
+{
+    const int lines[] = { openLine("L1", {}, {}, { { { 0, 0 }, 1.0 } }),
+                          openLine("L2", {}, {}, { { { 0, 0 }, 2.0 } }) };
+    MVObject *first = object(MVNameSpace::DatasetCdpsObject, lines[0]);
+    MVObject *second = object(MVNameSpace::DatasetCdpsObject, lines[1]);
+    cdps(first)->setImageType(9);
+    cdps(first)->setPointSize(33);
+    cdps(first)->setPalette(Palette::discrete({ Qt::cyan }));
+    activate(first);
+    answerDialogs(QDialog::Accepted);
+    child<QPushButton>(MVNameSpace::DatasetCdpsObject, "pPushButtonApplyTo")->click();
+    EXPECT_EQ(cdps(second)->imageType(), 9);
+    EXPECT_EQ(cdps(second)->pointSize(), 33.0);
+    EXPECT_EQ(cdps(second)->palette(), Palette::discrete({ Qt::cyan }));
 }
 
 } // namespace

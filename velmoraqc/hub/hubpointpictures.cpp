@@ -49,8 +49,8 @@ int HubPointPictures::add(const QPixmap &pixmap)
     // A later picture hides an earlier one at its place only when it covers the same pixels.
     if (!m_pictures.isEmpty()) {
         const Picture &first = m_pictures.constFirst();
-        bool sameShape = first.pixmap.size() == pixmap.size()
-            && first.pixels.size() == picture.pixels.size();
+        bool sameShape =
+            first.pixmap.size() == pixmap.size() && first.pixels.size() == picture.pixels.size();
         for (int i = 0; sameShape && i < picture.pixels.size(); ++i)
             sameShape = first.pixels.at(i).x == picture.pixels.at(i).x
                 && first.pixels.at(i).y == picture.pixels.at(i).y;
