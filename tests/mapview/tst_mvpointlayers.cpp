@@ -13,9 +13,12 @@
 #include <mvpointswidgetcontroller.h>
 #include <mvpointsymbol.h>
 #include <mvpointsymbolsettings.h>
+#include <mvsettingsreader.h>
+#include <mvsettingswriter.h>
 #include <palettedialog.h>
 #include <textwidget.h>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDomDocument>
@@ -431,6 +434,67 @@ TEST_F(MVPointLayersTest, CdpApplyToCopiesImageSizeAndPalette)
     EXPECT_EQ(cdps(second)->imageType(), 9);
     EXPECT_EQ(cdps(second)->pointSize(), 33.0);
     EXPECT_EQ(cdps(second)->palette(), Palette::discrete({ Qt::cyan }));
+}
+
+TEST_F(MVPointLayersTest, EveryPointRecordAndPageStateComesBackFromTheSettingsDocument)
+{
+    const int line = openLine("L1", { { 0, 0 } }, { { 0, 0 } }, { { { 0, 0 }, 1.0 } });
+    const int sps = openSps("X1", { { 0, 0 } }, { { 0, 0 } });
+    const MVNameSpace::ObjectType pointKinds[] = { MVNameSpace::DatasetReceiversObject,
+                                                   MVNameSpace::DatasetShotsObject,
+                                                   MVNameSpace::SpsReceiversObject,
+                                                   MVNameSpace::SpsShotsObject };
+    auto parentOf = [&](MVNameSpace::ObjectType type) {
+        return type == MVNameSpace::SpsReceiversObject || type == MVNameSpace::SpsShotsObject
+            ? sps
+            : line;
+    };
+    int n = 0;
+    for (MVNameSpace::ObjectType type : pointKinds) {
+        MVPointSymbolSettings *record = symbol(object(type, parentOf(type)));
+        record->setImageType(1 + n);
+        record->setColor(QColor(10 * n, 20, 30));
+        record->setPointSize(1.0 / (3 + n));
+        ++n;
+    }
+    // The page state first: checking the box applies the page, whose size has no decimals.
+    activate(object(MVNameSpace::DatasetCdpsObject, line));
+    child<QCheckBox>(MVNameSpace::DatasetCdpsObject, "pCheckBoxApplyToAll")->setChecked(true);
+    MVDatasetCdpsSettings *cdpRecord = cdps(object(MVNameSpace::DatasetCdpsObject, line));
+    cdpRecord->setImageType(11);
+    cdpRecord->setPointSize(100.0 / 3.0);
+    const Palette discrete = Palette::discrete({ Qt::red, Qt::darkGreen, Qt::blue });
+    cdpRecord->setPalette(discrete);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(MVSettingsWriter(&buffer).write());
+    // Everything changed, then read back.
+    for (MVNameSpace::ObjectType type : pointKinds)
+        symbol(object(type, parentOf(type)))->reset();
+    cdpRecord->reset();
+    child<QCheckBox>(MVNameSpace::DatasetCdpsObject, "pCheckBoxApplyToAll")->setChecked(false);
+    QBuffer input;
+    input.setData(buffer.data());
+    input.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(MVSettingsReader(&input).read());
+
+    n = 0;
+    for (MVNameSpace::ObjectType type : pointKinds) {
+        const MVPointSymbolSettings *record = symbol(object(type, parentOf(type)));
+        EXPECT_EQ(record->imageType(), 1 + n) << type;
+        EXPECT_EQ(record->color(), QColor(10 * n, 20, 30)) << type;
+        EXPECT_EQ(record->pointSize(), 1.0 / (3 + n)) << type;
+        ++n;
+    }
+    EXPECT_EQ(cdpRecord->imageType(), 11);
+    EXPECT_EQ(cdpRecord->pointSize(), 100.0 / 3.0);
+    EXPECT_EQ(cdpRecord->palette().kind(), Palette::Discrete);
+    EXPECT_EQ(cdpRecord->palette().picks(), discrete.picks());
+    EXPECT_TRUE(
+        child<QCheckBox>(MVNameSpace::DatasetCdpsObject, "pCheckBoxApplyToAll")->isChecked());
+    EXPECT_TRUE(
+        child<QPushButton>(MVNameSpace::DatasetCdpsObject, "pPushButtonApplyTo")->isHidden());
 }
 
 } // namespace
