@@ -1,0 +1,118 @@
+#include "mvspsfixture.h"
+
+#include "spsfixtures.h"
+
+#include <geopointfile.h>
+#include <graphicsview.h>
+#include <hubsps.h>
+#include <hubspsimporter.h>
+#include <hubspsnamespace.h>
+#include <hubspspointslayer.h>
+#include <mvobjectmanager.h>
+
+#include <QTest>
+
+namespace {
+
+// An SPS receivers or shots object whose layer draws the set's R or S file.
+class SpsPointsObject : public MVObject
+{
+public:
+    SpsPointsObject(MVNameSpace::ObjectType type, int id, int parentId)
+        : MVObject(id, parentId)
+        , m_type(type)
+    {
+        auto *layer = new HubSpsPointsLayer;
+        auto *sps = dynamic_cast<HubSps *>(HubObjectManager::instance()->object(parentId));
+        if (sps)
+            layer->setPointFile(type == MVNameSpace::SpsReceiversObject ? sps->rFile() : sps->sFile());
+        setLayer(layer);
+    }
+
+    MVNameSpace::ObjectType type() const override { return m_type; }
+
+private:
+    MVNameSpace::ObjectType m_type;
+};
+
+MVObjectManager::ObjectFactory pointsFactory(MVNameSpace::ObjectType type)
+{
+    return [type](int id, int parentId, MVObjectSettings *) {
+        return new SpsPointsObject(type, id, parentId);
+    };
+}
+
+} // namespace
+
+struct MVSpsTest::Registrations
+{
+    using Registration = MVFakes::ScopedRegistration<MVObjectManager::ObjectFactory>;
+    Registration receivers { &MVObjectManager::registerObjectType, MVNameSpace::SpsReceiversObject,
+                             pointsFactory(MVNameSpace::SpsReceiversObject) };
+    Registration shots { &MVObjectManager::registerObjectType, MVNameSpace::SpsShotsObject,
+                         pointsFactory(MVNameSpace::SpsShotsObject) };
+};
+
+MVSpsTest::MVSpsTest() = default;
+
+MVSpsTest::~MVSpsTest() = default;
+
+void MVSpsTest::SetUp()
+{
+    MVViewTest::SetUp();
+    m_registrations.reset(new Registrations);
+    ASSERT_TRUE(work.isValid());
+    projectId = openProject();
+}
+
+void MVSpsTest::TearDown()
+{
+    dropWindow();
+    m_registrations.reset();
+    MVViewTest::TearDown();
+}
+
+HubSps *MVSpsTest::importSps(const QString &name, const QList<QByteArray> &r,
+                             const QList<QByteArray> &s, const QList<QByteArray> &x)
+{
+    auto text = [&](const char *kind, const QList<QByteArray> &lines) {
+        if (lines.isEmpty())
+            return QStringList();
+        const QString path = work.filePath(QStringLiteral("%1.%2").arg(name, kind));
+        SpsFixtures::writeFile(path, SpsFixtures::join(lines));
+        return QStringList { path };
+    };
+    HubSpsImporter importer;
+    importer.setName(name);
+    importer.setParentId(projectId);
+    importer.setRFileNames(text("r", r));
+    importer.setSFileNames(text("s", s));
+    importer.setXFileNames(text("x", x));
+    importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
+    importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
+    importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+    if (!importer.execute(nullptr) || !importer.createdObject())
+        return nullptr;
+    auto *sps = static_cast<HubSps *>(manager->object(importer.createdObject()->objectId()));
+    if (!sps->isOpen())
+        manager->openObject(sps->objectId());
+    return sps->isOpen() ? sps : nullptr;
+}
+
+void MVSpsTest::showOn(const QRectF &rect)
+{
+    window()->show();
+    QTest::qWait(20);
+    MVObjectManager::instance()->view()->setViewRect(rect, Qt::KeepAspectRatio, false);
+    QCoreApplication::processEvents();
+}
+
+QPoint MVSpsTest::viewportPoint(const QPointF &scenePoint)
+{
+    return MVObjectManager::instance()->view()->mapFromScene(scenePoint);
+}
+
+MVObject *MVSpsTest::spsObject(MVNameSpace::ObjectType type, int spsId)
+{
+    return MVObjectManager::instance()->object(type, spsId);
+}
