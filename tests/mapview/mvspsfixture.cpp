@@ -10,6 +10,7 @@
 #include <hubspspointslayer.h>
 #include <mvobjectmanager.h>
 
+#include <QDockWidget>
 #include <QTest>
 
 namespace {
@@ -62,6 +63,7 @@ void MVSpsTest::SetUp()
     MVViewTest::SetUp();
     m_registrations.reset(new Registrations);
     ASSERT_TRUE(work.isValid());
+    window();
     projectId = openProject();
 }
 
@@ -102,6 +104,9 @@ HubSps *MVSpsTest::importSps(const QString &name, const QList<QByteArray> &r,
 void MVSpsTest::showOn(const QRectF &rect)
 {
     window()->show();
+    // The docks would leave the map a strip of the offscreen screen.
+    for (QDockWidget *dock : window()->findChildren<QDockWidget *>())
+        dock->hide();
     QTest::qWait(20);
     MVObjectManager::instance()->view()->setViewRect(rect, Qt::KeepAspectRatio, false);
     QCoreApplication::processEvents();

@@ -32,7 +32,6 @@ protected:
     void SetUp() override
     {
         MVSpsTest::SetUp();
-        window();
         a = importSps("A", {}, { shot("1", "101", "1000", "1000"), shot("1", "102", "1300", "1000") },
                       {});
         b = importSps("B", {}, { shot("2", "201", "1000", "1000"), shot("2", "202", "1050", "1000") },

@@ -6,6 +6,12 @@
 #include "mvcommonspspointssettings.h"
 #include "mvdragmode.h"
 #include "mvobjectmanager.h"
+#include "mvspscurrentreceiverpointmode.h"
+#include "mvspscurrentreceiverpointobject.h"
+#include "mvspscurrentreceiverpointwidgetcontroller.h"
+#include "mvspscurrentshotpointmode.h"
+#include "mvspscurrentshotpointobject.h"
+#include "mvspscurrentshotpointwidgetcontroller.h"
 #include "mvzoommode.h"
 
 namespace {
@@ -13,6 +19,37 @@ namespace {
 template<typename Settings> void registerCommonSettings(MVNameSpace::ObjectType type)
 {
     MVObjectManager::registerCommonSettings(type, [] { return new Settings; });
+}
+
+// An object of a singleton kind, which stands for no project object.
+template<typename Object> void registerSingleton(MVNameSpace::ObjectType type)
+{
+    MVObjectManager::registerObjectType(
+        type, [](int id, int parentId, MVObjectSettings *) { return new Object(id, parentId); });
+}
+
+template<typename Controller> void registerController(MVNameSpace::ObjectType type)
+{
+    MVObjectWidgetController::registerController(
+        type, [](QObject *window) { return new Controller(window); });
+}
+
+template<typename Mode> void registerMode(int id)
+{
+    MVEditMode::registerMode(id, [](GraphicsScene *scene) { return new Mode(scene); });
+}
+
+// The SPS spreadsheet's current points and pattern with their modes 4, 5 and 6.
+void registerSpsMarkers()
+{
+    registerSingleton<MVSpsCurrentReceiverPointObject>(MVNameSpace::SpsCurrentReceiverPointObject);
+    registerController<MVSpsCurrentReceiverPointWidgetController>(
+        MVNameSpace::SpsCurrentReceiverPointObject);
+    registerMode<MVSpsCurrentReceiverPointMode>(5);
+    registerSingleton<MVSpsCurrentShotPointObject>(MVNameSpace::SpsCurrentShotPointObject);
+    registerController<MVSpsCurrentShotPointWidgetController>(
+        MVNameSpace::SpsCurrentShotPointObject);
+    registerMode<MVSpsCurrentShotPointMode>(6);
 }
 
 } // namespace
@@ -29,4 +66,5 @@ void mvRegisterFamilies()
     registerCommonSettings<MVCommonBasemapSettings>(MVNameSpace::BasemapObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsReceiversObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsShotsObject);
+    registerSpsMarkers();
 }
