@@ -6,6 +6,9 @@
 #include "mvcommonspspointssettings.h"
 #include "mvdragmode.h"
 #include "mvobjectmanager.h"
+#include "mvspsactivepatternmode.h"
+#include "mvspsactivepatternobject.h"
+#include "mvspsactivepatternwidgetcontroller.h"
 #include "mvspscurrentreceiverpointmode.h"
 #include "mvspscurrentreceiverpointobject.h"
 #include "mvspscurrentreceiverpointwidgetcontroller.h"
@@ -42,6 +45,9 @@ template<typename Mode> void registerMode(int id)
 // The SPS spreadsheet's current points and pattern with their modes 4, 5 and 6.
 void registerSpsMarkers()
 {
+    registerSingleton<MVSpsActivePatternObject>(MVNameSpace::SpsActivePatternObject);
+    registerController<MVSpsActivePatternWidgetController>(MVNameSpace::SpsActivePatternObject);
+    registerMode<MVSpsActivePatternMode>(4);
     registerSingleton<MVSpsCurrentReceiverPointObject>(MVNameSpace::SpsCurrentReceiverPointObject);
     registerController<MVSpsCurrentReceiverPointWidgetController>(
         MVNameSpace::SpsCurrentReceiverPointObject);
