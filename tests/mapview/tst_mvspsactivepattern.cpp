@@ -2,6 +2,7 @@
 // spreadsheet through the SPS files' keyed look-ups, the centring, the closing of its set, the
 // picture and the settings page.
 
+#include "mvcolorchoice.h"
 #include "mvspsfixture.h"
 #include "spsfixtures.h"
 
@@ -271,11 +272,11 @@ TEST_F(MVSpsActivePatternTest, ThePageAppliesColoursAndCentringAtOnceAndResetsTh
     MVSpsActivePatternSettings *settings = pattern()->patternSettings();
     settings->setShotImageType(3);
     settings->setReceiverPointSize(40);
-    shotColor->setColor(Qt::blue);
-    receiverColor->setColor(Qt::green);
-    centre->setChecked(false);
+    chooseColor(shotColor, Qt::blue);
     EXPECT_EQ(settings->shotColor(), QColor(Qt::blue));
+    chooseColor(receiverColor, Qt::green);
     EXPECT_EQ(settings->receiverColor(), QColor(Qt::green));
+    centre->setChecked(false);
     EXPECT_FALSE(settings->positionOnCenter());
 
     reset->click();

@@ -68,8 +68,8 @@ protected:
         return row;
     }
 
-    // The dark pixels of the map as the view shows it.
-    int darkPixels()
+    // The pixels of the markers' black on the map as the view shows it.
+    int blackPixels()
     {
         QImage image(viewport()->size(), QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -79,7 +79,7 @@ protected:
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                count += qGray(image.pixel(x, y)) < 64;
+                count += image.pixel(x, y) == qRgb(0, 0, 0);
         return count;
     }
 
@@ -194,16 +194,16 @@ TEST_F(MVSpsCurrentPointsTest, TheMarkerIsDrawnOnlyWhileShownAndShrinksToOnePixe
     MVSpsCurrentPointLayer *layer = object->pointLayer();
     layer->setPoint(QPointF(1050, 1050));
     layer->modify();
-    EXPECT_EQ(darkPixels(), 0);
+    EXPECT_EQ(blackPixels(), 0);
 
     layer->setShown(true);
     layer->modify();
-    const int full = darkPixels();
+    const int full = blackPixels();
     EXPECT_GT(full, 20);
 
     object->pointSettings()->setPointSize(0.01);
     layer->modify();
-    EXPECT_EQ(darkPixels(), 1);
+    EXPECT_EQ(blackPixels(), 1);
 }
 
 TEST_F(MVSpsCurrentPointsTest, ModesShowTheirHintsWhileOn)

@@ -5,6 +5,8 @@
 #include "mvcommondatasetpointssettings.h"
 #include "mvcommonspspointssettings.h"
 #include "mvdragmode.h"
+#include "mvgridobject.h"
+#include "mvgridwidgetcontroller.h"
 #include "mvobjectmanager.h"
 #include "mvspsactivepatternmode.h"
 #include "mvspsactivepatternobject.h"
@@ -42,6 +44,12 @@ template<typename Mode> void registerMode(int id)
     MVEditMode::registerMode(id, [](GraphicsScene *scene) { return new Mode(scene); });
 }
 
+void registerGrid()
+{
+    registerSingleton<MVGridObject>(MVNameSpace::GridObject);
+    registerController<MVGridWidgetController>(MVNameSpace::GridObject);
+}
+
 // The SPS spreadsheet's current points and pattern with their modes 4, 5 and 6.
 void registerSpsMarkers()
 {
@@ -72,5 +80,6 @@ void mvRegisterFamilies()
     registerCommonSettings<MVCommonBasemapSettings>(MVNameSpace::BasemapObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsReceiversObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsShotsObject);
+    registerGrid();
     registerSpsMarkers();
 }
