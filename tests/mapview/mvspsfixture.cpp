@@ -7,61 +7,14 @@
 #include <hubsps.h>
 #include <hubspsimporter.h>
 #include <hubspsnamespace.h>
-#include <hubspspointslayer.h>
 #include <mvobjectmanager.h>
 
 #include <QDockWidget>
 #include <QTest>
 
-namespace {
-
-// An SPS receivers or shots object whose layer draws the set's R or S file.
-class SpsPointsObject : public MVObject
-{
-public:
-    SpsPointsObject(MVNameSpace::ObjectType type, int id, int parentId)
-        : MVObject(id, parentId)
-        , m_type(type)
-    {
-        auto *layer = new HubSpsPointsLayer;
-        auto *sps = dynamic_cast<HubSps *>(HubObjectManager::instance()->object(parentId));
-        if (sps)
-            layer->setPointFile(type == MVNameSpace::SpsReceiversObject ? sps->rFile() : sps->sFile());
-        setLayer(layer);
-    }
-
-    MVNameSpace::ObjectType type() const override { return m_type; }
-
-private:
-    MVNameSpace::ObjectType m_type;
-};
-
-MVObjectManager::ObjectFactory pointsFactory(MVNameSpace::ObjectType type)
-{
-    return [type](int id, int parentId, MVObjectSettings *) {
-        return new SpsPointsObject(type, id, parentId);
-    };
-}
-
-} // namespace
-
-struct MVSpsTest::Registrations
-{
-    using Registration = MVFakes::ScopedRegistration<MVObjectManager::ObjectFactory>;
-    Registration receivers { &MVObjectManager::registerObjectType, MVNameSpace::SpsReceiversObject,
-                             pointsFactory(MVNameSpace::SpsReceiversObject) };
-    Registration shots { &MVObjectManager::registerObjectType, MVNameSpace::SpsShotsObject,
-                         pointsFactory(MVNameSpace::SpsShotsObject) };
-};
-
-MVSpsTest::MVSpsTest() = default;
-
-MVSpsTest::~MVSpsTest() = default;
-
 void MVSpsTest::SetUp()
 {
     MVViewTest::SetUp();
-    m_registrations.reset(new Registrations);
     ASSERT_TRUE(work.isValid());
     window();
     projectId = openProject();
@@ -70,7 +23,6 @@ void MVSpsTest::SetUp()
 void MVSpsTest::TearDown()
 {
     dropWindow();
-    m_registrations.reset();
     MVViewTest::TearDown();
 }
 

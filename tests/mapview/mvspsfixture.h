@@ -10,14 +10,10 @@
 class HubSps;
 
 // The map window over a project with SPS sets imported from record lines in the default
-// formats. The SPS receivers and shots objects are small ones of the test's own whose layers draw
-// the SPS set's R and S files, so that picks see exactly the imported points.
+// formats.
 class MVSpsTest : public MVViewTest
 {
 protected:
-    MVSpsTest();
-    ~MVSpsTest() override;
-
     void SetUp() override;
     void TearDown() override;
 
@@ -33,10 +29,6 @@ protected:
 
     int projectId = -1;
     QTemporaryDir work;
-
-private:
-    struct Registrations;
-    std::unique_ptr<Registrations> m_registrations;
 };
 
 #endif // MVSPSFIXTURE_H

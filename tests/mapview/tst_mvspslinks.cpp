@@ -18,6 +18,8 @@
 #include <mvobjectmanager.h>
 #include <mvspsactivepatternlayer.h>
 #include <mvspsactivepatternobject.h>
+#include <mvspsactivepatternsettings.h>
+#include <mvpointsymbolsettings.h>
 #include <mvspscurrentpointlayer.h>
 #include <mvspscurrentpointobject.h>
 #include <mvspscurrentpointsettings.h>
@@ -105,6 +107,18 @@ protected:
             { &spreadsheet, SIGNAL(activePatternActivated(int,QStringList,QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsActivePatternObject),
               SLOT(activateActivePattern(int,QStringList,QVector<QVariant>)) },
+            { &spreadsheet, SIGNAL(receiverPointActivated(int,QStringList,QVector<QVariant>)),
+              MVObjectWidgetController::controller(MVNameSpace::SpsReceiversObject),
+              SLOT(currentPointActivated()) },
+            { &spreadsheet, SIGNAL(shotPointActivated(int,QStringList,QVector<QVariant>)),
+              MVObjectWidgetController::controller(MVNameSpace::SpsShotsObject),
+              SLOT(currentPointActivated()) },
+            { &spreadsheet, SIGNAL(activePatternActivated(int,QStringList,QVector<QVariant>)),
+              MVObjectWidgetController::controller(MVNameSpace::SpsReceiversObject),
+              SLOT(activePatternActivated()) },
+            { &spreadsheet, SIGNAL(activePatternActivated(int,QStringList,QVector<QVariant>)),
+              MVObjectWidgetController::controller(MVNameSpace::SpsShotsObject),
+              SLOT(activePatternActivated()) },
             { &spreadsheet, SIGNAL(editingActivated(bool)), window(), SLOT(disableSpsActivation(bool)) },
         };
         for (const auto &link : links)
@@ -216,6 +230,46 @@ TEST_F(MVSpsLinksTest, PicksReachTheSelectCurrentRowMode)
                           viewportPoint(c.click));
         EXPECT_EQ(spreadsheet.received, QStringList { c.received });
     }
+}
+
+TEST_F(MVSpsLinksTest, TheSpsPointsHandTheirSymbolsToTheCurrentPointsAndThePattern)
+{
+    auto symbol = [&](MVNameSpace::ObjectType type) {
+        return static_cast<MVPointSymbolSettings *>(spsObject(type, sps->objectId())->settings());
+    };
+    symbol(MVNameSpace::SpsReceiversObject)->setImageType(5);
+    symbol(MVNameSpace::SpsReceiversObject)->setPointSize(20);
+    symbol(MVNameSpace::SpsShotsObject)->setImageType(3);
+    symbol(MVNameSpace::SpsShotsObject)->setPointSize(12);
+    auto *receiverMarker = dynamic_cast<MVSpsCurrentPointObject *>(
+        MVObjectManager::instance()->spsCurrentReceiverPointObject())->pointSettings();
+    auto *shotMarker = dynamic_cast<MVSpsCurrentPointObject *>(
+        MVObjectManager::instance()->spsCurrentShotPointObject())->pointSettings();
+    auto *pattern = dynamic_cast<MVSpsActivePatternObject *>(
+        MVObjectManager::instance()->spsActivePatternObject())->patternSettings();
+    const QStringList r = sps->rFile()->format().names();
+    const QStringList s = sps->sFile()->format().names();
+
+    // Before any pattern there is no set to follow.
+    emit spreadsheet.receiverPointActivated(sps->objectId(), r, row(sps->rFile()));
+    EXPECT_EQ(receiverMarker->imageType(), 8);
+    EXPECT_EQ(receiverMarker->pointSize(), 25.0);
+
+    emit spreadsheet.activePatternActivated(sps->objectId(), sps->xFile()->format().names(),
+                                            row(sps->xFile()));
+    EXPECT_EQ(pattern->receiverImageType(), 5);
+    EXPECT_EQ(pattern->receiverPointSize(), 20.0);
+    EXPECT_EQ(pattern->shotImageType(), 3);
+    EXPECT_EQ(pattern->shotPointSize(), 12.0);
+    emit spreadsheet.receiverPointActivated(sps->objectId(), r, row(sps->rFile()));
+    emit spreadsheet.shotPointActivated(sps->objectId(), s, row(sps->sFile()));
+    EXPECT_EQ(receiverMarker->imageType(), 5);
+    EXPECT_EQ(receiverMarker->pointSize(), 30.0);
+    EXPECT_EQ(shotMarker->imageType(), 3);
+    EXPECT_EQ(shotMarker->pointSize(), 22.0);
+    // Colours are not handed on.
+    EXPECT_EQ(receiverMarker->color(), QColor(Qt::black));
+    EXPECT_EQ(pattern->receiverColor(), QColor(255, 165, 0));
 }
 
 // The window's "Settings" dialog needs the records of the active trace and the bin attributes

@@ -2,30 +2,45 @@
 
 #include "mvnamespace.h"
 
+#include <hubpointslayer.h>
+
 #include <QLineF>
 #include <QPainter>
+#include <QTransform>
 
 int MVPointSymbol::pixelSize(const QTransform &toDevice, double size)
 {
     return int(QLineF(toDevice.map(QPointF(0, 0)), toDevice.map(QPointF(size, 0))).length());
 }
 
-QPixmap MVPointSymbol::pixmap(int imageType, int pixelSize, const QColor &color)
+QPixmap MVPointSymbol::picture(int imageType, int pixels, const QColor &color)
 {
-    if (pixelSize != 0)
-        return MVNameSpace::drawPoint(imageType, pixelSize, color);
+    if (pixels != 0)
+        return MVNameSpace::drawPoint(imageType, pixels, color);
     QPixmap dot(1, 1);
     dot.fill(color);
     return dot;
 }
 
-void MVPointSymbol::draw(QPainter *painter, const QVector<QPointF> &points, const QPixmap &pixmap)
+void MVPointSymbol::draw(QPainter *painter, const QVector<QPointF> &points, const QPixmap &picture)
 {
     const QTransform toDevice = painter->transform();
-    const QPointF half(pixmap.width() / 2, pixmap.height() / 2);
+    const QPointF half(picture.width() / 2, picture.height() / 2);
     painter->save();
     painter->setWorldMatrixEnabled(false);
     for (const QPointF &point : points)
-        painter->drawPixmap(toDevice.map(point) - half, pixmap);
+        painter->drawPixmap(toDevice.map(point) - half, picture);
     painter->restore();
+}
+
+void MVPointSymbol::applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType,
+                            double size, const QColor &color)
+{
+    const int pixels = pixelSize(toDevice, size);
+    if (imageType == m_imageType && pixels == m_pixels && color == m_color)
+        return;
+    m_imageType = imageType;
+    m_pixels = pixels;
+    m_color = color;
+    layer->setPointPixmap(picture(imageType, pixels, color));
 }

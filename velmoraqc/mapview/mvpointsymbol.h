@@ -1,26 +1,37 @@
 #ifndef MVPOINTSYMBOL_H
 #define MVPOINTSYMBOL_H
 
+#include <QColor>
 #include <QPixmap>
 #include <QPointF>
 #include <QVector>
 
-class QColor;
+class HubPointsLayer;
 class QPainter;
 class QTransform;
 
-// The symbol of a map marker: a size in map units turned into whole pixels at each paint, so
-// that zooming scales it, and drawn unscaled and centred on its points in device pixels.
+// A point symbol as a layer draws it at the current scale: the picture of its image type, its
+// size turned into pixels and its colour, handed to the layer only when one of the three
+// changed (a new picture costs the layer a rescan and its cached image).
 class MVPointSymbol
 {
 public:
-    // The length of (0, 0)-(size, 0) under the transform, truncated.
+    // The size in map units in pixels: the length from T(0, 0) to T(size, 0), truncated.
     static int pixelSize(const QTransform &toDevice, double size);
-    // The drawn symbol; a single pixel of the colour for 0 pixels.
-    static QPixmap pixmap(int imageType, int pixelSize, const QColor &color);
-    // Draws the pixmap centred on each point with the painter's world matrix off; the painter is
-    // left as it was.
-    static void draw(QPainter *painter, const QVector<QPointF> &points, const QPixmap &pixmap);
+    // MVNameSpace::drawPoint, or a single pixel of the colour for 0 pixels.
+    static QPixmap picture(int imageType, int pixels, const QColor &color);
+    // Draws the picture unscaled and centred on each point, with the painter's world matrix off;
+    // the painter is left as it was.
+    static void draw(QPainter *painter, const QVector<QPointF> &points, const QPixmap &picture);
+
+    // Gives the layer the symbol's picture at the transform's scale when it changed.
+    void applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType, double size,
+                 const QColor &color);
+
+private:
+    int m_imageType = -1;
+    int m_pixels = -1;
+    QColor m_color;
 };
 
 #endif // MVPOINTSYMBOL_H

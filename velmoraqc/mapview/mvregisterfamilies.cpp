@@ -4,6 +4,12 @@
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
 #include "mvcommonspspointssettings.h"
+#include "mvdatasetcdpsobject.h"
+#include "mvdatasetcdpswidgetcontroller.h"
+#include "mvdatasetreceiversobject.h"
+#include "mvdatasetreceiverswidgetcontroller.h"
+#include "mvdatasetshotsobject.h"
+#include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
 #include "mvgridobject.h"
 #include "mvgridwidgetcontroller.h"
@@ -17,6 +23,10 @@
 #include "mvspscurrentshotpointmode.h"
 #include "mvspscurrentshotpointobject.h"
 #include "mvspscurrentshotpointwidgetcontroller.h"
+#include "mvspsreceiversobject.h"
+#include "mvspsreceiverswidgetcontroller.h"
+#include "mvspsshotsobject.h"
+#include "mvspsshotswidgetcontroller.h"
 #include "mvzoommode.h"
 
 namespace {
@@ -26,17 +36,26 @@ template<typename Settings> void registerCommonSettings(MVNameSpace::ObjectType 
     MVObjectManager::registerCommonSettings(type, [] { return new Settings; });
 }
 
+template<typename Controller> void registerController(MVNameSpace::ObjectType type)
+{
+    MVObjectWidgetController::registerController(
+        type, [](QObject *window) { return new Controller(window); });
+}
+
+// A kind whose object and page controller are of the given classes.
+template<typename Object, typename Controller> void registerKind(MVNameSpace::ObjectType type)
+{
+    MVObjectManager::registerObjectType(type, [](int id, int parentId, MVObjectSettings *common) {
+        return new Object(id, parentId, common);
+    });
+    registerController<Controller>(type);
+}
+
 // An object of a singleton kind, which stands for no project object.
 template<typename Object> void registerSingleton(MVNameSpace::ObjectType type)
 {
     MVObjectManager::registerObjectType(
         type, [](int id, int parentId, MVObjectSettings *) { return new Object(id, parentId); });
-}
-
-template<typename Controller> void registerController(MVNameSpace::ObjectType type)
-{
-    MVObjectWidgetController::registerController(
-        type, [](QObject *window) { return new Controller(window); });
 }
 
 template<typename Mode> void registerMode(int id)
@@ -66,6 +85,20 @@ void registerSpsMarkers()
     registerMode<MVSpsCurrentShotPointMode>(6);
 }
 
+// The points of datasets and SPS sets.
+void registerPointKinds()
+{
+    registerKind<MVDatasetReceiversObject, MVDatasetReceiversWidgetController>(
+        MVNameSpace::DatasetReceiversObject);
+    registerKind<MVDatasetShotsObject, MVDatasetShotsWidgetController>(
+        MVNameSpace::DatasetShotsObject);
+    registerKind<MVDatasetCdpsObject, MVDatasetCdpsWidgetController>(
+        MVNameSpace::DatasetCdpsObject);
+    registerKind<MVSpsReceiversObject, MVSpsReceiversWidgetController>(
+        MVNameSpace::SpsReceiversObject);
+    registerKind<MVSpsShotsObject, MVSpsShotsWidgetController>(MVNameSpace::SpsShotsObject);
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -80,6 +113,7 @@ void mvRegisterFamilies()
     registerCommonSettings<MVCommonBasemapSettings>(MVNameSpace::BasemapObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsReceiversObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsShotsObject);
+    registerPointKinds();
     registerGrid();
     registerSpsMarkers();
 }

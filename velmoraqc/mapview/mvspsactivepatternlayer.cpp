@@ -34,7 +34,7 @@ void MVSpsActivePatternLayer::paint(QPainter *painter, const QStyleOptionGraphic
         return;
     const QTransform toDevice = painter->transform();
     const auto symbol = [&](int type, double size, const QColor &color) {
-        return MVPointSymbol::pixmap(type, MVPointSymbol::pixelSize(toDevice, size), color);
+        return MVPointSymbol::picture(type, MVPointSymbol::pixelSize(toDevice, size), color);
     };
     MVPointSymbol::draw(painter, m_receiverPoints,
                         symbol(m_settings->receiverImageType(), m_settings->receiverPointSize(),

@@ -2,13 +2,14 @@
 #define MVSPSACTIVEPATTERNOBJECT_H
 
 #include "mvobject.h"
+#include "mvspspatternset.h"
 
 class MVSpsActivePatternLayer;
 class MVSpsActivePatternSettings;
 
 // The map's one SPS active pattern: the shot the SPS spreadsheet's relation table points at,
 // with its receivers. It stands for no project object; it remembers the SPS set it shows.
-class MVSpsActivePatternObject : public MVObject
+class MVSpsActivePatternObject : public MVObject, public MVSpsPatternSet
 {
 public:
     MVSpsActivePatternObject(int id, int parentId);
@@ -20,7 +21,7 @@ public:
     MVSpsActivePatternSettings *patternSettings() const;
     MVSpsActivePatternLayer *patternLayer() const;
     // The SPS set whose pattern is shown; -1 for none.
-    int spsObjectId() const { return m_spsObjectId; }
+    int spsObjectId() const override { return m_spsObjectId; }
     void setSpsObjectId(int id) { m_spsObjectId = id; }
 
 private:

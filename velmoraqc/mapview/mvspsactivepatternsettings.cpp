@@ -1,5 +1,7 @@
 #include "mvspsactivepatternsettings.h"
 
+#include <settingsxml.h>
+
 #include <QDomElement>
 
 MVSpsActivePatternSettings::MVSpsActivePatternSettings()
@@ -9,24 +11,38 @@ MVSpsActivePatternSettings::MVSpsActivePatternSettings()
 
 void MVSpsActivePatternSettings::read(const QDomElement &element)
 {
-    m_shotImageType = element.attribute(QStringLiteral("shotImageType")).toInt();
-    m_shotColor = QColor(element.attribute(QStringLiteral("shotColor")));
-    m_shotPointSize = element.attribute(QStringLiteral("shotPointSize")).toDouble();
-    m_receiverImageType = element.attribute(QStringLiteral("receiverImageType")).toInt();
-    m_receiverColor = QColor(element.attribute(QStringLiteral("receiverColor")));
-    m_receiverPointSize = element.attribute(QStringLiteral("receiverPointSize")).toDouble();
-    m_positionOnCenter = element.attribute(QStringLiteral("positionOnCenter")).toInt() != 0;
+    using namespace SettingsXml;
+    m_shotImageType = integer(element, QStringLiteral("shotImageType"));
+    m_shotColor = color(element, QStringLiteral("shotColor"));
+    m_shotPointSize = number(element, QStringLiteral("shotPointSize"));
+    m_receiverImageType = integer(element, QStringLiteral("receiverImageType"));
+    m_receiverColor = color(element, QStringLiteral("receiverColor"));
+    m_receiverPointSize = number(element, QStringLiteral("receiverPointSize"));
+    m_positionOnCenter = flag(element, QStringLiteral("positionOnCenter"));
 }
 
 void MVSpsActivePatternSettings::write(QDomElement &element) const
 {
-    element.setAttribute(QStringLiteral("shotImageType"), m_shotImageType);
-    element.setAttribute(QStringLiteral("shotColor"), m_shotColor.name());
-    element.setAttribute(QStringLiteral("shotPointSize"), m_shotPointSize);
-    element.setAttribute(QStringLiteral("receiverImageType"), m_receiverImageType);
-    element.setAttribute(QStringLiteral("receiverColor"), m_receiverColor.name());
-    element.setAttribute(QStringLiteral("receiverPointSize"), m_receiverPointSize);
-    element.setAttribute(QStringLiteral("positionOnCenter"), m_positionOnCenter ? 1 : 0);
+    using namespace SettingsXml;
+    setInteger(element, QStringLiteral("shotImageType"), m_shotImageType);
+    setColor(element, QStringLiteral("shotColor"), m_shotColor);
+    setNumber(element, QStringLiteral("shotPointSize"), m_shotPointSize);
+    setInteger(element, QStringLiteral("receiverImageType"), m_receiverImageType);
+    setColor(element, QStringLiteral("receiverColor"), m_receiverColor);
+    setNumber(element, QStringLiteral("receiverPointSize"), m_receiverPointSize);
+    setFlag(element, QStringLiteral("positionOnCenter"), m_positionOnCenter);
+}
+
+void MVSpsActivePatternSettings::setReceiverSymbol(int imageType, double pointSize)
+{
+    m_receiverImageType = imageType;
+    m_receiverPointSize = pointSize;
+}
+
+void MVSpsActivePatternSettings::setShotSymbol(int imageType, double pointSize)
+{
+    m_shotImageType = imageType;
+    m_shotPointSize = pointSize;
 }
 
 void MVSpsActivePatternSettings::reset()

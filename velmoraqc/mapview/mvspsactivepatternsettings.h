@@ -2,12 +2,14 @@
 #define MVSPSACTIVEPATTERNSETTINGS_H
 
 #include "mvobjectsettings.h"
+#include "mvpatternsymbols.h"
 
 #include <QColor>
 
 // The SPS active pattern's symbols (its shot and the receivers that recorded it) and whether an
-// activation from the SPS spreadsheet centres the view on a shot out of sight.
-class MVSpsActivePatternSettings : public MVObjectSettings
+// activation from the SPS spreadsheet centres the view on a shot out of sight. The image types
+// and sizes come from the SPS receivers and shots.
+class MVSpsActivePatternSettings : public MVObjectSettings, public MVPatternSymbols
 {
 public:
     MVSpsActivePatternSettings();
@@ -16,6 +18,8 @@ public:
     void read(const QDomElement &element) override;
     void write(QDomElement &element) const override;
     void reset() override;
+    void setReceiverSymbol(int imageType, double pointSize) override;
+    void setShotSymbol(int imageType, double pointSize) override;
 
     // Image types of MVNameSpace::drawPoint; sizes in scene units.
     int shotImageType() const { return m_shotImageType; }

@@ -30,5 +30,5 @@ void MVSpsCurrentPointLayer::paint(QPainter *painter, const QStyleOptionGraphics
         return;
     const int size = MVPointSymbol::pixelSize(painter->transform(), m_settings->pointSize());
     MVPointSymbol::draw(painter, { m_point },
-                        MVPointSymbol::pixmap(m_settings->imageType(), size, m_settings->color()));
+                        MVPointSymbol::picture(m_settings->imageType(), size, m_settings->color()));
 }
