@@ -22,15 +22,16 @@ QPixmap MVPointSymbol::picture(int imageType, int pixels, const QColor &color)
     return dot;
 }
 
-void MVPointSymbol::draw(QPainter *painter, const QVector<QPointF> &points, const QPixmap &picture)
+void MVPointSymbol::paint(QPainter *painter, const QTransform &transform,
+                          const QVector<QPointF> &points, int imageType, double size,
+                          const QColor &color)
 {
-    const QTransform toDevice = painter->transform();
-    const QPointF half(picture.width() / 2, picture.height() / 2);
-    painter->save();
-    painter->setWorldMatrixEnabled(false);
+    if (points.isEmpty())
+        return;
+    const QPixmap symbol = picture(imageType, pixelSize(transform, size), color);
+    const QPointF half(symbol.width() / 2, symbol.height() / 2);
     for (const QPointF &point : points)
-        painter->drawPixmap(toDevice.map(point) - half, picture);
-    painter->restore();
+        painter->drawPixmap(transform.map(point) - half, symbol);
 }
 
 void MVPointSymbol::applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType,

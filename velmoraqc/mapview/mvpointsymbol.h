@@ -20,9 +20,11 @@ public:
     static int pixelSize(const QTransform &toDevice, double size);
     // MVNameSpace::drawPoint, or a single pixel of the colour for 0 pixels.
     static QPixmap picture(int imageType, int pixels, const QColor &color);
-    // Draws the picture unscaled and centred on each point, with the painter's world matrix off;
-    // the painter is left as it was.
-    static void draw(QPainter *painter, const QVector<QPointF> &points, const QPixmap &picture);
+    // Draws the symbol unscaled and centred on each scene point. The painter's world matrix must
+    // be off; the transform maps scene to device.
+    static void paint(QPainter *painter, const QTransform &transform,
+                      const QVector<QPointF> &points, int imageType, double size,
+                      const QColor &color);
 
     // Gives the layer the symbol's picture at the transform's scale when it changed.
     void applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType, double size,

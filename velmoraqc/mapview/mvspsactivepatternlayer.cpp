@@ -32,14 +32,13 @@ void MVSpsActivePatternLayer::paint(QPainter *painter, const QStyleOptionGraphic
 {
     if (!m_shown)
         return;
-    const QTransform toDevice = painter->transform();
-    const auto symbol = [&](int type, double size, const QColor &color) {
-        return MVPointSymbol::picture(type, MVPointSymbol::pixelSize(toDevice, size), color);
-    };
-    MVPointSymbol::draw(painter, m_receiverPoints,
-                        symbol(m_settings->receiverImageType(), m_settings->receiverPointSize(),
-                               m_settings->receiverColor()));
-    MVPointSymbol::draw(painter, { m_shotPoint },
-                        symbol(m_settings->shotImageType(), m_settings->shotPointSize(),
-                               m_settings->shotColor()));
+    // The shot after its receivers, so that it lies on top.
+    const QTransform transform = painter->worldTransform();
+    painter->save();
+    painter->setWorldMatrixEnabled(false);
+    MVPointSymbol::paint(painter, transform, m_receiverPoints, m_settings->receiverImageType(),
+                         m_settings->receiverPointSize(), m_settings->receiverColor());
+    MVPointSymbol::paint(painter, transform, { m_shotPoint }, m_settings->shotImageType(),
+                         m_settings->shotPointSize(), m_settings->shotColor());
+    painter->restore();
 }

@@ -28,7 +28,10 @@ void MVSpsCurrentPointLayer::paint(QPainter *painter, const QStyleOptionGraphics
 {
     if (!m_shown)
         return;
-    const int size = MVPointSymbol::pixelSize(painter->transform(), m_settings->pointSize());
-    MVPointSymbol::draw(painter, { m_point },
-                        MVPointSymbol::picture(m_settings->imageType(), size, m_settings->color()));
+    const QTransform transform = painter->worldTransform();
+    painter->save();
+    painter->setWorldMatrixEnabled(false);
+    MVPointSymbol::paint(painter, transform, { m_point }, m_settings->imageType(),
+                         m_settings->pointSize(), m_settings->color());
+    painter->restore();
 }
