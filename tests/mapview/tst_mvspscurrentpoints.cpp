@@ -10,6 +10,8 @@
 #include <hubsps.h>
 #include <mveditmode.h>
 #include <mvobjectmanager.h>
+#include <mvspsactivepatternobject.h>
+#include <mvspsactivepatternsettings.h>
 #include <mvspscurrentpointlayer.h>
 #include <mvspscurrentpointobject.h>
 #include <mvspscurrentpointsettings.h>
@@ -225,7 +227,7 @@ TEST_F(MVSpsCurrentPointsTest, ModesShowTheirHintsWhileOn)
     }
 }
 
-TEST_F(MVSpsCurrentPointsTest, ColoursAndCentringComeBackAfterARestart)
+TEST_F(MVSpsCurrentPointsTest, ColoursAndCentringOfTheMarkersComeBackAfterARestart)
 {
     MVSpsCurrentPointSettings *receiver =
         marker(MVNameSpace::SpsCurrentReceiverPointObject)->pointSettings();
@@ -234,6 +236,12 @@ TEST_F(MVSpsCurrentPointsTest, ColoursAndCentringComeBackAfterARestart)
     shot->setColor(QColor("#fe0102"));
     receiver->setPositionOnCenter(false);
     shot->setPositionOnCenter(false);
+    auto pattern = [] {
+        return dynamic_cast<MVSpsActivePatternObject *>(
+                   MVObjectManager::instance()->spsActivePatternObject())->patternSettings();
+    };
+    pattern()->setShotColor(QColor("#0a0b0c"));
+    pattern()->setPositionOnCenter(false);
     closeProject(projectId);
     dropWindow();
 
@@ -248,4 +256,7 @@ TEST_F(MVSpsCurrentPointsTest, ColoursAndCentringComeBackAfterARestart)
     EXPECT_FALSE(shot->positionOnCenter());
     EXPECT_EQ(receiver->imageType(), 8);
     EXPECT_EQ(shot->imageType(), 12);
+    EXPECT_EQ(pattern()->shotColor(), QColor("#0a0b0c"));
+    EXPECT_EQ(pattern()->receiverColor(), QColor(255, 165, 0));
+    EXPECT_FALSE(pattern()->positionOnCenter());
 }

@@ -208,6 +208,17 @@ TEST_F(MVSpsLinksTest, TheTableOnShowChoosesTheModeAndShowsItsRow)
     EXPECT_EQ(activeModes(), "");
 }
 
+TEST_F(MVSpsLinksTest, WhileAToolModeIsOnTheChosenModeWaitsForIt)
+{
+    QAction *zoom = action("Zoom");
+    ASSERT_TRUE(zoom);
+    zoom->trigger();
+    emit spreadsheet.fileWidgetActivated(SpsSSNameSpace::RFile, {}, {});
+    EXPECT_EQ(activeModes(), "");
+    zoom->trigger();
+    EXPECT_EQ(activeModes(), "5");
+}
+
 TEST_F(MVSpsLinksTest, PicksReachTheSelectCurrentRowMode)
 {
     const struct
