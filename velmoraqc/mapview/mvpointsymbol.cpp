@@ -5,6 +5,7 @@
 #include <hubpointslayer.h>
 
 #include <QLineF>
+#include <QPainter>
 #include <QTransform>
 
 int MVPointSymbol::pixelSize(const QTransform &toDevice, double size)
@@ -19,6 +20,18 @@ QPixmap MVPointSymbol::picture(int imageType, int pixels, const QColor &color)
     QPixmap dot(1, 1);
     dot.fill(color);
     return dot;
+}
+
+void MVPointSymbol::paint(QPainter *painter, const QTransform &transform,
+                          const QVector<QPointF> &points, int imageType, double size,
+                          const QColor &color)
+{
+    if (points.isEmpty())
+        return;
+    const QPixmap symbol = picture(imageType, pixelSize(transform, size), color);
+    const QPointF half(symbol.width() / 2, symbol.height() / 2);
+    for (const QPointF &point : points)
+        painter->drawPixmap(transform.map(point) - half, symbol);
 }
 
 void MVPointSymbol::applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType,

@@ -3,8 +3,11 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QPointF>
+#include <QVector>
 
 class HubPointsLayer;
+class QPainter;
 class QTransform;
 
 // A point symbol as a layer draws it at the current scale: the picture of its image type, its
@@ -17,6 +20,11 @@ public:
     static int pixelSize(const QTransform &toDevice, double size);
     // MVNameSpace::drawPoint, or a single pixel of the colour for 0 pixels.
     static QPixmap picture(int imageType, int pixels, const QColor &color);
+    // Draws the symbol unscaled and centred on each scene point. The painter's world matrix must
+    // be off; the transform maps scene to device.
+    static void paint(QPainter *painter, const QTransform &transform,
+                      const QVector<QPointF> &points, int imageType, double size,
+                      const QColor &color);
 
     // Gives the layer the symbol's picture at the transform's scale when it changed.
     void applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType, double size,

@@ -11,7 +11,18 @@
 #include "mvdatasetshotsobject.h"
 #include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
+#include "mvgridobject.h"
+#include "mvgridwidgetcontroller.h"
 #include "mvobjectmanager.h"
+#include "mvspsactivepatternmode.h"
+#include "mvspsactivepatternobject.h"
+#include "mvspsactivepatternwidgetcontroller.h"
+#include "mvspscurrentreceiverpointmode.h"
+#include "mvspscurrentreceiverpointobject.h"
+#include "mvspscurrentreceiverpointwidgetcontroller.h"
+#include "mvspscurrentshotpointmode.h"
+#include "mvspscurrentshotpointobject.h"
+#include "mvspscurrentshotpointwidgetcontroller.h"
 #include "mvspsreceiversobject.h"
 #include "mvspsreceiverswidgetcontroller.h"
 #include "mvspsshotsobject.h"
@@ -25,14 +36,53 @@ template<typename Settings> void registerCommonSettings(MVNameSpace::ObjectType 
     MVObjectManager::registerCommonSettings(type, [] { return new Settings; });
 }
 
+template<typename Controller> void registerController(MVNameSpace::ObjectType type)
+{
+    MVObjectWidgetController::registerController(
+        type, [](QObject *window) { return new Controller(window); });
+}
+
 // A kind whose object and page controller are of the given classes.
 template<typename Object, typename Controller> void registerKind(MVNameSpace::ObjectType type)
 {
     MVObjectManager::registerObjectType(type, [](int id, int parentId, MVObjectSettings *common) {
         return new Object(id, parentId, common);
     });
-    MVObjectWidgetController::registerController(
-        type, [](QObject *window) { return new Controller(window); });
+    registerController<Controller>(type);
+}
+
+// An object of a singleton kind, which stands for no project object.
+template<typename Object> void registerSingleton(MVNameSpace::ObjectType type)
+{
+    MVObjectManager::registerObjectType(
+        type, [](int id, int parentId, MVObjectSettings *) { return new Object(id, parentId); });
+}
+
+template<typename Mode> void registerMode(int id)
+{
+    MVEditMode::registerMode(id, [](GraphicsScene *scene) { return new Mode(scene); });
+}
+
+void registerGrid()
+{
+    registerSingleton<MVGridObject>(MVNameSpace::GridObject);
+    registerController<MVGridWidgetController>(MVNameSpace::GridObject);
+}
+
+// The SPS spreadsheet's current points and pattern with their modes 4, 5 and 6.
+void registerSpsMarkers()
+{
+    registerSingleton<MVSpsActivePatternObject>(MVNameSpace::SpsActivePatternObject);
+    registerController<MVSpsActivePatternWidgetController>(MVNameSpace::SpsActivePatternObject);
+    registerMode<MVSpsActivePatternMode>(4);
+    registerSingleton<MVSpsCurrentReceiverPointObject>(MVNameSpace::SpsCurrentReceiverPointObject);
+    registerController<MVSpsCurrentReceiverPointWidgetController>(
+        MVNameSpace::SpsCurrentReceiverPointObject);
+    registerMode<MVSpsCurrentReceiverPointMode>(5);
+    registerSingleton<MVSpsCurrentShotPointObject>(MVNameSpace::SpsCurrentShotPointObject);
+    registerController<MVSpsCurrentShotPointWidgetController>(
+        MVNameSpace::SpsCurrentShotPointObject);
+    registerMode<MVSpsCurrentShotPointMode>(6);
 }
 
 // The points of datasets and SPS sets.
@@ -64,4 +114,6 @@ void mvRegisterFamilies()
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsReceiversObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsShotsObject);
     registerPointKinds();
+    registerGrid();
+    registerSpsMarkers();
 }
