@@ -42,8 +42,9 @@ QList<int> coveredTraces(const SSTraceWindowTable &table, int windowId)
     return positions;
 }
 
-// The window object with the scene id; null for a missing object or one of another type.
-TDWindowsObject *windowObject(int id)
+} // namespace
+
+TDWindowsObject *TDInteractiveToolsWindowsDataFitter::windowObject(int id)
 {
     TDObjectManager *manager = TDObjectManager::instance();
     if (!manager)
@@ -54,8 +55,6 @@ TDWindowsObject *windowObject(int id)
     }
     return nullptr;
 }
-
-} // namespace
 
 TDInteractiveToolsWindowsDataFitter::TDInteractiveToolsWindowsDataFitter()
     : m_cache(new TDInteractiveToolsWindowsCache)

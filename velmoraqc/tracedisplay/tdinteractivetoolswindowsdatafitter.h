@@ -34,6 +34,9 @@ public:
 
     const TDInteractiveToolsWindowsCache &cache() const { return *m_cache; }
 
+    // The window object with the scene id; null for a missing object or one of another type.
+    static class TDWindowsObject *windowObject(int id);
+
 private:
     // The windows' ranges on the traces; windows that are missing or no window are skipped.
     void fillTable(SSTraceWindowTable *table) const;
