@@ -1,17 +1,21 @@
 #include "tdinteractivetoolswindowscache.h"
 
 bool TDInteractiveToolsWindowsCache::serves(const QList<int> &windowIds, const TDTraceSet &traces,
-                                            bool separate) const
+                                            int sampleRate, int sampleCount, bool separate) const
 {
     return m_fitted && m_fittedIds == windowIds && m_fittedTraces == traces
+           && m_fittedRate == sampleRate && m_fittedCount == sampleCount
            && m_fittedSeparate == separate;
 }
 
 void TDInteractiveToolsWindowsCache::setFitted(const QList<int> &windowIds,
-                                               const TDTraceSet &traces, bool separate)
+                                               const TDTraceSet &traces, int sampleRate,
+                                               int sampleCount, bool separate)
 {
     m_fittedIds = windowIds;
     m_fittedTraces = traces;
+    m_fittedRate = sampleRate;
+    m_fittedCount = sampleCount;
     m_fittedSeparate = separate;
     m_fitted = true;
 }
@@ -40,4 +44,10 @@ SSWindowAmplitudeCurves::List TDInteractiveToolsWindowsCache::spectra(const QLis
             list.insert(list.end(), it->second.curves.begin(), it->second.curves.end());
     }
     return list;
+}
+
+void TDInteractiveToolsWindowsCache::removeWindow(int windowId)
+{
+    for (QHash<int, SSTraceWindow> &ranges : m_table)
+        ranges.remove(windowId);
 }

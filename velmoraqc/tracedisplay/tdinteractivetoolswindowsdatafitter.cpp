@@ -11,6 +11,7 @@
 
 #include <QThreadPool>
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -69,28 +70,43 @@ TDInteractiveToolsResult TDInteractiveToolsWindowsDataFitter::fit()
         return result;
     // A fit of one window merges into the others' kept results only while those belong to
     // this very window list, traces and mode.
-    const bool merge = m_changedWindowId >= 0 && m_windowIds.contains(m_changedWindowId)
-                       && m_cache->serves(m_windowIds, traces(), m_separate);
+    const bool merge =
+        m_changedWindowId >= 0 && m_windowIds.contains(m_changedWindowId)
+        && m_cache->serves(m_windowIds, traces(), sampleRate(), sampleCount(), m_separate);
     m_cache->setWorkingWindows(merge ? QList<int> { m_changedWindowId } : m_windowIds);
     m_cache->dropSpectra(m_windowIds);
 
-    SSTraceWindowTable table;
-    fillTable(&table);
-    computeAmplitude(table, m_windowIds, &result);
-    if (m_separate)
-        separateSpectra(table, merge, &result);
+    // Only the working windows are laid anew; the others' ranges still hold.
+    SSTraceWindowTable &table = m_cache->table();
+    if (merge)
+        m_cache->removeWindow(m_changedWindowId);
     else
-        combinedSpectra(table, &result);
-    signalNoise(table, merge, &result);
+        table.clear();
+    addWindows(m_cache->workingWindows(), &table);
+    // The amplitude reads every window's samples: it runs beside the spectra and signal/noise,
+    // which read the same table, so a drag step waits for the longer of the two only.
+    const SSTraceWindowTable &laid = table;
+    std::future<float> amplitude = std::async(std::launch::async, [this, &laid] {
+        TDInteractiveToolsResult all;
+        computeAmplitude(laid, m_windowIds, &all);
+        return all.amplitude;
+    });
+    if (m_separate)
+        separateSpectra(laid, merge, &result);
+    else
+        combinedSpectra(laid, &result);
+    signalNoise(laid, merge, &result);
+    result.amplitude = amplitude.get();
     if (!merge)
-        m_cache->setFitted(m_windowIds, traces(), m_separate);
+        m_cache->setFitted(m_windowIds, traces(), sampleRate(), sampleCount(), m_separate);
     return result;
 }
 
-void TDInteractiveToolsWindowsDataFitter::fillTable(SSTraceWindowTable *table) const
+void TDInteractiveToolsWindowsDataFitter::addWindows(const QList<int> &ids,
+                                                     SSTraceWindowTable *table) const
 {
     DatasetTraceList list = traces().list();
-    for (int id : m_windowIds) {
+    for (int id : ids) {
         if (TDWindowsObject *window = windowObject(id))
             SSGeophysicalAttributesThread::windowTimes(window, &list, sampleRate(), sampleCount(),
                                                        table);

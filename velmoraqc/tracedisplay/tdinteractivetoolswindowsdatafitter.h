@@ -39,7 +39,7 @@ public:
 
 private:
     // The windows' ranges on the traces; windows that are missing or no window are skipped.
-    void fillTable(SSTraceWindowTable *table) const;
+    void addWindows(const QList<int> &ids, SSTraceWindowTable *table) const;
     void combinedSpectra(const SSTraceWindowTable &table, TDInteractiveToolsResult *result);
     void separateSpectra(const SSTraceWindowTable &table, bool merge,
                          TDInteractiveToolsResult *result);
