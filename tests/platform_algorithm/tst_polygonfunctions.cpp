@@ -67,3 +67,20 @@ TEST(ConvexQuad, Table)
     for (const Case &c : cases)
         EXPECT_EQ(convexQuad(c.points), c.convex) << c.name;
 }
+
+// A quadrangle placed flat (left and right on one trace) stays flat under any one vertex drag,
+// while dragging a whole edge off the trace opens it into a rectangle.
+TEST(ConvexQuad, FlatQuadrangleOpensByAnEdgeOnly)
+{
+    const QVector<QPointF> flat({ { 2, 0 }, { 2, 0 }, { 2, 10 }, { 2, 10 } });
+    ASSERT_FALSE(convexQuad(flat));
+    for (int vertex = 0; vertex < 4; ++vertex) {
+        QVector<QPointF> dragged = flat;
+        dragged[vertex].setX(5);
+        EXPECT_FALSE(convexQuad(dragged)) << vertex;
+    }
+    QVector<QPointF> edge = flat;
+    edge[1].setX(5);
+    edge[2].setX(5);
+    EXPECT_TRUE(convexQuad(edge));
+}

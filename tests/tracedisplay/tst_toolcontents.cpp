@@ -140,6 +140,16 @@ protected:
         return text;
     }
     QComboBox *typeBox() { return contents.amplitudePage()->findChild<QComboBox *>(); }
+    static QwtPlot *plot(QWidget *page) { return page->findChild<QwtPlot *>(); }
+    // The text of the page's plot label.
+    static QString labelText(QWidget *page)
+    {
+        for (QwtPlotItem *item : plot(page)->itemList()) {
+            if (auto *label = dynamic_cast<PlotText *>(item))
+                return label->text;
+        }
+        return "no label";
+    }
     QString amplitudeText() { return contents.amplitudePage()->findChild<QLineEdit *>()->text(); }
     QString folder(const QString &key)
     {
@@ -197,20 +207,50 @@ TEST_P(ToolContents, AmplitudePage)
 
 TEST_P(ToolContents, RegionWithoutTraces)
 {
+    // A fill with results first, so the empty one shows what it keeps.
+    fitter.result.spectra = { points({ { 0, 1 }, { 40, 2 } }) };
+    fitter.result.signalNoiseCurves = { { points({ { 3, 2 }, { 7, 3 } }) } };
+    fitter.result.signalNoiseAverageLines = { { points({ { 3, 2.5 }, { 7, 2.5 } }) } };
+    fitter.data.headerValues = { { "A", 1 } };
+    fitter.data.amplitudes = { { 0.0f, 1.0f } };
     contents.fillContents();
+    fitter.result = TDInteractiveToolsResult();
+    fitter.data = TDInteractiveToolsTraceData();
+    contents.fillContents();
+
     EXPECT_EQ(amplitudeText(), local("0.0000000000"));
-    const PlotText *attributes = nullptr;
-    for (QwtPlotItem *item : contents.spectrumPage()->findChild<QwtPlot *>()->itemList()) {
-        if (auto *label = dynamic_cast<PlotText *>(item))
-            attributes = label;
+    const QString attributes = labelText(contents.spectrumPage());
+    EXPECT_EQ(attributes.count("undefined"), 4);
+    EXPECT_EQ(attributes.count('\n'), 3);
+    EXPECT_EQ(labelText(contents.signalNoisePage()), "Average value: undefined");
+    for (QWidget *page : { contents.spectrumPage(), contents.signalNoisePage() }) {
+        for (QwtPlotItem *item : plot(page)->itemList(QwtPlotItem::Rtti_PlotCurve))
+            EXPECT_EQ(static_cast<QwtPlotCurve *>(item)->dataSize(), 0u);
     }
-    ASSERT_TRUE(attributes);
-    EXPECT_EQ(attributes->text.count("undefined"), 4);
-    EXPECT_EQ(attributes->text.count('\n'), 3);
+    EXPECT_EQ(plot(contents.spectrumPage())->axisScaleDiv(QwtPlot::xBottom).upperBound(), 40.0);
+    EXPECT_EQ(plot(contents.signalNoisePage())->axisScaleDiv(QwtPlot::xBottom).lowerBound(), 3.0);
     EXPECT_TRUE(contents.spectrumText().isEmpty());
     EXPECT_TRUE(contents.signalNoiseText().isEmpty());
     EXPECT_TRUE(contents.headerText().isEmpty());
     EXPECT_TRUE(contents.amplitudesText().isEmpty());
+}
+
+// Without a low cut-off the width and the low cut read "undefined", the others their numbers.
+TEST_P(ToolContents, LowCutNotFound)
+{
+    fitter.result.spectrumWidths = { blank() };
+    fitter.result.dominantFrequencies = { 25.5f };
+    fitter.result.lowCutFrequencies = { blank() };
+    fitter.result.highCutFrequencies = { 1200.0f };
+    fitter.result.signalNoiseAverages = { 2.0f };
+    contents.fillContents();
+    const QStringList lines = labelText(contents.spectrumPage()).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_TRUE(lines.at(0).endsWith(": undefined"));
+    EXPECT_TRUE(lines.at(1).endsWith(": " + local("25.500"))) << qPrintable(lines.at(1));
+    EXPECT_TRUE(lines.at(2).endsWith(": undefined"));
+    EXPECT_TRUE(lines.at(3).endsWith(": " + local("1,200.000"))) << qPrintable(lines.at(3));
+    EXPECT_EQ(labelText(contents.signalNoisePage()), "Average value: " + local("2.000"));
 }
 
 // The texts of the pages, byte for byte, and their exports.

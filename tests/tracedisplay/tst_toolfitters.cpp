@@ -1,18 +1,14 @@
-#include "amplitudeparameters.h"
-#include "attributesformat.h"
 #include "attributealgorithms.h"
 #include "attributesdata.h"
-#include "attributesparameters.h"
 #include "computefixtures.h"
 #include "datasetheader.h"
-#include "signalnoiseparameters.h"
-#include "spectrumparameters.h"
 #include "ssgeophysicalattributesthread.h"
 #include "sstracewindowtable.h"
 #include "tdinteractivetoolsattributesparameters.h"
 #include "tdinteractivetoolsquadrangledatafitter.h"
 #include "tdinteractivetoolswindowscache.h"
 #include "tdinteractivetoolswindowsdatafitter.h"
+#include "tdtoolcalculation.h"
 
 #include <QVariant>
 #include <cstring>
@@ -522,62 +518,8 @@ TEST_F(WindowsFitter, SignalNoiseSplitsAtGaps)
                                  polygon({ { 9, average }, { 9, average } }) }));
 }
 
-namespace {
-
-// The attribute calculation over the same traces and windows, for the cross-check.
-class SameCodeAsTheCalculation : public WindowsFitter
-{
-protected:
-    void TearDown() override
-    {
-        WindowsFitter::TearDown();
-        attributes.deleteAll();
-    }
-
-    template<typename P> P *add(const QString &name, AttributesNameSpace::AttributeType type,
-                                const QList<int> &windows)
-    {
-        format.append(AttributeWord(name, 2, name, QString(), type));
-        auto *p = new P;
-        p->setName(name);
-        p->setWindowIds(windows);
-        attributes.append(p);
-        return p;
-    }
-    void addSpectrum(const QString &name, AttributesNameSpace::AttributeType type,
-                     const QList<int> &windows)
-    {
-        auto *p = add<SpectrumParameters>(name, type, windows);
-        p->setAlgorithmType(SpectrumParameters::SpectrumsAveraging);
-        p->setApplySmoothingWindowLength(parameters.applySmoothingWindowLength());
-        p->setSmoothingWindowLength(parameters.smoothingWindowLength());
-        p->setMeasurementLevel(parameters.measurementLevel());
-    }
-    void calculate(const TDTraceSet &traces)
-    {
-        DatasetTraceList list = traces.list();
-        record = AttributesData(format);
-        thread.setFormat(&format);
-        thread.setParameters(&attributes);
-        thread.setTraces(&list);
-        thread.setSampleRate(Rate);
-        thread.setSampleCount(Samples);
-        thread.setData(&record);
-        thread.start();
-        ASSERT_TRUE(thread.wait(60000));
-    }
-    float value(const QString &name) const { return record.value(name).toFloat(); }
-
-    AttributesFormat format;
-    AttributesParameters attributes;
-    AttributesData record;
-    SSGeophysicalAttributesThread thread;
-};
-
-} // namespace
-
 // The windows tool over an attribute's windows measures what the calculation writes for them.
-TEST_F(SameCodeAsTheCalculation, WindowsToolGivesTheAttributes)
+TEST_F(WindowsFitter, SameValuesAsTheCalculation)
 {
     QVector<QVector<float>> series;
     for (int t = 0; t < 8; ++t) {
@@ -596,28 +538,14 @@ TEST_F(SameCodeAsTheCalculation, WindowsToolGivesTheAttributes)
     const int b = slanted->id();
     const QList<int> stored = { storedId - 1, storedId };
 
-    add<AmplitudeParameters>("amplitude", AttributesNameSpace::AmplitudeAttribute, stored)
-        ->setAmplitudeType(AttributesNameSpace::AmplitudeType(parameters.amplitudeType()));
-    addSpectrum("low", AttributesNameSpace::LowCutFrequencyAttribute, stored);
-    addSpectrum("high", AttributesNameSpace::HighCutFrequencyAttribute, stored);
-    addSpectrum("width", AttributesNameSpace::SpectrumWidthAttribute, stored);
-    addSpectrum("dominant", AttributesNameSpace::DominantFrequencyAttribute, stored);
-    add<SignalNoiseParameters>("s/n", AttributesNameSpace::SignalNoiseAttribute, { stored.first() })
-        ->setTimeShiftLimit(parameters.timeShiftLimit());
-    calculate(traces);
+    TDToolCalculation calculation;
+    calculation.addAttributes(stored, { stored.first() }, parameters);
+    calculation.calculate(traces, Rate, Samples);
 
     fitter.setWindowIds({ a, b });
     const TDInteractiveToolsResult both = fitAll();
-    EXPECT_FLOAT_EQ(both.amplitude, value("amplitude"));
-    ASSERT_EQ(spectrumSizes(both), QVector<int>(7, 1));
-    EXPECT_FLOAT_EQ(both.lowCutFrequencies.first(), value("low"));
-    EXPECT_FLOAT_EQ(both.highCutFrequencies.first(), value("high"));
-    EXPECT_FLOAT_EQ(both.spectrumWidths.first(), value("width"));
-    EXPECT_FLOAT_EQ(both.dominantFrequencies.first(), value("dominant"));
+    calculation.expectSpectrumOf(both);
     EXPECT_NEAR(both.dominantFrequencies.first(), 120.0f, 5.0f);
-
     fitter.setWindowIds({ a });
-    const TDInteractiveToolsResult one = fitAll();
-    ASSERT_EQ(one.signalNoiseAverages.size(), 1);
-    EXPECT_FLOAT_EQ(one.signalNoiseAverages.first(), value("s/n"));
+    calculation.expectSignalNoiseOf(fitAll());
 }
