@@ -25,6 +25,9 @@
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <qwt_plot.h>
+#include <qwt_legend.h>
+#include <qwt_legend_data.h>
+#include <qwt_legend_label.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
@@ -553,4 +556,75 @@ TEST(ToolContentsOwnership, StackOrContentsFirst)
             delete stack;
         }
     }
+}
+
+namespace {
+
+// The legend's texts of a plot, in order.
+QStringList legendTexts(QwtPlot *plot)
+{
+    QStringList texts;
+    for (const QwtLegendLabel *label : plot->legend()->findChildren<QwtLegendLabel *>())
+        texts.append(label->data().title().text());
+    return texts;
+}
+
+// Whether the plot rendered into an image shows a pixel of about the colour (lines are
+// antialiased).
+bool rendersColor(QwtPlot *plot, const QColor &color)
+{
+    plot->resize(400, 300);
+    plot->replot();
+    QImage image(plot->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    plot->render(&image);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green())
+                    + std::abs(c.blue() - color.blue())
+                < 120)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// The plots as drawn: the legends list the curves only, never the grid or the label.
+TEST_P(ToolContents, RenderedPlots)
+{
+    fitter.result.spectra = { points({ { 0, 0 }, { 50, 10 }, { 100, 0 } }) };
+    fitter.result.spectrumWidthMarkers = { points({ { 20, 1.5 }, { 80, 1.5 } }) };
+    fitter.result.dominantFrequencyMarkers = { points({ { 50, 0 }, { 50, 10 } }) };
+    contents.fillContents();
+    QwtPlot *spectrum = plot(contents.spectrumPage());
+    EXPECT_EQ(legendTexts(spectrum), QStringList({ "- magnitude of averaged spectrum",
+                                                   "- spectrum width", "- dominant frequency" }));
+    EXPECT_EQ(legendTexts(plot(contents.signalNoisePage())),
+              QStringList({ "- signal/noise", "- average value" }));
+    EXPECT_TRUE(rendersColor(spectrum, Qt::red)); // the dominant frequency marker
+    EXPECT_TRUE(rendersColor(spectrum, Qt::blue)); // the width marker
+}
+
+TEST_P(WindowsContents, RenderedPerWindowLegend)
+{
+    fitter.setWindowIds(ids.mid(0, 3));
+    fitter.setSeparate(true);
+    fitter.result.spectra = { points({ { 0, 0 }, { 50, 10 } }), QPolygonF(),
+                              points({ { 0, 5 }, { 50, 0 } }) };
+    fitter.result.spectrumWidthMarkers = { points({ { 10, 1 }, { 40, 1 } }) };
+    contents.fillContents();
+    QwtPlot *spectrum = plot(contents.spectrumPage());
+    EXPECT_EQ(legendTexts(spectrum), QStringList({ "- w0", "- w2" }));
+    EXPECT_TRUE(rendersColor(spectrum, QColor("#00FF00"))); // the third window's colour
+
+    // A window split at a gap is listed once.
+    fitter.result.signalNoiseCurves = { { points({ { 2, 1 }, { 3, 2 } }), points({ { 6, 1 } }) } };
+    fitter.result.signalNoiseAverageLines = { { points({ { 2, 1.5 }, { 3, 1.5 } }),
+                                                points({ { 6, 1.5 }, { 6, 1.5 } }) } };
+    contents.fillContents();
+    EXPECT_EQ(legendTexts(plot(contents.signalNoisePage())), QStringList({ "- w0" }));
+    EXPECT_EQ(curves(contents.signalNoisePage()).size(), 4);
 }

@@ -264,7 +264,7 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::fillSpectrum(
         d->magnitudeCurve->setSamples(r.spectra.first());
         d->widthCurve->setSamples(r.spectrumWidthMarkers.value(0));
         d->dominantCurve->setSamples(r.dominantFrequencyMarkers.value(0));
-        if (!r.spectra.first().isEmpty())
+        if (!r.spectra.first().isEmpty() && !r.spectra.last().isEmpty())
             d->spectrumPlot->setAxisScale(QwtPlot::xBottom, r.spectra.first().first().x(),
                                           r.spectra.last().last().x(), 0);
     } else {
@@ -288,9 +288,9 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::fillSignalNoise(
         const QPolygonF line = r.signalNoiseAverageLines.value(0).value(0);
         d->signalNoiseCurve->setSamples(curve);
         d->averageCurve->setSamples(line);
-        const QPolygonF lastLine = r.signalNoiseAverageLines.value(0).isEmpty()
-                                       ? QPolygonF()
-                                       : r.signalNoiseAverageLines.last().last();
+        const QList<QPolygonF> lastLines =
+            r.signalNoiseAverageLines.value(r.signalNoiseAverageLines.size() - 1);
+        const QPolygonF lastLine = lastLines.isEmpty() ? QPolygonF() : lastLines.last();
         if (!curve.isEmpty() && !line.isEmpty() && !lastLine.isEmpty()) {
             const double a = line.first().x(), b = lastLine.last().x();
             if (fuzzyCompare(a, b))

@@ -162,7 +162,7 @@ QwtPlotItem *TDInteractiveToolsWidgetContentsController::makeGrid(QwtPlot *plot)
 QwtPlotCurve *TDInteractiveToolsWidgetContentsController::makeCurve(QwtPlot *plot,
                                                                     const QString &title,
                                                                     const QColor &color,
-                                                                    bool symbols)
+                                                                    bool symbols, bool listed)
 {
     auto *curve = new QwtPlotCurve(title);
     curve->setPen(QPen(color));
@@ -171,6 +171,8 @@ QwtPlotCurve *TDInteractiveToolsWidgetContentsController::makeCurve(QwtPlot *plo
                                        QPen(color), QSize(5, 5)));
     curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
     curve->setZ(1);
+    // Before attaching: the legend takes its entries when the curve is attached.
+    curve->setItemAttribute(QwtPlotItem::Legend, listed);
     curve->attach(plot);
     return curve;
 }

@@ -61,10 +61,10 @@ protected:
     // legend at the bottom; the grid is returned and belongs to the caller.
     static QwtPlot *makePlot(QWidget *page, const QString &leftTitle, const QString &bottomTitle);
     static QwtPlotItem *makeGrid(QwtPlot *plot);
-    // An antialiased curve at z 1 attached to the plot; a symbol pen colour makes it draw
-    // white circles outlined in that colour.
+    // An antialiased curve at z 1 attached to the plot, in the legend when listed; with symbols
+    // it marks its points with white circles outlined in its colour.
     static QwtPlotCurve *makeCurve(QwtPlot *plot, const QString &title, const QColor &color,
-                                   bool symbols);
+                                   bool symbols, bool listed = true);
     static void styleTable(QTableWidget *table, const QString &headers);
     // A menu bar with "File" and "Edit" holding the given actions.
     static QMenuBar *makeMenuBar(QWidget *page, const QList<QAction *> &fileActions,

@@ -222,12 +222,10 @@ void TDInteractiveToolsWindowsWidgetContentsController::fillSpectrum(
                 range.add(spectrum.first().x(), spectrum.last().x());
                 QwtPlotCurve *curve = makeCurve(plot, tr("- %1").arg(name), color, false);
                 curve->setSamples(spectrum);
-                QwtPlotCurve *width = makeCurve(plot, QString(), color, true);
+                QwtPlotCurve *width = makeCurve(plot, QString(), color, true, false);
                 width->setSamples(r.spectrumWidthMarkers.value(n));
-                QwtPlotCurve *dominant = makeCurve(plot, QString(), color, true);
+                QwtPlotCurve *dominant = makeCurve(plot, QString(), color, true, false);
                 dominant->setSamples(r.dominantFrequencyMarkers.value(n));
-                for (QwtPlotCurve *marker : { width, dominant })
-                    marker->setItemAttribute(QwtPlotItem::Legend, false);
                 d->spectrumCurves << curve << width << dominant;
             }
             appendRow(table, QStringList { name } + values(n));
@@ -275,12 +273,11 @@ void TDInteractiveToolsWindowsWidgetContentsController::fillSignalNoise(
                 if (curves.at(k).isEmpty())
                     continue;
                 range.add(curves.at(k).first().x(), curves.at(k).last().x());
-                QwtPlotCurve *curve = makeCurve(plot, tr("- %1").arg(name), color, false);
+                QwtPlotCurve *curve =
+                    makeCurve(plot, tr("- %1").arg(name), color, false, k == 0);
                 curve->setSamples(curves.at(k));
-                curve->setItemAttribute(QwtPlotItem::Legend, k == 0);
-                QwtPlotCurve *line = makeCurve(plot, QString(), color, true);
+                QwtPlotCurve *line = makeCurve(plot, QString(), color, true, false);
                 line->setSamples(lines.value(k));
-                line->setItemAttribute(QwtPlotItem::Legend, false);
                 d->signalNoiseCurves << curve << line;
             }
         }
