@@ -91,9 +91,9 @@ QList<int> windows(int number, int count, int spacing, int traces)
     QList<int> ids;
     for (int k = 0; k < number; ++k) {
         const double t0 = double(10 + spacing * k) * Rate;
-        ids.append(ComputeFixtures::rectangle(100 + k, 0, 10.0 * traces, t0,
-                                              t0 + double(count - 1) * Rate)
-                       ->id());
+        ids.append(
+            ComputeFixtures::rectangle(100 + k, 0, 10.0 * traces, t0, t0 + double(count - 1) * Rate)
+                ->id());
     }
     return ids;
 }
@@ -112,8 +112,9 @@ void irreducible(const TDTraceSet &traces, int first, int count, int traceCount)
     }
     for (int i = 0; i + 1 < traceCount; ++i) {
         bool ok = false;
-        sink = sink + signalNoise(traces.at(i)->data() + first, count,
-                                  traces.at(i + 1)->data() + first, count, Rate / 1e6f, Shift, &ok);
+        sink = sink
+            + signalNoise(traces.at(i)->data() + first, count, traces.at(i + 1)->data() + first,
+                          count, Rate / 1e6f, Shift, &ok);
     }
 }
 
@@ -166,7 +167,8 @@ int main(int argc, char **argv)
         fitter.setSeparate(separate);
         fitter.setChangedWindowId(-1);
         const double full = timed([&] { fitter.fit(); });
-        const char *what = separate ? "windows, full fit, per window" : "windows, full fit, combined";
+        const char *what =
+            separate ? "windows, full fit, per window" : "windows, full fit, combined";
         line(what, full, reference, 1.5);
         limit(what, full, 100);
     }
@@ -185,8 +187,9 @@ int main(int argc, char **argv)
             TDInteractiveToolsWindowsDataFitter::windowObject(id), &list, Rate, samples, &table);
     const double amplitude = timed([&] {
         bool ok = false;
-        sink = sink + SSGeophysicalAttributesThread::windows(AttributesNameSpace::RmsAmplitude,
-                                                             &table, &ids, &ok);
+        sink = sink
+            + SSGeophysicalAttributesThread::windows(AttributesNameSpace::RmsAmplitude, &table,
+                                                     &ids, &ok);
     });
     std::printf("%-44s %9.2f ms (floor of a drag step)\n", "amplitude over all windows", amplitude);
 
@@ -197,8 +200,10 @@ int main(int argc, char **argv)
     region.setSampleRate(Rate);
     region.setSampleCount(samples);
     const double bottom = double(regionSamples - 1) * Rate;
-    region.setVertices({ { 0, 0 }, { double(regionTraces - 1), 0 },
-                         { double(regionTraces - 1), bottom }, { 0, bottom } });
+    region.setVertices({ { 0, 0 },
+                         { double(regionTraces - 1), 0 },
+                         { double(regionTraces - 1), bottom },
+                         { 0, bottom } });
     const double quadrangle = timed([&] { region.fit(); });
     const double quadrangleReference =
         timed([&] { irreducible(traces, 0, regionSamples, regionTraces); });

@@ -34,8 +34,7 @@ public:
             p->setSmoothingWindowLength(tools.smoothingWindowLength());
             p->setMeasurementLevel(tools.measurementLevel());
         }
-        add<SignalNoiseParameters>("s/n", AttributesNameSpace::SignalNoiseAttribute,
-                                   signalNoiseIds)
+        add<SignalNoiseParameters>("s/n", AttributesNameSpace::SignalNoiseAttribute, signalNoiseIds)
             ->setTimeShiftLimit(tools.timeShiftLimit());
     }
 
@@ -54,7 +53,10 @@ public:
     }
 
     float value(const QString &name) const { return m_record.value(name).toFloat(); }
-    bool isBlank(const QString &name) const { return AttributesData::isBlank(m_record.value(name)); }
+    bool isBlank(const QString &name) const
+    {
+        return AttributesData::isBlank(m_record.value(name));
+    }
 
     // The amplitude and the spectrum attributes of a fit over the amplitude's windows.
     void expectSpectrumOf(const TDInteractiveToolsResult &r) const

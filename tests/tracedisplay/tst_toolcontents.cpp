@@ -24,10 +24,10 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
-#include <qwt_plot.h>
 #include <qwt_legend.h>
 #include <qwt_legend_data.h>
 #include <qwt_legend_label.h>
+#include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
@@ -275,11 +275,10 @@ TEST_P(ToolContents, ExportedTexts)
               "\tSOU_X\t" + GuiNameSpace::adjustDoubleDecimals(local("6,543,210.12")) + "\r\n"
                   + "\tCDP\t" + GuiNameSpace::adjustDoubleDecimals(local("16,777,217.00"))
                   + "\r\n");
-    EXPECT_EQ(contents.amplitudesText(),
-              local("\t0\t1.00\r\n\t0\t-2.00\r\n\t1,000\t0.25\r\n"));
+    EXPECT_EQ(contents.amplitudesText(), local("\t0\t1.00\r\n\t0\t-2.00\r\n\t1,000\t0.25\r\n"));
     // One signal/noise point: the axis runs one trace either side.
-    const QwtScaleDiv axis = contents.signalNoisePage()->findChild<QwtPlot *>()->axisScaleDiv(
-        QwtPlot::xBottom);
+    const QwtScaleDiv axis =
+        contents.signalNoisePage()->findChild<QwtPlot *>()->axisScaleDiv(QwtPlot::xBottom);
     EXPECT_EQ(axis.lowerBound(), 2.0);
     EXPECT_EQ(axis.upperBound(), 4.0);
 
@@ -450,11 +449,15 @@ TEST_P(WindowsContents, MergedSpectrum)
     QStringList titles;
     for (QwtPlotCurve *c : curves(contents.spectrumPage()))
         titles.append(c->title().text());
-    EXPECT_EQ(titles, QStringList({ "- magnitude of averaged spectrum", "- spectrum width",
-                                    "- dominant frequency" }));
+    EXPECT_EQ(titles,
+              QStringList({ "- magnitude of averaged spectrum", "- spectrum width",
+                            "- dominant frequency" }));
     EXPECT_EQ(contents.spectrumText(),
-              QString("%L1\t%L2\r\n%L3\t%L4\r\n").arg(0.0, 0, 'f').arg(1.0, 0, 'f')
-                  .arg(10.0, 0, 'f').arg(2.0, 0, 'f'));
+              QString("%L1\t%L2\r\n%L3\t%L4\r\n")
+                  .arg(0.0, 0, 'f')
+                  .arg(1.0, 0, 'f')
+                  .arg(10.0, 0, 'f')
+                  .arg(2.0, 0, 'f'));
 }
 
 // Per window: one colour each, round again after 19; the text as long as the shortest
@@ -464,7 +467,8 @@ TEST_P(WindowsContents, SpectrumPerWindow)
     fitter.setWindowIds(ids);
     fitter.setSeparate(true);
     for (int i = 0; i < 20; ++i)
-        fitter.result.spectra.append(i == 1 ? QPolygonF() : points({ { 1, 1 }, { 2, 2 }, { 3, 3 } }));
+        fitter.result.spectra.append(i == 1 ? QPolygonF()
+                                            : points({ { 1, 1 }, { 2, 2 }, { 3, 3 } }));
     fitter.result.spectra[2] = points({ { 0.5, 1 }, { 9, 2 } });
     fitter.result.spectrumWidths = { 1.0f };
     contents.fillContents();
@@ -509,8 +513,9 @@ TEST_P(WindowsContents, SignalNoise)
     EXPECT_EQ(axis.lowerBound(), 2.0);
     EXPECT_EQ(axis.upperBound(), 3.0);
     const auto ratio = [](double r) { return QString("%L1").arg(r, 0, 'f'); };
-    EXPECT_EQ(contents.signalNoiseText(), " \t \tw0\tw1\r\n2\t12\t" + ratio(1.5) + "\t-\r\n3\t13\t"
-                                              + ratio(2.5) + "\t" + ratio(4.5));
+    EXPECT_EQ(contents.signalNoiseText(),
+              " \t \tw0\tw1\r\n2\t12\t" + ratio(1.5) + "\t-\r\n3\t13\t" + ratio(2.5) + "\t"
+                  + ratio(4.5));
 
     // One point: the axis runs one either side, and row 4 has no trace and is left out.
     fitter.result.signalNoiseCurves = { { points({ { 3, 2.5 } }) } };
@@ -600,8 +605,9 @@ TEST_P(ToolContents, RenderedPlots)
     fitter.result.dominantFrequencyMarkers = { points({ { 50, 0 }, { 50, 10 } }) };
     contents.fillContents();
     QwtPlot *spectrum = plot(contents.spectrumPage());
-    EXPECT_EQ(legendTexts(spectrum), QStringList({ "- magnitude of averaged spectrum",
-                                                   "- spectrum width", "- dominant frequency" }));
+    EXPECT_EQ(legendTexts(spectrum),
+              QStringList({ "- magnitude of averaged spectrum", "- spectrum width",
+                            "- dominant frequency" }));
     EXPECT_EQ(legendTexts(plot(contents.signalNoisePage())),
               QStringList({ "- signal/noise", "- average value" }));
     EXPECT_TRUE(rendersColor(spectrum, Qt::red)); // the dominant frequency marker

@@ -46,9 +46,9 @@ TEST_F(ToolsOnImportedShot, SameValuesAsTheCalculation)
 {
     // All samples of all traces, and a slanted window over offsets 15 to 45.
     const int all = ComputeFixtures::rectangle(200, 0, 100, 0, 38000)->id();
-    const int slanted =
-        ComputeFixtures::quadrangle(201, { { 15, 4000 }, { 45, 10000 }, { 45, 36000 }, { 15, 30000 } })
-            ->id();
+    const int slanted = ComputeFixtures::quadrangle(
+                            201, { { 15, 4000 }, { 45, 10000 }, { 45, 36000 }, { 15, 30000 } })
+                            ->id();
     for (bool smoothing : { true, false }) {
         parameters.setApplySmoothingWindowLength(smoothing);
         TDToolCalculation calculation;

@@ -48,9 +48,12 @@ QVector<QVector<float>> repeated(const QVector<float> &samples, int traces)
 // The lists of a result that a spectrum fit adds to, by their sizes.
 QVector<int> spectrumSizes(const TDInteractiveToolsResult &r)
 {
-    return { r.lowCutFrequencies.size(),     r.highCutFrequencies.size(),
-             r.spectrumWidths.size(),        r.dominantFrequencies.size(),
-             r.spectra.size(),               r.spectrumWidthMarkers.size(),
+    return { r.lowCutFrequencies.size(),
+             r.highCutFrequencies.size(),
+             r.spectrumWidths.size(),
+             r.dominantFrequencies.size(),
+             r.spectra.size(),
+             r.spectrumWidthMarkers.size(),
              r.dominantFrequencyMarkers.size() };
 }
 
@@ -103,7 +106,8 @@ TEST_F(RegionFitter, SamplesOfTheRegion)
           { { 0, 2000 }, { 4, 6000 }, { 4, 16000 }, { 0, 12500 } },
           { { 0, 2, 11 }, { 1, 3, 11 }, { 2, 4, 11 }, { 3, 5, 11 }, { 4, 6, 11 } } },
         { "a trace region covers the whole trace", { { 2, 0 }, { 2, 19000 } }, { { 2, 0, 20 } } },
-        { "a segment from one sample above time zero starts at sample 0", { { 1, -1000 }, { 1, 5000 } },
+        { "a segment from one sample above time zero starts at sample 0",
+          { { 1, -1000 }, { 1, 5000 } },
           { { 1, 0, 6 } } },
         { "between two samples: none", { { 1, 5200 }, { 1, 5800 } }, {} },
     };
@@ -207,8 +211,8 @@ TEST_F(RegionFitter, TwoTracesGiveOneSignalNoisePoint)
     fitter.setVertices({ { 1, 0 }, { 2, 0 }, { 2, 19000 }, { 1, 19000 } });
     const TDInteractiveToolsResult r = fitter.fit();
     bool ok = false;
-    const float ratio = signalNoise(a.constData(), Samples, b.constData(), Samples, 0.001f,
-                                    0.02f, &ok);
+    const float ratio =
+        signalNoise(a.constData(), Samples, b.constData(), Samples, 0.001f, 0.02f, &ok);
     ASSERT_TRUE(ok);
     ASSERT_EQ(r.signalNoiseCurves.size(), 1);
     EXPECT_EQ(r.signalNoiseCurves.first(), QList<QPolygonF>({ polygon({ { 2, ratio } }) }));
@@ -337,9 +341,11 @@ protected:
     {
         for (TDObject *o : TDObjectManager::instance()->objects(TDWindowsObject::Type)) {
             if (o->id() == id)
-                static_cast<TDQuadrangleWindowsLayer *>(o->layer())->setVertices(
-                    { { 10.0 * first, t0 * 1000.0 }, { 10.0 * last + 9, t0 * 1000.0 },
-                      { 10.0 * last + 9, t1 * 1000.0 }, { 10.0 * first, t1 * 1000.0 } });
+                static_cast<TDQuadrangleWindowsLayer *>(o->layer())
+                    ->setVertices({ { 10.0 * first, t0 * 1000.0 },
+                                    { 10.0 * last + 9, t0 * 1000.0 },
+                                    { 10.0 * last + 9, t1 * 1000.0 },
+                                    { 10.0 * first, t1 * 1000.0 } });
         }
     }
     TDInteractiveToolsResult fitAll()
@@ -437,7 +443,11 @@ TEST_F(WindowsFitter, StaleCacheFallsBackToAFullFit)
         int changed;
     };
     const Case cases[] = {
-        { "a window added", [&] { fitter.setWindowIds({ a, b, c }); }, b },
+        { "a window added",
+          [&] {
+              fitter.setWindowIds({ a, b, c });
+          },
+          b },
         { "new traces", [&] { fitter.setTraces(noiseTraces(6)); }, b },
         { "the other mode", [&] { fitter.setSeparate(false); }, b },
         { "the changed window not listed", [] {}, 999 },

@@ -134,8 +134,7 @@ void TDInteractiveToolsDataFitter::computeAmplitude(const SSTraceWindowTable &ta
 {
     bool ok = false;
     const float value = SSGeophysicalAttributesThread::windows(
-        AttributesNameSpace::AmplitudeType(m_parameters->amplitudeType()), &table, &windowIds,
-        &ok);
+        AttributesNameSpace::AmplitudeType(m_parameters->amplitudeType()), &table, &windowIds, &ok);
     if (ok)
         result->amplitude = value;
 }

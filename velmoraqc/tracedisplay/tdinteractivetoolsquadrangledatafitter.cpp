@@ -72,8 +72,8 @@ QList<int> TDInteractiveToolsQuadrangleDataFitter::regionSamples(SSTraceWindowTa
 }
 
 bool TDInteractiveToolsQuadrangleDataFitter::crossings(int position,
-                                                       const QVector<QPointF> &outline,
-                                                       int *first, int *last) const
+                                                       const QVector<QPointF> &outline, int *first,
+                                                       int *last) const
 {
     const double dt = sampleRate();
     const QLineF trace(position, -dt, position, (sampleCount() + 1) * dt);
@@ -98,9 +98,9 @@ bool TDInteractiveToolsQuadrangleDataFitter::crossings(int position,
     return *first <= *last;
 }
 
-void TDInteractiveToolsQuadrangleDataFitter::appendSignalNoise(const SSTraceWindowTable &table,
-                                                               const QList<int> &positions,
-                                                               TDInteractiveToolsResult *result) const
+void TDInteractiveToolsQuadrangleDataFitter::appendSignalNoise(
+    const SSTraceWindowTable &table, const QList<int> &positions,
+    TDInteractiveToolsResult *result) const
 {
     const float dt = sampleInterval(), shift = timeShiftLimit();
     QPolygonF curve;

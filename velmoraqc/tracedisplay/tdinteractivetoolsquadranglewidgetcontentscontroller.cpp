@@ -107,10 +107,10 @@ TDInteractiveToolsQuadrangleWidgetContentsController::
 TDInteractiveToolsQuadrangleWidgetContentsController::
     ~TDInteractiveToolsQuadrangleWidgetContentsController()
 {
-    for (QwtPlotItem *item : { d->spectrumGrid, static_cast<QwtPlotItem *>(d->magnitudeCurve),
-                               static_cast<QwtPlotItem *>(d->widthCurve),
-                               static_cast<QwtPlotItem *>(d->dominantCurve),
-                               static_cast<QwtPlotItem *>(d->attributesLabel) })
+    for (QwtPlotItem *item :
+         { d->spectrumGrid, static_cast<QwtPlotItem *>(d->magnitudeCurve),
+           static_cast<QwtPlotItem *>(d->widthCurve), static_cast<QwtPlotItem *>(d->dominantCurve),
+           static_cast<QwtPlotItem *>(d->attributesLabel) })
         deleteItem(item, d->spectrumPlot);
     for (QwtPlotItem *item : { d->signalNoiseGrid, static_cast<QwtPlotItem *>(d->signalNoiseCurve),
                                static_cast<QwtPlotItem *>(d->averageCurve),
@@ -149,8 +149,9 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::buildSignalNoisePage(
     auto *exportAction = new QAction(tr("Export..."), d->signalNoisePage);
     auto *copyAction = new QAction(tr("Copy..."), d->signalNoisePage);
     copyAction->setShortcut(QKeySequence::Copy);
-    connect(exportAction, &QAction::triggered, this,
-            &TDInteractiveToolsQuadrangleWidgetContentsController::actionExportSignalNoiseTriggered);
+    connect(
+        exportAction, &QAction::triggered, this,
+        &TDInteractiveToolsQuadrangleWidgetContentsController::actionExportSignalNoiseTriggered);
     connect(copyAction, &QAction::triggered, this,
             &TDInteractiveToolsQuadrangleWidgetContentsController::actionCopySignalNoiseTriggered);
     QMenuBar *bar = makeMenuBar(d->signalNoisePage, { exportAction }, { copyAction });
@@ -252,9 +253,8 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::fillSpectrum(
     };
     QStringList text;
     for (const auto &line : lines) {
-        const QString value = line.values.isEmpty()
-                                  ? tr("undefined")
-                                  : valueText(line.values.first(), decimals);
+        const QString value =
+            line.values.isEmpty() ? tr("undefined") : valueText(line.values.first(), decimals);
         text.append(QString("%1: %2").arg(
             AttributesNameSpace::realAttributeName(line.type, QVariant()), value));
     }
@@ -278,9 +278,9 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::fillSignalNoise(
     const TDInteractiveToolsResult &r)
 {
     const QString average = r.signalNoiseAverages.isEmpty()
-                                ? tr("undefined")
-                                : QString("%L1").arg(double(r.signalNoiseAverages.first()), 0, 'f',
-                                                     parameters()->signalNoiseDecimals(), QChar(' '));
+        ? tr("undefined")
+        : QString("%L1").arg(double(r.signalNoiseAverages.first()), 0, 'f',
+                             parameters()->signalNoiseDecimals(), QChar(' '));
     d->averageLabel->setText(tr("Average value: %L1").arg(average));
 
     if (!r.signalNoiseCurves.isEmpty() && !r.signalNoiseCurves.first().isEmpty()) {
@@ -312,8 +312,8 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::fillTables()
     for (int i = 0; i < data.headerValues.size(); ++i) {
         const TDInteractiveToolsHeaderValue &v = data.headerValues.at(i);
         d->headerTable->item(i, 0)->setText(v.name);
-        d->headerTable->item(i, 1)->setText(GuiNameSpace::adjustDoubleDecimals(
-            QString("%L1").arg(v.value, 0, 'f', 2, QChar(' '))));
+        d->headerTable->item(i, 1)->setText(
+            GuiNameSpace::adjustDoubleDecimals(QString("%L1").arg(v.value, 0, 'f', 2, QChar(' '))));
     }
     const int decimals = parameters()->amplitudesDecimals();
     resizeTable(d->amplitudesTable, data.amplitudes.size());

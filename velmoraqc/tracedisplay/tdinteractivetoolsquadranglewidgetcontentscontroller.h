@@ -49,8 +49,7 @@ private:
     void fillSpectrum(const struct TDInteractiveToolsResult &result);
     void fillSignalNoise(const struct TDInteractiveToolsResult &result);
     void fillTables();
-    void exportText(QWidget *page, const QString &key, const QString &title,
-                    const QString &text);
+    void exportText(QWidget *page, const QString &key, const QString &title, const QString &text);
 
     struct Private;
     Private *d;

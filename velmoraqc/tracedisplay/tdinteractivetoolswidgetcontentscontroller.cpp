@@ -38,9 +38,8 @@ TDInteractiveToolsWidgetContentsController::TDInteractiveToolsWidgetContentsCont
     d->amplitudePage = new QWidget;
     d->typeBox = new QComboBox(d->amplitudePage);
     for (int type = 1; type <= 3; ++type)
-        d->typeBox->addItem(QIcon(),
-                            AttributesNameSpace::toString(AttributesNameSpace::AmplitudeType(type)),
-                            type);
+        d->typeBox->addItem(
+            QIcon(), AttributesNameSpace::toString(AttributesNameSpace::AmplitudeType(type)), type);
     connect(d->typeBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &TDInteractiveToolsWidgetContentsController::comboBoxAmplitudeTypeCurrentIndexChanged);
     d->valueEdit = new QLineEdit(d->amplitudePage);
@@ -66,7 +65,8 @@ void TDInteractiveToolsWidgetContentsController::setDataFitter(TDInteractiveTool
     m_dataFitter = fitter;
 }
 
-TDInteractiveToolsAttributesParameters *TDInteractiveToolsWidgetContentsController::parameters() const
+TDInteractiveToolsAttributesParameters *
+TDInteractiveToolsWidgetContentsController::parameters() const
 {
     return m_dataFitter->parameters();
 }
@@ -87,8 +87,7 @@ void TDInteractiveToolsWidgetContentsController::showAmplitude(QStackedWidget *s
     showPage(stack, d->amplitudePage);
 }
 
-void TDInteractiveToolsWidgetContentsController::showHeaderAmplitudes(QStackedWidget *)
-{ }
+void TDInteractiveToolsWidgetContentsController::showHeaderAmplitudes(QStackedWidget *) { }
 
 QWidget *TDInteractiveToolsWidgetContentsController::amplitudePage() const
 {

@@ -4,8 +4,8 @@ bool TDInteractiveToolsWindowsCache::serves(const QList<int> &windowIds, const T
                                             int sampleRate, int sampleCount, bool separate) const
 {
     return m_fitted && m_fittedIds == windowIds && m_fittedTraces == traces
-           && m_fittedRate == sampleRate && m_fittedCount == sampleCount
-           && m_fittedSeparate == separate;
+        && m_fittedRate == sampleRate && m_fittedCount == sampleCount
+        && m_fittedSeparate == separate;
 }
 
 void TDInteractiveToolsWindowsCache::setFitted(const QList<int> &windowIds,
@@ -30,12 +30,14 @@ void TDInteractiveToolsWindowsCache::dropSpectra(const QList<int> &windowIds)
     }
 }
 
-void TDInteractiveToolsWindowsCache::storeSpectra(int windowId, SSWindowAmplitudeCurves::Set spectra)
+void TDInteractiveToolsWindowsCache::storeSpectra(int windowId,
+                                                  SSWindowAmplitudeCurves::Set spectra)
 {
     m_spectra[windowId] = std::move(spectra);
 }
 
-SSWindowAmplitudeCurves::List TDInteractiveToolsWindowsCache::spectra(const QList<int> &windowIds) const
+SSWindowAmplitudeCurves::List
+TDInteractiveToolsWindowsCache::spectra(const QList<int> &windowIds) const
 {
     SSWindowAmplitudeCurves::List list;
     for (int id : windowIds) {

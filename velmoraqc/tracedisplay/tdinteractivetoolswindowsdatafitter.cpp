@@ -70,8 +70,7 @@ TDInteractiveToolsResult TDInteractiveToolsWindowsDataFitter::fit()
         return result;
     // A fit of one window merges into the others' kept results only while those belong to
     // this very window list, traces and mode.
-    const bool merge =
-        m_changedWindowId >= 0 && m_windowIds.contains(m_changedWindowId)
+    const bool merge = m_changedWindowId >= 0 && m_windowIds.contains(m_changedWindowId)
         && m_cache->serves(m_windowIds, traces(), sampleRate(), sampleCount(), m_separate);
     m_cache->setWorkingWindows(merge ? QList<int> { m_changedWindowId } : m_windowIds);
     m_cache->dropSpectra(m_windowIds);
@@ -117,8 +116,8 @@ void TDInteractiveToolsWindowsDataFitter::combinedSpectra(const SSTraceWindowTab
                                                           TDInteractiveToolsResult *result)
 {
     for (int id : m_cache->workingWindows())
-        m_cache->storeSpectra(id, SSWindowAmplitudeCurves::compute(&table, { id },
-                                                                   QThreadPool::globalInstance()));
+        m_cache->storeSpectra(
+            id, SSWindowAmplitudeCurves::compute(&table, { id }, QThreadPool::globalInstance()));
     appendSpectrumAttributes(m_cache->spectra(m_windowIds), result);
 }
 
@@ -177,8 +176,8 @@ void TDInteractiveToolsWindowsDataFitter::signalNoise(const SSTraceWindowTable &
                 gap = true;
                 continue;
             }
-            pairs.push_back({ &table.find(p)->find(id).value(), &table.find(q)->find(id).value(),
-                              w, p + 1, gap });
+            pairs.push_back({ &table.find(p)->find(id).value(), &table.find(q)->find(id).value(), w,
+                              p + 1, gap });
             gap = false;
         }
     }
@@ -187,8 +186,8 @@ void TDInteractiveToolsWindowsDataFitter::signalNoise(const SSTraceWindowTable &
     const float dt = sampleInterval(), shift = timeShiftLimit();
     SSParallelLoop::run(QThreadPool::globalInstance(), int(pairs.size()), [&](int i) {
         const Pair &pair = pairs[size_t(i)];
-        ratios[size_t(i)] = SSSignalNoiseRunnable::signalNoiseOfWindows(*pair.a, *pair.b, dt,
-                                                                         shift, &formed[size_t(i)]);
+        ratios[size_t(i)] = SSSignalNoiseRunnable::signalNoiseOfWindows(*pair.a, *pair.b, dt, shift,
+                                                                        &formed[size_t(i)]);
     });
 
     TDInteractiveToolsResult fresh;

@@ -64,24 +64,25 @@ struct TDInteractiveToolsWindowsWidgetContentsController::Private
     QList<QwtPlotItem *> spectrumCurves, signalNoiseCurves;
 };
 
-TDInteractiveToolsWindowsWidgetContentsController::TDInteractiveToolsWindowsWidgetContentsController(
-    QObject *parent)
+TDInteractiveToolsWindowsWidgetContentsController::
+    TDInteractiveToolsWindowsWidgetContentsController(QObject *parent)
     : TDInteractiveToolsWidgetContentsController(parent)
     , d(new Private)
 {
     using C = TDInteractiveToolsWindowsWidgetContentsController;
-    d->spectrumPage = buildPage(tr("Amplitude"), tr("Frequency [Hz]"), tr("Attributes"),
-                                tr("Window Name;Spectrum Width;Dominant Frequency;Low Cut "
-                                   "Frequency;High Cut Frequency"),
-                                true, &C::actionExportSpectrumTriggered,
-                                &C::actionCopySpectrumTriggered);
-    d->signalNoisePage = buildPage(tr("SignalNoise"), tr("Trace Number"), tr("Average Values"),
-                                   tr("Window Name;Average Value"), false,
-                                   &C::actionExportSignalNoiseTriggered,
-                                   &C::actionCopySignalNoiseTriggered);
+    d->spectrumPage =
+        buildPage(tr("Amplitude"), tr("Frequency [Hz]"), tr("Attributes"),
+                  tr("Window Name;Spectrum Width;Dominant Frequency;Low Cut "
+                     "Frequency;High Cut Frequency"),
+                  true, &C::actionExportSpectrumTriggered, &C::actionCopySpectrumTriggered);
+    d->signalNoisePage =
+        buildPage(tr("SignalNoise"), tr("Trace Number"), tr("Average Values"),
+                  tr("Window Name;Average Value"), false, &C::actionExportSignalNoiseTriggered,
+                  &C::actionCopySignalNoiseTriggered);
 }
 
-TDInteractiveToolsWindowsWidgetContentsController::~TDInteractiveToolsWindowsWidgetContentsController()
+TDInteractiveToolsWindowsWidgetContentsController::
+    ~TDInteractiveToolsWindowsWidgetContentsController()
 {
     clearCurves(&d->spectrumCurves, true);
     clearCurves(&d->signalNoiseCurves, false);
@@ -145,7 +146,8 @@ QWidget *TDInteractiveToolsWindowsWidgetContentsController::buildPage(
     return page;
 }
 
-TDInteractiveToolsWindowsDataFitter *TDInteractiveToolsWindowsWidgetContentsController::fitter() const
+TDInteractiveToolsWindowsDataFitter *
+TDInteractiveToolsWindowsWidgetContentsController::fitter() const
 {
     return static_cast<TDInteractiveToolsWindowsDataFitter *>(dataFitter());
 }
@@ -160,8 +162,7 @@ void TDInteractiveToolsWindowsWidgetContentsController::showSignalNoise(QStacked
     showPage(stack, d->signalNoisePage);
 }
 
-void TDInteractiveToolsWindowsWidgetContentsController::showHeaderAmplitudes(QStackedWidget *)
-{ }
+void TDInteractiveToolsWindowsWidgetContentsController::showHeaderAmplitudes(QStackedWidget *) { }
 
 QWidget *TDInteractiveToolsWindowsWidgetContentsController::spectrumPage() const
 {
@@ -174,7 +175,7 @@ QWidget *TDInteractiveToolsWindowsWidgetContentsController::signalNoisePage() co
 }
 
 void TDInteractiveToolsWindowsWidgetContentsController::clearCurves(QList<QwtPlotItem *> *curves,
-                                                                   bool spectrum)
+                                                                    bool spectrum)
 {
     const QPointer<QwtPlot> &plot = spectrum ? d->spectrumPlot : d->signalNoisePlot;
     for (QwtPlotItem *curve : qAsConst(*curves)) {
@@ -273,8 +274,7 @@ void TDInteractiveToolsWindowsWidgetContentsController::fillSignalNoise(
                 if (curves.at(k).isEmpty())
                     continue;
                 range.add(curves.at(k).first().x(), curves.at(k).last().x());
-                QwtPlotCurve *curve =
-                    makeCurve(plot, tr("- %1").arg(name), color, false, k == 0);
+                QwtPlotCurve *curve = makeCurve(plot, tr("- %1").arg(name), color, false, k == 0);
                 curve->setSamples(curves.at(k));
                 QwtPlotCurve *line = makeCurve(plot, QString(), color, true, false);
                 line->setSamples(lines.value(k));
@@ -310,7 +310,8 @@ QString TDInteractiveToolsWindowsWidgetContentsController::spectrumText() const
     for (int row = 0; row < rows; ++row) {
         text += "\r\n";
         for (const QPolygonF &spectrum : r.spectra)
-            text += QString("\t%L1\t%L2").arg(spectrum.at(row).x(), 0, 'f')
+            text += QString("\t%L1\t%L2")
+                        .arg(spectrum.at(row).x(), 0, 'f')
                         .arg(spectrum.at(row).y(), 0, 'f');
     }
     return text;
@@ -345,8 +346,9 @@ QString TDInteractiveToolsWindowsWidgetContentsController::signalNoiseText() con
         text += QString("\t%L1").arg(traces.at(t - 1)->headerValue(channel));
         for (const QHash<int, double> &byTrace : qAsConst(ratios)) {
             const auto it = byTrace.constFind(t);
-            text += "\t" + (it == byTrace.constEnd() ? QString("-")
-                                                      : QString("%L1").arg(it.value(), 0, 'f'));
+            text += "\t"
+                + (it == byTrace.constEnd() ? QString("-")
+                                            : QString("%L1").arg(it.value(), 0, 'f'));
         }
     }
     return text;
