@@ -371,6 +371,14 @@ TEST(PlotText, Drawing)
     EXPECT_EQ(label.lines.size(), 3);
     EXPECT_EQ(label.lines.last().text(), QString());
 
+    // With the default brush no box is drawn.
+    label.brush = QBrush();
+    label.xRatio = 0.5;
+    label.setText("");
+    draw();
+    EXPECT_EQ(image.pixel(47, 1), qRgb(255, 255, 255));
+    label.brush = QBrush(Qt::black);
+
     // An empty text is one empty line: a 5 pixel box.
     label.xRatio = 0.5;
     label.setText("");
@@ -527,6 +535,26 @@ TEST_P(WindowsContents, SignalNoise)
     EXPECT_EQ(contents.signalNoiseText().count("\r\n"), 2);
 }
 
+// The windows pages export what their texts give, under the keys the region pages share.
+TEST_P(WindowsContents, Export)
+{
+    QTemporaryDir settingsDir, exportDir;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+    RecordingPrompter prompter;
+    Prompter::setInstance(&prompter);
+    fitter.setWindowIds(ids.mid(0, 1));
+    fitter.result.spectra = { points({ { 0, 1 }, { 2, 3 } }) };
+    contents.fillContents();
+    prompter.saveFile = exportDir.filePath("spectrum.txt");
+    QMetaObject::invokeMethod(&contents, "actionExportSpectrumTriggered");
+    Prompter::setInstance(nullptr);
+    QFile file(prompter.saveFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), contents.spectrumText().toUtf8());
+    QSettings settings = GuiNameSpace::programSettings();
+    EXPECT_EQ(settings.value("TraceDisplay/Export/SpectrumDataPath").toString(), exportDir.path());
+}
+
 // Switching the check box recomputes every window and refills.
 TEST_P(WindowsContents, SeparateSwitch)
 {
@@ -541,6 +569,30 @@ TEST_P(WindowsContents, SeparateSwitch)
 }
 
 // Whichever goes first, the contents or the stack holding their pages, nothing is freed twice.
+TEST(ToolContentsOwnership, WindowsStackOrContentsFirst)
+{
+    TDObjectManager::createInstance();
+    TDInteractiveToolsAttributesParameters parameters;
+    ScriptedWindowsFitter fitter;
+    fitter.setParameters(&parameters);
+    fitter.result.spectra = { points({ { 0, 1 }, { 2, 3 } }) };
+    for (bool stackFirst : { true, false }) {
+        auto *stack = new QStackedWidget;
+        auto *contents = new TDInteractiveToolsWindowsWidgetContentsController;
+        contents->setDataFitter(&fitter);
+        contents->showSpectrum(stack);
+        contents->fillContents(); // curves on both plots
+        if (stackFirst) {
+            delete stack;
+            delete contents;
+        } else {
+            delete contents;
+            delete stack;
+        }
+    }
+    TDObjectManager::deleteInstance();
+}
+
 TEST(ToolContentsOwnership, StackOrContentsFirst)
 {
     TDInteractiveToolsAttributesParameters parameters;
