@@ -506,26 +506,47 @@ TEST_F(WindowsFitter, NothingCoveredGivesOneBlankSpectrumEntry)
 
 TEST_F(WindowsFitter, SignalNoiseSplitsAtGaps)
 {
-    // Traces 6 and 7 lie outside the window's offsets.
-    const QVector<int> offsets = { 500, 500, 500, 5, 5, 5, 500, 500, 5, 5 };
-    QVector<QVector<float>> series(10, noise(Samples, 7));
-    fitter.setTraces(traceSet(series, offsets));
+    // Offset 5 is inside the window, 500 outside; identical traces give ratios near 1000.
+    struct Case
+    {
+        const char *name;
+        QVector<int> offsets;
+        QList<QList<double>> traceNumbers; // of each polyline's points
+    };
+    const Case cases[] = {
+        { "covered 3, 4, 5, 8, 9",
+          { 500, 500, 500, 5, 5, 5, 500, 500, 5, 5 },
+          { { 4, 5 }, { 9 } } },
+        // No empty polyline after a gap that no pair follows: the contents read the last
+        // point of the last polyline.
+        { "covered 3, 4, 8", { 500, 500, 500, 5, 5, 500, 500, 500, 5 }, { { 4 } } },
+        { "one trace: one empty polyline", { 500, 5, 500 }, { {} } },
+    };
     const int a = rectangle(++storedId, 0, 10, 0, 19000)->id();
     fitter.setWindowIds({ a });
-    const TDInteractiveToolsResult r = fitAll();
-    ASSERT_EQ(r.signalNoiseCurves.size(), 1);
-    const QList<QPolygonF> &curves = r.signalNoiseCurves.first();
-    ASSERT_EQ(curves.size(), 2);
-    EXPECT_EQ(curves.at(0).size(), 2);
-    EXPECT_EQ(curves.at(0).at(0).x(), 4.0);
-    EXPECT_EQ(curves.at(0).at(1).x(), 5.0);
-    ASSERT_EQ(curves.at(1).size(), 1);
-    EXPECT_EQ(curves.at(1).at(0).x(), 9.0);
-    const float average = r.signalNoiseAverages.first();
-    EXPECT_NEAR(average, 1000.0f, 1.0f); // identical traces
-    EXPECT_EQ(r.signalNoiseAverageLines.first(),
-              QList<QPolygonF>({ polygon({ { 4, average }, { 5, average } }),
-                                 polygon({ { 9, average }, { 9, average } }) }));
+    for (const Case &c : cases) {
+        fitter.setTraces(
+            traceSet(QVector<QVector<float>>(c.offsets.size(), noise(Samples, 7)), c.offsets));
+        const TDInteractiveToolsResult r = fitAll();
+        ASSERT_EQ(r.signalNoiseCurves.size(), 1) << c.name;
+        const float average = r.signalNoiseAverages.first();
+        QList<QList<double>> numbers;
+        QList<QPolygonF> lines;
+        for (const QPolygonF &curve : r.signalNoiseCurves.first()) {
+            numbers.append(QList<double>());
+            for (const QPointF &p : curve)
+                numbers.last().append(p.x());
+            lines.append(curve.isEmpty() ? QPolygonF()
+                                         : polygon({ { curve.first().x(), average },
+                                                     { curve.last().x(), average } }));
+        }
+        EXPECT_EQ(numbers, c.traceNumbers) << c.name;
+        EXPECT_EQ(r.signalNoiseAverageLines.first(), lines) << c.name;
+        if (c.traceNumbers.first().isEmpty())
+            EXPECT_EQ(average, blank()) << c.name;
+        else
+            EXPECT_NEAR(average, 1000.0f, 1.0f) << c.name;
+    }
 }
 
 // The windows tool over an attribute's windows measures what the calculation writes for them.
