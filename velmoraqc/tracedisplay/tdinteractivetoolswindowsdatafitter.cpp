@@ -85,9 +85,9 @@ TDInteractiveToolsResult TDInteractiveToolsWindowsDataFitter::fit()
     // The amplitude reads every window's samples: it runs beside the spectra and signal/noise,
     // which read the same table, so a drag step waits for the longer of the two only.
     const SSTraceWindowTable &laid = table;
-    std::future<float> amplitude = std::async(std::launch::async, [this, &laid] {
+    std::future<float> amplitude = std::async(std::launch::async, [this, &laid, ids = m_windowIds] {
         TDInteractiveToolsResult all;
-        computeAmplitude(laid, m_windowIds, &all);
+        computeAmplitude(laid, ids, &all);
         return all.amplitude;
     });
     if (m_separate)
