@@ -13,6 +13,25 @@ namespace {
 const char XCoordinate[] = "PointXCoordinate";
 const char YCoordinate[] = "PointYCoordinate";
 
+QString direction(Qt::SortOrder order)
+{
+    return order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+}
+
+// The order's terms, quoted, and whether each runs descending.
+QStringList orderTerms(const QString &sortedWord, Qt::SortOrder order, QList<bool> *descending)
+{
+    QStringList terms;
+    descending->clear();
+    if (!sortedWord.isEmpty()) {
+        terms << GeoSql::quote(sortedWord);
+        *descending << (order == Qt::DescendingOrder);
+    }
+    terms << GeoSql::quote(SpsSSTableSql::orderColumn()) << QStringLiteral("ROWID");
+    *descending << false << false;
+    return terms;
+}
+
 } // namespace
 
 SpsSSTableSql::SpsSSTableSql(const QString &connectionName, SpsSSNameSpace::FileType fileType,
@@ -36,6 +55,84 @@ QString SpsSSTableSql::orderColumn()
 QString SpsSSTableSql::naturalOrder()
 {
     return QStringLiteral(" ORDER BY %1 ASC, ROWID ASC").arg(GeoSql::quote(orderColumn()));
+}
+
+QString SpsSSTableSql::orderClause(const QString &sortedWord, Qt::SortOrder order)
+{
+    if (sortedWord.isEmpty())
+        return naturalOrder();
+    return QStringLiteral(" ORDER BY %1 %2, %3 ASC, ROWID ASC")
+        .arg(GeoSql::quote(sortedWord), direction(order), GeoSql::quote(orderColumn()));
+}
+
+QString SpsSSTableSql::sortIndexName(const QString &word, Qt::SortOrder order)
+{
+    return word + QStringLiteral("Index") + direction(order);
+}
+
+QString SpsSSTableSql::sortIndexStatement(const QString &table, const QString &word,
+                                          Qt::SortOrder order)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 %4, %5 ASC)")
+        .arg(GeoSql::quote(sortIndexName(word, order)), GeoSql::quote(table), GeoSql::quote(word),
+             direction(order), GeoSql::quote(orderColumn()));
+}
+
+QString SpsSSTableSql::countStatement(const QString &table)
+{
+    return QStringLiteral("SELECT count(*) FROM %1").arg(GeoSql::quote(table));
+}
+
+QString SpsSSTableSql::pageStatement(const QString &table, const QStringList &words,
+                                     const QString &order)
+{
+    return QStringLiteral("SELECT %1 FROM %2").arg(GeoSql::quotedList(words), GeoSql::quote(table))
+        + order;
+}
+
+QString SpsSSTableSql::pageLimit(int offset, int rows)
+{
+    return QStringLiteral(" LIMIT %1, %2").arg(offset).arg(rows);
+}
+
+QString SpsSSTableSql::findStatement(const QString &table, const QStringList &words,
+                                     const QString &sortedWord, Qt::SortOrder order)
+{
+    QStringList conditions;
+    for (const QString &word : words)
+        conditions << QStringLiteral("%1 IS ?").arg(GeoSql::quote(word));
+    QList<bool> descending;
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1")
+        .arg(orderTerms(sortedWord, order, &descending).join(QStringLiteral(", ")),
+             GeoSql::quote(table), conditions.join(QStringLiteral(" AND ")),
+             orderClause(sortedWord, order));
+}
+
+QString SpsSSTableSql::precedingStatement(const QString &table, const QString &sortedWord,
+                                          Qt::SortOrder order)
+{
+    // Term by term from the last: before on this term, or equal on it and before on the rest.
+    QList<bool> descending;
+    const QStringList terms = orderTerms(sortedWord, order, &descending);
+    QString before;
+    for (int i = terms.size() - 1; i >= 0; --i) {
+        const QString less =
+            QStringLiteral("%1 %2 ?").arg(terms.at(i), descending.at(i) ? ">" : "<");
+        before = before.isEmpty()
+            ? less
+            : QStringLiteral("%1 OR (%2 IS ? AND (%3))").arg(less, terms.at(i), before);
+    }
+    return QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(GeoSql::quote(table), before);
+}
+
+QVector<QVariant> SpsSSTableSql::precedingValues(const QVector<QVariant> &terms)
+{
+    QVector<QVariant> values;
+    for (int i = 0; i + 1 < terms.size(); ++i)
+        values << terms.at(i) << terms.at(i);
+    if (!terms.isEmpty())
+        values << terms.last();
+    return values;
 }
 
 bool SpsSSTableSql::createOrderIndex(QSqlDatabase &database, const QString &table, QString *error)
