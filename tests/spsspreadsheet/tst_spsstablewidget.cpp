@@ -436,3 +436,21 @@ TEST_F(SpsTableWidgetTest, RowsOfAnOlderWordListFillOnlyTheirCells)
         EXPECT_FALSE(item->data(Qt::UserRole).isValid());
     }
 }
+
+TEST_F(SpsTableWidgetTest, ActivationWaitsForTheRowsOfItsPage)
+{
+    load(1000);
+    ASSERT_EQ(widget->table()->rowCount(), 10);
+    // The page grows to 20 rows; their values are still being read when row 15 is chosen.
+    widget->resize(widget->width(), widget->height() + 10 * RowHeight);
+    ASSERT_EQ(widget->table()->rowCount(), 20);
+    ASSERT_TRUE(widget->isLoading());
+    QSignalSpy activated(widget.get(), &SpsSSTableWidget::activated);
+    widget->table()->selectRow(15);
+    EXPECT_TRUE(activated.isEmpty());
+    waitLoaded(widget.get());
+    ASSERT_EQ(activated.size(), 1);
+    EXPECT_EQ(activated.first().at(1).value<QVector<QVariant>>().value(
+                  column(SpsNameSpace::LineIndex)),
+              QVariant(15));
+}

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -292,9 +293,10 @@ TEST_F(SpsCellEditorTest, CloseEditorAfterEscapeTouchesNothing)
     EXPECT_EQ(stack.count(), 0);
     EXPECT_EQ(stored(0, SpsNameSpace::Easting), QVariant(524925.126));
 
-    editor = openEditor(0, SpsNameSpace::Northing);
-    ASSERT_NE(editor, nullptr);
+    // The view may destroy the editor it loses.
+    const QPointer<QWidget> open = openEditor(0, SpsNameSpace::Northing);
+    ASSERT_FALSE(open.isNull());
     widget->closeEditor();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(open.isNull() || !open->isVisible());
 }

@@ -102,10 +102,16 @@ QString SpsSSTableSql::findStatement(const QString &table, const QStringList &wo
     for (const QString &word : words)
         conditions << QStringLiteral("%1 IS ?").arg(GeoSql::quote(word));
     QList<bool> descending;
-    return QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1")
-        .arg(orderTerms(sortedWord, order, &descending).join(QStringLiteral(", ")),
-             GeoSql::quote(table), conditions.join(QStringLiteral(" AND ")),
-             orderClause(sortedWord, order));
+    const QStringList terms = orderTerms(sortedWord, order, &descending);
+    // Terms as expressions ("+" before each): the order's index cannot serve them, so the table
+    // is read once in storage order and only the matching records are sorted, instead of the
+    // whole table being visited in the order's random access up to the match.
+    QStringList ordering;
+    for (int i = 0; i < terms.size(); ++i)
+        ordering << QStringLiteral("+%1 %2").arg(terms.at(i), descending.at(i) ? "DESC" : "ASC");
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+        .arg(terms.join(QStringLiteral(", ")), GeoSql::quote(table),
+             conditions.join(QStringLiteral(" AND ")), ordering.join(QStringLiteral(", ")));
 }
 
 QString SpsSSTableSql::precedingStatement(const QString &table, const QString &sortedWord,
@@ -135,14 +141,17 @@ QVector<QVariant> SpsSSTableSql::precedingValues(const QVector<QVariant> &terms)
     return values;
 }
 
+QString SpsSSTableSql::orderIndexStatement(const QString &table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 ASC)")
+        .arg(GeoSql::quote(table + orderColumn() + QStringLiteral("Order")), GeoSql::quote(table),
+             GeoSql::quote(orderColumn()));
+}
+
 bool SpsSSTableSql::createOrderIndex(QSqlDatabase &database, const QString &table, QString *error)
 {
     QSqlQuery query(database);
-    return GeoSql::exec(query,
-                        QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 ASC)")
-                            .arg(GeoSql::quote(table + orderColumn() + QStringLiteral("Order")),
-                                 GeoSql::quote(table), GeoSql::quote(orderColumn())),
-                        {}, error);
+    return GeoSql::exec(query, orderIndexStatement(table), {}, error);
 }
 
 bool SpsSSTableSql::renumber(QSqlDatabase &database, const QString &table, QString *error)

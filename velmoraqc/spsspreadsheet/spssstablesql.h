@@ -48,6 +48,7 @@ public:
                                       Qt::SortOrder order);
     static QVector<QVariant> precedingValues(const QVector<QVariant> &terms);
     // The index that serves the natural order; made once per table.
+    static QString orderIndexStatement(const QString &table);
     static bool createOrderIndex(QSqlDatabase &database, const QString &table,
                                  QString *error = nullptr);
     // Numbers the line index 1...N in the natural order.

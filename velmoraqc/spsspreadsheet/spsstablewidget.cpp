@@ -107,10 +107,11 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     d->table->setSelectionMode(QAbstractItemView::SingleSelection);
     d->header = new HeaderView(Qt::Horizontal, d->table);
     d->header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->table->setHorizontalHeader(d->header);
+    // After the table has taken the header, which shows its indicator only while sorting.
     d->header->setSortIndicatorShown(true);
     // A new header points at column 0 descending; no column is sorted until one is clicked.
     d->header->setSortIndicator(-1, Qt::AscendingOrder);
-    d->table->setHorizontalHeader(d->header);
     d->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     d->table->verticalHeader()->setMinimumSectionSize(1);
     d->table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
@@ -512,6 +513,9 @@ void SpsSSTableWidget::requestPage(const QString &sql)
         return;
     }
     d->loading = true;
+    // The page shown stays painted as it is until its successor's rows have come: no page of
+    // new record numbers over old values, and one paint per page.
+    d->table->setUpdatesEnabled(false);
     d->thread->execute(sql);
 }
 
@@ -524,6 +528,7 @@ void SpsSSTableWidget::onValuesReady()
         d->waitingQuery.clear();
         return;
     }
+    d->table->setUpdatesEnabled(true);
     const QList<QVector<QVariant>> rows = d->thread->values();
     if (rows.isEmpty())
         return;
