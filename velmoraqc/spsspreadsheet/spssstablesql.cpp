@@ -117,27 +117,27 @@ QString SpsSSTableSql::findStatement(const QString &table, const QStringList &wo
 QString SpsSSTableSql::precedingStatement(const QString &table, const QString &sortedWord,
                                           Qt::SortOrder order)
 {
-    // Term by term from the last: before on this term, or equal on it and before on the rest.
+    // One count per term: equal on the terms before it and before on it. Each is a range of
+    // the order's index, where a single condition of ORs would read the whole table.
     QList<bool> descending;
     const QStringList terms = orderTerms(sortedWord, order, &descending);
-    QString before;
-    for (int i = terms.size() - 1; i >= 0; --i) {
-        const QString less =
-            QStringLiteral("%1 %2 ?").arg(terms.at(i), descending.at(i) ? ">" : "<");
-        before = before.isEmpty()
-            ? less
-            : QStringLiteral("%1 OR (%2 IS ? AND (%3))").arg(less, terms.at(i), before);
+    QStringList counts;
+    for (int i = 0; i < terms.size(); ++i) {
+        QStringList conditions;
+        for (int j = 0; j < i; ++j)
+            conditions << QStringLiteral("%1 IS ?").arg(terms.at(j));
+        conditions << QStringLiteral("%1 %2 ?").arg(terms.at(i), descending.at(i) ? ">" : "<");
+        counts << QStringLiteral("(SELECT count(*) FROM %1 WHERE %2)")
+                      .arg(GeoSql::quote(table), conditions.join(QStringLiteral(" AND ")));
     }
-    return QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(GeoSql::quote(table), before);
+    return QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
 }
 
 QVector<QVariant> SpsSSTableSql::precedingValues(const QVector<QVariant> &terms)
 {
     QVector<QVariant> values;
-    for (int i = 0; i + 1 < terms.size(); ++i)
-        values << terms.at(i) << terms.at(i);
-    if (!terms.isEmpty())
-        values << terms.last();
+    for (int i = 0; i < terms.size(); ++i)
+        values += terms.mid(0, i + 1);
     return values;
 }
 
