@@ -73,13 +73,13 @@ void waitLoaded(SpsSSTableWidget *widget)
 GeoFormat receiverFormat()
 {
     GeoFormat format;
-    for (int word : { SpsNameSpace::RecordIdentification, SpsNameSpace::ReceiverLine,
-                      SpsNameSpace::PointNumber, SpsNameSpace::PointIndex, SpsNameSpace::PointCode,
-                      SpsNameSpace::StaticCorrection, SpsNameSpace::PointDepth,
-                      SpsNameSpace::SeismicDatum, SpsNameSpace::UpholeTime,
-                      SpsNameSpace::WaterDepth, SpsNameSpace::Easting, SpsNameSpace::Northing,
-                      SpsNameSpace::SurfaceElevation, SpsNameSpace::DayOfYear,
-                      SpsNameSpace::TimeOfDay, SpsNameSpace::LineIndex })
+    for (int word :
+         { SpsNameSpace::RecordIdentification, SpsNameSpace::ReceiverLine,
+           SpsNameSpace::PointNumber, SpsNameSpace::PointIndex, SpsNameSpace::PointCode,
+           SpsNameSpace::StaticCorrection, SpsNameSpace::PointDepth, SpsNameSpace::SeismicDatum,
+           SpsNameSpace::UpholeTime, SpsNameSpace::WaterDepth, SpsNameSpace::Easting,
+           SpsNameSpace::Northing, SpsNameSpace::SurfaceElevation, SpsNameSpace::DayOfYear,
+           SpsNameSpace::TimeOfDay, SpsNameSpace::LineIndex })
         format.append(GeoWord(SpsNameSpace::toString(word), SpsNameSpace::realWordName(word),
                               SpsNameSpace::dataCoding(word)));
     return format;
@@ -101,8 +101,7 @@ QList<GeoPoint> receivers(int records)
             const double northing = 6500000.0 + 100.0 * line;
             GeoPoint receiver(QPointF(easting, northing));
             receiver.setWordValues({ "R", 1001.0 + line, 1.0 + point, 1, "PM", 0, 0.0, 0, 0, 0.0,
-                                     easting, northing, 10.0 + record % 50, 200, 120000,
-                                     record });
+                                     easting, northing, 10.0 + record % 50, 200, 120000, record });
             points << receiver;
         }
     }
@@ -232,8 +231,8 @@ int main(int argc, char **argv)
         return 2;
     }
     // Memory-backed, so the figures are the table's and not the disk's.
-    const QString root = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                   : QDir::tempPath();
+    const QString root =
+        QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir temporary(root + QStringLiteral("/velmora_bench_paging-XXXXXX"));
     const QString path = temporary.filePath(QStringLiteral("receivers.r"));
     auto file = std::make_unique<GeoPointFile>(path);
@@ -241,10 +240,10 @@ int main(int argc, char **argv)
     double written = 0;
     if (!temporary.isValid() || !file->open() || !file->setFormat(format)
         || (written = milliseconds([&] {
-               if (HubPointLevelsWriter(50.0).write(file.get(), receivers(records))
-                   != HubPointLevelsWriter::Written)
-                   records = 0;
-           }),
+                if (HubPointLevelsWriter(50.0).write(file.get(), receivers(records))
+                    != HubPointLevelsWriter::Written)
+                    records = 0;
+            }),
             records == 0)) {
         std::fprintf(stderr, "cannot write the point file\n");
         return 1;
@@ -278,7 +277,8 @@ int main(int argc, char **argv)
                 "ratio", "target");
 
     // The first update builds the natural-order index: bare first, then the index dropped.
-    const QString dropOrder = QStringLiteral("DROP INDEX IF EXISTS \"%1LineIndexOrder\"").arg(table);
+    const QString dropOrder =
+        QStringLiteral("DROP INDEX IF EXISTS \"%1LineIndexOrder\"").arg(table);
     const double bareFirst = milliseconds([&] {
         bare.run(SpsSSTableSql::orderIndexStatement(table));
         bare.run(SpsSSTableSql::countStatement(table));
@@ -303,14 +303,15 @@ int main(int argc, char **argv)
             loop.exec();
         });
     });
-    const double paint = median(
-        [&] { return milliseconds([&] { widget->table()->viewport()->repaint(); }); });
+    const double paint =
+        median([&] { return milliseconds([&] { widget->table()->viewport()->repaint(); }); });
     std::printf("%-34s %10.2f\n%-34s %10.2f\n", "floor: query thread round trip", roundTrip,
                 "floor: paint of a page", paint);
 
     QScrollBar *pager = widget->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
     const int maximum = widget->scrollMaximum();
-    const auto fetches = [&](const char *name, const QString &order, std::initializer_list<int> percents) {
+    const auto fetches = [&](const char *name, const QString &order,
+                             std::initializer_list<int> percents) {
         for (int percent : percents) {
             const int offset = int(qint64(maximum) * percent / 100);
             const double time = median([&] {
@@ -413,8 +414,9 @@ int main(int argc, char **argv)
         pager->setValue(int(qint64(maximum) * move / moves));
     }
     const double tail = milliseconds([&] { waitLoaded(widget.get()); });
-    const QTableWidgetItem *lastCell = widget->table()->item(
-        widget->table()->rowCount() - 1, format.index(SpsNameSpace::toString(SpsNameSpace::LineIndex)));
+    const QTableWidgetItem *lastCell =
+        widget->table()->item(widget->table()->rowCount() - 1,
+                              format.index(SpsNameSpace::toString(SpsNameSpace::LineIndex)));
     if (!lastCell || lastCell->data(Qt::UserRole).toInt() != records - 1)
         std::printf("the drag did not end on the last page\n");
     report("drag end after the last move", tail, lastFetch, 2.0 * lastFetch,

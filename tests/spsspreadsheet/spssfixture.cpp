@@ -97,8 +97,8 @@ HubSps *SpsSSFixture::importSpsFiles(const QString &name, const QStringList &r,
 }
 
 std::unique_ptr<GeoPointFile> SpsSSFixture::writePointFile(const QString &path,
-                                                          const GeoFormat &format,
-                                                          const QList<QVector<QVariant>> &rows)
+                                                           const GeoFormat &format,
+                                                           const QList<QVector<QVariant>> &rows)
 {
     auto file = std::make_unique<GeoPointFile>(path);
     if (!file->open() || !file->setFormat(format))
@@ -109,8 +109,8 @@ std::unique_ptr<GeoPointFile> SpsSSFixture::writePointFile(const QString &path,
         point.setWordValues(rows.at(i));
         points << point;
     }
-    if (!points.isEmpty() && HubPointLevelsWriter().write(file.get(), points)
-            != HubPointLevelsWriter::Written)
+    if (!points.isEmpty()
+        && HubPointLevelsWriter().write(file.get(), points) != HubPointLevelsWriter::Written)
         return nullptr;
     return file;
 }

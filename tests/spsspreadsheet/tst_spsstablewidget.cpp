@@ -25,18 +25,23 @@ GeoFormat receiverFormat()
         return GeoWord(SpsNameSpace::toString(w), SpsNameSpace::realWordName(w),
                        SpsNameSpace::dataCoding(w));
     };
-    return { word(SpsNameSpace::RecordIdentification), word(SpsNameSpace::ReceiverLine),
-             word(SpsNameSpace::PointNumber),          word(SpsNameSpace::PointCode),
-             word(SpsNameSpace::Easting),              word(SpsNameSpace::Northing),
-             word(SpsNameSpace::DayOfYear),            word(SpsNameSpace::LineIndex) };
+    return { word(SpsNameSpace::RecordIdentification),
+             word(SpsNameSpace::ReceiverLine),
+             word(SpsNameSpace::PointNumber),
+             word(SpsNameSpace::PointCode),
+             word(SpsNameSpace::Easting),
+             word(SpsNameSpace::Northing),
+             word(SpsNameSpace::DayOfYear),
+             word(SpsNameSpace::LineIndex) };
 }
 
 QList<QVector<QVariant>> receiverRows(int count)
 {
     QList<QVector<QVariant>> rows;
     for (int i = 0; i < count; ++i)
-        rows << QVector<QVariant> { "R", 1001.0, 101.0 + i, "PM", 524925.126 + 25.0 * (i % 7),
-                                    6543210.5 + i, 1 + i % 365, i };
+        rows << QVector<QVariant> {
+            "R", 1001.0, 101.0 + i, "PM", 524925.126 + 25.0 * (i % 7), 6543210.5 + i, 1 + i % 365, i
+        };
     return rows;
 }
 
@@ -92,7 +97,10 @@ protected:
         const int row = widget->currentRow();
         if (row < 0)
             return -1;
-        return widget->table()->item(row, column(SpsNameSpace::LineIndex))->data(Qt::UserRole).toInt();
+        return widget->table()
+            ->item(row, column(SpsNameSpace::LineIndex))
+            ->data(Qt::UserRole)
+            .toInt();
     }
     int column(SpsNameSpace::Word word) const
     {
@@ -110,7 +118,10 @@ protected:
     {
         QList<int> records;
         for (int r = 0; r < widget->table()->rowCount(); ++r)
-            records << widget->table()->item(r, column(SpsNameSpace::LineIndex))->data(Qt::UserRole).toInt();
+            records << widget->table()
+                           ->item(r, column(SpsNameSpace::LineIndex))
+                           ->data(Qt::UserRole)
+                           .toInt();
         return records;
     }
     void wheel(int delta)
@@ -207,12 +218,12 @@ TEST_F(SpsTableWidgetTest, SortCycleReloadsFromTheFirstRecordWithItsIndex)
         const char *name;
         bool sorted;
         Qt::SortOrder order;
-        QString order_by;
+        QString orderBy;
         QString index; // the index the step makes, as the schema keeps it
     };
     const Step steps[] = {
-        { "ascending", true, Qt::AscendingOrder,
-          "ORDER BY Easting ASC, LineIndex ASC, ROWID ASC", "EastingIndexASC" },
+        { "ascending", true, Qt::AscendingOrder, "ORDER BY Easting ASC, LineIndex ASC, ROWID ASC",
+          "EastingIndexASC" },
         { "descending", true, Qt::DescendingOrder,
           "ORDER BY Easting DESC, LineIndex ASC, ROWID ASC", "EastingIndexDESC" },
         { "none", false, Qt::AscendingOrder, "ORDER BY LineIndex ASC, ROWID ASC", QString() },
@@ -237,7 +248,7 @@ TEST_F(SpsTableWidgetTest, SortCycleReloadsFromTheFirstRecordWithItsIndex)
         EXPECT_EQ(widget->currentRow(), -1);
         EXPECT_EQ(headerTexts().first(), QStringLiteral("1"));
         QSqlQuery query(*file->database());
-        ASSERT_TRUE(query.exec("SELECT LineIndex FROM Point " + step.order_by + " LIMIT 10"));
+        ASSERT_TRUE(query.exec("SELECT LineIndex FROM Point " + step.orderBy + " LIMIT 10"));
         QList<int> expected;
         while (query.next())
             expected << query.value(0).toInt();
@@ -315,9 +326,12 @@ TEST_F(SpsTableWidgetTest, WheelMovesThreeRecordsWhateverItsTurn)
         int toValue;
     };
     const Case cases[] = {
-        { "up a notch", 100, 120, 97 },      { "down a notch", 100, -120, 103 },
-        { "up a fine step", 100, 1, 97 },    { "down eight notches", 100, -960, 103 },
-        { "no turn", 100, 0, 100 },          { "up at the top", 1, 120, 0 },
+        { "up a notch", 100, 120, 97 },
+        { "down a notch", 100, -120, 103 },
+        { "up a fine step", 100, 1, 97 },
+        { "down eight notches", 100, -960, 103 },
+        { "no turn", 100, 0, 100 },
+        { "up at the top", 1, 120, 0 },
         { "down at the bottom", 989, -120, 990 },
     };
     for (const Case &c : cases) {
@@ -450,7 +464,7 @@ TEST_F(SpsTableWidgetTest, ActivationWaitsForTheRowsOfItsPage)
     EXPECT_TRUE(activated.isEmpty());
     waitLoaded(widget.get());
     ASSERT_EQ(activated.size(), 1);
-    EXPECT_EQ(activated.first().at(1).value<QVector<QVariant>>().value(
-                  column(SpsNameSpace::LineIndex)),
-              QVariant(15));
+    EXPECT_EQ(
+        activated.first().at(1).value<QVector<QVariant>>().value(column(SpsNameSpace::LineIndex)),
+        QVariant(15));
 }

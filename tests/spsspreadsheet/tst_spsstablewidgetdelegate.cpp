@@ -194,10 +194,13 @@ TEST_F(SpsCellEditorTest, EditorOfEveryWord)
 
 TEST_F(SpsCellEditorTest, PointCodesInTheirOrder)
 {
-    const QStringList codes = QStringLiteral(
-        "PM KL G1 G2 G3 G4 G5 G6 G7 G8 G9 H1 H2 H3 H4 H5 H6 H7 H8 H9 R1 R2 R3 R4 R5 R6 R7 R8 R9 "
-        "V1 V2 V3 V4 V5 V6 V7 V8 V9 E1 E2 E3 E4 E5 E6 E7 E8 E9 A1 A2 A3 A4 A5 A6 A7 A8 A9 "
-        "W1 W2 W3 W4 W5 W6 W7 W8 W9 S1 S2 S3 S4 S5 S6 S7 S8 S9").split(' ');
+    const QStringList codes =
+        QStringLiteral(
+            "PM KL G1 G2 G3 G4 G5 G6 G7 G8 G9 H1 H2 H3 H4 H5 H6 H7 H8 H9 R1 R2 R3 R4 R5 R6 R7 R8 "
+            "R9 "
+            "V1 V2 V3 V4 V5 V6 V7 V8 V9 E1 E2 E3 E4 E5 E6 E7 E8 E9 A1 A2 A3 A4 A5 A6 A7 A8 A9 "
+            "W1 W2 W3 W4 W5 W6 W7 W8 W9 S1 S2 S3 S4 S5 S6 S7 S8 S9")
+            .split(' ');
     ASSERT_EQ(codes.size(), 74);
     auto *comboBox = qobject_cast<QComboBox *>(openEditor(0, SpsNameSpace::PointCode));
     ASSERT_NE(comboBox, nullptr);

@@ -11,9 +11,10 @@
 #include <QVariant>
 #include <QVector>
 
-// The statements of the SPS table edits. The tables have no key the spreadsheet knows, so a
-// row is addressed by its position in the natural order: the line-index word ascending, then
-// ROWID. Identifiers are quoted and values bound with the coding of their column.
+// The statements of the SPS tables: pages, sorting, search and edits. The tables have no key
+// the spreadsheet knows, so a row is addressed by its position in the natural order: the
+// line-index word ascending, then ROWID. Identifiers are quoted and values bound with the
+// coding of their column.
 class SpsSSTableSql
 {
 public:

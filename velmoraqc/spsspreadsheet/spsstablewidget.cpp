@@ -381,7 +381,8 @@ void SpsSSTableWidget::update(bool updateActivated)
             emit changeStatus(tr("Please, wait while the query is executed..."));
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             QSqlQuery index(*d->database);
-            GeoSql::exec(index, SpsSSTableSql::sortIndexStatement(table, sortedWord(), sortOrder()));
+            GeoSql::exec(index,
+                         SpsSSTableSql::sortIndexStatement(table, sortedWord(), sortOrder()));
             emit changeStatus(QString());
         }
     }
@@ -455,8 +456,8 @@ void SpsSSTableWidget::carryCells(int offset, int rows)
     const int scrolled = horizontal->value();
     // Taken before the rows change: the table may lose the rows that hold them.
     const QModelIndex current = d->table->currentIndex();
-    const QModelIndexList selected = d->carry ? d->table->selectionModel()->selectedIndexes()
-                                              : QModelIndexList();
+    const QModelIndexList selected =
+        d->carry ? d->table->selectionModel()->selectedIndexes() : QModelIndexList();
     Cell target { -1, -1 };
     if (d->carry && current.isValid()) {
         target = { current.row() + shift, current.column() };
@@ -614,8 +615,7 @@ int SpsSSTableWidget::findRecord(const QStringList &words, const QVector<QVarian
     }
     const QString table = tableName();
     QSqlQuery query(*d->database);
-    if (!GeoSql::exec(query,
-                      SpsSSTableSql::findStatement(table, words, sortedWord(), sortOrder()),
+    if (!GeoSql::exec(query, SpsSSTableSql::findStatement(table, words, sortedWord(), sortOrder()),
                       values.mid(0, words.size()))
         || !query.next())
         return -1;
