@@ -362,6 +362,9 @@ int main(int argc, char **argv)
                          SpsSSTableSql::precedingValues(terms));
             });
         });
+        // The page activate then loads: the last one, whose last row is the record.
+        const double lastPage =
+            median([&] { return milliseconds([&] { barePages.run(page(order, maximum)); }); });
         const double walked = milliseconds([&] {
             walk(file->database(), SpsSSTableSql::pageStatement(table, words, order), keyColumns,
                  values);
@@ -369,6 +372,8 @@ int main(int argc, char **argv)
         char label[64];
         std::snprintf(label, sizeof label, "activate last, %s", name);
         report(label, time, reference, 1.5 * reference, "<= 1.5 x bare");
+        std::printf("%-34s %10.2f %10.2f %7.2f  (its statements and its page bare)\n", "", time,
+                    reference + lastPage, time / (reference + lastPage));
         std::snprintf(label, sizeof label, "activate last, %s, vs walk", name);
         report(label, time, walked, 0.1 * walked, "<= 0.1 x whole-table walk");
     };
