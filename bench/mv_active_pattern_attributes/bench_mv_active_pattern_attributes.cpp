@@ -1,8 +1,8 @@
 // The active pattern attributes' per-trace calculation against the attribute thread's one run
 // over the whole seismogram, over the same traces in the same run (the faster of two rounds
 // each): dominant frequency and signal/noise over 10,000 traces of 4,000 samples at 1 ms, at
-// most 1.5 times the whole-seismogram run. Also prints, for scale, what 10,000 QThread
-// start/wait pairs cost: the per-trace runs start none.
+// most 1.5 times the whole-seismogram run. Also prints, for scale, what as many QThread
+// start/wait pairs cost (one per trace): the per-trace runs start none.
 //
 // --tiny: 200 traces of 2,000 samples. Prints times, ratios and the processor count; exits 1
 // when a ratio is over its bound (unless --no-check).
@@ -211,7 +211,7 @@ int main(int argc, char **argv)
         std::printf("    blank points %d\n", blank);
     }
 
-    const int pairs = 10000;
+    const int pairs = options.traces;
     QElapsedTimer timer;
     timer.start();
     EmptyThread empty;
