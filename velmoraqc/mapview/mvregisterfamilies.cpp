@@ -1,5 +1,7 @@
 #include "mvregisterfamilies.h"
 
+#include "mvactivepatternattributesobject.h"
+#include "mvactivepatternattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
@@ -13,6 +15,17 @@ namespace {
 template<typename Settings> void registerCommonSettings(MVNameSpace::ObjectType type)
 {
     MVObjectManager::registerCommonSettings(type, [] { return new Settings; });
+}
+
+// Kind 4096: per-trace attribute values of the seismogram on display.
+void registerActivePatternAttributes()
+{
+    MVObjectManager::registerObjectType(
+        MVNameSpace::ActivePatternAttributesObject,
+        [](int id, int, MVObjectSettings *) { return new MVActivePatternAttributesObject(id); });
+    MVObjectWidgetController::registerController(
+        MVNameSpace::ActivePatternAttributesObject,
+        [](QObject *window) { return new MVActivePatternAttributesWidgetController(window); });
 }
 
 } // namespace
@@ -29,4 +42,5 @@ void mvRegisterFamilies()
     registerCommonSettings<MVCommonBasemapSettings>(MVNameSpace::BasemapObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsReceiversObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsShotsObject);
+    registerActivePatternAttributes();
 }
