@@ -1,20 +1,19 @@
 #ifndef MVACTIVEPATTERNATTRIBUTESSETTINGS_H
 #define MVACTIVEPATTERNATTRIBUTESSETTINGS_H
 
+#include "mvattributecolorsettings.h"
 #include "mvobjectsettings.h"
-
-#include <palette.h>
 
 #include <QColor>
 #include <QStringList>
-#include <QVector>
 
 // How the active pattern attributes are drawn: the centre point's symbol, the pattern points'
 // symbol, the label, the attribute shown and, per attribute word, its palette, custom colour
 // range, clip limits and histogram column count.
 //
 // The per-attribute operations presume that the name has an entry; for a name without one the
-// readers give the defaults of a new entry and the setters change nothing.
+// readers give the defaults of a new entry and the setters change nothing
+// (MVAttributeColorSettings).
 class MVActivePatternAttributesSettings : public MVObjectSettings
 {
 public:
@@ -45,44 +44,28 @@ public:
     QColor labelColor() const { return m_labelColor; }
     void setLabelColor(const QColor &color) { m_labelColor = color; }
 
-    QStringList attributeNames() const;
+    QStringList attributeNames() const { return m_colors.attributeNames(); }
     // Names that stay keep their entries, new names get default ones, the others are dropped.
-    void setAttributeNames(const QStringList &names);
-    bool hasAttribute(const QString &name) const;
+    void setAttributeNames(const QStringList &names) { m_colors.setAttributeNames(names); }
+    bool hasAttribute(const QString &name) const { return m_colors.contains(name); }
+    const MVAttributeColorSettings &attributeColors() const { return m_colors; }
 
-    Palette palette(const QString &name) const;
+    Palette palette(const QString &name) const { return m_colors.palette(name); }
     void setPalette(const QString &name, const Palette &palette);
     bool applyCustomRange(const QString &name) const;
     void setApplyCustomRange(const QString &name, bool apply);
-    double minimum(const QString &name) const;
-    double maximum(const QString &name) const;
+    double minimum(const QString &name) const { return m_colors.entry(name).minimum; }
+    double maximum(const QString &name) const { return m_colors.entry(name).maximum; }
     void setRange(const QString &name, double minimum, double maximum);
-    double clipMinimum(const QString &name) const;
-    double clipMaximum(const QString &name) const;
+    double clipMinimum(const QString &name) const { return m_colors.entry(name).clipMinimum; }
+    double clipMaximum(const QString &name) const { return m_colors.entry(name).clipMaximum; }
     void setClipRange(const QString &name, double clipMinimum, double clipMaximum);
     int histogramColumnCount(const QString &name) const;
     void setHistogramColumnCount(const QString &name, int count);
     // Half the palette's picks: a discrete palette's class count.
-    int paletteClassCount(const QString &name) const;
+    int paletteClassCount(const QString &name) const { return m_colors.paletteClassCount(name); }
 
 private:
-    struct Entry
-    {
-        QString name;
-        Palette palette = Palette::defaultDiscretePalette();
-        bool applyCustomRange = false;
-        double minimum;
-        double maximum;
-        double clipMinimum;
-        double clipMaximum;
-        int histogramColumnCount = 100;
-
-        explicit Entry(const QString &name = QString());
-    };
-
-    const Entry *entry(const QString &name) const;
-    Entry *entry(const QString &name);
-
     int m_shotImageType;
     QColor m_shotColor;
     double m_shotPointSize;
@@ -91,7 +74,7 @@ private:
     double m_attributePointSize;
     bool m_showLabel;
     QColor m_labelColor;
-    QVector<Entry> m_entries;
+    MVAttributeColorSettings m_colors;
 };
 
 #endif // MVACTIVEPATTERNATTRIBUTESSETTINGS_H

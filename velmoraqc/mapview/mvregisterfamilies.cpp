@@ -6,8 +6,18 @@
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
 #include "mvcommonspspointssettings.h"
+#include "mvdatasetcdpsobject.h"
+#include "mvdatasetcdpswidgetcontroller.h"
+#include "mvdatasetreceiversobject.h"
+#include "mvdatasetreceiverswidgetcontroller.h"
+#include "mvdatasetshotsobject.h"
+#include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
 #include "mvobjectmanager.h"
+#include "mvspsreceiversobject.h"
+#include "mvspsreceiverswidgetcontroller.h"
+#include "mvspsshotsobject.h"
+#include "mvspsshotswidgetcontroller.h"
 #include "mvzoommode.h"
 
 namespace {
@@ -15,6 +25,30 @@ namespace {
 template<typename Settings> void registerCommonSettings(MVNameSpace::ObjectType type)
 {
     MVObjectManager::registerCommonSettings(type, [] { return new Settings; });
+}
+
+// A kind whose object and page controller are of the given classes.
+template<typename Object, typename Controller> void registerKind(MVNameSpace::ObjectType type)
+{
+    MVObjectManager::registerObjectType(type, [](int id, int parentId, MVObjectSettings *common) {
+        return new Object(id, parentId, common);
+    });
+    MVObjectWidgetController::registerController(
+        type, [](QObject *window) { return new Controller(window); });
+}
+
+// The points of datasets and SPS sets.
+void registerPointKinds()
+{
+    registerKind<MVDatasetReceiversObject, MVDatasetReceiversWidgetController>(
+        MVNameSpace::DatasetReceiversObject);
+    registerKind<MVDatasetShotsObject, MVDatasetShotsWidgetController>(
+        MVNameSpace::DatasetShotsObject);
+    registerKind<MVDatasetCdpsObject, MVDatasetCdpsWidgetController>(
+        MVNameSpace::DatasetCdpsObject);
+    registerKind<MVSpsReceiversObject, MVSpsReceiversWidgetController>(
+        MVNameSpace::SpsReceiversObject);
+    registerKind<MVSpsShotsObject, MVSpsShotsWidgetController>(MVNameSpace::SpsShotsObject);
 }
 
 // Kind 4096: per-trace attribute values of the seismogram on display.
@@ -42,5 +76,6 @@ void mvRegisterFamilies()
     registerCommonSettings<MVCommonBasemapSettings>(MVNameSpace::BasemapObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsReceiversObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsShotsObject);
+    registerPointKinds();
     registerActivePatternAttributes();
 }

@@ -1,0 +1,34 @@
+#include "mvpointsymbol.h"
+
+#include "mvnamespace.h"
+
+#include <hubpointslayer.h>
+
+#include <QLineF>
+#include <QTransform>
+
+int MVPointSymbol::pixelSize(const QTransform &toDevice, double size)
+{
+    return int(QLineF(toDevice.map(QPointF(0, 0)), toDevice.map(QPointF(size, 0))).length());
+}
+
+QPixmap MVPointSymbol::picture(int imageType, int pixels, const QColor &color)
+{
+    if (pixels != 0)
+        return MVNameSpace::drawPoint(imageType, pixels, color);
+    QPixmap dot(1, 1);
+    dot.fill(color);
+    return dot;
+}
+
+void MVPointSymbol::applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType,
+                            double size, const QColor &color)
+{
+    const int pixels = pixelSize(toDevice, size);
+    if (imageType == m_imageType && pixels == m_pixels && color == m_color)
+        return;
+    m_imageType = imageType;
+    m_pixels = pixels;
+    m_color = color;
+    layer->setPointPixmap(picture(imageType, pixels, color));
+}

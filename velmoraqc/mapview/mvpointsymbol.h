@@ -1,0 +1,31 @@
+#ifndef MVPOINTSYMBOL_H
+#define MVPOINTSYMBOL_H
+
+#include <QColor>
+#include <QPixmap>
+
+class HubPointsLayer;
+class QTransform;
+
+// A point symbol as a layer draws it at the current scale: the picture of its image type, its
+// size turned into pixels and its colour, handed to the layer only when one of the three
+// changed (a new picture costs the layer a rescan and its cached image).
+class MVPointSymbol
+{
+public:
+    // The size in map units in pixels: the length from T(0, 0) to T(size, 0), truncated.
+    static int pixelSize(const QTransform &toDevice, double size);
+    // MVNameSpace::drawPoint, or a single pixel of the colour for 0 pixels.
+    static QPixmap picture(int imageType, int pixels, const QColor &color);
+
+    // Gives the layer the symbol's picture at the transform's scale when it changed.
+    void applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType, double size,
+                 const QColor &color);
+
+private:
+    int m_imageType = -1;
+    int m_pixels = -1;
+    QColor m_color;
+};
+
+#endif // MVPOINTSYMBOL_H
