@@ -68,6 +68,7 @@ protected:
         window->resize(900, 700);
         window->show();
         manager->openObject(projectId);
+        manager->openObject(surveyId);
         emit store->formatChanged(GeophysicalFormat);
         window->setActivePatternAttributesModeChecked(true);
     }
@@ -146,8 +147,7 @@ TEST_F(PatternPageTest, SeismogramOnDisplayGivesOnePointPerTraceAtItsReceiver)
         EXPECT_NE(points.at(c).value, Blank) << c;
     }
     EXPECT_EQ(layer()->centrePoint(), QPointF(1000, 500));
-    EXPECT_TRUE(layer()->labelText().endsWith(QStringLiteral(", FFID: '1.000'")))
-        << qPrintable(layer()->labelText());
+    EXPECT_EQ(layer()->labelText(), QStringLiteral("3d survey 'S1', FFID: '1.000'"));
     EXPECT_TRUE(layer()->labelLayer()->isVisible());
     // The page shows the palette over the values' range, which is also the clip range.
     EXPECT_EQ(message(), QString());
@@ -167,7 +167,7 @@ TEST_F(PatternPageTest, SeismogramOnDisplayGivesOnePointPerTraceAtItsReceiver)
     EXPECT_NE(settings()->clipMinimum(Amplitude), min);
     activate(2);
     EXPECT_EQ(settings()->clipMinimum(Amplitude), layer()->minimumValue());
-    EXPECT_TRUE(layer()->labelText().endsWith(QStringLiteral(", FFID: '2.000'")));
+    EXPECT_EQ(layer()->labelText(), QStringLiteral("3d survey 'S1', FFID: '2.000'"));
 }
 
 TEST_F(ReceiverPatternPageTest, ReceiverGathersStandAtTheSources)
