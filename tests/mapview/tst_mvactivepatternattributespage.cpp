@@ -1,5 +1,4 @@
-#include "computefixtures.h"
-#include "importfixture.h"
+#include "mvactivepatternattributesfixture.h"
 
 #include <attributesdata.h>
 #include <combocolorbox.h>
@@ -33,94 +32,7 @@ using namespace AttributesNameSpace;
 
 namespace {
 
-const QString Amplitude = toString(AmplitudeAttribute);
 const float Blank = float(AttributesData::blankValue().toDouble());
-
-// A map window over a project with one imported survey "S1" (two shots of six channels,
-// 50 samples at 2 ms), the geophysical attributes over one opened window that holds every sample, the
-// active pattern attributes mode on.
-class PatternPageTest : public ImportTest
-{
-protected:
-    void SetUp() override
-    {
-        ImportTest::SetUp();
-        ASSERT_TRUE(settingsFolder.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
-        openStore(keys());
-        ASSERT_FALSE(HasFatalFailure());
-        TraceFixtures::SegyFixture fixture = survey(2, 6, 5, 50);
-        fixture.sampleInterval = 2000;
-        const QString file = writeSegy(QStringLiteral("s1.sgy"), fixture);
-        ASSERT_TRUE(runImport({ file }, { QStringLiteral("S1") }, nullptr));
-        surveyId = datasetId(QStringLiteral("S1"));
-        TDObjectManager::createInstance();
-        ComputeFixtures::rectangle(1, -1e6, 1e6, 0, 98000);
-        AttributesParameters parameters = store->parameters(GeophysicalFormat).clone();
-        for (AttributeWordParameters *p : parameters) {
-            if (auto *windowed = dynamic_cast<WindowsParameters *>(p))
-                windowed->setWindowIds({ 1 });
-        }
-        ASSERT_TRUE(store->setParameters(parameters, GeophysicalFormat));
-
-        mvRegisterFamilies();
-        window = std::make_unique<MVView>();
-        window->resize(900, 700);
-        window->show();
-        manager->openObject(projectId);
-        manager->openObject(surveyId);
-        emit store->formatChanged(GeophysicalFormat);
-        window->setActivePatternAttributesModeChecked(true);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        mvSetDialogRunner({});
-        TDTraceManager::deleteInstance();
-        TDObjectManager::deleteInstance();
-        ImportTest::TearDown();
-    }
-    virtual SSKeysFormat keys() const { return shotKeys(); }
-
-    // The seismogram of the shot, as the attributes table activates it.
-    void activate(int ffid)
-    {
-        SSKeysData keys(store->keysFormat());
-        keys.setValue(0, ffid);
-        QMetaObject::invokeMethod(store, "seismogramActivated", Q_ARG(int, surveyId),
-                                  Q_ARG(SSKeysData, keys));
-        TDTraceManager::instance()->activateSeismogram(surveyId, keys);
-    }
-
-    MVActivePatternAttributesWidgetController *controller() const
-    {
-        return static_cast<MVActivePatternAttributesWidgetController *>(
-            MVObjectWidgetController::controller(MVNameSpace::ActivePatternAttributesObject));
-    }
-    MVActivePatternAttributesObject *object() const
-    {
-        return static_cast<MVActivePatternAttributesObject *>(
-            MVObjectManager::instance()->activePatternAttributesObject());
-    }
-    MVActivePatternAttributesLayer *layer() const { return object()->patternLayer(); }
-    MVActivePatternAttributesSettings *settings() const { return object()->patternSettings(); }
-    template<typename W> W *child(const char *name) const
-    {
-        W *widget = controller()->page()->findChild<W *>(QLatin1String(name));
-        EXPECT_TRUE(widget) << name;
-        return widget;
-    }
-    // The page's message, or empty while the palette line shows.
-    QString message() const
-    {
-        auto *text = child<TextWidget>("widgetText");
-        return text->isVisibleTo(controller()->page()) ? text->text() : QString();
-    }
-
-    QTemporaryDir settingsFolder;
-    std::unique_ptr<MVView> window;
-    int surveyId = -1;
-};
 
 class ReceiverPatternPageTest : public PatternPageTest
 {
@@ -155,8 +67,8 @@ TEST_F(PatternPageTest, SeismogramOnDisplayGivesOnePointPerTraceAtItsReceiver)
     EXPECT_LT(min, max);
     EXPECT_EQ(child<MarkedPaletteLineWidget>("widgetPalette")->minimum(), min);
     EXPECT_EQ(child<MarkedPaletteLineWidget>("widgetPalette")->maximum(), max);
-    EXPECT_EQ(settings()->clipMinimum(Amplitude), min);
-    EXPECT_EQ(settings()->clipMaximum(Amplitude), max);
+    EXPECT_EQ(settings()->clipMinimum(amplitude), min);
+    EXPECT_EQ(settings()->clipMaximum(amplitude), max);
     int counted = 0;
     for (const HistogramBar &bar : controller()->histogramWidget()->bars())
         counted += bar.count;
@@ -164,20 +76,16 @@ TEST_F(PatternPageTest, SeismogramOnDisplayGivesOnePointPerTraceAtItsReceiver)
 
     // A narrowed clip range holds until the next seismogram.
     controller()->histogramWidgetClipRangeChanged(min + 0.1 * (max - min), max);
-    EXPECT_NE(settings()->clipMinimum(Amplitude), min);
+    EXPECT_NE(settings()->clipMinimum(amplitude), min);
     activate(2);
-    EXPECT_EQ(settings()->clipMinimum(Amplitude), layer()->minimumValue());
+    EXPECT_EQ(settings()->clipMinimum(amplitude), layer()->minimumValue());
     EXPECT_EQ(layer()->labelText(), QStringLiteral("3d survey 'S1', FFID: '2.000'"));
 }
 
 TEST_F(ReceiverPatternPageTest, ReceiverGathersStandAtTheSources)
 {
     EXPECT_EQ(child<QLabel>("labelShot")->text(), QStringLiteral("Receiver:"));
-    SSKeysData keys(store->keysFormat());
-    keys.setValue(0, 30);
-    QMetaObject::invokeMethod(store, "seismogramActivated", Q_ARG(int, surveyId),
-                              Q_ARG(SSKeysData, keys));
-    TDTraceManager::instance()->activateSeismogram(surveyId, keys);
+    activate(30);
     const QVector<AttributePoint> points = layer()->points();
     ASSERT_EQ(points.size(), 2);
     EXPECT_EQ(QPointF(points.at(0).x, points.at(0).y), QPointF(1000, 500));
@@ -215,7 +123,7 @@ TEST_F(PatternPageTest, NameThatCannotBeRunClearsTheLayer)
         EXPECT_FALSE(layer()->labelLayer()->isVisible()) << qPrintable(c.name);
         EXPECT_EQ(message(), c.message);
         EXPECT_TRUE(controller()->histogramWidget()->bars().isEmpty()) << qPrintable(c.name);
-        controller()->selectAttribute(Amplitude);
+        controller()->selectAttribute(amplitude);
     }
 }
 
@@ -224,7 +132,7 @@ TEST_F(PatternPageTest, NothingOnDisplayOrModeOff)
     controller()->calculate();
     EXPECT_FALSE(layer()->hasPoints());
     EXPECT_EQ(message(), QStringLiteral("Attribute '%1' is not calculated")
-                             .arg(store->tableFormat(GeophysicalFormat)[Amplitude].realName()));
+                             .arg(store->tableFormat(GeophysicalFormat)[amplitude].realName()));
     window->setActivePatternAttributesModeChecked(false);
     activate(1);
     EXPECT_FALSE(layer()->hasPoints());
@@ -247,12 +155,12 @@ TEST_F(PatternPageTest, FormatChangeRebuildsTheListKeepingSharedEntries)
     ASSERT_EQ(names->count(), expected.size());
     EXPECT_EQ(names->itemText(0), words[expected.first()].realName());
 
-    settings()->setPalette(Amplitude, Palette::discrete({ Qt::red }));
+    settings()->setPalette(amplitude, Palette::discrete({ Qt::red }));
     settings()->setAttributeNames(QStringList({ QStringLiteral("Gone") }) + expected);
     controller()->selectAttribute(QStringLiteral("Gone"));
     emit store->formatChanged(GeophysicalFormat);
     EXPECT_EQ(settings()->attributeNames(), expected);
-    EXPECT_EQ(settings()->palette(Amplitude), Palette::discrete({ Qt::red }));
+    EXPECT_EQ(settings()->palette(amplitude), Palette::discrete({ Qt::red }));
     EXPECT_EQ(settings()->currentAttributeName(), expected.first());
     EXPECT_EQ(names->currentData().toString(), expected.first());
 }
@@ -280,8 +188,8 @@ TEST_F(PatternPageTest, PageEditsTheRecordAndResetRestoresIt)
     EXPECT_FALSE(child<ComboColorBox>("comboBoxLabelColor")->isEnabled());
     EXPECT_FALSE(layer()->labelLayer()->isVisible());
 
-    settings()->setPalette(Amplitude, Palette::discrete({ Qt::red }));
-    settings()->setClipRange(Amplitude, 1, 2);
+    settings()->setPalette(amplitude, Palette::discrete({ Qt::red }));
+    settings()->setClipRange(amplitude, 1, 2);
     child<QPushButton>("pushButtonReset")->click();
     EXPECT_EQ(settings()->shotImageType(), 12);
     EXPECT_EQ(settings()->shotColor(), QColor(Qt::black));
@@ -290,9 +198,9 @@ TEST_F(PatternPageTest, PageEditsTheRecordAndResetRestoresIt)
     EXPECT_EQ(settings()->attributePointSize(), 25.0);
     EXPECT_TRUE(settings()->showLabel());
     EXPECT_TRUE(show->isChecked());
-    EXPECT_EQ(settings()->palette(Amplitude), Palette::defaultDiscretePalette());
+    EXPECT_EQ(settings()->palette(amplitude), Palette::defaultDiscretePalette());
     // Recalculated: the clip range is the values' range again.
-    EXPECT_EQ(settings()->clipMinimum(Amplitude), layer()->minimumValue());
+    EXPECT_EQ(settings()->clipMinimum(amplitude), layer()->minimumValue());
     EXPECT_TRUE(layer()->labelLayer()->isVisible());
 }
 
@@ -308,7 +216,7 @@ TEST_F(PatternPageTest, EditedPaletteGoesToRecordLineAndHistogram)
             return answer;
         });
         child<QPushButton>("pushButtonEditPalette")->click();
-        EXPECT_EQ(settings()->palette(Amplitude) == edited, answer == QDialog::Accepted);
+        EXPECT_EQ(settings()->palette(amplitude) == edited, answer == QDialog::Accepted);
     }
     EXPECT_EQ(titles, QStringList({ "Edit Palette", "Edit Palette" }));
     EXPECT_EQ(child<MarkedPaletteLineWidget>("widgetPalette")->palette(), edited);
