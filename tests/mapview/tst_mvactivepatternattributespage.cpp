@@ -131,6 +131,7 @@ TEST_F(PatternPageTest, NothingOnDisplayOrModeOff)
 {
     controller()->calculate();
     EXPECT_FALSE(layer()->hasPoints());
+    EXPECT_FALSE(layer()->labelLayer()->isVisible());
     EXPECT_EQ(message(), QStringLiteral("Attribute '%1' is not calculated")
                              .arg(store->tableFormat(GeophysicalFormat)[amplitude].realName()));
     window->setActivePatternAttributesModeChecked(false);
@@ -230,4 +231,41 @@ TEST_F(PatternPageTest, ModeShowsTheHistogramPage)
     child<QPushButton>("pushButtonShowHistogram")->click();
     EXPECT_TRUE(window->attributesHistogramStack()->parentWidget()->isVisible());
     EXPECT_EQ(child<QLabel>("labelShot")->text(), QStringLiteral("Shot:"));
+}
+
+// A custom range holds whatever the data: equal ends give the "equivalent" message, and the
+// range, not the data's, becomes the clip range and the histogram's range.
+TEST_F(PatternPageTest, CustomRangeOverridesTheValues)
+{
+    activate(1);
+    settings()->setApplyCustomRange(amplitude, true);
+    struct Case
+    {
+        double minimum, maximum;
+        QString message;
+    };
+    const QString name = store->tableFormat(GeophysicalFormat)[amplitude].realName();
+    const Case cases[] = {
+        { 2.5, 2.5,
+          QStringLiteral("All values of attribute '%1' are equivalent '2.500'").arg(name) },
+        { 0.0, 10.0, QString() },
+    };
+    for (const Case &c : cases) {
+        settings()->setRange(amplitude, c.minimum, c.maximum);
+        controller()->calculate();
+        EXPECT_EQ(message(), c.message);
+        EXPECT_EQ(settings()->clipMinimum(amplitude), c.minimum);
+        EXPECT_EQ(settings()->clipMaximum(amplitude), c.maximum);
+    }
+    EXPECT_EQ(child<MarkedPaletteLineWidget>("widgetPalette")->minimum(), 0.0);
+    EXPECT_EQ(child<MarkedPaletteLineWidget>("widgetPalette")->maximum(), 10.0);
+}
+
+TEST_F(PatternPageTest, ClosingTheProjectDisablesThePageAndEmptiesTheList)
+{
+    EXPECT_TRUE(controller()->page()->isEnabled());
+    ASSERT_FALSE(settings()->attributeNames().isEmpty());
+    manager->closeObject(projectId);
+    EXPECT_FALSE(controller()->page()->isEnabled());
+    EXPECT_TRUE(settings()->attributeNames().isEmpty());
 }
