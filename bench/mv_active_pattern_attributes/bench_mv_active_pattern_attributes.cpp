@@ -117,11 +117,10 @@ TDTraceSet makeTraces(const Options &options)
     const DatasetHeader header = positionHeader();
     DatasetTraceList traces;
     for (int t = 0; t < options.traces; ++t) {
-        const qint32 words[5] = { 10 * (t % DistinctTraces) + 10, 50 * (t % 100),
-                                  50 * (t / 100), 2500, 2500 };
-        traces.append(new DatasetTrace(reinterpret_cast<const char *>(words),
-                                       int(sizeof(words)), header,
-                                       series[size_t(t % DistinctTraces)].data(),
+        const qint32 words[5] = { 10 * (t % DistinctTraces) + 10, 50 * (t % 100), 50 * (t / 100),
+                                  2500, 2500 };
+        traces.append(new DatasetTrace(reinterpret_cast<const char *>(words), int(sizeof(words)),
+                                       header, series[size_t(t % DistinctTraces)].data(),
                                        options.samples));
     }
     return TDTraceSet(traces);

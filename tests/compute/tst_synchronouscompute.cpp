@@ -193,10 +193,11 @@ TEST_P(SynchronousCompute, EqualsTheThreadsRun)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryComputedType, SynchronousCompute,
-    ::testing::Values(AmplitudeAttribute, SpectrumWidthAttribute, DominantFrequencyAttribute,
-                      LowCutFrequencyAttribute, HighCutFrequencyAttribute, SignalNoiseAttribute,
-                      QualityCoefficientAttribute, AmplitudesRatioAttribute, HeaderWordAttribute,
-                      ZeroTracesAttribute, NoiseTracesAttribute, ZeroNoiseTracesPercentAttribute,
-                      TechnicalQualityCoefficientAttribute));
+INSTANTIATE_TEST_SUITE_P(EveryComputedType, SynchronousCompute,
+                         ::testing::Values(AmplitudeAttribute, SpectrumWidthAttribute,
+                                           DominantFrequencyAttribute, LowCutFrequencyAttribute,
+                                           HighCutFrequencyAttribute, SignalNoiseAttribute,
+                                           QualityCoefficientAttribute, AmplitudesRatioAttribute,
+                                           HeaderWordAttribute, ZeroTracesAttribute,
+                                           NoiseTracesAttribute, ZeroNoiseTracesPercentAttribute,
+                                           TechnicalQualityCoefficientAttribute));

@@ -44,7 +44,8 @@ protected:
     // The page's message, or empty while the palette line shows.
     QString message() const;
 
-    const QString amplitude = AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute);
+    const QString amplitude =
+        AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute);
     QTemporaryDir settingsFolder;
     std::unique_ptr<MVView> window;
     int surveyId = -1;

@@ -359,8 +359,8 @@ TEST_F(PatternLayerTest, LabelFollowsShowAndPoints)
     {
         bool show, hasPoints, visible;
     };
-    for (const Case &c : { Case { true, true, true }, Case { false, true, false },
-                           Case { true, false, false } }) {
+    for (const Case &c :
+         { Case { true, true, true }, Case { false, true, false }, Case { true, false, false } }) {
         settings.setShowLabel(c.show);
         layer.setHasPoints(c.hasPoints);
         layer.modify();

@@ -128,8 +128,8 @@ protected:
         AttributesData record(input.words);
         SSGeophysicalAttributesThread geophysical;
         SSTechnicalAttributesThread technicalThread;
-        SSAttributesThread *thread = technical ? static_cast<SSAttributesThread *>(&technicalThread)
-                                               : &geophysical;
+        SSAttributesThread *thread =
+            technical ? static_cast<SSAttributesThread *>(&technicalThread) : &geophysical;
         thread->setFormat(&input.words);
         thread->setParameters(&parameters);
         thread->setSampleRate(Rate);
@@ -159,9 +159,9 @@ TEST_F(PatternCalculation, EachTraceAloneOrWithItsRightNeighbour)
         bool neighbour;
     };
     const Case cases[] = {
-        { AmplitudeAttribute, false },          { SpectrumWidthAttribute, false },
-        { DominantFrequencyAttribute, false },  { SignalNoiseAttribute, true },
-        { QualityCoefficientAttribute, true },  { ZeroNoiseTracesPercentAttribute, false },
+        { AmplitudeAttribute, false },         { SpectrumWidthAttribute, false },
+        { DominantFrequencyAttribute, false }, { SignalNoiseAttribute, true },
+        { QualityCoefficientAttribute, true }, { ZeroNoiseTracesPercentAttribute, false },
     };
     for (const Case &c : cases) {
         input.name = nameOf(c.type);

@@ -132,8 +132,9 @@ TEST_F(PatternPageTest, NothingOnDisplayOrModeOff)
     controller()->calculate();
     EXPECT_FALSE(layer()->hasPoints());
     EXPECT_FALSE(layer()->labelLayer()->isVisible());
-    EXPECT_EQ(message(), QStringLiteral("Attribute '%1' is not calculated")
-                             .arg(store->tableFormat(GeophysicalFormat)[amplitude].realName()));
+    EXPECT_EQ(message(),
+              QStringLiteral("Attribute '%1' is not calculated")
+                  .arg(store->tableFormat(GeophysicalFormat)[amplitude].realName()));
     window->setActivePatternAttributesModeChecked(false);
     activate(1);
     EXPECT_FALSE(layer()->hasPoints());
@@ -226,8 +227,7 @@ TEST_F(PatternPageTest, EditedPaletteGoesToRecordLineAndHistogram)
 
 TEST_F(PatternPageTest, ModeShowsTheHistogramPage)
 {
-    EXPECT_EQ(window->attributesHistogramStack()->currentWidget(),
-              controller()->histogramWidget());
+    EXPECT_EQ(window->attributesHistogramStack()->currentWidget(), controller()->histogramWidget());
     child<QPushButton>("pushButtonShowHistogram")->click();
     EXPECT_TRUE(window->attributesHistogramStack()->parentWidget()->isVisible());
     EXPECT_EQ(child<QLabel>("labelShot")->text(), QStringLiteral("Shot:"));

@@ -172,7 +172,6 @@ void MVActivePatternAttributesLayer::paintCentre(QPainter *painter,
         symbol(m_settings->shotImageType(), pixelSize(m_settings->shotPointSize(), toDevice),
                m_settings->shotColor());
     const QPointF device = toDevice.map(m_centrePoint);
-    painter->drawPixmap(QPointF(device.x() - pixmap.width() * 0.5,
-                                device.y() - pixmap.height() * 0.5),
-                        pixmap);
+    painter->drawPixmap(
+        QPointF(device.x() - pixmap.width() * 0.5, device.y() - pixmap.height() * 0.5), pixmap);
 }

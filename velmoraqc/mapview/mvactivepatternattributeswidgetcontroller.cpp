@@ -178,9 +178,9 @@ MVAttributesHistogramWidget *MVActivePatternAttributesWidgetController::histogra
 MVActivePatternAttributesObject *MVActivePatternAttributesWidgetController::patternObject() const
 {
     MVObjectManager *manager = MVObjectManager::instance();
-    return manager ? dynamic_cast<MVActivePatternAttributesObject *>(
-                         manager->activePatternAttributesObject())
-                   : nullptr;
+    return manager
+        ? dynamic_cast<MVActivePatternAttributesObject *>(manager->activePatternAttributesObject())
+        : nullptr;
 }
 
 void MVActivePatternAttributesWidgetController::updatePatternLayer()
@@ -293,7 +293,7 @@ void MVActivePatternAttributesWidgetController::histogramWidgetAttributeNameChan
 }
 
 void MVActivePatternAttributesWidgetController::histogramWidgetClipRangeChanged(double minimum,
-                                                                             double maximum)
+                                                                                double maximum)
 {
     MVActivePatternAttributesObject *object = patternObject();
     if (!object)
