@@ -7,6 +7,8 @@
 // --tiny: 200 traces of 2,000 samples. Prints times, ratios and the processor count; exits 1
 // when a ratio is over its bound (unless --no-check).
 #include "attributewindows.h"
+#include "benchratio.h"
+#include "computefixtures.h"
 
 #include <attributesdata.h>
 #include <datasetheader.h>
@@ -56,45 +58,6 @@ Options parse(const QStringList &arguments)
     return options;
 }
 
-// The faster of two rounds, in seconds.
-double best(const std::function<void()> &run)
-{
-    double fastest = 1e300;
-    for (int round = 0; round < 2; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed() * 1e-9);
-    }
-    return fastest;
-}
-
-bool report(const char *what, double measured, double reference)
-{
-    const double ratio = measured / reference;
-    std::printf("%-44s %8.3f s  reference %8.3f s  ratio %5.2f (bound %.1f)\n", what, measured,
-                reference, ratio, Bound);
-    return ratio <= Bound;
-}
-
-DatasetHeader positionHeader()
-{
-    DatasetHeader header;
-    int position = 0;
-    for (DatasetNameSpace::HeaderWord w :
-         { DatasetNameSpace::OffsetWord, DatasetNameSpace::ReceiverXWord,
-           DatasetNameSpace::ReceiverYWord, DatasetNameSpace::SourceXWord,
-           DatasetNameSpace::SourceYWord }) {
-        DatasetHeaderWord word;
-        word.setName(DatasetNameSpace::toString(w));
-        word.setPosition(position);
-        word.setDataCoding(DatasetNameSpace::Integer4Coding);
-        header.append(word);
-        position += 4;
-    }
-    return header;
-}
-
 // Reflections with a little moveout in noise; a few distinct sample series repeated, which
 // costs the attributes the same as all distinct ones.
 TDTraceSet makeTraces(const Options &options)
@@ -114,14 +77,12 @@ TDTraceSet makeTraces(const Options &options)
             series[size_t(s)][size_t(i)] = float(v);
         }
     }
-    const DatasetHeader header = positionHeader();
+    const DatasetHeader header = ComputeFixtures::positionHeader();
     DatasetTraceList traces;
     for (int t = 0; t < options.traces; ++t) {
-        const qint32 words[5] = { 10 * (t % DistinctTraces) + 10, 50 * (t % 100), 50 * (t / 100),
-                                  2500, 2500 };
-        traces.append(new DatasetTrace(reinterpret_cast<const char *>(words), int(sizeof(words)),
-                                       header, series[size_t(t % DistinctTraces)].data(),
-                                       options.samples));
+        traces.append(ComputeFixtures::makeTrace(
+            header, { 10 * (t % DistinctTraces) + 10, 50 * (t % 100), 50 * (t / 100), 2500, 2500 },
+            series[size_t(t % DistinctTraces)].data(), options.samples));
     }
     return TDTraceSet(traces);
 }
@@ -199,14 +160,15 @@ int main(int argc, char **argv)
     for (AttributeType type : { DominantFrequencyAttribute, SignalNoiseAttribute }) {
         input.name = toString(type);
         int blank = 0;
-        const double perTrace = best([&] {
+        const double perTrace = bestOfTwo([&] {
             const MVActivePatternAttributesCalculator::Result result = calculator.calculate(input);
             blank = int(std::count_if(result.points.begin(), result.points.end(),
                                       [](const AttributePoint &p) { return p.value < -9e5f; }));
         });
-        const double whole = best([&] { runWhole(attributes, type, traces, options.samples); });
+        const double whole =
+            bestOfTwo([&] { runWhole(attributes, type, traces, options.samples); });
         const QByteArray what = ("per trace, " + input.name).toUtf8();
-        within = report(what.constData(), perTrace, whole) && within;
+        within = reportRatio(what.constData(), perTrace, whole, Bound) && within;
         std::printf("    blank points %d\n", blank);
     }
 

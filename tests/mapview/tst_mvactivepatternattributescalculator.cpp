@@ -28,36 +28,17 @@ QString nameOf(AttributeType type)
     return AttributesNameSpace::toString(type);
 }
 
-// OFFSET and the receiver and source positions, as 4-byte integers.
-DatasetHeader positionHeader()
-{
-    DatasetHeader header;
-    int position = 0;
-    for (DatasetNameSpace::HeaderWord w :
-         { DatasetNameSpace::OffsetWord, DatasetNameSpace::ReceiverXWord,
-           DatasetNameSpace::ReceiverYWord, DatasetNameSpace::SourceXWord,
-           DatasetNameSpace::SourceYWord }) {
-        DatasetHeaderWord word;
-        word.setName(DatasetNameSpace::toString(w));
-        word.setPosition(position);
-        word.setDataCoding(DatasetNameSpace::Integer4Coding);
-        header.append(word);
-        position += 4;
-    }
-    return header;
-}
-
 // Trace t: offset 100 + 10 t, receiver (1000 + 50 t, 2000 - t), source (7, 9); a sine of
 // 20 + 5 t Hz and growing amplitude in a little noise, so every trace has its own values.
 DatasetTrace *patternTrace(int t)
 {
-    const qint32 words[5] = { 100 + 10 * t, 1000 + 50 * t, 2000 - t, 7, 9 };
     QVector<float> x = noise(Samples, unsigned(t + 1), 0.1);
     const QVector<float> s = sine(Samples, 20.0 + 5 * t, 0.001, 1.0 + t);
     for (int i = 0; i < Samples; ++i)
         x[i] += s[i];
-    return new DatasetTrace(reinterpret_cast<const char *>(words), int(sizeof(words)),
-                            positionHeader(), x.constData(), x.size());
+    const DatasetHeader header = positionHeader();
+    return makeTrace(header, { 100 + 10 * t, 1000 + 50 * t, 2000 - t, 7, 9 }, x.constData(),
+                     x.size());
 }
 
 TDTraceSet patternTraces(int count)
