@@ -13,6 +13,7 @@ struct AttributePoint
     float value = 0.0f;
 };
 
+static_assert(sizeof(AttributePoint) == 3 * sizeof(float), "three floats, nothing more");
 Q_DECLARE_TYPEINFO(AttributePoint, Q_PRIMITIVE_TYPE);
 
 #endif // ATTRIBUTEPOINT_H
