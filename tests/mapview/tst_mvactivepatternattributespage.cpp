@@ -269,3 +269,21 @@ TEST_F(PatternPageTest, ClosingTheProjectDisablesThePageAndEmptiesTheList)
     EXPECT_FALSE(controller()->page()->isEnabled());
     EXPECT_TRUE(settings()->attributeNames().isEmpty());
 }
+
+TEST_F(PatternPageTest, HistogramWindowDrivesTheCurrentAttribute)
+{
+    activate(1);
+    MVAttributesHistogramWidget *histogram = controller()->histogramWidget();
+    const QString dominant = toString(DominantFrequencyAttribute);
+    emit histogram->columnCountChanged(7);
+    EXPECT_EQ(settings()->histogramColumnCount(amplitude), 7);
+    emit histogram->attributeNameChanged(dominant);
+    EXPECT_EQ(settings()->currentAttributeName(), dominant);
+    EXPECT_EQ(child<QComboBox>("comboBoxAttributeName")->currentData().toString(), dominant);
+    EXPECT_EQ(histogram->attributeName(), dominant);
+    EXPECT_TRUE(layer()->hasPoints());
+    emit histogram->clipRangeChanged(1.0, 2.0);
+    EXPECT_EQ(settings()->clipMinimum(dominant), 1.0);
+    EXPECT_EQ(settings()->clipMaximum(dominant), 2.0);
+    EXPECT_EQ(settings()->histogramColumnCount(dominant), 100);
+}
