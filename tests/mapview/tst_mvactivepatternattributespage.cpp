@@ -135,10 +135,16 @@ TEST_F(PatternPageTest, NothingOnDisplayOrModeOff)
     EXPECT_EQ(message(),
               QStringLiteral("Attribute '%1' is not calculated")
                   .arg(store->tableFormat(GeophysicalFormat)[amplitude].realName()));
+    // The mode shows the layer in the layers tree and lets it draw; off, it draws nothing and
+    // calculates nothing.
+    const auto drawing = [this] { return !(layer()->flags() & QGraphicsItem::ItemHasNoContents); };
+    EXPECT_TRUE(drawing());
     window->setActivePatternAttributesModeChecked(false);
+    EXPECT_FALSE(drawing());
     activate(1);
     EXPECT_FALSE(layer()->hasPoints());
     window->setActivePatternAttributesModeChecked(true);
+    EXPECT_TRUE(drawing());
     EXPECT_TRUE(layer()->hasPoints());
 }
 
