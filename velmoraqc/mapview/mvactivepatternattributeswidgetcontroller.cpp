@@ -432,22 +432,8 @@ void MVActivePatternAttributesWidgetController::calculate()
 
     MVActivePatternAttributesCalculator::Result result;
     const int id = store->activatedObjectId();
-    if (id >= 0) {
-        TDTraceManager *traces = TDTraceManager::instance();
-        MVActivePatternAttributesCalculator::Input input;
-        input.traces = traces->traces(TDTraceManager::RawTraces);
-        input.words = words;
-        input.geophysical = store->parameters(AttributesNameSpace::GeophysicalFormat);
-        input.technical = store->parameters(AttributesNameSpace::TechnicalFormat);
-        input.name = name;
-        input.sampleRate = traces->sampleRate();
-        input.sampleCount = traces->sampleCount();
-        input.keysFormat = store->keysFormat();
-        input.receiverKeys = input.keysFormat.isReceiverKeys();
-        input.keys = store->activatedKeys();
-        input.labelHead = labelHead(id);
-        result = d->calculator.calculate(input);
-    }
+    if (id >= 0)
+        result = d->calculator.calculate(calculationInput(words, name, id));
     // A name that cannot be run (no such word, or no parameters) clears the layer, as no
     // seismogram does, and says so whatever range the name has.
     const bool unrunnable = id >= 0 && !result.calculated;
@@ -463,9 +449,37 @@ void MVActivePatternAttributesWidgetController::calculate()
     const double max = custom ? settings->maximum(name) : layer->maximumValue();
     settings->setClipRange(name, min, max);
     updateLayer(object->id(), MVNameSpace::Modify);
-
     const QString shownName = words.contains(name) ? words[name].realName() : name;
-    if (unrunnable || fuzzyCompare(max, Blank)) {
+    showRange(unrunnable ? QString() : name, shownName, min, max);
+}
+
+MVActivePatternAttributesCalculator::Input
+MVActivePatternAttributesWidgetController::calculationInput(const AttributesFormat &words,
+                                                            const QString &name,
+                                                            int datasetId) const
+{
+    SSAttributesManager *store = SSAttributesManager::instance(QString());
+    TDTraceManager *traces = TDTraceManager::instance();
+    MVActivePatternAttributesCalculator::Input input;
+    input.traces = traces->traces(TDTraceManager::RawTraces);
+    input.words = words;
+    input.geophysical = store->parameters(AttributesNameSpace::GeophysicalFormat);
+    input.technical = store->parameters(AttributesNameSpace::TechnicalFormat);
+    input.name = name;
+    input.sampleRate = traces->sampleRate();
+    input.sampleCount = traces->sampleCount();
+    input.keysFormat = store->keysFormat();
+    input.receiverKeys = input.keysFormat.isReceiverKeys();
+    input.keys = store->activatedKeys();
+    input.labelHead = labelHead(datasetId);
+    return input;
+}
+
+void MVActivePatternAttributesWidgetController::showRange(const QString &name,
+                                                          const QString &shownName, double min,
+                                                          double max)
+{
+    if (name.isEmpty() || fuzzyCompare(max, Blank)) {
         showMessage(tr("Attribute '%1' is not calculated").arg(shownName));
     } else if (fuzzyCompare(min, max)) {
         showMessage(tr("All values of attribute '%1' are equivalent '%L2'")
@@ -473,6 +487,7 @@ void MVActivePatternAttributesWidgetController::calculate()
                         .arg(min, 0, 'f', 3));
     } else {
         showMessage(QString());
+        MVActivePatternAttributesSettings *settings = patternObject()->patternSettings();
         d->form.widgetPalette->setPalette(settings->palette(name));
         d->form.widgetPalette->setRange(min, max, settings->paletteClassCount(name));
     }

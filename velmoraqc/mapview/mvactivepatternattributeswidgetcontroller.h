@@ -1,6 +1,7 @@
 #ifndef MVACTIVEPATTERNATTRIBUTESWIDGETCONTROLLER_H
 #define MVACTIVEPATTERNATTRIBUTESWIDGETCONTROLLER_H
 
+#include "mvactivepatternattributescalculator.h"
 #include "mvhistogrampagecontroller.h"
 #include "mvobjectwidgetcontroller.h"
 
@@ -60,6 +61,12 @@ private:
     void setSettings(const MVActivePatternAttributesSettings &settings);
     MVActivePatternAttributesObject *patternObject() const;
     void updatePatternLayer();
+    // What the calculator needs of the stores for the seismogram of the dataset.
+    MVActivePatternAttributesCalculator::Input
+    calculationInput(const AttributesFormat &words, const QString &name, int datasetId) const;
+    // The palette line over [min, max], or the message that there is no such range (always for
+    // an empty name, one that could not be calculated); then the histogram over the range.
+    void showRange(const QString &name, const QString &shownName, double min, double max);
     // The message in place of the palette line; an empty text shows the line.
     void showMessage(const QString &text);
 
