@@ -34,13 +34,13 @@ const QStringList allActions = {
     "Previous Seismogram", "Next Seismogram", "Map View Help...", "About..."
 };
 
-// Hidden while nothing registered what their slots need.
+// Hidden while nothing registered what their slots need. The program's own families register
+// the active pattern attributes, so their command shows.
 const QStringList familyActions = { "Basemap...",         "Binning Grid...",
                                     "Edit Basemaps",      "Edit Binning Grids",
                                     "Active Trace",       "Bin Attributes",
-                                    "Active Pattern Attributes", "Settings...",
-                                    "Calculate...",       "Parameters...",
-                                    "Add Geometry Attribute..." };
+                                    "Settings...",        "Calculate...",
+                                    "Parameters...",      "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
 {

@@ -1,5 +1,7 @@
 #include "mvregisterfamilies.h"
 
+#include "mvactivepatternattributesobject.h"
+#include "mvactivepatternattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
@@ -99,6 +101,17 @@ void registerPointKinds()
     registerKind<MVSpsShotsObject, MVSpsShotsWidgetController>(MVNameSpace::SpsShotsObject);
 }
 
+// Kind 4096: per-trace attribute values of the seismogram on display.
+void registerActivePatternAttributes()
+{
+    MVObjectManager::registerObjectType(
+        MVNameSpace::ActivePatternAttributesObject,
+        [](int id, int, MVObjectSettings *) { return new MVActivePatternAttributesObject(id); });
+    MVObjectWidgetController::registerController(
+        MVNameSpace::ActivePatternAttributesObject,
+        [](QObject *window) { return new MVActivePatternAttributesWidgetController(window); });
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -116,4 +129,5 @@ void mvRegisterFamilies()
     registerPointKinds();
     registerGrid();
     registerSpsMarkers();
+    registerActivePatternAttributes();
 }
