@@ -7,17 +7,23 @@
 #include <cstdio>
 #include <functional>
 
-// The faster of two rounds, in seconds: the first round may pay for cold caches.
-inline double bestOfTwo(const std::function<void()> &run)
+// The fastest of the rounds, in milliseconds: the first round may pay for cold caches.
+inline double bestOfMs(int rounds, const std::function<void()> &run)
 {
     double fastest = 1e300;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QElapsedTimer timer;
         timer.start();
         run();
-        fastest = std::min(fastest, timer.nsecsElapsed() * 1e-9);
+        fastest = std::min(fastest, timer.nsecsElapsed() * 1e-6);
     }
     return fastest;
+}
+
+// The faster of two rounds, in seconds.
+inline double bestOfTwo(const std::function<void()> &run)
+{
+    return bestOfMs(2, run) * 1e-3;
 }
 
 // Prints the time against its reference measured in the same run; whether the ratio is within

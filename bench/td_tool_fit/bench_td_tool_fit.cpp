@@ -15,6 +15,7 @@
 //   images (bound 1.3).
 #include "attributealgorithms.h"
 #include "benchoffscreen.h"
+#include "benchratio.h"
 #include "computefixtures.h"
 #include "ssgeophysicalattributesthread.h"
 #include "sstracewindowtable.h"
@@ -26,7 +27,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -45,15 +45,7 @@ const QSize PlotSize(800, 500);
 // The best of three runs, in milliseconds.
 double timed(const std::function<void()> &run)
 {
-    double best = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::milli> spent =
-            std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count());
-    }
-    return best;
+    return bestOfMs(3, run);
 }
 
 void line(const char *what, double ms, double reference, double bound)

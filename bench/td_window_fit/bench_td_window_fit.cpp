@@ -12,6 +12,7 @@
 //   image) against one window's header reads plus a bare QPainter::drawPath of the same outline
 //   into the same image (bound 2; the step also under 16 ms, so a drag follows the mouse).
 #include "benchoffscreen.h"
+#include "benchratio.h"
 #include "computefixtures.h"
 #include "tdeditwindowseventhandler.h"
 #include "tdmoveoutcurvewindowsfitter.h"
@@ -25,7 +26,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -41,15 +41,7 @@ const int Offset = WindowNameSpace::OffsetLimitation;
 // The best of three runs, in milliseconds.
 double timed(const std::function<void()> &run)
 {
-    double best = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const std::chrono::duration<double, std::milli> spent =
-                std::chrono::steady_clock::now() - start;
-        best = std::min(best, spent.count());
-    }
-    return best;
+    return bestOfMs(3, run);
 }
 
 TDTraceSet splitSpread(int traces)
