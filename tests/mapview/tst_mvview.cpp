@@ -35,9 +35,10 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need.
+// "Active Trace" is not among them: the program registers the active trace's family.
 const QStringList familyActions = { "Basemap...",         "Binning Grid...",
                                     "Edit Basemaps",      "Edit Binning Grids",
-                                    "Active Trace",       "Bin Attributes",
+                                    "Bin Attributes",
                                     "Active Pattern Attributes", "Settings...",
                                     "Calculate...",       "Parameters...",
                                     "Add Geometry Attribute..." };
