@@ -127,8 +127,8 @@ void MVPatternTest::openProject(int project)
     action(QStringLiteral("Map View"))->setChecked(true);
     mapView()->resize(900, 700);
     window->openProject(project);
-    QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!shownTraces().isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTraces().isEmpty(); }, 5000));
 }
 
 void MVPatternTest::activateRow(int row)
@@ -136,7 +136,7 @@ void MVPatternTest::activateRow(int row)
     const QVector<QVector<double>> before = shownTraces();
     QTableWidget *cells = window->tableWidget()->table();
     cells->setCurrentCell(row, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(shownTraces() != before, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownTraces() != before; }, 5000));
 }
 
 QVector<QVector<double>> MVPatternTest::shownTraces() const

@@ -188,9 +188,11 @@ void MVActiveTraceEventHandler::plainClick(const QPointF &point, const QRectF &s
                                     : owner->receiversFile();
         if (!file)
             continue;
+        // The file serves whole cells meeting the square.
         for (const GeoPoint &found : file->points(square, resolution, true)) {
             const DatasetPoint p(found);
-            if (receiver.take(squaredDistance(p.coordinate(), point))) {
+            if (square.contains(p.coordinate())
+                && receiver.take(squaredDistance(p.coordinate(), point))) {
                 receiver.datasetId = object->parentId();
                 receiver.coordinate = p.coordinate();
                 receiver.originalCoordinate = p.originalCoordinate();
