@@ -132,6 +132,14 @@ bool isSeparator(const char *c, const char *end)
     return c == end || *c == FieldSeparator || *c == RecordSeparator;
 }
 
+// Where the field starting at BEGIN ends: its separator, or END.
+const char *nextSeparator(const char *begin, const char *end)
+{
+    while (!isSeparator(begin, end))
+        ++begin;
+    return begin;
+}
+
 // The number from the field starting at BEGIN up to the next field or record separator, and
 // where that separator (or END) lies. Plain decimals ("-123.45") of at most 15 digits, the usual
 // coordinates, are read in the same pass that finds the separator: the digits as a whole number
@@ -264,7 +272,8 @@ void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *point
     }
 }
 
-void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates)
+void decodeCoordinatesAndValues(const char *text, int size, int word,
+                                QVector<QPointF> *coordinates, QVector<double> *values)
 {
     if (size <= 0)
         return;
@@ -276,6 +285,15 @@ void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates
         if (next != end && *next == FieldSeparator)
             next = numberField(next + 1, end, &y);
         coordinates->append(QPointF(x, y));
+        if (values) {
+            // Fields before the word are skipped unread; a record that ends first has no value.
+            for (int field = 0; field < word && next != end && *next == FieldSeparator; ++field)
+                next = nextSeparator(next + 1, end);
+            double value = 0.0;
+            if (word >= 0 && next != end && *next == FieldSeparator)
+                next = numberField(next + 1, end, &value);
+            values->append(value);
+        }
         // Words cannot hold a separator of their own (text escapes it), so the record ends at
         // the next ';'.
         next = static_cast<const char *>(std::memchr(next, RecordSeparator, size_t(end - next)));
@@ -283,6 +301,11 @@ void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates
             return;
         record = next + 1;
     }
+}
+
+void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates)
+{
+    decodeCoordinatesAndValues(text, size, -1, coordinates, nullptr);
 }
 
 } // namespace GeoBinData

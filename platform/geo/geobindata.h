@@ -24,6 +24,10 @@ QVariant decodeValue(const QString &field, int dataCoding);
 // Appends the coordinates of the records in the UTF-8 bytes, words skipped; a coordinate that is
 // not a number reads as 0, as decode gives it.
 void decodeCoordinates(const char *text, int size, QVector<QPointF> *coordinates);
+// The same with the value of one word of each record as a number, read the way coordinates are:
+// a field that is not a number (text, empty, a missing word) reads as 0, as a null value does.
+void decodeCoordinatesAndValues(const char *text, int size, int word,
+                                QVector<QPointF> *coordinates, QVector<double> *values);
 
 } // namespace GeoBinData
 

@@ -267,6 +267,15 @@ QVector<QPointF> GeoPointFile::coordinates(const QRectF &rect, double factor) co
     return result;
 }
 
+void GeoPointFile::coordinatesAndValues(const QRectF &rect, double factor, int word,
+                                        QVector<QPointF> *coordinates,
+                                        QVector<double> *values) const
+{
+    readBins(rect.normalized(), factor, false, [&](const char *text, int size) {
+        GeoBinData::decodeCoordinatesAndValues(text, size, word, coordinates, values);
+    });
+}
+
 void GeoPointFile::readBins(const QRectF &rect, double factor, bool insertionOrder,
                             const std::function<void(const char *, int)> &reader) const
 {

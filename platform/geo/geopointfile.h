@@ -51,6 +51,10 @@ public:
     // the stored text without building points: what a map needs to draw pictures that do not
     // depend on their order.
     QVector<QPointF> coordinates(const QRectF &rect, double factor) const;
+    // The same with each point's value of one word, read as coordinates are (exact for plain
+    // decimals): what a map needs to colour its pictures by a word.
+    void coordinatesAndValues(const QRectF &rect, double factor, int word,
+                              QVector<QPointF> *coordinates, QVector<double> *values) const;
 
     QRectF boundRect() const;
     // Empties both tables; the format stays.

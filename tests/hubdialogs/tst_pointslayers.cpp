@@ -278,3 +278,111 @@ TEST(HubPointsLayers, RepaintOfTheSameViewReadsNothingUntilModified)
     layer.modify();
     EXPECT_EQ(layerPaint(&layer), blankImage());
 }
+
+namespace {
+
+// Colours points by their "Id" word: five colours in turn, every seventh point left out.
+class ColouredLayer : public HubDatasetPointsLayer
+{
+public:
+    explicit ColouredLayer(bool square)
+        : m_square(square)
+    {
+        setValueWord(0);
+    }
+
+    static QColor colorOfId(double id)
+    {
+        const int i = int(id);
+        if (i % 7 == 6)
+            return QColor();
+        const QColor colors[] = { Qt::red, Qt::green, Qt::blue, Qt::black, Qt::magenta };
+        return colors[i % 5];
+    }
+
+protected:
+    QColor colorOf(double value) const override { return colorOfId(value); }
+    QPixmap pictureOf(const QColor &color) const override
+    {
+        return m_square ? HubPointsLayer::squarePixmap(color) : HubPointsLayer::crossPixmap(color);
+    }
+
+private:
+    bool m_square;
+};
+
+} // namespace
+
+TEST(HubPointsLayers, ColouredCopyEqualsDrawingEveryPictureInTurn)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), scatteredPoints());
+    QVector<QPointF> coordinates;
+    QVector<double> ids;
+    file->coordinatesAndValues(QRectF(-1e6, -1e6, 2e6, 2e6), 1.0, 0, &coordinates, &ids);
+    ASSERT_EQ(coordinates.size(), scatteredPoints().size());
+    for (bool square : { false, true }) {
+        ColouredLayer layer(square);
+        layer.setPointFile(file.get());
+        // Where pictures of several colours crowd one pixel, the one drawn last shows.
+        QImage expected = blankImage();
+        QPainter painter(&expected);
+        for (int i = 0; i < coordinates.size(); ++i) {
+            const QColor color = ColouredLayer::colorOfId(ids.at(i));
+            if (!color.isValid())
+                continue;
+            const QPixmap picture = square ? HubPointsLayer::squarePixmap(color)
+                                           : HubPointsLayer::crossPixmap(color);
+            painter.drawPixmap(sceneToDevice().map(coordinates.at(i)) - QPointF(3, 3), picture);
+        }
+        painter.end();
+        EXPECT_EQ(layerPaint(&layer), expected) << (square ? "squares" : "crosses");
+        // One picture per colour, made once.
+        EXPECT_EQ(layer.pictureBuilds(), 5);
+    }
+}
+
+TEST(HubPointsLayers, RepaintOfAnUnchangedViewReadsNoPointAndBuildsNoPicture)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), scatteredPoints());
+    HubDatasetPointsLayer plain;
+    plain.setPointPixmap(HubPointsLayer::crossPixmap(Qt::red));
+    ColouredLayer coloured(false);
+    for (HubPointsLayer *layer : { static_cast<HubPointsLayer *>(&plain),
+                                   static_cast<HubPointsLayer *>(&coloured) }) {
+        layer->setPointFile(file.get());
+        const QImage first = layerPaint(layer);
+        const int reads = layer->pointReads(), builds = layer->pictureBuilds();
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(layerPaint(layer), first);
+        EXPECT_EQ(layer->pointReads(), reads);
+        EXPECT_EQ(layer->pictureBuilds(), builds);
+        layer->modify();
+        EXPECT_EQ(layerPaint(layer), first);
+        EXPECT_EQ(layer->pointReads(), reads + 1);
+    }
+}
+
+TEST(HubPointsLayers, CountAndRectangleAreTakenWithTheFileAndOnModify)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), { { 10, 20 }, { 30, 60 } });
+    auto empty = pointFile(dir.filePath(QStringLiteral("e.ptd")), {});
+    HubSpsPointsLayer layer;
+    EXPECT_FALSE(layer.hasData());
+    EXPECT_TRUE(layer.boundingRect().isNull());
+    layer.setPointFile(empty.get());
+    EXPECT_FALSE(layer.hasData());
+    layer.setPointFile(file.get());
+    EXPECT_TRUE(layer.hasData());
+    EXPECT_EQ(layer.pointCount(), 2);
+    const QRectF rect = layer.boundingRect();
+    EXPECT_EQ(rect, upRect(file->boundRect().adjusted(-1000, -1000, 1000, 1000), 1.2, 1.2, 100, 100));
+    // Nothing is read again until the data is declared changed.
+    file->close();
+    EXPECT_TRUE(layer.hasData());
+    EXPECT_EQ(layer.boundingRect(), rect);
+    layer.modify();
+    EXPECT_FALSE(layer.hasData());
+}

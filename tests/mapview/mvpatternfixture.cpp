@@ -29,12 +29,6 @@
 
 namespace {
 
-template<typename Factory>
-std::shared_ptr<void> scoped(Factory (*registerFactory)(int, Factory), int key, Factory factory)
-{
-    return std::make_shared<MVFakes::ScopedRegistration<Factory>>(registerFactory, key, factory);
-}
-
 qint32 stored(double value)
 {
     return qint32(qRound(value * 10));
@@ -47,20 +41,6 @@ void MVPatternTest::SetUp()
     MainWindowTest::SetUp();
     openDatabase();
     window = SSTable::instance();
-    // Plain layers over the datasets' point files stand for the point families.
-    for (auto kind : { MVNameSpace::DatasetReceiversObject, MVNameSpace::DatasetShotsObject }) {
-        m_registrations.push_back(scoped<MVObjectManager::ObjectFactory>(
-            &MVObjectManager::registerObjectType, kind,
-            [kind](int id, int parentId, MVObjectSettings *common) {
-                return new MVFakes::FakeObject(kind, id, parentId, common);
-            }));
-    }
-}
-
-void MVPatternTest::TearDown()
-{
-    MainWindowTest::TearDown();
-    m_registrations.clear();
 }
 
 SSKeysFormat MVPatternTest::shotKeys()

@@ -2,14 +2,12 @@
 #define MVPATTERNFIXTURE_H
 
 #include "mainwindowfixture.h"
-#include "mapviewfakes.h"
 
 #include <sskeysformat.h>
 
 #include <QPointF>
 #include <QVector>
 
-#include <memory>
 
 class GraphicsView;
 class MVActivePatternLayer;
@@ -26,9 +24,6 @@ class TDDisplay;
 // The main window, trace display and map view over a project made from a SEG-Y file of the
 // test's own geometry. Coordinates are stored ten times larger with the scalar -10, so scaled
 // (map) and stored (query) coordinates differ.
-//
-// The dataset point layers here are plain fakes over the datasets' own point files, so the
-// clicks of the active trace mode search the files they would search under any point layer.
 class MVPatternTest : public MainWindowTest
 {
 public:
@@ -54,7 +49,6 @@ public:
 protected:
 
     void SetUp() override;
-    void TearDown() override;
 
     static SSKeysFormat shotKeys();
     static SSKeysFormat receiverKeys();
@@ -79,9 +73,6 @@ protected:
 
     SSTable *window = nullptr;
     QList<int> surveyIds;
-
-private:
-    std::vector<std::shared_ptr<void>> m_registrations;
 };
 
 #endif // MVPATTERNFIXTURE_H

@@ -8,6 +8,10 @@
 #include <mvactivepatternlayer.h>
 #include <mvactivepatternsettings.h>
 #include <mvactivepatternwidgetcontroller.h>
+#include <mvactivetracelayer.h>
+#include <mvactivetracesettings.h>
+#include <mvview.h>
+#include <ssattributesmanager.h>
 #include <sstable.h>
 #include <tdtracemanager.h>
 
@@ -16,7 +20,9 @@
 
 #include <QCheckBox>
 #include <QDomDocument>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -291,6 +297,97 @@ TEST_F(ActivePattern, EditContentsChangesTheLabelOnlyWhenAccepted)
     }
     EXPECT_TRUE(patternSettings()->labelAttributeNames().isEmpty());
     EXPECT_TRUE(patternLayer()->label()->text().isEmpty());
+}
+
+TEST_F(ActivePattern, LabelNamesFollowTheStoredRecordAndTheAttributeFormat)
+{
+    const int project = createSurveys("P", shotKeys(), { threeShots() });
+    openProject(project);
+    const struct
+    {
+        const char *name;
+        QStringList stored;
+        QStringList loaded;
+    } rows[] = {
+        { "never stored", {}, { "FFID", "S_LINE", "S_LOC" } },
+        { "stored empty", { "" }, { "" } },
+        { "stored", { "Amplitude" }, { "Amplitude" } },
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        patternSettings()->setLabelAttributeNames(row.stored);
+        emit mapView()->dbSettingsLoaded();
+        EXPECT_EQ(patternSettings()->labelAttributeNames(), row.loaded);
+    }
+    // A format change drops the names no word has any more, keeping the order of the others.
+    patternSettings()->setLabelAttributeNames({ "Amplitude", "Gone", "FFID" });
+    emit SSAttributesManager::instance(QString())->formatChanged(
+        AttributesNameSpace::GeophysicalFormat);
+    EXPECT_EQ(patternSettings()->labelAttributeNames(), QStringList({ "Amplitude", "FFID" }));
+    EXPECT_EQ(patternLayer()->label()->text(), "Amplitude: '---', FFID: '1.000'");
+}
+
+TEST(ActivePatternLayers, SymbolsScaleWithTheZoomDownToAOnePixelDot)
+{
+    // Several traces at one receiver draw the symbol there several times; the centre comes last.
+    MVActivePatternSettings pattern;
+    pattern.setReceiverColor(Qt::green);
+    pattern.setShotColor(Qt::black);
+    MVActivePatternLayer patternLayer(&pattern);
+    patternLayer.setPatternPoints({ { 100, 100 }, { 100, 100 } });
+    patternLayer.setCentrePoint({ 300, 100 });
+    patternLayer.setShown(true);
+    MVActiveTraceSettings marker;
+    MVActiveTraceLayer markerLayer(&marker);
+    markerLayer.setCoordinates({ 500, 100 }, {});
+    markerLayer.setMarkerVisible(true);
+    const struct
+    {
+        double scale;
+        bool dot;
+    } rows[] = { { 0.5, false }, { 0.01, true } };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.scale);
+        const struct
+        {
+            GraphicsLayer *layer;
+            QColor color;
+            QPointF point;
+        } layers[] = { { &patternLayer, Qt::green, { 100, 100 } },
+                       { &patternLayer, Qt::black, { 300, 100 } },
+                       { &markerLayer, marker.color(), { 500, 100 } } };
+        for (const auto &drawn : layers) {
+            QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.scale(row.scale, row.scale);
+            drawn.layer->paint(&painter, nullptr, nullptr);
+            painter.end();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += QColor(image.pixel(x, y)) == drawn.color && qAlpha(image.pixel(x, y)) == 255;
+            if (row.dot) {
+                EXPECT_EQ(count, 1);
+                const QPoint at = (drawn.point * row.scale).toPoint();
+                EXPECT_EQ(QColor(image.pixel(at)), drawn.color);
+            } else {
+                EXPECT_GT(count, 4);
+            }
+        }
+    }
+    // Hidden, nothing is drawn.
+    markerLayer.setMarkerVisible(false);
+    patternLayer.setShown(false);
+    QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    patternLayer.paint(&painter, nullptr, nullptr);
+    markerLayer.paint(&painter, nullptr, nullptr);
+    painter.end();
+    QImage empty(600, 200, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    EXPECT_EQ(image, empty);
 }
 
 TEST(ActivePatternSettings, DocumentRoundTripAndEmptyDefaults)

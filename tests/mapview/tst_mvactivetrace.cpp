@@ -16,6 +16,7 @@
 #include <mvactivetracemode.h>
 #include <mvactivetracesettings.h>
 #include <mvactivetracewidgetcontroller.h>
+#include <mvobject.h>
 #include <mvobjectmanager.h>
 #include <mvview.h>
 #include <scrollsplitter.h>
@@ -466,4 +467,20 @@ TEST_F(ActiveTrace, TheTwoActiveTraceModesFollowEachOtherWithoutEcho)
     EXPECT_TRUE(static_cast<TextWidget *>(traceController()->infoBar()->widget(0))
                     ->text()
                     .startsWith("R_LINE: "));
+}
+
+TEST_F(ActiveTrace, PanesRebuildFromTheirOwnCopyAfterTheTraceIsGone)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    openShots();
+    // A trace handed over is valid during the call only: here it is freed right after.
+    DatasetTrace *trace = shownTraceAt(100)->clone();
+    traceController()->traceChanged(trace, false);
+    delete trace;
+    traceSettings()->setHeaderWordNames({ "R_LOC", "SOU_X" });
+    traceController()->rebuildTraceInfoWidgets();
+    ScrollSplitter *bar = traceController()->infoBar();
+    ASSERT_EQ(bar->count(), 2);
+    EXPECT_EQ(static_cast<TextWidget *>(bar->widget(0))->text(), "R_LOC: 101");
+    EXPECT_EQ(static_cast<TextWidget *>(bar->widget(1))->text(), "SOU_X: 1,000");
 }

@@ -1,6 +1,7 @@
 #include <mvactivetracesettings.h>
 #include <mvbinattributessettings.h>
 #include <mvgridsettings.h>
+#include <mvspsactivepatternsettings.h>
 #include <mvspscurrentreceiverpointsettings.h>
 #include <mvspscurrentshotpointsettings.h>
 
@@ -204,4 +205,44 @@ TEST(MVSettingsRecordsTest, BinAttributes)
     EXPECT_FALSE(bin.color().isValid());
     bin.reset();
     EXPECT_EQ(bin.color(), QColor(Qt::red));
+}
+
+TEST(MVSettingsRecordsTest, SpsActivePattern)
+{
+    MVSpsActivePatternSettings pattern;
+    pattern.setShotImageType(3);
+    pattern.setShotColor(QColor(1, 2, 3));
+    pattern.setShotPointSize(0.1 + 0.2);
+    pattern.setReceiverImageType(14);
+    pattern.setReceiverColor(QColor(4, 5, 6, 7));
+    pattern.setReceiverPointSize(1e-7);
+    pattern.setPositionOnCenter(false);
+    const auto back = roundTrip(pattern);
+    EXPECT_EQ(back->shotImageType(), 3);
+    EXPECT_EQ(back->shotColor(), QColor(1, 2, 3));
+    EXPECT_EQ(back->shotPointSize(), 0.1 + 0.2);
+    EXPECT_EQ(back->receiverImageType(), 14);
+    EXPECT_EQ(back->receiverColor(), QColor(4, 5, 6));
+    EXPECT_EQ(back->receiverPointSize(), 1e-7);
+    EXPECT_FALSE(back->positionOnCenter());
+
+    QDomDocument document;
+    pattern.reset();
+    pattern.read(element(document));
+    EXPECT_EQ(pattern.shotImageType(), 0);
+    EXPECT_FALSE(pattern.shotColor().isValid());
+    EXPECT_EQ(pattern.shotPointSize(), 0.0);
+    EXPECT_EQ(pattern.receiverImageType(), 0);
+    EXPECT_FALSE(pattern.receiverColor().isValid());
+    EXPECT_EQ(pattern.receiverPointSize(), 0.0);
+    EXPECT_FALSE(pattern.positionOnCenter());
+
+    pattern.reset();
+    EXPECT_EQ(pattern.shotImageType(), 12);
+    EXPECT_EQ(pattern.shotColor(), QColor(150, 75, 0));
+    EXPECT_EQ(pattern.shotPointSize(), 15.0);
+    EXPECT_EQ(pattern.receiverImageType(), 8);
+    EXPECT_EQ(pattern.receiverColor(), QColor(255, 165, 0));
+    EXPECT_EQ(pattern.receiverPointSize(), 15.0);
+    EXPECT_TRUE(pattern.positionOnCenter());
 }

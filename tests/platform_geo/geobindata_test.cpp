@@ -118,6 +118,37 @@ TEST(GeoBinData, CoordinatesAreReadAsDecodeReadsThem)
     }
 }
 
+// A word's value read beside the coordinates is the number decode gives it, 0 for text, empty
+// fields and words a record lacks.
+TEST(GeoBinData, WordValuesReadWithCoordinatesAreThoseOfTheDecodedPoints)
+{
+    const char *const texts[] = {
+        "10.5,20.25,1000,-2000.75,480;-3,4,7,8,960",
+        "1,2,a%3Bb,5;3,4,,;1,2,,6",
+        "1.5;;x,5,1.25;7,y,-0.5,1;3",
+        "6543210.57,-0.3333333333333333,12.5",
+        "",
+    };
+    const GeoFormat format { GeoWord("A", "A", DoubleCoding), GeoWord("B", "B", DoubleCoding),
+                             GeoWord("C", "C", Int32Coding) };
+    for (const char *text : texts) {
+        QList<GeoPoint> points;
+        GeoBinData::decode(QString::fromUtf8(text), format, &points);
+        for (int word = 0; word < 4; ++word) {
+            QVector<QPointF> coordinates;
+            QVector<double> values;
+            GeoBinData::decodeCoordinatesAndValues(text, int(qstrlen(text)), word, &coordinates,
+                                                   &values);
+            ASSERT_EQ(values.size(), points.size()) << text;
+            for (int i = 0; i < points.size(); ++i) {
+                EXPECT_EQ(coordinates.at(i), points.at(i).coordinate()) << text;
+                EXPECT_EQ(values.at(i), points.at(i).wordValue(word).toDouble())
+                    << text << " word " << word << " point " << i;
+            }
+        }
+    }
+}
+
 TEST(GeoBinData, WrittenCoordinatesReadBackBitForBit)
 {
     // Survey coordinates with up to six decimals, and whole numbers, of many magnitudes.

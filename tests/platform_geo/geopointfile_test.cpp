@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMultiMap>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -229,6 +230,16 @@ TEST_F(GeoPointFileTest, LevelOfDetailBandsServeEachFactor)
         // The drawing read serves the same points' coordinates.
         EXPECT_EQ(sorted(file.coordinates(everything, c.factor)), coordinatesOf(served))
             << "factor " << c.factor;
+        // So does the read with a word's values, each value beside its own point.
+        QVector<QPointF> coordinates;
+        QVector<double> values;
+        file.coordinatesAndValues(everything, c.factor, 0, &coordinates, &values);
+        QMultiMap<double, QPointF> read, expected;
+        for (int i = 0; i < coordinates.size(); ++i)
+            read.insert(values.at(i), coordinates.at(i));
+        for (const GeoPoint &p : served)
+            expected.insert(p.wordValue(0).toDouble(), p.coordinate());
+        EXPECT_EQ(read, expected) << "factor " << c.factor;
     }
 
     // Only the cells meeting the rectangle are served, also with a rectangle drawn backwards.

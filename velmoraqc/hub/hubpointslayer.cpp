@@ -60,6 +60,7 @@ void HubPointsLayer::setPointFile(GeoPointFile *file)
 {
     prepareGeometryChange();
     m_pointFile = file;
+    takeExtent();
 }
 
 GeoPointFile *HubPointsLayer::pointFile() const
@@ -70,21 +71,8 @@ GeoPointFile *HubPointsLayer::pointFile() const
 void HubPointsLayer::setPointPixmap(const QPixmap &pixmap)
 {
     m_pointPixmap = pixmap;
-    m_opaquePicture = true;
-    m_opaquePixels.clear();
-    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int alpha = qAlpha(line[x]);
-            if (alpha == 255)
-                m_opaquePixels.append({ x, y, line[x] });
-            else if (alpha != 0)
-                m_opaquePicture = false;
-        }
-    }
-    if (!m_opaquePicture)
-        m_opaquePixels.clear();
+    m_pictures.setPicture(pixmap);
+    ++m_pictureBuilds;
 }
 
 QPixmap HubPointsLayer::pointPixmap() const
@@ -92,16 +80,59 @@ QPixmap HubPointsLayer::pointPixmap() const
     return m_pointPixmap;
 }
 
+void HubPointsLayer::setValueWord(int word)
+{
+    m_valueWord = word;
+}
+
+int HubPointsLayer::valueWord() const
+{
+    return m_valueWord;
+}
+
+void HubPointsLayer::takeExtent()
+{
+    m_pointCount = m_pointFile ? m_pointFile->count() : 0;
+    m_boundRect = m_pointFile ? m_pointFile->boundRect() : QRectF();
+}
+
+bool HubPointsLayer::hasData() const
+{
+    return m_pointCount > 0;
+}
+
+int HubPointsLayer::pointCount() const
+{
+    return m_pointCount;
+}
+
 QRectF HubPointsLayer::boundingRect() const
 {
     if (!m_pointFile)
         return QRectF();
-    return upRect(grown(m_pointFile->boundRect()), 1.2, 1.2, 100.0, 100.0);
+    return upRect(grown(m_boundRect), 1.2, 1.2, 100.0, 100.0);
+}
+
+void HubPointsLayer::modify()
+{
+    takeExtent();
+    GraphicsLayer::modify();
+}
+
+QColor HubPointsLayer::colorOf(double) const
+{
+    return QColor();
+}
+
+QPixmap HubPointsLayer::pictureOf(const QColor &) const
+{
+    return QPixmap();
 }
 
 void HubPointsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    if (!m_pointFile || m_pointPixmap.isNull())
+    const bool colored = m_valueWord >= 0;
+    if (!m_pointFile || (!colored && m_pointPixmap.isNull()))
         return;
     painter->save();
     const QTransform toDevice = painter->transform();
@@ -112,75 +143,52 @@ void HubPointsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
     const QRectF visible = option->exposedRect & QRectF(toScene.mapRect(painter->viewport()));
     const double distance =
         QLineF(toScene.map(QPointF(0, 0)), toScene.map(QPointF(10, 10))).length();
-    if (canMerge(painter)) {
-        drawMerged(painter,
-                   { m_pointFile, m_pointPixmap.cacheKey(), toDevice, grown(visible), distance,
-                     deviceArea(painter) });
-    } else {
-        drawEach(painter, grown(visible), distance, toDevice);
+    const CacheKey key { m_pointFile, colored ? 0 : m_pointPixmap.cacheKey(), toDevice,
+                         grown(visible), distance, deviceArea(painter) };
+    // The image holds the view's pictures until modify(); the same view is drawn from it.
+    const bool merge = canMerge(painter);
+    if (!merge || !cache() || !(m_cached == key)) {
+        QVector<QPointF> coordinates;
+        QVector<int> pictures;
+        HubPointPictures coloredPictures([this](const QColor &c) { return pictureOf(c); });
+        read(key, &coordinates, &pictures, &coloredPictures);
+        const HubPointPictures &used = colored ? coloredPictures : m_pictures;
+        if (merge && used.isOpaque()) {
+            used.copy(createCache(key.area.size()), key.area.topLeft(), coordinates, pictures,
+                      toDevice);
+            m_cached = key;
+        } else {
+            used.draw(painter, coordinates, pictures, toDevice);
+            painter->restore();
+            return;
+        }
     }
+    painter->drawImage(key.area.topLeft(), *cache());
     painter->restore();
 }
 
-bool HubPointsLayer::canMerge(const QPainter *painter) const
+void HubPointsLayer::read(const CacheKey &key, QVector<QPointF> *coordinates,
+                          QVector<int> *pictures, HubPointPictures *colored)
 {
-    return m_opaquePicture && painter->opacity() == 1.0
+    ++m_pointReads;
+    if (m_valueWord < 0) {
+        *coordinates = m_pointFile->coordinates(key.query, key.distance);
+        return;
+    }
+    QVector<double> values;
+    m_pointFile->coordinatesAndValues(key.query, key.distance, m_valueWord, coordinates,
+                                      &values);
+    pictures->reserve(values.size());
+    for (double value : qAsConst(values))
+        pictures->append(colored->indexOf(colorOf(value)));
+    m_pictureBuilds += colored->builds();
+}
+
+bool HubPointsLayer::canMerge(const QPainter *painter)
+{
+    return painter->opacity() == 1.0
         && painter->compositionMode() == QPainter::CompositionMode_SourceOver
         && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
-}
-
-void HubPointsLayer::drawMerged(QPainter *painter, const CacheKey &key)
-{
-    // The image holds the view's pictures until modify(); the same view is drawn from it.
-    if (!cache() || !(m_cached == key)) {
-        QImage *image = createCache(key.area.size());
-        drawOnce(image, key.area.topLeft(), m_pointFile->coordinates(key.query, key.distance),
-                 key.toDevice);
-        m_cached = key;
-    }
-    painter->drawImage(key.area.topLeft(), *cache());
-}
-
-void HubPointsLayer::drawEach(QPainter *painter, const QRectF &query, double distance,
-                              const QTransform &toDevice) const
-{
-    const QPointF offset(m_pointPixmap.width() / 2.0, m_pointPixmap.height() / 2.0);
-    for (const GeoPoint &point : m_pointFile->points(query, distance, true))
-        painter->drawPixmap(toDevice.map(point.coordinate()) - offset, m_pointPixmap);
-}
-
-void HubPointsLayer::drawOnce(QImage *image, const QPoint &origin,
-                              const QVector<QPointF> &coordinates, const QTransform &toDevice) const
-{
-    const int w = m_pointPixmap.width(), h = m_pointPixmap.height();
-    const int width = image->width(), height = image->height();
-    const QPointF offset = QPointF(w / 2.0, h / 2.0) + origin;
-    // One flag per picture position that can touch the image: a picture landing where the same
-    // one already lies changes nothing.
-    const int rowLength = width + w + 1;
-    std::vector<bool> drawn(size_t(rowLength) * size_t(height + h + 1));
-    const int stride = image->bytesPerLine() / int(sizeof(QRgb));
-    auto *pixels = reinterpret_cast<QRgb *>(image->bits());
-    for (const QPointF &coordinate : coordinates) {
-        const QPointF corner = toDevice.map(coordinate) - offset;
-        // The painter's own test: a picture whose corner lies past the last column or row, or
-        // that ends before the first, is not drawn at all (nor is one at NaN).
-        if (!(corner.x() <= width - 1 && corner.y() <= height - 1 && corner.x() + w >= 0
-              && corner.y() + h >= 0))
-            continue;
-        // Else the painter puts the picture's corner on the nearest pixel.
-        const int left = qRound(corner.x()), top = qRound(corner.y());
-        const size_t flag = size_t(top + h) * size_t(rowLength) + size_t(left + w);
-        if (drawn[flag])
-            continue;
-        drawn[flag] = true;
-        // Opaque pixels replace what lies below them, so they are copied as they are.
-        for (const PicturePixel &p : m_opaquePixels) {
-            const int x = left + p.x, y = top + p.y;
-            if (x >= 0 && x < width && y >= 0 && y < height)
-                pixels[y * stride + x] = p.color;
-        }
-    }
 }
 
 QPixmap HubPointsLayer::crossPixmap(const QColor &color)

@@ -1,6 +1,8 @@
 #ifndef HUBPOINTSLAYER_H
 #define HUBPOINTSLAYER_H
 
+#include "hubpointpictures.h"
+
 #include <graphicslayer.h>
 
 #include <QPixmap>
@@ -10,7 +12,11 @@
 class GeoPointFile;
 
 // Draws every point of a point file near the visible area as an unscaled picture centred on the
-// point. The file is not owned.
+// point: one picture for all points, or, with a value word, the picture of the colour each
+// point's value gets (colorOf and pictureOf of the subclass). The file is not owned.
+//
+// The points' count and rectangle are taken when the layer gets its file and again on
+// modify(), so that asking for them reads nothing.
 class HubPointsLayer : public GraphicsLayer
 {
 public:
@@ -20,17 +26,36 @@ public:
     // Neither setter repaints: the owner calls modify() afterwards.
     void setPointFile(GeoPointFile *file);
     GeoPointFile *pointFile() const;
+    // Rescans the picture and refreshes the cached image at the next paint: callers hand a new
+    // picture only when it changed.
     void setPointPixmap(const QPixmap &pixmap);
     QPixmap pointPixmap() const;
+    // The word whose value colours each point; -1 (the default) draws the one picture.
+    void setValueWord(int word);
+    int valueWord() const;
 
+    // Whether the file held a point when last looked at.
+    bool hasData() const;
+    int pointCount() const;
     // The file's points grown by 1000 on each side and rounded out; null without a file.
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
+    void modify() override;
+
+    // Reads of the file and pictures made while painting, so far.
+    int pointReads() const { return m_pointReads; }
+    int pictureBuilds() const { return m_pictureBuilds; }
 
     // The 6 x 6 pictures of the previews: sources are crosses, receivers squares.
     static QPixmap crossPixmap(const QColor &color);
     static QPixmap squarePixmap(const QColor &color);
+
+protected:
+    // The colour of a point's value; an invalid colour leaves the point out.
+    virtual QColor colorOf(double value) const;
+    // The picture of a colour at the current paint's scale.
+    virtual QPixmap pictureOf(const QColor &color) const;
 
 private:
     // What the layer's cache image shows, so that a repaint of the same view reads nothing.
@@ -45,32 +70,23 @@ private:
         bool operator==(const CacheKey &other) const;
     };
 
-    // Whether pictures may be merged into one image and a picture dropped where the same one
-    // already lies: only opaque pixels drawn plainly over the target give the same result.
-    bool canMerge(const QPainter *painter) const;
-    void drawMerged(QPainter *painter, const CacheKey &key);
-    // Every picture, in the file's order.
-    void drawEach(QPainter *painter, const QRectF &query, double distance,
-                  const QTransform &toDevice) const;
-    // Draws the pictures into the image whose top left corner lies at the device point, each
-    // device position once.
-    void drawOnce(QImage *image, const QPoint &origin, const QVector<QPointF> &coordinates,
-                  const QTransform &toDevice) const;
-
-    // A pixel the picture covers, as a premultiplied colour.
-    struct PicturePixel
-    {
-        int x;
-        int y;
-        QRgb color;
-    };
+    // Whether pictures may be merged into one image: only opaque pixels drawn plainly over the
+    // target give the same result.
+    static bool canMerge(const QPainter *painter);
+    // The points of the query, with the picture of each when coloured.
+    void read(const CacheKey &key, QVector<QPointF> *coordinates, QVector<int> *pictures,
+              HubPointPictures *colored);
+    void takeExtent();
 
     GeoPointFile *m_pointFile = nullptr;
     QPixmap m_pointPixmap;
-    // The picture's opaque pixels; only set while it has no partly transparent ones.
-    bool m_opaquePicture = true;
-    QVector<PicturePixel> m_opaquePixels;
+    HubPointPictures m_pictures;
+    int m_valueWord = -1;
+    int m_pointCount = 0;
+    QRectF m_boundRect;
     CacheKey m_cached;
+    int m_pointReads = 0;
+    int m_pictureBuilds = 0;
 };
 
 #endif // HUBPOINTSLAYER_H

@@ -4,46 +4,56 @@
 #include <datasetnamespace.h>
 #include <ssattributesmanager.h>
 
+#include <settingsxml.h>
+
 #include <QDomElement>
 
-namespace {
-
-QString text(const QDomElement &element, const char *name)
-{
-    return element.attribute(QLatin1String(name));
-}
-
-} // namespace
 
 MVActivePatternSettings::MVActivePatternSettings() = default;
 
 void MVActivePatternSettings::read(const QDomElement &element)
 {
-    m_shotImageType = text(element, "shotImageType").toInt();
-    m_shotColor = QColor(text(element, "shotColor"));
-    m_shotPointSize = text(element, "shotPointSize").toDouble();
-    m_receiverImageType = text(element, "receiverImageType").toInt();
-    m_receiverColor = QColor(text(element, "receiverColor"));
-    m_receiverPointSize = text(element, "receiverPointSize").toDouble();
-    m_showLabel = text(element, "showLabel").toInt() != 0;
-    m_labelColor = QColor(text(element, "labelColor"));
-    m_labelAttributeNames = text(element, "labelAttributeNames").split(QLatin1Char(','));
-    m_positionOnCenter = text(element, "positionOnCenter").toInt() != 0;
+    using namespace SettingsXml;
+    m_shotImageType = integer(element, QStringLiteral("shotImageType"));
+    m_shotColor = color(element, QStringLiteral("shotColor"));
+    m_shotPointSize = number(element, QStringLiteral("shotPointSize"));
+    m_receiverImageType = integer(element, QStringLiteral("receiverImageType"));
+    m_receiverColor = color(element, QStringLiteral("receiverColor"));
+    m_receiverPointSize = number(element, QStringLiteral("receiverPointSize"));
+    m_showLabel = flag(element, QStringLiteral("showLabel"));
+    m_labelColor = color(element, QStringLiteral("labelColor"));
+    // A missing attribute reads as one empty name, as an empty one does, so that a stored
+    // record never takes the default names.
+    m_labelAttributeNames = element.attribute(QStringLiteral("labelAttributeNames"))
+                                .split(QLatin1Char(','));
+    m_positionOnCenter = flag(element, QStringLiteral("positionOnCenter"));
 }
 
 void MVActivePatternSettings::write(QDomElement &element) const
 {
-    element.setAttribute(QStringLiteral("shotImageType"), m_shotImageType);
-    element.setAttribute(QStringLiteral("shotColor"), m_shotColor.name());
-    element.setAttribute(QStringLiteral("shotPointSize"), m_shotPointSize);
-    element.setAttribute(QStringLiteral("receiverImageType"), m_receiverImageType);
-    element.setAttribute(QStringLiteral("receiverColor"), m_receiverColor.name());
-    element.setAttribute(QStringLiteral("receiverPointSize"), m_receiverPointSize);
-    element.setAttribute(QStringLiteral("showLabel"), m_showLabel ? 1 : 0);
-    element.setAttribute(QStringLiteral("labelColor"), m_labelColor.name());
-    element.setAttribute(QStringLiteral("labelAttributeNames"),
-                         m_labelAttributeNames.join(QLatin1Char(',')));
-    element.setAttribute(QStringLiteral("positionOnCenter"), m_positionOnCenter ? 1 : 0);
+    using namespace SettingsXml;
+    setInteger(element, QStringLiteral("shotImageType"), m_shotImageType);
+    setColor(element, QStringLiteral("shotColor"), m_shotColor);
+    setNumber(element, QStringLiteral("shotPointSize"), m_shotPointSize);
+    setInteger(element, QStringLiteral("receiverImageType"), m_receiverImageType);
+    setColor(element, QStringLiteral("receiverColor"), m_receiverColor);
+    setNumber(element, QStringLiteral("receiverPointSize"), m_receiverPointSize);
+    setFlag(element, QStringLiteral("showLabel"), m_showLabel);
+    setColor(element, QStringLiteral("labelColor"), m_labelColor);
+    setList(element, QStringLiteral("labelAttributeNames"), m_labelAttributeNames);
+    setFlag(element, QStringLiteral("positionOnCenter"), m_positionOnCenter);
+}
+
+void MVActivePatternSettings::setReceiverSymbol(int imageType, double pointSize)
+{
+    m_receiverImageType = imageType;
+    m_receiverPointSize = pointSize;
+}
+
+void MVActivePatternSettings::setShotSymbol(int imageType, double pointSize)
+{
+    m_shotImageType = imageType;
+    m_shotPointSize = pointSize;
 }
 
 void MVActivePatternSettings::reset()

@@ -2,6 +2,7 @@
 #define MVACTIVEPATTERNSETTINGS_H
 
 #include "mvobjectsettings.h"
+#include "mvpatternsymbols.h"
 
 #include <QColor>
 #include <QStringList>
@@ -9,7 +10,7 @@
 // How the seismogram on display is marked: the centre symbol (the shot of a shot gather, the
 // receiver of a receiver gather), the pattern symbols, the label of attribute values beside the
 // centre and whether an activation from elsewhere centres the view on it.
-class MVActivePatternSettings : public MVObjectSettings
+class MVActivePatternSettings : public MVObjectSettings, public MVPatternSymbols
 {
 public:
     MVActivePatternSettings();
@@ -20,6 +21,11 @@ public:
     void write(QDomElement &element) const override;
     // The constructor's values, with the default label names of the project's keys kind.
     void reset() override;
+
+    // The centre takes the shot symbol, the pattern points the receiver symbol, whatever the
+    // keys kind: the dataset point pages choose which of their symbols goes where.
+    void setReceiverSymbol(int imageType, double pointSize) override;
+    void setShotSymbol(int imageType, double pointSize) override;
 
     // The real names of field record, source line and source point for shot keys, of receiver
     // line and receiver point for receiver keys.

@@ -4,6 +4,7 @@
 #include "mvactivepatternlayer.h"
 #include "mvactivepatternobject.h"
 #include "mvactivepatternsettings.h"
+#include "mvcentreview.h"
 #include "mvobjectmanager.h"
 #include "mvview.h"
 #include "ui_mvactivepatternsettingswidget.h"
@@ -160,7 +161,7 @@ void MVActivePatternWidgetController::tracesChanged()
     updateLayer(object->id(), MVNameSpace::Modify);
     // A hidden pattern has no centre to show.
     if (d->centreOnActivation && layer->isShown() && object->patternSettings()->positionOnCenter())
-        centreViewOn(centre);
+        mvCentreViewOn(centre);
     d->centreOnActivation = true;
 }
 

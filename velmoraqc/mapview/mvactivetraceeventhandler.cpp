@@ -5,20 +5,18 @@
 #include "mvactivetracelayer.h"
 #include "mvactivetraceobject.h"
 #include "mvobjectmanager.h"
+#include "mvpointpick.h"
 
 #include <datasetpoint.h>
 #include <datasettrace.h>
 #include <datasetyindexfile.h>
 #include <fuzzycompare.h>
-#include <geopointfile.h>
 #include <hubdataset.h>
 #include <hubobjectmanager.h>
 #include <ssattributesmanager.h>
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>
-#include <QGraphicsView>
-#include <QLineF>
 
 namespace {
 
@@ -30,18 +28,6 @@ SSAttributesManager *attributesManager()
 HubDataset *dataset(int id)
 {
     return dynamic_cast<HubDataset *>(HubObjectManager::instance()->object(id));
-}
-
-double squaredDistance(const QPointF &a, const QPointF &b)
-{
-    const QPointF d = a - b;
-    return d.x() * d.x() + d.y() * d.y();
-}
-
-// The scene length of the view's diagonal from pixel (0, 0) to pixel (n, n).
-double sceneLength(const QGraphicsView *view, int pixels)
-{
-    return QLineF(view->mapToScene(0, 0), view->mapToScene(pixels, pixels)).length();
 }
 
 // The grouping-key values of the trace, in the format's order.
@@ -82,26 +68,6 @@ public:
 
 private:
     DatasetYIndexFile *m_reader;
-};
-
-// The nearest point of one kind to the click.
-struct Candidate
-{
-    bool found = false;
-    double squaredDistance = 0.0;
-    int datasetId = -1;
-    QPointF coordinate;
-    QPointF originalCoordinate;
-
-    // Only a strictly nearer point replaces the one taken: on a tie the earlier one stays.
-    bool take(double distance)
-    {
-        if (found && !(distance < squaredDistance))
-            return false;
-        found = true;
-        squaredDistance = distance;
-        return true;
-    }
 };
 
 } // namespace
@@ -150,71 +116,43 @@ void MVActiveTraceEventHandler::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QWidget *viewport = event->widget();
-    const auto *view = viewport ? qobject_cast<const QGraphicsView *>(viewport->parentWidget())
-                                : nullptr;
-    if (!view)
-        return;
-    const double reach = sceneLength(view, 15);
-    const QPointF point = event->scenePos();
-    const QRectF square(point - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+    const MVPointPick pick = MVPointPick::fromEvent(event);
     if (event->modifiers() == Qt::ControlModifier)
-        ctrlClick(square);
+        ctrlClick(pick);
     else
-        plainClick(point, square, sceneLength(view, 10));
+        plainClick(pick);
 }
 
-void MVActiveTraceEventHandler::plainClick(const QPointF &point, const QRectF &square,
-                                           double resolution)
+void MVActiveTraceEventHandler::plainClick(const MVPointPick &pick)
 {
     MVObjectManager *manager = MVObjectManager::instance();
-    Candidate pattern;
-    if (auto *object = dynamic_cast<MVActivePatternObject *>(manager->activePatternObject())) {
-        for (const QPointF &p : object->patternLayer()->patternPoints()) {
-            if (square.contains(p) && pattern.take(squaredDistance(p, point)))
-                pattern.coordinate = p;
-        }
-    }
+    QVector<QPointF> pattern;
+    if (auto *object = dynamic_cast<MVActivePatternObject *>(manager->activePatternObject()))
+        pattern = object->patternLayer()->patternPoints();
+    const int nearest = pick.nearestInside(pattern);
     // The trace reader matches the positions of the seismogram's pattern points: receivers
     // for shot keys, shots for receiver keys.
     const bool receiverKeys = attributesManager()->keysFormat().isReceiverKeys();
-    const int kind = receiverKeys ? MVNameSpace::DatasetShotsObject
-                                  : MVNameSpace::DatasetReceiversObject;
-    Candidate receiver;
-    for (MVObject *object : objectsByZOrder(kind, false)) {
-        HubDataset *owner = dataset(object->parentId());
-        GeoPointFile *file = !owner ? nullptr
-            : receiverKeys          ? owner->sourcesFile()
-                                    : owner->receiversFile();
-        if (!file)
-            continue;
-        // The file serves whole cells meeting the square.
-        for (const GeoPoint &found : file->points(square, resolution, true)) {
-            const DatasetPoint p(found);
-            if (square.contains(p.coordinate())
-                && receiver.take(squaredDistance(p.coordinate(), point))) {
-                receiver.datasetId = object->parentId();
-                receiver.coordinate = p.coordinate();
-                receiver.originalCoordinate = p.originalCoordinate();
-            }
-        }
-    }
-    if (!pattern.found && !receiver.found)
+    const MVPointPick::Hit hit = pick.nearestPoint(
+        receiverKeys ? MVNameSpace::DatasetShotsObject : MVNameSpace::DatasetReceiversObject);
+    if (nearest < 0 && !hit.isValid())
         return;
-    if (pattern.found
-        && (!receiver.found
-            || fuzzyLess(pattern.squaredDistance, receiver.squaredDistance, 1e-20))) {
+    if (nearest >= 0
+        && (!hit.isValid()
+            || fuzzyLess(pick.squaredDistance(pattern.at(nearest)), hit.squaredDistance,
+                         1e-20))) {
         resetPatternKeys();
-        emit activated(pattern.coordinate, false);
+        emit activated(pattern.at(nearest), false);
         return;
     }
-    HubDataset *owner = dataset(receiver.datasetId);
+    const int datasetId = hit.object->parentId();
+    HubDataset *owner = dataset(datasetId);
     if (!owner)
         return;
     SSKeysData keys;
     {
         ReaderScope reader(owner->yIndexFile());
-        if (!reader.execute(seismogramQuery(receiver.originalCoordinate)))
+        if (!reader.execute(seismogramQuery(DatasetPoint(hit.point).originalCoordinate())))
             return;
         DatasetTrace *trace = owner->yIndexFile()->nextTrace();
         if (!trace)
@@ -223,15 +161,15 @@ void MVActiveTraceEventHandler::plainClick(const QPointF &point, const QRectF &s
         delete trace;
     }
     resetPatternKeys();
-    emit activated(receiver.coordinate, true);
-    emit activePatternActivated(receiver.datasetId, keys);
+    emit activated(hit.point.coordinate(), true);
+    emit activePatternActivated(datasetId, keys);
 }
 
-void MVActiveTraceEventHandler::ctrlClick(const QRectF &square)
+void MVActiveTraceEventHandler::ctrlClick(const MVPointPick &pick)
 {
     MVObjectManager *manager = MVObjectManager::instance();
     auto *marker = dynamic_cast<MVActiveTraceObject *>(manager->activeTraceObject());
-    if (!marker || !square.contains(marker->traceLayer()->coordinate()))
+    if (!marker || !pick.square().contains(marker->traceLayer()->coordinate()))
         return;
     const int datasetId = attributesManager()->activatedObjectId();
     const QPointF original = marker->traceLayer()->originalCoordinate();

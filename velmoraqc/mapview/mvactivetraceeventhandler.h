@@ -8,7 +8,7 @@
 #include <QPointF>
 #include <QScopedPointer>
 
-class QGraphicsView;
+class MVPointPick;
 
 // The clicks of the active trace mode. A left click near a trace of the seismogram on display
 // selects that trace; near a point of a dataset (its receivers, or its shots in a project keyed
@@ -41,8 +41,8 @@ signals:
     void activePatternActivated(int objId, SSKeysData keys);
 
 private:
-    void plainClick(const QPointF &point, const QRectF &square, double resolution);
-    void ctrlClick(const QRectF &square);
+    void plainClick(const MVPointPick &pick);
+    void ctrlClick(const MVPointPick &pick);
     void buildPatternKeys(int datasetId, const QPointF &originalCoordinate);
     void resetPatternKeys();
 

@@ -4,6 +4,7 @@
 #include "mvactivetracelayer.h"
 #include "mvactivetraceobject.h"
 #include "mvactivetracesettings.h"
+#include "mvcentreview.h"
 #include "mvobjectmanager.h"
 
 #include <datasetheader.h>
@@ -152,7 +153,7 @@ void MVActiveTraceWidgetController::traceChanged(DatasetTrace *trace, bool trace
     }
     fillPanes();
     if (trace && traceFixed && object && object->traceSettings()->positionOnCenter())
-        centreViewOn(coordinate);
+        mvCentreViewOn(coordinate);
 }
 
 void MVActiveTraceWidgetController::fillPanes()

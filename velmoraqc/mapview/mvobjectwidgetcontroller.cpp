@@ -4,7 +4,6 @@
 #include "mvmapwindow.h"
 #include "mvobjectmanager.h"
 
-#include <graphicsview.h>
 #include <statusbar.h>
 
 #include <QMap>
@@ -241,16 +240,4 @@ void MVObjectWidgetController::removeStatusBarText(const QString &hint)
     if (message.endsWith(QLatin1Char('.')) && message.lastIndexOf(QLatin1Char('.'), -2) < 0)
         message.chop(1);
     m_statusBar->showMessage(message);
-}
-
-void MVObjectWidgetController::centreViewOn(const QPointF &point) const
-{
-    GraphicsView *view = graphicsView();
-    if (!view)
-        return;
-    QRectF rect = view->viewRect();
-    if (rect.contains(point))
-        return;
-    rect.moveCenter(point);
-    view->setViewRect(rect, Qt::IgnoreAspectRatio, true);
 }

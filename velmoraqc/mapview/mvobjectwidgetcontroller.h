@@ -8,7 +8,6 @@
 #include <functional>
 
 class GraphicsScene;
-class QPointF;
 class GraphicsView;
 class QDomElement;
 class QMainWindow;
@@ -79,10 +78,6 @@ public:
     // Hints stack up at the front of the status bar's lasting message, newest first.
     void appendStatusBarText(const QString &hint);
     void removeStatusBarText(const QString &hint);
-
-    // Moves the view, keeping its size, so that the point lies in its middle, unless the view
-    // already shows the point.
-    void centreViewOn(const QPointF &point) const;
 
 private:
     StatusBar *m_statusBar = nullptr;

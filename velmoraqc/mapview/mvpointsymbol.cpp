@@ -2,15 +2,18 @@
 
 #include "mvnamespace.h"
 
+#include <hubpointslayer.h>
+
 #include <QLineF>
 #include <QPainter>
+#include <QTransform>
 
-int MVPointSymbol::pixelSize(const QTransform &transform, double size)
+int MVPointSymbol::pixelSize(const QTransform &toDevice, double size)
 {
-    return int(QLineF(transform.map(QPointF(0.0, 0.0)), transform.map(QPointF(size, 0.0))).length());
+    return int(QLineF(toDevice.map(QPointF(0, 0)), toDevice.map(QPointF(size, 0))).length());
 }
 
-QPixmap MVPointSymbol::pixmap(int imageType, int pixels, const QColor &color)
+QPixmap MVPointSymbol::picture(int imageType, int pixels, const QColor &color)
 {
     if (pixels != 0)
         return MVNameSpace::drawPoint(imageType, pixels, color);
@@ -25,8 +28,20 @@ void MVPointSymbol::paint(QPainter *painter, const QTransform &transform,
 {
     if (points.isEmpty())
         return;
-    const QPixmap symbol = pixmap(imageType, pixelSize(transform, size), color);
-    const QPointF half(symbol.width() / 2.0, symbol.height() / 2.0);
+    const QPixmap symbol = picture(imageType, pixelSize(transform, size), color);
+    const QPointF half(symbol.width() / 2, symbol.height() / 2);
     for (const QPointF &point : points)
         painter->drawPixmap(transform.map(point) - half, symbol);
+}
+
+void MVPointSymbol::applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType,
+                            double size, const QColor &color)
+{
+    const int pixels = pixelSize(toDevice, size);
+    if (imageType == m_imageType && pixels == m_pixels && color == m_color)
+        return;
+    m_imageType = imageType;
+    m_pixels = pixels;
+    m_color = color;
+    layer->setPointPixmap(picture(imageType, pixels, color));
 }

@@ -4,26 +4,36 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPointF>
-#include <QTransform>
 #include <QVector>
 
+class HubPointsLayer;
 class QPainter;
+class QTransform;
 
-// A point symbol drawn unscaled in device pixels: its size in scene units turns into pixels at
-// each paint, so symbols grow and shrink with the zoom, and a size that maps to no pixel still
-// leaves a one-pixel dot of the colour.
+// A point symbol as a layer draws it at the current scale: the picture of its image type, its
+// size turned into pixels and its colour, handed to the layer only when one of the three
+// changed (a new picture costs the layer a rescan and its cached image).
 class MVPointSymbol
 {
 public:
-    // The length of T(0, 0) -> T(size, 0), truncated.
-    static int pixelSize(const QTransform &transform, double size);
-    // MVNameSpace::drawPoint at that size; a 1 x 1 pixmap of the colour for 0 pixels.
-    static QPixmap pixmap(int imageType, int pixels, const QColor &color);
-    // Draws the symbol centred on each scene point. The painter's world matrix must be off; the
-    // transform maps scene to device.
+    // The size in map units in pixels: the length from T(0, 0) to T(size, 0), truncated.
+    static int pixelSize(const QTransform &toDevice, double size);
+    // MVNameSpace::drawPoint, or a single pixel of the colour for 0 pixels.
+    static QPixmap picture(int imageType, int pixels, const QColor &color);
+    // Draws the symbol unscaled and centred on each scene point. The painter's world matrix must
+    // be off; the transform maps scene to device.
     static void paint(QPainter *painter, const QTransform &transform,
                       const QVector<QPointF> &points, int imageType, double size,
                       const QColor &color);
+
+    // Gives the layer the symbol's picture at the transform's scale when it changed.
+    void applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType, double size,
+                 const QColor &color);
+
+private:
+    int m_imageType = -1;
+    int m_pixels = -1;
+    QColor m_color;
 };
 
 #endif // MVPOINTSYMBOL_H

@@ -9,8 +9,29 @@
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
 #include "mvcommonspspointssettings.h"
+#include "mvdatasetcdpsobject.h"
+#include "mvdatasetcdpswidgetcontroller.h"
+#include "mvdatasetreceiversobject.h"
+#include "mvdatasetreceiverswidgetcontroller.h"
+#include "mvdatasetshotsobject.h"
+#include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
+#include "mvgridobject.h"
+#include "mvgridwidgetcontroller.h"
 #include "mvobjectmanager.h"
+#include "mvspsactivepatternmode.h"
+#include "mvspsactivepatternobject.h"
+#include "mvspsactivepatternwidgetcontroller.h"
+#include "mvspscurrentreceiverpointmode.h"
+#include "mvspscurrentreceiverpointobject.h"
+#include "mvspscurrentreceiverpointwidgetcontroller.h"
+#include "mvspscurrentshotpointmode.h"
+#include "mvspscurrentshotpointobject.h"
+#include "mvspscurrentshotpointwidgetcontroller.h"
+#include "mvspsreceiversobject.h"
+#include "mvspsreceiverswidgetcontroller.h"
+#include "mvspsshotsobject.h"
+#include "mvspsshotswidgetcontroller.h"
 #include "mvzoommode.h"
 
 namespace {
@@ -20,25 +41,81 @@ template<typename Settings> void registerCommonSettings(MVNameSpace::ObjectType 
     MVObjectManager::registerCommonSettings(type, [] { return new Settings; });
 }
 
+template<typename Controller> void registerController(MVNameSpace::ObjectType type)
+{
+    MVObjectWidgetController::registerController(
+        type, [](QObject *window) { return new Controller(window); });
+}
+
+// A kind whose object and page controller are of the given classes.
+template<typename Object, typename Controller> void registerKind(MVNameSpace::ObjectType type)
+{
+    MVObjectManager::registerObjectType(type, [](int id, int parentId, MVObjectSettings *common) {
+        return new Object(id, parentId, common);
+    });
+    registerController<Controller>(type);
+}
+
+// An object of a singleton kind, which stands for no project object.
+template<typename Object> void registerSingleton(MVNameSpace::ObjectType type)
+{
+    MVObjectManager::registerObjectType(
+        type, [](int id, int parentId, MVObjectSettings *) { return new Object(id, parentId); });
+}
+
+template<typename Mode> void registerMode(int id)
+{
+    MVEditMode::registerMode(id, [](GraphicsScene *scene) { return new Mode(scene); });
+}
+
+void registerGrid()
+{
+    registerSingleton<MVGridObject>(MVNameSpace::GridObject);
+    registerController<MVGridWidgetController>(MVNameSpace::GridObject);
+}
+
+// The SPS spreadsheet's current points and pattern with their modes 4, 5 and 6.
+void registerSpsMarkers()
+{
+    registerSingleton<MVSpsActivePatternObject>(MVNameSpace::SpsActivePatternObject);
+    registerController<MVSpsActivePatternWidgetController>(MVNameSpace::SpsActivePatternObject);
+    registerMode<MVSpsActivePatternMode>(4);
+    registerSingleton<MVSpsCurrentReceiverPointObject>(MVNameSpace::SpsCurrentReceiverPointObject);
+    registerController<MVSpsCurrentReceiverPointWidgetController>(
+        MVNameSpace::SpsCurrentReceiverPointObject);
+    registerMode<MVSpsCurrentReceiverPointMode>(5);
+    registerSingleton<MVSpsCurrentShotPointObject>(MVNameSpace::SpsCurrentShotPointObject);
+    registerController<MVSpsCurrentShotPointWidgetController>(
+        MVNameSpace::SpsCurrentShotPointObject);
+    registerMode<MVSpsCurrentShotPointMode>(6);
+}
+
+// The points of datasets and SPS sets.
+void registerPointKinds()
+{
+    registerKind<MVDatasetReceiversObject, MVDatasetReceiversWidgetController>(
+        MVNameSpace::DatasetReceiversObject);
+    registerKind<MVDatasetShotsObject, MVDatasetShotsWidgetController>(
+        MVNameSpace::DatasetShotsObject);
+    registerKind<MVDatasetCdpsObject, MVDatasetCdpsWidgetController>(
+        MVNameSpace::DatasetCdpsObject);
+    registerKind<MVSpsReceiversObject, MVSpsReceiversWidgetController>(
+        MVNameSpace::SpsReceiversObject);
+    registerKind<MVSpsShotsObject, MVSpsShotsWidgetController>(MVNameSpace::SpsShotsObject);
+}
+
 // The seismogram on display (kind 16) and its active trace (kind 16384, mode 8).
 void registerActivePatternAndTrace()
 {
     MVObjectManager::registerObjectType(
         MVNameSpace::ActivePatternObject,
         [](int id, int, MVObjectSettings *) { return new MVActivePatternObject(id); });
-    MVObjectWidgetController::registerController(MVNameSpace::ActivePatternObject,
-                                                 [](QObject *window) {
-                                                     return new MVActivePatternWidgetController(
-                                                         window);
-                                                 });
+    registerController<MVActivePatternWidgetController>(MVNameSpace::ActivePatternObject);
     MVObjectManager::registerObjectType(
         MVNameSpace::ActiveTraceObject,
         [](int id, int, MVObjectSettings *) { return new MVActiveTraceObject(id); });
-    MVObjectWidgetController::registerController(
-        MVNameSpace::ActiveTraceObject,
-        [](QObject *window) { return new MVActiveTraceWidgetController(window); });
-    MVEditMode::registerMode(MVActiveTraceMode::Id,
-                             [](GraphicsScene *scene) { return new MVActiveTraceMode(scene); });
+    registerController<MVActiveTraceWidgetController>(MVNameSpace::ActiveTraceObject);
+    registerMode<MVActiveTraceMode>(MVActiveTraceMode::Id);
 }
 
 } // namespace
@@ -56,4 +133,7 @@ void mvRegisterFamilies()
     registerCommonSettings<MVCommonBasemapSettings>(MVNameSpace::BasemapObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsReceiversObject);
     registerCommonSettings<MVCommonSpsPointsSettings>(MVNameSpace::SpsShotsObject);
+    registerPointKinds();
+    registerGrid();
+    registerSpsMarkers();
 }

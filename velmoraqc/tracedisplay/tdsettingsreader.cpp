@@ -3,6 +3,8 @@
 #include "tdtracemanager.h"
 #include "tdzoomvalidator.h"
 
+#include <settingsxml.h>
+
 #include <QDomDocument>
 #include <QIODevice>
 #include <cmath>
@@ -59,23 +61,6 @@ void readWindowsSettings(const QDomElement &element, TDWindowsSettings &settings
     settings.setFill(flag(element, "fill"));
     settings.setShowLabel(flag(element, "showLabel"));
     settings.setLabelColor(color(element, "labelColor"));
-}
-
-// Picks replace the default palette rather than join it, so a stored palette reads back as it
-// was written; without picks the palette is the default.
-Palette readPalette(const QDomElement &displaySettings)
-{
-    Palette palette = Palette::defaultInterpolatedPalette();
-    bool picked = false;
-    const QDomElement stored = displaySettings.firstChildElement("Palette");
-    for (QDomElement pick = stored.firstChildElement("Pick"); !pick.isNull();
-         pick = pick.nextSiblingElement("Pick")) {
-        if (!picked)
-            palette.clear();
-        picked = true;
-        palette.setColorAt(number(pick, "value"), color(pick, "color"));
-    }
-    return palette;
 }
 
 // A value outside [minimum, maximum] is clamped; one that is not finite becomes the fallback.
@@ -175,7 +160,7 @@ void TDSettingsReader::readDisplaySettings(const QDomElement &element)
     display.setFirstSortHeaderWordName(element.attribute("firstSortHeaderWordName"));
     const QString second = element.attribute("secondSortHeaderWordName");
     display.setSecondSortHeaderWordName(isNoneWordName(second) ? QString() : second);
-    display.setPalette(readPalette(element));
+    display.setPalette(SettingsXml::palette(element));
     setDisplaySettings(display);
 }
 

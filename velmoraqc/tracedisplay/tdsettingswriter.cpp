@@ -1,5 +1,7 @@
 #include "tdsettingswriter.h"
 
+#include <settingsxml.h>
+
 #include <QDomDocument>
 #include <QIODevice>
 #include <QTextStream>
@@ -113,15 +115,7 @@ void TDSettingsWriter::writeDisplaySettings(QDomElement &element) const
     element.setAttribute("firstSortHeaderWordName", display.firstSortHeaderWordName());
     element.setAttribute("secondSortHeaderWordName", display.secondSortHeaderWordName());
 
-    QDomDocument document = element.ownerDocument();
-    QDomElement palette = document.createElement("Palette");
-    element.appendChild(palette);
-    for (const Palette::Pick &pick : display.palette().picks()) {
-        QDomElement p = document.createElement("Pick");
-        palette.appendChild(p);
-        p.setAttribute("value", pick.first);
-        setColor(p, "color", pick.second);
-    }
+    SettingsXml::appendPalette(element, display.palette());
 }
 
 void TDSettingsWriter::writeProcessingParameters(QDomElement &element) const

@@ -1,0 +1,7 @@
+#include "mvspscurrentreceiverpointeventhandler.h"
+
+#include "mvnamespace.h"
+
+MVSpsCurrentReceiverPointEventHandler::MVSpsCurrentReceiverPointEventHandler(GraphicsScene *scene)
+    : MVSpsCurrentPointEventHandler(scene, MVNameSpace::SpsReceiversObject)
+{ }

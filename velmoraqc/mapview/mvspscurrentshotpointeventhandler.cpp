@@ -1,0 +1,7 @@
+#include "mvspscurrentshotpointeventhandler.h"
+
+#include "mvnamespace.h"
+
+MVSpsCurrentShotPointEventHandler::MVSpsCurrentShotPointEventHandler(GraphicsScene *scene)
+    : MVSpsCurrentPointEventHandler(scene, MVNameSpace::SpsShotsObject)
+{ }
