@@ -6,6 +6,7 @@
 
 #include <graphicsview.h>
 #include <mvactivepatternlabelcontentsdialog.h>
+#include <mvactivepatternlayer.h>
 #include <mvactivepatternsettings.h>
 #include <mvactivepatternwidgetcontroller.h>
 #include <mvactivetracelayer.h>
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 namespace {

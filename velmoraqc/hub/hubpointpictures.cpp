@@ -49,8 +49,8 @@ int HubPointPictures::add(const QPixmap &pixmap)
     // A later picture hides an earlier one at its place only when it covers the same pixels.
     if (!m_pictures.isEmpty()) {
         const Picture &first = m_pictures.constFirst();
-        bool sameShape = first.pixmap.size() == pixmap.size()
-            && first.pixels.size() == picture.pixels.size();
+        bool sameShape =
+            first.pixmap.size() == pixmap.size() && first.pixels.size() == picture.pixels.size();
         for (int i = 0; sameShape && i < picture.pixels.size(); ++i)
             sameShape = first.pixels.at(i).x == picture.pixels.at(i).x
                 && first.pixels.at(i).y == picture.pixels.at(i).y;
@@ -76,9 +76,12 @@ void HubPointPictures::copy(QImage *image, const QPoint &origin,
     const int h = m_pictures.constFirst().pixmap.height();
     const int width = image->width(), height = image->height();
     // One slot per picture position that can touch the image, holding the last point there.
+    // The buffers stay for the next paint: fresh ones of a frame's size cost more in page
+    // faults than the copy itself.
     const int rowLength = width + w + 1;
-    std::vector<int> last(size_t(rowLength) * size_t(height + h + 1), -1);
-    std::vector<int> placed(size_t(coordinates.size()), -1);
+    static thread_local std::vector<int> last, placed;
+    last.assign(size_t(rowLength) * size_t(height + h + 1), -1);
+    placed.assign(size_t(coordinates.size()), -1);
     for (int i = 0; i < coordinates.size(); ++i) {
         if (!pictures.isEmpty() && pictures.at(i) < 0)
             continue;
