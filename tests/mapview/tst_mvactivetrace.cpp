@@ -32,6 +32,7 @@
 
 #include <QAction>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTest>
 
 namespace {
@@ -483,4 +484,31 @@ TEST_F(ActiveTrace, PanesRebuildFromTheirOwnCopyAfterTheTraceIsGone)
     ASSERT_EQ(bar->count(), 2);
     EXPECT_EQ(static_cast<TextWidget *>(bar->widget(0))->text(), "R_LOC: 101");
     EXPECT_EQ(static_cast<TextWidget *>(bar->widget(1))->text(), "SOU_X: 1,000");
+}
+
+TEST_F(ActiveTrace, MarkerSettingsAndBarLayoutComeBackWithTheProject)
+{
+    openShots();
+    traceSettings()->setHeaderWordNames({ "FFID", "R_LOC", "SOU_X" });
+    traceSettings()->setTextColorNames({ "#0000ff", "#00ff00", "#ff0000" });
+    traceSettings()->setPositionOnCenter(false);
+    traceController()->rebuildTraceInfoWidgets();
+    ScrollSplitter *bar = traceController()->infoBar();
+    bar->splitter()->setSizes({ 50, 200, 120 });
+    const QString state = traceController()->saveInfoBarState();
+    window->closeProject(project);
+    // Another project's defaults in between.
+    traceSettings()->reset();
+    traceController()->rebuildTraceInfoWidgets();
+    ASSERT_EQ(bar->count(), 2);
+
+    window->openProject(project);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTraces().isEmpty(); }, 5000));
+    EXPECT_EQ(traceSettings()->headerWordNames(), QStringList({ "FFID", "R_LOC", "SOU_X" }));
+    EXPECT_EQ(traceSettings()->textColorNames(),
+              QStringList({ "#0000ff", "#00ff00", "#ff0000" }));
+    EXPECT_FALSE(traceSettings()->positionOnCenter());
+    ASSERT_EQ(bar->count(), 3);
+    EXPECT_EQ(static_cast<TextWidget *>(bar->widget(0))->pen().color(), QColor(Qt::blue));
+    EXPECT_EQ(traceController()->saveInfoBarState(), state);
 }

@@ -56,6 +56,18 @@ MVActivePatternLayer::MVActivePatternLayer(MVActivePatternSettings *settings)
 
 MVActivePatternLayer::~MVActivePatternLayer() = default;
 
+void MVActivePatternLayer::setCentrePoint(const QPointF &point)
+{
+    prepareGeometryChange();
+    m_centrePoint = point;
+}
+
+void MVActivePatternLayer::setPatternPoints(const QVector<QPointF> &points)
+{
+    prepareGeometryChange();
+    m_patternPoints = points;
+}
+
 QStringList MVActivePatternLayer::positionWords(bool centre)
 {
     using namespace DatasetNameSpace;

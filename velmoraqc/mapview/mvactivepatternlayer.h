@@ -19,9 +19,10 @@ public:
     ~MVActivePatternLayer() override;
 
     QPointF centrePoint() const { return m_centrePoint; }
-    void setCentrePoint(const QPointF &point) { m_centrePoint = point; }
+    // Both move the bounding rectangle.
+    void setCentrePoint(const QPointF &point);
     QVector<QPointF> patternPoints() const { return m_patternPoints; }
-    void setPatternPoints(const QVector<QPointF> &points) { m_patternPoints = points; }
+    void setPatternPoints(const QVector<QPointF> &points);
     bool isShown() const { return m_shown; }
     // While not shown nothing is painted and the label stays hidden.
     void setShown(bool shown) { m_shown = shown; }
