@@ -31,6 +31,7 @@
 #include <textwidget.h>
 
 #include <QAction>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -86,6 +87,17 @@ DatasetTrace *shownTraceAt(double receiverX)
             return trace;
     }
     return nullptr;
+}
+
+// How often the widget is in the layout or its nested layouts.
+int layoutCount(const QLayout *layout, const QWidget *widget)
+{
+    int count = 0;
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        count += item->widget() == widget ? 1 : layoutCount(item->layout(), widget);
+    }
+    return count;
 }
 
 } // namespace
@@ -440,7 +452,11 @@ TEST_F(ActiveTrace, HintAndBarStayInTheStatusBarOnlyWhileTheModeIsOn)
     EXPECT_EQ(bar->parentWidget(), statusBar);
     EXPECT_TRUE(bar->isVisibleTo(statusBar));
     EXPECT_TRUE(statusBar->message().contains(MVActiveTraceWidgetController::hintText()));
+    // A mode switched on again, as after a temporary zoom, keeps one bar.
+    traceMode()->activate(true);
+    EXPECT_EQ(layoutCount(statusBar->layout(), bar), 1);
     windowAction(mapView(), "Active Trace")->setChecked(false);
+    EXPECT_EQ(layoutCount(statusBar->layout(), bar), 0);
     EXPECT_FALSE(bar->isVisibleTo(statusBar));
     EXPECT_FALSE(statusBar->message().contains(MVActiveTraceWidgetController::hintText()));
     EXPECT_FALSE(traceLayer()->isMarkerVisible());

@@ -79,13 +79,14 @@ void MVActiveTraceWidgetController::setModeActive(bool active)
     StatusBar *bar = statusBar();
     if (!bar || !d->bar)
         return;
+    // Out first, so that a mode switched on again does not add the bar twice.
+    bar->removeWidget(d->bar);
     if (active) {
         appendStatusBarText(hintText());
         bar->addPermanentWidget(d->bar, 170);
         d->bar->show();
     } else {
         removeStatusBarText(hintText());
-        bar->removeWidget(d->bar);
     }
 }
 
