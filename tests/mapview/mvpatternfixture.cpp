@@ -168,15 +168,13 @@ GraphicsView *MVPatternTest::graphicsView()
 
 MVActivePatternLayer *MVPatternTest::patternLayer()
 {
-    return static_cast<MVActivePatternObject *>(
-               MVObjectManager::instance()->activePatternObject())
+    return static_cast<MVActivePatternObject *>(MVObjectManager::instance()->activePatternObject())
         ->patternLayer();
 }
 
 MVActivePatternSettings *MVPatternTest::patternSettings()
 {
-    return static_cast<MVActivePatternObject *>(
-               MVObjectManager::instance()->activePatternObject())
+    return static_cast<MVActivePatternObject *>(MVObjectManager::instance()->activePatternObject())
         ->patternSettings();
 }
 

@@ -8,7 +8,6 @@
 #include <QPointF>
 #include <QVector>
 
-
 class GraphicsView;
 class MVActivePatternLayer;
 class MVActivePatternSettings;
@@ -47,7 +46,6 @@ public:
     static MVActiveTraceMode *traceMode();
 
 protected:
-
     void SetUp() override;
 
     static SSKeysFormat shotKeys();
@@ -69,7 +67,6 @@ protected:
     // A click on the map's viewport at the scene point.
     void clickMap(const QPointF &scenePoint, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
                   Qt::MouseButton button = Qt::LeftButton);
-
 
     SSTable *window = nullptr;
     QList<int> surveyIds;

@@ -34,7 +34,8 @@ QAction *mapAction(const QString &text)
 } // namespace
 
 class PatternShots : public MVPatternTest
-{ };
+{
+};
 
 TEST_F(PatternShots, ActivePatternAndActiveTrace)
 {

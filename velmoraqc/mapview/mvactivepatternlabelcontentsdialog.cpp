@@ -69,8 +69,8 @@ void MVActivePatternLabelContentsDialog::listWidgetAttributeNamesItemSelectionCh
 
 void MVActivePatternLabelContentsDialog::listWidgetPossibleAttributeNamesItemSelectionChanged()
 {
-    ui->pToolButtonAddAttributeName->setEnabled(
-        ui->pListWidgetPossibleAttributeNames->currentRow() >= 0);
+    ui->pToolButtonAddAttributeName->setEnabled(ui->pListWidgetPossibleAttributeNames->currentRow()
+                                                >= 0);
 }
 
 void MVActivePatternLabelContentsDialog::toolButtonRemoveAttributeNameClicked()

@@ -8,7 +8,6 @@
 
 #include <QDomElement>
 
-
 MVActivePatternSettings::MVActivePatternSettings() = default;
 
 void MVActivePatternSettings::read(const QDomElement &element)
@@ -24,8 +23,8 @@ void MVActivePatternSettings::read(const QDomElement &element)
     m_labelColor = color(element, QStringLiteral("labelColor"));
     // A missing attribute reads as one empty name, as an empty one does, so that a stored
     // record never takes the default names.
-    m_labelAttributeNames = element.attribute(QStringLiteral("labelAttributeNames"))
-                                .split(QLatin1Char(','));
+    m_labelAttributeNames =
+        element.attribute(QStringLiteral("labelAttributeNames")).split(QLatin1Char(','));
     m_positionOnCenter = flag(element, QStringLiteral("positionOnCenter"));
 }
 

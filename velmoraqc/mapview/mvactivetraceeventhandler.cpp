@@ -139,8 +139,7 @@ void MVActiveTraceEventHandler::plainClick(const MVPointPick &pick)
         return;
     if (nearest >= 0
         && (!hit.isValid()
-            || fuzzyLess(pick.squaredDistance(pattern.at(nearest)), hit.squaredDistance,
-                         1e-20))) {
+            || fuzzyLess(pick.squaredDistance(pattern.at(nearest)), hit.squaredDistance, 1e-20))) {
         resetPatternKeys();
         emit activated(pattern.at(nearest), false);
         return;

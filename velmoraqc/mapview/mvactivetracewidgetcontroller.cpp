@@ -169,8 +169,9 @@ void MVActiveTraceWidgetController::fillPanes()
             continue;
         const QString name = names.value(i);
         pane->setText(d->hasTrace ? QStringLiteral("%1: %2").arg(
-                          name, GuiNameSpace::adjustDoubleDecimals(
-                                    QStringLiteral("%L1").arg(d->values.value(name), 0, 'f', -1)))
+                          name,
+                          GuiNameSpace::adjustDoubleDecimals(
+                              QStringLiteral("%L1").arg(d->values.value(name), 0, 'f', -1)))
                                   : name);
     }
 }
