@@ -12,6 +12,7 @@
 // exits 1 when a ratio is over its bound (unless --no-check).
 #include "benchattributesproject.h"
 #include "benchlocalstore.h"
+#include "benchratio.h"
 #include "mapviewfakes.h"
 #include "mvrolefakes.h"
 
@@ -62,27 +63,6 @@ Options parse(const QStringList &arguments)
         }
     }
     return options;
-}
-
-// The faster of two rounds, in seconds.
-double best(const std::function<void()> &run)
-{
-    double fastest = 1e300;
-    for (int round = 0; round < 2; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        fastest = std::min(fastest, timer.nsecsElapsed() * 1e-9);
-    }
-    return fastest;
-}
-
-bool report(const char *what, double measured, double reference, double bound)
-{
-    const double ratio = measured / reference;
-    std::printf("%-48s %8.3f s  reference %8.3f s  ratio %5.2f (bound %.1f)\n", what, measured,
-                reference, ratio, bound);
-    return ratio <= bound;
 }
 
 const QString Word =
@@ -175,15 +155,15 @@ int main(int argc, char **argv)
                       8)
     };
     double sink = 0.0;
-    const double selectAlone = best([&] {
+    const double selectAlone = bestOfTwo([&] {
         std::unique_ptr<SSAttributesQuery> query(made.manager->select(format, 0, -1, true, false));
         while (query->next())
             sink += query->current().value(0).toFloat() + query->current().value(1).toBool();
     });
-    const double records = best([&] {
+    const double records = bestOfTwo([&] {
         sink += MVAttributesHistogramWidget::count(0, Word, 0.0, 100.0, 50).counts().value(0);
     });
-    within &= report("attribute records", records, selectAlone, 1.3);
+    within &= reportRatio("attribute records", records, selectAlone, 1.3);
 
     // (b) bins of a grid.
     const QString gridFolder = dir.filePath(QStringLiteral("grid"));
@@ -192,16 +172,16 @@ int main(int argc, char **argv)
         return 2;
     }
     FakeGridLayer *grid = openGrid(mv, gridFolder);
-    const double filesAlone = best([&] {
+    const double filesAlone = bestOfTwo([&] {
         for (const GeoPoint &point : grid->pointFile()->points())
             sink += grid->attributesFile()
                         ->value(GeometryAttributesPoint(point).attributesFileOffset(), Fold)
                         .toDouble();
     });
-    const double bins = best([&] {
+    const double bins = bestOfTwo([&] {
         sink += MVAttributesHistogramWidget::count(1, Fold, 0.0, 100.0, 50).counts().value(0);
     });
-    within &= report("grid bins", bins, filesAlone, 1.5);
+    within &= reportRatio("grid bins", bins, filesAlone, 1.5);
     mv->removeObject(mv->objects(MVNameSpace::GeometryAttributesObject).first()->id());
 
     // (c) cache records of the rose word.
@@ -217,14 +197,13 @@ int main(int argc, char **argv)
         runs.append({ bin.cacheFileOffset(0), bin.cacheFileCount(0) });
     }
     const GeoBinaryFile *cache = roses->cacheFile(Rose);
-    const double dataAlone = best([&] {
+    const double dataAlone = bestOfTwo([&] {
         for (const auto &run : qAsConst(runs))
             sink += cache->data(run.first, run.second).size();
     });
-    const double round = best([&] {
-        sink += MVOffsetRosesRoundHistogramWidget::count(Rose, 10.0, 100.0).size();
-    });
-    within &= report("round histogram cache records", round, dataAlone, 1.5);
+    const double round = bestOfTwo(
+        [&] { sink += MVOffsetRosesRoundHistogramWidget::count(Rose, 10.0, 100.0).size(); });
+    within &= reportRatio("round histogram cache records", round, dataAlone, 1.5);
 
     std::printf("records %d, bins %d, cache records %lld (checksum %g)\n", options.records,
                 options.bins, qint64(options.roseBins) * options.runLength, sink);

@@ -3,9 +3,11 @@
 //   bench_td_window_fit [--tiny]
 //
 // A split spread of 10,000 traces (offsets -50,000 ... 49,990 m; --tiny: 200 traces) with five
-// quadrangle and five moveout-curve windows. Two lines, each with both times and the ratio:
-// - a full refit of all ten windows against reading |OFFSET| of every trace ten times through
-//   DatasetTrace::headerValue (bound 2);
+// quadrangle and five moveout-curve windows. Lines with both times and the ratio:
+// - a full refit of all ten windows on traces new to the fitters against reading |OFFSET| of
+//   every trace ten times through DatasetTrace::headerValue (bound 2);
+// - the same refit on the traces the fitters hold already (a parameter or settings change),
+//   whose limitation values the fitters keep, against the same reads (for information);
 // - one vertex-drag step (limitation under the mouse, refit, modify, paint into a 1920 x 1080
 //   image) against one window's header reads plus a bare QPainter::drawPath of the same outline
 //   into the same image (bound 2; the step also under 16 ms, so a drag follows the mouse).
@@ -93,17 +95,25 @@ int main(int argc, char **argv)
         curves.back()->setTimeZero(300000 + 400000 * k);
         curves.back()->setLimitations(5, far);
     }
-    const double refit = timed([&] {
+    // Each round of the full refit gets traces of its own, so every fit reads them.
+    std::vector<TDTraceSet> fresh;
+    for (int round = 0; round < 3; ++round)
+        fresh.push_back(splitSpread(traceCount));
+    const auto refitAll = [&](const TDTraceSet &set) {
         for (int k = 0; k < 5; ++k) {
-            quadrangles[k]->setTraces(traces);
+            quadrangles[k]->setTraces(set);
             quadrangles[k]->setVertices(quadrangle(k, far));
             quadrangles[k]->vertexMarkers();
             quadrangles[k]->polygons();
-            curves[k]->setTraces(traces);
+            curves[k]->setTraces(set);
             curves[k]->curves();
             curves[k]->polygons();
         }
-    });
+    };
+    size_t round = 0;
+    const double refit = timed([&] { refitAll(fresh[round++ % fresh.size()]); });
+    refitAll(traces);
+    const double refitHeld = timed([&] { refitAll(traces); });
     volatile double sink = 0;
     const double reads = timed([&] {
         const int word = traces.at(0)->header().index(QStringLiteral("OFFSET"));
@@ -112,6 +122,7 @@ int main(int argc, char **argv)
                 sink = sink + std::fabs(trace->headerValue(word));
     });
     line("full refit of 10 windows", refit, reads, 2);
+    line("refit of 10 windows, traces held", refitHeld, reads, 2);
 
     // One drag step of vertex 1 of the first quadrangle, drawn as the scene would: x across
     // the traces, y the time scaled into the frame.

@@ -41,3 +41,22 @@ bool polygonContainsPoint(const QVector<QPointF> &polygon, const QPointF &point)
     }
     return inside && n >= 3;
 }
+
+bool convexQuad(const QVector<QPointF> &points)
+{
+    if (points.size() != 4)
+        return false;
+    int sign = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = points.at((i + 1) % 4) - points.at(i);
+        const QPointF b = points.at((i + 2) % 4) - points.at((i + 1) % 4);
+        const double turn = a.x() * b.y() - a.y() * b.x();
+        if (!(turn != 0.0)) // also a NaN
+            return false;
+        const int s = turn > 0 ? 1 : -1;
+        if (sign != 0 && s != sign)
+            return false;
+        sign = s;
+    }
+    return true;
+}

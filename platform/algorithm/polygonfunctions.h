@@ -13,4 +13,9 @@
 // A polygon of fewer than three points holds only the points on its segment (or its point).
 ALGORITHM_EXPORT bool polygonContainsPoint(const QVector<QPointF> &polygon, const QPointF &point);
 
+// Whether the four points, in order, outline a convex quadrilateral of non-zero area: every turn
+// from one edge to the next bends the same way, never straight. Flat, folded, crossed, reflex
+// outlines and outlines with two equal points are refused, as is any other number of points.
+ALGORITHM_EXPORT bool convexQuad(const QVector<QPointF> &points);
+
 #endif // POLYGONFUNCTIONS_H

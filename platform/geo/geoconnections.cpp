@@ -1,4 +1,5 @@
 #include "geoconnections.h"
+#include "geosql.h"
 #include "geostatement.h"
 #include "geostatementcache.h"
 
@@ -166,7 +167,7 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
     *e->database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), e->name);
     e->database->setDatabaseName(m_path);
     e->database->setConnectOptions(QLatin1String(ConnectOptions));
-    if (!e->database->open()) {
+    if (!e->database->open() || !GeoSql::forbidQuotedTexts(*e->database)) {
         if (error)
             *error = e->database->lastError().text();
         release(std::move(e));

@@ -18,6 +18,14 @@ sqlite3 *handle(const QSqlDatabase &database)
     return *static_cast<sqlite3 *const *>(value.data());
 }
 
+bool forbidQuotedTexts(const QSqlDatabase &database)
+{
+    sqlite3 *connection = handle(database);
+    return connection
+        && sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr) == SQLITE_OK
+        && sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr) == SQLITE_OK;
+}
+
 QString quote(const QString &identifier)
 {
     QString escaped = identifier;

@@ -34,6 +34,10 @@ GEO_EXPORT bool exec(QSqlQuery &query, const QString &sql, const QVector<QVarian
 
 // The SQLite connection under an open connection of the Qt driver; null for any other.
 GEO_EXPORT sqlite3 *handle(const QSqlDatabase &database);
+// SQLite takes a double-quoted name that matches no column for a text, so a missing column
+// would read as its own name instead of failing. This makes such a name an error on the open
+// connection; false when it is no SQLite connection.
+GEO_EXPORT bool forbidQuotedTexts(const QSqlDatabase &database);
 
 } // namespace GeoSql
 

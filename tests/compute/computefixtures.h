@@ -17,12 +17,10 @@
 // Small traces and windows for the attribute tests.
 namespace ComputeFixtures {
 
-// Two header words, OFFSET and CHAN, as 4-byte integers.
-inline DatasetHeader offsetChannelHeader()
+// The header words, in order, as 4-byte integers.
+inline DatasetHeader integerHeader(const QList<DatasetNameSpace::HeaderWord> &words)
 {
     DatasetHeader header;
-    const DatasetNameSpace::HeaderWord words[] = { DatasetNameSpace::OffsetWord,
-                                                   DatasetNameSpace::ChannelWord };
     int position = 0;
     for (DatasetNameSpace::HeaderWord w : words) {
         DatasetHeaderWord word;
@@ -35,13 +33,32 @@ inline DatasetHeader offsetChannelHeader()
     return header;
 }
 
+// A trace of an integerHeader with one value per word.
+inline DatasetTrace *makeTrace(const DatasetHeader &header, const QVector<qint32> &words,
+                               const float *samples, int count)
+{
+    return new DatasetTrace(reinterpret_cast<const char *>(words.constData()),
+                            int(words.size() * sizeof(qint32)), header, samples, count);
+}
+
+// Two header words, OFFSET and CHAN.
+inline DatasetHeader offsetChannelHeader()
+{
+    return integerHeader({ DatasetNameSpace::OffsetWord, DatasetNameSpace::ChannelWord });
+}
+
+// OFFSET, receiver X and Y, source X and Y.
+inline DatasetHeader positionHeader()
+{
+    return integerHeader({ DatasetNameSpace::OffsetWord, DatasetNameSpace::ReceiverXWord,
+                           DatasetNameSpace::ReceiverYWord, DatasetNameSpace::SourceXWord,
+                           DatasetNameSpace::SourceYWord });
+}
+
 inline DatasetTrace *makeTrace(const QVector<float> &samples, int offset, int channel = 0)
 {
-    const qint32 words[2] = { offset, channel };
-    char record[8];
-    std::memcpy(record, words, sizeof(record));
-    return new DatasetTrace(record, int(sizeof(record)), offsetChannelHeader(), samples.constData(),
-                            samples.size());
+    return makeTrace(offsetChannelHeader(), { offset, channel }, samples.constData(),
+                     samples.size());
 }
 
 // Owns its traces.

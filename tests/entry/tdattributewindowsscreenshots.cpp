@@ -1,8 +1,9 @@
 // The attribute time windows for a look by eye: a quadrangle and a moveout-curve window over the
-// seismogram in window editing, unselected and with the quadrangle selected, and the dialog that
-// adds a quadrangle. Saves "td-windows.png", "td-windows-selected.png", "td-add-quadrangle.png"
-// and the windows dock "td-windows-dock.png" into the folder of VELMORA_SHOTS (/tmp without
-// it).
+// seismogram in window editing, unselected and with the quadrangle selected, the windows dock
+// with each parameter page, the dialog that adds a quadrangle and the windows settings dialog.
+// Saves "td-windows.png", "td-windows-selected.png", "td-windows-dock.png" (quadrangle page),
+// "td-windows-dock-moveout.png", "td-add-quadrangle.png" and "td-windows-settings.png" into the
+// folder of VELMORA_SHOTS (/tmp without it).
 #include "tdwindowfixture.h"
 
 #include "shotsupport.h"
@@ -15,10 +16,13 @@
 #include <tdobjectmanager.h>
 #include <tdwidgetsize.h>
 #include <tdwindowsobject.h>
+#include <tdwindowssettingsdialog.h>
 #include <tdwindowswidgetcontroller.h>
 #include <dockwidget.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 
 namespace {
 
@@ -59,13 +63,27 @@ TEST_F(TraceDisplayTest, AttributeWindowScreenshots)
             TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
     controller->selectObject(nullptr);
     TestSupport::grabPaintedShot(display, QStringLiteral("td-windows"));
-    auto *windows = TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).data();
+    const QVector<TDObject *> windows =
+            TDObjectManager::instance()->objects(TDNameSpace::WindowsObject);
     controller->selectObject(static_cast<TDWindowsObject *>(windows[1]));
     TestSupport::grabPaintedShot(display, QStringLiteral("td-windows-selected"));
+    controller->currentVertexChanged(static_cast<TDWindowsObject *>(windows[1]), 1);
     TestSupport::grabPaintedShot(controller->dock(), QStringLiteral("td-windows-dock"));
+    controller->selectObject(static_cast<TDWindowsObject *>(windows[0]));
+    TestSupport::grabPaintedShot(controller->dock(), QStringLiteral("td-windows-dock-moveout"));
 
     TDCreateQuadrangleWindowsDialog dialog(QStringLiteral("Window 1"), display);
     dialog.setWindowTitle(QObject::tr("Add Quadrangle Window"));
     dialog.show();
     TestSupport::grabPaintedShot(&dialog, QStringLiteral("td-add-quadrangle"));
+    dialog.hide();
+
+    // The dialog as the dock's settings button opens it, with its title.
+    QTimer::singleShot(0, [] {
+        QWidget *settings = QApplication::activeModalWidget();
+        ASSERT_TRUE(qobject_cast<TDWindowsSettingsDialog *>(settings));
+        TestSupport::grabPaintedShot(settings, QStringLiteral("td-windows-settings"));
+        static_cast<QDialog *>(settings)->reject();
+    });
+    controller->toolButtonSettingsClicked();
 }

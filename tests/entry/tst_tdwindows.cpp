@@ -2,16 +2,26 @@
 // add actions, the save question when window editing ends, and Delete.
 #include "tdwindowfixture.h"
 
+#include <amplitudeparameters.h>
+#include <attributesdata.h>
+#include <attributesformat.h>
+#include <datasettrace.h>
 #include <dbwindow.h>
+#include <guinamespace.h>
 #include <hubobject.h>
+#include <ssattributesmanager.h>
+#include <ssgeophysicalattributesthread.h>
 #include <sstable.h>
 #include <tddisplay.h>
 #include <tdeditmode.h>
 #include <tdeditwindowseventhandler.h>
 #include <tdeditwindowsmode.h>
+#include <tdmoveoutcurvewindowssettings.h>
 #include <tdnamespace.h>
 #include <tdobjectmanager.h>
 #include <tdquadranglewindowslayer.h>
+#include <tdquadranglewindowssettings.h>
+#include <tdtracemanager.h>
 #include <tdwindowsobject.h>
 #include <tdwindowswidgetcontroller.h>
 
@@ -19,12 +29,76 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 
 namespace {
 
 const QVector<QPointF> box { { 100, 100000 }, { 300, 100000 }, { 300, 200000 }, { 100, 200000 } };
+
+// A rectangle of |offset| from 90 to 310 between two times, both halfway between samples.
+QVector<QPointF> band(double top, double bottom)
+{
+    return { { 90, top }, { 310, top }, { 310, bottom }, { 90, bottom } };
+}
+
+// The root mean square of the raw samples that lie inside the rectangle, computed here from the
+// traces themselves: the reference for the calculation.
+double directRms(const QVector<QPointF> &rectangle)
+{
+    TDTraceManager *traces = TDTraceManager::instance();
+    const DatasetTraceList list = traces->traces(TDTraceManager::RawTraces).list();
+    const double rate = traces->sampleRate();
+    double sum = 0;
+    int count = 0;
+    for (DatasetTrace *trace : list) {
+        const double offset = std::fabs(trace->headerValue(QStringLiteral("OFFSET")));
+        if (offset < rectangle[0].x() || offset > rectangle[1].x())
+            continue;
+        for (int i = 0; i < traces->sampleCount(); ++i) {
+            const double time = i * rate;
+            if (time >= rectangle[0].y() && time <= rectangle[3].y()) {
+                sum += double(trace->data()[i]) * trace->data()[i];
+                ++count;
+            }
+        }
+    }
+    return count ? std::sqrt(sum / count) : -1;
+}
+
+// Step 11's calculation of one RMS amplitude over the stored window on the active seismogram.
+double calculatedRms(int storedWindowId)
+{
+    TDTraceManager *traces = TDTraceManager::instance();
+    DatasetTraceList list = traces->traces(TDTraceManager::RawTraces).list();
+    AttributesFormat format;
+    format.append(AttributeWord(QStringLiteral("AMP"), 2, QStringLiteral("AMP"), QString(),
+                                AttributesNameSpace::AmplitudeAttribute));
+    AmplitudeParameters amplitude;
+    amplitude.setName(QStringLiteral("AMP"));
+    amplitude.setWindowIds({ storedWindowId });
+    amplitude.setAmplitudeType(AttributesNameSpace::RmsAmplitude);
+    AttributesParameters parameters;
+    parameters.append(&amplitude);
+    AttributesData record(format);
+    SSGeophysicalAttributesThread thread;
+    thread.setFormat(&format);
+    thread.setParameters(&parameters);
+    thread.setTraces(&list);
+    thread.setSampleRate(traces->sampleRate());
+    thread.setSampleCount(traces->sampleCount());
+    thread.setData(&record);
+    thread.start();
+    EXPECT_TRUE(thread.wait(60000));
+    return AttributesData::isBlank(record.value(QStringLiteral("AMP")))
+            ? -1
+            : record.value(QStringLiteral("AMP")).toDouble();
+}
 
 class TraceDisplayWindows : public TraceDisplayTest
 {
@@ -50,6 +124,11 @@ protected:
         manager()->updateObject(id);
         return id;
     }
+    static TDWindowsWidgetController *controllerOf()
+    {
+        return static_cast<TDWindowsWidgetController *>(
+                TDObjectWidgetController::controller(TDNameSpace::WindowsObject));
+    }
     static TDWindowsObject *scene(int storedId)
     {
         return static_cast<TDWindowsObject *>(
@@ -69,6 +148,32 @@ protected:
         return vertices;
     }
     ScriptedPrompter &prompter() { return m_environment.prompter; }
+    // Gives the stored window an attribute of the project that measures in it.
+    static void useInAttribute(int storedId)
+    {
+        SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+        AttributesParameters parameters =
+                attributes->parameters(AttributesNameSpace::GeophysicalFormat).clone();
+        auto *amplitude = new AmplitudeParameters;
+        amplitude->setName(QStringLiteral("AMP"));
+        amplitude->setWindowIds({ storedId });
+        parameters << amplitude;
+        ASSERT_TRUE(attributes->setParameters(parameters, AttributesNameSpace::GeophysicalFormat));
+    }
+    // What a drag leaves: new vertices in the scene window, refitted, not stored.
+    static void reshape(int storedId, const QVector<QPointF> &vertices)
+    {
+        static_cast<TDQuadrangleWindowsLayer *>(scene(storedId)->layer())->setVertices(vertices);
+        TDWindowsWidgetController::refitGeometry(scene(storedId));
+    }
+    int storeBand(const QVector<QPointF> &rectangle)
+    {
+        const int id = storeQuadrangle(QStringLiteral("W1"));
+        DBWindow::setControlPoints(static_cast<DBWindow *>(manager()->object(id)->dbObject()),
+                                   rectangle);
+        manager()->updateObject(id);
+        return id;
+    }
 };
 
 TEST_F(TraceDisplayWindows, AddActionsSwitchToWindowEditingFirst)
@@ -119,6 +224,142 @@ TEST_F(TraceDisplayWindows, LeavingWindowEditingAsksYesStoresNoReverts)
     editVertex(id);
     display->saveObjects();
     EXPECT_TRUE(prompter().boxes.isEmpty());
+}
+
+TEST_F(TraceDisplayWindows, TheQuestionNamesTheCleaningWhenAnAttributeUsesTheWindow)
+{
+    const int id = storeQuadrangle(QStringLiteral("W1"));
+    useInAttribute(id);
+    display->setEditMode(1);
+    const QVector<QPointF> edited = editVertex(id);
+    QSignalSpy cleared(display, &TDDisplay::attributesCleared);
+    prompter().choices = { QMessageBox::Yes };
+    display->setEditMode(0);
+    ASSERT_EQ(prompter().boxes.size(), 1);
+    EXPECT_EQ(prompter().boxes[0].text,
+              QStringLiteral("Windows has been edited. Press Yes to save windows (and clean "
+                             "corresponding attributes). Press No to cancel."));
+    EXPECT_EQ(stored(id), edited);
+    EXPECT_EQ(cleared.count(), 1);
+
+    // No: the attribute keeps its values, the scene the stored shape.
+    display->setEditMode(1);
+    editVertex(id);
+    reshape(id, box);
+    prompter().choices = { QMessageBox::No };
+    display->setEditMode(0);
+    EXPECT_EQ(prompter().boxes.size(), 2);
+    EXPECT_EQ(cleared.count(), 1);
+    EXPECT_EQ(stored(id), edited);
+}
+
+// The calculation measures in what was saved: the reflection band after Yes, the quiet band
+// the window still has in the store after No.
+TEST_F(TraceDisplayWindows, TheCalculationReadsExactlyTheSavedWindow)
+{
+    const QVector<QPointF> quiet = band(401000, 449000);
+    const QVector<QPointF> reflection = band(281000, 359000);
+    const int id = storeBand(quiet);
+    controllerOf()->revertAll();
+    ASSERT_NE(scene(id), nullptr);
+    ASSERT_GT(directRms(reflection), 2 * directRms(quiet));
+
+    const struct
+    {
+        QMessageBox::StandardButton answer;
+        QVector<QPointF> expected;
+    } cases[] = { { QMessageBox::No, quiet }, { QMessageBox::Yes, reflection } };
+    for (const auto &c : cases) {
+        display->setEditMode(1);
+        reshape(id, reflection);
+        prompter().choices = { c.answer };
+        display->setEditMode(0);
+        EXPECT_EQ(stored(id), c.expected);
+        const double expected = directRms(c.expected);
+        EXPECT_NEAR(calculatedRms(id), expected, expected * 1e-5) << c.answer;
+    }
+}
+
+TEST_F(TraceDisplayWindows, ARefusedCreationLeavesNoWindow)
+{
+    // The name is taken in the store after the dialog listed the names: the store refuses it.
+    QTimer::singleShot(0, [this] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        manager()->createObject(DBNameSpace::Window, QStringLiteral("Taken"), project);
+        dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditName"))
+                ->setText(QStringLiteral("Taken"));
+        dialog->findChild<QPushButton *>(QStringLiteral("pPushButtonOk"))->click();
+    });
+    prompter().choices = { 0, 0 };
+    displayAction(QStringLiteral("Quadrangle Window..."))->trigger();
+    // The main window reports the store's failure too; the window's own box comes last.
+    ASSERT_FALSE(prompter().boxes.isEmpty());
+    const QString text = prompter().boxes.last().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Cannot create window 'Taken': "))) << qPrintable(text);
+    EXPECT_GT(text.size(), 31); // the store's reason follows
+    EXPECT_TRUE(TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).isEmpty());
+    EXPECT_EQ(manager()->objects(DBNameSpace::Window, project, DBNameSpace::AnyState).size(), 1);
+}
+
+// L1's offsets run from -275 to 300 over channels 1 to 24; a survey of 40 channels beside it
+// from -475 to 500.
+TEST_F(TraceDisplayTest, TheWindowLimitationRangeSpansEveryDatasetOfTheProject)
+{
+    importDatasets(project, { writeShotGathers(QStringLiteral("S2.sgy"), 1, 40, 10) },
+                   DBNameSpace::Survey);
+    openProject();
+    const struct
+    {
+        WindowNameSpace::LimitationType type;
+        double minimum;
+        double maximum;
+    } cases[] = {
+        { WindowNameSpace::OffsetLimitation, -475, 500 },
+        { WindowNameSpace::ChannelLimitation, 1, 40 },
+        { WindowNameSpace::UndefinedLimitation, 7, 8 }, // no word: the outputs stay
+    };
+    for (const auto &c : cases) {
+        double minimum = 7;
+        double maximum = 8;
+        windowLimitationRange(c.type, minimum, maximum);
+        EXPECT_DOUBLE_EQ(minimum, c.minimum) << c.type;
+        EXPECT_DOUBLE_EQ(maximum, c.maximum) << c.type;
+    }
+}
+
+TEST_F(TraceDisplayWindows, TheParameterPaneIsKeptAcrossClosing)
+{
+    TDWindowsWidgetController *controller = controllerOf();
+    controller->setParametersVisible(false);
+    display->close();
+    {
+        QSettings settings = GuiNameSpace::programSettings();
+        EXPECT_FALSE(settings.value(QStringLiteral("TraceDisplay/EditWindowsVisibleParameters"),
+                                    true)
+                             .toBool());
+    }
+    controller->setParametersVisible(true);
+    display->show();
+    EXPECT_FALSE(controller->isParametersVisible());
+}
+
+TEST_F(TraceDisplayWindows, ResetAndDefaultsGiveTheWindowsTheDefaultSettings)
+{
+    TDWindowsWidgetController *controller = controllerOf();
+    TDMoveoutCurveWindowsSettings changed;
+    changed.setMoveoutCurveColor(Qt::red);
+    changed.setFill(false);
+    display->setMoveoutCurveWindowsSettings(changed);
+    EXPECT_EQ(controller->moveoutCurveWindowsSettings()->moveoutCurveColor(), QColor(Qt::red));
+    EXPECT_EQ(display->moveoutCurveWindowsSettings().moveoutCurveColor(), QColor(Qt::red));
+    controller->quadrangleWindowsSettings()->setFill(false);
+
+    prompter().choices = { QMessageBox::Yes };
+    displayAction(QStringLiteral("Reset All Settings"))->trigger();
+    EXPECT_EQ(controller->moveoutCurveWindowsSettings()->moveoutCurveColor(), QColor(Qt::green));
+    EXPECT_TRUE(controller->moveoutCurveWindowsSettings()->fill());
+    EXPECT_TRUE(controller->quadrangleWindowsSettings()->fill());
 }
 
 TEST_F(TraceDisplayWindows, ClosingInWindowEditingAsks)

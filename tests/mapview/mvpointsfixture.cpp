@@ -95,7 +95,14 @@ QImage MVPointsTest::render(const QRectF &source, const QSize &size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    // The points alone: the coordinate grid's lines would cross them.
+    MVObject *grid = MVObjectManager::instance()->gridObject();
+    const bool gridShown = grid && grid->layer()->isVisible();
+    if (grid)
+        grid->layer()->setVisible(false);
     QPainter painter(&image);
     MVObjectManager::instance()->view()->renderScene(&painter, QRectF(QPointF(0, 0), size), source);
+    if (grid)
+        grid->layer()->setVisible(gridShown);
     return image;
 }

@@ -29,8 +29,9 @@ namespace {
 
 // Four receiver lines of twelve points 50 m apart, 100 m between lines; two shot lines between
 // them; each shot recorded by six receivers of the two lines beside it.
-HubSps *importSurvey(const std::function<HubSps *(const QList<QByteArray> &, const QList<QByteArray> &,
-                                                  const QList<QByteArray> &)> &import)
+HubSps *
+importSurvey(const std::function<HubSps *(const QList<QByteArray> &, const QList<QByteArray> &,
+                                          const QList<QByteArray> &)> &import)
 {
     QList<QByteArray> r, s, x;
     for (int line = 1; line <= 4; ++line)
@@ -68,8 +69,9 @@ class MVSpsGridShots : public MVSpsTest
 
 TEST_F(MVSpsGridShots, SpsMarkersAndGrid)
 {
-    HubSps *sps = importSurvey([this](const QList<QByteArray> &r, const QList<QByteArray> &s,
-                                      const QList<QByteArray> &x) { return importSps("Survey", r, s, x); });
+    HubSps *sps =
+        importSurvey([this](const QList<QByteArray> &r, const QList<QByteArray> &s,
+                            const QList<QByteArray> &x) { return importSps("Survey", r, s, x); });
     ASSERT_TRUE(sps);
     window()->show();
     QCoreApplication::processEvents();
@@ -83,7 +85,8 @@ TEST_F(MVSpsGridShots, SpsMarkersAndGrid)
     const QVector<QVariant> pattern = firstRow(sps->xFile(), point, 203);
     auto *patternController = qobject_cast<MVSpsActivePatternWidgetController *>(
         MVObjectWidgetController::controller(MVNameSpace::SpsActivePatternObject));
-    patternController->activateActivePattern(sps->objectId(), sps->xFile()->format().names(), pattern);
+    patternController->activateActivePattern(sps->objectId(), sps->xFile()->format().names(),
+                                             pattern);
     qobject_cast<MVSpsCurrentPointWidgetController *>(
         MVObjectWidgetController::controller(MVNameSpace::SpsCurrentReceiverPointObject))
         ->activateCurrentPoint(sps->objectId(), sps->rFile()->format().names(),

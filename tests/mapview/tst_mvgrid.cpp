@@ -48,7 +48,8 @@ protected:
     static GraphicsView *view() { return MVObjectManager::instance()->view(); }
     static MVGridSettings *settings()
     {
-        return dynamic_cast<MVGridObject *>(MVObjectManager::instance()->gridObject())->gridSettings();
+        return dynamic_cast<MVGridObject *>(MVObjectManager::instance()->gridObject())
+            ->gridSettings();
     }
     static MVGridWidgetController *controller()
     {
@@ -113,7 +114,8 @@ TEST_F(MVGridTest, CustomStepsDriveGridAndRulersAndSurviveAutomatic)
     EXPECT_EQ(settings()->stepMode(), 2);
     EXPECT_EQ(settings()->oxAxisStep(), 100.0);
     EXPECT_EQ(settings()->oyAxisStep(), 250.0);
-    for (const char *name : { "labelOXAxisStep", "labelOXAxisStep2", "labelOYAxisStep", "labelOYAxisStep2" })
+    for (const char *name :
+         { "labelOXAxisStep", "labelOXAxisStep2", "labelOYAxisStep", "labelOYAxisStep2" })
         EXPECT_TRUE(child<QLabel>(name)->isEnabled()) << name;
     const QRectF shown = view()->viewRect();
     const Lines custom = lines();

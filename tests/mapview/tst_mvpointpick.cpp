@@ -32,10 +32,10 @@ protected:
     void SetUp() override
     {
         MVSpsTest::SetUp();
-        a = importSps("A", {}, { shot("1", "101", "1000", "1000"), shot("1", "102", "1300", "1000") },
-                      {});
-        b = importSps("B", {}, { shot("2", "201", "1000", "1000"), shot("2", "202", "1050", "1000") },
-                      {});
+        a = importSps("A", {},
+                      { shot("1", "101", "1000", "1000"), shot("1", "102", "1300", "1000") }, {});
+        b = importSps("B", {},
+                      { shot("2", "201", "1000", "1000"), shot("2", "202", "1050", "1000") }, {});
         ASSERT_TRUE(a && b);
         ASSERT_TRUE(spsObject(MVNameSpace::SpsShotsObject, a->objectId()));
         ASSERT_TRUE(spsObject(MVNameSpace::SpsShotsObject, b->objectId()));
@@ -52,8 +52,10 @@ protected:
         if (!hit.isValid())
             return QStringLiteral("none");
         auto *sps = hit.object->parentId() == a->objectId() ? a : b;
-        const int index = sps->sFile()->format().index(SpsNameSpace::toString(SpsNameSpace::PointNumber));
-        return QStringLiteral("%1:%2").arg(sps == a ? "A" : "B", hit.point.wordValue(index).toString());
+        const int index =
+            sps->sFile()->format().index(SpsNameSpace::toString(SpsNameSpace::PointNumber));
+        return QStringLiteral("%1:%2").arg(sps == a ? "A" : "B",
+                                           hit.point.wordValue(index).toString());
     }
 
     HubSps *a = nullptr;

@@ -46,17 +46,20 @@ protected:
     {
         MVSpsTest::SetUp();
         // Line 10 along y = 1000, line 11 along y = 1050; shots at y = 1100.
-        sps = importSps(
-            "Pattern",
-            { pointRecord('R', "10", "100", "1000", "1000"), pointRecord('R', "10", "101", "1050", "1000"),
-              pointRecord('R', "10", "102", "1100", "1000"), pointRecord('R', "10", "103", "1150", "1000"),
-              pointRecord('R', "11", "100", "1000", "1050"), pointRecord('R', "11", "101", "1050", "1050") },
-            { pointRecord('S', "20", "201", "1025", "1100"), pointRecord('S', "20", "202", "1125", "1100"),
-              pointRecord('S', "21", "301", "1075", "1100") },
-            { relationRecord(1, "20", "201", 1, 2, "10", "100", "101"),
-              relationRecord(1, "20", "201", 3, 3, "11", "101", "101"),
-              relationRecord(2, "21", "301", 1, 3, "10", "100", "102"),
-              relationRecord(2, "21", "301", 4, 6, "10", "101", "103") });
+        sps = importSps("Pattern",
+                        { pointRecord('R', "10", "100", "1000", "1000"),
+                          pointRecord('R', "10", "101", "1050", "1000"),
+                          pointRecord('R', "10", "102", "1100", "1000"),
+                          pointRecord('R', "10", "103", "1150", "1000"),
+                          pointRecord('R', "11", "100", "1000", "1050"),
+                          pointRecord('R', "11", "101", "1050", "1050") },
+                        { pointRecord('S', "20", "201", "1025", "1100"),
+                          pointRecord('S', "20", "202", "1125", "1100"),
+                          pointRecord('S', "21", "301", "1075", "1100") },
+                        { relationRecord(1, "20", "201", 1, 2, "10", "100", "101"),
+                          relationRecord(1, "20", "201", 3, 3, "11", "101", "101"),
+                          relationRecord(2, "21", "301", 1, 3, "10", "100", "102"),
+                          relationRecord(2, "21", "301", 4, 6, "10", "101", "103") });
         ASSERT_TRUE(sps);
         ASSERT_TRUE(spsObject(MVNameSpace::SpsShotsObject, sps->objectId()));
         showOn(QRectF(950, 950, 250, 250));
@@ -90,7 +93,8 @@ protected:
 
 TEST_F(MVSpsActivePatternTest, ARelationRowShowsItsShotWithTheReceiversOfItsRecords)
 {
-    const QStringList shortWords = { word(SpsNameSpace::SourceLine), word(SpsNameSpace::PointNumber) };
+    const QStringList shortWords = { word(SpsNameSpace::SourceLine),
+                                     word(SpsNameSpace::PointNumber) };
     const struct
     {
         const char *name;
@@ -160,8 +164,11 @@ TEST_F(MVSpsActivePatternTest, TheModePicksTheNearestShotWithTheLeftButtonOnly)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         pattern()->layer()->setVisible(c.patternVisible);
-        spsObject(MVNameSpace::SpsShotsObject, sps->objectId())->layer()->setVisible(c.shotsVisible);
-        QSignalSpy picked(MVEditMode::mode(4), SIGNAL(activated(int,QStringList,QVector<QVariant>)));
+        spsObject(MVNameSpace::SpsShotsObject, sps->objectId())
+            ->layer()
+            ->setVisible(c.shotsVisible);
+        QSignalSpy picked(MVEditMode::mode(4),
+                          SIGNAL(activated(int, QStringList, QVector<QVariant>)));
         QTest::mouseClick(viewport(), c.button, {}, viewportPoint(c.click));
         if (c.expected.isEmpty()) {
             EXPECT_TRUE(picked.isEmpty());
@@ -234,7 +241,8 @@ TEST_F(MVSpsActivePatternTest, ClosingTheShownSetHidesThePattern)
 
 TEST_F(MVSpsActivePatternTest, TinySymbolsAreSinglePixelsWithTheShotOnTop)
 {
-    for (MVNameSpace::ObjectType type : { MVNameSpace::SpsReceiversObject, MVNameSpace::SpsShotsObject })
+    for (MVNameSpace::ObjectType type :
+         { MVNameSpace::SpsReceiversObject, MVNameSpace::SpsShotsObject })
         spsObject(type, sps->objectId())->layer()->setVisible(false);
     MVSpsActivePatternSettings *settings = pattern()->patternSettings();
     settings->setShotPointSize(0.01);

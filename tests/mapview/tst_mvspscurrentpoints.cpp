@@ -10,6 +10,8 @@
 #include <hubsps.h>
 #include <mveditmode.h>
 #include <mvobjectmanager.h>
+#include <mvspsactivepatternobject.h>
+#include <mvspsactivepatternsettings.h>
 #include <mvspscurrentpointlayer.h>
 #include <mvspscurrentpointobject.h>
 #include <mvspscurrentpointsettings.h>
@@ -114,7 +116,8 @@ TEST_F(MVSpsCurrentPointsTest, ModesPickEveryWordOfTheNearestPointWithAnyButton)
         const auto kind = c.mode == 5 ? MVNameSpace::SpsCurrentReceiverPointObject
                                       : MVNameSpace::SpsCurrentShotPointObject;
         GeoPointFile *file = c.mode == 5 ? sps->rFile() : sps->sFile();
-        QSignalSpy picked(MVEditMode::mode(c.mode), SIGNAL(activated(int,QStringList,QVector<QVariant>)));
+        QSignalSpy picked(MVEditMode::mode(c.mode),
+                          SIGNAL(activated(int,QStringList,QVector<QVariant>)));
         QTest::mouseClick(viewport(), c.button, {}, viewportPoint(c.click));
         MVEditMode::removeOverlayMode(c.mode);
         if (c.expected.isEmpty()) {
@@ -128,7 +131,8 @@ TEST_F(MVSpsCurrentPointsTest, ModesPickEveryWordOfTheNearestPointWithAnyButton)
         const auto values = picked[0][2].value<QVector<QVariant>>();
         EXPECT_EQ(words, file->format().names());
         EXPECT_EQ(values.size(), words.size());
-        EXPECT_EQ(values.value(words.indexOf(word(SpsNameSpace::PointNumber))).toString(), c.expected);
+        const int number = words.indexOf(word(SpsNameSpace::PointNumber));
+        EXPECT_EQ(values.value(number).toString(), c.expected);
         // The echo of the pick must not move the view.
         EXPECT_FALSE(controller(kind)->centreOnActivation());
         controller(kind)->activateCurrentPoint(sps->objectId(), {}, {});
@@ -139,6 +143,7 @@ TEST_F(MVSpsCurrentPointsTest, ActivationsPlaceTheMarkerAndCentreOnlyWhenAsked)
 {
     const auto kind = MVNameSpace::SpsCurrentReceiverPointObject;
     const QRectF start = viewRect();
+    const QStringList r = rWords();
     const struct
     {
         const char *name;
@@ -150,17 +155,17 @@ TEST_F(MVSpsCurrentPointsTest, ActivationsPlaceTheMarkerAndCentreOnlyWhenAsked)
         QPointF point;
         bool moved;
     } cases[] = {
-        { "inside the view", false, true, rWords(), rRow(1000.5, 1001), true, { 1000.5, 1001 }, false },
-        { "outside the view", false, true, rWords(), rRow(5000, 6000), true, { 5000, 6000 }, true },
-        { "outside, echo of a pick", true, true, rWords(), rRow(5000, 6000), true, { 5000, 6000 }, false },
-        { "outside, centring off", false, false, rWords(), rRow(5000, 6000), true, { 5000, 6000 }, false },
-        { "single precision", false, true, rWords(), rRow(1000.1, 512345.67), true,
+        { "inside the view", false, true, r, rRow(1000.5, 1001), true, { 1000.5, 1001 }, false },
+        { "outside the view", false, true, r, rRow(5000, 6000), true, { 5000, 6000 }, true },
+        { "outside, echo of a pick", true, true, r, rRow(5000, 6000), true, { 5000, 6000 }, false },
+        { "outside, centring off", false, false, r, rRow(5000, 6000), true, { 5000, 6000 }, false },
+        { "single precision", false, true, r, rRow(1000.1, 512345.67), true,
           { double(1000.1f), 512345.65625 }, true },
         { "empty row hides", false, true, {}, {}, false, { 7, 7 }, false },
         { "row without the easting hides", false, true, { word(SpsNameSpace::Northing) }, { 1000 },
           false, { 7, 7 }, false },
-        { "row with fewer values than words hides", false, true, rWords(), { 1000.0 }, false,
-          { 7, 7 }, false },
+        { "row with fewer values than words hides", false, true, r, { 1000.0 }, false, { 7, 7 },
+          false },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,15 +230,22 @@ TEST_F(MVSpsCurrentPointsTest, ModesShowTheirHintsWhileOn)
     }
 }
 
-TEST_F(MVSpsCurrentPointsTest, ColoursAndCentringComeBackAfterARestart)
+TEST_F(MVSpsCurrentPointsTest, ColoursAndCentringOfTheMarkersComeBackAfterARestart)
 {
     MVSpsCurrentPointSettings *receiver =
         marker(MVNameSpace::SpsCurrentReceiverPointObject)->pointSettings();
-    MVSpsCurrentPointSettings *shot = marker(MVNameSpace::SpsCurrentShotPointObject)->pointSettings();
+    MVSpsCurrentPointSettings *shot =
+        marker(MVNameSpace::SpsCurrentShotPointObject)->pointSettings();
     receiver->setColor(QColor("#12ab34"));
     shot->setColor(QColor("#fe0102"));
     receiver->setPositionOnCenter(false);
     shot->setPositionOnCenter(false);
+    auto pattern = [] {
+        return dynamic_cast<MVSpsActivePatternObject *>(
+                   MVObjectManager::instance()->spsActivePatternObject())->patternSettings();
+    };
+    pattern()->setShotColor(QColor("#0a0b0c"));
+    pattern()->setPositionOnCenter(false);
     closeProject(projectId);
     dropWindow();
 
@@ -248,4 +260,7 @@ TEST_F(MVSpsCurrentPointsTest, ColoursAndCentringComeBackAfterARestart)
     EXPECT_FALSE(shot->positionOnCenter());
     EXPECT_EQ(receiver->imageType(), 8);
     EXPECT_EQ(shot->imageType(), 12);
+    EXPECT_EQ(pattern()->shotColor(), QColor("#0a0b0c"));
+    EXPECT_EQ(pattern()->receiverColor(), QColor(255, 165, 0));
+    EXPECT_FALSE(pattern()->positionOnCenter());
 }

@@ -89,37 +89,39 @@ protected:
             const char *slot;
         } links[] = {
             { MVEditMode::mode(5), mapSignal, &spreadsheet,
-              SLOT(activateReceiverPoint(int,QStringList,QVector<QVariant>)) },
+              SLOT(activateReceiverPoint(int, QStringList, QVector<QVariant>)) },
             { MVEditMode::mode(6), mapSignal, &spreadsheet,
-              SLOT(activateShotPoint(int,QStringList,QVector<QVariant>)) },
+              SLOT(activateShotPoint(int, QStringList, QVector<QVariant>)) },
             { MVEditMode::mode(4), mapSignal, &spreadsheet,
-              SLOT(activateActivePattern(int,QStringList,QVector<QVariant>)) },
+              SLOT(activateActivePattern(int, QStringList, QVector<QVariant>)) },
             { &spreadsheet,
-              SIGNAL(fileWidgetActivated(SpsSSNameSpace::FileType,QStringList,QVector<QVariant>)),
+              SIGNAL(fileWidgetActivated(SpsSSNameSpace::FileType, QStringList, QVector<QVariant>)),
               window(),
-              SLOT(activateSpsActivationMode(SpsSSNameSpace::FileType,QStringList,QVector<QVariant>)) },
-            { &spreadsheet, SIGNAL(receiverPointActivated(int,QStringList,QVector<QVariant>)),
+              SLOT(activateSpsActivationMode(SpsSSNameSpace::FileType, QStringList,
+                                             QVector<QVariant>)) },
+            { &spreadsheet, SIGNAL(receiverPointActivated(int, QStringList, QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsCurrentReceiverPointObject),
-              SLOT(activateCurrentPoint(int,QStringList,QVector<QVariant>)) },
-            { &spreadsheet, SIGNAL(shotPointActivated(int,QStringList,QVector<QVariant>)),
+              SLOT(activateCurrentPoint(int, QStringList, QVector<QVariant>)) },
+            { &spreadsheet, SIGNAL(shotPointActivated(int, QStringList, QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsCurrentShotPointObject),
-              SLOT(activateCurrentPoint(int,QStringList,QVector<QVariant>)) },
-            { &spreadsheet, SIGNAL(activePatternActivated(int,QStringList,QVector<QVariant>)),
+              SLOT(activateCurrentPoint(int, QStringList, QVector<QVariant>)) },
+            { &spreadsheet, SIGNAL(activePatternActivated(int, QStringList, QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsActivePatternObject),
-              SLOT(activateActivePattern(int,QStringList,QVector<QVariant>)) },
-            { &spreadsheet, SIGNAL(receiverPointActivated(int,QStringList,QVector<QVariant>)),
+              SLOT(activateActivePattern(int, QStringList, QVector<QVariant>)) },
+            { &spreadsheet, SIGNAL(receiverPointActivated(int, QStringList, QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsReceiversObject),
               SLOT(currentPointActivated()) },
-            { &spreadsheet, SIGNAL(shotPointActivated(int,QStringList,QVector<QVariant>)),
+            { &spreadsheet, SIGNAL(shotPointActivated(int, QStringList, QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsShotsObject),
               SLOT(currentPointActivated()) },
-            { &spreadsheet, SIGNAL(activePatternActivated(int,QStringList,QVector<QVariant>)),
+            { &spreadsheet, SIGNAL(activePatternActivated(int, QStringList, QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsReceiversObject),
               SLOT(activePatternActivated()) },
-            { &spreadsheet, SIGNAL(activePatternActivated(int,QStringList,QVector<QVariant>)),
+            { &spreadsheet, SIGNAL(activePatternActivated(int, QStringList, QVector<QVariant>)),
               MVObjectWidgetController::controller(MVNameSpace::SpsShotsObject),
               SLOT(activePatternActivated()) },
-            { &spreadsheet, SIGNAL(editingActivated(bool)), window(), SLOT(disableSpsActivation(bool)) },
+            { &spreadsheet, SIGNAL(editingActivated(bool)), window(),
+              SLOT(disableSpsActivation(bool)) },
         };
         for (const auto &link : links)
             ASSERT_TRUE(QObject::connect(link.sender, link.signal, link.receiver, link.slot))
@@ -208,6 +210,17 @@ TEST_F(MVSpsLinksTest, TheTableOnShowChoosesTheModeAndShowsItsRow)
     EXPECT_EQ(activeModes(), "");
 }
 
+TEST_F(MVSpsLinksTest, WhileAToolModeIsOnTheChosenModeWaitsForIt)
+{
+    QAction *zoom = action("Zoom");
+    ASSERT_TRUE(zoom);
+    zoom->trigger();
+    emit spreadsheet.fileWidgetActivated(SpsSSNameSpace::RFile, {}, {});
+    EXPECT_EQ(activeModes(), "");
+    zoom->trigger();
+    EXPECT_EQ(activeModes(), "5");
+}
+
 TEST_F(MVSpsLinksTest, PicksReachTheSelectCurrentRowMode)
 {
     const struct
@@ -280,7 +293,8 @@ protected:
     void SetUp() override
     {
         using Registration = MVFakes::ScopedRegistration<MVObjectManager::ObjectFactory>;
-        auto withRecord = [](MVNameSpace::ObjectType type, std::function<MVObjectSettings *()> make) {
+        auto withRecord = [](MVNameSpace::ObjectType type,
+                             std::function<MVObjectSettings *()> make) {
             return [type, make](int id, int parentId, MVObjectSettings *common) {
                 auto *object = new MVFakes::FakeObject(type, id, parentId, common);
                 object->useSettings(make());

@@ -34,12 +34,11 @@ const QStringList allActions = {
     "Previous Seismogram", "Next Seismogram", "Map View Help...", "About..."
 };
 
-// Hidden while nothing registered what their slots need.
-// "Active Trace" is not among them: the program registers the active trace's family.
+// Hidden while nothing registered what their slots need. The program's own families register
+// the active pattern attributes and the active trace, so their commands show.
 const QStringList familyActions = { "Basemap...",         "Binning Grid...",
                                     "Edit Basemaps",      "Edit Binning Grids",
-                                    "Bin Attributes",
-                                    "Active Pattern Attributes", "Settings...",
+                                    "Bin Attributes",     "Settings...",
                                     "Calculate...",       "Parameters...",
                                     "Add Geometry Attribute..." };
 

@@ -288,9 +288,13 @@ TEST(AttributeSignalNoise, KnownRatios)
         const Series &x, &y;
         float shift;
         double low, high;
+        int ny = N; // samples of y taken
     };
     const Case cases[] = {
         { "power ratio 4", a, b, 0.02f, 1.8, 2.2 },
+        // The correlation sums over the 1500 shared samples and is normalised by both full
+        // energies: c = 0.8 * sqrt(1500 / 2000), a ratio near 1.5.
+        { "power ratio 4, second trace three quarters long", a, b, 0.02f, 1.35, 1.65, 1500 },
         { "power ratio 4, wide lag range", a, b, 0.2f, 1.8, 2.2 },
         { "identical", a, a, 0.02f, 990, 1010 },
         { "independent noises", n1, n2, 0.02f, 0.0, 0.35 },
@@ -298,7 +302,7 @@ TEST(AttributeSignalNoise, KnownRatios)
     };
     for (const Case &c : cases) {
         bool ok = false;
-        const float value = signalNoise(c.x.data(), N, c.y.data(), N, Dt, c.shift, &ok);
+        const float value = signalNoise(c.x.data(), N, c.y.data(), c.ny, Dt, c.shift, &ok);
         EXPECT_TRUE(ok) << c.name;
         EXPECT_GE(value, c.low) << c.name;
         EXPECT_LE(value, c.high) << c.name;

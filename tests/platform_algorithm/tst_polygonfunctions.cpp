@@ -39,3 +39,48 @@ TEST(PolygonContainsPoint, DegenerateInputs)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(polygonContainsPoint(QVector<QPointF>({ { 0, 0 }, { 1, 0 }, { 0, 1 } }), { nan, 0.1 }));
 }
+
+TEST(ConvexQuad, Table)
+{
+    struct Case
+    {
+        const char *name;
+        QVector<QPointF> points;
+        bool convex;
+    };
+    const Case cases[] = {
+        { "square, counter-clockwise", { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }, true },
+        { "square, clockwise", { { 0, 0 }, { 0, 10 }, { 10, 10 }, { 10, 0 } }, true },
+        { "slanted trapezium", { { 0, 0 }, { 3, 1 }, { 3, 7 }, { 0, 9 } }, true },
+        { "flat: all on one trace", { { 2, 0 }, { 2, 10 }, { 2, 20 }, { 2, 30 } }, false },
+        { "flat: left and right on one trace", { { 2, 0 }, { 2, 0 }, { 2, 10 }, { 2, 10 } }, false },
+        { "two equal vertices", { { 0, 0 }, { 10, 0 }, { 10, 0 }, { 0, 10 } }, false },
+        { "three points on a line", { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 0, 10 } }, false },
+        { "crossed", { { 0, 0 }, { 10, 10 }, { 10, 0 }, { 0, 10 } }, false },
+        { "reflex", { { 0, 0 }, { 10, 0 }, { 3, 3 }, { 0, 10 } }, false },
+        { "three points", { { 0, 0 }, { 10, 0 }, { 0, 10 } }, false },
+        { "five points", { { 0, 0 }, { 10, 0 }, { 12, 5 }, { 10, 10 }, { 0, 10 } }, false },
+        { "no points", {}, false },
+        { "not a number", { { 0, 0 }, { 10, 0 }, { 10, std::numeric_limits<double>::quiet_NaN() },
+                            { 0, 10 } }, false },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(convexQuad(c.points), c.convex) << c.name;
+}
+
+// A quadrangle placed flat (left and right on one trace) stays flat under any one vertex drag,
+// while dragging a whole edge off the trace opens it into a rectangle.
+TEST(ConvexQuad, FlatQuadrangleOpensByAnEdgeOnly)
+{
+    const QVector<QPointF> flat({ { 2, 0 }, { 2, 0 }, { 2, 10 }, { 2, 10 } });
+    ASSERT_FALSE(convexQuad(flat));
+    for (int vertex = 0; vertex < 4; ++vertex) {
+        QVector<QPointF> dragged = flat;
+        dragged[vertex].setX(5);
+        EXPECT_FALSE(convexQuad(dragged)) << vertex;
+    }
+    QVector<QPointF> edge = flat;
+    edge[1].setX(5);
+    edge[2].setX(5);
+    EXPECT_TRUE(convexQuad(edge));
+}

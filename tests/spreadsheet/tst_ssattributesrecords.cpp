@@ -423,6 +423,20 @@ TEST_F(AttributesRecordsTest, MinimumAndMaximumOverUnflaggedRecords)
     EXPECT_EQ(manager->maximumValue(amplitude), AttributesData::blankValue());
 }
 
+// A column the table lacks is an error, never its own name read back as a text.
+TEST_F(AttributesRecordsTest, MissingColumnFailsInsteadOfReadingItsName)
+{
+    ASSERT_TRUE(add(line, 1, 3.0));
+    const QString missing = QStringLiteral("NoSuchAttribute");
+    EXPECT_EQ(manager->nextValue(missing), AttributesData::blankValue());
+    EXPECT_EQ(manager->maximumValue(missing), AttributesData::blankValue());
+    int visited = 0;
+    EXPECT_FALSE(manager->forEachRangedValue(missing, [&visited](double) { ++visited; }));
+    EXPECT_EQ(visited, 0);
+    EXPECT_TRUE(manager->forEachRangedValue(amplitude, [&visited](double) { ++visited; }));
+    EXPECT_EQ(visited, 1);
+}
+
 TEST_F(AttributesRecordsTest, OrderByRules)
 {
     // The tie makes every order total: the dataset and the record's place in its file.

@@ -2,6 +2,8 @@
 
 #include "spsfixtures.h"
 
+#include <geopointfile.h>
+#include <hubpointlevelswriter.h>
 #include <hubsps.h>
 #include <hubspsimporter.h>
 #include <hubspsnamespace.h>
@@ -92,6 +94,25 @@ HubSps *SpsSSFixture::importSpsFiles(const QString &name, const QStringList &r,
     if (!sps->isOpen() && !sps->open())
         return nullptr;
     return sps;
+}
+
+std::unique_ptr<GeoPointFile> SpsSSFixture::writePointFile(const QString &path,
+                                                           const GeoFormat &format,
+                                                           const QList<QVector<QVariant>> &rows)
+{
+    auto file = std::make_unique<GeoPointFile>(path);
+    if (!file->open() || !file->setFormat(format))
+        return nullptr;
+    QList<GeoPoint> points;
+    for (int i = 0; i < rows.size(); ++i) {
+        GeoPoint point(QPointF(10.0 * i, 0.0));
+        point.setWordValues(rows.at(i));
+        points << point;
+    }
+    if (!points.isEmpty()
+        && HubPointLevelsWriter().write(file.get(), points) != HubPointLevelsWriter::Written)
+        return nullptr;
+    return file;
 }
 
 void SpsSSFixture::waitLoaded(SpsSSTableWidget *widget)

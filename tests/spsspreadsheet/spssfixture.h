@@ -7,7 +7,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QVariant>
+#include <QVector>
 
+#include <memory>
+
+class GeoFormat;
+class GeoPointFile;
 class HubSps;
 class QSqlDatabase;
 class SpsSSTableWidget;
@@ -29,6 +35,11 @@ protected:
                            const QStringList &x, const AsciiColumnFormat &rFormat,
                            const AsciiColumnFormat &sFormat, const AsciiColumnFormat &xFormat);
     QString workFile(const QString &name) const;
+    // A point file of the words and rows given (row i at map x 10 i), written as an import
+    // writes one; null on failure.
+    static std::unique_ptr<GeoPointFile> writePointFile(const QString &path,
+                                                        const GeoFormat &format,
+                                                        const QList<QVector<QVariant>> &rows);
     // Until the widget's page has come.
     static void waitLoaded(SpsSSTableWidget *widget);
     // The rows of a table as text, every column but SKIP, in the given order ("ORDER BY ...").

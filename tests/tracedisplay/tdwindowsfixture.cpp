@@ -1,5 +1,11 @@
 #include "tdwindowsfixture.h"
 
+#include "dbwindow.h"
+#include "hubobject.h"
+#include "hubobjectmanager.h"
+#include "tdnamespace.h"
+#include "tdobjectmanager.h"
+#include "tdquadranglewindowslayer.h"
 #include "tdtracemanager.h"
 #include "tdwindowsobject.h"
 #include "tdwindowswidgetcontroller.h"
@@ -27,4 +33,36 @@ void WindowsDisplayTest::TearDown()
 TDWindowsWidgetController *WindowsDisplayTest::controller()
 {
     return TDWindowsWidgetController::current();
+}
+
+DBWindow *WindowsDisplayTest::record(int id) const
+{
+    return static_cast<DBWindow *>(manager->object(id)->dbObject());
+}
+
+int WindowsDisplayTest::storeWindow(const QString &name, WindowNameSpace::Type kind,
+                                    const QString &data)
+{
+    HubObject *object = manager->createObject(DBNameSpace::Window, name, projectId);
+    EXPECT_NE(object, nullptr) << qPrintable(name);
+    if (!object)
+        return -1;
+    const int id = object->dbObject()->objectId();
+    record(id)->setWindowType(kind);
+    record(id)->setLimitationType(WindowNameSpace::OffsetLimitation);
+    record(id)->setData(data);
+    EXPECT_TRUE(manager->updateObject(id));
+    manager->openObject(id);
+    return id;
+}
+
+TDWindowsObject *WindowsDisplayTest::scene(int storedId)
+{
+    return static_cast<TDWindowsObject *>(
+            TDObjectManager::instance()->object(TDNameSpace::WindowsObject, storedId));
+}
+
+TDQuadrangleWindowsLayer *WindowsDisplayTest::quadrangle(int storedId)
+{
+    return static_cast<TDQuadrangleWindowsLayer *>(scene(storedId)->layer());
 }

@@ -6,7 +6,11 @@
 
 #include "tdmoveoutcurvewindowssettings.h"
 #include "tdquadranglewindowssettings.h"
+#include "windownamespace.h"
 
+class DBWindow;
+class TDQuadrangleWindowsLayer;
+class TDWindowsObject;
 class TDWindowsWidgetController;
 
 // A trace display over shot 2 of the manager fixture (four traces at offsets 100 to 400, scene x
@@ -18,6 +22,12 @@ protected:
     void TearDown() override;
 
     static TDWindowsWidgetController *controller();
+    DBWindow *record(int id) const;
+    // A stored OFFSET window, opened (which makes its scene window); -1 when it cannot be made.
+    int storeWindow(const QString &name, WindowNameSpace::Type kind, const QString &data);
+    // The scene window of a stored window and its quadrangle layer.
+    static TDWindowsObject *scene(int storedId);
+    static TDQuadrangleWindowsLayer *quadrangle(int storedId);
 
     TDTracesLayerParameters parameters;
     TDLmoSettings lmo;

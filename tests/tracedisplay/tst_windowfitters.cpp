@@ -174,6 +174,28 @@ TEST(QuadrangleWindowsFitter, LazyFitRunsOnceForManySetters)
     EXPECT_EQ(fitter.fits, 1);
 }
 
+// The fitter keeps the limitation values between fits: new traces and another word must still
+// reach the next fit.
+TEST(QuadrangleWindowsFitter, LimitationValuesFollowTheTracesAndTheWord)
+{
+    using Range = std::pair<double, double>;
+    QuadrangleFit fit({ 100, 300 }, box(150, 250));
+    EXPECT_EQ(fit.xRange(), Range(125, 175));
+    const TDTraceSet wide = offsets({ 100, 500 });
+    fit.fitter.setTraces(wide);
+    EXPECT_EQ(fit.xRange(), Range(112.5, 137.5));
+    fit.fitter.setTraces(wide);
+    fit.fitter.setVertices(box(300, 500));
+    EXPECT_EQ(fit.xRange(), Range(150, 200));
+    // Channels 1 and 2 lie left of the box; a box over them covers both traces.
+    fit.fitter.setLimitationType(WindowNameSpace::ChannelLimitation);
+    EXPECT_TRUE(fit.fitter.polygons().isEmpty());
+    fit.fitter.setVertices(box(1, 2));
+    EXPECT_EQ(fit.xRange(), Range(100, 200));
+    fit.fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
+    EXPECT_TRUE(fit.fitter.polygons().isEmpty());
+}
+
 TEST(QuadrangleWindowsFitter, FuzzStaysFiniteAndOnTheTraces)
 {
     QRandomGenerator random(26);

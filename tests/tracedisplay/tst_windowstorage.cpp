@@ -30,34 +30,6 @@
 class WindowStorage : public WindowsDisplayTest
 {
 protected:
-    DBWindow *record(int id) const
-    {
-        return static_cast<DBWindow *>(manager->object(id)->dbObject());
-    }
-    // A stored window, opened (which makes its scene window).
-    int storeWindow(const QString &name, WindowNameSpace::Type kind, const QString &data)
-    {
-        HubObject *object = manager->createObject(DBNameSpace::Window, name, projectId);
-        EXPECT_NE(object, nullptr) << qPrintable(name);
-        if (!object)
-            return -1;
-        const int id = object->dbObject()->objectId();
-        record(id)->setWindowType(kind);
-        record(id)->setLimitationType(WindowNameSpace::OffsetLimitation);
-        record(id)->setData(data);
-        EXPECT_TRUE(manager->updateObject(id));
-        manager->openObject(id);
-        return id;
-    }
-    static TDWindowsObject *scene(int storedId)
-    {
-        return static_cast<TDWindowsObject *>(
-                TDObjectManager::instance()->object(TDNameSpace::WindowsObject, storedId));
-    }
-    static TDQuadrangleWindowsLayer *quadrangle(int storedId)
-    {
-        return static_cast<TDQuadrangleWindowsLayer *>(scene(storedId)->layer());
-    }
     int sceneWindowCount() const
     {
         return TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).size();

@@ -1,5 +1,7 @@
 #include "sqlquerythreadexecuter.h"
 
+#include "geosql.h"
+
 #include <QAtomicInt>
 #include <QMutexLocker>
 #include <QSqlDatabase>
@@ -73,7 +75,7 @@ bool SqlQueryThreadExecuter::openClone(QString *error)
     {
         QSqlDatabase clone = QSqlDatabase::cloneDatabase(source, name);
         clone.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!clone.open()) {
+        if (!clone.open() || !GeoSql::forbidQuotedTexts(clone)) {
             *error = clone.lastError().text();
         } else {
             // Readers and the writer in the owner's thread then do not block each other.

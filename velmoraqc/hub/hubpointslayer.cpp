@@ -158,12 +158,12 @@ void HubPointsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
                       toDevice);
             m_cached = key;
         } else {
+            // Partly transparent pictures darken where they overlap: each is drawn.
             used.draw(painter, coordinates, pictures, toDevice);
-            painter->restore();
-            return;
         }
     }
-    painter->drawImage(key.area.topLeft(), *cache());
+    if (merge && cache() && m_cached == key)
+        painter->drawImage(key.area.topLeft(), *cache());
     painter->restore();
 }
 

@@ -40,7 +40,8 @@ MVGridWidgetController::MVGridWidgetController(QObject *parent)
         connect(button, &QRadioButton::toggled, this, &MVGridWidgetController::applySettings);
     connect(d->form->radioButtonCustom, &QRadioButton::toggled, this,
             &MVGridWidgetController::enableSteps);
-    for (QDoubleSpinBox *box : { d->form->doubleSpinBoxOXAxisStep, d->form->doubleSpinBoxOYAxisStep })
+    for (QDoubleSpinBox *box :
+         { d->form->doubleSpinBoxOXAxisStep, d->form->doubleSpinBoxOYAxisStep })
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &MVGridWidgetController::applySettings);
     connect(d->form->comboBoxColor, &ComboColorBox::currentColorChanged, this,
@@ -92,9 +93,9 @@ void MVGridWidgetController::applySettings()
         return;
     Ui::MVGridSettingsWidget *form = d->form;
     MVGridSettings *settings = grid->gridSettings();
-    settings->setStepMode(form->radioButtonAutomatical->isChecked() ? 1
-                          : form->radioButtonCustom->isChecked()    ? 2
-                                                                    : 0);
+    settings->setStepMode(form->radioButtonAutomatical->isChecked()  ? 1
+                              : form->radioButtonCustom->isChecked() ? 2
+                                                                     : 0);
     settings->setOXAxisStep(form->doubleSpinBoxOXAxisStep->value());
     settings->setOYAxisStep(form->doubleSpinBoxOYAxisStep->value());
     settings->setColor(form->comboBoxColor->color());

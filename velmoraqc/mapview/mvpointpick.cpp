@@ -29,7 +29,8 @@ MVPointPick::MVPointPick(const QPointF &position, double thinning, double reach)
 MVPointPick MVPointPick::fromEvent(const QGraphicsSceneMouseEvent *event)
 {
     QWidget *widget = event->widget();
-    const auto *view = widget ? qobject_cast<const QGraphicsView *>(widget->parentWidget()) : nullptr;
+    const auto *view =
+        widget ? qobject_cast<const QGraphicsView *>(widget->parentWidget()) : nullptr;
     if (!view)
         return MVPointPick(event->scenePos(), 0, 0);
     return MVPointPick(event->scenePos(), diagonal(view, 10), diagonal(view, 15));

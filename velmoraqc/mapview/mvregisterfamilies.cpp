@@ -5,6 +5,8 @@
 #include "mvactivetracemode.h"
 #include "mvactivetraceobject.h"
 #include "mvactivetracewidgetcontroller.h"
+#include "mvactivepatternattributesobject.h"
+#include "mvactivepatternattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
@@ -118,6 +120,17 @@ void registerActivePatternAndTrace()
     registerMode<MVActiveTraceMode>(MVActiveTraceMode::Id);
 }
 
+// Kind 4096: per-trace attribute values of the seismogram on display.
+void registerActivePatternAttributes()
+{
+    MVObjectManager::registerObjectType(
+        MVNameSpace::ActivePatternAttributesObject,
+        [](int id, int, MVObjectSettings *) { return new MVActivePatternAttributesObject(id); });
+    MVObjectWidgetController::registerController(
+        MVNameSpace::ActivePatternAttributesObject,
+        [](QObject *window) { return new MVActivePatternAttributesWidgetController(window); });
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -136,4 +149,5 @@ void mvRegisterFamilies()
     registerPointKinds();
     registerGrid();
     registerSpsMarkers();
+    registerActivePatternAttributes();
 }

@@ -24,7 +24,8 @@ void MVSpsActivePatternEventHandler::mousePressEvent(QGraphicsSceneMouseEvent *e
     MVObject *pattern = MVObjectManager::instance()->spsActivePatternObject();
     if (event->button() != Qt::LeftButton || !pattern || !pattern->layer()->isVisible())
         return;
-    const MVPointPick::Hit hit = MVPointPick::fromEvent(event).nearestPoint(MVNameSpace::SpsShotsObject);
+    const MVPointPick::Hit hit =
+        MVPointPick::fromEvent(event).nearestPoint(MVNameSpace::SpsShotsObject);
     HubSps *sps = hit.isValid() ? MVSpsLookup::sps(hit.object->parentId()) : nullptr;
     if (!sps || !MVSpsActivePatternWidgetController::hasPatternWords(sps))
         return;

@@ -53,7 +53,7 @@ bool inside(float first, float p, float last)
 
 // The receivers of the shot's relation records, a receiver again for each record naming it.
 QVector<QPointF> patternReceivers(HubSps *sps, const QStringList &shotKeys,
-                           const QVector<QVariant> &shotValues)
+                                  const QVector<QVariant> &shotValues)
 {
     QVector<QPointF> points;
     const auto relations = sps->xFile()->values(shotKeys, shotValues,
@@ -63,7 +63,8 @@ QVector<QPointF> patternReceivers(HubSps *sps, const QStringList &shotKeys,
     for (const QVector<QVariant> &relation : relations) {
         const float first = relation.at(1).toFloat();
         const float last = relation.at(2).toFloat();
-        for (const QVector<QVariant> &row : sps->rFile()->values(lineKey, { relation.at(0) }, columns)) {
+        for (const QVector<QVariant> &row :
+             sps->rFile()->values(lineKey, { relation.at(0) }, columns)) {
             if (inside(first, row.at(0).toFloat(), last))
                 points.append(QPointF(row.at(1).toFloat(), row.at(2).toFloat()));
         }

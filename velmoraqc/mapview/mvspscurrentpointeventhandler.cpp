@@ -21,6 +21,7 @@ void MVSpsCurrentPointEventHandler::mousePressEvent(QGraphicsSceneMouseEvent *ev
     HubSps *sps = hit.isValid() ? MVSpsLookup::sps(hit.object->parentId()) : nullptr;
     if (!sps)
         return;
-    GeoPointFile *file = m_objectType == MVNameSpace::SpsReceiversObject ? sps->rFile() : sps->sFile();
+    GeoPointFile *file =
+        m_objectType == MVNameSpace::SpsReceiversObject ? sps->rFile() : sps->sFile();
     emit activated(sps->objectId(), file->format().names(), hit.point.wordValues());
 }

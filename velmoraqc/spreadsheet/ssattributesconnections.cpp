@@ -1,5 +1,6 @@
 #include "ssattributesconnections.h"
 
+#include "geosql.h"
 #include "geostatement.h"
 
 #include <QSqlError>
@@ -13,7 +14,7 @@ const char *const options = "QSQLITE_BUSY_TIMEOUT=10000";
 
 bool openConnection(QSqlDatabase &database, QString *error)
 {
-    if (database.open())
+    if (database.open() && GeoSql::forbidQuotedTexts(database))
         return true;
     if (error)
         *error = database.lastError().text();

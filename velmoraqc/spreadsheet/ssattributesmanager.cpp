@@ -19,6 +19,7 @@
 #include "ssattributestablewidget.h"
 #include "technicalqualitycoefficientparameters.h"
 
+#include <geosql.h>
 #include <geostatement.h>
 
 #include <QAtomicInt>
@@ -334,7 +335,7 @@ public:
         database.setConnectOptions(
             readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=10000")
                      : QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
-        if (!database.open())
+        if (!database.open() || !GeoSql::forbidQuotedTexts(database))
             database = QSqlDatabase();
     }
 

@@ -256,6 +256,7 @@ struct SSGeophysicalAttributesThread::Private
     QThreadPool pool;
     QSemaphore finished;
     const SSWindowSnapshot *snapshot = nullptr;
+    bool runnablesInCallingThread = false;
 };
 
 SSGeophysicalAttributesThread::SSGeophysicalAttributesThread()
@@ -273,7 +274,17 @@ void SSGeophysicalAttributesThread::setWindowSnapshot(const SSWindowSnapshot *sn
     d->snapshot = snapshot;
 }
 
+void SSGeophysicalAttributesThread::setRunnablesInCallingThread(bool on)
+{
+    d->runnablesInCallingThread = on;
+}
+
 void SSGeophysicalAttributesThread::run()
+{
+    compute();
+}
+
+void SSGeophysicalAttributesThread::compute()
 {
     threadSnapshot = d->snapshot;
     usedWindowIds();
@@ -405,6 +416,11 @@ QList<QRunnable *> SSGeophysicalAttributesThread::startRunnables()
         runnable->setPool(&d->pool);
         if (auto *frequency = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
             frequency->setCurves(&d->curves);
+        if (d->runnablesInCallingThread) {
+            runnable->setPool(nullptr);
+            std::unique_ptr<SSGeophysicalAttributeRunnable>(runnable)->run();
+            continue;
+        }
         auto *counted = new CountedRunnable(runnable, &d->finished);
         d->pool.start(counted);
         started.append(counted);

@@ -26,6 +26,12 @@ public:
     void setWindowSnapshot(const SSWindowSnapshot *snapshot);
     // Fills the window table with the ranges of every window an enabled attribute uses.
     void usedWindowIds();
+    // What run() does, in the calling thread.
+    void compute();
+    // With true, compute() runs the attribute runnables and their loops in the calling thread
+    // too, one after another, and starts no pool thread: for callers that spread seismograms
+    // (or traces) over threads of their own.
+    void setRunnablesInCallingThread(bool on);
 
     // Adds the window's range on every trace of the list to the table. Nothing for a sample
     // interval <= 0 or a moveout window whose velocity is <= 0.

@@ -27,6 +27,11 @@ float SSSpectrumAttributeRunnable::level() const
     return static_cast<const SpectrumParameters *>(parameters())->measurementLevel() * 0.01f;
 }
 
+int SSSpectrumAttributeRunnable::smoothingPoints(float lengthHz, float sampleInterval, int count)
+{
+    return int(lengthHz * sampleInterval * 2 * count);
+}
+
 std::shared_ptr<const SSWindowAmplitudeCurves::Set> SSSpectrumAttributeRunnable::curves() const
 {
     if (m_curves)
@@ -40,8 +45,7 @@ float SSSpectrumAttributeRunnable::readValue(const Curve &curve, bool *ok)
     const auto *p = static_cast<const SpectrumParameters *>(parameters());
     if (!p->isApplySmoothingWindowLength() || curve.count == 0)
         return value(curve.values, curve.count, ok);
-    // The window length in hertz as curve points: the points cover 0 .. Nyquist.
-    const int points = int(p->smoothingWindowLength() * m_sampleInterval * 2 * curve.count);
+    const int points = smoothingPoints(p->smoothingWindowLength(), m_sampleInterval, curve.count);
     std::unique_ptr<float[]> smoothed(new float[size_t(curve.count)]);
     smoothSpectrum(curve.values, curve.count, smoothed.get(), points);
     return value(smoothed.get(), curve.count, ok);

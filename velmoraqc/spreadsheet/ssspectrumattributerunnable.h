@@ -18,6 +18,10 @@ public:
     void setCurves(SSWindowAmplitudeCurves *curves) { m_curves = curves; }
     void run() override;
 
+    // The smoothing window of lengthHz hertz in points of a curve of count points made from
+    // samples sampleInterval seconds apart: the points cover 0 .. Nyquist.
+    static int smoothingPoints(float lengthHz, float sampleInterval, int count);
+
 protected:
     float sampleInterval() const { return m_sampleInterval; }
     float level() const;

@@ -27,6 +27,7 @@ struct SSTechnicalAttributesThread::Private
 {
     SSDeadTracesThread dead;
     SSNoiseTracesThread noise;
+    bool workersInCallingThread = false;
 };
 
 SSTechnicalAttributesThread::SSTechnicalAttributesThread()
@@ -48,7 +49,17 @@ int SSTechnicalAttributesThread::longestRun(const QVector<bool> &flags)
     return longest;
 }
 
+void SSTechnicalAttributesThread::setWorkersInCallingThread(bool on)
+{
+    d->workersInCallingThread = on;
+}
+
 void SSTechnicalAttributesThread::run()
+{
+    compute();
+}
+
+void SSTechnicalAttributesThread::compute()
 {
     if (!parameters() || !traces())
         return;
@@ -81,7 +92,10 @@ void SSTechnicalAttributesThread::run()
         worker->setTraces(traces());
         worker->setSampleCount(sampleCount());
         worker->setSampleRate(sampleRate());
-        worker->start(QThread::InheritPriority);
+        if (d->workersInCallingThread)
+            worker->compute();
+        else
+            worker->start(QThread::InheritPriority);
     }
     for (SSTechnicalAttributeThread *worker : qAsConst(started))
         worker->wait();

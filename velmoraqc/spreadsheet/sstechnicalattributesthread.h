@@ -14,6 +14,12 @@ public:
     SSTechnicalAttributesThread();
     ~SSTechnicalAttributesThread() override;
 
+    // What run() does, in the calling thread.
+    void compute();
+    // With true, compute() runs the two trace tests in the calling thread, one after the
+    // other, instead of starting a worker thread for each.
+    void setWorkersInCallingThread(bool on);
+
     // The longest run of consecutive set flags, also one that reaches the last flag.
     static int longestRun(const QVector<bool> &flags);
 

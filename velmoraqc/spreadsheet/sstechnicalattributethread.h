@@ -20,6 +20,9 @@ public:
     void setSampleCount(int count) { m_sampleCount = count; }
     void setSampleRate(int microseconds) { m_sampleRate = microseconds; }
 
+    // What run() does, in the calling thread.
+    void compute() { run(); }
+
     QVector<bool> flags() const { return m_flags; }
     int count() const { return m_count; }
 

@@ -13,6 +13,25 @@ namespace {
 const char XCoordinate[] = "PointXCoordinate";
 const char YCoordinate[] = "PointYCoordinate";
 
+QString direction(Qt::SortOrder order)
+{
+    return order == Qt::AscendingOrder ? QStringLiteral("ASC") : QStringLiteral("DESC");
+}
+
+// The order's terms, quoted, and whether each runs descending.
+QStringList orderTerms(const QString &sortedWord, Qt::SortOrder order, QList<bool> *descending)
+{
+    QStringList terms;
+    descending->clear();
+    if (!sortedWord.isEmpty()) {
+        terms << GeoSql::quote(sortedWord);
+        *descending << (order == Qt::DescendingOrder);
+    }
+    terms << GeoSql::quote(SpsSSTableSql::orderColumn()) << QStringLiteral("ROWID");
+    *descending << false << false;
+    return terms;
+}
+
 } // namespace
 
 SpsSSTableSql::SpsSSTableSql(const QString &connectionName, SpsSSNameSpace::FileType fileType,
@@ -38,14 +57,101 @@ QString SpsSSTableSql::naturalOrder()
     return QStringLiteral(" ORDER BY %1 ASC, ROWID ASC").arg(GeoSql::quote(orderColumn()));
 }
 
+QString SpsSSTableSql::orderClause(const QString &sortedWord, Qt::SortOrder order)
+{
+    if (sortedWord.isEmpty())
+        return naturalOrder();
+    return QStringLiteral(" ORDER BY %1 %2, %3 ASC, ROWID ASC")
+        .arg(GeoSql::quote(sortedWord), direction(order), GeoSql::quote(orderColumn()));
+}
+
+QString SpsSSTableSql::sortIndexName(const QString &word, Qt::SortOrder order)
+{
+    return word + QStringLiteral("Index") + direction(order);
+}
+
+QString SpsSSTableSql::sortIndexStatement(const QString &table, const QString &word,
+                                          Qt::SortOrder order)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 %4, %5 ASC)")
+        .arg(GeoSql::quote(sortIndexName(word, order)), GeoSql::quote(table), GeoSql::quote(word),
+             direction(order), GeoSql::quote(orderColumn()));
+}
+
+QString SpsSSTableSql::countStatement(const QString &table)
+{
+    return QStringLiteral("SELECT count(*) FROM %1").arg(GeoSql::quote(table));
+}
+
+QString SpsSSTableSql::pageStatement(const QString &table, const QStringList &words,
+                                     const QString &order)
+{
+    return QStringLiteral("SELECT %1 FROM %2").arg(GeoSql::quotedList(words), GeoSql::quote(table))
+        + order;
+}
+
+QString SpsSSTableSql::pageLimit(int offset, int rows)
+{
+    return QStringLiteral(" LIMIT %1, %2").arg(offset).arg(rows);
+}
+
+QString SpsSSTableSql::findStatement(const QString &table, const QStringList &words,
+                                     const QString &sortedWord, Qt::SortOrder order)
+{
+    QStringList conditions;
+    for (const QString &word : words)
+        conditions << QStringLiteral("%1 IS ?").arg(GeoSql::quote(word));
+    QList<bool> descending;
+    const QStringList terms = orderTerms(sortedWord, order, &descending);
+    // Terms as expressions ("+" before each): the order's index cannot serve them, so the table
+    // is read once in storage order and only the matching records are sorted, instead of the
+    // whole table being visited in the order's random access up to the match.
+    QStringList ordering;
+    for (int i = 0; i < terms.size(); ++i)
+        ordering << QStringLiteral("+%1 %2").arg(terms.at(i), descending.at(i) ? "DESC" : "ASC");
+    return QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4 LIMIT 1")
+        .arg(terms.join(QStringLiteral(", ")), GeoSql::quote(table),
+             conditions.join(QStringLiteral(" AND ")), ordering.join(QStringLiteral(", ")));
+}
+
+QString SpsSSTableSql::precedingStatement(const QString &table, const QString &sortedWord,
+                                          Qt::SortOrder order)
+{
+    // One count per term: equal on the terms before it and before on it. Each is a range of
+    // the order's index, where a single condition of ORs would read the whole table.
+    QList<bool> descending;
+    const QStringList terms = orderTerms(sortedWord, order, &descending);
+    QStringList counts;
+    for (int i = 0; i < terms.size(); ++i) {
+        QStringList conditions;
+        for (int j = 0; j < i; ++j)
+            conditions << QStringLiteral("%1 IS ?").arg(terms.at(j));
+        conditions << QStringLiteral("%1 %2 ?").arg(terms.at(i), descending.at(i) ? ">" : "<");
+        counts << QStringLiteral("(SELECT count(*) FROM %1 WHERE %2)")
+                      .arg(GeoSql::quote(table), conditions.join(QStringLiteral(" AND ")));
+    }
+    return QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
+}
+
+QVector<QVariant> SpsSSTableSql::precedingValues(const QVector<QVariant> &terms)
+{
+    QVector<QVariant> values;
+    for (int i = 0; i < terms.size(); ++i)
+        values += terms.mid(0, i + 1);
+    return values;
+}
+
+QString SpsSSTableSql::orderIndexStatement(const QString &table)
+{
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 ASC)")
+        .arg(GeoSql::quote(table + orderColumn() + QStringLiteral("Order")), GeoSql::quote(table),
+             GeoSql::quote(orderColumn()));
+}
+
 bool SpsSSTableSql::createOrderIndex(QSqlDatabase &database, const QString &table, QString *error)
 {
     QSqlQuery query(database);
-    return GeoSql::exec(query,
-                        QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 ASC)")
-                            .arg(GeoSql::quote(table + orderColumn() + QStringLiteral("Order")),
-                                 GeoSql::quote(table), GeoSql::quote(orderColumn())),
-                        {}, error);
+    return GeoSql::exec(query, orderIndexStatement(table), {}, error);
 }
 
 bool SpsSSTableSql::renumber(QSqlDatabase &database, const QString &table, QString *error)

@@ -11,9 +11,10 @@
 #include <QVariant>
 #include <QVector>
 
-// The statements of the SPS table edits. The tables have no key the spreadsheet knows, so a
-// row is addressed by its position in the natural order: the line-index word ascending, then
-// ROWID. Identifiers are quoted and values bound with the coding of their column.
+// The statements of the SPS tables: pages, sorting, search and edits. The tables have no key
+// the spreadsheet knows, so a row is addressed by its position in the natural order: the
+// line-index word ascending, then ROWID. Identifiers are quoted and values bound with the
+// coding of their column.
 class SpsSSTableSql
 {
 public:
@@ -26,7 +27,29 @@ public:
     static QString orderColumn();
     // " ORDER BY <line index> ASC, ROWID ASC".
     static QString naturalOrder();
+    // " ORDER BY <word> ASC|DESC, <line index> ASC, ROWID ASC"; the natural order without a
+    // word. Ties always fall back on the natural order, so a position names one record.
+    static QString orderClause(const QString &sortedWord, Qt::SortOrder order);
+    // The index that serves a sorted order whole, the natural order of ties included:
+    // "<word>Index<ASC|DESC>" on the word and the line index.
+    static QString sortIndexName(const QString &word, Qt::SortOrder order);
+    static QString sortIndexStatement(const QString &table, const QString &word,
+                                      Qt::SortOrder order);
+    static QString countStatement(const QString &table);
+    // The words of every record in ORDER; pageLimit() then picks a page of it.
+    static QString pageStatement(const QString &table, const QStringList &words,
+                                 const QString &order);
+    static QString pageLimit(int offset, int rows);
+    // The first record, in the order, whose WORDS hold values bound in their order: its order
+    // terms (the sorted word, the line index, ROWID). precedingStatement() then counts the
+    // records before it, bound with precedingValues() of those terms.
+    static QString findStatement(const QString &table, const QStringList &words,
+                                 const QString &sortedWord, Qt::SortOrder order);
+    static QString precedingStatement(const QString &table, const QString &sortedWord,
+                                      Qt::SortOrder order);
+    static QVector<QVariant> precedingValues(const QVector<QVariant> &terms);
     // The index that serves the natural order; made once per table.
+    static QString orderIndexStatement(const QString &table);
     static bool createOrderIndex(QSqlDatabase &database, const QString &table,
                                  QString *error = nullptr);
     // Numbers the line index 1...N in the natural order.

@@ -17,10 +17,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 namespace {
 
@@ -44,6 +47,15 @@ QString cellText(const QVariant &value, int coding)
     }
 }
 
+// The pager moves by this many single steps per wheel turn, whatever the turn's size.
+const int WheelSteps = 3;
+
+struct Cell
+{
+    int row;
+    int column;
+};
+
 // A busy cursor for the life of the scope.
 class BusyCursor
 {
@@ -66,9 +78,12 @@ struct SpsSSTableWidgetPrivate
     int lastPageSize = 0;
     bool carry = true;
     bool activationPending = false;
-    // A record made current while its row is not on the page (a hidden table has no rows):
-    // its row counted from the page's first record; -1 for none.
-    int rememberedRow = -1;
+    // The current cell while its record is off the page (or the page has no rows yet), its
+    // row counted from the page's first record; column -1 for none.
+    int rememberedRow = 0;
+    int rememberedColumn = -1;
+    // Selected cells whose records are off the page, counted the same way.
+    QList<Cell> rememberedSelection;
     // One page statement at a time: a newer request waits here, replacing any older one.
     bool loading = false;
     QString waitingQuery;
@@ -92,8 +107,11 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     d->table->setSelectionMode(QAbstractItemView::SingleSelection);
     d->header = new HeaderView(Qt::Horizontal, d->table);
     d->header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    d->header->setSortIndicatorShown(true);
     d->table->setHorizontalHeader(d->header);
+    // After the table has taken the header, which shows its indicator only while sorting.
+    d->header->setSortIndicatorShown(true);
+    // A new header points at column 0 descending; no column is sorted until one is clicked.
+    d->header->setSortIndicator(-1, Qt::AscendingOrder);
     d->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     d->table->verticalHeader()->setMinimumSectionSize(1);
     d->table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
@@ -101,6 +119,7 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     d->table->setItemDelegate(d->delegate);
 
     d->thread = new SqlQueryThread;
+    connect(d->thread, &SqlQueryThread::changeStatus, this, &SpsSSTableWidget::onChangeStatus);
     connect(d->thread, &SqlQueryThread::valuesReady, this, &SpsSSTableWidget::onValuesReady);
     connect(d->table, &QTableWidget::itemSelectionChanged, this,
             &SpsSSTableWidget::selectionChanged);
@@ -111,6 +130,7 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     connect(d->delegate, &SpsSSTableWidgetDelegate::dataChanged, this,
             &SpsSSTableWidget::dataChanged);
     connect(d->pager, &QScrollBar::valueChanged, this, &SpsSSTableWidget::updateContents);
+    d->table->installEventFilter(this);
     d->table->viewport()->installEventFilter(this);
     d->table->horizontalScrollBar()->installEventFilter(this);
     d->thread->start(QThread::InheritPriority);
@@ -118,6 +138,10 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
 
 SpsSSTableWidget::~SpsSSTableWidget()
 {
+    // A statement under way ends before its rows could reach a widget that is gone.
+    d->thread->disconnect(this);
+    d->thread->quit();
+    d->thread->wait();
     delete d->thread;
     delete d;
 }
@@ -160,9 +184,8 @@ QString SpsSSTableWidget::tableName() const
 
 void SpsSSTableWidget::setFormat(const GeoFormat &format)
 {
-    const QString sortedName =
-        isSorted() ? d->format.value(d->header->sortIndicatorSection()).name() : QString();
-    const Qt::SortOrder order = d->header->sortIndicatorOrder();
+    const QString sortedName = sortedWord();
+    const Qt::SortOrder order = sortOrder();
     d->format = format;
     d->delegate->setFormat(format);
     d->table->setColumnCount(format.size());
@@ -179,6 +202,7 @@ void SpsSSTableWidget::setFormat(const GeoFormat &format)
                                  qMax(d->table->horizontalHeader()->sectionSizeHint(i),
                                       d->table->horizontalHeader()->defaultSectionSize()));
     }
+    makeItems();
     if (!sortedName.isEmpty() && format.contains(sortedName)) {
         const QSignalBlocker blocker(d->header);
         d->header->setSortIndicator(format.index(sortedName), order);
@@ -324,15 +348,19 @@ void SpsSSTableWidget::editFailed(const QString &error)
     reload();
 }
 
+QString SpsSSTableWidget::sortedWord() const
+{
+    return isSorted() ? d->format.at(d->header->sortIndicatorSection()).name() : QString();
+}
+
+Qt::SortOrder SpsSSTableWidget::sortOrder() const
+{
+    return d->header->sortIndicatorOrder();
+}
+
 QString SpsSSTableWidget::orderClause() const
 {
-    if (!isSorted())
-        return SpsSSTableSql::naturalOrder();
-    return QStringLiteral(" ORDER BY %1 %2, %3 ASC, ROWID ASC")
-        .arg(GeoSql::quote(d->format.at(d->header->sortIndicatorSection()).name()),
-             d->header->sortIndicatorOrder() == Qt::AscendingOrder ? QStringLiteral("ASC")
-                                                                   : QStringLiteral("DESC"),
-             GeoSql::quote(SpsSSTableSql::orderColumn()));
+    return SpsSSTableSql::orderClause(sortedWord(), sortOrder());
 }
 
 void SpsSSTableWidget::update()
@@ -349,26 +377,19 @@ void SpsSSTableWidget::update(bool updateActivated)
         const BusyCursor busy;
         SpsSSTableSql::createOrderIndex(*d->database, table);
         if (isSorted()) {
-            const QString word = d->format.at(d->header->sortIndicatorSection()).name();
-            const QString direction = d->header->sortIndicatorOrder() == Qt::AscendingOrder
-                ? QStringLiteral("ASC")
-                : QStringLiteral("DESC");
-            // With the line index in the index, the whole order comes from it.
+            // The first sort by a word builds its index: the status says why nothing moves.
+            emit changeStatus(tr("Please, wait while the query is executed..."));
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             QSqlQuery index(*d->database);
             GeoSql::exec(index,
-                         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 %4, %5 ASC)")
-                             .arg(GeoSql::quote(word + QStringLiteral("Index") + direction),
-                                  GeoSql::quote(table), GeoSql::quote(word), direction,
-                                  GeoSql::quote(SpsSSTableSql::orderColumn())));
+                         SpsSSTableSql::sortIndexStatement(table, sortedWord(), sortOrder()));
+            emit changeStatus(QString());
         }
     }
-    d->pageQuery = QStringLiteral("SELECT %1 FROM %2")
-                       .arg(GeoSql::quotedList(d->format.names()), GeoSql::quote(table))
-        + orderClause();
+    d->pageQuery = SpsSSTableSql::pageStatement(table, d->format.names(), orderClause());
     d->rowCount = 0;
     QSqlQuery count(*d->database);
-    if (GeoSql::exec(count, QStringLiteral("SELECT count(*) FROM %1").arg(GeoSql::quote(table)))
-        && count.next())
+    if (GeoSql::exec(count, SpsSSTableSql::countStatement(table)) && count.next())
         d->rowCount = count.value(0).toInt();
     if (updateActivated) {
         updateRange();
@@ -392,42 +413,98 @@ void SpsSSTableWidget::reload()
     d->carry = true;
 }
 
+void SpsSSTableWidget::movePager(int value)
+{
+    d->carry = false;
+    d->pager->setValue(value);
+    d->carry = true;
+}
+
+void SpsSSTableWidget::makeItems()
+{
+    for (int r = 0; r < d->table->rowCount(); ++r) {
+        for (int c = 0; c < d->format.size(); ++c) {
+            if (!d->table->item(r, c))
+                d->table->setItem(r, c, new QTableWidgetItem);
+        }
+    }
+}
+
 void SpsSSTableWidget::updateContents()
 {
     const int rows = qMin(pageSize(), d->rowCount);
     const int offset = d->pager->value();
-    const int columns = d->format.size();
-    if (d->carry) {
-        // The current cell moves with its record; off the page, none is current.
-        const QSignalBlocker blocker(d->table);
-        const QModelIndex current = d->table->currentIndex();
-        const int row = current.isValid() ? current.row() + d->pageOffset - offset : -1;
-        if (row >= 0 && row < rows)
-            d->table->setCurrentCell(row, current.column());
-        else if (current.isValid())
-            d->table->setCurrentIndex(QModelIndex());
-    }
-    if (d->carry && d->rememberedRow >= 0)
-        d->rememberedRow += d->pageOffset - offset;
+    carryCells(offset, rows);
     d->pageOffset = offset;
     d->table->setRowCount(rows);
     for (int r = 0; r < rows; ++r) {
         if (!d->table->verticalHeaderItem(r))
             d->table->setVerticalHeaderItem(r, new QTableWidgetItem);
         d->table->verticalHeaderItem(r)->setText(QStringLiteral("%L1").arg(offset + r + 1));
-        for (int c = 0; c < columns; ++c) {
-            if (!d->table->item(r, c))
-                d->table->setItem(r, c, new QTableWidgetItem);
+    }
+    makeItems();
+    if (!d->pageQuery.isEmpty())
+        requestPage(d->pageQuery + SpsSSTableSql::pageLimit(offset, rows));
+}
+
+void SpsSSTableWidget::carryCells(int offset, int rows)
+{
+    const int shift = d->pageOffset - offset;
+    const auto onPage = [rows](int row) { return row >= 0 && row < rows; };
+    const QSignalBlocker blocker(d->table);
+    QScrollBar *horizontal = d->table->horizontalScrollBar();
+    const int scrolled = horizontal->value();
+    // Taken before the rows change: the table may lose the rows that hold them.
+    const QModelIndex current = d->table->currentIndex();
+    const QModelIndexList selected =
+        d->carry ? d->table->selectionModel()->selectedIndexes() : QModelIndexList();
+    Cell target { -1, -1 };
+    if (d->carry && current.isValid()) {
+        target = { current.row() + shift, current.column() };
+        d->rememberedColumn = -1;
+    } else if (d->rememberedColumn >= 0) {
+        if (d->carry)
+            d->rememberedRow += shift;
+        target = { d->rememberedRow, d->rememberedColumn };
+        d->rememberedColumn = -1;
+    }
+    if (target.column >= 0 && !onPage(target.row)) {
+        d->rememberedRow = target.row;
+        d->rememberedColumn = target.column;
+    }
+    QList<Cell> cells;
+    for (const QModelIndex &index : selected)
+        cells.append({ index.row() + shift, index.column() });
+    if (d->carry) {
+        for (Cell &cell : d->rememberedSelection)
+            cell.row += shift;
+    }
+    cells += d->rememberedSelection;
+    d->rememberedSelection.clear();
+    if (!d->carry && target.column < 0 && cells.isEmpty())
+        return;
+
+    if (d->carry) {
+        d->table->setCurrentIndex(QModelIndex());
+        d->table->clearSelection();
+    }
+    d->table->setRowCount(rows);
+    makeItems();
+    QItemSelection selection;
+    for (const Cell &cell : qAsConst(cells)) {
+        if (onPage(cell.row)) {
+            const QModelIndex index = d->table->model()->index(cell.row, cell.column);
+            selection.select(index, index);
+        } else {
+            d->rememberedSelection.append(cell);
         }
     }
-    if (d->rememberedRow >= 0 && d->rememberedRow < rows) {
-        const QSignalBlocker blocker(d->table);
-        d->table->selectRow(d->rememberedRow);
-        d->rememberedRow = -1;
-        d->activationPending = true;
-    }
-    if (!d->pageQuery.isEmpty())
-        requestPage(d->pageQuery + QStringLiteral(" LIMIT %1, %2").arg(offset).arg(rows));
+    QItemSelectionModel *model = d->table->selectionModel();
+    if (onPage(target.row) && target.column >= 0)
+        model->setCurrentIndex(d->table->model()->index(target.row, target.column),
+                               QItemSelectionModel::Current);
+    model->select(selection, QItemSelectionModel::Select);
+    horizontal->setValue(scrolled);
 }
 
 void SpsSSTableWidget::requestPage(const QString &sql)
@@ -437,7 +514,9 @@ void SpsSSTableWidget::requestPage(const QString &sql)
         return;
     }
     d->loading = true;
-    d->table->setEnabled(false);
+    // The page shown stays painted as it is until its successor's rows have come: no page of
+    // new record numbers over old values, and one paint per page.
+    d->table->setUpdatesEnabled(false);
     d->thread->execute(sql);
 }
 
@@ -450,7 +529,7 @@ void SpsSSTableWidget::onValuesReady()
         d->waitingQuery.clear();
         return;
     }
-    d->table->setEnabled(true);
+    d->table->setUpdatesEnabled(true);
     const QList<QVector<QVariant>> rows = d->thread->values();
     if (rows.isEmpty())
         return;
@@ -474,9 +553,28 @@ void SpsSSTableWidget::setRowTexts(int rows)
     }
 }
 
+void SpsSSTableWidget::onChangeStatus(const QString &message)
+{
+    if (!message.isEmpty()) {
+        d->table->setEnabled(false);
+    } else if (!d->loading) {
+        d->table->setEnabled(true);
+        // A hidden table takes no focus from the one the user looks at.
+        if (d->table->isVisible())
+            d->table->setFocus(Qt::OtherFocusReason);
+        if (!d->table->currentIndex().isValid()) {
+            const QSignalBlocker blocker(d->table);
+            d->table->clearSelection();
+            d->table->setCurrentIndex(QModelIndex());
+        }
+    }
+    emit changeStatus(message);
+}
+
 void SpsSSTableWidget::selectionChanged()
 {
-    d->rememberedRow = -1;
+    d->rememberedColumn = -1;
+    d->rememberedSelection.clear();
     emitActivated();
 }
 
@@ -511,52 +609,22 @@ int SpsSSTableWidget::findRecord(const QStringList &words, const QVector<QVarian
 {
     if (words.isEmpty())
         return d->rowCount > 0 ? 0 : -1;
-    QStringList conditions;
     for (const QString &word : words) {
         if (!d->format.contains(word))
             return -1;
-        conditions << QStringLiteral("%1 IS ?").arg(GeoSql::quote(word));
     }
-    const QString table = GeoSql::quote(tableName());
-    // The order's terms and directions, the last two always the line index and ROWID.
-    QStringList terms;
-    QList<bool> descending;
-    if (isSorted()) {
-        terms << GeoSql::quote(d->format.at(d->header->sortIndicatorSection()).name());
-        descending << (d->header->sortIndicatorOrder() == Qt::DescendingOrder);
-    }
-    terms << GeoSql::quote(SpsSSTableSql::orderColumn()) << QStringLiteral("ROWID");
-    descending << false << false;
-
+    const QString table = tableName();
     QSqlQuery query(*d->database);
-    if (!GeoSql::exec(query,
-                      QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 LIMIT 1")
-                          .arg(terms.join(QStringLiteral(", ")), table,
-                               conditions.join(QStringLiteral(" AND ")), orderClause()),
+    if (!GeoSql::exec(query, SpsSSTableSql::findStatement(table, words, sortedWord(), sortOrder()),
                       values.mid(0, words.size()))
         || !query.next())
         return -1;
-    QVector<QVariant> found;
-    for (int i = 0; i < terms.size(); ++i)
-        found << query.value(i);
-
-    // Records before it: term by term, lower (higher when descending) or equal and then on.
-    QString before;
-    QVector<QVariant> bound;
-    for (int i = terms.size() - 1; i >= 0; --i) {
-        const QString less =
-            QStringLiteral("%1 %2 ?").arg(terms.at(i), descending.at(i) ? ">" : "<");
-        if (before.isEmpty()) {
-            before = less;
-            bound = { found.at(i) };
-        } else {
-            before = QStringLiteral("%1 OR (%2 IS ? AND (%3))").arg(less, terms.at(i), before);
-            bound = QVector<QVariant> { found.at(i), found.at(i) } + bound;
-        }
-    }
+    QVector<QVariant> terms;
+    for (int i = 0; i < query.record().count(); ++i)
+        terms << query.value(i);
     QSqlQuery count(*d->database);
-    if (!GeoSql::exec(count, QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(table, before),
-                      bound)
+    if (!GeoSql::exec(count, SpsSSTableSql::precedingStatement(table, sortedWord(), sortOrder()),
+                      SpsSSTableSql::precedingValues(terms))
         || !count.next())
         return -1;
     return count.value(0).toInt();
@@ -583,10 +651,12 @@ void SpsSSTableWidget::activate(const QStringList &words, const QVector<QVariant
         return;
     }
     selectRow(row, false);
-    if (row < d->table->rowCount())
-        d->activationPending = true;
-    else
+    d->activationPending = true;
+    if (row >= d->table->rowCount()) {
+        // A table without rows yet (hidden): the row becomes current once the page has it.
         d->rememberedRow = row;
+        d->rememberedColumn = 0;
+    }
     setScrollValue(position);
 }
 
@@ -668,6 +738,11 @@ void SpsSSTableWidget::updateOnRemoveRow()
     reload();
 }
 
+void SpsSSTableWidget::sort(int sectionIndex, Qt::SortOrder order)
+{
+    d->header->setSortIndicator(sectionIndex, order);
+}
+
 void SpsSSTableWidget::sort()
 {
     {
@@ -678,13 +753,83 @@ void SpsSSTableWidget::sort()
     update(true);
 }
 
+bool SpsSSTableWidget::keyPressed(int key)
+{
+    const int current = currentRow();
+    const int rows = d->table->rowCount();
+    const int value = d->pager->value();
+    const int maximum = d->pager->maximum();
+    switch (key) {
+    case Qt::Key_Up:
+        if (current != 0 || value <= 0)
+            return false;
+        d->activationPending = true;
+        movePager(value - 1);
+        return true;
+    case Qt::Key_Down:
+        // On the last page the table's own handling has nothing to move either.
+        if (current + 1 != rows || value >= maximum)
+            return false;
+        d->activationPending = true;
+        movePager(value + 1);
+        return true;
+    case Qt::Key_PageUp: {
+        if (current == 0 && value == 0)
+            return false;
+        if (value - rows >= 0) {
+            d->activationPending = true;
+            movePager(value - rows);
+            return true;
+        }
+        const int target = qMax(current + value - rows, 0);
+        if (value > 0) {
+            d->activationPending = true;
+            selectRow(target, false);
+            movePager(0);
+        } else {
+            selectRow(target, true);
+        }
+        return true;
+    }
+    case Qt::Key_PageDown: {
+        if (current + 1 >= rows && value >= maximum)
+            return false;
+        if (value + rows <= maximum) {
+            d->activationPending = true;
+            movePager(value + rows);
+            return true;
+        }
+        const int target = qMin(current + value - maximum + rows, rows - 1);
+        if (value != maximum) {
+            d->activationPending = true;
+            selectRow(target, false);
+            movePager(maximum);
+        } else {
+            selectRow(target, true);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void SpsSSTableWidget::wheelTurned(int delta)
+{
+    const int step = WheelSteps * d->pager->singleStep();
+    if (delta > 0)
+        d->pager->setValue(d->pager->value() - step);
+    else if (delta < 0)
+        d->pager->setValue(d->pager->value() + step);
+}
+
 bool SpsSSTableWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == d->table->horizontalScrollBar()
         && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         d->spacer->setFixedHeight(
             event->type() == QEvent::Show ? d->table->horizontalScrollBar()->height() : 0);
-        return false;
+        return true;
     }
     if (watched == d->table->viewport() && event->type() == QEvent::Resize && d->database
         && pageSize() != d->lastPageSize) {
@@ -692,5 +837,12 @@ bool SpsSSTableWidget::eventFilter(QObject *watched, QEvent *event)
         updateRange();
         updateContents();
     }
+    if (watched == d->table->viewport() && event->type() == QEvent::Wheel) {
+        wheelTurned(static_cast<QWheelEvent *>(event)->angleDelta().y());
+        return true;
+    }
+    if (watched == d->table && event->type() == QEvent::KeyPress
+        && keyPressed(static_cast<QKeyEvent *>(event)->key()))
+        return true;
     return QFrame::eventFilter(watched, event);
 }

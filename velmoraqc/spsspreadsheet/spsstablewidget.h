@@ -75,6 +75,8 @@ public slots:
     // record, announcing the current one.
     void update(bool updateActivated);
     void update();
+    // Shows the sort indicator on the column; the header's signal then reloads through sort().
+    void sort(int sectionIndex, Qt::SortOrder order);
     // Makes current the first record, in the current order, whose words hold the values.
     void activate(const QStringList &words, const QVector<QVariant> &values);
     void closeEditor();
@@ -88,10 +90,13 @@ public slots:
     void sort();
     void dataChanged(const QModelIndex &index, const QVariant &data);
     void updateContents();
+    // Off while a page statement runs, back on (and focused) once the last one has ended.
+    void onChangeStatus(const QString &message);
     void onValuesReady();
     void selectionChanged();
 
 signals:
+    void changeStatus(const QString &message);
     void currentRowChanged();
     void activated(const QStringList &words, const QVector<QVariant> &values);
 
@@ -100,10 +105,21 @@ protected:
 
 private:
     QString tableName() const;
+    QString sortedWord() const;
+    Qt::SortOrder sortOrder() const;
     QString orderClause() const;
     // Pager range 0 ... rows - page size, signals blocked.
     void updateRange();
     void reload();
+    // Moves the pager to VALUE without carrying the current cell: the page's rows keep it.
+    void movePager(int value);
+    // The current cell and the selection follow their records to the page at OFFSET; those
+    // off the page are remembered until their records come back.
+    void carryCells(int offset, int rows);
+    // Column items for every row and word, so that arriving values always find their cells.
+    void makeItems();
+    bool keyPressed(int key);
+    void wheelTurned(int delta);
     void requestPage(const QString &sql);
     void selectRow(int row, bool withSignals);
     void emitActivated();

@@ -4,15 +4,10 @@
 #include <spsnamespace.h>
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
-
-namespace {
-
-const int Decimals = 2;
-
-} // namespace
 
 SpsSSTableWidgetDelegate::SpsSSTableWidgetDelegate(QObject *parent)
     : QItemDelegate(parent)
@@ -28,48 +23,152 @@ void SpsSSTableWidgetDelegate::setFormat(const GeoFormat &format)
     m_format = format;
 }
 
-bool SpsSSTableWidgetDelegate::isText(const QModelIndex &index) const
+QStringList SpsSSTableWidgetDelegate::pointCodes()
 {
-    return m_format.value(index.column()).dataCoding() == GeoNameSpace::TextCoding;
+    QStringList codes { QStringLiteral("PM"), QStringLiteral("KL") };
+    for (const QString &letter : QStringLiteral("G,H,R,V,E,A,W,S").split(QLatin1Char(','))) {
+        for (int digit = 1; digit <= 9; ++digit)
+            codes << QStringLiteral("%1%2").arg(letter).arg(digit);
+    }
+    return codes;
+}
+
+SpsSSTableWidgetDelegate::SpinRange SpsSSTableWidgetDelegate::spinRange(int word)
+{
+    switch (word) {
+    case SpsNameSpace::ReceiverLine:
+    case SpsNameSpace::SourceLine:
+    case SpsNameSpace::PointNumber:
+    case SpsNameSpace::FromReceiver:
+    case SpsNameSpace::ToReceiver:
+        return { -999999.99, 9999999.99, 2 };
+    case SpsNameSpace::PointIndex:
+    case SpsNameSpace::FieldRecordIncrement:
+    case SpsNameSpace::InstrumentCode:
+    case SpsNameSpace::ChannelIncrement:
+    case SpsNameSpace::ReceiverIndex:
+        return { 1, 9, 0 };
+    case SpsNameSpace::StaticCorrection:
+        return { -999, 999, 0 };
+    case SpsNameSpace::PointDepth:
+        return { 0, 99.9, 1 };
+    case SpsNameSpace::SeismicDatum:
+        return { -999, 9999, 0 };
+    case SpsNameSpace::UpholeTime:
+        return { 0, 99, 0 };
+    case SpsNameSpace::WaterDepth:
+        return { 0, 9999.9, 1 };
+    case SpsNameSpace::Easting:
+    case SpsNameSpace::Northing:
+        return { -1000000000, 1000000000, 2 };
+    case SpsNameSpace::SurfaceElevation:
+        return { -999.9, 9999.9, 1 };
+    case SpsNameSpace::DayOfYear:
+        return { 1, 999, 0 };
+    case SpsNameSpace::TimeOfDay:
+        return { 0, 235959, 0 };
+    case SpsNameSpace::FieldRecordNumber:
+        return { 0, 16777216, 0 };
+    case SpsNameSpace::FromChannel:
+    case SpsNameSpace::ToChannel:
+        return { 1, 99999, 0 };
+    default:
+        return { 0, 0, 0 };
+    }
+}
+
+int SpsSSTableWidgetDelegate::word(const QModelIndex &index) const
+{
+    return SpsNameSpace::word(m_format.value(index.column()).name());
+}
+
+SpsSSTableWidgetDelegate::EditorKind
+SpsSSTableWidgetDelegate::editorKind(const QModelIndex &index) const
+{
+    const int cellWord = word(index);
+    if (cellWord == SpsNameSpace::RecordIdentification)
+        return NoEditor;
+    if (cellWord == SpsNameSpace::PointCode)
+        return PointCodeEditor;
+    if (SpsNameSpace::dataCoding(cellWord) == GeoNameSpace::TextCoding)
+        return TextEditor;
+    return NumberEditor;
 }
 
 QWidget *SpsSSTableWidgetDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                                 const QModelIndex &index) const
 {
-    const QString name = m_format.value(index.column()).name();
     QWidget *editor = nullptr;
-    if (SpsNameSpace::word(name) == SpsNameSpace::RecordIdentification) {
-        editor = nullptr;
-    } else if (isText(index)) {
+    switch (editorKind(index)) {
+    case NoEditor:
+        break;
+    case PointCodeEditor: {
+        auto *comboBox = new QComboBox(parent);
+        comboBox->addItems(pointCodes());
+        editor = comboBox;
+        break;
+    }
+    case TextEditor:
         editor = QItemDelegate::createEditor(parent, option, index);
-    } else {
+        break;
+    case NumberEditor: {
+        const SpinRange range = spinRange(word(index));
         auto *spinBox = new QDoubleSpinBox(parent);
-        spinBox->setRange(-1e12, 1e12);
-        spinBox->setDecimals(Decimals);
+        spinBox->setDecimals(range.decimals);
+        spinBox->setRange(range.minimum, range.maximum);
         editor = spinBox;
+        break;
+    }
     }
     m_openEditor = editor;
+    m_loadedValue = QVariant();
     return editor;
 }
 
 void SpsSSTableWidgetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+    if (auto *comboBox = qobject_cast<QComboBox *>(editor))
+        comboBox->setCurrentIndex(comboBox->findText(index.data(Qt::DisplayRole).toString()));
+    else if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+        // The stored value: the shown text has lost decimals and carries group separators.
         spinBox->setValue(index.data(Qt::UserRole).toDouble());
     else
         QItemDelegate::setEditorData(editor, index);
+    // As the editor shows it: a value it rounds counts as unchanged until the user changes it.
+    m_loadedValue = editorValue(editor);
+}
+
+QVariant SpsSSTableWidgetDelegate::editorValue(QWidget *editor)
+{
+    if (auto *comboBox = qobject_cast<QComboBox *>(editor))
+        return comboBox->currentText();
+    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
+        return spinBox->value();
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
+        return lineEdit->text();
+    return QVariant();
+}
+
+bool SpsSSTableWidgetDelegate::isChanged(QWidget *editor) const
+{
+    const QVariant value = editorValue(editor);
+    return value.isValid() && value != m_loadedValue;
 }
 
 void SpsSSTableWidgetDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                             const QModelIndex &index) const
 {
     m_openEditor = nullptr;
-    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor)) {
+    if (!isChanged(editor))
+        return;
+    m_loadedValue = editorValue(editor);
+    if (auto *comboBox = qobject_cast<QComboBox *>(editor))
+        model->setData(index, comboBox->currentText());
+    else if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
         model->setData(index,
                        QStringLiteral("%L1").arg(spinBox->value(), 0, 'f', spinBox->decimals()));
-    } else {
+    else
         QItemDelegate::setModelData(editor, model, index);
-    }
 }
 
 void SpsSSTableWidgetDelegate::closeEditor()
@@ -81,14 +180,7 @@ void SpsSSTableWidgetDelegate::closeEditor()
 void SpsSSTableWidgetDelegate::onCommitData(QWidget *editor)
 {
     auto *view = qobject_cast<QAbstractItemView *>(parent());
-    if (!view)
+    if (!view || !isChanged(editor))
         return;
-    QVariant value;
-    if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
-        value = spinBox->value();
-    else if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
-        value = lineEdit->text();
-    else
-        return;
-    emit dataChanged(view->currentIndex(), value);
+    emit dataChanged(view->currentIndex(), editorValue(editor));
 }

@@ -5,19 +5,34 @@
 
 #include <QItemDelegate>
 #include <QPointer>
+#include <QStringList>
 
-// Edits the cells of an SPS table: text words in a line edit, numbers in a spin box; the
-// record identification is not editable. A committed value is announced before the view
-// writes it into the cell, so that the widget can make its undo command first.
+// Edits the cells of an SPS table by the word of their column: the point code from its list,
+// other text words in a line edit, numbers in a spin box with the word's range and decimals;
+// the record identification is not editable. A committed value is announced before the view
+// writes it into the cell, so that the widget can make its undo command first; a commit that
+// leaves the value as the editor got it announces and writes nothing.
 class SpsSSTableWidgetDelegate : public QItemDelegate
 {
     Q_OBJECT
 
 public:
+    // The editor a word gets: a spin box's range and decimals.
+    struct SpinRange
+    {
+        double minimum;
+        double maximum;
+        int decimals;
+    };
+
     explicit SpsSSTableWidgetDelegate(QObject *parent = nullptr);
     ~SpsSSTableWidgetDelegate() override;
 
     void setFormat(const GeoFormat &format);
+    // The point codes, in the order the list shows them.
+    static QStringList pointCodes();
+    // The spin box of a numeric word; 0...0 for a word that has none of its own.
+    static SpinRange spinRange(int word);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
@@ -33,11 +48,18 @@ public slots:
     void onCommitData(QWidget *editor);
 
 private:
-    bool isText(const QModelIndex &index) const;
+    enum EditorKind { NoEditor, PointCodeEditor, TextEditor, NumberEditor };
+    EditorKind editorKind(const QModelIndex &index) const;
+    int word(const QModelIndex &index) const;
+    // What the editor holds now, in the form a command takes; invalid for no editor of ours.
+    static QVariant editorValue(QWidget *editor);
+    bool isChanged(QWidget *editor) const;
 
     GeoFormat m_format;
     // The view destroys an editor closed without a commit; the guard then turns null.
     mutable QPointer<QWidget> m_openEditor;
+    // The value the open editor was loaded with.
+    mutable QVariant m_loadedValue;
 };
 
 #endif // SPSSTABLEWIDGETDELEGATE_H

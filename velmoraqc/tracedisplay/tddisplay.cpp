@@ -11,6 +11,7 @@
 #include "tdtracemanager.h"
 #include "tdtraceslayer.h"
 #include "tdtracesobject.h"
+#include "tdwindowswidgetcontroller.h"
 #include "tdzoommode.h"
 
 #include <createaction.h>
@@ -51,6 +52,7 @@ const QString stateKey = QStringLiteral("MainWindowState");
 const QString geometryKey = QStringLiteral("MainWindowGeometry");
 const QString maximizedKey = QStringLiteral("MainWindowMaximized");
 const QString stayOnTopKey = QStringLiteral("MainWindowStayOnTop");
+const QString windowsParametersKey = QStringLiteral("EditWindowsVisibleParameters");
 const QString lmoAdvancedKey = QStringLiteral("LMOVisibleAdvancedParameters");
 const QRect defaultGeometry(150, 150, 300, 300);
 
@@ -509,6 +511,8 @@ void TDDisplay::readWindowSettings()
     if (settings.value(maximizedKey, false).toBool())
         setWindowState(windowState() | Qt::WindowMaximized);
     d->pActionStayOnTop->setChecked(settings.value(stayOnTopKey, false).toBool());
+    if (TDWindowsWidgetController *windows = TDWindowsWidgetController::current())
+        windows->setParametersVisible(settings.value(windowsParametersKey, true).toBool());
     if (TDLmoWidgetController *lmo = lmoController())
         lmo->setAdvancedParametersVisible(settings.value(lmoAdvancedKey, false).toBool());
 }
@@ -521,6 +525,8 @@ void TDDisplay::writeWindowSettings()
     settings.setValue(geometryKey, geometry());
     settings.setValue(maximizedKey, isMaximized());
     settings.setValue(stayOnTopKey, d->pActionStayOnTop->isChecked());
+    if (TDWindowsWidgetController *windows = TDWindowsWidgetController::current())
+        settings.setValue(windowsParametersKey, windows->isParametersVisible());
     if (TDLmoWidgetController *lmo = lmoController())
         settings.setValue(lmoAdvancedKey, lmo->isAdvancedParametersVisible());
 }

@@ -93,6 +93,8 @@ public:
     void setEditMode(int index);
     void setFirstBreaksSettings(const TDFirstBreaksSettings &settings);
     void setActiveTraceStatusBarSettings(const TDActiveTraceStatusBarSettings &settings);
+    // The window's copy takes every colour and flag; the moveout-curve windows redraw with it.
+    void setMoveoutCurveWindowsSettings(const TDMoveoutCurveWindowsSettings &settings);
     QString activeTraceSplitterState() const;
     // The whole scene as an image file; false, with the error shown, when it cannot be made.
     bool exportImage(const QString &fileName);

@@ -107,8 +107,8 @@ void TDDisplay::applyStoredSettings(const TDIOSettings &stored)
     traces->setAgcParameters(stored.agcParameters());
     // The window keeps the records of windows and tools until their owners take them.
     d->quadrangleWindowsSettings = stored.quadrangleWindowsSettings();
-    d->moveoutCurveWindowsSettings = stored.moveoutCurveWindowsSettings();
     bindWindowsSettings();
+    setMoveoutCurveWindowsSettings(stored.moveoutCurveWindowsSettings());
     d->interactiveToolsAttributesTypes = stored.interactiveToolsAttributesTypes();
     d->interactiveToolsAttributesParameters = stored.interactiveToolsAttributesParameters();
     d->interactiveToolsTraceSettings = stored.interactiveToolsTraceSettings();
@@ -135,8 +135,8 @@ void TDDisplay::applyDefaultSettings()
     traces->setDanParameters(JDanProcedureParameters());
     traces->setAgcParameters(JAgcProcedureParameters());
     d->quadrangleWindowsSettings = TDQuadrangleWindowsSettings();
-    d->moveoutCurveWindowsSettings = TDMoveoutCurveWindowsSettings();
     bindWindowsSettings();
+    setMoveoutCurveWindowsSettings(TDMoveoutCurveWindowsSettings());
     d->interactiveToolsAttributesTypes = 0;
     d->interactiveToolsAttributesParameters = TDInteractiveToolsAttributesParameters();
     d->interactiveToolsTraceSettings = TDInteractiveToolsTraceSettings();

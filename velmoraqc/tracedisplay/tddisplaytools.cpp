@@ -219,8 +219,8 @@ void TDDisplay::resetAllSettingsTriggered()
     traces->setAgcParameters(JAgcProcedureParameters());
     // The window keeps the records of windows and tools until their owners take them.
     d->quadrangleWindowsSettings = TDQuadrangleWindowsSettings();
-    d->moveoutCurveWindowsSettings = TDMoveoutCurveWindowsSettings();
     bindWindowsSettings();
+    setMoveoutCurveWindowsSettings(TDMoveoutCurveWindowsSettings());
     d->interactiveToolsAttributesParameters = TDInteractiveToolsAttributesParameters();
     d->interactiveToolsTraceSettings = TDInteractiveToolsTraceSettings();
     d->interactiveToolsTraceSegmentSettings = TDInteractiveToolsTraceSegmentSettings();

@@ -84,6 +84,14 @@ void TDDisplay::bindWindowsSettings()
     }
 }
 
+void TDDisplay::setMoveoutCurveWindowsSettings(const TDMoveoutCurveWindowsSettings &settings)
+{
+    d->moveoutCurveWindowsSettings = settings;
+    if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current())
+        controller->setWindowsSettings(&d->moveoutCurveWindowsSettings,
+                                       WindowNameSpace::MoveoutCurve);
+}
+
 void TDDisplay::editWindowsModeTriggered(bool on)
 {
     if (on && TDWindowsWidgetController::current())

@@ -1,6 +1,5 @@
 #include "tdmoveoutcurvewindowsfitter.h"
 
-#include "fuzzycompare.h"
 #include "tdnamespace.h"
 
 #include <cmath>
@@ -70,7 +69,7 @@ void TDMoveoutCurveWindowsFitter::compute()
         setOutlines({});
         return;
     }
-    const QVector<double> h = limitationValues();
+    const QVector<double> &h = limitationValues();
     const double slowness = 1.0 / m_waveVelocity;
     const auto T = [&](double u) {
         const double h = u * slowness;
@@ -78,24 +77,32 @@ void TDMoveoutCurveWindowsFitter::compute()
     };
 
     QVector<QPointF> segments;
+    segments.reserve(2 * h.size());
+    // The curve at both limitations is the same for every pair of traces.
+    const double atLoTime = T(lo);
+    const double atHiTime = T(hi);
+    double h0Time = h.isEmpty() ? 0.0 : T(h.at(0));
     for (int j = 1; j < h.size(); ++j) {
         const double h0 = h.at(j - 1);
         const double h1 = h.at(j);
         const double x0 = j * TDNameSpace::TraceSpacing;
         const double x1 = (j + 1) * TDNameSpace::TraceSpacing;
+        const double h1Time = T(h1);
+        const double firstTime = h0Time;
+        h0Time = h1Time;
         const auto X = [&](double u) { return interpolatedX(j - 1, h0, h1, u); };
         QPointF p;
         QPointF q;
-        if (fuzzyCompare(lo, hi)) {
-            if (fuzzyCompare(h0, lo)) {
-                p = { x0, T(lo) };
-                q = { x0, T(hi) };
-            } else if (fuzzyCompare(h1, lo)) {
-                p = { x1, T(lo) };
-                q = { x1, T(hi) };
+        if (equal(lo, hi)) {
+            if (equal(h0, lo)) {
+                p = { x0, atLoTime };
+                q = { x0, atHiTime };
+            } else if (equal(h1, lo)) {
+                p = { x1, atLoTime };
+                q = { x1, atHiTime };
             } else if ((h0 < lo && lo < h1) || (h1 < lo && lo < h0)) {
-                p = { X(lo), T(lo) };
-                q = { X(hi), T(hi) };
+                p = { X(lo), atLoTime };
+                q = { X(hi), atHiTime };
             } else {
                 continue;
             }
@@ -104,43 +111,43 @@ void TDMoveoutCurveWindowsFitter::compute()
             const Placement h0hi = place(h0, hi);
             const Placement h1lo = place(h1, lo);
             const Placement h1hi = place(h1, hi);
-            const QPointF first(x0, T(h0));
-            const QPointF last(x1, T(h1));
-            const QPointF atLo(X(lo), T(lo));
-            const QPointF atHi(X(hi), T(hi));
-            if (fuzzyCompare(h0, h1)) {
+            const QPointF first(x0, firstTime);
+            const QPointF last(x1, h1Time);
+            const auto atLo = [&] { return QPointF(X(lo), atLoTime); };
+            const auto atHi = [&] { return QPointF(X(hi), atHiTime); };
+            if (equal(h0, h1)) {
                 if (h0lo == Below || h0hi == Above)
                     continue;
                 p = first;
                 q = last;
             } else if (h0 < h1) {
                 if (h0lo == Below && h1lo == Above && h1hi != Above) {
-                    p = atLo;
+                    p = atLo();
                     q = last;
                 } else if (h0lo == Below && h1lo == Above && h1hi == Above && h0hi == Below) {
-                    p = atLo;
-                    q = atHi;
+                    p = atLo();
+                    q = atHi();
                 } else if (h0lo != Below && h1hi != Above) {
                     p = first;
                     q = last;
                 } else if (h0lo != Below && h1hi == Above && h0hi == Below) {
                     p = first;
-                    q = atHi;
+                    q = atHi();
                 } else {
                     continue;
                 }
             } else {
                 if (h1lo == Below && h0lo == Above && h0hi != Above) {
                     p = first;
-                    q = atLo;
+                    q = atLo();
                 } else if (h1lo == Below && h0lo == Above && h0hi == Above && h1hi == Below) {
-                    p = atLo;
-                    q = atHi;
+                    p = atLo();
+                    q = atHi();
                 } else if (h1lo != Below && h0hi != Above) {
                     p = first;
                     q = last;
                 } else if (h1lo != Below && h0hi == Above && h1hi == Below) {
-                    p = atHi;
+                    p = atHi();
                     q = last;
                 } else {
                     continue;

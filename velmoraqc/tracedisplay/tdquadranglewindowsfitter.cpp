@@ -1,10 +1,11 @@
 #include "tdquadranglewindowsfitter.h"
 
-#include "fuzzycompare.h"
 #include "polygonfunctions.h"
 #include "tdnamespace.h"
 
+#include <cmath>
 #include <deque>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -16,13 +17,15 @@ double traceX(int i)
 }
 
 // Outline pieces joined end to end; a segment is a pair of points. Pieces grow at both ends,
-// one point per segment, so they are deques until the chaining is done.
+// one point per segment, so they are deques until the chaining is done. The point comparison is
+// a template argument so that it inlines: it runs for every segment.
+template <typename Same>
 class OutlineChain
 {
 public:
     using Outline = std::deque<QPointF>;
 
-    explicit OutlineChain(bool (*same)(const QPointF &, const QPointF &)) : m_same(same) { }
+    explicit OutlineChain(Same same) : m_same(same) { }
 
     void add(QPointF p, QPointF q);
     QList<QVector<QPointF>> takeOutlines() const
@@ -37,11 +40,12 @@ private:
     // The first outline after `from` with an end at q, turned so that it starts (or ends) there.
     int findFrom(int from, const QPointF &q, bool startAtQ);
 
-    bool (*m_same)(const QPointF &, const QPointF &);
+    Same m_same;
     std::vector<Outline> m_outlines;
 };
 
-int OutlineChain::findFrom(int from, const QPointF &q, bool startAtQ)
+template <typename Same>
+int OutlineChain<Same>::findFrom(int from, const QPointF &q, bool startAtQ)
 {
     for (int o = from; o < int(m_outlines.size()); ++o) {
         Outline &outline = m_outlines[o];
@@ -55,7 +59,8 @@ int OutlineChain::findFrom(int from, const QPointF &q, bool startAtQ)
     return -1;
 }
 
-void OutlineChain::add(QPointF p, QPointF q)
+template <typename Same>
+void OutlineChain<Same>::add(QPointF p, QPointF q)
 {
     if (m_same(p, q)) {
         m_outlines.push_back({ p });
@@ -98,6 +103,34 @@ void OutlineChain::add(QPointF p, QPointF q)
     m_outlines.push_back({ p, q });
 }
 
+// The smallest rectangle around an outline; a point beyond it is neither inside the outline nor
+// on it.
+struct Bounds
+{
+    explicit Bounds(const QVector<QPointF> &outline)
+    {
+        for (const QPointF &point : outline) {
+            left = qMin(left, point.x());
+            right = qMax(right, point.x());
+            top = qMin(top, point.y());
+            bottom = qMax(bottom, point.y());
+        }
+        finite = std::isfinite(left) && std::isfinite(right) && std::isfinite(top)
+                && std::isfinite(bottom);
+    }
+    bool covers(const Bounds &other) const
+    {
+        return other.left >= left && other.right <= right && other.top >= top
+                && other.bottom <= bottom;
+    }
+
+    double left = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -std::numeric_limits<double>::infinity();
+    bool finite = false;
+};
+
 bool containsAll(const QVector<QPointF> &outer, const QVector<QPointF> &inner)
 {
     for (const QPointF &point : inner)
@@ -106,13 +139,23 @@ bool containsAll(const QVector<QPointF> &outer, const QVector<QPointF> &inner)
     return true;
 }
 
+// Outlines inside another are dropped. Two outlines whose bounds do not nest cannot nest
+// themselves: only those left are tested point by point.
 void dropNested(QList<QVector<QPointF>> &outlines)
 {
+    std::vector<Bounds> bounds;
+    for (const QVector<QPointF> &outline : qAsConst(outlines))
+        bounds.emplace_back(outline);
     for (int i = 0; i < outlines.size(); ++i) {
         for (int k = outlines.size() - 1; k >= 0; --k) {
-            if (k == i || !containsAll(outlines.at(i), outlines.at(k)))
+            if (k == i)
+                continue;
+            const bool mayNest = !bounds[i].finite || !bounds[k].finite || outlines.at(k).isEmpty()
+                    || bounds[i].covers(bounds[k]);
+            if (!mayNest || !containsAll(outlines.at(i), outlines.at(k)))
                 continue;
             outlines.removeAt(k);
+            bounds.erase(bounds.begin() + k);
             if (k < i)
                 --i;
         }
@@ -125,13 +168,14 @@ void dropNested(QList<QVector<QPointF>> &outlines)
 struct TDQuadrangleWindowsFitter::Fit
 {
     const QVector<double> &h;
-    QVector<QPointF> segments;
+    std::vector<QPointF> segments;
     std::set<TDWindowVertexMarker> marks;
 
-    void addSegment(const QPointF &p, const QPointF &q)
+    // By value: the points may be segments' own.
+    void addSegment(QPointF p, QPointF q)
     {
-        segments.append(p);
-        segments.append(q);
+        segments.push_back(p);
+        segments.push_back(q);
     }
     void mark(const QPointF &position, int vertex) { marks.insert({ position, vertex }); }
 
@@ -144,7 +188,7 @@ struct TDQuadrangleWindowsFitter::Fit
 void TDQuadrangleWindowsFitter::Fit::cutEdge(QPointF a, QPointF b, int ia, int ib)
 {
     const int n = h.size();
-    if (fuzzyCompare(a.x(), b.x())) {
+    if (equal(a.x(), b.x())) {
         for (int j = 0; j + 1 < n; ++j) {
             const double lo = qMin(h[j], h[j + 1]);
             const double hi = qMax(h[j], h[j + 1]);
@@ -174,7 +218,7 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
     const auto t = [&](double u) { return a.y() + (u - a.x()) * slope; };
     const double h0 = h[j];
     const double h1 = h[j + 1];
-    if (fuzzyCompare(h0, h1)) {
+    if (equal(h0, h1)) {
         const Placement againstA = place(h0, a.x());
         const Placement againstB = place(h0, b.x());
         if (againstA == Below || againstB == Above)
@@ -193,8 +237,8 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
     const double u1 = rising ? h1 : h0;
     const double x0 = traceX(rising ? j : j + 1);
     const double x1 = traceX(rising ? j + 1 : j);
-    const QPointF pointA(interpolatedX(j, h0, h1, a.x()), a.y());
-    const QPointF pointB(interpolatedX(j, h0, h1, b.x()), b.y());
+    const auto pointA = [&] { return QPointF(interpolatedX(j, h0, h1, a.x()), a.y()); };
+    const auto pointB = [&] { return QPointF(interpolatedX(j, h0, h1, b.x()), b.y()); };
     const Placement u0A = place(u0, a.x());
     const Placement u1A = place(u1, a.x());
     const Placement u0B = place(u0, b.x());
@@ -205,13 +249,13 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
     bool markFirst;
     bool markSecond;
     if (u0A == Below && u1A == Above && u1B != Above) {
-        first = pointA;
+        first = pointA();
         second = { x1, t(u1) };
         markFirst = true;
         markSecond = u1B == Equal;
     } else if (u0A == Below && u1A == Above && u1B == Above && u0B == Below) {
-        first = pointA;
-        second = pointB;
+        first = pointA();
+        second = pointB();
         markFirst = markSecond = true;
     } else if (u0A != Below && u1B != Above) {
         first = { x0, t(u0) };
@@ -220,7 +264,7 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
         markSecond = u1B == Equal;
     } else if (u0A != Below && u1B == Above && u0B == Below) {
         first = { x0, t(u0) };
-        second = pointB;
+        second = pointB();
         markFirst = u0A == Equal;
         markSecond = true;
     } else {
@@ -241,12 +285,12 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
     const QPointF p1(traceX(j), a.y());
     const QPointF p2(traceX(j), b.y());
     bool crossed = false;
-    for (const QPointF &found : qAsConst(segments)) {
+    for (const QPointF &found : segments) {
         if (!samePoint(found, p1) && !samePoint(found, p2))
             continue;
         bool left = false;
         bool right = false;
-        for (int s = 0; s + 1 < segments.size(); s += 2) {
+        for (int s = 0; s + 1 < int(segments.size()); s += 2) {
             for (int end = 0; end < 2; ++end) {
                 if (!samePoint(segments.at(s + end), found))
                     continue;
@@ -268,12 +312,12 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
 void TDQuadrangleWindowsFitter::Fit::closeAt(double x)
 {
     int first = -1;
-    for (int i = 0; i < segments.size(); ++i) {
-        if (!fuzzyCompare(segments.at(i).x(), x))
+    for (int i = 0; i < int(segments.size()); ++i) {
+        if (!equal(segments.at(i).x(), x))
             continue;
         if (first < 0) {
             first = i;
-        } else if (!fuzzyCompare(segments.at(i).y(), segments.at(first).y())) {
+        } else if (!equal(segments.at(i).y(), segments.at(first).y())) {
             addSegment(segments.at(first), segments.at(i));
             return;
         }
@@ -298,30 +342,32 @@ QList<TDWindowVertexMarker> TDQuadrangleWindowsFitter::vertexMarkers()
 
 void TDQuadrangleWindowsFitter::compute()
 {
-    m_headerValues = limitationValues();
+    const QVector<double> &h = limitationValues();
     m_vertexMarkers.clear();
     const int m = m_vertices.size();
-    if (m == 0 || m_headerValues.isEmpty()) {
+    if (m == 0 || h.isEmpty()) {
         setOutlines({});
         return;
     }
-    Fit fit { m_headerValues, {}, {} };
+    Fit fit { h, {}, {} };
+    // Every sloped edge leaves about one segment per trace.
+    fit.segments.reserve(4 * h.size());
     for (int k = 0; k < m; ++k)
         fit.cutEdge(m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
     for (int k = 0; k < m; ++k) {
         const QPointF &a = m_vertices.at(k);
         const QPointF &b = m_vertices.at((k + 1) % m);
-        if (!fuzzyCompare(a.x(), b.x()))
+        if (!equal(a.x(), b.x()))
             continue;
-        for (int j = 0; j < m_headerValues.size(); ++j)
-            if (fuzzyCompare(m_headerValues.at(j), a.x()))
+        for (int j = 0; j < h.size(); ++j)
+            if (equal(h.at(j), a.x()))
                 fit.addEdgeOnTrace(j, a, b, k, (k + 1) % m);
     }
     fit.closeAt(traceX(0));
-    fit.closeAt(traceX(m_headerValues.size() - 1));
+    fit.closeAt(traceX(h.size() - 1));
 
-    OutlineChain chain(&TDWindowsFitter::samePoint);
-    for (int s = 0; s + 1 < fit.segments.size(); s += 2)
+    OutlineChain chain([](const QPointF &a, const QPointF &b) { return samePoint(a, b); });
+    for (int s = 0; s + 1 < int(fit.segments.size()); s += 2)
         chain.add(fit.segments.at(s), fit.segments.at(s + 1));
     QList<QVector<QPointF>> outlines = chain.takeOutlines();
     dropNested(outlines);

@@ -25,7 +25,6 @@ private:
     struct Fit;
 
     QVector<QPointF> m_vertices;
-    QVector<double> m_headerValues;
     QList<TDWindowVertexMarker> m_vertexMarkers;
 };
 

@@ -9,6 +9,7 @@
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "objectname.h"
+#include "prompter.h"
 #include "staysontopguard.h"
 #include "tdcreatequadranglewindowsdialog.h"
 #include "tdnamespace.h"
@@ -16,8 +17,6 @@
 #include "tdquadranglewindowslayer.h"
 #include "tdtracemanager.h"
 #include "tdwindowsobject.h"
-
-#include <QMessageBox>
 
 namespace {
 
@@ -48,9 +47,10 @@ HubObject *createStoredWindow(const QString &name, QWidget *owner)
 {
     HubObject *object = hub()->createObject(DBNameSpace::Window, name, hub()->currentProjectId());
     if (!object)
-        QMessageBox::warning(owner, QObject::tr("Add Window"),
-                             QObject::tr("Cannot create window '%1': %2")
-                                     .arg(name, hub()->dbManager()->lastError()));
+        Prompter::instance()->choose(owner, QMessageBox::Warning, QObject::tr("Add Window"),
+                                     QObject::tr("Cannot create window '%1': %2")
+                                             .arg(name, hub()->dbManager()->lastError()),
+                                     { QObject::tr("OK") });
     return object;
 }
 

@@ -92,6 +92,13 @@ void TDWindowsWidgetController::createDock()
         addMoveoutCurveWindow();
     });
 
+    connect(d->form.pToolButtonSettings, &QToolButton::clicked, this,
+            &TDWindowsWidgetController::toolButtonSettingsClicked);
+    connect(d->form.pToolButtonHideShowParameters, &QToolButton::clicked, this,
+            &TDWindowsWidgetController::toolButtonHideShowParametersClicked);
+    connectParameterPages();
+    d->form.pStackedWidget->setCurrentWidget(d->form.pWidgetEmpty);
+
     connect(table, &QTableWidget::itemSelectionChanged, this,
             &TDWindowsWidgetController::tableWidgetWindowsSelectionChanged);
     connect(table->model(), &QAbstractItemModel::dataChanged, this,
@@ -169,6 +176,9 @@ void TDWindowsWidgetController::objectUpdated(int id)
     const int row = rowOf(id);
     if (!window || row < 0)
         return;
+    // The selected window's page shows what changed in the scene.
+    if (manager()->selectedWindowsObject() == window)
+        showParameters(window);
     d->tableSignalsEnabled = false;
     QTableWidget *table = d->form.pTableWidgetWindows;
     table->item(row, 0)->setText(window->name());
@@ -206,6 +216,7 @@ void TDWindowsWidgetController::tableWidgetWindowsSelectionChanged()
     const QList<QTableWidgetItem *> selected = d->form.pTableWidgetWindows->selectedItems();
     TDWindowsObject *window = selected.isEmpty() ? nullptr : windowOfRow(selected.first()->row());
     selectLayer(window);
+    showParameters(window);
     d->form.pToolButtonRemoveWindow->setEnabled(window);
 }
 

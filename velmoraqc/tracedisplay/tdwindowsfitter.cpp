@@ -1,7 +1,6 @@
 #include "tdwindowsfitter.h"
 
 #include "datasettrace.h"
-#include "fuzzycompare.h"
 #include "tdnamespace.h"
 #include "ssattributesthread.h"
 
@@ -13,14 +12,28 @@ TDWindowsFitter::~TDWindowsFitter() = default;
 
 void TDWindowsFitter::setLimitationType(int type)
 {
+    if (type != m_limitationType)
+        m_limitationValuesRead = false;
     m_limitationType = type;
     markStale();
 }
 
+// The same set holds the same read-only traces: their values stay valid.
 void TDWindowsFitter::setTraces(const TDTraceSet &traces)
 {
+    if (traces != m_traces)
+        m_limitationValuesRead = false;
     m_traces = traces;
     markStale();
+}
+
+const QVector<double> &TDWindowsFitter::limitationValues()
+{
+    if (!m_limitationValuesRead) {
+        m_limitationValues = limitationValues(m_traces.list(), m_limitationType);
+        m_limitationValuesRead = true;
+    }
+    return m_limitationValues;
 }
 
 QList<QVector<QPointF>> TDWindowsFitter::polygons()
@@ -79,21 +92,4 @@ QVector<QPointF> TDWindowsFitter::topmostPoints(const QList<QVector<QPointF>> &p
         points.append(top);
     }
     return points;
-}
-
-TDWindowsFitter::Placement TDWindowsFitter::place(double value, double bound)
-{
-    if (fuzzyCompare(value, bound))
-        return Equal;
-    return value < bound ? Below : Above;
-}
-
-bool TDWindowsFitter::samePoint(const QPointF &a, const QPointF &b)
-{
-    return fuzzyCompare(a.x(), b.x()) && fuzzyCompare(a.y(), b.y());
-}
-
-double TDWindowsFitter::interpolatedX(int j, double hj, double hk, double u)
-{
-    return (j + 1 + (u - hj) / (hk - hj)) * TDNameSpace::TraceSpacing;
 }

@@ -1,17 +1,22 @@
 #ifndef TDWINDOWSFITTER_H
 #define TDWINDOWSFITTER_H
 
+#include "fuzzycompare.h"
+#include "tdnamespace.h"
 #include "tdtraceset.h"
 
 #include <QList>
 #include <QPointF>
 #include <QVector>
 
+#include <cmath>
+
 // Lays an attribute time window onto the displayed traces: trace i stands at scene x
 // (i + 1) * 100, and a limitation value between two traces' values is placed by linear
 // interpolation between them. Fitting is lazy: setters only store and mark the fitter stale,
 // the next getter fits once however many parameters changed. The traces are held for as long as
-// the fitter keeps them, so a new seismogram never frees traces under a fit.
+// the fitter keeps them, so a new seismogram never frees traces under a fit. The limitation values
+// are read once per trace set and word: a refit on the same traces (a drag) reads no header.
 class TDWindowsFitter
 {
 public:
@@ -35,15 +40,30 @@ protected:
     virtual void compute() = 0;
     void markStale() { m_stale = true; }
 
-    QVector<double> limitationValues() const { return limitationValues(m_traces.list(), m_limitationType); }
+    // |value| of the limitation word of every held trace, read at the first fit after the
+    // traces or the word changed.
+    const QVector<double> &limitationValues();
     void setOutlines(const QList<QVector<QPointF>> &polygons);
 
     // How a value lies against a bound, equality within the fuzzy tolerance.
     enum Placement { Equal, Below, Above };
-    static Placement place(double value, double bound);
-    static bool samePoint(const QPointF &a, const QPointF &b);
+    // Inline: the fits compare every pair of neighbouring traces.
+    static bool equal(double a, double b) { return std::fabs(a - b) <= FuzzyTolerance; }
+    static Placement place(double value, double bound)
+    {
+        if (equal(value, bound))
+            return Equal;
+        return value < bound ? Below : Above;
+    }
+    static bool samePoint(const QPointF &a, const QPointF &b)
+    {
+        return equal(a.x(), b.x()) && equal(a.y(), b.y());
+    }
     // Scene x of limitation value u between trace j (value hj) and trace j + 1 (value hk).
-    static double interpolatedX(int j, double hj, double hk, double u);
+    static double interpolatedX(int j, double hj, double hk, double u)
+    {
+        return (j + 1 + (u - hj) / (hk - hj)) * TDNameSpace::TraceSpacing;
+    }
 
     // The first point with the smallest y of each polygon: where its label hangs.
     static QVector<QPointF> topmostPoints(const QList<QVector<QPointF>> &polygons);
@@ -51,6 +71,8 @@ protected:
 private:
     int m_limitationType = 0;
     TDTraceSet m_traces;
+    QVector<double> m_limitationValues;
+    bool m_limitationValuesRead = false;
     bool m_stale = false;
     QList<QVector<QPointF>> m_polygons;
     QVector<QPointF> m_labelPoints;

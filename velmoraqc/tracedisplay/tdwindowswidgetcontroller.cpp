@@ -182,6 +182,9 @@ void TDWindowsWidgetController::tracesChanged()
 {
     for (TDWindowsObject *window : windows())
         fitWindow(window);
+    setTimeRanges();
+    TDObjectManager *manager = TDObjectManager::instance();
+    showParameters(manager ? manager->selectedWindowsObject() : nullptr);
     objectChanged(nullptr);
 }
 
@@ -189,6 +192,7 @@ void TDWindowsWidgetController::selectObject(TDWindowsObject *window)
 {
     selectRow(window);
     selectLayer(window);
+    showParameters(window);
 }
 
 void TDWindowsWidgetController::selectLayer(TDWindowsObject *window)
@@ -228,9 +232,5 @@ void TDWindowsWidgetController::removeObject(TDWindowsObject *window)
     if (removed)
         manager->removeObject(sceneId);
 }
-
-void TDWindowsWidgetController::currentVertexChanged(TDWindowsObject *, int) { }
-
-void TDWindowsWidgetController::objectMoved(TDWindowsObject *) { }
 
 void TDWindowsWidgetController::objectChanged(TDWindowsObject *) { }

@@ -64,6 +64,10 @@ public:
     // Drops every scene window and opens the stored ones again.
     void revertAll();
 
+    // The parameter pane beside the table; the dock keeps its size.
+    void setParametersVisible(bool visible);
+    bool isParametersVisible() const;
+
     // Whether the windows serve the interactive tools' windows region instead of the editing
     // mode. Stored only: the tools side of the windows joins later.
     void setInteractiveToolsMode(bool on);
@@ -78,6 +82,14 @@ public slots:
     void tableWidgetWindowsSelectionChanged();
     void tableWidgetWindowsDataChanged(const QModelIndex &index);
     void toolButtonRemoveWindowClicked();
+    // Both kinds' display settings in one dialog; on OK every window is drawn anew.
+    void toolButtonSettingsClicked();
+    // Hides or shows the parameter pane, narrowing or widening the dock by it.
+    void toolButtonHideShowParametersClicked();
+    // The parameter pages write the selected window, which is refitted and redrawn.
+    void widgetQuadrangleWindowParametersCurrentVertexChanged(int index);
+    void widgetQuadrangleWindowParametersChanged();
+    void widgetMoveoutCurveWindowParametersChanged();
     // Makes the window the selected one (drawn above the others), null clears the selection.
     void selectObject(TDWindowsObject *window);
     // Asks to remove the stored window; when it goes, its scene window goes with it.
@@ -102,6 +114,11 @@ private:
     TDWindowsObject *windowOfRow(int row) const;
     void selectRow(TDWindowsObject *window);
     void selectLayer(TDWindowsObject *window);
+    // The page of the window's kind over its limitation range, loaded with it; the empty page
+    // for none.
+    void showParameters(TDWindowsObject *window);
+    void connectParameterPages();
+    void setTimeRanges();
 
     struct Private;
     QScopedPointer<Private> d;
