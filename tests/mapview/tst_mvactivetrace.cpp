@@ -417,7 +417,7 @@ TEST_F(ActiveTrace, PanesShowTheHeaderWordsOfTheActiveTrace)
         QStringList texts;
         QList<QColor> penColors;
     } rows[] = {
-        { "short colour list", { "R_LINE", "SOU_X", "FFID" }, { "#0000FF" },
+        { "short colour list", { "R_LINE", "SOU_X", "FFID" }, { "#0000FF", "" },
           { "R_LINE: 1,001", "SOU_X: 1,000", "FFID: 1" },
           { QColor(Qt::blue), QColor(Qt::red), QColor(Qt::red) } },
         { "a word the trace lacks", { "NOPE" }, { "#00FF00" }, { "NOPE: 0" },

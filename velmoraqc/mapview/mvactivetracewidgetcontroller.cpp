@@ -20,7 +20,7 @@
 
 namespace {
 
-// Panes without a colour entry of their own.
+// Panes without a colour entry of their own, or with an empty one.
 const QString missingTextColor = QStringLiteral("#FF0000");
 
 MVActiveTraceObject *traceObject()
@@ -106,7 +106,8 @@ void MVActiveTraceWidgetController::rebuildTraceInfoWidgets()
     for (int i = 0; i < names.size(); ++i) {
         auto *pane = new TextWidget(d->bar);
         pane->setStyleSheet(QStringLiteral("background: #FFFFFF"));
-        pane->setPen(QPen(QColor(colors.value(i, missingTextColor))));
+        const QString color = colors.value(i);
+        pane->setPen(QPen(QColor(color.isEmpty() ? missingTextColor : color)));
         pane->setMinimumWidth(10);
         d->bar->addWidget(pane);
     }
@@ -128,11 +129,6 @@ void MVActiveTraceWidgetController::restoreInfoBarState(const QString &state)
 ScrollSplitter *MVActiveTraceWidgetController::infoBar() const
 {
     return d->bar;
-}
-
-bool MVActiveTraceWidgetController::hasTrace() const
-{
-    return d->hasTrace;
 }
 
 void MVActiveTraceWidgetController::traceChanged(DatasetTrace *trace, bool traceFixed)

@@ -33,7 +33,6 @@ public:
     void restoreInfoBarState(const QString &state) override;
 
     ScrollSplitter *infoBar() const;
-    bool hasTrace() const;
 
 public slots:
     void traceChanged(DatasetTrace *trace, bool traceFixed);
