@@ -35,12 +35,12 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes, so their command shows.
+// the active pattern attributes and the active trace, so their commands show.
 const QStringList familyActions = { "Basemap...",         "Binning Grid...",
                                     "Edit Basemaps",      "Edit Binning Grids",
-                                    "Active Trace",       "Bin Attributes",
-                                    "Settings...",        "Calculate...",
-                                    "Parameters...",      "Add Geometry Attribute..." };
+                                    "Bin Attributes",     "Settings...",
+                                    "Calculate...",       "Parameters...",
+                                    "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
 {

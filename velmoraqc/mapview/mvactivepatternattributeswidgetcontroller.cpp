@@ -461,7 +461,7 @@ MVActivePatternAttributesWidgetController::calculationInput(const AttributesForm
     SSAttributesManager *store = SSAttributesManager::instance(QString());
     TDTraceManager *traces = TDTraceManager::instance();
     MVActivePatternAttributesCalculator::Input input;
-    input.traces = traces->traces(TDTraceManager::RawTraces);
+    input.traces = traces->rawTraces();
     input.words = words;
     input.geophysical = store->parameters(AttributesNameSpace::GeophysicalFormat);
     input.technical = store->parameters(AttributesNameSpace::TechnicalFormat);

@@ -1,5 +1,10 @@
 #include "mvregisterfamilies.h"
 
+#include "mvactivepatternobject.h"
+#include "mvactivepatternwidgetcontroller.h"
+#include "mvactivetracemode.h"
+#include "mvactivetraceobject.h"
+#include "mvactivetracewidgetcontroller.h"
 #include "mvactivepatternattributesobject.h"
 #include "mvactivepatternattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
@@ -101,6 +106,20 @@ void registerPointKinds()
     registerKind<MVSpsShotsObject, MVSpsShotsWidgetController>(MVNameSpace::SpsShotsObject);
 }
 
+// The seismogram on display (kind 16) and its active trace (kind 16384, mode 8).
+void registerActivePatternAndTrace()
+{
+    MVObjectManager::registerObjectType(
+        MVNameSpace::ActivePatternObject,
+        [](int id, int, MVObjectSettings *) { return new MVActivePatternObject(id); });
+    registerController<MVActivePatternWidgetController>(MVNameSpace::ActivePatternObject);
+    MVObjectManager::registerObjectType(
+        MVNameSpace::ActiveTraceObject,
+        [](int id, int, MVObjectSettings *) { return new MVActiveTraceObject(id); });
+    registerController<MVActiveTraceWidgetController>(MVNameSpace::ActiveTraceObject);
+    registerMode<MVActiveTraceMode>(MVActiveTraceMode::Id);
+}
+
 // Kind 4096: per-trace attribute values of the seismogram on display.
 void registerActivePatternAttributes()
 {
@@ -116,6 +135,7 @@ void registerActivePatternAttributes()
 
 void mvRegisterFamilies()
 {
+    registerActivePatternAndTrace();
     MVEditMode::registerMode(MVEditMode::ZoomMode,
                              [](GraphicsScene *scene) { return new MVZoomMode(scene); });
     MVEditMode::registerMode(MVEditMode::DragMode,

@@ -18,12 +18,13 @@
 
 #include <busycursor.h>
 #include <fuzzycompare.h>
+#include <graphicsscene.h>
 #include <graphicsview.h>
 #include <prompter.h>
 #include <ssattributesmanager.h>
 #include <staysontopguard.h>
-#include <tdobject.h>
-#include <tdobjectmanager.h>
+#include <tdactivetracelayer.h>
+#include <tdactivetraceobject.h>
 #include <zoomeventhandler.h>
 
 #include <QAction>
@@ -74,12 +75,11 @@ void pushZoomHistory(const QRectF &r)
     }
 }
 
-// Whether the trace display's active trace layer marks a trace now.
+// Whether the trace display marks an active trace now.
 bool traceDisplayMarksTrace()
 {
-    TDObjectManager *manager = TDObjectManager::instance();
-    TDObject *activeTrace = manager ? manager->activeTraceObject() : nullptr;
-    return activeTrace && activeTrace->layer() && activeTrace->layer()->isVisible();
+    const TDActiveTraceLayer *layer = TDActiveTraceObject::currentLayer();
+    return layer && layer->isVisible() && layer->trace();
 }
 
 } // namespace

@@ -44,6 +44,8 @@
 #include <hubobjectoperations.h>
 #include <hubprojectmanagerdialog.h>
 #include <hubremapsdialog.h>
+#include <mvactivetracemode.h>
+#include <mvactivetracewidgetcontroller.h>
 #include <mvgeometryattributesmanager.h>
 #include <mvregisterfamilies.h>
 #include <mvview.h>
@@ -53,7 +55,11 @@
 #include <selectitemsdialog.h>
 #include <statusbar.h>
 #include <staysontopguard.h>
+#include <tdactivetracemode.h>
+#include <tdactivetracewidgetcontroller.h>
 #include <tddisplay.h>
+#include <tdeditmode.h>
+#include <tdnamespace.h>
 #include <tdtracemanager.h>
 
 #include <QAction>
@@ -794,6 +800,7 @@ void SSTable::createConnections()
     connect(d->pMapView, &MVView::activatePreviousSeismogram, this,
             &SSTable::activatePreviousSeismogram);
     connect(d->pMapView, &MVView::activateNextSeismogram, this, &SSTable::activateNextSeismogram);
+    connectActiveTrace();
     connectMonitor();
 
     HubObjectManager *manager = objectManager();
@@ -808,6 +815,33 @@ void SSTable::createConnections()
     connect(attributesManager(), &SSAttributesManager::stopped, this, &SSTable::projectClosed);
     connect(attributesManager(), &SSAttributesManager::activated, traces,
             &TDTraceManager::activateSeismogram);
+}
+
+void SSTable::connectActiveTrace()
+{
+    // The trace display's active trace mode and the map's follow each other without echo; the
+    // map's clicks choose a trace there or activate the seismogram holding one.
+    auto *traceMode = qobject_cast<TDActiveTraceMode *>(TDEditMode::mode(6));
+    auto *marker = qobject_cast<MVActiveTraceWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::ActiveTraceObject));
+    auto *mapMode = qobject_cast<MVActiveTraceMode *>(MVEditMode::mode(MVActiveTraceMode::Id));
+    auto *chooser = qobject_cast<TDActiveTraceWidgetController *>(
+        TDObjectWidgetController::controller(TDNameSpace::ActiveTraceObject));
+    if (traceMode && marker)
+        connect(traceMode, &TDActiveTraceMode::traceChanged, marker,
+                &MVActiveTraceWidgetController::traceChanged);
+    if (traceMode)
+        connect(traceMode, &TDActiveTraceMode::modeActivated, d->pMapView,
+                &MVView::activateActiveTraceMode);
+    if (!mapMode)
+        return;
+    connect(mapMode, &MVActiveTraceMode::modeActivated, d->pTraceDisplay,
+            &TDDisplay::activateActiveTraceMode);
+    if (chooser)
+        connect(mapMode, &MVActiveTraceMode::activated, chooser,
+                &TDActiveTraceWidgetController::activateTrace);
+    connect(mapMode, &MVActiveTraceMode::activePatternActivated, this,
+            &SSTable::activateSeismogram);
 }
 
 void SSTable::disconnectStores()

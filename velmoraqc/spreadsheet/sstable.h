@@ -171,6 +171,7 @@ private:
     bool chooseAttributes(AttributesFormat *format);
     void setCalculator(const AttributesFormat &format, int startRow, int rowCount);
     QString recentKey(const QString &name) const;
+    void connectActiveTrace();
     void connectMonitor();
     void reportMonitorStop(QMessageBox::Icon icon, const QString &title, const QString &message);
     void uncheckMonitoring();

@@ -309,6 +309,11 @@ TDTraceSet TDTraceManager::traces(int kind)
     return d->processed;
 }
 
+TDTraceSet TDTraceManager::rawTraces() const
+{
+    return d->raw;
+}
+
 TDTraceSet TDTraceManager::process(int kind)
 {
     BusyCursor busy(Qt::WaitCursor);

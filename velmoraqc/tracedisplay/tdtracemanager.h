@@ -34,6 +34,10 @@ public:
     // of the same kind returns the cached set.
     TDTraceSet traces(int kind);
 
+    // The traces as read, without touching the processed cache: for readers beside the trace
+    // display, whose processed copy stays cached for its next paint.
+    TDTraceSet rawTraces() const;
+
     int processingKind() const;
     // The number of traces read, without touching the processed cache (which traces(1) drops).
     int traceCount() const;
