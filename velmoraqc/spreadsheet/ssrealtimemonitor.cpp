@@ -218,7 +218,9 @@ void SSRealTimeMonitor::start(bool takePending)
     d->known.clear();
     d->queue.clear();
     d->storedBytes = 0;
-    removeLeftovers();
+    // A file still in work after a stop owns the one temporary there is.
+    if (!d->busy)
+        removeLeftovers();
     const bool knownFolder = d->journal.knowsFolder(d->folder);
     if (!knownFolder)
         d->journal.recordFolder(d->folder);
