@@ -723,6 +723,7 @@ void SSTable::createStatusBar()
     }
     d->pStatusBar = new StatusBar(this);
     d->pMonitorStage = new QLabel(this);
+    d->pMonitorStage->setObjectName(QStringLiteral("MonitorStageLabel"));
     d->pStatusBar->addPermanentWidget(d->pMonitorStage, 0);
     d->pStatusBar->addPermanentWidget(legend, 0);
     setStatusBar(d->pStatusBar);
