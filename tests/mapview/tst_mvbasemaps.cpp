@@ -1,0 +1,433 @@
+// Basemaps on the map: the anchor fit, the layer's picture and markers, the edits found, saved
+// and dropped, the binding page and the edit mode's mouse gestures.
+#include "mvbasemapfixture.h"
+
+#include <controlnodelayer.h>
+#include <dbbasemap.h>
+#include <graphicsscene.h>
+#include <graphicsview.h>
+#include <mvbasemapfit.h>
+#include <mvbasemaplayer.h>
+#include <mvbasemapobject.h>
+#include <mvbasemapsettings.h>
+#include <mvbasemapwidgetcontroller.h>
+#include <mveditmode.h>
+#include <mvobjectmanager.h>
+#include <mvobjectview.h>
+
+#include <combocolorbox.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDomDocument>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+const QVector<QPointF> unitRect({ { 0, 0 }, { 100, 0 }, { 100, 50 }, { 0, 50 } });
+
+void expectPolygon(const QVector<QPointF> &actual, const QVector<QPointF> &expected,
+                   const char *name = "")
+{
+    ASSERT_EQ(actual.size(), expected.size()) << name;
+    for (int i = 0; i < actual.size(); ++i) {
+        EXPECT_NEAR(actual.at(i).x(), expected.at(i).x(), 1e-9) << name << " point " << i;
+        EXPECT_NEAR(actual.at(i).y(), expected.at(i).y(), 1e-9) << name << " point " << i;
+    }
+}
+
+QVector<QPointF> translated(QVector<QPointF> points, const QPointF &d)
+{
+    for (QPointF &p : points)
+        p += d;
+    return points;
+}
+
+QTableWidget *table(const char *name)
+{
+    auto *controller = qobject_cast<MVBasemapWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::BasemapObject));
+    return controller ? controller->page()->findChild<QTableWidget *>(name) : nullptr;
+}
+
+void typeRow(QTableWidget *t, int row, const QPointF &p)
+{
+    t->item(row, 0)->setText(QStringLiteral("%L1").arg(p.x(), 0, 'f', 3));
+    t->item(row, 1)->setText(QStringLiteral("%L1").arg(p.y(), 0, 'f', 3));
+}
+
+} // namespace
+
+TEST(MVBasemapFitTest, AnchorTable)
+{
+    const QVector<QPointF> square({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } });
+    struct Case
+    {
+        const char *name;
+        QVector<QPointF> oldAnchors;
+        QVector<QPointF> newAnchors;
+        bool fits;
+        QVector<QPointF> vertexes;
+    };
+    const Case cases[] = {
+        { "none: unchanged", {}, {}, true, square },
+        { "one: moved", { { 10, 10 } }, { { 15, 10 } }, true, translated(square, { 5, 0 }) },
+        // The similarity: doubled about the origin, so (10, 0) goes to (20, 0), not (20, 10).
+        { "two: scaled", { { 0, 0 }, { 10, 10 } }, { { 0, 0 }, { 20, 20 } }, true,
+          { { 0, 0 }, { 20, 0 }, { 20, 20 }, { 0, 20 } } },
+        // Targets typed on one grid line (same x): turned by 90 degrees and doubled, no collapse.
+        { "two: targets on one grid line", { { 0, 0 }, { 10, 0 } }, { { 100, 100 }, { 100, 120 } },
+          true, { { 100, 100 }, { 100, 120 }, { 80, 120 }, { 80, 100 } } },
+        { "three: affine", { { 0, 0 }, { 10, 0 }, { 0, 10 } }, { { 0, 0 }, { 20, 0 }, { 0, 10 } },
+          true, { { 0, 0 }, { 20, 0 }, { 20, 10 }, { 0, 10 } } },
+        { "two old anchors meet", { { 5, 5 }, { 5, 5 } }, { { 0, 0 }, { 20, 20 } }, false, {} },
+        { "two new anchors meet", { { 0, 0 }, { 10, 10 } }, { { 3, 3 }, { 3, 3 } }, false, {} },
+        { "three on a line", { { 0, 0 }, { 5, 5 }, { 10, 10 } }, { { 0, 0 }, { 1, 0 }, { 0, 1 } },
+          false, {} },
+        { "three targets on a line", { { 0, 0 }, { 10, 0 }, { 0, 10 } },
+          { { 0, 0 }, { 5, 5 }, { 10, 10 } }, false, {} },
+        { "counts differ", { { 0, 0 } }, { { 0, 0 }, { 1, 1 } }, false, {} },
+    };
+    for (const Case &c : cases) {
+        QVector<QPointF> result = { { -1, -1 } };
+        EXPECT_EQ(MVBasemapFit::fitToAnchors(c.oldAnchors, c.newAnchors, square, &result), c.fits)
+            << c.name;
+        if (c.fits)
+            expectPolygon(result, c.vertexes, c.name);
+        else
+            EXPECT_EQ(result, QVector<QPointF>({ { -1, -1 } })) << c.name;
+    }
+}
+
+TEST(MVBasemapSettingsTest, WriteReadResetAndMissingColours)
+{
+    MVBasemapSettings settings;
+    settings.setColors(QColor(10, 20, 30), QColor(40, 50, 60), QColor(70, 80, 90, 200));
+    QDomDocument document;
+    QDomElement element = document.createElement("Item");
+    settings.write(element);
+    EXPECT_EQ(element.attribute("anchorPointShapeColor"), "#46505a");
+    MVBasemapSettings read;
+    read.read(element);
+    EXPECT_EQ(read.vertexShape().color(), QColor(10, 20, 30));
+    EXPECT_EQ(read.selectedVertexShape().pen().color(), QColor(10, 20, 30));
+    EXPECT_EQ(read.selectedVertexShape().color(), QColor(Qt::white));
+    EXPECT_EQ(read.edgeVertexShape().color(), QColor(40, 50, 60));
+    // The anchor colour comes back at alpha 127, the selected one opaque.
+    EXPECT_EQ(read.anchorPointShape().pen().color(), QColor(70, 80, 90, 127));
+    EXPECT_EQ(read.selectedAnchorPointShape().pen().color(), QColor(70, 80, 90));
+    EXPECT_EQ(read.anchorPointShape().color(), QColor(Qt::transparent));
+
+    // Missing colours are invalid (painted black); the fixed fills stay.
+    MVBasemapSettings missing;
+    missing.read(document.createElement("Item"));
+    EXPECT_FALSE(missing.vertexShape().color().isValid());
+    EXPECT_EQ(missing.selectedVertexShape().color(), QColor(Qt::white));
+    EXPECT_EQ(missing.selectedAnchorPointShape().color(), QColor(Qt::transparent));
+
+    missing.reset();
+    const MVBasemapSettings fresh;
+    for (const auto &pair : { std::make_pair(missing.vertexShape(), fresh.vertexShape()),
+                              std::make_pair(missing.anchorPointShape(), fresh.anchorPointShape()),
+                              std::make_pair(missing.selectedEdgeVertexShape(),
+                                             fresh.selectedEdgeVertexShape()) }) {
+        EXPECT_EQ(pair.first.color(), pair.second.color());
+        EXPECT_EQ(pair.first.pen(), pair.second.pen());
+        EXPECT_EQ(pair.first.pixmap().toImage(), pair.second.pixmap().toImage());
+    }
+    EXPECT_EQ(fresh.anchorPointShape().pen().color(), QColor(255, 0, 0, 127));
+    EXPECT_EQ(fresh.edgeVertexShape().color(), QColor(0, 127, 255));
+}
+
+// A 200 x 100 image on (0, 0)-(100, 50): its bottom-left pixel at (0, 0), its top-right at
+// (100, 50), through the affine path (a rectangle) and the perspective path (a trapezium).
+TEST_F(MVBasemapTest, ImageCornersLieOnTheirVertexes)
+{
+    const struct
+    {
+        const char *name;
+        QVector<QPointF> vertexes;
+    } cases[] = {
+        { "parallelogram", unitRect },
+        { "trapezium", { { 0, 0 }, { 100, 0 }, { 100, 50 }, { 0, 40 } } },
+    };
+    for (const auto &c : cases) {
+        const int id = addRecord(c.name, c.vertexes);
+        ASSERT_TRUE(layer(id));
+        EXPECT_EQ(MVBasemapLayer::isParallelogram(c.vertexes), c.vertexes == unitRect);
+        // One pixel per metre, north up.
+        QImage picture(100, 50, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setTransform(QTransform(1, 0, 0, -1, 0, 50));
+        layer(id)->paint(&painter, nullptr);
+        painter.end();
+        EXPECT_EQ(picture.pixelColor(1, 48), QColor(Qt::blue)) << c.name;   // near (0, 0)
+        EXPECT_EQ(picture.pixelColor(98, 1), QColor(Qt::green)) << c.name;  // near (100, 50)
+        EXPECT_EQ(picture.pixelColor(98, 48), QColor(Qt::yellow)) << c.name; // near (100, 0)
+        manager->closeObject(id);
+    }
+}
+
+TEST_F(MVBasemapTest, NodesFollowTheBindingModeAndAnchorsLeaveTheBoundsAlone)
+{
+    const int id = addRecord("map", unitRect, { { 10, 10 }, { 20, 20 } });
+    MVBasemapLayer *l = layer(id);
+    const MVBasemapSettings *settings = basemap(id)->basemapSettings();
+    const QRectF bounds = l->boundingRect();
+    EXPECT_TRUE(bounds.contains(QRectF(0, 0, 100, 50)));
+
+    l->setBindingMode(2);
+    l->setSelectedAnchorPoint(1);
+    l->modify();
+    EXPECT_TRUE(l->anchorPointNode(0)->isVisible());
+    EXPECT_EQ(l->anchorPointNode(0)->pos(), QPointF(10, 10));
+    EXPECT_EQ(l->anchorPointNode(1)->pixmap().toImage(),
+              settings->selectedAnchorPointShape().pixmap().toImage());
+    EXPECT_FALSE(l->anchorPointNode(2)->isVisible());
+    EXPECT_FALSE(l->vertexNode(0)->isVisible());
+
+    l->setBindingMode(1);
+    l->setSelectedEdgeVertex(3);
+    l->modify();
+    EXPECT_EQ(l->edgeVertexNode(3)->pos(), QPointF(0, 25));
+    EXPECT_EQ(l->edgeVertexNode(3)->pixmap().toImage(),
+              settings->selectedEdgeVertexShape().pixmap().toImage());
+    EXPECT_EQ(l->edgeVertexNode(0)->pixmap().toImage(),
+              settings->edgeVertexShape().pixmap().toImage());
+    EXPECT_FALSE(l->anchorPointNode(0)->isVisible());
+
+    l->setAnchorPoints({ { 10, 10 }, { 20, 20 }, { 500, 500 } });
+    l->modify();
+    EXPECT_EQ(l->boundingRect(), bounds);
+
+    l->setBindingMode(0);
+    l->modify();
+    EXPECT_FALSE(l->vertexNode(0)->isVisible());
+    EXPECT_FALSE(l->edgeVertexNode(0)->isVisible());
+}
+
+TEST_F(MVBasemapTest, EditsAreFoundSavedExactlyAndReverted)
+{
+    const int id = addRecord("map", unitRect, { { 10, 10 } });
+    ASSERT_TRUE(basemap(id));
+    EXPECT_FALSE(MVBasemapObject::isModified());
+
+    // Name, visibility and initial rectangle do not count.
+    basemap(id)->setInitRect(QRectF(1, 2, 3, 4));
+    layer(id)->setVisible(false);
+    EXPECT_FALSE(MVBasemapObject::isModified());
+    layer(id)->setVisible(true);
+
+    const struct
+    {
+        const char *name;
+        std::function<void(MVBasemapLayer *)> change;
+    } changes[] = {
+        { "vertex", [](MVBasemapLayer *l) {
+              QVector<QPointF> v = l->vertexes();
+              v[2].rx() += 1e-9;
+              l->setVertexes(v);
+          } },
+        { "anchor point", [](MVBasemapLayer *l) { l->setAnchorPoints({ { 10, 10 + 1e-9 } }); } },
+        { "anchor added", [](MVBasemapLayer *l) { l->setAnchorPoints({ { 10, 10 }, { 5, 5 } }); } },
+    };
+    for (const auto &c : changes) {
+        const QVector<QPointF> vertexes = layer(id)->vertexes();
+        const QVector<QPointF> anchors = layer(id)->anchorPoints();
+        c.change(layer(id));
+        EXPECT_TRUE(MVBasemapObject::isModified()) << c.name;
+        layer(id)->setVertexes(vertexes);
+        layer(id)->setAnchorPoints(anchors);
+        EXPECT_FALSE(MVBasemapObject::isModified()) << c.name;
+    }
+
+    // A map object without a record, and a record without a map object.
+    MVObject *loose = MVObjectManager::instance()->createObject(MVNameSpace::BasemapObject, -1);
+    ASSERT_TRUE(loose);
+    EXPECT_TRUE(MVBasemapObject::isModified());
+    MVObjectManager::instance()->removeObject(loose->id());
+    const int oldId = basemap(id)->id();
+    MVObjectManager::instance()->removeObject(oldId);
+    EXPECT_TRUE(MVBasemapObject::isModified());
+    MVBasemapObject::revertAll();
+    ASSERT_TRUE(basemap(id));
+    EXPECT_NE(basemap(id)->id(), oldId);
+    EXPECT_FALSE(MVBasemapObject::isModified());
+
+    // Values that a rounding store would lose come back exactly.
+    const QVector<QPointF> exact({ { -7012345.678901, 1e-300 }, { 100, 1e-300 }, { 100, 50 },
+                                   { -7012345.678901, 50 } });
+    const QVector<QPointF> exactAnchors({ { 1e-300, -7012345.678901 } });
+    layer(id)->setVertexes(exact);
+    layer(id)->setAnchorPoints(exactAnchors);
+    ASSERT_TRUE(MVBasemapObject::isModified());
+    MVBasemapObject::save();
+    EXPECT_FALSE(MVBasemapObject::isModified());
+    auto *stored = static_cast<DBBasemap *>(manager->object(id)->dbObject());
+    EXPECT_EQ(stored->vertexes(), exact);
+
+    // Reverting after a move restores what was saved; the object gets a new id.
+    const int savedId = basemap(id)->id();
+    layer(id)->setVertexes(translated(exact, { 5, 5 }));
+    MVBasemapObject::revertAll();
+    ASSERT_TRUE(basemap(id));
+    EXPECT_NE(basemap(id)->id(), savedId);
+    const QVector<QPointF> reverted = layer(id)->vertexes();
+    ASSERT_EQ(reverted.size(), 4);
+    EXPECT_EQ(reverted.at(0).x(), -7012345.678901);
+    EXPECT_EQ(reverted.at(0).y(), 1e-300);
+    EXPECT_EQ(layer(id)->anchorPoints().value(0).x(), 1e-300);
+}
+
+// The basemap paths of the window's question: Save writes, Discard reverts, Cancel keeps the
+// edits and the mode.
+TEST_F(MVBasemapTest, LeavingTheModeAsksAndCancelKeepsEverything)
+{
+    const int id = addRecord("map", unitRect);
+    showOn(QRectF(-50, -50, 200, 150));
+    edit(id, 1);
+    ASSERT_TRUE(isActive(3));
+    const struct
+    {
+        QMessageBox::StandardButton answer;
+        bool stays;
+        QPointF stored;
+    } cases[] = {
+        { QMessageBox::Cancel, true, { 0, 0 } },
+        { QMessageBox::Discard, false, { 0, 0 } },
+        { QMessageBox::Save, false, { 7, 3 } },
+    };
+    for (const auto &c : cases) {
+        if (!action("Edit Basemaps")->isChecked())
+            edit(id, 1);
+        QVector<QPointF> v = layer(id)->vertexes();
+        v[0] = { 7, 3 };
+        layer(id)->setVertexes(v);
+        prompter.answers = { c.answer };
+        action("Edit Basemaps")->setChecked(false);
+        EXPECT_EQ(prompter.boxes.last().text,
+                  "Basemaps has been edited. Press Save to save basemaps, Discard to drop the "
+                  "edits or Cancel to go on editing.");
+        EXPECT_EQ(action("Edit Basemaps")->isChecked(), c.stays);
+        EXPECT_EQ(isActive(3), c.stays);
+        auto *stored = static_cast<DBBasemap *>(manager->object(id)->dbObject());
+        EXPECT_EQ(stored->vertexes().value(0), c.stored);
+        EXPECT_EQ(layer(id)->vertexes().value(0), c.answer == QMessageBox::Discard ? QPointF(0, 0)
+                                                                                   : QPointF(7, 3));
+        if (c.stays)
+            EXPECT_EQ(window()->objectView()->currentObjectId(), basemap(id)->id());
+    }
+}
+
+TEST_F(MVBasemapTest, AnchorTableFitsOrRefusesAndRestores)
+{
+    const int id = addRecord("map", unitRect, { { 0, 0 }, { 10, 10 } });
+    window()->scene()->setSceneRect(-1000, -1000, 2000, 2000);
+    edit(id, 2);
+    controller()->showSettings(window()->settingsStack());
+    QTableWidget *anchors = table("tableWidgetAnchorPoints");
+    ASSERT_TRUE(anchors);
+    EXPECT_EQ(anchors->item(1, 0)->text(), QStringLiteral("%L1").arg(10.0, 0, 'f', 3));
+    EXPECT_EQ(anchors->item(2, 0)->flags(), Qt::NoItemFlags);
+
+    // Two anchors doubled about the first: a similarity, (100, 0) to (200, 0).
+    typeRow(anchors, 1, { 20, 20 });
+    controller()->tableAnchorPointsDataChanged();
+    expectPolygon(layer(id)->vertexes(), { { 0, 0 }, { 200, 0 }, { 200, 100 }, { 0, 100 } });
+    EXPECT_TRUE(prompter.boxes.isEmpty());
+
+    const struct
+    {
+        const char *name;
+        QPointF typed;
+    } refusals[] = {
+        { "onto the other anchor", { 0, 0 } },
+        { "beyond the scene", { 400, 400 } },
+    };
+    for (const auto &r : refusals) {
+        const QVector<QPointF> before = layer(id)->vertexes();
+        typeRow(anchors, 1, r.typed);
+        controller()->tableAnchorPointsDataChanged();
+        EXPECT_EQ(layer(id)->vertexes(), before) << r.name;
+        EXPECT_EQ(anchors->item(1, 0)->text(), QStringLiteral("%L1").arg(20.0, 0, 'f', 3))
+            << r.name;
+        ASSERT_FALSE(prompter.boxes.isEmpty()) << r.name;
+        EXPECT_EQ(prompter.boxes.takeLast().text, "Cannot apply linking") << r.name;
+    }
+
+    // A vertex table that crosses itself is refused; anchors never move with vertex edits.
+    controller()->setBindingMode(1);
+    QTableWidget *vertexes = table("tableWidgetVertexes");
+    const QVector<QPointF> before = layer(id)->vertexes();
+    typeRow(vertexes, 1, { 0, 100 });
+    typeRow(vertexes, 3, { 200, 0 });
+    controller()->tableVertexesDataChanged();
+    EXPECT_EQ(layer(id)->vertexes(), before);
+    EXPECT_EQ(prompter.boxes.takeLast().text, "Cannot apply linking");
+    typeRow(vertexes, 2, { 300, 100 });
+    controller()->tableVertexesDataChanged();
+    EXPECT_EQ(layer(id)->vertexes().value(2), QPointF(300, 100));
+    EXPECT_EQ(layer(id)->anchorPoints(), QVector<QPointF>({ { 0, 0 }, { 20, 20 } }));
+}
+
+TEST_F(MVBasemapTest, InitialSizeCentresTheImageUprightAndPullsAnchorsIn)
+{
+    // A rotated square around (50, 50) with an anchor near one corner.
+    const int id = addRecord("map", { { 50, 0 }, { 100, 50 }, { 50, 100 }, { 0, 50 } },
+                             { { 50, 5 } });
+    basemap(id)->setInitRect(QRectF(0, 0, 40, 20));
+    edit(id, 1);
+    controller()->buttonInitialSizeClicked();
+    EXPECT_EQ(layer(id)->vertexes(),
+              QVector<QPointF>({ { 30, 40 }, { 70, 40 }, { 70, 60 }, { 30, 60 } }));
+    EXPECT_EQ(layer(id)->anchorPoints(), QVector<QPointF>({ { 50, 40 } }));
+}
+
+TEST_F(MVBasemapTest, PageStateHintAndApplyToAll)
+{
+    EXPECT_EQ(MVBasemapWidgetController::hintText(),
+              "Manual binding: use MB1 to move/resize basemap. Fine binding: double MB1 to add "
+              "anchor point, Ctrl+MB1 to remove anchor point, use MB1/Shift+MB1 on anchor point "
+              "to drag point/basemap.");
+    const int first = addRecord("first", unitRect);
+    edit(first, 1);
+    controller()->showSettings(window()->settingsStack());
+    auto *applyTo = controller()->page()->findChild<QPushButton *>("pushButtonApplyTo2");
+    EXPECT_FALSE(applyTo->isEnabled());
+    const int second = addRecord("second", translated(unitRect, { 200, 0 }));
+    window()->objectView()->setCurrentObject(basemap(first)->id());
+    EXPECT_TRUE(applyTo->isEnabled());
+
+    QDomDocument document;
+    QDomElement element = document.createElement("Controller");
+    element.setAttribute("highlightMode", 2);
+    element.setAttribute("applyToAllObjects2", 1);
+    controller()->readWidgetSettings(element);
+    EXPECT_EQ(controller()->bindingMode(), 2);
+    EXPECT_EQ(layer(second)->bindingMode(), 2);
+    EXPECT_TRUE(applyTo->isHidden());
+    QDomElement written = document.createElement("Controller");
+    controller()->writeWidgetSettings(written);
+    EXPECT_EQ(written.attribute("highlightMode"), "2");
+    EXPECT_EQ(written.attribute("applyToAllObjects"), "0");
+    EXPECT_EQ(written.attribute("applyToAllObjects2"), "1");
+
+    // Fine binding: only the fine page's box gives the colours to every basemap.
+    controller()->page()->findChild<ComboColorBox *>("comboBoxAnchorPointColor")->setColor(Qt::green);
+    controller()->applySettings();
+    EXPECT_EQ(basemap(second)->basemapSettings()->selectedAnchorPointShape().pen().color(),
+              QColor(Qt::green));
+    controller()->setBindingMode(1);
+    controller()->page()->findChild<ComboColorBox *>("comboBoxVertexColor")->setColor(Qt::magenta);
+    controller()->applySettings();
+    EXPECT_EQ(basemap(first)->basemapSettings()->vertexShape().color(), QColor(Qt::magenta));
+    EXPECT_NE(basemap(second)->basemapSettings()->vertexShape().color(), QColor(Qt::magenta));
+}
