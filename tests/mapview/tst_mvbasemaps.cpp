@@ -14,6 +14,7 @@
 #include <mveditmode.h>
 #include <mvobjectmanager.h>
 #include <mvobjectview.h>
+#include <polygonfunctions.h>
 
 #include <combocolorbox.h>
 
@@ -34,12 +35,12 @@ namespace {
 const QVector<QPointF> unitRect({ { 0, 0 }, { 100, 0 }, { 100, 50 }, { 0, 50 } });
 
 void expectPolygon(const QVector<QPointF> &actual, const QVector<QPointF> &expected,
-                   const char *name = "")
+                   const char *name = "", double tolerance = 1e-9)
 {
     ASSERT_EQ(actual.size(), expected.size()) << name;
     for (int i = 0; i < actual.size(); ++i) {
-        EXPECT_NEAR(actual.at(i).x(), expected.at(i).x(), 1e-9) << name << " point " << i;
-        EXPECT_NEAR(actual.at(i).y(), expected.at(i).y(), 1e-9) << name << " point " << i;
+        EXPECT_NEAR(actual.at(i).x(), expected.at(i).x(), tolerance) << name << " point " << i;
+        EXPECT_NEAR(actual.at(i).y(), expected.at(i).y(), tolerance) << name << " point " << i;
     }
 }
 
@@ -430,4 +431,197 @@ TEST_F(MVBasemapTest, PageStateHintAndApplyToAll)
     controller()->applySettings();
     EXPECT_EQ(basemap(first)->basemapSettings()->vertexShape().color(), QColor(Qt::magenta));
     EXPECT_NE(basemap(second)->basemapSettings()->vertexShape().color(), QColor(Qt::magenta));
+}
+
+namespace {
+
+// The edit mode on the real viewport: a basemap on (0, 0)-(100, 50), the view round it and a
+// scene rectangle just larger, so drags can reach its border.
+class MVBasemapModeTest : public MVBasemapTest
+{
+protected:
+    void SetUp() override
+    {
+        MVBasemapTest::SetUp();
+        id = addRecord("map", unitRect);
+        ASSERT_TRUE(layer(id));
+        showOn(QRectF(-30, -30, 160, 110));
+        window()->scene()->setSceneRect(-20, -20, 140, 90);
+        edit(id, 1);
+        ASSERT_TRUE(isActive(3));
+    }
+    // Where a click at the point lands: the scene point of its pixel.
+    QPointF snapped(const QPointF &p)
+    {
+        return MVObjectManager::instance()->view()->mapToScene(viewportPoint(p));
+    }
+    QVector<QPointF> snapped(const QVector<QPointF> &points)
+    {
+        QVector<QPointF> list;
+        for (const QPointF &p : points)
+            list.append(snapped(p));
+        return list;
+    }
+    // The scene size of a device pixel.
+    double pixel() { return pixelsRight({ 0, 0 }, 1).x() - pixelsRight({ 0, 0 }, 0).x(); }
+    // A scene point d device pixels right of the given one.
+    QPointF pixelsRight(const QPointF &p, int d)
+    {
+        return MVObjectManager::instance()->view()->mapToScene(viewportPoint(p) + QPoint(d, 0));
+    }
+    void doubleClick(const QPointF &p)
+    {
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, p);
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, p);
+        mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, p);
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, p);
+    }
+
+    int id = -1;
+};
+
+} // namespace
+
+TEST_F(MVBasemapModeTest, ManualDragsClampToTheSceneAndStayConvex)
+{
+    layer(id)->setAnchorPoints({ { 95, 45 } });
+    const struct
+    {
+        const char *name;
+        QPointF from;
+        QPointF to;
+        QVector<QPointF> vertexes;
+        QVector<QPointF> anchors;
+    } cases[] = {
+        // Past the scene's corner: pinned to it; the anchor left outside is pulled onto the edge.
+        { "vertex past the border", { 100, 50 }, { 500, 500 },
+          { { 0, 0 }, { 100, 0 }, { 120, 70 }, { 0, 50 } }, { { 95, 45 } } },
+        // Vertex 2 across the diagonal would make the outline concave: it stays.
+        { "vertex into a concave outline", { 120, 70 }, { 20, 10 },
+          { { 0, 0 }, { 100, 0 }, { 120, 70 }, { 0, 50 } }, { { 95, 45 } } },
+        // The image against the left border moves only as far as it allows; anchors move with it.
+        { "image against the border", { 50, 25 }, { 10, 25 },
+          { { -20, 0 }, { 80, 0 }, { 100, 70 }, { -20, 50 } }, { { 75, 45 } } },
+    };
+    for (const auto &c : cases) {
+        drag(c.from, c.to);
+        expectPolygon(layer(id)->vertexes(), c.vertexes, c.name);
+        expectPolygon(layer(id)->anchorPoints(), c.anchors, c.name);
+    }
+    // A vertex drag that leaves the anchor outside pulls it onto the new outline.
+    drag({ 100, 70 }, { 60, 50 });
+    EXPECT_TRUE(polygonContainsPoint(layer(id)->vertexes(), layer(id)->anchorPoints().value(0)));
+    EXPECT_NE(layer(id)->anchorPoints().value(0), QPointF(75, 45));
+}
+
+TEST_F(MVBasemapModeTest, MarkersAreHitWithinEightPixelsAtAnyZoom)
+{
+    for (double zoom : { 1.0, 4.0 }) {
+        MVObjectManager::instance()->view()->setViewRect(
+            QRectF(-30 * zoom, -30 * zoom, 160 * zoom, 110 * zoom), Qt::KeepAspectRatio, false);
+        QCoreApplication::processEvents();
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, pixelsRight({ 100, 0 }, 7));
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, pixelsRight({ 100, 0 }, 7));
+        EXPECT_EQ(layer(id)->selectedVertex(), 1) << zoom;
+        // Nine pixels off, outside the image: nothing.
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, pixelsRight({ 100, 0 }, 9));
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, pixelsRight({ 100, 0 }, 9));
+        EXPECT_EQ(layer(id)->selectedVertex(), -1) << zoom;
+    }
+}
+
+TEST_F(MVBasemapModeTest, HigherInteriorWinsAndHiddenBasemapsAreNotSearched)
+{
+    // A second basemap on top covers the first one's vertex 1 at (100, 0).
+    const int top = addRecord("top", { { 80, -10 }, { 115, -10 }, { 115, 20 }, { 80, 20 } });
+    ASSERT_TRUE(layer(top));
+    layer(top)->setZValue(layer(id)->zValue() + 1);
+    controller()->setBindingMode(1);
+    // Close in, so that only the lower basemap's vertex is under the pointer.
+    MVObjectManager::instance()->view()->setViewRect(QRectF(70, -20, 50, 40), Qt::KeepAspectRatio,
+                                                     false);
+    QCoreApplication::processEvents();
+    const QVector<QPointF> lower = layer(id)->vertexes();
+    drag({ 100, 0 }, { 105, 5 });
+    EXPECT_EQ(layer(id)->vertexes(), lower);
+    expectPolygon(layer(top)->vertexes(), { { 85, -5 }, { 120, -5 }, { 120, 25 }, { 85, 25 } },
+                  "top", 2 * pixel());
+    layer(top)->setVisible(false);
+    drag({ 100, 0 }, { 105, 5 });
+    EXPECT_EQ(layer(id)->vertexes().value(1), snapped(QPointF(105, 5)));
+}
+
+TEST_F(MVBasemapModeTest, AnchorPointsAreAddedSelectedRemovedAndDragged)
+{
+    controller()->setBindingMode(2);
+    QSignalSpy changed(MVEditMode::mode(3)->handler(), SIGNAL(basemapAnchorPointsChanged(MVBasemapLayer *)));
+    for (const QPointF &p : { QPointF(10, 10), QPointF(90, 10), QPointF(50, 40) })
+        doubleClick(p);
+    EXPECT_EQ(layer(id)->anchorPoints(), snapped({ { 10, 10 }, { 90, 10 }, { 50, 40 } }));
+    EXPECT_EQ(layer(id)->selectedAnchorPoint(), 2);
+    EXPECT_EQ(changed.count(), 3);
+    // A fourth goes nowhere: the only basemap under the pointer is full.
+    doubleClick({ 30, 30 });
+    EXPECT_EQ(layer(id)->anchorPoints().size(), 3);
+
+    // Ctrl on point 0 while 2 is selected: the former point 2 stays selected as 1. (The press
+    // before the last double click cleared the selection.)
+    layer(id)->setSelectedAnchorPoint(2);
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, { 10, 10 }, Qt::ControlModifier);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, { 10, 10 }, Qt::ControlModifier);
+    EXPECT_EQ(layer(id)->anchorPoints(), snapped({ { 90, 10 }, { 50, 40 } }));
+    EXPECT_EQ(layer(id)->selectedAnchorPoint(), 1);
+
+    // Ctrl+Shift drags the point alone, kept inside the image.
+    const QVector<QPointF> vertexes = layer(id)->vertexes();
+    drag({ 90, 10 }, { 300, 10 }, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(layer(id)->anchorPoints().value(0), QPointF(100, snapped(QPointF(300, 10)).y()));
+    EXPECT_EQ(layer(id)->vertexes(), vertexes);
+
+    // Shift drags the image through the two points: a similarity about the other point.
+    window()->scene()->setSceneRect(-1000, -1000, 2000, 2000);
+    layer(id)->setAnchorPoints({ { 0, 0 }, snapped(QPointF(50, 0)) });
+    drag({ 50, 0 }, { 0, 50 }, Qt::ShiftModifier);
+    expectPolygon(layer(id)->vertexes(), { { 0, 0 }, { 0, 100 }, { -50, 100 }, { -50, 0 } },
+                  "shift drag", 4 * pixel());
+    expectPolygon(layer(id)->anchorPoints(), { { 0, 0 }, snapped(QPointF(0, 50)) });
+    EXPECT_TRUE(convexQuad(layer(id)->vertexes()));
+
+    // Right click, then "Remove" in the popup.
+    bool offered = false;
+    QTimer::singleShot(0, [&] {
+        for (QMenu *menu : MVObjectManager::instance()->view()->findChildren<QMenu *>()) {
+            if (!menu->isVisible())
+                continue;
+            offered = menu->actions().value(0)->text() == "Remove";
+            menu->setActiveAction(menu->actions().value(0));
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, { 0, 50 });
+    mouse(QEvent::MouseButtonRelease, Qt::RightButton, { 0, 50 });
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(layer(id)->anchorPoints(), QVector<QPointF>({ { 0, 0 } }));
+}
+
+TEST_F(MVBasemapModeTest, CursorsFollowWhatIsUnderThePointer)
+{
+    const struct
+    {
+        QPointF at;
+        Qt::CursorShape cursor;
+    } cases[] = {
+        { { 0, 0 }, Qt::OpenHandCursor },
+        { { 50, 0 }, Qt::OpenHandCursor },
+        { { 30, 30 }, Qt::SizeAllCursor },
+        { { 115, 65 }, Qt::ArrowCursor },
+    };
+    for (const auto &c : cases) {
+        mouse(QEvent::MouseMove, Qt::NoButton, c.at);
+        EXPECT_EQ(viewport()->cursor().shape(), c.cursor) << c.at.x() << " " << c.at.y();
+    }
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, { 0, 0 });
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::ClosedHandCursor);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, { 0, 0 });
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::OpenHandCursor);
 }
