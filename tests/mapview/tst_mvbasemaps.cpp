@@ -14,6 +14,7 @@
 #include <mveditmode.h>
 #include <mvobjectmanager.h>
 #include <mvobjectview.h>
+#include <mvselectfiledialog.h>
 #include <polygonfunctions.h>
 
 #include <combocolorbox.h>
@@ -624,4 +625,64 @@ TEST_F(MVBasemapModeTest, CursorsFollowWhatIsUnderThePointer)
     EXPECT_EQ(viewport()->cursor().shape(), Qt::ClosedHandCursor);
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, { 0, 0 });
     EXPECT_EQ(viewport()->cursor().shape(), Qt::OpenHandCursor);
+}
+
+// In the window: "Basemap..." adds it, two typed anchors fit it, leaving the mode saves it, and
+// the project opened again shows it where it was fitted.
+TEST_F(MVBasemapTest, AddedFittedSavedAndReopenedKeepsItsVertexes)
+{
+    const QString imageFile = dir.filePath("scan.png");
+    ASSERT_TRUE(quadrantImage(QSize(400, 200)).save(imageFile));
+    answerDialogs(QDialog::Accepted, [&](QDialog *dialog) {
+        if (auto *files = dynamic_cast<MVSelectFileDialog *>(dialog)) {
+            prompter.openFile = imageFile;
+            files->findChild<QPushButton *>("pushButtonBrowse")->click();
+        }
+    });
+    showOn(QRectF(0, 0, 1000, 1000));
+    window()->scene()->setSceneRect(-1e6, -1e6, 2e6, 2e6);
+    action("Basemap...")->trigger();
+    const QList<MVObject *> objects =
+        MVObjectManager::instance()->objects(MVNameSpace::BasemapObject);
+    ASSERT_EQ(objects.size(), 1);
+    auto *added = static_cast<MVBasemapObject *>(objects.first());
+    const int record = added->parentId();
+    ASSERT_TRUE(manager->object(record));
+    EXPECT_TRUE(action("Edit Basemaps")->isChecked());
+    EXPECT_FALSE(added->pixmap().isNull());
+    EXPECT_FALSE(MVBasemapObject::isModified());
+
+    // Two anchors on the image's bottom corners, typed onto one grid line (x = 500).
+    const QVector<QPointF> v = added->basemapLayer()->vertexes();
+    ASSERT_EQ(v.size(), 4);
+    added->basemapLayer()->setAnchorPoints({ v.at(0), v.at(1) });
+    window()->objectView()->setCurrentObject(added->id());
+    controller()->setBindingMode(2);
+    controller()->showSettings(window()->settingsStack());
+    const double side = v.at(1).x() - v.at(0).x();
+    QTableWidget *anchors = table("tableWidgetAnchorPoints");
+    typeRow(anchors, 0, { 500, 100 });
+    typeRow(anchors, 1, { 500, 100 + side });
+    controller()->tableAnchorPointsDataChanged();
+    EXPECT_TRUE(prompter.boxes.isEmpty());
+    const QVector<QPointF> fitted = added->basemapLayer()->vertexes();
+    EXPECT_TRUE(convexQuad(fitted));
+    // The table keeps three decimals of the typed side.
+    expectPolygon(fitted.mid(0, 2), { { 500, 100 }, { 500, 100 + side } }, "fitted", 1e-3);
+
+    prompter.answers = { QMessageBox::Save };
+    action("Edit Basemaps")->setChecked(false);
+    EXPECT_FALSE(action("Edit Basemaps")->isChecked());
+    EXPECT_FALSE(MVBasemapObject::isModified());
+
+    // Closed as the main window closes a project, then read again from the database.
+    manager->closeObject(record);
+    closeProject(project);
+    EXPECT_TRUE(MVObjectManager::instance()->objects(MVNameSpace::BasemapObject).isEmpty());
+    manager->clear();
+    manager->setCurrentProjectId(project);
+    manager->openObject(project);
+    manager->openObject(record);
+    ASSERT_TRUE(basemap(record));
+    EXPECT_EQ(layer(record)->vertexes(), fitted);
 }
