@@ -686,3 +686,30 @@ TEST_F(MVBasemapTest, AddedFittedSavedAndReopenedKeepsItsVertexes)
     ASSERT_TRUE(basemap(record));
     EXPECT_EQ(layer(record)->vertexes(), fitted);
 }
+
+// The window's settings document keeps the edit mode, the page's binding and each basemap's
+// markers: a project opened again comes back editing in fine binding.
+TEST_F(MVBasemapTest, TheEditModeAndBindingComeBackWithTheProject)
+{
+    const int id = addRecord("map", unitRect, { { 10, 10 } });
+    showOn(QRectF(-30, -30, 160, 110));
+    edit(id, 2);
+    basemap(id)->basemapSettings()->setColors(Qt::darkGreen, Qt::cyan, Qt::magenta);
+    closeProject(project);
+
+    if (action("Edit Basemaps")->isChecked())
+        action("Edit Basemaps")->setChecked(false);
+    controller()->setBindingMode(1);
+    basemap(id)->basemapSettings()->reset();
+    manager->setCurrentProjectId(project);
+    manager->openObject(project);
+
+    EXPECT_TRUE(action("Edit Basemaps")->isChecked());
+    EXPECT_TRUE(isActive(3));
+    EXPECT_EQ(controller()->bindingMode(), 2);
+    EXPECT_EQ(layer(id)->bindingMode(), 2);
+    EXPECT_TRUE(layer(id)->anchorPointNode(0)->isVisible());
+    EXPECT_EQ(basemap(id)->basemapSettings()->vertexShape().color(), QColor(Qt::darkGreen));
+    EXPECT_EQ(basemap(id)->basemapSettings()->selectedAnchorPointShape().pen().color(),
+              QColor(Qt::magenta));
+}
