@@ -28,7 +28,8 @@ bool LinearTransform::solve(const QPointF &s0, const QPointF &s1, const QPointF 
     const QPointF u = s1 - s0;
     const QPointF v = s2 - s0;
     const double det = u.x() * v.y() - u.y() * v.x(); // twice the triangle's area
-    const double longest2 = std::max({ squaredLength(u), squaredLength(v), squaredLength(s2 - s1) });
+    const double longest2 =
+        std::max({ squaredLength(u), squaredLength(v), squaredLength(s2 - s1) });
     if (!(std::abs(det) * 0.5 >= DegeneracyRatio * longest2) || det == 0.0)
         return false;
     const QPointF tu = t1 - t0;

@@ -17,14 +17,15 @@
 #include <QStackedWidget>
 
 class MVBasemapShots : public MVBasemapTest
-{ };
+{
+};
 
 TEST_F(MVBasemapShots, ManualAndFineBinding)
 {
     // Rotated by 30 degrees and scaled: the affine fit of two anchors.
-    const int id = addRecord("Scan", { { 1000, 1000 }, { 1346.4, 1200 }, { 1246.4, 1373.2 },
-                                       { 900, 1173.2 } },
-                             {}, QSize(400, 200));
+    const int id =
+        addRecord("Scan", { { 1000, 1000 }, { 1346.4, 1200 }, { 1246.4, 1373.2 }, { 900, 1173.2 } },
+                  {}, QSize(400, 200));
     window()->show();
     QCoreApplication::processEvents();
     window()->resize(1200, 800);

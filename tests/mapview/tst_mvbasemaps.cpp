@@ -82,19 +82,34 @@ TEST(MVBasemapFitTest, AnchorTable)
         { "none: unchanged", {}, {}, true, square },
         { "one: moved", { { 10, 10 } }, { { 15, 10 } }, true, translated(square, { 5, 0 }) },
         // The similarity: doubled about the origin, so (10, 0) goes to (20, 0), not (20, 10).
-        { "two: scaled", { { 0, 0 }, { 10, 10 } }, { { 0, 0 }, { 20, 20 } }, true,
+        { "two: scaled",
+          { { 0, 0 }, { 10, 10 } },
+          { { 0, 0 }, { 20, 20 } },
+          true,
           { { 0, 0 }, { 20, 0 }, { 20, 20 }, { 0, 20 } } },
         // Targets typed on one grid line (same x): turned by 90 degrees and doubled, no collapse.
-        { "two: targets on one grid line", { { 0, 0 }, { 10, 0 } }, { { 100, 100 }, { 100, 120 } },
-          true, { { 100, 100 }, { 100, 120 }, { 80, 120 }, { 80, 100 } } },
-        { "three: affine", { { 0, 0 }, { 10, 0 }, { 0, 10 } }, { { 0, 0 }, { 20, 0 }, { 0, 10 } },
-          true, { { 0, 0 }, { 20, 0 }, { 20, 10 }, { 0, 10 } } },
+        { "two: targets on one grid line",
+          { { 0, 0 }, { 10, 0 } },
+          { { 100, 100 }, { 100, 120 } },
+          true,
+          { { 100, 100 }, { 100, 120 }, { 80, 120 }, { 80, 100 } } },
+        { "three: affine",
+          { { 0, 0 }, { 10, 0 }, { 0, 10 } },
+          { { 0, 0 }, { 20, 0 }, { 0, 10 } },
+          true,
+          { { 0, 0 }, { 20, 0 }, { 20, 10 }, { 0, 10 } } },
         { "two old anchors meet", { { 5, 5 }, { 5, 5 } }, { { 0, 0 }, { 20, 20 } }, false, {} },
         { "two new anchors meet", { { 0, 0 }, { 10, 10 } }, { { 3, 3 }, { 3, 3 } }, false, {} },
-        { "three on a line", { { 0, 0 }, { 5, 5 }, { 10, 10 } }, { { 0, 0 }, { 1, 0 }, { 0, 1 } },
-          false, {} },
-        { "three targets on a line", { { 0, 0 }, { 10, 0 }, { 0, 10 } },
-          { { 0, 0 }, { 5, 5 }, { 10, 10 } }, false, {} },
+        { "three on a line",
+          { { 0, 0 }, { 5, 5 }, { 10, 10 } },
+          { { 0, 0 }, { 1, 0 }, { 0, 1 } },
+          false,
+          {} },
+        { "three targets on a line",
+          { { 0, 0 }, { 10, 0 }, { 0, 10 } },
+          { { 0, 0 }, { 5, 5 }, { 10, 10 } },
+          false,
+          {} },
         { "counts differ", { { 0, 0 } }, { { 0, 0 }, { 1, 1 } }, false, {} },
     };
     for (const Case &c : cases) {
@@ -136,10 +151,10 @@ TEST(MVBasemapSettingsTest, WriteReadResetAndMissingColours)
 
     missing.reset();
     const MVBasemapSettings fresh;
-    for (const auto &pair : { std::make_pair(missing.vertexShape(), fresh.vertexShape()),
-                              std::make_pair(missing.anchorPointShape(), fresh.anchorPointShape()),
-                              std::make_pair(missing.selectedEdgeVertexShape(),
-                                             fresh.selectedEdgeVertexShape()) }) {
+    for (const auto &pair :
+         { std::make_pair(missing.vertexShape(), fresh.vertexShape()),
+           std::make_pair(missing.anchorPointShape(), fresh.anchorPointShape()),
+           std::make_pair(missing.selectedEdgeVertexShape(), fresh.selectedEdgeVertexShape()) }) {
         EXPECT_EQ(pair.first.color(), pair.second.color());
         EXPECT_EQ(pair.first.pen(), pair.second.pen());
         EXPECT_EQ(pair.first.pixmap().toImage(), pair.second.pixmap().toImage());
@@ -171,8 +186,8 @@ TEST_F(MVBasemapTest, ImageCornersLieOnTheirVertexes)
         painter.setTransform(QTransform(1, 0, 0, -1, 0, 50));
         layer(id)->paint(&painter, nullptr);
         painter.end();
-        EXPECT_EQ(picture.pixelColor(1, 48), QColor(Qt::blue)) << c.name;   // near (0, 0)
-        EXPECT_EQ(picture.pixelColor(98, 1), QColor(Qt::green)) << c.name;  // near (100, 50)
+        EXPECT_EQ(picture.pixelColor(1, 48), QColor(Qt::blue)) << c.name; // near (0, 0)
+        EXPECT_EQ(picture.pixelColor(98, 1), QColor(Qt::green)) << c.name; // near (100, 50)
         EXPECT_EQ(picture.pixelColor(98, 48), QColor(Qt::yellow)) << c.name; // near (100, 0)
         manager->closeObject(id);
     }
@@ -233,13 +248,20 @@ TEST_F(MVBasemapTest, EditsAreFoundSavedExactlyAndReverted)
         const char *name;
         std::function<void(MVBasemapLayer *)> change;
     } changes[] = {
-        { "vertex", [](MVBasemapLayer *l) {
+        { "vertex",
+          [](MVBasemapLayer *l) {
               QVector<QPointF> v = l->vertexes();
               v[2].rx() += 1e-9;
               l->setVertexes(v);
           } },
-        { "anchor point", [](MVBasemapLayer *l) { l->setAnchorPoints({ { 10, 10 + 1e-9 } }); } },
-        { "anchor added", [](MVBasemapLayer *l) { l->setAnchorPoints({ { 10, 10 }, { 5, 5 } }); } },
+        { "anchor point",
+          [](MVBasemapLayer *l) {
+              l->setAnchorPoints({ { 10, 10 + 1e-9 } });
+          } },
+        { "anchor added",
+          [](MVBasemapLayer *l) {
+              l->setAnchorPoints({ { 10, 10 }, { 5, 5 } });
+          } },
     };
     for (const auto &c : changes) {
         const QVector<QPointF> vertexes = layer(id)->vertexes();
@@ -265,8 +287,8 @@ TEST_F(MVBasemapTest, EditsAreFoundSavedExactlyAndReverted)
     EXPECT_FALSE(MVBasemapObject::isModified());
 
     // Values that a rounding store would lose come back exactly.
-    const QVector<QPointF> exact({ { -7012345.678901, 1e-300 }, { 100, 1e-300 }, { 100, 50 },
-                                   { -7012345.678901, 50 } });
+    const QVector<QPointF> exact(
+        { { -7012345.678901, 1e-300 }, { 100, 1e-300 }, { 100, 50 }, { -7012345.678901, 50 } });
     const QVector<QPointF> exactAnchors({ { 1e-300, -7012345.678901 } });
     layer(id)->setVertexes(exact);
     layer(id)->setAnchorPoints(exactAnchors);
@@ -322,8 +344,8 @@ TEST_F(MVBasemapTest, LeavingTheModeAsksAndCancelKeepsEverything)
         EXPECT_EQ(isActive(3), c.stays);
         auto *stored = static_cast<DBBasemap *>(manager->object(id)->dbObject());
         EXPECT_EQ(stored->vertexes().value(0), c.stored);
-        EXPECT_EQ(layer(id)->vertexes().value(0), c.answer == QMessageBox::Discard ? QPointF(0, 0)
-                                                                                   : QPointF(7, 3));
+        EXPECT_EQ(layer(id)->vertexes().value(0),
+                  c.answer == QMessageBox::Discard ? QPointF(0, 0) : QPointF(7, 3));
         if (c.stays)
             EXPECT_EQ(window()->objectView()->currentObjectId(), basemap(id)->id());
     }
@@ -383,8 +405,8 @@ TEST_F(MVBasemapTest, AnchorTableFitsOrRefusesAndRestores)
 TEST_F(MVBasemapTest, InitialSizeCentresTheImageUprightAndPullsAnchorsIn)
 {
     // A rotated square around (50, 50) with an anchor near one corner.
-    const int id = addRecord("map", { { 50, 0 }, { 100, 50 }, { 50, 100 }, { 0, 50 } },
-                             { { 50, 5 } });
+    const int id =
+        addRecord("map", { { 50, 0 }, { 100, 50 }, { 50, 100 }, { 0, 50 } }, { { 50, 5 } });
     basemap(id)->setInitRect(QRectF(0, 0, 40, 20));
     edit(id, 1);
     controller()->buttonInitialSizeClicked();
@@ -423,7 +445,10 @@ TEST_F(MVBasemapTest, PageStateHintAndApplyToAll)
     EXPECT_EQ(written.attribute("applyToAllObjects2"), "1");
 
     // Fine binding: only the fine page's box gives the colours to every basemap.
-    controller()->page()->findChild<ComboColorBox *>("comboBoxAnchorPointColor")->setColor(Qt::green);
+    controller()
+        ->page()
+        ->findChild<ComboColorBox *>("comboBoxAnchorPointColor")
+        ->setColor(Qt::green);
     controller()->applySettings();
     EXPECT_EQ(basemap(second)->basemapSettings()->selectedAnchorPointShape().pen().color(),
               QColor(Qt::green));
@@ -495,14 +520,23 @@ TEST_F(MVBasemapModeTest, ManualDragsClampToTheSceneAndStayConvex)
         QVector<QPointF> anchors;
     } cases[] = {
         // Past the scene's corner: pinned to it; the anchor left outside is pulled onto the edge.
-        { "vertex past the border", { 100, 50 }, { 500, 500 },
-          { { 0, 0 }, { 100, 0 }, { 120, 70 }, { 0, 50 } }, { { 95, 45 } } },
+        { "vertex past the border",
+          { 100, 50 },
+          { 500, 500 },
+          { { 0, 0 }, { 100, 0 }, { 120, 70 }, { 0, 50 } },
+          { { 95, 45 } } },
         // Vertex 2 across the diagonal would make the outline concave: it stays.
-        { "vertex into a concave outline", { 120, 70 }, { 20, 10 },
-          { { 0, 0 }, { 100, 0 }, { 120, 70 }, { 0, 50 } }, { { 95, 45 } } },
+        { "vertex into a concave outline",
+          { 120, 70 },
+          { 20, 10 },
+          { { 0, 0 }, { 100, 0 }, { 120, 70 }, { 0, 50 } },
+          { { 95, 45 } } },
         // The image against the left border moves only as far as it allows; anchors move with it.
-        { "image against the border", { 50, 25 }, { 10, 25 },
-          { { -20, 0 }, { 80, 0 }, { 100, 70 }, { -20, 50 } }, { { 75, 45 } } },
+        { "image against the border",
+          { 50, 25 },
+          { 10, 25 },
+          { { -20, 0 }, { 80, 0 }, { 100, 70 }, { -20, 50 } },
+          { { 75, 45 } } },
     };
     for (const auto &c : cases) {
         drag(c.from, c.to);
@@ -555,7 +589,8 @@ TEST_F(MVBasemapModeTest, HigherInteriorWinsAndHiddenBasemapsAreNotSearched)
 TEST_F(MVBasemapModeTest, AnchorPointsAreAddedSelectedRemovedAndDragged)
 {
     controller()->setBindingMode(2);
-    QSignalSpy changed(MVEditMode::mode(3)->handler(), SIGNAL(basemapAnchorPointsChanged(MVBasemapLayer *)));
+    QSignalSpy changed(MVEditMode::mode(3)->handler(),
+                       SIGNAL(basemapAnchorPointsChanged(MVBasemapLayer *)));
     for (const QPointF &p : { QPointF(10, 10), QPointF(90, 10), QPointF(50, 40) })
         doubleClick(p);
     EXPECT_EQ(layer(id)->anchorPoints(), snapped({ { 10, 10 }, { 90, 10 }, { 50, 40 } }));

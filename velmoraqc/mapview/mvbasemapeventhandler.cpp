@@ -1,9 +1,9 @@
 #include "mvbasemapeventhandler.h"
 
+#include "mvbasemapbindingcontroller.h"
 #include "mvbasemapfit.h"
 #include "mvbasemaplayer.h"
 #include "mvbasemapobject.h"
-#include "mvbasemapbindingcontroller.h"
 #include "mvobjectmanager.h"
 
 #include <graphicsscene.h>
@@ -35,8 +35,8 @@ bool markerHit(QGraphicsView *view, const QPointF &marker, const QPointF &pos)
     if (!view)
         return false;
     const QPoint pixel = view->mapFromScene(marker);
-    const QRect square(pixel.x() - MarkerHalfSize, pixel.y() - MarkerHalfSize,
-                       2 * MarkerHalfSize, 2 * MarkerHalfSize);
+    const QRect square(pixel.x() - MarkerHalfSize, pixel.y() - MarkerHalfSize, 2 * MarkerHalfSize,
+                       2 * MarkerHalfSize);
     return view->mapToScene(square).boundingRect().contains(pos);
 }
 
@@ -49,8 +49,7 @@ void setCursor(QGraphicsView *view, Qt::CursorShape shape)
 QList<MVBasemapObject *> visibleBasemapsTopmostFirst()
 {
     QList<MVBasemapObject *> list;
-    for (MVObject *object :
-         MVSceneEventHandler::objectsByZOrder(MVNameSpace::BasemapObject, true))
+    for (MVObject *object : MVSceneEventHandler::objectsByZOrder(MVNameSpace::BasemapObject, true))
         list.append(static_cast<MVBasemapObject *>(object));
     return list;
 }
@@ -199,8 +198,7 @@ void MVBasemapEventHandler::pressManual(QGraphicsSceneMouseEvent *event, QGraphi
         setCursor(view, Qt::ClosedHandCursor);
 }
 
-bool MVBasemapEventHandler::startAnchorDrag(QGraphicsView *view, const QPointF &pos,
-                                            DragType type)
+bool MVBasemapEventHandler::startAnchorDrag(QGraphicsView *view, const QPointF &pos, DragType type)
 {
     const Hit hit = anchorHit(view, pos);
     if (!hit.object)
@@ -424,8 +422,8 @@ void MVBasemapEventHandler::hoverFine(QGraphicsView *view, const QPointF &pos)
 void MVBasemapEventHandler::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (dragLayer()) {
-        const bool imageDrag = basemapBindingMode() == 1 && m_dragType != VertexDrag
-            && m_dragType != EdgeDrag;
+        const bool imageDrag =
+            basemapBindingMode() == 1 && m_dragType != VertexDrag && m_dragType != EdgeDrag;
         if (!imageDrag)
             setCursor(eventView(event, scene()), Qt::OpenHandCursor);
     }

@@ -92,7 +92,8 @@ void MVBasemapSettings::read(const QDomElement &element)
 void MVBasemapSettings::write(QDomElement &element) const
 {
     element.setAttribute(QLatin1String(VertexTag), m_vertexShape.color().name());
-    element.setAttribute(QLatin1String(SelectedVertexTag), m_selectedVertexShape.pen().color().name());
+    element.setAttribute(QLatin1String(SelectedVertexTag),
+                         m_selectedVertexShape.pen().color().name());
     element.setAttribute(QLatin1String(EdgeVertexTag), m_edgeVertexShape.color().name());
     element.setAttribute(QLatin1String(SelectedEdgeVertexTag),
                          m_selectedEdgeVertexShape.pen().color().name());

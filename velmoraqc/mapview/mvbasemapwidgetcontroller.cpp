@@ -486,9 +486,8 @@ void MVBasemapWidgetController::switchEditModeOn()
 
 void MVBasemapWidgetController::warnCannotApply()
 {
-    Prompter::instance()->choose(d->page ? d->page->parentWidget() : nullptr,
-                                 QMessageBox::Warning, tr("Warning"), tr("Cannot apply linking"),
-                                 { tr("OK") });
+    Prompter::instance()->choose(d->page ? d->page->parentWidget() : nullptr, QMessageBox::Warning,
+                                 tr("Warning"), tr("Cannot apply linking"), { tr("OK") });
 }
 
 void MVBasemapWidgetController::tableVertexesDataChanged()
