@@ -22,10 +22,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDomDocument>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -747,4 +749,33 @@ TEST_F(MVBasemapTest, TheEditModeAndBindingComeBackWithTheProject)
     EXPECT_EQ(basemap(id)->basemapSettings()->vertexShape().color(), QColor(Qt::darkGreen));
     EXPECT_EQ(basemap(id)->basemapSettings()->selectedAnchorPointShape().pen().color(),
               QColor(Qt::magenta));
+}
+
+// Typed through the cell's spin box: closing the editor fits the basemap at once. One anchor
+// moves the image by its own displacement.
+TEST_F(MVBasemapTest, ClosingACellEditorAppliesTheAnchor)
+{
+    const int id = addRecord("map", unitRect, { { 10, 10 } });
+    window()->scene()->setSceneRect(-1000, -1000, 2000, 2000);
+    edit(id, 2);
+    QStackedWidget stack;
+    controller()->showSettings(&stack);
+    stack.show();
+    QTableWidget *anchors = table("tableWidgetAnchorPoints");
+    anchors->setCurrentCell(0, 0);
+    anchors->editItem(anchors->item(0, 0));
+    auto *editor = anchors->findChild<QDoubleSpinBox *>();
+    ASSERT_TRUE(editor);
+    EXPECT_EQ(editor->decimals(), 3);
+    EXPECT_EQ(editor->maximum(), 1e9);
+    editor->setValue(15);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The delegate commits and closes the editor through a queued call.
+    QCoreApplication::processEvents();
+    expectPolygon(layer(id)->vertexes(), translated(unitRect, { 5, 0 }));
+    EXPECT_EQ(layer(id)->anchorPoints(), QVector<QPointF>({ { 15, 10 } }));
+    EXPECT_EQ(anchors->item(0, 0)->text(), QStringLiteral("%L1").arg(15.0, 0, 'f', 3));
+    QWidget *page = stack.currentWidget();
+    stack.removeWidget(page);
+    page->setParent(nullptr);
 }
