@@ -779,3 +779,28 @@ TEST_F(MVBasemapTest, ClosingACellEditorAppliesTheAnchor)
     stack.removeWidget(page);
     page->setParent(nullptr);
 }
+
+TEST_F(MVBasemapModeTest, ADoubleClickPassesAFullBasemapAndADismissedMenuRemovesNothing)
+{
+    const int top = addRecord("top", { { 20, 10 }, { 80, 10 }, { 80, 40 }, { 20, 40 } },
+                              { { 30, 20 }, { 40, 20 }, { 50, 20 } });
+    ASSERT_TRUE(layer(top));
+    layer(top)->setZValue(layer(id)->zValue() + 1);
+    controller()->setBindingMode(2);
+    doubleClick({ 60, 30 });
+    EXPECT_EQ(layer(top)->anchorPoints().size(), 3);
+    EXPECT_EQ(layer(id)->anchorPoints(), QVector<QPointF>({ snapped(QPointF(60, 30)) }));
+
+    // Dismissed: the object is activated, nothing removed.
+    window()->objectView()->setCurrentObject(basemap(id)->id());
+    QTimer::singleShot(0, [] {
+        for (QMenu *menu : MVObjectManager::instance()->view()->findChildren<QMenu *>()) {
+            if (menu->isVisible())
+                menu->close();
+        }
+    });
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, { 40, 20 });
+    mouse(QEvent::MouseButtonRelease, Qt::RightButton, { 40, 20 });
+    EXPECT_EQ(layer(top)->anchorPoints().size(), 3);
+    EXPECT_EQ(window()->objectView()->currentObjectId(), basemap(top)->id());
+}
