@@ -35,11 +35,9 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes and the active trace, so their commands show.
-const QStringList familyActions = { "Basemap...",         "Binning Grid...",
-                                    "Edit Basemaps",      "Edit Binning Grids",
-                                    "Bin Attributes",     "Settings...",
-                                    "Calculate...",       "Parameters...",
+// the active pattern attributes, the active trace and the basemaps, so their commands show.
+const QStringList familyActions = { "Binning Grid...", "Edit Binning Grids", "Bin Attributes",
+                                    "Settings...",     "Calculate...",       "Parameters...",
                                     "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
@@ -98,9 +96,10 @@ TEST_F(MVViewLayoutTest, WithoutFamiliesOnlyTheirCommandsAreHidden)
 {
     window()->show();
     EXPECT_EQ(visibleActions(), expectedVisible(familyActions));
-    EXPECT_FALSE(addButton()->isVisibleTo(window()));
+    // Basemaps alone keep the add button.
+    EXPECT_TRUE(addButton()->isVisibleTo(window()));
     EXPECT_FALSE(window()->findChild<QToolBar *>("EditToolBar")
-                     ->widgetForAction(action("Edit Basemaps"))
+                     ->widgetForAction(action("Edit Binning Grids"))
                      ->isVisibleTo(window()));
 }
 
