@@ -9,6 +9,7 @@
 
 #include <bubbletip.h>
 #include <hubsps.h>
+#include <hubspsnamespace.h>
 #include <prompter.h>
 #include <spsnamespace.h>
 #include <spssassigngeometrydialog.h>
@@ -148,7 +149,22 @@ TEST_F(SpsScreenshots, SpreadsheetEditing)
 
 TEST_F(SpsScreenshots, SpreadsheetWindow)
 {
-    HubSps *sps = importSet();
+    // Receivers with a point code, for its editor.
+    QList<QByteArray> records;
+    for (int i = 0; i < 40; ++i) {
+        QByteArray record = pointRecord('R', "1001", QString::number(101 + i),
+                                        QString::number(500000 + 25.0 * i, 'f', 1), "6543210.5");
+        record.replace(23, 2, "G1");
+        records << record;
+    }
+    const QString rPath = workFile(QStringLiteral("coded.r"));
+    writeFile(rPath, join(records));
+    AsciiColumnFormat rFormat = HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind);
+    rFormat.insertWord(
+        2, AsciiColumnWord(SpsNameSpace::realWordName(SpsNameSpace::PointCode), 23, 25));
+    HubSps *sps = importSpsFiles(QStringLiteral("Line_001"), { rPath }, {}, {}, rFormat,
+                                 HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind),
+                                 HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
     ASSERT_NE(sps, nullptr);
     SpsSSTable window;
     window.setWindowTitle(QStringLiteral("SPS Spreadsheet"));
