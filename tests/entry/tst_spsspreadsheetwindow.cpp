@@ -2,12 +2,10 @@
 // map's picks reaching its tables and the edit question before another project opens.
 
 #include "mainwindowfixture.h"
-#include "spsfixtures.h"
+#include "spsobjectfixture.h"
 
 #include <geopointfile.h>
 #include <hubsps.h>
-#include <hubspsimporter.h>
-#include <hubspsnamespace.h>
 #include <mvspscurrentreceiverpointmode.h>
 #include <selectitemsdialog.h>
 #include <spsnamespace.h>
@@ -18,7 +16,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -27,8 +24,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
-
-using namespace SpsFixtures;
 
 namespace {
 
@@ -65,34 +60,11 @@ protected:
         editor = action(QStringLiteral("SPS Editor"));
     }
 
-    // An SPS object of six receivers and two shots under the project, closed; its id.
     int importSps(int projectId, const QString &name)
     {
-        QList<QByteArray> r, s;
-        for (int i = 0; i < 6; ++i)
-            r << pointRecord('R', "1001", QString::number(101 + i),
-                             QString::number(500000 + 25.0 * i, 'f', 1), "6543210.5");
-        for (int i = 0; i < 2; ++i)
-            s << pointRecord('S', "2001", QString::number(201 + i),
-                             QString::number(500010 + 50.0 * i, 'f', 1), "6543000.0");
-        const QString base = QDir(folder(QStringLiteral("sps"))).filePath(name);
-        writeFile(base + QStringLiteral(".r"), join(r));
-        writeFile(base + QStringLiteral(".s"), join(s));
-        HubSpsImporter importer;
-        importer.setName(name);
-        importer.setParentId(projectId);
-        importer.setRFileNames({ base + QStringLiteral(".r") });
-        importer.setSFileNames({ base + QStringLiteral(".s") });
-        importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
-        importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
-        importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
-        EXPECT_TRUE(importer.execute(nullptr));
-        HubObject *sps = manager()->object(DBNameSpace::Sps, name, projectId);
-        EXPECT_TRUE(sps);
-        if (!sps)
-            return -1;
-        manager()->closeObject(sps->objectId());
-        return sps->objectId();
+        const int id = importSpsObject(manager(), projectId, name, folder(QStringLiteral("sps")));
+        EXPECT_GE(id, 0) << qPrintable(name);
+        return id;
     }
 
     void setEnabled(int id, bool enabled)

@@ -698,3 +698,15 @@ TEST_F(SpsWindowTest, NoObjectLeftEmptiesTheTables)
         body->data().contains(QRegularExpression(QStringLiteral("<WidgetRFileSettings>\\d"))))
         << qPrintable(body->data());
 }
+
+TEST_F(SpsWindowTest, SortingAndEditingExcludeEachOther)
+{
+    action("pActionSort")->setChecked(true);
+    EXPECT_FALSE(action("pActionEditSps")->isEnabled());
+    action("pActionSort")->setChecked(false);
+    EXPECT_TRUE(action("pActionEditSps")->isEnabled());
+    action("pActionEditSps")->setChecked(true);
+    EXPECT_FALSE(action("pActionSort")->isEnabled());
+    action("pActionEditSps")->setChecked(false);
+    EXPECT_TRUE(action("pActionSort")->isEnabled());
+}
