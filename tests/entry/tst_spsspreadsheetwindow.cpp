@@ -6,7 +6,9 @@
 
 #include <geopointfile.h>
 #include <hubsps.h>
+#include <mvspscurrentpointlayer.h>
 #include <mvspscurrentreceiverpointmode.h>
+#include <mvview.h>
 #include <selectitemsdialog.h>
 #include <spsnamespace.h>
 #include <spsschangevalueundocommand.h>
@@ -16,6 +18,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -39,6 +43,24 @@ SpsSSTable *spreadsheet()
 QAction *spreadsheetAction(const char *name)
 {
     return spreadsheet()->findChild<QAction *>(QLatin1String(name));
+}
+
+// The eastings of the SPS current-point markers the map shows.
+QList<double> shownMarkers()
+{
+    QList<double> eastings;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!qobject_cast<MVView *>(top))
+            continue;
+        for (QGraphicsView *view : top->findChildren<QGraphicsView *>()) {
+            for (QGraphicsItem *item : view->scene()->items()) {
+                auto *marker = dynamic_cast<MVSpsCurrentPointLayer *>(item);
+                if (marker && marker->isShown())
+                    eastings << marker->point().x();
+            }
+        }
+    }
+    return eastings;
 }
 
 bool waitLoaded(SpsSSTableWidget *widget)
@@ -213,4 +235,23 @@ TEST_F(SpsSpreadsheetWindow, PendingEditsAreAskedForBeforeAnotherProjectOpens)
     EXPECT_TRUE(prompter().boxes.first().text.startsWith(QStringLiteral("Files has been edited.")));
     EXPECT_EQ(manager()->currentProjectId(), second);
     EXPECT_FALSE(editor->isEnabled());
+}
+
+TEST_F(SpsSpreadsheetWindow, ChoosingAReceiverRowMarksItOnTheMap)
+{
+    const int project = createProject(QStringLiteral("Survey"));
+    importSps(project, QStringLiteral("Line_001"));
+    window->openProject(project);
+    action(QStringLiteral("Map View"))->trigger();
+    editor->trigger();
+    spreadsheet()->tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
+    SpsSSTableWidget *r = spreadsheet()->fileWidget(SpsSSNameSpace::RFile);
+    ASSERT_TRUE(waitLoaded(r));
+    EXPECT_TRUE(shownMarkers().isEmpty());
+    r->table()->selectRow(3);
+    EXPECT_EQ(shownMarkers(), QList<double>({ 500075.0 }));
+    // While the tables are edited the map chooses nothing.
+    spreadsheetAction("pActionEditSps")->setChecked(true);
+    r->setCurrentCell(1, 2);
+    EXPECT_FALSE(shownMarkers().contains(500025.0));
 }
