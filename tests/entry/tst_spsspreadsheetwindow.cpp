@@ -5,6 +5,7 @@
 #include "spsobjectfixture.h"
 
 #include <geopointfile.h>
+#include <graphicsscene.h>
 #include <hubsps.h>
 #include <mvspscurrentpointlayer.h>
 #include <mvspscurrentreceiverpointmode.h>
@@ -250,8 +251,13 @@ TEST_F(SpsSpreadsheetWindow, ChoosingAReceiverRowMarksItOnTheMap)
     EXPECT_TRUE(shownMarkers().isEmpty());
     r->table()->selectRow(3);
     EXPECT_EQ(shownMarkers(), QList<double>({ 500075.0 }));
-    // While the tables are edited the map chooses nothing.
+    // The R tab made the map's receiver pick active; editing switches the map's SPS picks off.
+    MVEditMode *pick = MVEditMode::mode(5);
+    ASSERT_TRUE(pick && pick->handler());
+    EXPECT_TRUE(pick->scene()->containsEventHandler(pick->handler()));
     spreadsheetAction("pActionEditSps")->setChecked(true);
+    EXPECT_FALSE(pick->scene()->containsEventHandler(pick->handler()));
+    // While the tables are edited the map chooses nothing.
     r->setCurrentCell(1, 2);
     EXPECT_FALSE(shownMarkers().contains(500025.0));
 }
