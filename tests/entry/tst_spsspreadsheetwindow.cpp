@@ -227,6 +227,15 @@ TEST_F(SpsSpreadsheetWindow, PendingEditsAreAskedForBeforeAnotherProjectOpens)
     EXPECT_EQ(manager()->currentProjectId(), first);
     EXPECT_TRUE(spreadsheetAction("pActionEditSps")->isChecked());
     EXPECT_EQ(r->undoStack()->count(), 1);
+    // The program's close stops the same way, its windows left open.
+    prompter().boxes.clear();
+    prompter().choices = { QMessageBox::Yes, 0 };
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompter().boxes.size(), 2);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(spreadsheet()->isVisible());
+    EXPECT_TRUE(editor->isChecked());
+    EXPECT_EQ(manager()->currentProjectId(), first);
 
     // No: the edits are undone and the other project opens.
     prompter().boxes.clear();
