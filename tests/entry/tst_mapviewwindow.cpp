@@ -3,8 +3,11 @@
 
 #include "mainwindowfixture.h"
 
-#include <mveditedobjectscontroller.h>
-#include <mvobjectwidgetcontroller.h>
+#include <dbbasemap.h>
+#include <hubobject.h>
+#include <mvbasemaplayer.h>
+#include <mvbasemapobject.h>
+#include <mvobjectmanager.h>
 #include <mvview.h>
 #include <selectitemsdialog.h>
 #include <ssattributestablewidget.h>
@@ -13,33 +16,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
 namespace {
-
-// The basemaps' controller of a family that has edited basemaps while edited is set.
-class EditedBasemaps : public MVObjectWidgetController, public MVEditedObjectsController
-{
-public:
-    using MVObjectWidgetController::MVObjectWidgetController;
-
-    bool isModified() const override { return edited; }
-    void saveAll() override
-    {
-        edited = false;
-        ++saves;
-    }
-    void revertAll() override { edited = false; }
-
-    static bool edited;
-    static int saves;
-};
-
-bool EditedBasemaps::edited = false;
-int EditedBasemaps::saves = 0;
 
 MVView *mapView()
 {
@@ -50,6 +34,9 @@ MVView *mapView()
     return nullptr;
 }
 
+const QVector<QPointF> storedVertexes { { 0, 0 }, { 100, 0 }, { 100, 50 }, { 0, 50 } };
+const QVector<QPointF> movedVertexes { { 10, 0 }, { 100, 0 }, { 100, 50 }, { 0, 50 } };
+
 } // namespace
 
 class MapViewWindow : public MainWindowTest
@@ -58,30 +45,42 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        m_previous = MVObjectWidgetController::registerController(
-            MVNameSpace::BasemapObject,
-            [](QObject *window) { return new EditedBasemaps(window); });
-        EditedBasemaps::edited = false;
-        EditedBasemaps::saves = 0;
         openDatabase();
         window = SSTable::instance();
         window->show();
         mapViewAction = action(QStringLiteral("Map View"));
     }
 
-    void TearDown() override
+    ScriptedPrompter &prompter() { return m_environment.prompter; }
+
+    // A basemap of the project as the map view shows it, with the stored vertexes.
+    static MVBasemapObject *addBasemap(int projectId)
     {
-        MainWindowTest::TearDown();
-        MVObjectWidgetController::registerController(MVNameSpace::BasemapObject, m_previous);
+        HubObject *record =
+            manager()->createObject(DBNameSpace::Basemap, QStringLiteral("base"), projectId);
+        if (!record || !QDir().mkpath(record->internalPath()))
+            return nullptr;
+        auto *stored = static_cast<DBBasemap *>(record->dbObject());
+        stored->setInitRect(QPolygonF(storedVertexes).boundingRect());
+        stored->setVertexes(storedVertexes);
+        QImage image(20, 10, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        if (!image.save(stored->fileName(), "PNG") || !manager()->updateObject(record->objectId()))
+            return nullptr;
+        manager()->openObject(record->objectId());
+        return dynamic_cast<MVBasemapObject *>(
+            MVObjectManager::instance()->object(MVNameSpace::BasemapObject, record->objectId()));
     }
 
-    ScriptedPrompter &prompter() { return m_environment.prompter; }
+    static QVector<QPointF> savedVertexes(const MVBasemapObject *basemap)
+    {
+        HubObject *record = manager()->object(basemap->parentId());
+        return record ? static_cast<DBBasemap *>(record->dbObject())->vertexes()
+                      : QVector<QPointF>();
+    }
 
     SSTable *window = nullptr;
     QAction *mapViewAction = nullptr;
-
-private:
-    MVObjectWidgetController::Factory m_previous;
 };
 
 TEST_F(MapViewWindow, TheActionShowsAndHidesTheMapView)
@@ -117,6 +116,10 @@ TEST_F(MapViewWindow, EditsKeptAtTheQuestionStopTheProjectCommandsAndTheClose)
     const int second = createProject("Second");
     window->openProject(first);
     mapViewAction->trigger();
+    MVBasemapObject *basemap = addBasemap(first);
+    ASSERT_TRUE(basemap);
+    basemap->basemapLayer()->setVertexes(movedVertexes);
+    ASSERT_TRUE(MVBasemapObject::isModified());
     // "Open Project" is given the other project.
     QTimer chooser;
     QObject::connect(&chooser, &QTimer::timeout, [] {
@@ -127,7 +130,6 @@ TEST_F(MapViewWindow, EditsKeptAtTheQuestionStopTheProjectCommandsAndTheClose)
     });
     chooser.start(50);
     for (int answer : { int(QMessageBox::Cancel), int(QMessageBox::NoButton) }) {
-        EditedBasemaps::edited = true;
         prompter().boxes.clear();
         prompter().choices = { answer, answer, answer };
         action(QStringLiteral("Open Project..."))->trigger();
@@ -139,16 +141,20 @@ TEST_F(MapViewWindow, EditsKeptAtTheQuestionStopTheProjectCommandsAndTheClose)
         EXPECT_TRUE(mapView()->isVisible());
         EXPECT_TRUE(mapViewAction->isChecked());
         EXPECT_EQ(manager()->currentProjectId(), first);
-        EXPECT_TRUE(EditedBasemaps::edited);
+        EXPECT_EQ(basemap->basemapLayer()->vertexes(), movedVertexes);
+        EXPECT_EQ(savedVertexes(basemap), storedVertexes);
     }
     EXPECT_EQ(prompter().boxes.first().text,
               "Basemaps has been edited. Press Save to save basemaps, Discard to drop the edits "
               "or Cancel to go on editing.");
 
-    // Saved: the command goes on.
+    // Saved: the edit is stored and the command goes on.
     prompter().choices = { int(QMessageBox::Save) };
+    const int basemapId = basemap->parentId();
     action(QStringLiteral("Open Project..."))->trigger();
-    EXPECT_EQ(EditedBasemaps::saves, 1);
+    HubObject *record = manager()->object(basemapId);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(static_cast<DBBasemap *>(record->dbObject())->vertexes(), movedVertexes);
     EXPECT_EQ(manager()->currentProjectId(), second);
 }
 
