@@ -1,5 +1,6 @@
 #include "mvregisterfamilies.h"
 
+#include "mvactivepatternmode.h"
 #include "mvactivepatternobject.h"
 #include "mvactivepatternwidgetcontroller.h"
 #include "mvactivetracemode.h"
@@ -7,6 +8,10 @@
 #include "mvactivetracewidgetcontroller.h"
 #include "mvactivepatternattributesobject.h"
 #include "mvactivepatternattributeswidgetcontroller.h"
+#include "mvattributesobject.h"
+#include "mvattributeswidgetcontroller.h"
+#include "mvcommonattributessettings.h"
+#include "mvcommonattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
@@ -131,6 +136,18 @@ void registerActivePatternAttributes()
         [](QObject *window) { return new MVActivePatternAttributesWidgetController(window); });
 }
 
+// Kind 32: every dataset's attribute colour map with its common page, and mode 2, which picks
+// seismograms through those maps.
+void registerAttributeColourMaps()
+{
+    registerKind<MVAttributesObject, MVAttributesWidgetController>(MVNameSpace::AttributesObject);
+    registerCommonSettings<MVCommonAttributesSettings>(MVNameSpace::AttributesObject);
+    MVObjectWidgetController::registerCommonController(
+        MVNameSpace::AttributesObject,
+        [](QObject *window) { return new MVCommonAttributesWidgetController(window); });
+    registerMode<MVActivePatternMode>(MVActivePatternMode::Id);
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -150,4 +167,5 @@ void mvRegisterFamilies()
     registerGrid();
     registerSpsMarkers();
     registerActivePatternAttributes();
+    registerAttributeColourMaps();
 }
