@@ -10,6 +10,8 @@
 #include <mvobjectmanager.h>
 #include <ssattributesmanager.h>
 
+#include <QFile>
+
 namespace {
 
 SSAttributesManager *attributesStore()
@@ -192,4 +194,23 @@ TEST_F(MVAttributesReceiverKeysTest, AReceiverKeyedProjectDrawsAtTheReceivers)
     repaint();
     EXPECT_EQ(hex(colorAtPoint({ 500, 0 })), hex(colorAt(0.0)));
     EXPECT_EQ(hex(colorAtPoint({ 0, 0 })), "#ffffff");
+}
+
+// A point whose record the attribute file no longer holds has no value: it is not drawn (a
+// missing record must not read as 0, which would be coloured as a real value).
+TEST_F(MVAttributesLayerTest, APointWithoutItsRecordIsNotDrawn)
+{
+    const int line = openSeismograms("L1",
+                                     { { { 0, 0 }, { 0, 0 }, 10 },
+                                       { { 100, 0 }, { 100, 0 }, 20 },
+                                       { { 200, 0 }, { 200, 0 }, 30 } });
+    prepare();
+    AttributesFile *file = attributes(line)->attributesLayer()->attributesFile();
+    ASSERT_TRUE(file);
+    // The last record goes, as a file cut short by a failing disk would lose it.
+    QFile raw(file->fileName());
+    ASSERT_TRUE(raw.resize(2 * file->recordSize()));
+    repaint();
+    EXPECT_EQ(hex(colorAtPoint({ 0, 0 })), hex(colorAt(0.0)));
+    EXPECT_EQ(hex(colorAtPoint({ 200, 0 })), "#ffffff");
 }
