@@ -4,6 +4,7 @@
 #include <QMutex>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -93,6 +94,17 @@ QVariant decodeValue(int coding, const char *in)
         return QVariant();
     }
 }
+
+// A word of a batch read: where it lies in a record and how it is coded (size 0: no value).
+struct WordPlace
+{
+    int position = 0;
+    int coding = 0;
+    int size = 0;
+};
+
+// One joined read stays below this many bytes, so a batch over a huge file needs no huge buffer.
+const qint64 maximumJoinedRead = qint64(1) << 20;
 
 } // namespace
 
@@ -334,6 +346,55 @@ QVariant GeoBinaryFile::value(qint64 offset, const QString &name) const
         return QVariant();
     const QByteArray bytes = d->read(offset + d->format.dataOffset(index), size);
     return bytes.size() == size ? decodeValue(coding, bytes.constData()) : QVariant();
+}
+
+QVector<QVector<QVariant>> GeoBinaryFile::values(const QVector<qint64> &offsets,
+                                                 const QStringList &names) const
+{
+    QVector<QVector<QVariant>> rows(offsets.size(), QVector<QVariant>(names.size()));
+    QMutexLocker locker(&d->mutex);
+    QVector<WordPlace> words(names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const int index = d->format.index(names.at(i));
+        if (index < 0)
+            continue;
+        words[i].position = d->format.dataOffset(index);
+        words[i].coding = d->format.at(index).dataCoding();
+        words[i].size = GeoNameSpace::dataSize(words[i].coding);
+    }
+    const qint64 size = d->recordSize;
+    QVector<int> order;
+    order.reserve(offsets.size());
+    for (int i = 0; i < offsets.size(); ++i) {
+        if (d->fits(offsets.at(i), size))
+            order.append(i);
+    }
+    std::sort(order.begin(), order.end(),
+              [&offsets](int a, int b) { return offsets.at(a) < offsets.at(b); });
+    for (int first = 0; first < order.size();) {
+        const qint64 start = offsets.at(order.at(first));
+        qint64 end = start + size;
+        int last = first + 1;
+        while (last < order.size() && offsets.at(order.at(last)) <= end
+               && end - start < maximumJoinedRead) {
+            end = qMax(end, offsets.at(order.at(last)) + size);
+            ++last;
+        }
+        const QByteArray bytes = d->read(start, end - start);
+        for (int k = first; k < last; ++k) {
+            const qint64 at = offsets.at(order.at(k)) - start;
+            if (at + size > bytes.size())
+                continue;
+            QVector<QVariant> &row = rows[order.at(k)];
+            for (int w = 0; w < words.size(); ++w) {
+                if (words.at(w).size > 0)
+                    row[w] = decodeValue(words.at(w).coding,
+                                         bytes.constData() + at + words.at(w).position);
+            }
+        }
+        first = last;
+    }
+    return rows;
 }
 
 QString GeoBinaryFile::lastError() const

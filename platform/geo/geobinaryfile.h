@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -57,6 +58,12 @@ public:
     QList<QVector<QVariant>> data(qint64 offset, int count) const;
     // One value of the record at the offset; null past the end or for an unknown name.
     QVariant value(qint64 offset, const QString &name) const;
+    // The named words of the records at many offsets: one row per offset, in the order given,
+    // with one value per name (null past the end, or for an unknown or text word). The records
+    // are read in ascending order under one lock, records that touch or overlap joined into one
+    // read, and each name is looked up once: what a map needs for the values of a whole view.
+    QVector<QVector<QVariant>> values(const QVector<qint64> &offsets,
+                                      const QStringList &names) const;
 
     QString lastError() const;
 

@@ -203,4 +203,55 @@ TEST_F(GeoBinaryFileTest, ATornLastRecordIsNotServed)
     EXPECT_EQ(file.data(size), record(1));
 }
 
+// A batch read answers each offset as value() answers it alone, whatever the order, repeats,
+// gaps and holes of the offsets and whichever names are asked.
+TEST_F(GeoBinaryFileTest, BatchReadAnswersEachOffsetAsASingleReadWould)
+{
+    const qint64 size = recordFormat().dataSize(15);
+    ASSERT_TRUE(file.open());
+    for (int k = 0; k < 6; ++k)
+        file.add(record(k));
+
+    struct Case
+    {
+        const char *what;
+        QVector<qint64> offsets;
+        QStringList names;
+    };
+    const QList<Case> cases = {
+        { "nothing asked", {}, { "Fold" } },
+        { "no names", { 0, size }, {} },
+        { "one run in order", { 0, size, 2 * size }, { "Fold", "Mean" } },
+        { "unsorted with repeats", { 3 * size, 0, 3 * size, size }, { "Mean", "Fold" } },
+        { "runs with gaps", { 5 * size, 0, 2 * size, 4 * size }, { "Count", "Offset" } },
+        { "past the end and before the start",
+          { -size, 6 * size, 5 * size + 1, 5 * size },
+          { "Fold" } },
+        { "overlapping records", { 0, 12, size }, { "Fold", "Count" } },
+        { "unknown and text words", { size, 4 * size }, { "Missing", "Name", "Fold" } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QVector<QVector<QVariant>> rows = file.values(c.offsets, c.names);
+        ASSERT_EQ(rows.size(), c.offsets.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            ASSERT_EQ(rows.at(i).size(), c.names.size());
+            for (int w = 0; w < c.names.size(); ++w)
+                EXPECT_EQ(rows.at(i).at(w), file.value(c.offsets.at(i), c.names.at(w)))
+                    << "offset " << c.offsets.at(i) << " word " << qPrintable(c.names.at(w));
+        }
+    }
+    // The single reads the table compares with do see the records.
+    EXPECT_EQ(file.values({ 4 * size }, { "Fold", "Mean" }).value(0),
+              (QVector<QVariant> { 4, 4 / 3.0 }));
+}
+
+TEST_F(GeoBinaryFileTest, BatchReadOfAClosedFileGivesNullRows)
+{
+    const QVector<QVector<QVariant>> rows = file.values({ 0, 24 }, { "Fold" });
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_FALSE(rows.at(0).at(0).isValid());
+    EXPECT_FALSE(rows.at(1).at(0).isValid());
+}
+
 } // namespace

@@ -129,6 +129,8 @@ QPixmap HubPointsLayer::pictureOf(const QColor &) const
     return QPixmap();
 }
 
+void HubPointsLayer::takeValues(QVector<double> *) { }
+
 void HubPointsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
     const bool colored = m_valueWord >= 0;
@@ -178,6 +180,7 @@ void HubPointsLayer::read(const CacheKey &key, QVector<QPointF> *coordinates,
     QVector<double> values;
     m_pointFile->coordinatesAndValues(key.query, key.distance, m_valueWord, coordinates,
                                       &values);
+    takeValues(&values);
     pictures->reserve(values.size());
     for (double value : qAsConst(values))
         pictures->append(colored->indexOf(colorOf(value)));

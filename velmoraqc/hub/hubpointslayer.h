@@ -56,6 +56,9 @@ protected:
     virtual QColor colorOf(double value) const;
     // The picture of a colour at the current paint's scale.
     virtual QPixmap pictureOf(const QColor &color) const;
+    // The value words of one paint's points, before any is coloured: a subclass whose word
+    // only leads to the values (a record offset, say) replaces them here, all in one go.
+    virtual void takeValues(QVector<double> *values);
 
 private:
     // What the layer's cache image shows, so that a repaint of the same view reads nothing.

@@ -132,6 +132,15 @@ void MVActivePatternWidgetController::setSettings(const MVActivePatternSettings 
     d->form.pComboBoxLabelColor->setEnabled(settings.showLabel());
 }
 
+void MVActivePatternWidgetController::setModeActive(bool active)
+{
+    const QString hint = tr("Use left mouse button to choose active pattern");
+    if (active)
+        appendStatusBarText(hint);
+    else
+        removeStatusBarText(hint);
+}
+
 void MVActivePatternWidgetController::resetSettings()
 {
     setSettings(MVActivePatternSettings());

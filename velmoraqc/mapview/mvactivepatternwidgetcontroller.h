@@ -23,6 +23,8 @@ public:
     void showSettings(QStackedWidget *stack) override;
     // Shows a record of the defaults on the page; the object's settings stay as they are.
     void resetSettings() override;
+    // The hint of edit mode 2, which chooses the pattern on the map.
+    void setModeActive(bool active) override;
     // Fills the page from the record with the page's signals blocked.
     void setSettings(const MVActivePatternSettings &settings);
 

@@ -1,16 +1,16 @@
 #include "mvattributeshistogramwidget.h"
 
-#include "mvgeometryattributesmanager.h"
 #include "mvbinninggridfiles.h"
 #include "mvdialogrunner.h"
+#include "mvgeometryattributesmanager.h"
 #include "mvobject.h"
 #include "mvobjectmanager.h"
 #include "mvpatternvalues.h"
 
-#include <formhelpers.h>
 #include <attributesdata.h>
 #include <attributesformat.h>
 #include <attributesnamespace.h>
+#include <formhelpers.h>
 #include <fuzzycompare.h>
 #include <geobinaryfile.h>
 #include <geometryattributesnamespace.h>
@@ -98,7 +98,8 @@ void countRecords(const QString &name, MVHistogramBins *bins)
 void countBins(const QString &name, MVHistogramBins *bins)
 {
     if (MVAttributesHistogramWidget::isRoseWord(name)) {
-        const int offset = GeometryAttributesNameSpace::cacheFormat().index(QStringLiteral("Offset"));
+        const int offset =
+            GeometryAttributesNameSpace::cacheFormat().index(QStringLiteral("Offset"));
         MVBinningGridFiles::forEachCacheRun(name, [&](const QList<QVector<QVariant>> &run) {
             for (const QVector<QVariant> &record : run) {
                 const double value = record.at(offset).toDouble();
@@ -239,8 +240,8 @@ void MVAttributesHistogramWidget::setupPlot()
     d->grid = new QwtPlotGrid;
     d->grid->setMajorPen(QPen(Qt::gray, 1.0, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin));
     d->grid->setZ(0.0);
-    for (QwtPlotItem *item : std::initializer_list<QwtPlotItem *> {
-             d->bars, d->leftShade, d->rightShade, d->grid })
+    for (QwtPlotItem *item :
+         std::initializer_list<QwtPlotItem *> { d->bars, d->leftShade, d->rightShade, d->grid })
         item->attach(plot);
 }
 
@@ -267,8 +268,8 @@ void MVAttributesHistogramWidget::setAttributeName(const QString &name)
     d->attributeName = name;
     {
         const QSignalBlocker blocker(d->attributeNames);
-        d->attributeNames->setCurrentIndex(
-            d->attributeNames->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        d->attributeNames->setCurrentIndex(d->attributeNames->findData(
+            name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
     }
     const bool ordinary = !(d->sourceType == 1 && isRoseWord(name));
     menuBar()->setVisible(ordinary);
@@ -375,9 +376,9 @@ void MVAttributesHistogramWidget::update()
     setControlsEnabled(true);
     const double minimum = d->ticks->minimum();
     const double maximum = d->ticks->maximum();
-    d->bars->setData(count(d->sourceType, d->attributeName, minimum, maximum,
-                           d->columnCount->value())
-                         .bars(d->palette));
+    d->bars->setData(
+        count(d->sourceType, d->attributeName, minimum, maximum, d->columnCount->value())
+            .bars(d->palette));
     d->bars->show();
     d->plot->setAxisScale(QwtPlot::xBottom, minimum, maximum);
     d->plot->setAxisScale(QwtPlot::yLeft, 0.0, d->bars->boundingRect().height());
@@ -396,8 +397,8 @@ void MVAttributesHistogramWidget::alignTicks()
     d->plot->updateAxes();
     d->plot->updateLayout();
     const QwtScaleMap map = d->plot->canvasMap(QwtPlot::xBottom);
-    const int left = d->plot->axisWidget(QwtPlot::yLeft)->width()
-        + qRound(map.transform(d->ticks->minimum()));
+    const int left =
+        d->plot->axisWidget(QwtPlot::yLeft)->width() + qRound(map.transform(d->ticks->minimum()));
     const int right = d->plot->canvas()->width() - qRound(map.transform(d->ticks->maximum()));
     d->leftMargin->setMaximumWidth(QWIDGETSIZE_MAX);
     d->rightMargin->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -7,6 +7,7 @@
 #include "mvnamespace.h"
 #include "mvobject.h"
 #include "mvobjectmanager.h"
+#include "mvpointsymbol.h"
 #include "ui_mvdatasetcdpssettingswidget.h"
 
 #include <discretepalettedialog.h>
@@ -16,8 +17,6 @@
 
 namespace {
 
-const int ImageCount = 14;
-const QSize IconSize(16, 16);
 const int Marks = 10;
 const int Decimals = 3;
 
@@ -52,7 +51,6 @@ MVDatasetCdpsWidgetController::MVDatasetCdpsWidgetController(QObject *parent)
     f.pWidgetSize->setRange(1, 1000, 1);
     f.pWidgetSize->setDecimals(0);
     f.pWidgetPalette->setContextMenuPolicy(Qt::CustomContextMenu);
-    f.pComboBoxImage->setIconSize(IconSize);
     d->applyTo = new MVApplyToObjects(
         f.pCheckBoxApplyToAll, f.pPushButtonApplyTo,
         [](const MVObject *from, MVObject *to) { cdpsOf(to)->setSettings(*cdpsOf(from)); }, this);
@@ -132,14 +130,7 @@ void MVDatasetCdpsWidgetController::setSettings(const MVDatasetCdpsSettings &set
 
 void MVDatasetCdpsWidgetController::initImages()
 {
-    QComboBox *box = d->form.pComboBoxImage;
-    const QSignalBlocker blocker(box);
-    const int current = box->currentIndex();
-    box->clear();
-    for (int type = 1; type <= ImageCount; ++type)
-        box->addItem(QIcon(MVNameSpace::pointImageIcon(type, Qt::black).pixmap(IconSize)),
-                     QString(), type);
-    box->setCurrentIndex(current);
+    MVPointSymbol::fillImageList(d->form.pComboBoxImage, Qt::black);
 }
 
 void MVDatasetCdpsWidgetController::applySettings()

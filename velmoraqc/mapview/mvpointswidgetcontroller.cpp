@@ -4,6 +4,7 @@
 #include "mvnamespace.h"
 #include "mvobject.h"
 #include "mvobjectmanager.h"
+#include "mvpointsymbol.h"
 #include "mvpointsymbolsettings.h"
 #include "ui_mvpointssettingswidget.h"
 
@@ -11,9 +12,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-const int ImageCount = 14;
-const QSize IconSize(16, 16);
 
 MVPointSymbolSettings *symbolOf(const MVObject *object)
 {
@@ -41,7 +39,6 @@ MVPointsWidgetController::MVPointsWidgetController(QObject *parent)
     f.widgetSize->setRange(1, 1000, 1);
     f.widgetSize->setDecimals(0);
     f.comboBoxColor->setCustomColorItemText(tr("Custom Color..."));
-    f.comboBoxImage->setIconSize(IconSize);
     d->applyTo = new MVApplyToObjects(
         f.checkBoxApplyToAll, f.pushButtonApplyTo,
         [](const MVObject *from, MVObject *to) { symbolOf(to)->setSymbol(*symbolOf(from)); }, this);
@@ -112,14 +109,7 @@ void MVPointsWidgetController::setSettings(const MVPointSymbolSettings &settings
 
 void MVPointsWidgetController::initImages(QColor color)
 {
-    QComboBox *box = d->form.comboBoxImage;
-    const QSignalBlocker blocker(box);
-    const int current = box->currentIndex();
-    box->clear();
-    for (int type = 1; type <= ImageCount; ++type)
-        box->addItem(QIcon(MVNameSpace::pointImageIcon(type, color).pixmap(IconSize)), QString(),
-                     type);
-    box->setCurrentIndex(current);
+    MVPointSymbol::fillImageList(d->form.comboBoxImage, color);
 }
 
 void MVPointsWidgetController::applySettings()

@@ -4,6 +4,7 @@
 
 #include <hubpointslayer.h>
 
+#include <QComboBox>
 #include <QLineF>
 #include <QPainter>
 #include <QTransform>
@@ -20,6 +21,20 @@ QPixmap MVPointSymbol::picture(int imageType, int pixels, const QColor &color)
     QPixmap dot(1, 1);
     dot.fill(color);
     return dot;
+}
+
+void MVPointSymbol::fillImageList(QComboBox *box, const QColor &color)
+{
+    const int imageCount = 14;
+    const QSize iconSize(16, 16);
+    const QSignalBlocker blocker(box);
+    const int current = box->currentIndex();
+    box->setIconSize(iconSize);
+    box->clear();
+    for (int type = 1; type <= imageCount; ++type)
+        box->addItem(QIcon(MVNameSpace::pointImageIcon(type, color).pixmap(iconSize)), QString(),
+                     type);
+    box->setCurrentIndex(current);
 }
 
 void MVPointSymbol::paint(QPainter *painter, const QTransform &transform,

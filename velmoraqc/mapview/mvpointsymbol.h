@@ -7,6 +7,7 @@
 #include <QVector>
 
 class HubPointsLayer;
+class QComboBox;
 class QPainter;
 class QTransform;
 
@@ -25,6 +26,10 @@ public:
     static void paint(QPainter *painter, const QTransform &transform,
                       const QVector<QPointF> &points, int imageType, double size,
                       const QColor &color);
+
+    // Refills the box of a symbol page with the fourteen image types (16 x 16 icons in the
+    // colour, the type as item data, no text), keeping its current item and emitting nothing.
+    static void fillImageList(QComboBox *box, const QColor &color);
 
     // Gives the layer the symbol's picture at the transform's scale when it changed.
     void applyTo(HubPointsLayer *layer, const QTransform &toDevice, int imageType, double size,

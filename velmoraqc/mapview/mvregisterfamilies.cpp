@@ -1,5 +1,6 @@
 #include "mvregisterfamilies.h"
 
+#include "mvactivepatternmode.h"
 #include "mvactivepatternobject.h"
 #include "mvactivepatternwidgetcontroller.h"
 #include "mvactivetracemode.h"
@@ -10,6 +11,10 @@
 #include "mvbasemapmode.h"
 #include "mvbasemapobject.h"
 #include "mvbasemapwidgetcontroller.h"
+#include "mvattributesobject.h"
+#include "mvattributeswidgetcontroller.h"
+#include "mvcommonattributessettings.h"
+#include "mvcommonattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
@@ -144,6 +149,18 @@ void registerBasemaps()
     registerMode<MVBasemapMode>(MVBasemapMode::Id);
 }
 
+// Kind 32: every dataset's attribute colour map with its common page, and mode 2, which picks
+// seismograms through those maps.
+void registerAttributeColourMaps()
+{
+    registerKind<MVAttributesObject, MVAttributesWidgetController>(MVNameSpace::AttributesObject);
+    registerCommonSettings<MVCommonAttributesSettings>(MVNameSpace::AttributesObject);
+    MVObjectWidgetController::registerCommonController(
+        MVNameSpace::AttributesObject,
+        [](QObject *window) { return new MVCommonAttributesWidgetController(window); });
+    registerMode<MVActivePatternMode>(MVActivePatternMode::Id);
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -164,4 +181,5 @@ void mvRegisterFamilies()
     registerSpsMarkers();
     registerActivePatternAttributes();
     registerBasemaps();
+    registerAttributeColourMaps();
 }

@@ -44,6 +44,7 @@
 #include <hubobjectoperations.h>
 #include <hubprojectmanagerdialog.h>
 #include <hubremapsdialog.h>
+#include <mvactivepatternmode.h>
 #include <mvactivetracemode.h>
 #include <mvactivetracewidgetcontroller.h>
 #include <mvgeometryattributesmanager.h>
@@ -820,6 +821,8 @@ void SSTable::createConnections()
     connect(d->pTraceDisplay, &TDDisplay::closed, d->pActionTraceDisplay, &QAction::toggle);
     connect(d->pMapView, &MVView::closed, d->pActionMapView, &QAction::toggle);
     connect(d->pSpsSpreadSheet, &SpsSSTable::closed, d->pActionSpsSpreadSheet, &QAction::toggle);
+    if (auto *pick = qobject_cast<MVActivePatternMode *>(MVEditMode::mode(MVActivePatternMode::Id)))
+        connect(pick, &MVActivePatternMode::activated, this, &SSTable::activateSeismogram);
     connect(d->pTraceDisplay, &TDDisplay::activatePreviousSeismogram, this,
             &SSTable::activatePreviousSeismogram);
     connect(d->pTraceDisplay, &TDDisplay::activateNextSeismogram, this,
