@@ -2,6 +2,7 @@
 // failed jobs, adding a word and the calculation.
 
 #include "mvviewfixture.h"
+#include "mvrolefakes.h"
 
 #include <checkitemsdialog.h>
 #include <dbmanager.h>
@@ -294,4 +295,29 @@ TEST_F(MVViewJobsTest, EditingIsLeftFirstAndCancelStopsTheCommand)
             EXPECT_EQ(log().contains("8192:save"), goesOn);
         }
     }
+}
+
+TEST_F(MVViewJobsTest, AFailedCalculationClearsOnlyTheCompletedGridsAndNamesItsFailures)
+{
+    // Grids whose layers carry an edit flag.
+    MVRoleFakes::FakeRoleFamilies grids;
+    answerDialogs(QDialog::Accepted);
+    window();
+    QList<MVRoleFakes::FakeGridLayer *> layers;
+    for (int i = 0; i < 2; ++i) {
+        MVObject *grid =
+            MVObjectManager::instance()->createObject(MVNameSpace::GeometryAttributesObject, -1);
+        layers << dynamic_cast<MVRoleFakes::FakeGridLayer *>(grid->layer());
+        ASSERT_TRUE(layers.last());
+        layers.last()->editing = true;
+        if (i == 0)
+            tools->calculator.completed = { grid->id() };
+    }
+    tools->calculator.succeeds = false;
+    QMetaObject::invokeMethod(window(), "calculateGeometryAttributesTriggered");
+    EXPECT_FALSE(layers.at(0)->editing) << "the completed grid matches its geometry again";
+    EXPECT_TRUE(layers.at(1)->editing) << "the other still shows stale bins";
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes.first().title, "Error");
+    EXPECT_TRUE(prompter.boxes.first().text.contains("disk full"));
 }
