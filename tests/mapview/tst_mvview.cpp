@@ -35,12 +35,11 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes and the active trace, so their commands show.
+// the active pattern attributes, the active trace and the chosen bin, so their commands show.
 const QStringList familyActions = { "Basemap...",         "Binning Grid...",
                                     "Edit Basemaps",      "Edit Binning Grids",
-                                    "Bin Attributes",     "Settings...",
-                                    "Calculate...",       "Parameters...",
-                                    "Add Geometry Attribute..." };
+                                    "Bin Attributes",     "Calculate...",
+                                    "Parameters...",      "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
 {

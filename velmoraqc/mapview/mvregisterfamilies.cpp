@@ -5,6 +5,8 @@
 #include "mvactivetracemode.h"
 #include "mvactivetraceobject.h"
 #include "mvactivetracewidgetcontroller.h"
+#include "mvbinattributesobject.h"
+#include "mvbinattributeswidgetcontroller.h"
 #include "mvactivepatternattributesobject.h"
 #include "mvactivepatternattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
@@ -131,6 +133,13 @@ void registerActivePatternAttributes()
         [](QObject *window) { return new MVActivePatternAttributesWidgetController(window); });
 }
 
+// Kind 32768: the bin the bin attributes mode chose, with its dock.
+void registerBinAttributes()
+{
+    registerSingleton<MVBinAttributesObject>(MVNameSpace::BinAttributesObject);
+    registerController<MVBinAttributesWidgetController>(MVNameSpace::BinAttributesObject);
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -150,4 +159,5 @@ void mvRegisterFamilies()
     registerGrid();
     registerSpsMarkers();
     registerActivePatternAttributes();
+    registerBinAttributes();
 }
