@@ -80,6 +80,8 @@ MVBinAttributesWidgetController::MVBinAttributesWidgetController(QObject *parent
     for (const int axis : { QwtPlot::yLeft, QwtPlot::xBottom }) {
         plot->setAxisFont(axis, d->content->font());
         plot->setAxisScaleDraw(axis, new ScaleDraw);
+        // The narrow window keeps room between the labels of the round scale.
+        plot->setAxisMaxMajor(axis, 4);
     }
     d->roseItem = new MVOffsetRoseItem;
     d->roseItem->setZ(0);
@@ -179,6 +181,7 @@ void MVBinAttributesWidgetController::reset()
         table->item(row, 0)->setText(displayName(format, d->tableWords.at(row)));
         table->item(row, 1)->setText(missingText());
     }
+    table->resizeColumnToContents(0);
     QComboBox *roses = d->ui.pComboBoxOffsetRose;
     {
         const QSignalBlocker blocker(roses);
