@@ -127,8 +127,10 @@ TEST_F(MVViewJobsTest, ConfigurationOutcomes)
         tools->cleaner = {};
         tools->editWords = c.edit;
         prompter.boxes.clear();
+        log().clear();
         configure(QMessageBox::Yes);
         EXPECT_EQ(dialogTitles.last(), "Geometry Attributes Configuration");
+        EXPECT_TRUE(log().contains("c8192:ranges")) << "the grids are read afresh";
         EXPECT_EQ(prompter.boxes.size(), c.asks ? 1 : 0);
         EXPECT_EQ(tools->rebuilder.runs, c.rebuilds ? 1 : 0);
         EXPECT_EQ(tools->cleaner.runs, c.cleansFirstWord ? 1 : 0);
@@ -210,7 +212,9 @@ TEST_F(MVViewJobsTest, AnAddedWordGetsTheNextFreeNameAndIsAppended)
     ASSERT_TRUE(attributes->open());
     tools->newWordName = "Far Fold";
     answerDialogs(QDialog::Accepted);
+    log().clear();
     QMetaObject::invokeMethod(window(), "addGeometryAttributeWordTriggered");
+    EXPECT_TRUE(log().contains("c8192:ranges")) << "the grids are read afresh";
     EXPECT_EQ(tools->refused, displayNames(oldFormat));
     EXPECT_EQ(dialogTitles, QStringList { "Add Geometry Attribute" });
     ASSERT_EQ(storedWords().size(), oldWords.size() + 1);

@@ -185,6 +185,8 @@ void MVView::geometryAttributesParametersTriggered()
     if (!changed.isEmpty())
         runCleaner(changed);
     manager->setFormat(newFormat);
+    // The grids' files were rewritten while the layers kept their ranges and drawings.
+    refreshGeometryAttributesLayers({});
 }
 
 void MVView::addGeometryAttributeWordTriggered()
@@ -219,6 +221,7 @@ void MVView::addGeometryAttributeWordTriggered()
     }
     manager->setParameters(newParameters);
     manager->setFormat(newFormat);
+    refreshGeometryAttributesLayers({});
 }
 
 void MVView::calculateGeometryAttributesTriggered()
