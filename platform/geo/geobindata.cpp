@@ -256,13 +256,18 @@ QVariant decodeValue(const QString &field, int dataCoding)
     }
 }
 
-void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points)
+namespace {
+
+bool decodeRecords(const QString &text, const GeoFormat &format, QList<GeoPoint> *points,
+                   bool complete)
 {
     if (text.isEmpty())
-        return;
+        return true;
     const QVector<QStringRef> records = text.splitRef(QLatin1Char(RecordSeparator));
     for (const QStringRef &record : records) {
         const QVector<QStringRef> fields = record.split(QLatin1Char(FieldSeparator));
+        if (complete && fields.size() < format.size() + 2)
+            return false;
         GeoPoint point(QPointF(fields.value(0).toDouble(), fields.value(1).toDouble()));
         point.setWordCount(format.size());
         for (int i = 0; i < format.size() && i + 2 < fields.size(); ++i)
@@ -270,6 +275,19 @@ void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *point
                                decodeValue(fields.at(i + 2).toString(), format.at(i).dataCoding()));
         points->append(point);
     }
+    return true;
+}
+
+} // namespace
+
+void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points)
+{
+    decodeRecords(text, format, points, false);
+}
+
+bool decodeComplete(const QString &text, const GeoFormat &format, QList<GeoPoint> *points)
+{
+    return decodeRecords(text, format, points, true);
 }
 
 void decodeCoordinatesAndValues(const char *text, int size, int word,

@@ -20,6 +20,9 @@ QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format);
 QString encodeValue(const QVariant &value, int dataCoding);
 // Appends the decoded points to the list.
 void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points);
+// The same, false (the list then holds the records before it) at the first record with fewer
+// fields than the coordinates and the format's words.
+bool decodeComplete(const QString &text, const GeoFormat &format, QList<GeoPoint> *points);
 QVariant decodeValue(const QString &field, int dataCoding);
 // Appends the coordinates of the records in the UTF-8 bytes, words skipped; a coordinate that is
 // not a number reads as 0, as decode gives it.

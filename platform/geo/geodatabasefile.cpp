@@ -292,6 +292,10 @@ bool GeoDatabaseFile::rollbackTransaction()
     *depth = 0;
     QSqlQuery query(*connections->database());
     const bool rolledBack = execute(query, QStringLiteral("ROLLBACK"));
+    // A format replaced inside the dropped write goes back to the file's, with the statements
+    // prepared for it.
+    connections->releaseStatements();
+    readFormat();
     // Indexes built inside the dropped write went with it.
     QMutexLocker locker(&d->mutex);
     d->dueIndexes = deferredIndexes();

@@ -391,3 +391,77 @@ bool GeoPointFile::clear()
         && execute(query, QStringLiteral("DELETE FROM \"Bin\"")) && setPointSource(false);
     return endTransaction() && ok;
 }
+
+bool GeoPointFile::relaidPoints(const QList<GeoPoint> &points, const Relayout &words,
+                                QList<GeoPoint> *result)
+{
+    QVector<QVariant> values;
+    QString error;
+    for (const GeoPoint &point : points) {
+        values.clear();
+        if (!words(point, &values, &error))
+            return fail(error);
+        GeoPoint relaid(point.coordinate());
+        relaid.setWordValues(values);
+        result->append(relaid);
+    }
+    return true;
+}
+
+bool GeoPointFile::relaidBins(const GeoFormat &format, const Relayout &words,
+                              QList<QPair<qint64, QString>> *rows)
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return fail(QStringLiteral("The file is not open"));
+    const GeoFormat current = this->format();
+    QSqlQuery query(*db);
+    query.setForwardOnly(true);
+    if (!execute(query, QStringLiteral("SELECT \"CubeId\", \"BinData\" FROM \"Bin\" "
+                                       "ORDER BY \"CubeId\"")))
+        return false;
+    while (query.next()) {
+        QList<GeoPoint> points;
+        if (!GeoBinData::decodeComplete(query.value(1).toString(), current, &points))
+            return fail(QStringLiteral("Bin row %1 holds an entry shorter than the format")
+                            .arg(query.value(0).toLongLong()));
+        QList<GeoPoint> relaid;
+        if (!relaidPoints(points, words, &relaid))
+            return false;
+        rows->append({ query.value(0).toLongLong(),
+                       QString::fromUtf8(GeoBinData::encodeUtf8(relaid, format)) });
+    }
+    return true;
+}
+
+bool GeoPointFile::writeRelayout(const GeoFormat &format, const Relayout &words)
+{
+    // Everything is read under the current format before "Point" is made anew.
+    QList<GeoPoint> points;
+    QList<QPair<qint64, QString>> bins;
+    if (!relaidPoints(this->points(), words, &points) || !relaidBins(format, words, &bins)
+        || !replaceFormat(format) || !suspendPointTriggers()
+        || !insertPoints(points, format.size()))
+        return false;
+    QSqlQuery query(*database());
+    for (const auto &bin : qAsConst(bins)) {
+        if (!execute(query,
+                     QStringLiteral("UPDATE \"Bin\" SET \"BinData\" = ? WHERE \"CubeId\" = ?"),
+                     { bin.second, bin.first }))
+            return false;
+    }
+    // Both tables now hold the same points: "Point" is current.
+    return setPointSource(false);
+}
+
+bool GeoPointFile::relayout(const GeoFormat &format, const Relayout &words)
+{
+    if (!beginTransaction())
+        return false;
+    if (!writeRelayout(format, words)) {
+        const QString error = lastError();
+        rollbackTransaction();
+        return fail(error);
+    }
+    return endTransaction();
+}

@@ -60,6 +60,17 @@ public:
     // Empties both tables; the format stays.
     bool clear();
 
+    // Gives the words of a point under a new format from the point as the file's format reads
+    // it; false refuses the point (with a reason in error).
+    using Relayout =
+        std::function<bool(const GeoPoint &point, QVector<QVariant> *words, QString *error)>;
+    // Lays every point out under the format in one transaction: "Point" gets the format's
+    // columns and each point once, every entry of "Bin" the same words in its place.
+    // Coordinates are kept exactly and Bin's other columns are untouched. On failure (a Bin
+    // entry with fewer fields than the file's format, a point refused, a write failing) the file
+    // stays as it was.
+    bool relayout(const GeoFormat &format, const Relayout &words);
+
 protected:
     QStringList extraSchema() const override;
     QStringList mainTableExtras() const override;
@@ -89,6 +100,13 @@ private:
     // without them, and a rolled-back write brings them back with the rest.
     bool suspendPointTriggers();
     bool insertPoints(const QList<GeoPoint> &points, int wordCount);
+    // The same points with their words under the new format.
+    bool relaidPoints(const QList<GeoPoint> &points, const Relayout &words,
+                      QList<GeoPoint> *result);
+    // Every Bin row's id and BinData laid out by relaidPoints.
+    bool relaidBins(const GeoFormat &format, const Relayout &words,
+                    QList<QPair<qint64, QString>> *rows);
+    bool writeRelayout(const GeoFormat &format, const Relayout &words);
 
     std::atomic<bool> m_triggersSuspended { false };
 };

@@ -35,6 +35,17 @@ GeoFormat GeometryAttributesPoint::format(int cacheFilesCount)
     return words;
 }
 
+GeoFormat GeometryAttributesPoint::format(const QStringList &roseWords)
+{
+    auto word = [](const QString &name, int coding) { return GeoWord(name, name, coding); };
+    GeoFormat words { word(QStringLiteral("AttributesFileOffset"), GeoNameSpace::Int64Coding) };
+    for (const QString &rose : roseWords) {
+        words.append(word(rose + QStringLiteral("CacheFileOffset"), GeoNameSpace::Int64Coding));
+        words.append(word(rose + QStringLiteral("CacheFileCount"), GeoNameSpace::Int32Coding));
+    }
+    return words;
+}
+
 qint64 GeometryAttributesPoint::attributesFileOffset() const
 {
     return wordValue(0).toLongLong();

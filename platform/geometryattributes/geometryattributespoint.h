@@ -6,6 +6,8 @@
 #include <geoformat.h>
 #include <geopoint.h>
 
+#include <QStringList>
+
 // A bin of a binning grid's point file: where its record lies in the attributes file and, for
 // each offset-rose word by its position among the rose words, where its run of cache records
 // starts and how many there are. The words of the point: the attributes offset, then an offset
@@ -18,6 +20,9 @@ public:
 
     // The bin point file's words for that many rose words.
     static GeoFormat format(int cacheFilesCount);
+    // The same words named after the rose words, as the grid files carry them:
+    // "AttributesFileOffset", then "<word>CacheFileOffset" and "<word>CacheFileCount" per word.
+    static GeoFormat format(const QStringList &roseWords);
 
     qint64 attributesFileOffset() const;
     void setAttributesFileOffset(qint64 offset);

@@ -104,6 +104,8 @@ struct JobRecord
     QStringList oldWords;
     QStringList words;
     QList<bool> enabled;
+    // The grids a calculation reports as completed.
+    QList<int> completed;
 };
 
 // Tools whose jobs and dialogs are fakes answering from the records and hooks below.

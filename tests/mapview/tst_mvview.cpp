@@ -35,10 +35,11 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes, the active trace and the basemaps, so their commands show.
-const QStringList familyActions = { "Binning Grid...", "Edit Binning Grids", "Bin Attributes",
-                                    "Settings...",     "Calculate...",       "Parameters...",
-                                    "Add Geometry Attribute..." };
+// the active pattern attributes, the active trace, the basemaps and the chosen bin, so their
+// commands show.
+const QStringList familyActions = { "Binning Grid...", "Edit Binning Grids",
+                                    "Bin Attributes",  "Calculate...",
+                                    "Parameters...",   "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
 {

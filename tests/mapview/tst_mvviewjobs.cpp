@@ -2,6 +2,7 @@
 // failed jobs, adding a word and the calculation.
 
 #include "mvviewfixture.h"
+#include "mvrolefakes.h"
 
 #include <checkitemsdialog.h>
 #include <dbmanager.h>
@@ -126,8 +127,10 @@ TEST_F(MVViewJobsTest, ConfigurationOutcomes)
         tools->cleaner = {};
         tools->editWords = c.edit;
         prompter.boxes.clear();
+        log().clear();
         configure(QMessageBox::Yes);
         EXPECT_EQ(dialogTitles.last(), "Geometry Attributes Configuration");
+        EXPECT_TRUE(log().contains("c8192:ranges")) << "the grids are read afresh";
         EXPECT_EQ(prompter.boxes.size(), c.asks ? 1 : 0);
         EXPECT_EQ(tools->rebuilder.runs, c.rebuilds ? 1 : 0);
         EXPECT_EQ(tools->cleaner.runs, c.cleansFirstWord ? 1 : 0);
@@ -209,7 +212,9 @@ TEST_F(MVViewJobsTest, AnAddedWordGetsTheNextFreeNameAndIsAppended)
     ASSERT_TRUE(attributes->open());
     tools->newWordName = "Far Fold";
     answerDialogs(QDialog::Accepted);
+    log().clear();
     QMetaObject::invokeMethod(window(), "addGeometryAttributeWordTriggered");
+    EXPECT_TRUE(log().contains("c8192:ranges")) << "the grids are read afresh";
     EXPECT_EQ(tools->refused, displayNames(oldFormat));
     EXPECT_EQ(dialogTitles, QStringList { "Add Geometry Attribute" });
     ASSERT_EQ(storedWords().size(), oldWords.size() + 1);
@@ -294,4 +299,29 @@ TEST_F(MVViewJobsTest, EditingIsLeftFirstAndCancelStopsTheCommand)
             EXPECT_EQ(log().contains("8192:save"), goesOn);
         }
     }
+}
+
+TEST_F(MVViewJobsTest, AFailedCalculationClearsOnlyTheCompletedGridsAndNamesItsFailures)
+{
+    // Grids whose layers carry an edit flag.
+    MVRoleFakes::FakeRoleFamilies grids;
+    answerDialogs(QDialog::Accepted);
+    window();
+    QList<MVRoleFakes::FakeGridLayer *> layers;
+    for (int i = 0; i < 2; ++i) {
+        MVObject *grid =
+            MVObjectManager::instance()->createObject(MVNameSpace::GeometryAttributesObject, -1);
+        layers << dynamic_cast<MVRoleFakes::FakeGridLayer *>(grid->layer());
+        ASSERT_TRUE(layers.last());
+        layers.last()->editing = true;
+        if (i == 0)
+            tools->calculator.completed = { grid->id() };
+    }
+    tools->calculator.succeeds = false;
+    QMetaObject::invokeMethod(window(), "calculateGeometryAttributesTriggered");
+    EXPECT_FALSE(layers.at(0)->editing) << "the completed grid matches its geometry again";
+    EXPECT_TRUE(layers.at(1)->editing) << "the other still shows stale bins";
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes.first().title, "Error");
+    EXPECT_TRUE(prompter.boxes.first().text.contains("disk full"));
 }

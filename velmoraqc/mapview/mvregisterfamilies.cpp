@@ -6,6 +6,8 @@
 #include "mvactivetracemode.h"
 #include "mvactivetraceobject.h"
 #include "mvactivetracewidgetcontroller.h"
+#include "mvbinattributesobject.h"
+#include "mvbinattributeswidgetcontroller.h"
 #include "mvactivepatternattributesobject.h"
 #include "mvactivepatternattributeswidgetcontroller.h"
 #include "mvbasemapmode.h"
@@ -161,6 +163,13 @@ void registerAttributeColourMaps()
     registerMode<MVActivePatternMode>(MVActivePatternMode::Id);
 }
 
+// Kind 32768: the bin the bin attributes mode chose, with its dock.
+void registerBinAttributes()
+{
+    registerSingleton<MVBinAttributesObject>(MVNameSpace::BinAttributesObject);
+    registerController<MVBinAttributesWidgetController>(MVNameSpace::BinAttributesObject);
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -182,4 +191,5 @@ void mvRegisterFamilies()
     registerActivePatternAttributes();
     registerBasemaps();
     registerAttributeColourMaps();
+    registerBinAttributes();
 }

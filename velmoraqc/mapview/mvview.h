@@ -206,7 +206,8 @@ private:
                       const GeometryAttributesParameters &oldParameters,
                       const GeometryAttributesParameters &newParameters);
     bool runCleaner(const QStringList &words);
-    void refreshGeometryAttributesLayers();
+    // Clears the edit flag of the grids the calculation completed; refreshes every grid.
+    void refreshGeometryAttributesLayers(const QList<int> &completed);
 
     // Outputs (mvviewoutputs.cpp): the map's painter for export and printing.
     MVMapRenderer mapRenderer() const;

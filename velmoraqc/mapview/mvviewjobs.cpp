@@ -94,8 +94,9 @@ bool MVView::runJob(ExeAbstractExecutor *job, QProgressDialog *dialog, bool repo
 
 void MVView::showJobError(const QString &text)
 {
+    // Every failure the job reported, each naming its grid and reason.
     const QStringList errors = d->jobs.errors();
-    showError(errors.isEmpty() ? text : text + QLatin1Char('\n') + errors.last());
+    showError(errors.isEmpty() ? text : text + QLatin1Char('\n') + errors.join(QLatin1Char('\n')));
 }
 
 void MVView::showError(const QString &text)
@@ -184,6 +185,8 @@ void MVView::geometryAttributesParametersTriggered()
     if (!changed.isEmpty())
         runCleaner(changed);
     manager->setFormat(newFormat);
+    // The grids' files were rewritten while the layers kept their ranges and drawings.
+    refreshGeometryAttributesLayers({});
 }
 
 void MVView::addGeometryAttributeWordTriggered()
@@ -218,6 +221,7 @@ void MVView::addGeometryAttributeWordTriggered()
     }
     manager->setParameters(newParameters);
     manager->setFormat(newFormat);
+    refreshGeometryAttributesLayers({});
 }
 
 void MVView::calculateGeometryAttributesTriggered()
@@ -252,16 +256,21 @@ void MVView::calculateGeometryAttributesTriggered()
             &ExeExecutableThread::cancel);
     const bool done = runJob(d->calculator.get(), progress, true);
     const bool cancelled = d->calculator->isCancelled();
-    refreshGeometryAttributesLayers();
+    refreshGeometryAttributesLayers(d->calculator->completedObjects());
     if (!done && !cancelled)
         showJobError(tr("Geometry attributes calculation failed."));
 }
 
-void MVView::refreshGeometryAttributesLayers()
+void MVView::refreshGeometryAttributesLayers(const QList<int> &completed)
 {
     MVObjectManager *objects = MVObjectManager::instance();
-    for (MVObject *grid : objects->objects(MVNameSpace::GeometryAttributesObject)) {
-        if (auto *files = MVRoles::layer<MVBinningGridFiles>(grid))
+    // A grid the run did not finish keeps showing that its bins are stale.
+    for (int id : completed) {
+        MVObject *grid = objects->object(id);
+        auto *files = grid && grid->type() == MVNameSpace::GeometryAttributesObject
+            ? MVRoles::layer<MVBinningGridFiles>(grid)
+            : nullptr;
+        if (files)
             files->setEditing(false);
     }
     if (auto *ranges = MVRoles::commonController<MVHistogramPageController>(
