@@ -64,10 +64,9 @@ protected:
 
 TEST_F(MainWindowTable, TheRecordChoiceActivatesTheFirstRecordByItself)
 {
-    QSignalSpy activated(attributes(), &SSAttributesManager::activated);
+    // The choice may already have fired while the pages loaded: read its result, not its signal.
     ASSERT_TRUE(QTest::qWaitFor([&] { return attributes()->hasActivated(); }, 5000));
-    ASSERT_FALSE(activated.isEmpty());
-    EXPECT_EQ(activated.last().at(1).value<SSKeysData>().value(0).toInt(), 1);
+    EXPECT_EQ(attributes()->activatedKeys().value(0).toInt(), 1);
     EXPECT_EQ(table->currentRow(), 0);
     EXPECT_TRUE(window->statusBarWidget()->message().startsWith(QStringLiteral("Use left mouse")));
 }
