@@ -299,6 +299,8 @@ TEST_F(SpsWindowTest, TableAndMapExchangePoints)
     waitAll();
     SpsSSTableWidget *s = widget(SpsSSNameSpace::SFile);
     EXPECT_EQ(window->comboBoxSpsName()->currentText(), QStringLiteral("Second"));
+    // The geometry assignment is given the object the name box shows.
+    EXPECT_EQ(window->spsObjectId(), second->objectId());
     EXPECT_EQ(window->tabWidget()->currentIndex(), int(SpsSSNameSpace::XFile));
     EXPECT_EQ(s->database(), second->sFile()->database());
     // The hidden table shows its record once it is laid out.
