@@ -3,6 +3,7 @@
 
 #include "mvattributesfixture.h"
 
+#include <datasetnamespace.h>
 #include <graphicslayer.h>
 #include <graphicsview.h>
 #include <mvactivepatternmode.h>
@@ -10,6 +11,7 @@
 #include <mvattributesobject.h>
 #include <mveditmode.h>
 #include <mvobjectmanager.h>
+#include <sskeysformat.h>
 #include <statusbar.h>
 
 #include <QAction>
@@ -203,4 +205,39 @@ TEST_F(MVActivePatternModeTest, TheHintFollowsTheMode)
     EXPECT_TRUE(bar->message().contains(hint)) << qPrintable(bar->message());
     mode()->activate(false);
     EXPECT_FALSE(bar->message().contains(hint));
+}
+
+// In a project of receiver keys the receivers are searched, and the keys are the receiver's.
+class MVActivePatternModeReceiverKeysTest : public MVAttributesTest
+{
+protected:
+    SSKeysFormat keysFormat() const override
+    {
+        SSKeysFormat keys;
+        keys << AttributeWord(DatasetNameSpace::toString(DatasetNameSpace::ReceiverPointWord), 1,
+                              QStringLiteral("Receiver point"));
+        return keys;
+    }
+};
+
+TEST_F(MVActivePatternModeReceiverKeysTest, ReceiversAreSearched)
+{
+    openSeismograms("R", { { { 1000, 1000 }, { 1300, 1000 }, 1 } }, 7);
+    window()->show();
+    for (QDockWidget *dock : window()->findChildren<QDockWidget *>())
+        dock->hide();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    GraphicsView *view = MVObjectManager::instance()->view();
+    view->setViewRect(QRectF(700, 700, 800, 800), Qt::KeepAspectRatio, false);
+    QCoreApplication::processEvents();
+    auto *mode = qobject_cast<MVActivePatternMode *>(MVEditMode::mode(MVActivePatternMode::Id));
+    mode->activate(true);
+    QSignalSpy spy(mode, &MVActivePatternMode::activated);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(QPointF(1000, 1000)));
+    EXPECT_EQ(spy.count(), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->mapFromScene(QPointF(1300, 1000)));
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy.at(0).at(1).value<SSKeysData>().value(0).toInt(), 7);
 }
