@@ -519,7 +519,7 @@ TEST_F(MonitorTest, RestartWhileAFileIsInWorkDoesNotTakeItTwice)
     ASSERT_TRUE(runUntilIdle());
     monitor->tick();
     ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(taken.size(), 1);
+    EXPECT_EQ(taken.size(), 1) << qPrintable((errors + warnings).join('\n'));
     EXPECT_EQ(datasetNames(), QStringList { "twice" });
     EXPECT_EQ(journalEntry(path).state, Journal::Done);
 }

@@ -223,7 +223,10 @@ void SSRealTimeMonitor::start(bool takePending)
     d->known.clear();
     d->queue.clear();
     d->storedBytes = 0;
-    removeLeftovers();
+    // The temporary of a file still in work from before a stop is no leftover; that earlier
+    // start removed the leftovers already.
+    if (!d->busy)
+        removeLeftovers();
     const bool knownFolder = d->journal.knowsFolder(d->folder);
     if (!knownFolder)
         d->journal.recordFolder(d->folder);
