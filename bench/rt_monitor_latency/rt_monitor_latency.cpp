@@ -3,7 +3,8 @@
 // chunks under its final name, or under another folder's name and renamed in with --rename), once
 // as SEG-D and once as SEG-Y, and the monitor takes each in while a 10 ms timer runs on the GUI
 // thread. Every 50th file is also taken in directly, its stages one after another on this
-// thread: the floor with the same storage and toolkit. Prints per file the detection delay, the
+// thread: the floor with the same storage and toolkit; every file is also stored directly
+// (converted, or copied in 1 MiB blocks), the floor of the store stage. Prints per file the detection delay, the
 // stages, the take-in and the timer's worst lateness, then each bound as a ratio with OK or OVER.
 // The exit code reports only whether every file was taken in: speed is read, never enforced.
 #include "attributewindows.h"
@@ -126,6 +127,8 @@ struct FileFigures
     double taken = 0;
     double lateness = 0;
     qint64 peak = 0;
+    // The same file stored directly on this thread right after: the floor of the store stage.
+    double directStore = 0;
 
     double detection() const { return stages[0] - closed; }
     double stage(int k) const { return (k + 1 < stageCount ? stages[k + 1] : taken) - stages[k]; }
@@ -250,6 +253,9 @@ private:
         m_figures.back().taken = nowMs();
         m_figures.back().peak = peakResident();
         const int index = int(m_figures.size());
+        const QString scratch = QDir(m_storage).filePath(QStringLiteral("floor.sgy"));
+        m_figures.back().directStore = storeDirectly(source, scratch);
+        QFile::remove(scratch);
         if (index % referenceEvery == 0 || index == 1)
             m_references.push_back(takeInDirectly(source));
         if (index == std::min(comparedFiles, m_options.files))
@@ -264,6 +270,17 @@ private:
     }
 
     Reference takeInDirectly(const QString &source);
+
+    // Converts, or copies in 1 MiB blocks, the source into TARGET; in ms.
+    double storeDirectly(const QString &source, const QString &target) const
+    {
+        return timed([&] {
+            if (m_fieldFiles)
+                tapeConv(source, target);
+            else
+                copyInBlocks(source, target);
+        });
+    }
 
     void fail(const QString &text)
     {
@@ -294,12 +311,7 @@ Reference LatencyRun::takeInDirectly(const QString &source)
     const QString name = QFileInfo(source).baseName() + QStringLiteral("direct");
     const QString stored = QDir(m_storage).filePath(name + QStringLiteral(".sgy"));
     Reference reference;
-    reference.store = timed([&] {
-        if (m_fieldFiles)
-            tapeConv(source, stored);
-        else
-            copyInBlocks(source, stored);
-    });
+    reference.store = storeDirectly(source, stored);
     SSRealTimeMonitorJob job;
     job.setStage(SSRealTimeMonitorJob::Store);
     job.setSource(source);
@@ -351,10 +363,9 @@ void LatencyRun::report(double fileSize) const
                     f.detection(), f.stage(0), f.stage(1), f.stage(2), f.takeIn(), f.lateness,
                     f.peak / 1048576.0);
     }
-    std::vector<double> direct, directStore, storeStage;
+    std::vector<double> direct, storeStage;
     for (const Reference &r : m_references) {
         direct.push_back(r.total);
-        directStore.push_back(r.store);
         storeStage.push_back(r.storeStage);
     }
     auto column = [this](size_t from, size_t to,
@@ -374,7 +385,8 @@ void LatencyRun::report(double fileSize) const
     printBound("take-in median / direct stages median", median(all(takeIn)), median(direct), 1.25);
     printBound(m_fieldFiles ? "conversion median / direct tapeConv median"
                             : "SEG-Y storing median / 1 MiB-block copy median",
-               median(all([](const FileFigures &f) { return f.stage(0); })), median(directStore),
+               median(all([](const FileFigures &f) { return f.stage(0); })),
+               median(all([](const FileFigures &f) { return f.directStore; })),
                1.2);
     std::printf("  (the store stage's code run directly: median %.1f ms)\n", median(storeStage));
     const char *names[] = { "take-in", "store stage", "import stage", "calculation + activation" };

@@ -223,7 +223,8 @@ void SSRealTimeMonitor::start(bool takePending)
     d->known.clear();
     d->queue.clear();
     d->storedBytes = 0;
-    // A file still in work after a stop owns the one temporary there is.
+    // The temporary of a file still in work from before a stop is no leftover; that earlier
+    // start removed the leftovers already.
     if (!d->busy)
         removeLeftovers();
     const bool knownFolder = d->journal.knowsFolder(d->folder);
