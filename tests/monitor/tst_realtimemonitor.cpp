@@ -403,7 +403,8 @@ TEST_F(MonitorTest, StopAndWaitLeavesTheFileAtAFinishedStage)
         monitor->start();
         const QString name = QStringLiteral("halt%1.sgy").arg(stopAt);
         drop(name, segyShot(stopAt, 200));
-        QTRY_VERIFY_WITH_TIMEOUT(launched >= stopAt || !monitor->isBusy(), 60000);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return launched >= stopAt || !monitor->isBusy(); }, 60000));
         monitor->stopAndWait();
         EXPECT_FALSE(monitor->isBusy());
         const Journal::State state = journalEntry(watchedFile(name)).state;
