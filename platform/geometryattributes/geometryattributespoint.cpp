@@ -35,6 +35,17 @@ GeoFormat GeometryAttributesPoint::format(int cacheFilesCount)
     return words;
 }
 
+GeoFormat GeometryAttributesPoint::format(const QStringList &roseWordNames)
+{
+    auto word = [](const QString &name, int coding) { return GeoWord(name, name, coding); };
+    GeoFormat words { word(QStringLiteral("AttributesFileOffset"), GeoNameSpace::Int64Coding) };
+    for (const QString &name : roseWordNames) {
+        words.append(word(name + QLatin1String("CacheFileOffset"), GeoNameSpace::Int64Coding));
+        words.append(word(name + QLatin1String("CacheFileCount"), GeoNameSpace::Int32Coding));
+    }
+    return words;
+}
+
 qint64 GeometryAttributesPoint::attributesFileOffset() const
 {
     return wordValue(0).toLongLong();

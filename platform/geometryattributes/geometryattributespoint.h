@@ -18,6 +18,10 @@ public:
 
     // The bin point file's words for that many rose words.
     static GeoFormat format(int cacheFilesCount);
+    // The bin point file's words as the calculator and the rebuilder write them:
+    // "AttributesFileOffset", then "<word>CacheFileOffset" and "<word>CacheFileCount" per rose
+    // word in order; offsets in 64 bits, so cache files past 2 GiB stay addressable.
+    static GeoFormat format(const QStringList &roseWordNames);
 
     qint64 attributesFileOffset() const;
     void setAttributesFileOffset(qint64 offset);
