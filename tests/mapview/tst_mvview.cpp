@@ -35,12 +35,12 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes and the active trace, so their commands show.
-const QStringList familyActions = { "Basemap...",         "Binning Grid...",
-                                    "Edit Basemaps",      "Edit Binning Grids",
-                                    "Bin Attributes",     "Settings...",
-                                    "Calculate...",       "Parameters...",
-                                    "Add Geometry Attribute..." };
+// the active pattern attributes, the active trace and the binning grids, so their commands (and
+// "Binning Grid...") show.
+const QStringList familyActions = { "Basemap...",         "Edit Basemaps",
+                                    "Edit Binning Grids", "Bin Attributes",
+                                    "Settings...",        "Calculate...",
+                                    "Parameters...",      "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
 {
@@ -98,7 +98,8 @@ TEST_F(MVViewLayoutTest, WithoutFamiliesOnlyTheirCommandsAreHidden)
 {
     window()->show();
     EXPECT_EQ(visibleActions(), expectedVisible(familyActions));
-    EXPECT_FALSE(addButton()->isVisibleTo(window()));
+    // "Binning Grid..." is there to add.
+    EXPECT_TRUE(addButton()->isVisibleTo(window()));
     EXPECT_FALSE(window()->findChild<QToolBar *>("EditToolBar")
                      ->widgetForAction(action("Edit Basemaps"))
                      ->isVisibleTo(window()));

@@ -18,6 +18,10 @@
 #include "mvdatasetshotsobject.h"
 #include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
+#include "mvcommongeometryattributessettings.h"
+#include "mvcommongeometryattributeswidgetcontroller.h"
+#include "mvgeometryattributesobject.h"
+#include "mvgeometryattributeswidgetcontroller.h"
 #include "mvgridobject.h"
 #include "mvgridwidgetcontroller.h"
 #include "mvobjectmanager.h"
@@ -131,6 +135,18 @@ void registerActivePatternAttributes()
         [](QObject *window) { return new MVActivePatternAttributesWidgetController(window); });
 }
 
+// Kind 8192: the binning grids, their page and their shared colouring page.
+void registerBinningGrids()
+{
+    registerCommonSettings<MVCommonGeometryAttributesSettings>(
+        MVNameSpace::GeometryAttributesObject);
+    registerKind<MVGeometryAttributesObject, MVGeometryAttributesWidgetController>(
+        MVNameSpace::GeometryAttributesObject);
+    MVObjectWidgetController::registerCommonController(
+        MVNameSpace::GeometryAttributesObject,
+        [](QObject *window) { return new MVCommonGeometryAttributesWidgetController(window); });
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -150,4 +166,5 @@ void mvRegisterFamilies()
     registerGrid();
     registerSpsMarkers();
     registerActivePatternAttributes();
+    registerBinningGrids();
 }

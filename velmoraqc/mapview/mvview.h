@@ -206,7 +206,9 @@ private:
                       const GeometryAttributesParameters &oldParameters,
                       const GeometryAttributesParameters &newParameters);
     bool runCleaner(const QStringList &words);
-    void refreshGeometryAttributesLayers();
+    // The grids of the ids hold values of their present geometry again: their edit flags go.
+    // Every grid then repaints from its files and the ranges are computed again.
+    void refreshGeometryAttributesLayers(const QList<int> &calculated);
 
     // Outputs (mvviewoutputs.cpp): the map's painter for export and printing.
     MVMapRenderer mapRenderer() const;

@@ -252,16 +252,17 @@ void MVView::calculateGeometryAttributesTriggered()
             &ExeExecutableThread::cancel);
     const bool done = runJob(d->calculator.get(), progress, true);
     const bool cancelled = d->calculator->isCancelled();
-    refreshGeometryAttributesLayers();
+    // A grid the run did not finish keeps its edit flag: its bins are not of its geometry.
+    refreshGeometryAttributesLayers(d->calculator->completedObjects());
     if (!done && !cancelled)
         showJobError(tr("Geometry attributes calculation failed."));
 }
 
-void MVView::refreshGeometryAttributesLayers()
+void MVView::refreshGeometryAttributesLayers(const QList<int> &calculated)
 {
     MVObjectManager *objects = MVObjectManager::instance();
-    for (MVObject *grid : objects->objects(MVNameSpace::GeometryAttributesObject)) {
-        if (auto *files = MVRoles::layer<MVBinningGridFiles>(grid))
+    for (int id : calculated) {
+        if (auto *files = MVRoles::layer<MVBinningGridFiles>(objects->object(id)))
             files->setEditing(false);
     }
     if (auto *ranges = MVRoles::commonController<MVHistogramPageController>(
