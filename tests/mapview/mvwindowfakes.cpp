@@ -141,6 +141,7 @@ public:
         for (const GeometryAttributeWordParameters *word : parameters)
             record->enabled.append(word->isEnabled());
     }
+    QList<int> completedObjects() const override { return record->completed; }
 };
 
 class FakeRebuilder : public FakeJob<MVAbstractGeometryAttributesRebuilder>

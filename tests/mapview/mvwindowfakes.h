@@ -104,6 +104,8 @@ struct JobRecord
     QStringList oldWords;
     QStringList words;
     QList<bool> enabled;
+    // The map ids a calculator reports as finished.
+    QList<int> completed;
 };
 
 // Tools whose jobs and dialogs are fakes answering from the records and hooks below.
