@@ -8,15 +8,26 @@ namespace {
 // Scene coordinates are whole-ish numbers; a point this close to an edge is on it.
 constexpr double BoundaryTolerance = 1e-9;
 
-bool onSegment(const QPointF &a, const QPointF &b, const QPointF &p)
+// The point of the segment from a to b nearest to p.
+QPointF nearestOnSegment(const QPointF &a, const QPointF &b, const QPointF &p)
 {
     const QPointF ab = b - a;
     const QPointF ap = p - a;
     const double length2 = QPointF::dotProduct(ab, ab);
     const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(ap, ab) / length2, 0.0, 1.0)
                                  : 0.0;
-    const QPointF nearest = a + ab * t;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y()) <= BoundaryTolerance;
+    // The ends exactly, so a point beyond a corner lands on the corner itself.
+    return t == 0.0 ? a : t == 1.0 ? b : a + ab * t;
+}
+
+double distance(const QPointF &a, const QPointF &b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+bool onSegment(const QPointF &a, const QPointF &b, const QPointF &p)
+{
+    return distance(p, nearestOnSegment(a, b, p)) <= BoundaryTolerance;
 }
 
 } // namespace
@@ -59,4 +70,34 @@ bool convexQuad(const QVector<QPointF> &points)
         sign = s;
     }
     return true;
+}
+
+QPointF adjustPointToPolygon(const QVector<QPointF> &polygon, const QPointF &point)
+{
+    const int n = polygon.size();
+    if (n == 0)
+        return point;
+    QPointF best = polygon.first();
+    double bestDistance = distance(point, best);
+    for (int i = 0; i < n; ++i) {
+        const QPointF candidate =
+            nearestOnSegment(polygon.at(i), polygon.at((i + 1) % n), point);
+        const double d = distance(point, candidate);
+        if (d < bestDistance) {
+            best = candidate;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool polygonsDiffer(const QVector<QPointF> &a, const QVector<QPointF> &b)
+{
+    if (a.size() != b.size())
+        return true;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i).x() != b.at(i).x() || a.at(i).y() != b.at(i).y())
+            return true;
+    }
+    return false;
 }

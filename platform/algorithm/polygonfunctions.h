@@ -18,4 +18,12 @@ ALGORITHM_EXPORT bool polygonContainsPoint(const QVector<QPointF> &polygon, cons
 // outlines and outlines with two equal points are refused, as is any other number of points.
 ALGORITHM_EXPORT bool convexQuad(const QVector<QPointF> &points);
 
+// The point of the polygon's outline (closed from its last point back to the first) nearest to
+// the given one; the point itself when the polygon has none.
+ALGORITHM_EXPORT QPointF adjustPointToPolygon(const QVector<QPointF> &polygon, const QPointF &point);
+
+// Whether the polygons differ in their number of points or in any coordinate, compared exactly
+// (QPointF's own comparison takes tiny coordinates, such as 1e-300 and 0, for equal).
+ALGORITHM_EXPORT bool polygonsDiffer(const QVector<QPointF> &a, const QVector<QPointF> &b);
+
 #endif // POLYGONFUNCTIONS_H

@@ -7,10 +7,22 @@
 #include <QSqlError>
 #include <QThread>
 
+#include <sqlite3.h>
+
 namespace {
 
 // Long jobs write whole files in one transaction; a reader or second writer waits for them.
 const char *const ConnectOptions = "QSQLITE_BUSY_TIMEOUT=30000";
+
+// By default every connection sets aside room for 20 cache pages at its first read: 650 KiB
+// with the geo files' 32 KiB pages, for each of the many point-file connections a project keeps.
+// Pages are taken one at a time as they are read instead. SQLite takes this only before its
+// first use, hence at load.
+void takeCachePagesOneByOne()
+{
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+Q_CONSTRUCTOR_FUNCTION(takeCachePagesOneByOne)
 
 quint64 nextSerial()
 {
@@ -131,6 +143,21 @@ bool GeoConnections::inTransaction()
             return true;
     }
     return false;
+}
+
+void GeoConnections::removeCurrent()
+{
+    std::unique_ptr<Entry> e;
+    {
+        QMutexLocker locker(&m_mutex);
+        auto found = m_entries.find(QThread::currentThread());
+        if (found == m_entries.end() || found->second->transactionDepth > 0)
+            return;
+        e = std::move(found->second);
+        m_entries.erase(found);
+    }
+    QObject::disconnect(e->finished);
+    release(std::move(e));
 }
 
 void GeoConnections::removeAll()

@@ -47,6 +47,9 @@ public:
     // Whether any thread's connection is inside a transaction.
     bool inTransaction();
 
+    // Closes and removes the calling thread's connection unless it is inside a transaction;
+    // its next use opens it again.
+    void removeCurrent();
     // Closes and removes every connection; the file is closing.
     void removeAll();
 

@@ -216,6 +216,12 @@ void GeoDatabaseFile::close()
     d->connections->removeAll();
 }
 
+void GeoDatabaseFile::releaseConnection()
+{
+    if (std::shared_ptr<GeoConnections> connections = d->current())
+        connections->removeCurrent();
+}
+
 GeoFormat GeoDatabaseFile::format() const
 {
     QMutexLocker locker(&d->mutex);

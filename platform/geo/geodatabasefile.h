@@ -44,6 +44,10 @@ public:
     bool isOpen() const;
     // Closes every thread's connection; nothing happens on a file that is not open.
     void close();
+    // Closes the calling thread's connection, unless a write of it is under way, while the file
+    // stays open: an idle file holds no cache or file handles on that thread. The next use
+    // opens it again (a kept database() pointer is valid again after database() is called).
+    void releaseConnection();
 
     GeoFormat format() const;
     // Rows of the main table.

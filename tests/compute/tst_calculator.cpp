@@ -1,7 +1,10 @@
 #include "amplitudeparameters.h"
 #include "computefixtures.h"
 #include "dbdataset.h"
+#include "datasetyindexfile.h"
 #include "dbmanager.h"
+#include "exeexecutablethread.h"
+#include "hubdataset.h"
 #include "hubobject.h"
 #include "jagcprocedure.h"
 #include "jobrecords.h"
@@ -11,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <cmath>
 #include <memory>
 
@@ -309,6 +313,35 @@ TEST_F(CalculatorTest, ValuesOutsideTheirLimitsFlagTheRecord)
     ASSERT_TRUE(job.execute(nullptr));
     EXPECT_FALSE(value(line, 2, UnqualifiedAttribute).toBool());
     EXPECT_TRUE(value(line, 3, UnqualifiedAttribute).toBool());
+}
+
+// The dataset's reader belongs to the GUI thread's views (the trace display reads through it
+// while a job computes); a run that used it too would close it under them, or, from its own
+// thread, corrupt it.
+TEST_F(CalculatorTest, RunLeavesTheDatasetsOwnReaderAlone)
+{
+    const int line = addLine(QStringLiteral("L1"), 1, 3);
+    DatasetYIndexFile *viewReader = static_cast<HubDataset *>(hub->object(line))->yIndexFile();
+    ASSERT_TRUE(viewReader->executeQuery(QStringLiteral("FFID 2")))
+        << qPrintable(viewReader->lastError());
+    const std::unique_ptr<DatasetTrace> first(viewReader->nextTrace());
+    ASSERT_TRUE(first);
+
+    SSAttributesCalculator job;
+    configure(job);
+    ExeExecutableThread thread;
+    thread.setExecutor(&job);
+    thread.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thread.isFinished(); }));
+    EXPECT_NEAR(value(line, 3).toDouble(), rms(3), 1e-4 * rms(3));
+
+    ASSERT_TRUE(viewReader->isOpen());
+    DatasetTraceList rest = viewReader->traces();
+    EXPECT_EQ(rest.size(), Channels - 1) << "the view reads on where it stopped";
+    if (!rest.isEmpty())
+        EXPECT_EQ(rest.first()->headerValue(QStringLiteral("FFID")), 2);
+    rest.clear();
+    viewReader->close();
 }
 
 namespace {

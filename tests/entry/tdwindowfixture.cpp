@@ -43,9 +43,10 @@ void TraceDisplayTest::TearDown()
 void TraceDisplayTest::openProject()
 {
     window->openProject(project);
-    QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !TDTraceManager::instance()->traces(TDTraceManager::RawTraces).isEmpty(), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !TDTraceManager::instance()->traces(TDTraceManager::RawTraces).isEmpty(); },
+        10000));
 }
 
 // A split spread at 25 m with a direct wave at 2000 m/s and a reflection at 0.3 s.

@@ -49,9 +49,10 @@ protected:
     void openProject()
     {
         window->openProject(project);
-        QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 20000));
         // The record choice announces the first record by itself.
-        QTRY_COMPARE_WITH_TIMEOUT(activeRecords(), QList<int>({ 1, 1 }), 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activeRecords() == QList<int>({ 1, 1 }); }, 5000));
     }
 
     int project = -1;
@@ -71,7 +72,7 @@ TEST_F(ActiveSeismogram, ARecordChosenInTheTableLoadsItsSeismogram)
     QTableWidget *cells = window->tableWidget()->table();
     const QRect cell = cells->visualItemRect(cells->item(3, 0));
     QTest::mouseClick(cells->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecords(), QList<int>({ 4, 4 }), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeRecords() == QList<int>({ 4, 4 }); }, 5000));
     EXPECT_TRUE(activePattern->isEnabled());
 
     // The emptied table leaves no active seismogram.

@@ -47,7 +47,7 @@ protected:
 
     void waitForPages()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(table->pendingPages() == 0, 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table->pendingPages() == 0; }, 20000));
         QCoreApplication::processEvents();
     }
 
@@ -65,7 +65,7 @@ protected:
 TEST_F(MainWindowTable, TheRecordChoiceActivatesTheFirstRecordByItself)
 {
     QSignalSpy activated(attributes(), &SSAttributesManager::activated);
-    QTRY_VERIFY_WITH_TIMEOUT(attributes()->hasActivated(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return attributes()->hasActivated(); }, 5000));
     ASSERT_FALSE(activated.isEmpty());
     EXPECT_EQ(activated.last().at(1).value<SSKeysData>().value(0).toInt(), 1);
     EXPECT_EQ(table->currentRow(), 0);
@@ -110,14 +110,14 @@ TEST_F(MainWindowTable, MarkingSwitchesTheSortingSwitchesOffAndPutDownOnce)
 TEST_F(MainWindowTable, AnActivationFromElsewhereLeavesTheMarkingMode)
 {
     QAction *mark = action(QStringLiteral("Mark Defected Records"));
-    QTRY_VERIFY_WITH_TIMEOUT(attributes()->hasActivated(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return attributes()->hasActivated(); }, 5000));
     mark->setChecked(true);
     QSignalSpy activated(attributes(), &SSAttributesManager::activated);
     window->activateNextSeismogram();
     EXPECT_FALSE(mark->isChecked());
     EXPECT_TRUE(SSEditMode::mode(0)->isActive());
     EXPECT_FALSE(SSEditMode::mode(1)->isActive());
-    QTRY_VERIFY_WITH_TIMEOUT(!activated.isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !activated.isEmpty(); }, 5000));
     EXPECT_EQ(activated.last().at(1).value<SSKeysData>().value(0).toInt(), 2);
 }
 

@@ -268,7 +268,7 @@ TEST_F(JobWindow, AutomaticDialogsStepOnTheirOwnAndHideWhenTheJobEnds)
     for (int kind : { 4, 5 }) {
         std::unique_ptr<QProgressDialog> dialog(window->createProgressDialog(kind));
         dialog->show();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->value() >= 10, 3000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->value() >= 10; }, 3000));
         EXPECT_EQ(dialog->value() % 10, 0);
         emit thread->exited();
         EXPECT_FALSE(dialog->isVisible());
@@ -305,7 +305,7 @@ TEST_F(JobProtocol, OneHundredEndsTheDialogWhileTheRunStillWaits)
     bool hidden = false;
     const bool ok = run(job, [&](QProgressDialog *dialog) {
         job.latch.release();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
         hidden = true;
         // The job has not returned: the run must still be waiting for it.
         EXPECT_TRUE(runner.thread()->isRunning());
@@ -375,7 +375,8 @@ protected:
 
     void waitForPages()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 20000));
         QCoreApplication::processEvents();
     }
 
@@ -596,7 +597,7 @@ TEST_F(JobProject, PauseStoresTheReachedRowAndResumeGoesOnFromIt)
     EXPECT_EQ(attributes()->fromRowCalculation(), 4 + paused);
     // Rule R3 runs from the event loop, after the command.
     EXPECT_FALSE(resume()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(resume()->isEnabled(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return resume()->isEnabled(); }, 2000));
     QList<bool> expected;
     for (int row = 0; row < records; ++row)
         expected << (row >= 4 && row < 4 + paused);
@@ -724,9 +725,12 @@ TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
     SSKeysData keys(attributes()->keysFormat());
     keys.setValue(0, 3);
     attributes()->activate(b->objectId(), keys);
-    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId()
-                                 && attributes()->activatedKeys() == keys,
-                             5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return attributes()->activatedObjectId() == b->objectId()
+                && attributes()->activatedKeys() == keys;
+        },
+        5000));
     const int row = attributes()->activatedRow(AttributesFormat());
     // "a" comes first in the calculator's order, then record 3 of "b".
     EXPECT_EQ(row, records / 2 + 2);
@@ -765,9 +769,12 @@ TEST_F(JobProject, ActivePatternComputesTheActivatedRecordOnly)
     // activation now names keys that no record has, and nothing is computed, record 0 included.
     waitForPages();
     attributes()->activate(b->objectId(), keys);
-    QTRY_VERIFY_WITH_TIMEOUT(attributes()->activatedObjectId() == b->objectId()
-                                 && attributes()->activatedKeys() == keys,
-                             5000);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return attributes()->activatedObjectId() == b->objectId()
+                && attributes()->activatedKeys() == keys;
+        },
+        5000));
     QSqlQuery remove(attributes()->database());
     ASSERT_TRUE(remove.exec(
         QStringLiteral("DELETE FROM Attributes WHERE ObjId=%1 AND FFID=3").arg(b->objectId())));
@@ -789,7 +796,7 @@ TEST_F(JobProject, ActivePatternWithProcessingRunsTheTraceManagersJob)
 {
     QAction *activePattern = action(QStringLiteral("Calculate for Active Pattern..."));
     // Enabled once the trace manager holds the activated seismogram.
-    QTRY_VERIFY_WITH_TIMEOUT(activePattern->isEnabled(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activePattern->isEnabled(); }, 5000));
     auto *step = new NotingProcedure;
     JProcedures job;
     job.append(step);

@@ -158,9 +158,9 @@ TEST_F(MapViewWindow, TheMapViewStepsThroughTheSeismograms)
     importDatasets(project, { writeSegy("segy", "a.sgy", 5) });
     window->resize(900, 500);
     window->openProject(project);
-    QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 20000));
     TDTraceManager *traces = TDTraceManager::instance();
-    QTRY_VERIFY_WITH_TIMEOUT(!traces->query().isEmpty(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !traces->query().isEmpty(); }, 5000));
     const QString first = traces->query();
     const auto mapAction = [](const QString &text) {
         for (QAction *candidate : mapView()->findChildren<QAction *>()) {
@@ -172,8 +172,8 @@ TEST_F(MapViewWindow, TheMapViewStepsThroughTheSeismograms)
     EXPECT_FALSE(mapAction("Previous Seismogram")->isEnabled());
     EXPECT_TRUE(mapAction("Next Seismogram")->isEnabled());
     emit mapView()->activateNextSeismogram();
-    QTRY_VERIFY_WITH_TIMEOUT(traces->query() != first, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return traces->query() != first; }, 5000));
     EXPECT_TRUE(mapAction("Previous Seismogram")->isEnabled());
     emit mapView()->activatePreviousSeismogram();
-    QTRY_COMPARE_WITH_TIMEOUT(traces->query(), first, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return traces->query() == first; }, 5000));
 }

@@ -303,7 +303,8 @@ protected:
     void openAndWait(int projectId)
     {
         window->openProject(projectId);
-        QTRY_VERIFY_WITH_TIMEOUT(window->tableWidget()->pendingPages() == 0, 20000);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 20000));
     }
     // A document of the settings with that processing code, stored in the project's body.
     void storeDocument(int projectId, int amplitudesControlType)

@@ -460,14 +460,14 @@ TEST_F(TraceDisplayWindow, ActivationTitlesSizesAndNavigates)
     EXPECT_TRUE(next->isEnabled());
 
     next->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), 2, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeRecord() == 2; }, 5000));
     EXPECT_TRUE(previous->isEnabled());
     EXPECT_TRUE(next->isEnabled());
     next->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), 3, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeRecord() == 3; }, 5000));
     EXPECT_FALSE(next->isEnabled());
     previous->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), 2, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeRecord() == 2; }, 5000));
 
     // With the attributes database closed nothing can be navigated to.
     const int dataset = traceManager()->datasetId();
@@ -623,7 +623,7 @@ TEST_F(TraceDisplayWindow, VerdictBlinksWhileMonitoring)
     display->updateMessageLabelVisibility();
     EXPECT_FALSE(label->isHidden());
     // The timer's tick does the same.
-    QTRY_VERIFY_WITH_TIMEOUT(label->isHidden(), 2500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label->isHidden(); }, 2500));
     display->setMonitoring(false);
     EXPECT_TRUE(label->isHidden());
     display->updateMessageLabelVisibility();
@@ -679,7 +679,7 @@ TEST_F(TraceDisplayWindow, IndexBuildShowsAModalProgressAndQueuesTheNextLoad)
     QAction *next = displayAction(QStringLiteral("Next Seismogram"));
     for (int record : { 2, 3 }) {
         next->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), record, 5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activeRecord() == record; }, 5000));
     }
     QDir dataset(manager()->object(big)->internalPath());
     for (const QString &name : dataset.entryList(
@@ -703,15 +703,15 @@ TEST_F(TraceDisplayWindow, IndexBuildShowsAModalProgressAndQueuesTheNextLoad)
     });
     QSignalSpy started(traceManager(), &TDTraceManager::buildIndexesStarted);
     next->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!traceManager()->isLoading(), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !traceManager()->isLoading(); }, 20000));
     EXPECT_EQ(started.count(), 1);
     ASSERT_FALSE(followed.isEmpty());
     EXPECT_EQ(followed.count(0), followed.size());
     EXPECT_TRUE(modal);
     EXPECT_TRUE(askedNext);
     // The next seismogram asked for during the build: the second shot of L2.
-    QTRY_COMPARE_WITH_TIMEOUT(traceManager()->datasetId(), big, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(activeRecord(), 2, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return traceManager()->datasetId() == big; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeRecord() == 2; }, 5000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(display->findChild<QProgressDialog *>(), nullptr);
 }
@@ -754,7 +754,7 @@ TEST_F(TraceDisplayWindow, OneActivationProcessesOnce)
     displayAction(QStringLiteral("Automatic Gain Control"))->setChecked(true);
     QSignalSpy changed(traceManager(), &TDTraceManager::changed);
     displayAction(QStringLiteral("Next Seismogram"))->trigger();
-    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.count() == 1; }, 5000));
     EXPECT_EQ(traceManager()->processingKind(), 2);
     EXPECT_EQ(tracesLayer()->traces(), traceManager()->traces(2));
 }

@@ -3,6 +3,7 @@
 
 #include <helpprocess.h>
 #include <mvview.h>
+#include <spsstable.h>
 #include <sstable.h>
 
 #include <QAction>
@@ -136,6 +137,42 @@ TEST_F(HelpMenu, MapViewHelpOpensItsPage)
     const QUrl url(sent.last().mid(QStringLiteral("setSource ").size()));
     EXPECT_TRUE(url.toString().endsWith(QLatin1String("map_window/map_window.html")));
     EXPECT_TRUE(help.page(url).contains(QStringLiteral("<h1>The map window</h1>")));
+}
+
+} // namespace
+
+namespace {
+
+// The SPS spreadsheet's help command opens its own page, and F1 in it the contents.
+TEST_F(HelpMenu, SpsSpreadsheetHelpOpensItsPageAndF1TheContents)
+{
+    HelpCollection help;
+    ASSERT_TRUE(help.isOpen()) << qPrintable(help.engine().error());
+    SpsSSTable *window = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *sps = qobject_cast<SpsSSTable *>(top))
+            window = sps;
+    }
+    ASSERT_TRUE(window);
+    auto *command = window->findChild<QAction *>(QStringLiteral("pActionSpsSpreadSheetHelp"));
+    ASSERT_TRUE(command);
+    EXPECT_TRUE(command->isVisible());
+    command->trigger();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keySequence(window, QKeySequence(QKeySequence::HelpContents));
+    HelpProcess::instance()->process()->waitForBytesWritten(10000);
+    const QStringList sent = commands(2);
+    ASSERT_EQ(sent.size(), 2);
+    const QString prefix = QStringLiteral("setSource ");
+    const QUrl page(sent.first().mid(prefix.size()));
+    EXPECT_TRUE(page.toString().endsWith(QLatin1String("/sps_window/sps_window.html")))
+        << qPrintable(page.toString());
+    EXPECT_TRUE(help.page(page).contains(QStringLiteral("<h1>The SPS spreadsheet</h1>")));
+    const QUrl contents(sent.last().mid(prefix.size()));
+    EXPECT_TRUE(contents.toString().endsWith(QLatin1String("/index.html")))
+        << qPrintable(contents.toString());
+    window->close();
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegExp>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -324,6 +326,22 @@ TEST_F(HubDatasetWrapper, OpensTheAttributeFileInTheStoresRecordFormat)
     EXPECT_FALSE(anyOpen(dataset));
     dataset->close();
     EXPECT_FALSE(dataset->isOpen()) << "closing a closed dataset";
+}
+
+TEST_F(HubDatasetWrapper, OpenDatasetHoldsNoPointFileConnectionUntilUsed)
+{
+    const auto geoConnections = [] {
+        return QSqlDatabase::connectionNames().filter(QRegExp(QStringLiteral("^geo:"))).size();
+    };
+    const int before = geoConnections();
+    HubDataset *dataset = createDataset();
+    ASSERT_TRUE(dataset->open());
+    EXPECT_EQ(geoConnections(), before);
+    EXPECT_TRUE(dataset->isOpen());
+    EXPECT_EQ(dataset->receiversFile()->count(), 0);
+    EXPECT_EQ(geoConnections(), before + 1) << "a use opens the connection again";
+    dataset->close();
+    EXPECT_EQ(geoConnections(), before);
 }
 
 TEST_F(HubDatasetWrapper, OpensAllFourFilesOrNone)

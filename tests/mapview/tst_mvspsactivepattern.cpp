@@ -244,6 +244,9 @@ TEST_F(MVSpsActivePatternTest, TinySymbolsAreSinglePixelsWithTheShotOnTop)
     for (MVNameSpace::ObjectType type :
          { MVNameSpace::SpsReceiversObject, MVNameSpace::SpsShotsObject })
         spsObject(type, sps->objectId())->layer()->setVisible(false);
+    // Grid lines at x and y 1000 would blend into the pixel of receiver 100 whenever the
+    // viewport's size puts both on one pixel.
+    MVObjectManager::instance()->gridObject()->layer()->setVisible(false);
     MVSpsActivePatternSettings *settings = pattern()->patternSettings();
     settings->setShotPointSize(0.01);
     settings->setReceiverPointSize(0.01);

@@ -35,12 +35,10 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes, the active trace and the binning grids, so their commands (and
-// "Binning Grid...") show.
-const QStringList familyActions = { "Basemap...",         "Edit Basemaps",
-                                    "Edit Binning Grids", "Bin Attributes",
-                                    "Settings...",        "Calculate...",
-                                    "Parameters...",      "Add Geometry Attribute..." };
+// the active pattern attributes, the active trace, the basemaps and the binning grids, so their
+// commands (and "Binning Grid...") show.
+const QStringList familyActions = { "Edit Binning Grids", "Bin Attributes", "Settings...",
+                                    "Calculate...",       "Parameters...",  "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
 {
@@ -98,10 +96,10 @@ TEST_F(MVViewLayoutTest, WithoutFamiliesOnlyTheirCommandsAreHidden)
 {
     window()->show();
     EXPECT_EQ(visibleActions(), expectedVisible(familyActions));
-    // "Binning Grid..." is there to add.
+    // Basemaps and binning grids are there to add.
     EXPECT_TRUE(addButton()->isVisibleTo(window()));
     EXPECT_FALSE(window()->findChild<QToolBar *>("EditToolBar")
-                     ->widgetForAction(action("Edit Basemaps"))
+                     ->widgetForAction(action("Edit Binning Grids"))
                      ->isVisibleTo(window()));
 }
 

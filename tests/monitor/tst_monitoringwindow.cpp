@@ -52,13 +52,13 @@ protected:
         parameters.setStorageMaximumSize(bytes);
         monitor->setParameters(parameters);
     }
+    // The monitor's own label: the status bar has others ending in "...", such as the table's
+    // wait for a query.
     QString stageText() const
     {
-        const auto labels = window->statusBarWidget()->findChildren<QLabel *>();
-        for (QLabel *label : labels)
-            if (label->text().contains(QLatin1String("...")))
-                return label->text();
-        return QString();
+        const auto *label = window->statusBarWidget()->findChild<QLabel *>(
+            QStringLiteral("MonitorStageLabel"));
+        return label ? label->text() : QStringLiteral("no stage label");
     }
 };
 

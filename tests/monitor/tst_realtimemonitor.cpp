@@ -403,7 +403,8 @@ TEST_F(MonitorTest, StopAndWaitLeavesTheFileAtAFinishedStage)
         monitor->start();
         const QString name = QStringLiteral("halt%1.sgy").arg(stopAt);
         drop(name, segyShot(stopAt, 200));
-        QTRY_VERIFY_WITH_TIMEOUT(launched >= stopAt || !monitor->isBusy(), 60000);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return launched >= stopAt || !monitor->isBusy(); }, 60000));
         monitor->stopAndWait();
         EXPECT_FALSE(monitor->isBusy());
         const Journal::State state = journalEntry(watchedFile(name)).state;
@@ -519,6 +520,8 @@ TEST_F(MonitorTest, RestartWhileAFileIsInWorkDoesNotTakeItTwice)
     ASSERT_TRUE(runUntilIdle());
     monitor->tick();
     ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(errors.isEmpty() && warnings.isEmpty())
+        << qPrintable((errors + warnings).join('\n'));
     EXPECT_EQ(taken.size(), 1);
     EXPECT_EQ(datasetNames(), QStringList { "twice" });
     EXPECT_EQ(journalEntry(path).state, Journal::Done);

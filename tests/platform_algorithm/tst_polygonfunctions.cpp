@@ -84,3 +84,65 @@ TEST(ConvexQuad, FlatQuadrangleOpensByAnEdgeOnly)
     edge[2].setX(5);
     EXPECT_TRUE(convexQuad(edge));
 }
+
+TEST(AdjustPointToPolygon, NearestPointOfTheOutline)
+{
+    const QVector<QPointF> square({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } });
+    // Concave: the notch's floor at y 4 between x 3 and 7 is outline too.
+    const QVector<QPointF> u({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 7, 10 }, { 7, 4 }, { 3, 4 },
+                               { 3, 10 }, { 0, 10 } });
+    const QVector<QPointF> crossed({ { 0, 0 }, { 10, 10 }, { 10, 0 }, { 0, 10 } });
+    const QVector<QPointF> collinear({ { 0, 0 }, { 5, 0 }, { 10, 0 }, { 20, 0 } });
+    struct Case
+    {
+        const char *name;
+        const QVector<QPointF> *polygon;
+        QPointF point;
+        QPointF nearest;
+    };
+    const Case cases[] = {
+        { "left of an edge", &square, { -3, 4 }, { 0, 4 } },
+        { "beyond a corner", &square, { 13, 14 }, { 10, 10 } },
+        { "on an edge", &square, { 10, 7.5 }, { 10, 7.5 } },
+        { "on a corner", &square, { 0, 10 }, { 0, 10 } },
+        { "inside goes to the nearer edge", &square, { 2, 5 }, { 0, 5 } },
+        { "in the notch of a concave outline", &u, { 4, 9 }, { 3, 9 } },
+        { "above the notch floor", &u, { 5, 5 }, { 5, 4 } },
+        { "crossed quad, by its diagonal", &crossed, { 6, 3 }, { 6.5, 3.5 } },
+        // A crossed quad has no bottom edge: its own edges are the diagonals.
+        { "crossed quad, below", &crossed, { 4, -2 }, { 1, 1 } },
+        { "collinear, off the line", &collinear, { 12, 3 }, { 12, 0 } },
+        { "collinear, beyond the end", &collinear, { 25, 0 }, { 20, 0 } },
+    };
+    for (const Case &c : cases) {
+        const QPointF adjusted = adjustPointToPolygon(*c.polygon, c.point);
+        EXPECT_NEAR(adjusted.x(), c.nearest.x(), 1e-12) << c.name;
+        EXPECT_NEAR(adjusted.y(), c.nearest.y(), 1e-12) << c.name;
+    }
+    // Whatever the side, the result is on the outline and so inside by the containment rule.
+    for (const QPointF &p : { QPointF(-7, 3), QPointF(40, -20), QPointF(5, 12) })
+        EXPECT_TRUE(polygonContainsPoint(square, adjustPointToPolygon(square, p)));
+    EXPECT_EQ(adjustPointToPolygon(QVector<QPointF>(), { 3, 4 }), QPointF(3, 4));
+    EXPECT_EQ(adjustPointToPolygon(QVector<QPointF>({ { 1, 1 } }), { 3, 4 }), QPointF(1, 1));
+}
+
+TEST(PolygonsDiffer, ExactComparison)
+{
+    const QVector<QPointF> stored({ { -7012345.678901, 1e-300 }, { 10, 0 }, { 10, 10 } });
+    struct Case
+    {
+        const char *name;
+        QVector<QPointF> other;
+        bool differ;
+    };
+    const Case cases[] = {
+        { "same", stored, false },
+        { "1e-300 against 0", { { -7012345.678901, 0 }, { 10, 0 }, { 10, 10 } }, true },
+        { "last digit", { { -7012345.678902, 1e-300 }, { 10, 0 }, { 10, 10 } }, true },
+        { "one point fewer", { { -7012345.678901, 1e-300 }, { 10, 0 } }, true },
+        { "same points, other order", { { 10, 0 }, { -7012345.678901, 1e-300 }, { 10, 10 } }, true },
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(polygonsDiffer(stored, c.other), c.differ) << c.name;
+    EXPECT_FALSE(polygonsDiffer({}, {}));
+}

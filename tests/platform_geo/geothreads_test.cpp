@@ -150,6 +150,36 @@ TEST(GeoThreads, TheFileObjectGoingAwayReleasesEveryConnection)
     EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
 }
 
+TEST(GeoThreads, AReleasedConnectionOpensAgainOnTheNextUse)
+{
+    GeoTest::ConnectionWarnings warnings;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GeoPointFile file(dir.filePath("points.ptd"));
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    GeoTest::writeLevelOfDetail(&file, GeoTest::grid(10, 10));
+    QSqlDatabase *kept = file.database();
+
+    file.releaseConnection();
+    EXPECT_TRUE(GeoTest::geoConnectionNames().isEmpty());
+    EXPECT_TRUE(file.isOpen());
+    EXPECT_EQ(file.format(), idFormat());
+    EXPECT_EQ(file.count(), 100);
+    EXPECT_EQ(file.database(), kept);
+    EXPECT_TRUE(QSqlQuery(*kept).exec("SELECT COUNT(*) FROM \"Point\""));
+
+    // A write under way keeps its connection, and with it the write.
+    ASSERT_TRUE(file.beginTransaction());
+    GeoTest::writeLevelOfDetail(&file, GeoTest::grid(10, 10));
+    file.releaseConnection();
+    EXPECT_EQ(GeoTest::geoConnectionNames().size(), 1);
+    ASSERT_TRUE(file.endTransaction()) << qPrintable(file.lastError());
+    EXPECT_EQ(file.count(), 200);
+    file.close();
+    EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+}
+
 TEST(GeoThreads, AKeptHandleTurnsInvalidOnCloseInsteadOfDangling)
 {
     GeoTest::ConnectionWarnings warnings;

@@ -1,5 +1,6 @@
-// Pictures of the geometry assignment dialog and the SPS spreadsheet in edit mode, for a look
-// under a virtual display:
+// Pictures of the geometry assignment dialog and the SPS spreadsheet (sorted, its menus, the
+// cell editors, the settings dialog and the edit question), for a look under a virtual
+// display:
 //   cmake --build build --target spssscreenshots
 //   xvfb-run -a build/bin/spssscreenshots [folder]
 #include "spsfixtures.h"
@@ -8,12 +9,21 @@
 
 #include <bubbletip.h>
 #include <hubsps.h>
+#include <hubspsnamespace.h>
+#include <prompter.h>
+#include <spsnamespace.h>
 #include <spssassigngeometrydialog.h>
 #include <spsstable.h>
 #include <spsstablewidget.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -40,6 +50,19 @@ void save(QWidget *window, const QString &name)
     const QString path = QDir(outputFolder()).filePath(name);
     EXPECT_TRUE(shot.save(path)) << qPrintable(path);
     printf("%s\n", qPrintable(path));
+}
+
+// The column of the word in the table.
+int column(SpsSSTableWidget *widget, SpsNameSpace::Word word)
+{
+    return widget->format().index(SpsNameSpace::toString(word));
+}
+
+void editCell(SpsSSTableWidget *widget, int row, int column)
+{
+    widget->setCurrentCell(row, column);
+    widget->table()->edit(widget->table()->model()->index(row, column));
+    QTest::qWait(100);
 }
 
 } // namespace
@@ -122,4 +145,84 @@ TEST_F(SpsScreenshots, SpreadsheetEditing)
     save(&window, QStringLiteral("spsspreadsheet-editing.png"));
     prompter.answers << QMessageBox::No;
     window.findChild<QAction *>("pActionEditSps")->setChecked(false);
+}
+
+TEST_F(SpsScreenshots, SpreadsheetWindow)
+{
+    // Receivers with a point code, for its editor.
+    QList<QByteArray> records;
+    for (int i = 0; i < 40; ++i) {
+        QByteArray record = pointRecord('R', "1001", QString::number(101 + i),
+                                        QString::number(500000 + 25.0 * i, 'f', 1), "6543210.5");
+        record.replace(23, 2, "G1");
+        records << record;
+    }
+    const QString rPath = workFile(QStringLiteral("coded.r"));
+    writeFile(rPath, join(records));
+    AsciiColumnFormat rFormat = HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind);
+    rFormat.insertWord(
+        2, AsciiColumnWord(SpsNameSpace::realWordName(SpsNameSpace::PointCode), 23, 25));
+    HubSps *sps = importSpsFiles(QStringLiteral("Line_001"), { rPath }, {}, {}, rFormat,
+                                 HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind),
+                                 HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+    ASSERT_NE(sps, nullptr);
+    SpsSSTable window;
+    window.setWindowTitle(QStringLiteral("SPS Spreadsheet"));
+    window.setWindowIcon(QIcon(QStringLiteral(":/spsspreadsheet.svg")));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(60, 80, 900, 560);
+    window.objectOpened(projectId);
+    window.tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
+    SpsSSTableWidget *r = window.fileWidget(SpsSSNameSpace::RFile);
+    window.findChild<QAction *>("pActionSort")->setChecked(true);
+    r->table()->horizontalHeader()->setSortIndicator(column(r, SpsNameSpace::Easting),
+                                                     Qt::DescendingOrder);
+    waitLoaded(r);
+    save(&window, QStringLiteral("spsspreadsheet-sorted.png"));
+
+    for (QAction *entry : window.menuBar()->actions()) {
+        QMenu *menu = entry->menu();
+        menu->popup(
+            window.menuBar()->mapToGlobal(window.menuBar()->actionGeometry(entry).bottomLeft()));
+        QTest::qWait(100);
+        save(&window, QStringLiteral("spsspreadsheet-menu-%1.png").arg(menu->objectName()));
+        menu->close();
+    }
+
+    QTimer::singleShot(300, [&window] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            save(&window, QStringLiteral("spsspreadsheet-settings.png"));
+            dialog->close();
+        }
+    });
+    window.findChild<QAction *>("pActionSettings")->trigger();
+
+    window.findChild<QAction *>("pActionSort")->setChecked(false);
+    window.findChild<QAction *>("pActionEditSps")->setChecked(true);
+    waitLoaded(r);
+    editCell(r, 2, column(r, SpsNameSpace::Easting));
+    save(&window, QStringLiteral("spsspreadsheet-edit-spinbox.png"));
+    r->closeEditor();
+    editCell(r, 3, column(r, SpsNameSpace::PointCode));
+    if (auto *codes = r->table()->findChild<QComboBox *>()) {
+        codes->showPopup();
+        QTest::qWait(100);
+    }
+    save(&window, QStringLiteral("spsspreadsheet-edit-pointcode.png"));
+    r->closeEditor();
+
+    // The question as the user sees it, from the program's own prompter.
+    r->setCurrentCell(3, 2);
+    window.findChild<QAction *>("pActionInsertRowAfterCurrent")->trigger();
+    waitLoaded(r);
+    Prompter::setInstance(nullptr);
+    QTimer::singleShot(300, [&window] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            save(&window, QStringLiteral("spsspreadsheet-question.png"));
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    window.findChild<QAction *>("pActionEditSps")->setChecked(false);
+    Prompter::setInstance(&prompter);
 }

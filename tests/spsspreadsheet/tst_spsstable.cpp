@@ -4,6 +4,8 @@
 #include <geopointfile.h>
 #include <georelationfile.h>
 #include <geosql.h>
+#include <guinamespace.h>
+#include <helpprocess.h>
 #include <hubbody.h>
 #include <hubsps.h>
 #include <spsnamespace.h>
@@ -12,18 +14,33 @@
 #include <spsseditspsmode.h>
 #include <spssinsertrowundocommand.h>
 #include <spssselectcurrentrowmode.h>
+#include <spsssettingsdialog.h>
 #include <spssstablesql.h>
 #include <spsstable.h>
 #include <spsstablewidget.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QUndoGroup>
 #include <QUndoStack>
 
 #include <memory>
@@ -51,6 +68,25 @@ QList<QByteArray> sources(const char *line, int count)
     return records;
 }
 
+// The entries of a menu or tool bar: texts, "-" for separators.
+QString entries(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts.join(QLatin1Char('|'));
+}
+
+// Runs CHECK on the modal dialog of that class once it is up.
+template<typename Dialog> void whenModal(const std::function<void(Dialog *)> &check)
+{
+    QTimer::singleShot(0, [check] {
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        check(dialog);
+    });
+}
+
 } // namespace
 
 class SpsWindowTest : public SpsSSFixture
@@ -59,6 +95,9 @@ protected:
     void SetUp() override
     {
         SpsSSFixture::SetUp();
+        // The window state of a settings file of the test's own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, workFile("config"));
+        setStoredGeometry(QRect(0, 0, 800, 600));
         first = importSps(QStringLiteral("First"), receivers("1001", 12), sources("2001", 4),
                           { relationRecord(1, "2001", "201", 1, 4, "1001", "101", "104") });
         second = importSps(QStringLiteral("Second"), receivers("1002", 6), sources("2002", 3), {});
@@ -75,7 +114,25 @@ protected:
     void TearDown() override
     {
         window.reset();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString());
         SpsSSFixture::TearDown();
+    }
+
+    static void setStoredGeometry(const QRect &geometry)
+    {
+        QSettings settings = GuiNameSpace::programSettings();
+        settings.setValue(QStringLiteral("SPSSpreadSheet/MainWindow/Geometry"), geometry);
+    }
+    static QVariant stored(const QString &key)
+    {
+        return GuiNameSpace::programSettings().value(QStringLiteral("SPSSpreadSheet/") + key);
+    }
+    QUndoGroup *undoGroup() const { return window->findChild<QUndoGroup *>(); }
+    // A relation file the rebuild cannot write: the next rebuild fails.
+    void refuseRebuild(QSqlQuery *trigger)
+    {
+        ASSERT_TRUE(trigger->exec("CREATE TRIGGER Refuse BEFORE INSERT ON Point BEGIN "
+                                  "SELECT RAISE(ABORT, 'refused'); END"));
     }
 
     SpsSSTableWidget *widget(int type) const { return window->fileWidget(type); }
@@ -316,4 +373,340 @@ TEST_F(SpsWindowTest, NoticesKeepTheNameBoxInStep)
     // A removed object loses its entry.
     window->objectRemoved(second->objectId());
     EXPECT_EQ(names->findData(second->objectId()), -1);
+}
+
+TEST_F(SpsWindowTest, FormHoldsTheActionsMenusAndToolBars)
+{
+    EXPECT_EQ(window->objectName(), QStringLiteral("SpsSSTable"));
+    EXPECT_FALSE(window->isAnimated());
+    EXPECT_EQ(window->findChild<QStatusBar *>(), nullptr);
+    struct Row
+    {
+        const char *name;
+        const char *text;
+        const char *shortcut;
+        bool checkable;
+        bool enabled;
+        bool icon;
+    };
+    const Row rows[] = {
+        { "pActionClose", "Close", "Ctrl+X", false, true, false },
+        { "pActionSpsSpreadSheetHelp", "SPS Spreadsheet Help...", "", false, true, false },
+        { "pActionAbout", "About...", "", false, true, false },
+        { "pActionAlwaysOnTop", "Always on Top", "Alt+T", true, true, false },
+        { "pActionEditSps", "Edit SPS", "", true, true, true },
+        { "pActionUndo", "Undo", "Ctrl+Z", false, false, true },
+        { "pActionRedo", "Redo", "Ctrl+Y", false, false, true },
+        { "pActionInsertRowAfterCurrent", "Insert Row after Current", "", false, false, true },
+        { "pActionRemoveRow", "Remove Row", "", false, false, true },
+        { "pActionSort", "Sort", "", true, true, false },
+        { "pActionSettings", "Settings...", "", false, true, false },
+        { "pActionGeometryAssigment", "Geometry Assigment", "", false, true, false },
+        { "pActionInsertRowBeforeCurrent", "Insert Row before Current", "", false, false, true },
+    };
+    for (const Row &row : rows) {
+        QAction *found = action(row.name);
+        ASSERT_TRUE(found) << row.name;
+        EXPECT_EQ(found->text(), QLatin1String(row.text)) << row.name;
+        EXPECT_EQ(found->shortcut(), QKeySequence(QLatin1String(row.shortcut))) << row.name;
+        EXPECT_EQ(found->isCheckable(), row.checkable) << row.name;
+        EXPECT_EQ(found->isEnabled(), row.enabled) << row.name;
+        EXPECT_EQ(!found->icon().isNull(), row.icon) << row.name;
+    }
+    EXPECT_EQ(action("pActionSpsSpreadSheetHelp")->toolTip(),
+              QStringLiteral("Launch SPS Spreadsheet Help"));
+    EXPECT_EQ(action("pActionInsertRowAfterCurrent")->toolTip(),
+              QStringLiteral("Insert Row after Current"));
+
+    QStringList menus;
+    for (QAction *entry : window->menuBar()->actions())
+        menus << entry->menu()->objectName() + QLatin1Char(':') + entries(entry->menu()->actions());
+    EXPECT_EQ(menus,
+              QStringList({
+                  "menuFile:Close",
+                  "menuEdit:Edit SPS|-|Insert Row after Current|Remove Row|-|Undo|Redo",
+                  "menuProcessing:Geometry Assigment",
+                  "menuView:Sort|-|Tool Bars|-|Always on Top",
+                  "menuTools:Settings...",
+                  "menuHelp:SPS Spreadsheet Help...|-|About...",
+              }));
+
+    auto *main = window->findChild<QToolBar *>("pToolBarMain");
+    auto *edit = window->findChild<QToolBar *>("pToolBarEdit");
+    ASSERT_TRUE(main && edit);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Main Tool Bar"));
+    EXPECT_EQ(main->allowedAreas(), Qt::TopToolBarArea | Qt::BottomToolBarArea);
+    EXPECT_EQ(window->toolBarArea(main), Qt::TopToolBarArea);
+    EXPECT_EQ(window->toolBarArea(edit), Qt::TopToolBarArea);
+    EXPECT_EQ(window->comboBoxSpsName()->parentWidget(), main);
+    EXPECT_EQ(window->findChild<QLabel *>("pLabelSpsName")->parentWidget(), main);
+    EXPECT_EQ(edit->iconSize(), QSize(32, 32));
+    EXPECT_EQ(entries(edit->actions()),
+              QStringLiteral("Edit SPS|-|Insert Row before Current|"
+                             "Insert Row after Current|Remove Row|-|"
+                             "Undo|Redo"));
+    EXPECT_EQ(window->tabWidget()->tabText(0), QStringLiteral("R File"));
+    EXPECT_EQ(window->tabWidget()->tabText(1), QStringLiteral("S File"));
+    EXPECT_EQ(window->tabWidget()->tabText(2), QStringLiteral("X File"));
+
+    // The window's own actions are the two tool bars' toggles, listed once however often the
+    // Tool Bars menu opens, and again by the context menu.
+    const QList<QAction *> toggles = { main->toggleViewAction(), edit->toggleViewAction() };
+    EXPECT_EQ(window->actions(), toggles);
+    auto *toolBars = window->findChild<QMenu *>("pMenuToolBars");
+    ASSERT_TRUE(toolBars);
+    emit toolBars->aboutToShow();
+    emit toolBars->aboutToShow();
+    EXPECT_EQ(toolBars->actions(), toggles);
+    QList<QAction *> popupActions;
+    QTimer::singleShot(0, [&popupActions] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popupActions = popup->actions();
+            popup->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), window->mapToGlobal({ 5, 5 }));
+    QApplication::sendEvent(window.get(), &event);
+    EXPECT_EQ(popupActions, toggles);
+}
+
+TEST_F(SpsWindowTest, CloseAsksAboutTheEditsEndsOnTheXTabAndShowRestoresTheStack)
+{
+    editFirstRows();
+    window->tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
+    QSignalSpy closed(window.get(), &SpsSSTable::closed);
+    prompter.answers << QMessageBox::No;
+    action("pActionClose")->trigger();
+    EXPECT_EQ(prompter.boxes.size(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(action("pActionEditSps")->isChecked());
+    EXPECT_EQ(window->tabWidget()->currentIndex(), int(SpsSSNameSpace::XFile));
+    EXPECT_EQ(closed.size(), 1);
+    EXPECT_EQ(undoGroup()->activeStack(), nullptr);
+    window->show();
+    EXPECT_EQ(undoGroup()->activeStack(), widget(SpsSSNameSpace::XFile)->undoStack());
+    // Without edits nothing is asked.
+    window->close();
+    EXPECT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(closed.size(), 2);
+}
+
+TEST_F(SpsWindowTest, AFailedRebuildKeepsTheWindowOpenInEditing)
+{
+    editFirstRows();
+    QSqlQuery trigger(*second->sFile()->database());
+    refuseRebuild(&trigger);
+    QSignalSpy closed(window.get(), &SpsSSTable::closed);
+    prompter.answers << QMessageBox::Yes;
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(action("pActionEditSps")->isChecked());
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->undoStack()->count(), 2);
+    EXPECT_TRUE(closed.isEmpty());
+    // The main window's call before a project change is refused the same way.
+    prompter.answers << QMessageBox::Yes;
+    EXPECT_FALSE(window->save());
+    EXPECT_TRUE(action("pActionEditSps")->isChecked());
+    EXPECT_EQ(widget(SpsSSNameSpace::SFile)->undoStack()->count(), 2);
+    ASSERT_TRUE(trigger.exec("DROP TRIGGER Refuse"));
+    prompter.answers << QMessageBox::Yes;
+    EXPECT_TRUE(window->save());
+    EXPECT_FALSE(action("pActionEditSps")->isChecked());
+    EXPECT_TRUE(window->save());
+}
+
+TEST_F(SpsWindowTest, SettingsDialogGivesAllTablesTheRowHeight)
+{
+    SpsSSSettingsDialog dialog;
+    auto *spin = dialog.findChild<QSpinBox *>("pSpinBoxRowHeight");
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(spin->value(), 20);
+    for (const QPair<int, int> &bound :
+         { qMakePair(5, 10), qMakePair(150, 100), qMakePair(42, 42) }) {
+        dialog.setRowHeight(bound.first);
+        EXPECT_EQ(dialog.rowHeight(), bound.second) << bound.first;
+    }
+    dialog.findChild<QPushButton *>("pPushButtonReset")->click();
+    EXPECT_EQ(dialog.rowHeight(), 20);
+
+    widget(SpsSSNameSpace::RFile)->setRowHeight(27);
+    whenModal<SpsSSSettingsDialog>([](SpsSSSettingsDialog *shown) {
+        EXPECT_EQ(shown->windowTitle(), QStringLiteral("Settings"));
+        EXPECT_EQ(shown->rowHeight(), 27);
+        shown->setRowHeight(35);
+        shown->findChild<QPushButton *>("pushButton_3")->click();
+    });
+    action("pActionSettings")->trigger();
+    EXPECT_EQ(widget(SpsSSNameSpace::SFile)->rowHeight(), 20);
+    whenModal<SpsSSSettingsDialog>([](SpsSSSettingsDialog *shown) {
+        shown->setRowHeight(35);
+        shown->findChild<QPushButton *>("pushButton_2")->click();
+    });
+    action("pActionSettings")->trigger();
+    for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type)
+        EXPECT_EQ(widget(type)->rowHeight(), 35) << type;
+    // Nothing is stored before the project closes.
+    EXPECT_EQ(
+        manager->object(DBNameSpace::Body, QStringLiteral("SPSSpreadSheetSettings"), projectId),
+        nullptr);
+}
+
+TEST_F(SpsWindowTest, WindowStateComesBackAfterAClose)
+{
+    window->setGeometry(40, 50, 700, 500);
+    action("pActionAlwaysOnTop")->setChecked(true);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->isVisible());
+    window->findChild<QToolBar *>("pToolBarEdit")->hide();
+    window->close();
+    EXPECT_EQ(stored("MainWindow/Geometry").toRect(), QRect(40, 50, 700, 500));
+    EXPECT_EQ(stored("MainWindow/Maximized"), QVariant(false));
+    EXPECT_EQ(stored("MainWindow/AlwaysOnTop"), QVariant(true));
+    window.reset(new SpsSSTable);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->geometry(), QRect(40, 50, 700, 500));
+    EXPECT_TRUE(action("pActionAlwaysOnTop")->isChecked());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(window->findChild<QToolBar *>("pToolBarEdit")->isVisible());
+    EXPECT_TRUE(window->findChild<QToolBar *>("pToolBarMain")->isVisible());
+}
+
+TEST_F(SpsWindowTest, AnEmptySettingsGroupGivesTheDefaultsAndStoresTheState)
+{
+    window.reset();
+    GuiNameSpace::programSettings().remove(QStringLiteral("SPSSpreadSheet"));
+    window.reset(new SpsSSTable);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_EQ(window->geometry(), QRect(150, 150, 300, 300));
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_FALSE(action("pActionAlwaysOnTop")->isChecked());
+    EXPECT_FALSE(stored("MainWindow/State").toByteArray().isEmpty());
+}
+
+TEST_F(SpsWindowTest, HelpCommandsOpenTheWindowsPageAndTheContents)
+{
+    const QString viewer = workFile("viewer");
+    {
+        QFile script(viewer);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ncat > \"$0.commands\"\n");
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    HelpProcess::setProgram(viewer);
+    window->actionSpsSpreadSheetHelpTriggered();
+    window->actionHelpContentsTriggered();
+    const auto commands = [&viewer] {
+        QFile file(viewer + ".commands");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const bool arrived = QTest::qWaitFor([&] { return commands().count('\n') == 2; });
+    const QList<QByteArray> lines = commands().split('\n');
+    HelpProcess::close();
+    HelpProcess::setProgram(QString());
+    ASSERT_TRUE(arrived) << commands().data();
+    EXPECT_TRUE(lines.value(0).endsWith("/sps_window/sps_window.html")) << lines.value(0).data();
+    EXPECT_TRUE(lines.value(1).endsWith("/index.html")) << lines.value(1).data();
+}
+
+TEST_F(SpsWindowTest, NoticesWaitForTheEndOfTheEditing)
+{
+    HubSps *third = importSps(QStringLiteral("Third"), receivers("1003", 3), {}, {});
+    ASSERT_NE(third, nullptr);
+    third->setEnabled(false);
+    manager->updateObject(third->objectId());
+    const auto dump = [](HubSps *sps) {
+        return tableRows(sps->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
+    };
+    const QStringList firstRows = dump(first);
+    const QStringList secondRows = dump(second);
+    const QStringList thirdRows = dump(third);
+    QComboBox *names = window->comboBoxSpsName();
+    action("pActionEditSps")->setChecked(true);
+    window->tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
+    SpsSSTableWidget *r = widget(SpsSSNameSpace::RFile);
+    r->undoStack()->push(new SpsSSChangeValueUndoCommand(
+        r, r->table()->item(0, 2)->data(Qt::UserRole), 1.5, 0, 2, 0));
+    waitAll();
+    ASSERT_NE(dump(first), firstRows);
+
+    third->setEnabled(true);
+    manager->updateObject(third->objectId());
+    first->setName(QStringLiteral("Renamed"));
+    manager->updateObject(first->objectId());
+    waitAll();
+    EXPECT_EQ(names->count(), 2);
+    EXPECT_EQ(names->currentText(), QStringLiteral("Renamed"));
+    EXPECT_EQ(r->database(), first->rFile()->database());
+
+    action("pActionUndo")->trigger();
+    waitAll();
+    EXPECT_EQ(dump(first), firstRows);
+    EXPECT_EQ(dump(second), secondRows);
+    EXPECT_EQ(dump(third), thirdRows);
+    action("pActionEditSps")->setChecked(false);
+    waitAll();
+    EXPECT_TRUE(prompter.boxes.isEmpty());
+    EXPECT_EQ(names->count(), 3);
+    EXPECT_EQ(names->currentText(), QStringLiteral("Third"));
+    EXPECT_EQ(window->spsObjectId(), third->objectId());
+    EXPECT_EQ(r->database(), third->rFile()->database());
+}
+
+TEST_F(SpsWindowTest, RemovingTheShownObjectWhileEditingEndsTheEditingUnasked)
+{
+    editFirstRows();
+    ASSERT_TRUE(manager->removeObject(first->objectId()));
+    first = nullptr;
+    waitAll();
+    EXPECT_TRUE(prompter.boxes.isEmpty());
+    EXPECT_FALSE(action("pActionEditSps")->isChecked());
+    EXPECT_TRUE(SpsSSEditMode::mode(0)->isActive());
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->undoStack()->count(), 0);
+    EXPECT_EQ(window->comboBoxSpsName()->currentText(), QStringLiteral("Second"));
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->database(), second->rFile()->database());
+}
+
+TEST_F(SpsWindowTest, NoObjectLeftEmptiesTheTables)
+{
+    for (HubSps *sps : { first, second }) {
+        sps->setEnabled(false);
+        manager->updateObject(sps->objectId());
+    }
+    waitAll();
+    EXPECT_EQ(window->comboBoxSpsName()->count(), 0);
+    EXPECT_EQ(window->spsObjectId(), -1);
+    for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type) {
+        EXPECT_EQ(widget(type)->database(), nullptr) << type;
+        EXPECT_EQ(widget(type)->rowCount(), 0) << type;
+        EXPECT_EQ(widget(type)->table()->rowCount(), 0) << type;
+    }
+    // The project's close leaves none either, the settings read before the tables emptied.
+    first->setEnabled(true);
+    manager->updateObject(first->objectId());
+    waitAll();
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->rowCount(), 12);
+    window->objectClosed(projectId);
+    EXPECT_EQ(window->spsObjectId(), -1);
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->database(), nullptr);
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->table()->rowCount(), 0);
+    auto *body = static_cast<HubBody *>(
+        manager->object(DBNameSpace::Body, QStringLiteral("SPSSpreadSheetSettings"), projectId));
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(
+        body->data().contains(QRegularExpression(QStringLiteral("<WidgetRFileSettings>\\d"))))
+        << qPrintable(body->data());
+}
+
+TEST_F(SpsWindowTest, SortingAndEditingExcludeEachOther)
+{
+    action("pActionSort")->setChecked(true);
+    EXPECT_FALSE(action("pActionEditSps")->isEnabled());
+    action("pActionSort")->setChecked(false);
+    EXPECT_TRUE(action("pActionEditSps")->isEnabled());
+    action("pActionEditSps")->setChecked(true);
+    EXPECT_FALSE(action("pActionSort")->isEnabled());
+    action("pActionEditSps")->setChecked(false);
+    EXPECT_TRUE(action("pActionSort")->isEnabled());
 }

@@ -420,7 +420,7 @@ TEST_F(SpsTableWidgetTest, StatusWhileAPageIsRead)
     load(1000);
     QSignalSpy status(widget.get(), &SpsSSTableWidget::changeStatus);
     widget->setScrollValue(500);
-    QTRY_VERIFY(!widget->isLoading());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widget->isLoading(); }, 5000));
     QCoreApplication::processEvents();
     const QString wait = QStringLiteral("Please, wait while the query is executed...");
     ASSERT_EQ(status.size(), 2);

@@ -47,11 +47,18 @@ HubDataset::~HubDataset()
 bool HubDataset::open()
 {
     const DBDataset *record = dataset(this);
-    return hubOpenAll(
-        { hubFileStep(m_sourcesFile, record->sourcesFileName()),
-          hubFileStep(m_receiversFile, record->receiversFileName()),
-          hubFileStep(m_cdpsFile, record->cdpsFileName()),
-          hubFileStep(m_attributesFile, record->attributesFileName(), recordFormat()) });
+    if (!hubOpenAll(
+            { hubFileStep(m_sourcesFile, record->sourcesFileName()),
+              hubFileStep(m_receiversFile, record->receiversFileName()),
+              hubFileStep(m_cdpsFile, record->cdpsFileName()),
+              hubFileStep(m_attributesFile, record->attributesFileName(), recordFormat()) }))
+        return false;
+    // The opening only read the point files' formats. Their connections go until the files are
+    // used, or every dataset of a long survey would hold three of them, with their caches and
+    // file handles, for as long as the project is open.
+    for (GeoPointFile *file : { m_sourcesFile, m_receiversFile, m_cdpsFile })
+        file->releaseConnection();
+    return true;
 }
 
 bool HubDataset::isOpen()

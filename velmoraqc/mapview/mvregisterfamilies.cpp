@@ -7,6 +7,9 @@
 #include "mvactivetracewidgetcontroller.h"
 #include "mvactivepatternattributesobject.h"
 #include "mvactivepatternattributeswidgetcontroller.h"
+#include "mvbasemapmode.h"
+#include "mvbasemapobject.h"
+#include "mvbasemapwidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
@@ -135,6 +138,16 @@ void registerActivePatternAttributes()
         [](QObject *window) { return new MVActivePatternAttributesWidgetController(window); });
 }
 
+// Basemaps (kind 64) with their page and edit mode 3.
+void registerBasemaps()
+{
+    MVObjectManager::registerObjectType(
+        MVNameSpace::BasemapObject,
+        [](int id, int parentId, MVObjectSettings *) { return new MVBasemapObject(id, parentId); });
+    registerController<MVBasemapWidgetController>(MVNameSpace::BasemapObject);
+    registerMode<MVBasemapMode>(MVBasemapMode::Id);
+}
+
 // Kind 8192: the binning grids, their page and their shared colouring page.
 void registerBinningGrids()
 {
@@ -166,5 +179,6 @@ void mvRegisterFamilies()
     registerGrid();
     registerSpsMarkers();
     registerActivePatternAttributes();
+    registerBasemaps();
     registerBinningGrids();
 }

@@ -6,7 +6,7 @@
 #include "exeexecutablethread.h"
 #include "exemessage.h"
 #include "exesignalrequester.h"
-#include "hubdataset.h"
+#include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "jflow.h"
 #include "jwindowprocedure.h"
@@ -156,14 +156,14 @@ private:
     bool read(Record *record)
     {
         HubObject *object = record->object;
-        DatasetYIndexFile *file = static_cast<HubDataset *>(object)->yIndexFile();
         const QString query = manager->seismogramQuery(object->objectId(), record->keys);
+        reader.setDatasetId(object->objectId());
         bool needBuild = false;
-        const bool ok = file->open(query, &needBuild) && (!needBuild || file->buildIndexes())
-            && file->execute();
+        const bool ok = reader.open(query, &needBuild) && (!needBuild || reader.buildIndexes())
+            && reader.execute();
         if (ok)
-            record->traces = file->traces();
-        file->close();
+            record->traces = reader.traces();
+        reader.close();
         if (!ok)
             record->error =
                 QCoreApplication::translate("SSAttributesCalculator",
@@ -205,6 +205,9 @@ private:
     SSGeophysicalAttributesThread geophysical;
     SSTechnicalAttributesThread technical;
     const QString inspectionFlag;
+    // The run's own reader, on the job's thread: the dataset's reader serves the GUI thread's
+    // views, and one reader is never used from two threads.
+    DatasetYIndexFile reader;
     std::unique_ptr<Record> ahead; // the row read ahead, if any
     bool ended = false;
 };

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -35,6 +36,7 @@ Q_LOGGING_CATEGORY(monitorLog, "velmoraqc.monitor")
 const quint32 watchedEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_MODIFY | IN_CREATE;
 const int datasetNameBytes = 200;
 const int defaultTickInterval = 500;
+const qint64 noneDue = std::numeric_limits<qint64>::max();
 
 using Journal = SSRealTimeMonitorJournal;
 using Job = SSRealTimeMonitorJob;
@@ -88,6 +90,9 @@ struct SSRealTimeMonitorPrivate
     std::function<qint64()> clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
     int tickInterval = defaultTickInterval;
     int timerId = -1;
+    // A look at the folder when the next file seen changing ends its stability window.
+    int stableTimerId = -1;
+    qint64 nextStable = 0;
     bool running = false;
     bool notificationsEnabled = true;
     int inotify = -1;
@@ -218,7 +223,9 @@ void SSRealTimeMonitor::start(bool takePending)
     d->known.clear();
     d->queue.clear();
     d->storedBytes = 0;
-    removeLeftovers();
+    // A file still in work after a stop owns the one temporary there is.
+    if (!d->busy)
+        removeLeftovers();
     const bool knownFolder = d->journal.knowsFolder(d->folder);
     if (!knownFolder)
         d->journal.recordFolder(d->folder);
@@ -258,16 +265,18 @@ void SSRealTimeMonitor::start(bool takePending)
     d->running = true;
     startWatching();
     if (d->tickInterval > 0)
-        d->timerId = startTimer(d->tickInterval);
+        d->timerId = startTimer(d->tickInterval, Qt::PreciseTimer);
     takeNext();
 }
 
 void SSRealTimeMonitor::stop()
 {
     d->running = false;
-    if (d->timerId >= 0)
-        killTimer(d->timerId);
-    d->timerId = -1;
+    for (int *id : { &d->timerId, &d->stableTimerId }) {
+        if (*id >= 0)
+            killTimer(*id);
+        *id = -1;
+    }
     stopWatching();
     d->queue.clear();
 }
@@ -292,8 +301,12 @@ void SSRealTimeMonitor::processFile(const QString &path)
     queue(work);
 }
 
-void SSRealTimeMonitor::timerEvent(QTimerEvent *)
+void SSRealTimeMonitor::timerEvent(QTimerEvent *event)
 {
+    if (event->timerId() == d->stableTimerId) {
+        killTimer(d->stableTimerId);
+        d->stableTimerId = -1;
+    }
     tick();
 }
 
@@ -304,6 +317,7 @@ void SSRealTimeMonitor::tick()
     const QStringList names = QDir(d->folder).entryList(QDir::Files | QDir::NoDotAndDotDot,
                                                          QDir::NoSort);
     const QString prefix = d->folder + QLatin1Char('/');
+    d->nextStable = noneDue;
     for (const QString &name : names) {
         const QString path = prefix + name;
         auto it = d->known.find(path);
@@ -314,6 +328,14 @@ void SSRealTimeMonitor::tick()
         if (it->kind == KnownFile::Watching || it->kind == KnownFile::Unrecognised)
             evaluate(path, &it.value());
     }
+    // The window of a file seen changing ends between two ticks: it is looked at again right
+    // then, not up to a tick later.
+    if (d->stableTimerId >= 0)
+        killTimer(d->stableTimerId);
+    d->stableTimerId = -1;
+    if (d->running && d->tickInterval > 0 && d->nextStable != noneDue)
+        d->stableTimerId =
+            startTimer(int(qMax<qint64>(0, d->nextStable - d->clock())), Qt::PreciseTimer);
 }
 
 void SSRealTimeMonitor::startWatching()
@@ -410,8 +432,11 @@ void SSRealTimeMonitor::evaluate(const QString &path, KnownFile *file)
     const bool complete = file->notified
         ? file->closed && size == file->closedSize && modified == file->closedModified
         : !changed && d->clock() - file->since >= stableMilliseconds;
-    if (!complete)
+    if (!complete) {
+        if (!file->notified)
+            d->nextStable = qMin(d->nextStable, file->since + stableMilliseconds);
         return;
+    }
     // A file that cannot be read yet waits.
     QFile readable(path);
     if (!readable.open(QIODevice::ReadOnly))

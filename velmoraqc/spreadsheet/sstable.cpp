@@ -47,12 +47,24 @@
 #include <mvactivetracemode.h>
 #include <mvactivetracewidgetcontroller.h>
 #include <mvgeometryattributesmanager.h>
+#include <mvobjectmanager.h>
 #include <mvregisterfamilies.h>
+#include <mvspsactivepatternmode.h>
+#include <mvspsactivepatternwidgetcontroller.h>
+#include <mvspscurrentreceiverpointmode.h>
+#include <mvspscurrentreceiverpointwidgetcontroller.h>
+#include <mvspscurrentshotpointmode.h>
+#include <mvspscurrentshotpointwidgetcontroller.h>
+#include <mvspsreceiverswidgetcontroller.h>
+#include <mvspsshotswidgetcontroller.h>
 #include <mvview.h>
 #include <progressdialog.h>
 #include <prompter.h>
 #include <qualitycoefficientparameters.h>
 #include <selectitemsdialog.h>
+#include <spsseditspsmode.h>
+#include <spssselectcurrentrowmode.h>
+#include <spsstable.h>
 #include <statusbar.h>
 #include <staysontopguard.h>
 #include <tdactivetracemode.h>
@@ -125,6 +137,7 @@ struct SSTablePrivate
     QAction *pActionAbout = nullptr;
     QAction *pActionTraceDisplay = nullptr;
     QAction *pActionMapView = nullptr;
+    QAction *pActionSpsSpreadSheet = nullptr;
     QActionGroup *pLanguageGroup = nullptr;
 
     QMenu *pMenuAdd = nullptr;
@@ -140,6 +153,7 @@ struct SSTablePrivate
     HubObjectManagerDialog *pObjectManagerDialog = nullptr;
     TDDisplay *pTraceDisplay = nullptr;
     MVView *pMapView = nullptr;
+    SpsSSTable *pSpsSpreadSheet = nullptr;
 
     StatusBar *pStatusBar = nullptr;
     QWidget *pCentralWidget = nullptr;
@@ -409,6 +423,7 @@ SSTable::~SSTable()
     // The trace display takes the trace manager with it.
     delete d->pTraceDisplay;
     delete d->pMapView;
+    delete d->pSpsSpreadSheet;
     delete d;
     d = nullptr;
     SSAttributesManager::deleteInstance();
@@ -544,6 +559,10 @@ void SSTable::createActions()
     d->pActionMapView = createAction(this, tr("Map View"), tr("Launch Map View"), QKeySequence(),
                                      true);
     d->pActionMapView->setIcon(QIcon(QStringLiteral(":/mapview.svg")));
+    d->pActionSpsSpreadSheet = createAction(this, tr("SPS Editor"), tr("Launch SPS Editor"),
+                                            QKeySequence(), true);
+    d->pActionSpsSpreadSheet->setIcon(QIcon(QStringLiteral(":/spsspreadsheet.svg")));
+    d->pActionSpsSpreadSheet->setEnabled(false);
 }
 
 void SSTable::createMenus()
@@ -619,6 +638,7 @@ void SSTable::createMenus()
     QMenu *windows = menuBar()->addMenu(tr("Windows"));
     windows->addAction(d->pActionTraceDisplay);
     windows->addAction(d->pActionMapView);
+    windows->addAction(d->pActionSpsSpreadSheet);
 
     QMenu *help = menuBar()->addMenu(tr("Help"));
     if (d->pActionHelpContents) {
@@ -660,6 +680,7 @@ void SSTable::createToolBars()
     d->pToolBarWindows->setIconSize(QSize(32, 32));
     d->pToolBarWindows->addAction(d->pActionTraceDisplay);
     d->pToolBarWindows->addAction(d->pActionMapView);
+    d->pToolBarWindows->addAction(d->pActionSpsSpreadSheet);
     addAction(d->pToolBarWindows->toggleViewAction());
     d->projectActions = { d->pToolButtonAddAction, d->pActionObjectsManaging };
     d->projectWidgets = { d->pMenuAdd };
@@ -675,6 +696,9 @@ void SSTable::createModuleWindows()
     d->pMapView = new MVView;
     d->pMapView->setWindowIcon(QIcon(QStringLiteral(":/mapview.svg")));
     d->pMapView->setWindowTitle(tr("Map View"));
+    d->pSpsSpreadSheet = new SpsSSTable;
+    d->pSpsSpreadSheet->setWindowIcon(QIcon(QStringLiteral(":/spsspreadsheet.svg")));
+    d->pSpsSpreadSheet->setWindowTitle(tr("SPS Spreadsheet"));
 }
 
 // The attributes table under a tab bar of the two formats; each tab's data is its format type.
@@ -723,6 +747,7 @@ void SSTable::createStatusBar()
     }
     d->pStatusBar = new StatusBar(this);
     d->pMonitorStage = new QLabel(this);
+    d->pMonitorStage->setObjectName(QStringLiteral("MonitorStageLabel"));
     d->pStatusBar->addPermanentWidget(d->pMonitorStage, 0);
     d->pStatusBar->addPermanentWidget(legend, 0);
     setStatusBar(d->pStatusBar);
@@ -783,6 +808,7 @@ void SSTable::createConnections()
     connect(d->pActionAbout, &QAction::triggered, this, &SSTable::aboutTriggered);
     connect(d->pActionTraceDisplay, &QAction::toggled, this, &SSTable::traceDisplayTriggered);
     connect(d->pActionMapView, &QAction::toggled, this, &SSTable::mapViewTriggered);
+    connect(d->pActionSpsSpreadSheet, &QAction::toggled, this, &SSTable::spsSpreadSheetTriggered);
     connect(d->pMenuAdd, &QMenu::aboutToShow, this, &SSTable::addObjectMenuShown);
     connect(d->pMenuAdd, &QMenu::aboutToHide, this, &SSTable::addObjectMenuHidden);
     connect(d->pMenuRecent, &QMenu::triggered, this, &SSTable::recentMenuTriggered);
@@ -793,6 +819,7 @@ void SSTable::createConnections()
     connect(d->pTraceDisplay, &TDDisplay::attributesCleared, this, &SSTable::attributesCleared);
     connect(d->pTraceDisplay, &TDDisplay::closed, d->pActionTraceDisplay, &QAction::toggle);
     connect(d->pMapView, &MVView::closed, d->pActionMapView, &QAction::toggle);
+    connect(d->pSpsSpreadSheet, &SpsSSTable::closed, d->pActionSpsSpreadSheet, &QAction::toggle);
     connect(d->pTraceDisplay, &TDDisplay::activatePreviousSeismogram, this,
             &SSTable::activatePreviousSeismogram);
     connect(d->pTraceDisplay, &TDDisplay::activateNextSeismogram, this,
@@ -801,6 +828,7 @@ void SSTable::createConnections()
             &SSTable::activatePreviousSeismogram);
     connect(d->pMapView, &MVView::activateNextSeismogram, this, &SSTable::activateNextSeismogram);
     connectActiveTrace();
+    connectSpsPicks();
     connectMonitor();
 
     HubObjectManager *manager = objectManager();
@@ -808,6 +836,8 @@ void SSTable::createConnections()
     connect(manager, &HubObjectManager::aboutToRemoveObject, this, &SSTable::aboutToRemoveObject);
     connect(manager, &HubObjectManager::objectRemoved, this, &SSTable::objectRemoved);
     connect(manager, &HubObjectManager::objectUpdated, this, &SSTable::objectUpdated);
+    connect(manager, &HubObjectManager::objectOpened, this, &SSTable::objectOpened);
+    connect(manager, &HubObjectManager::objectClosed, this, &SSTable::objectClosed);
     connect(manager, &HubObjectManager::failed, this, &SSTable::databaseFailed);
     TDTraceManager *traces = TDTraceManager::instance();
     connect(traces, &TDTraceManager::changed, this, &SSTable::seismogramActivated);
@@ -815,6 +845,66 @@ void SSTable::createConnections()
     connect(attributesManager(), &SSAttributesManager::stopped, this, &SSTable::projectClosed);
     connect(attributesManager(), &SSAttributesManager::activated, traces,
             &TDTraceManager::activateSeismogram);
+    connectSpsSpreadSheet();
+}
+
+void SSTable::connectSpsPicks()
+{
+    auto *rows = qobject_cast<SpsSSSelectCurrentRowMode *>(SpsSSEditMode::mode(0));
+    if (!rows)
+        return;
+    if (auto *receiver = qobject_cast<MVSpsCurrentReceiverPointMode *>(MVEditMode::mode(5)))
+        connect(receiver, &MVSpsCurrentReceiverPointMode::activated, rows,
+                &SpsSSSelectCurrentRowMode::activateReceiverPoint);
+    if (auto *shot = qobject_cast<MVSpsCurrentShotPointMode *>(MVEditMode::mode(6)))
+        connect(shot, &MVSpsCurrentShotPointMode::activated, rows,
+                &SpsSSSelectCurrentRowMode::activateShotPoint);
+    if (auto *pattern = qobject_cast<MVSpsActivePatternMode *>(MVEditMode::mode(4)))
+        connect(pattern, &MVSpsActivePatternMode::activated, rows,
+                &SpsSSSelectCurrentRowMode::activateActivePattern);
+}
+
+void SSTable::connectSpsSpreadSheet()
+{
+    connect(d->pSpsSpreadSheet, &SpsSSTable::fileWidgetActivated, d->pMapView,
+            &MVView::activateSpsActivationMode);
+    connect(d->pSpsSpreadSheet, &SpsSSTable::filesRebuilt, MVObjectManager::instance(),
+            &MVObjectManager::updateViewRect);
+    auto *rows = qobject_cast<SpsSSSelectCurrentRowMode *>(SpsSSEditMode::mode(0));
+    auto *receiverPoint = qobject_cast<MVSpsCurrentReceiverPointWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::SpsCurrentReceiverPointObject));
+    auto *receivers = qobject_cast<MVSpsReceiversWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::SpsReceiversObject));
+    auto *shotPoint = qobject_cast<MVSpsCurrentShotPointWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::SpsCurrentShotPointObject));
+    auto *shots = qobject_cast<MVSpsShotsWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::SpsShotsObject));
+    auto *pattern = qobject_cast<MVSpsActivePatternWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::SpsActivePatternObject));
+    if (rows && receiverPoint)
+        connect(rows, &SpsSSSelectCurrentRowMode::receiverPointActivated, receiverPoint,
+                &MVSpsCurrentReceiverPointWidgetController::activateCurrentPoint);
+    if (rows && receivers)
+        connect(rows, &SpsSSSelectCurrentRowMode::receiverPointActivated, receivers,
+                &MVSpsReceiversWidgetController::currentPointActivated);
+    if (rows && shotPoint)
+        connect(rows, &SpsSSSelectCurrentRowMode::shotPointActivated, shotPoint,
+                &MVSpsCurrentShotPointWidgetController::activateCurrentPoint);
+    if (rows && shots)
+        connect(rows, &SpsSSSelectCurrentRowMode::shotPointActivated, shots,
+                &MVSpsShotsWidgetController::currentPointActivated);
+    if (rows && pattern)
+        connect(rows, &SpsSSSelectCurrentRowMode::activePatternActivated, pattern,
+                &MVSpsActivePatternWidgetController::activateActivePattern);
+    if (rows && receivers)
+        connect(rows, &SpsSSSelectCurrentRowMode::activePatternActivated, receivers,
+                &MVSpsReceiversWidgetController::activePatternActivated);
+    if (rows && shots)
+        connect(rows, &SpsSSSelectCurrentRowMode::activePatternActivated, shots,
+                &MVSpsShotsWidgetController::activePatternActivated);
+    if (auto *editing = qobject_cast<SpsSSEditSpsMode *>(SpsSSEditMode::mode(1)))
+        connect(editing, &SpsSSEditSpsMode::activated, d->pMapView,
+                &MVView::disableSpsActivation);
 }
 
 void SSTable::connectActiveTrace()
@@ -1078,7 +1168,7 @@ void SSTable::switchProject(int id)
 bool SSTable::concludeModuleEdits()
 {
     d->pTraceDisplay->saveObjects();
-    return d->pMapView->saveObjects();
+    return d->pMapView->saveObjects() && d->pSpsSpreadSheet->save();
 }
 
 // Unchecked closes the window without its closed(), which would toggle the action back.
@@ -1107,6 +1197,24 @@ void SSTable::mapViewTriggered(bool checked)
     if (!closed) {
         const QSignalBlocker blocker(d->pActionMapView);
         d->pActionMapView->setChecked(true);
+    }
+}
+
+// A spreadsheet whose edits could not be kept stays open with them, and the action checked.
+void SSTable::spsSpreadSheetTriggered(bool checked)
+{
+    if (checked) {
+        d->pSpsSpreadSheet->setVisible(true);
+        return;
+    }
+    bool closed;
+    {
+        const QSignalBlocker blocker(d->pSpsSpreadSheet);
+        closed = d->pSpsSpreadSheet->close();
+    }
+    if (!closed) {
+        const QSignalBlocker blocker(d->pActionSpsSpreadSheet);
+        d->pActionSpsSpreadSheet->setChecked(true);
     }
 }
 
@@ -1422,7 +1530,58 @@ void SSTable::objectUpdated(int id)
     } else if (object->typeId() == DBNameSpace::Window && !object->isEnabled()
                && attributesManager()->isOpen()) {
         clearWindowDependencies(id);
+    } else if (object->typeId() == DBNameSpace::Sps) {
+        updatepSpsSpreadSheetActionState();
     }
+}
+
+void SSTable::objectOpened(int id)
+{
+    HubObject *object = objectManager()->object(id);
+    if (!object)
+        return;
+    switch (object->typeId()) {
+    case DBNameSpace::Project:
+    case DBNameSpace::Sps:
+        updatepSpsSpreadSheetActionState();
+        break;
+    case DBNameSpace::Line:
+    case DBNameSpace::Survey:
+        updateResumeCalculationActionState();
+        break;
+    default:
+        break;
+    }
+}
+
+void SSTable::objectClosed(int id)
+{
+    HubObject *object = objectManager()->object(id);
+    if (object
+        && (object->typeId() == DBNameSpace::Project || object->typeId() == DBNameSpace::Sps))
+        updatepSpsSpreadSheetActionState();
+}
+
+void SSTable::updatepSpsSpreadSheetActionState()
+{
+    HubObjectManager *manager = objectManager();
+    const QList<HubObject *> sps = manager->objects(
+        DBNameSpace::Sps, manager->currentProjectId(), DBNameSpace::EnabledState);
+    const bool open =
+        std::any_of(sps.begin(), sps.end(), [](HubObject *object) { return object->isOpen(); });
+    if (open) {
+        d->pActionSpsSpreadSheet->setEnabled(true);
+        return;
+    }
+    if (d->pSpsSpreadSheet->isVisible()) {
+        const QSignalBlocker blocker(d->pSpsSpreadSheet);
+        d->pSpsSpreadSheet->close();
+    }
+    {
+        const QSignalBlocker blocker(d->pActionSpsSpreadSheet);
+        d->pActionSpsSpreadSheet->setChecked(false);
+    }
+    d->pActionSpsSpreadSheet->setEnabled(false);
 }
 
 // The store went away: release what holds files open without asking the store again, tell the
@@ -1990,8 +2149,10 @@ void SSTable::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    // A map view whose edits the user keeps stays open, and so does the program.
-    if (d->pMapView->isVisible() && !d->pMapView->close()) {
+    // A map view whose edits the user keeps stays open, and so does the program; so does a
+    // spreadsheet whose kept edits could not be rebuilt.
+    if ((d->pMapView->isVisible() && !d->pMapView->close())
+        || (d->pSpsSpreadSheet->isVisible() && !d->pSpsSpreadSheet->close())) {
         event->ignore();
         return;
     }

@@ -95,6 +95,7 @@ public slots:
     void languageTriggered(bool checked);
     void traceDisplayTriggered(bool checked);
     void mapViewTriggered(bool checked);
+    void spsSpreadSheetTriggered(bool checked);
     void helpContentsTriggered();
     void spreadSheetHelpTriggered();
     void technicalSupportTriggered();
@@ -109,6 +110,8 @@ public slots:
     void aboutToRemoveObject(int id);
     void objectRemoved(int id);
     void objectUpdated(int id);
+    void objectOpened(int id);
+    void objectClosed(int id);
     void databaseFailed();
     void seismogramActivated();
     void projectOpened();
@@ -116,6 +119,9 @@ public slots:
     void updateTitle();
     void updateOpenProjectActionState();
     void updateResumeCalculationActionState();
+    // "SPS Editor" is enabled while an enabled SPS object of the project is open; otherwise
+    // the SPS spreadsheet is closed.
+    void updatepSpsSpreadSheetActionState();
 
     // Real-time monitoring.
     void realTimeMonitoringTriggered(bool on);
@@ -172,6 +178,10 @@ private:
     void setCalculator(const AttributesFormat &format, int startRow, int rowCount);
     QString recentKey(const QString &name) const;
     void connectActiveTrace();
+    // The map's SPS modes choose the spreadsheet's rows.
+    void connectSpsPicks();
+    // The spreadsheet's rows, edits and rebuilt files reach the map.
+    void connectSpsSpreadSheet();
     void connectMonitor();
     void reportMonitorStop(QMessageBox::Icon icon, const QString &title, const QString &message);
     void uncheckMonitoring();

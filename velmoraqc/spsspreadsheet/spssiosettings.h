@@ -1,6 +1,8 @@
 #ifndef SPSSIOSETTINGS_H
 #define SPSSIOSETTINGS_H
 
+#include "spsssnamespace.h"
+
 #include <ioabstract.h>
 
 #include <QList>
@@ -30,7 +32,7 @@ protected:
     QList<int> *widths(int file);
 
 private:
-    int m_rowHeight = 20;
+    int m_rowHeight = SpsSSNameSpace::DefaultRowHeight;
     QList<int> m_widgetRFileSettings;
     QList<int> m_widgetSFileSettings;
     QList<int> m_widgetXFileSettings;

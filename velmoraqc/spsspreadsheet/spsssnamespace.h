@@ -13,6 +13,9 @@ enum FileType {
     XFile = 2
 };
 
+// The tables' row height in pixels until a project's settings or the user set another.
+const int DefaultRowHeight = 20;
+
 } // namespace SpsSSNameSpace
 
 // Carried by the spreadsheet's signals, also across threads.

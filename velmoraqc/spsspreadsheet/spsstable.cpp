@@ -4,16 +4,20 @@
 #include "spsseditmode.h"
 #include "spsseditspsmode.h"
 #include "spssfilesrebuilder.h"
+#include "spsssettingsdialog.h"
 #include "spsssettingsreader.h"
 #include "spsssettingswriter.h"
 #include "spsstablewidget.h"
 #include "spssundocommand.h"
 #include "ui_spsstable.h"
 
+#include <aboutdialog.h>
 #include <exeexecutablethread.h>
 #include <exemessage.h>
 #include <geopointfile.h>
 #include <georelationfile.h>
+#include <guinamespace.h>
+#include <helpprocess.h>
 #include <hubbody.h>
 #include <hubobjectmanager.h>
 #include <hubsps.h>
@@ -24,20 +28,31 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSettings>
+#include <QShortcut>
 #include <QUndoGroup>
 #include <QUndoStack>
+
+#include <utility>
 
 namespace {
 
 const char SettingsBodyName[] = "SPSSpreadSheetSettings";
+const char WindowSettingsGroup[] = "SPSSpreadSheet";
 
 } // namespace
 
 struct SpsSSTablePrivate
 {
+    QShortcut *helpShortcut = nullptr;
     QUndoGroup *undoGroup = nullptr;
     QUndoStack stacks[3];
-    int spsObjectId = -1;
+    bool firstShow = true;
+    // Notices (kind, object id) that came while the tables were edited, in arrival order.
+    QList<QPair<int, int>> pendingNotices;
     ExeExecutableThread thread;
     SpsSSFilesRebuilder filesRebuilder;
 };
@@ -54,6 +69,12 @@ SpsSSTable::SpsSSTable(QWidget *parent)
     ui->pToolBarMain->addWidget(ui->pComboBoxSpsName);
     addAction(ui->pToolBarMain->toggleViewAction());
     addAction(ui->pToolBarEdit->toggleViewAction());
+    d->helpShortcut = new QShortcut(QKeySequence(QKeySequence::HelpContents), this, nullptr,
+                                    nullptr, Qt::WindowShortcut);
+    // Without a help collection the help commands are left out, as in the main window.
+    const bool help = HelpProcess::hasCollection(1) || HelpProcess::hasCollection(2);
+    ui->pActionSpsSpreadSheetHelp->setVisible(help);
+    d->helpShortcut->setEnabled(help);
 
     SpsSSEditMode::createModes(this);
 
@@ -69,9 +90,22 @@ SpsSSTable::SpsSSTable(QWidget *parent)
     connect(ui->pActionGeometryAssigment, &QAction::triggered, this,
             &SpsSSTable::actionGeometryAssigmentTriggered);
     connect(ui->pActionSort, &QAction::toggled, this, &SpsSSTable::actionSortToggled);
+    connect(ui->pActionSettings, &QAction::triggered, this, &SpsSSTable::actionSettingsTriggered);
+    connect(ui->pActionSpsSpreadSheetHelp, &QAction::triggered, this,
+            &SpsSSTable::actionSpsSpreadSheetHelpTriggered);
+    connect(ui->pActionAbout, &QAction::triggered, this, &SpsSSTable::actionAboutTriggered);
+    connect(ui->pActionAlwaysOnTop, &QAction::toggled, this, &SpsSSTable::actionAlwaysOnTopToggled);
+    connect(ui->pMenuToolBars, &QMenu::aboutToShow, this, &SpsSSTable::menuToolBarsShown);
+    connect(d->helpShortcut, &QShortcut::activated, this, &SpsSSTable::actionHelpContentsTriggered);
     connect(ui->pActionClose, &QAction::triggered, this, &QWidget::close);
+    // No entry left current: no object is shown any more.
     connect(ui->pComboBoxSpsName, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { comboBoxSpsNameChanged(ui->pComboBoxSpsName->itemText(index)); });
+            [this](int index) {
+                if (index < 0)
+                    clearTables();
+                else
+                    comboBoxSpsNameChanged(ui->pComboBoxSpsName->itemText(index));
+            });
     connect(ui->pTabWidget, &QTabWidget::currentChanged, this, &SpsSSTable::tabWidgetChanged);
 
     d->undoGroup = new QUndoGroup(this);
@@ -136,7 +170,8 @@ SpsSSTableWidget *SpsSSTable::fileWidget(int fileType) const
 
 int SpsSSTable::spsObjectId() const
 {
-    return d->spsObjectId;
+    const QComboBox *names = ui->pComboBoxSpsName;
+    return names->currentIndex() >= 0 ? names->currentData().toInt() : -1;
 }
 
 void SpsSSTable::comboBoxSpsNameChanged(const QString &text)
@@ -146,7 +181,6 @@ void SpsSSTable::comboBoxSpsNameChanged(const QString &text)
     if (!object || object->typeId() != DBNameSpace::Sps)
         return;
     auto *sps = static_cast<HubSps *>(object);
-    d->spsObjectId = sps->objectId();
     const GeoDatabaseFile *files[] = { sps->rFile(), sps->sFile(), sps->xFile() };
     for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type) {
         SpsSSTableWidget *widget = fileWidget(type);
@@ -159,6 +193,7 @@ void SpsSSTable::comboBoxSpsNameChanged(const QString &text)
 void SpsSSTable::fillComboBox(int projectId, bool clear, const QString &current)
 {
     QComboBox *names = ui->pComboBoxSpsName;
+    const int shown = spsObjectId();
     {
         const QSignalBlocker blocker(names);
         if (clear)
@@ -168,11 +203,31 @@ void SpsSSTable::fillComboBox(int projectId, bool clear, const QString &current)
             names->addItem(QIcon(), object->name(), object->objectId());
         names->setCurrentIndex(-1);
     }
-    names->setCurrentIndex(names->findText(current, Qt::MatchCaseSensitive));
+    const int entry = names->findText(current, Qt::MatchCaseSensitive);
+    if (entry >= 0) {
+        names->setCurrentIndex(entry);
+        return;
+    }
+    // The name box and the tables always show the same object, or none.
+    const int kept = names->findData(shown);
+    if (kept >= 0) {
+        const QSignalBlocker blocker(names);
+        names->setCurrentIndex(kept);
+        return;
+    }
+    clearTables();
+}
+
+void SpsSSTable::clearTables()
+{
+    for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type)
+        fileWidget(type)->clear();
 }
 
 void SpsSSTable::objectOpened(int objId)
 {
+    if (deferNotice(Opened, objId))
+        return;
     HubObjectManager *manager = HubObjectManager::instance();
     HubObject *object = manager->object(objId);
     if (!object)
@@ -191,6 +246,8 @@ void SpsSSTable::objectOpened(int objId)
 
 void SpsSSTable::objectUpdated(int objId)
 {
+    if (deferNotice(Updated, objId))
+        return;
     HubObject *object = HubObjectManager::instance()->object(objId);
     if (!object || object->typeId() != DBNameSpace::Sps)
         return;
@@ -207,22 +264,31 @@ void SpsSSTable::objectUpdated(int objId)
 
 void SpsSSTable::objectClosed(int objId)
 {
+    if (deferNotice(Closed, objId))
+        return;
     HubObject *object = HubObjectManager::instance()->object(objId);
-    if (!object || object->typeId() != DBNameSpace::Project)
+    if (!object)
+        return;
+    // The shown object's files are closed: the tables must not read them any more.
+    if (object->typeId() == DBNameSpace::Sps && objId == spsObjectId()) {
+        clearTables();
+        return;
+    }
+    if (object->typeId() != DBNameSpace::Project)
         return;
     {
         const QSignalBlocker blocker(ui->pComboBoxSpsName);
         ui->pComboBoxSpsName->clear();
     }
-    // The files are closing: the tables must not read them any more.
-    for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type)
-        fileWidget(type)->setDatabase(nullptr);
-    d->spsObjectId = -1;
+    // The widths are read from the tables before these let their columns go.
     saveSpreadsheetSettings();
+    clearTables();
 }
 
 void SpsSSTable::objectRemoved(int objId)
 {
+    if (deferNotice(Removed, objId))
+        return;
     const int entry = ui->pComboBoxSpsName->findData(objId);
     if (entry >= 0)
         ui->pComboBoxSpsName->removeItem(entry);
@@ -353,20 +419,20 @@ void SpsSSTable::actionGeometryAssigmentTriggered()
 {
     const StaysOnTopGuard guard(this);
     SpsSSAssignGeometryDialog dialog(this);
-    dialog.setSpsId(d->spsObjectId);
+    dialog.setSpsId(spsObjectId());
     dialog.setWindowTitle(tr("Geometry Assigment"));
     dialog.exec();
 }
 
-void SpsSSTable::save()
+bool SpsSSTable::save()
 {
     if (!ui->pActionEditSps->isChecked())
-        return;
+        return true;
     {
         const QSignalBlocker blocker(ui->pActionEditSps);
         ui->pActionEditSps->setChecked(false);
     }
-    actionEditSpsToggled(false);
+    return leaveEditing();
 }
 
 bool SpsSSTable::canUndo() const
@@ -378,18 +444,28 @@ bool SpsSSTable::canUndo() const
     return false;
 }
 
+void SpsSSTable::setEditModes(bool editing)
+{
+    SpsSSEditMode::mode(1)->activate(editing);
+    SpsSSEditMode::mode(0)->activate(!editing);
+    // Commands keep their table, yet another object's tables would hide what is edited.
+    ui->pComboBoxSpsName->setEnabled(!editing);
+}
+
 void SpsSSTable::actionEditSpsToggled(bool on)
 {
-    if (!on)
-        fileWidget(ui->pTabWidget->currentIndex())->closeEditor();
-    SpsSSEditMode::mode(1)->activate(on);
-    SpsSSEditMode::mode(0)->activate(!on);
-    // Commands keep their table, yet another object's tables would hide what is edited.
-    ui->pComboBoxSpsName->setEnabled(!on);
-    if (on) {
-        ui->pActionSort->setEnabled(false);
+    if (!on) {
+        leaveEditing();
         return;
     }
+    setEditModes(true);
+    ui->pActionSort->setEnabled(false);
+}
+
+bool SpsSSTable::leaveEditing()
+{
+    fileWidget(ui->pTabWidget->currentIndex())->closeEditor();
+    setEditModes(false);
     ui->pActionInsertRowBeforeCurrent->setEnabled(false);
     ui->pActionInsertRowAfterCurrent->setEnabled(false);
     ui->pActionRemoveRow->setEnabled(false);
@@ -406,10 +482,8 @@ void SpsSSTable::actionEditSpsToggled(bool on)
                 // their stacks, for another try or for undoing them.
                 const QSignalBlocker blocker(ui->pActionEditSps);
                 ui->pActionEditSps->setChecked(true);
-                SpsSSEditMode::mode(0)->activate(false);
-                SpsSSEditMode::mode(1)->activate(true);
-                ui->pComboBoxSpsName->setEnabled(false);
-                return;
+                setEditModes(true);
+                return false;
             }
         } else {
             undoEdits();
@@ -420,6 +494,179 @@ void SpsSSTable::actionEditSpsToggled(bool on)
     for (QUndoStack &stack : d->stacks)
         stack.clear();
     ui->pActionSort->setEnabled(true);
+    applyPendingNotices();
+    return true;
+}
+
+void SpsSSTable::abandonEditing()
+{
+    {
+        const QSignalBlocker blocker(ui->pActionEditSps);
+        ui->pActionEditSps->setChecked(false);
+    }
+    fileWidget(ui->pTabWidget->currentIndex())->closeEditor();
+    setEditModes(false);
+    ui->pActionInsertRowBeforeCurrent->setEnabled(false);
+    ui->pActionInsertRowAfterCurrent->setEnabled(false);
+    ui->pActionRemoveRow->setEnabled(false);
+    for (QUndoStack &stack : d->stacks)
+        stack.clear();
+    ui->pActionSort->setEnabled(true);
+    applyPendingNotices();
+}
+
+bool SpsSSTable::deferNotice(Notice notice, int objId)
+{
+    if (!ui->pActionEditSps->isChecked())
+        return false;
+    if (takesShownObject(notice, objId)) {
+        abandonEditing();
+        return false;
+    }
+    // A new name for a listed object that stays listed changes no table.
+    HubObject *object = HubObjectManager::instance()->object(objId);
+    if (notice == Updated && object && object->isEnabled()
+        && ui->pComboBoxSpsName->findData(objId) >= 0)
+        return false;
+    d->pendingNotices << qMakePair(int(notice), objId);
+    return true;
+}
+
+bool SpsSSTable::takesShownObject(Notice notice, int objId) const
+{
+    const int shown = spsObjectId();
+    if (shown < 0)
+        return false;
+    if (objId == shown)
+        return notice == Removed || notice == Closed;
+    const HubObject *object = HubObjectManager::instance()->object(shown);
+    return notice == Closed && object && object->parentId() == objId;
+}
+
+void SpsSSTable::applyNotice(Notice notice, int objId)
+{
+    switch (notice) {
+    case Opened:
+        objectOpened(objId);
+        break;
+    case Closed:
+        objectClosed(objId);
+        break;
+    case Updated:
+        objectUpdated(objId);
+        break;
+    case Removed:
+        objectRemoved(objId);
+        break;
+    }
+}
+
+void SpsSSTable::applyPendingNotices()
+{
+    const QList<QPair<int, int>> notices = std::exchange(d->pendingNotices, {});
+    for (const QPair<int, int> &notice : notices)
+        applyNotice(Notice(notice.first), notice.second);
+}
+
+void SpsSSTable::menuToolBarsShown()
+{
+    ui->pMenuToolBars->clear();
+    ui->pMenuToolBars->addActions(actions());
+}
+
+void SpsSSTable::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(event->globalPos());
+}
+
+void SpsSSTable::actionAlwaysOnTopToggled(bool on)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    // Changing the flags hides the window.
+    show();
+}
+
+void SpsSSTable::actionSettingsTriggered()
+{
+    const StaysOnTopGuard guard(this);
+    SpsSSSettingsDialog dialog(this);
+    dialog.setRowHeight(fileWidget(SpsSSNameSpace::RFile)->rowHeight());
+    dialog.setWindowTitle(tr("Settings"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type)
+        fileWidget(type)->setRowHeight(dialog.rowHeight());
+}
+
+void SpsSSTable::actionSpsSpreadSheetHelpTriggered()
+{
+    HelpProcess::instance()->showPage(QStringLiteral("sps_window/sps_window.html"));
+}
+
+void SpsSSTable::actionHelpContentsTriggered()
+{
+    HelpProcess::instance()->showPage(QStringLiteral("index.html"));
+}
+
+void SpsSSTable::actionAboutTriggered()
+{
+    const StaysOnTopGuard guard(this);
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void SpsSSTable::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (d->firstShow)
+        restoreWindowSettings();
+    d->undoGroup->setActiveStack(&d->stacks[ui->pTabWidget->currentIndex()]);
+}
+
+void SpsSSTable::closeEvent(QCloseEvent *event)
+{
+    if (ui->pActionEditSps->isChecked() && !save()) {
+        // The edits could not be kept: the window stays open with them.
+        event->ignore();
+        return;
+    }
+    saveWindowSettings();
+    d->firstShow = true;
+    ui->pTabWidget->setCurrentIndex(SpsSSNameSpace::XFile);
+    QMainWindow::closeEvent(event);
+    d->undoGroup->setActiveStack(nullptr);
+    emit closed();
+}
+
+void SpsSSTable::restoreWindowSettings()
+{
+    // "Always on Top" below may show the window again and so come back through showEvent.
+    d->firstShow = false;
+    QSettings settings = GuiNameSpace::programSettings();
+    settings.beginGroup(QLatin1String(WindowSettingsGroup));
+    const QString state = QStringLiteral("MainWindow/State");
+    if (!settings.contains(state))
+        settings.setValue(state, saveState(0));
+    restoreState(settings.value(state).toByteArray(), 0);
+    setGeometry(
+        settings.value(QStringLiteral("MainWindow/Geometry"), QRect(150, 150, 300, 300)).toRect());
+    if (settings.value(QStringLiteral("MainWindow/Maximized"), false).toBool())
+        setWindowState(windowState() | Qt::WindowMaximized);
+    ui->pActionAlwaysOnTop->setChecked(
+        settings.value(QStringLiteral("MainWindow/AlwaysOnTop"), false).toBool());
+}
+
+void SpsSSTable::saveWindowSettings()
+{
+    QSettings settings = GuiNameSpace::programSettings();
+    settings.beginGroup(QLatin1String(WindowSettingsGroup));
+    settings.setValue(QStringLiteral("MainWindow/State"), saveState(0));
+    settings.setValue(QStringLiteral("MainWindow/Geometry"), geometry());
+    settings.setValue(QStringLiteral("MainWindow/Maximized"), isMaximized());
+    settings.setValue(QStringLiteral("MainWindow/AlwaysOnTop"),
+                      ui->pActionAlwaysOnTop->isChecked());
 }
 
 bool SpsSSTable::rebuildFiles()

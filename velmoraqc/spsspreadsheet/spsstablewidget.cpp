@@ -27,8 +27,6 @@
 
 namespace {
 
-const int DefaultRowHeight = 20;
-
 QString cellText(const QVariant &value, int coding)
 {
     if (value.isNull())
@@ -114,7 +112,7 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     d->header->setSortIndicator(-1, Qt::AscendingOrder);
     d->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     d->table->verticalHeader()->setMinimumSectionSize(1);
-    d->table->verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    d->table->verticalHeader()->setDefaultSectionSize(SpsSSNameSpace::DefaultRowHeight);
     d->delegate = new SpsSSTableWidgetDelegate(d->table);
     d->table->setItemDelegate(d->delegate);
 
@@ -397,6 +395,19 @@ void SpsSSTableWidget::update(bool updateActivated)
         d->pager->setValue(0);
     }
     d->activationPending = updateActivated;
+    reload();
+}
+
+void SpsSSTableWidget::clear()
+{
+    setDatabase(nullptr);
+    setFormat(GeoFormat());
+    d->pageQuery.clear();
+    d->waitingQuery.clear();
+    d->pageRows.clear();
+    d->rowCount = 0;
+    d->activationPending = false;
+    updateRange();
     reload();
 }
 

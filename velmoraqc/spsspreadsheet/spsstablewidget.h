@@ -75,6 +75,8 @@ public slots:
     // record, announcing the current one.
     void update(bool updateActivated);
     void update();
+    // Drops the connection, the words and the rows: no object is shown.
+    void clear();
     // Shows the sort indicator on the column; the header's signal then reloads through sort().
     void sort(int sectionIndex, Qt::SortOrder order);
     // Makes current the first record, in the current order, whose words hold the values.
