@@ -264,22 +264,32 @@ qint64 GeoBinaryFile::count() const
 
 qint64 GeoBinaryFile::add(const QVector<QVariant> &record)
 {
+    return add(QList<QVector<QVariant>>{ record });
+}
+
+qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
+{
     QMutexLocker locker(&d->mutex);
     if (!d->file.isOpen() || d->recordSize <= 0) {
         d->fail(QStringLiteral("The file is not open or has no record layout"));
         return -1;
     }
-    if (record.size() != d->format.size()) {
-        d->fail(QStringLiteral("A record needs %1 values, not %2")
-                    .arg(d->format.size())
-                    .arg(record.size()));
-        return -1;
+    QByteArray bytes;
+    bytes.reserve(d->recordSize * records.size());
+    for (const QVector<QVariant> &record : records) {
+        if (record.size() != d->format.size()) {
+            d->fail(QStringLiteral("A record needs %1 values, not %2")
+                        .arg(d->format.size())
+                        .arg(record.size()));
+            return -1;
+        }
+        bytes += d->encode(record);
     }
     d->dropOlderRecords();
     const qint64 offset = d->end;
-    if (!d->write(offset, d->encode(record)))
+    if (!bytes.isEmpty() && !d->write(offset, bytes))
         return -1;
-    d->end += d->recordSize;
+    d->end += bytes.size();
     return offset;
 }
 

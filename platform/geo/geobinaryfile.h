@@ -48,6 +48,11 @@ public:
     // Appends one record (one value per word, in format order) after the last one; returns its
     // byte offset, or -1 on failure.
     qint64 add(const QVector<QVariant> &record);
+    // Appends the records in order under one lock and with one write; returns the byte offset
+    // of the first, or -1 when a record does not fit the format or the write fails (nothing is
+    // counted then; a partly written tail is overwritten by the next add). Without records
+    // returns the end of the file.
+    qint64 add(const QList<QVector<QVariant>> &records);
     // Overwrites the record at the offset; false past the end.
     bool setData(qint64 offset, const QVector<QVariant> &record);
     bool setValue(qint64 offset, const QString &name, const QVariant &value);

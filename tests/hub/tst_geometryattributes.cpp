@@ -1,9 +1,11 @@
 #include <geometryattributesparameters.h>
 #include <geometryattributespoint.h>
 #include <geonamespace.h>
+#include <geopointfile.h>
 #include <offsetlimitationparameters.h>
 
 #include <QScopedPointer>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace GeometryAttributesNameSpace;
@@ -125,4 +127,40 @@ TEST(GeometryAttributes, BinPointKeepsItsRunsPerRoseWord)
     // Through a plain point, as a point file gives it back.
     const GeoPoint stored = point;
     EXPECT_EQ(GeometryAttributesPoint(stored).cacheFileOffset(1), 800);
+}
+
+// The bin point file's words: offsets in 64 bits, so a rose cache past 2 GiB is addressed; a
+// point with such offsets comes back whole from a point file.
+TEST(GeometryAttributes, BinPointFormatNamesItsWordsAndHoldsLargeOffsets)
+{
+    const GeoFormat format = GeometryAttributesPoint::format(QStringList { "RoseA", "RoseB" });
+    EXPECT_EQ(format.names(),
+              (QStringList { "AttributesFileOffset", "RoseACacheFileOffset", "RoseACacheFileCount",
+                             "RoseBCacheFileOffset", "RoseBCacheFileCount" }));
+    const int codings[] = { GeoNameSpace::Int64Coding, GeoNameSpace::Int64Coding,
+                            GeoNameSpace::Int32Coding, GeoNameSpace::Int64Coding,
+                            GeoNameSpace::Int32Coding };
+    for (int i = 0; i < format.size(); ++i)
+        EXPECT_EQ(format.at(i).dataCoding(), codings[i]) << i;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    GeoPointFile file(dir.filePath("grid.gap"));
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(format));
+    GeometryAttributesPoint point;
+    point.setCacheFilesCount(2);
+    point.setAttributesFileOffset(Q_INT64_C(3000000000));
+    point.setCacheFileOffset(1, Q_INT64_C(5000000000));
+    point.setCacheFileCount(1, 360);
+    point.setCoordinate(QPointF(500005.0, 7000005.0));
+    ASSERT_TRUE(file.addPoints({ point }, QRectF(500000, 7000000, 25, 25), 0.0,
+                               GeoPointFile::maximumFactor()));
+    const QList<GeoPoint> points = file.points();
+    ASSERT_EQ(points.size(), 1);
+    const GeometryAttributesPoint back(points.first());
+    EXPECT_EQ(back.attributesFileOffset(), Q_INT64_C(3000000000));
+    EXPECT_EQ(back.cacheFileOffset(1), Q_INT64_C(5000000000));
+    EXPECT_EQ(back.cacheFileCount(1), 360);
+    EXPECT_EQ(back.coordinate(), QPointF(500005.0, 7000005.0));
 }

@@ -59,6 +59,9 @@ void MVSpsTest::showOn(const QRectF &rect)
     // The docks would leave the map a strip of the offscreen screen.
     for (QDockWidget *dock : window()->findChildren<QDockWidget *>())
         dock->hide();
+    // The first show restores a small window whose width follows the tool bars: a fixed size
+    // keeps the map's pixels the same whichever families show their commands.
+    window()->resize(600, 400);
     QTest::qWait(20);
     MVObjectManager::instance()->view()->setViewRect(rect, Qt::KeepAspectRatio, false);
     QCoreApplication::processEvents();

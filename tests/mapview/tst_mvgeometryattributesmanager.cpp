@@ -13,8 +13,8 @@ int rowCount(const QString &fileName, const QString &table)
 {
     int count = -1;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QLatin1String(otherConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(otherConnection));
         db.setDatabaseName(fileName);
         if (db.open()) {
             QSqlQuery query(db);
@@ -30,8 +30,8 @@ bool execute(const QString &fileName, const QString &sql)
 {
     bool done = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QLatin1String(otherConnection));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(otherConnection));
         db.setDatabaseName(fileName);
         QSqlQuery query(db);
         done = db.open() && query.exec(sql);
@@ -77,6 +77,27 @@ TEST_F(MVGeometryAttributesManagerTest, RefusedWriteKeepsTheStoredRows)
         EXPECT_EQ(rowCount(fileName, name), stored);
         ASSERT_TRUE(execute(fileName, QStringLiteral("DROP TRIGGER Refuse%1").arg(name)));
     }
+}
+
+// A failure on the third row rolls the table back to its former words, and close() says so.
+TEST_F(MVGeometryAttributesManagerTest, FailureOnTheThirdInsertKeepsTheOldWordsAndIsReported)
+{
+    ASSERT_TRUE(manager->open());
+    ASSERT_TRUE(manager->close());
+    const int stored = rowCount(fileName, QStringLiteral("Format"));
+    ASSERT_GE(stored, 3);
+    ASSERT_TRUE(execute(fileName,
+                        QStringLiteral("CREATE TRIGGER RefuseThird BEFORE INSERT ON Format WHEN "
+                                       "(SELECT COUNT(*) FROM Format) >= 2 "
+                                       "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    ASSERT_TRUE(manager->open());
+    GeoFormat fewer = manager->format();
+    fewer.removeLast();
+    manager->setFormat(fewer);
+    EXPECT_FALSE(manager->close());
+    EXPECT_TRUE(manager->lastError().contains(QLatin1String("Format")));
+    EXPECT_EQ(rowCount(fileName, QStringLiteral("Format")), stored);
+    EXPECT_FALSE(manager->isOpen());
 }
 
 // The store's connection goes with the store, open or not.

@@ -35,11 +35,10 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes, the active trace, the basemaps and the chosen bin, so their
-// commands show.
-const QStringList familyActions = { "Binning Grid...", "Edit Binning Grids",
-                                    "Bin Attributes",  "Calculate...",
-                                    "Parameters...",   "Add Geometry Attribute..." };
+// the active pattern attributes, the active trace, the basemaps, the binning grids and the chosen
+// bin, so their commands show.
+const QStringList familyActions = { "Edit Binning Grids", "Bin Attributes", "Calculate...",
+                                    "Parameters...", "Add Geometry Attribute..." };
 
 QStringList texts(const QList<QAction *> &actions)
 {
@@ -97,7 +96,7 @@ TEST_F(MVViewLayoutTest, WithoutFamiliesOnlyTheirCommandsAreHidden)
 {
     window()->show();
     EXPECT_EQ(visibleActions(), expectedVisible(familyActions));
-    // Basemaps alone keep the add button.
+    // Basemaps and binning grids are there to add.
     EXPECT_TRUE(addButton()->isVisibleTo(window()));
     EXPECT_FALSE(window()->findChild<QToolBar *>("EditToolBar")
                      ->widgetForAction(action("Edit Binning Grids"))

@@ -1,6 +1,7 @@
 // The map window's geometry-attribute jobs with fake tools: the outcomes of the configuration,
 // failed jobs, adding a word and the calculation.
 
+#include "mvrolefakes.h"
 #include "mvviewfixture.h"
 #include "mvrolefakes.h"
 
@@ -9,7 +10,9 @@
 #include <dbproject.h>
 #include <mvobjectmanager.h>
 #include <mveditmode.h>
+#include <mvbinninggridfiles.h>
 #include <mvgeometryattributesmanager.h>
+#include <mvroles.h>
 #include <ssattributesmanager.h>
 
 #include <QAction>
@@ -260,6 +263,35 @@ TEST_F(MVViewJobsTest, TheCalculationRunsOverTheChosenWordsAndRefreshesTheGrids)
     }
     EXPECT_TRUE(log().contains("c8192:ranges"));
     EXPECT_TRUE(prompter.boxes.isEmpty());
+}
+
+// Only the grids the run finished hold values of their geometry: the others keep their edit
+// flag. The error box shows the job's own text.
+TEST_F(MVViewJobsTest, OnlyFinishedGridsLoseTheirEditFlag)
+{
+    answerDialogs(QDialog::Accepted);
+    // Grids whose layers keep an edit flag.
+    const MVFakes::ScopedRegistration<MVObjectManager::ObjectFactory> grids(
+        &MVObjectManager::registerObjectType, MVNameSpace::GeometryAttributesObject,
+        [](int id, int parentId, MVObjectSettings *) {
+            return new MVRoleFakes::FakeNewObject(MVNameSpace::GeometryAttributesObject, id,
+                                                  parentId, new MVRoleFakes::FakeGridLayer);
+        });
+    window();
+    MVObjectManager *objects = MVObjectManager::instance();
+    MVObject *first = objects->createObject(MVNameSpace::GeometryAttributesObject, -1);
+    MVObject *second = objects->createObject(MVNameSpace::GeometryAttributesObject, -1);
+    ASSERT_TRUE(first && second);
+    for (MVObject *grid : { first, second })
+        MVRoles::layer<MVBinningGridFiles>(grid)->setEditing(true);
+    tools->calculator.completed = { first->id() };
+    tools->calculator.succeeds = false;
+    QMetaObject::invokeMethod(window(), "calculateGeometryAttributesTriggered");
+    EXPECT_FALSE(MVRoles::layer<MVBinningGridFiles>(first)->isEditing());
+    EXPECT_TRUE(MVRoles::layer<MVBinningGridFiles>(second)->isEditing());
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_TRUE(prompter.boxes.first().text.contains("disk full"));
+    dropWindow();
 }
 
 TEST_F(MVViewJobsTest, ACancelledCalculationStillRefreshesTheGrids)

@@ -255,3 +255,35 @@ TEST_F(GeoBinaryFileTest, BatchReadOfAClosedFileGivesNullRows)
 }
 
 } // namespace
+
+// Many records in one call lie exactly where one call per record puts them.
+TEST_F(GeoBinaryFileTest, ManyRecordsInOneCallMatchOneCallEach)
+{
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.add(record(0)), 0);
+    QList<QVector<QVariant>> run;
+    for (int k = 1; k < 5; ++k)
+        run.append(record(k));
+    EXPECT_EQ(file.add(run), qint64(file.recordSize()));
+    EXPECT_EQ(file.count(), 5);
+    const QByteArray together = bytes();
+
+    file.setFormat(recordFormat());
+    for (int k = 0; k < 5; ++k)
+        file.add(record(k));
+    EXPECT_EQ(bytes(), together);
+}
+
+// A record that does not fit refuses the whole run: nothing of it is written or counted; an
+// empty run answers the end of the file.
+TEST_F(GeoBinaryFileTest, ARunWithABadRecordAddsNothing)
+{
+    ASSERT_TRUE(file.open());
+    file.add(record(0));
+    const QList<QVector<QVariant>> bad { record(1), { 1, 2 } };
+    EXPECT_EQ(file.add(bad), -1);
+    EXPECT_FALSE(file.lastError().isEmpty());
+    EXPECT_EQ(file.count(), 1);
+    EXPECT_EQ(bytes().size(), file.recordSize());
+    EXPECT_EQ(file.add(QList<QVector<QVariant>>()), qint64(file.recordSize()));
+}

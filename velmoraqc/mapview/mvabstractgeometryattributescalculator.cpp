@@ -1,3 +1,8 @@
 #include "mvabstractgeometryattributescalculator.h"
 
 MVAbstractGeometryAttributesCalculator::~MVAbstractGeometryAttributesCalculator() = default;
+
+QList<int> MVAbstractGeometryAttributesCalculator::completedObjects() const
+{
+    return {};
+}

@@ -19,9 +19,9 @@ public:
     virtual void setFormat(const GeoFormat &format) = 0;
     // Shares the caller's word objects.
     virtual void setParameters(const GeometryAttributesParameters &parameters) = 0;
-    // The map object ids of the grids whose files the last run wrote completely: only their
-    // bins match their geometry again.
-    virtual QList<int> completedObjects() const = 0;
+    // The map ids of the grids the last run finished, in run order; their files hold the values
+    // of their present geometry.
+    virtual QList<int> completedObjects() const;
 };
 
 #endif // MVABSTRACTGEOMETRYATTRIBUTESCALCULATOR_H

@@ -27,17 +27,23 @@ GeometryAttributesParameters wordsOfType(const GeometryAttributesParameters &par
     return result;
 }
 
-// Empties the table and fills it with one row per value list, in order, as one transaction: a
-// statement the file refuses rolls the whole rewrite back and the stored rows stay. Values are
+// Creates the table when missing, then empties it and fills it with one row per value list, in
+// order, as one transaction: a statement the file refuses rolls the whole rewrite back and the
+// stored rows stay. False with the reason in error. Values are
 // bound, so quotes in names and parameter texts are stored as they are.
 bool rewriteTable(QSqlDatabase *database, const QString &table, const char *definition,
-                  const QString &insert, const QList<QVariantList> &rows)
+                  const QString &insert, const QList<QVariantList> &rows, QString *error)
 {
-    if (!database->transaction())
-        return false;
     QSqlQuery query(*database);
-    bool ok = query.exec(QString::fromLatin1(definition))
-        && query.exec(QStringLiteral("DELETE FROM ") + table) && query.prepare(insert);
+    bool ok = query.exec(QString::fromLatin1(definition)) && database->transaction();
+    if (!ok) {
+        *error = QStringLiteral("the %1 table is not rewritten: %2")
+                     .arg(table, query.lastError().isValid() ? query.lastError().text()
+                                                             : database->lastError().text());
+        qWarning("%s: %s", qPrintable(database->databaseName()), qPrintable(*error));
+        return false;
+    }
+    ok = query.exec(QStringLiteral("DELETE FROM ") + table) && query.prepare(insert);
     for (int r = 0; ok && r < rows.size(); ++r) {
         const QVariantList &row = rows.at(r);
         for (int i = 0; i < row.size(); ++i)
@@ -47,10 +53,10 @@ bool rewriteTable(QSqlDatabase *database, const QString &table, const char *defi
     query.finish();
     if (ok && database->commit())
         return true;
-    const QSqlError error =
+    const QSqlError failure =
         query.lastError().isValid() ? query.lastError() : database->lastError();
-    qWarning("%s: the %s table is not rewritten: %s", qPrintable(database->databaseName()),
-             qPrintable(table), qPrintable(error.text()));
+    *error = QStringLiteral("the %1 table is not rewritten: %2").arg(table, failure.text());
+    qWarning("%s: %s", qPrintable(database->databaseName()), qPrintable(*error));
     database->rollback();
     return false;
 }
@@ -64,6 +70,7 @@ struct MVGeometryAttributesManagerPrivate
     GeometryAttributesParameters parameters;
     QSqlDatabase *database = nullptr;
     QString connectionName;
+    QString lastError;
 };
 
 MVGeometryAttributesManager *MVGeometryAttributesManager::i_pInstance = nullptr;
@@ -125,14 +132,23 @@ bool MVGeometryAttributesManager::open()
     return true;
 }
 
-void MVGeometryAttributesManager::close()
+bool MVGeometryAttributesManager::close()
 {
+    d->lastError.clear();
+    bool written = true;
     if (d->database && d->database->isOpen()) {
-        writeFormat();
-        writeParameters();
+        // Both tables are tried: a refused format still lets the parameters be kept.
+        written = writeFormat();
+        written = writeParameters() && written;
     }
     removeConnection();
     emit stopped();
+    return written;
+}
+
+QString MVGeometryAttributesManager::lastError() const
+{
+    return d->lastError;
 }
 
 bool MVGeometryAttributesManager::isOpen() const
@@ -216,17 +232,18 @@ GeometryAttributesParameters MVGeometryAttributesManager::readParameters() const
     return parameters;
 }
 
-void MVGeometryAttributesManager::writeFormat()
+bool MVGeometryAttributesManager::writeFormat()
 {
     QList<QVariantList> rows;
     for (const GeoWord &word : qAsConst(d->format))
         rows.append({ word.name(), word.realName(), QString::number(word.dataCoding()) });
-    rewriteTable(d->database, QStringLiteral("Format"), formatTable,
-                 QStringLiteral("INSERT INTO Format(Name, RealName, DataCoding) VALUES(?, ?, ?)"),
-                 rows);
+    return rewriteTable(
+        d->database, QStringLiteral("Format"), formatTable,
+        QStringLiteral("INSERT INTO Format(Name, RealName, DataCoding) VALUES(?, ?, ?)"), rows,
+        &d->lastError);
 }
 
-void MVGeometryAttributesManager::writeParameters()
+bool MVGeometryAttributesManager::writeParameters()
 {
     QList<QVariantList> rows;
     for (const GeometryAttributeWordParameters *word : qAsConst(d->parameters)) {
@@ -236,8 +253,13 @@ void MVGeometryAttributesManager::writeParameters()
                       QString::number(word->isEnabled() ? 1 : 0),
                       text.isNull() ? QString(QLatin1String("")) : text });
     }
-    rewriteTable(d->database, QStringLiteral("Parameters"), parametersTable,
-                 QStringLiteral("INSERT INTO Parameters(Name, Type, Enabled, WordParameters) "
-                                "VALUES(?, ?, ?, ?)"),
-                 rows);
+    QString error;
+    const bool written = rewriteTable(
+        d->database, QStringLiteral("Parameters"), parametersTable,
+        QStringLiteral("INSERT INTO Parameters(Name, Type, Enabled, WordParameters) "
+                       "VALUES(?, ?, ?, ?)"),
+        rows, &error);
+    if (!written)
+        d->lastError = d->lastError.isEmpty() ? error : d->lastError + QLatin1String("; ") + error;
+    return written;
 }

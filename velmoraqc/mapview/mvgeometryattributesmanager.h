@@ -27,9 +27,12 @@ public:
 
     // Reads both lists, taking the standard one for an empty or missing table.
     bool open();
-    // Writes both lists, closes the database and drops its connection.
-    void close();
+    // Writes both lists, closes the database and drops its connection. False when a table could
+    // not be rewritten (it then keeps its previous rows; lastError() says why); the database is
+    // closed all the same.
+    bool close();
     bool isOpen() const;
+    QString lastError() const;
 
     GeoFormat format() const;
     void setFormat(const GeoFormat &format);
@@ -56,8 +59,8 @@ private:
     void removeConnection();
     GeoFormat readFormat() const;
     GeometryAttributesParameters readParameters() const;
-    void writeFormat();
-    void writeParameters();
+    bool writeFormat();
+    bool writeParameters();
 
     QScopedPointer<MVGeometryAttributesManagerPrivate> d;
     static MVGeometryAttributesManager *i_pInstance;

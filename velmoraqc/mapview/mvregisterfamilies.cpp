@@ -28,6 +28,10 @@
 #include "mvdatasetshotsobject.h"
 #include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
+#include "mvcommongeometryattributessettings.h"
+#include "mvcommongeometryattributeswidgetcontroller.h"
+#include "mvgeometryattributesobject.h"
+#include "mvgeometryattributeswidgetcontroller.h"
 #include "mvgridobject.h"
 #include "mvgridwidgetcontroller.h"
 #include "mvobjectmanager.h"
@@ -170,6 +174,18 @@ void registerBinAttributes()
     registerController<MVBinAttributesWidgetController>(MVNameSpace::BinAttributesObject);
 }
 
+// Kind 8192: the binning grids, their page and their shared colouring page.
+void registerBinningGrids()
+{
+    registerCommonSettings<MVCommonGeometryAttributesSettings>(
+        MVNameSpace::GeometryAttributesObject);
+    registerKind<MVGeometryAttributesObject, MVGeometryAttributesWidgetController>(
+        MVNameSpace::GeometryAttributesObject);
+    MVObjectWidgetController::registerCommonController(
+        MVNameSpace::GeometryAttributesObject,
+        [](QObject *window) { return new MVCommonGeometryAttributesWidgetController(window); });
+}
+
 } // namespace
 
 void mvRegisterFamilies()
@@ -192,4 +208,5 @@ void mvRegisterFamilies()
     registerBasemaps();
     registerAttributeColourMaps();
     registerBinAttributes();
+    registerBinningGrids();
 }

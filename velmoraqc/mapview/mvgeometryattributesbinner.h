@@ -1,0 +1,97 @@
+#ifndef MVGEOMETRYATTRIBUTESBINNER_H
+#define MVGEOMETRYATTRIBUTESBINNER_H
+
+#include <geometryattributesparameters.h>
+
+#include <QHash>
+#include <QPointF>
+#include <QSizeF>
+#include <QTransform>
+#include <QVariant>
+#include <QVector>
+
+#include <vector>
+
+// Bins source-receiver pairs by their midpoints into one binning grid and keeps per occupied bin
+// its pair count, the values of the enabled words (fold, minimum, maximum and mean offset) and,
+// per enabled offset-rose word, the largest offset in every whole degree of azimuth.
+//
+// Bins are addressed by (row, column) and their values kept in flat arrays, one slot per
+// occupied bin: a million bins cost a few arrays, not a map per bin. finish() orders the bins
+// by their centres, the order of the grid's files.
+class MVGeometryAttributesBinner
+{
+public:
+    struct Geometry
+    {
+        int rowCount = 0;
+        int columnCount = 0;
+        QSizeF cellSize;
+        QPointF bindingPoint;
+        double rotationAngle = 0.0; // degrees
+    };
+
+    // Position i of the parameters describes word i of the format; the words stay the caller's.
+    MVGeometryAttributesBinner(const Geometry &geometry,
+                               const GeometryAttributesParameters &parameters);
+
+    static double missingValue() { return -1000000.0; }
+
+    // Bins one pair, source S and receiver R in map coordinates. A midpoint on the grid's border
+    // belongs to no bin.
+    void addTrace(const QPointF &s, const QPointF &r);
+    // Turns offset sums into means and orders the bins; call once after the last pair.
+    void finish();
+
+    // The occupied bins, after finish() in the order of their centres.
+    int binCount() const { return int(m_order.size()); }
+    QPointF centre(int bin) const;
+    int pairCount(int bin) const;
+    // One value per word: fold as int, offsets as float, the missing value for disabled words,
+    // rose words and a fold without a pair in its window.
+    QVector<QVariant> record(int bin) const;
+    // The rose of the bin for the rose word at that position among the rose words: 360
+    // offsets, negative where no pair lies; null when the bin has none.
+    const float *rose(int bin, int roseWord) const;
+    // Bins with a rose for the rose word.
+    int roseCount(int roseWord) const;
+
+private:
+    struct Word
+    {
+        int type;
+        bool enabled;
+        bool limited;
+        double minimumOffset;
+        double maximumOffset;
+        int rose; // position among the rose words, -1 for the others
+    };
+
+    // The slot of the bin at (row, column), made when new.
+    int slot(int row, int column);
+    bool inside(const Word &word, double offset) const;
+    int slotOf(int bin) const { return m_order.at(size_t(bin)); }
+
+    Geometry m_geometry;
+    QTransform m_transform;
+    QTransform m_inverse;
+    QVector<Word> m_words;
+    int m_roseWords = 0;
+
+    // Grid cell (row x columns + column) to slot: a flat table for grids of moderate size,
+    // a hash for larger ones.
+    std::vector<int> m_cellSlots;
+    QHash<qint64, int> m_hashSlots;
+    bool m_flat;
+
+    std::vector<qint64> m_cells; // slot to grid cell
+    std::vector<int> m_pairs;
+    // Per word, per slot: fold count, or minimum, maximum or sum of offsets.
+    std::vector<std::vector<double>> m_values;
+    // Per rose word, per slot: index into m_roses in steps of 360, or -1.
+    std::vector<std::vector<int>> m_roseSlots;
+    std::vector<std::vector<float>> m_roses;
+    std::vector<int> m_order; // bin to slot
+};
+
+#endif // MVGEOMETRYATTRIBUTESBINNER_H

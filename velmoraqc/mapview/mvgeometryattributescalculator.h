@@ -1,0 +1,56 @@
+#ifndef MVGEOMETRYATTRIBUTESCALCULATOR_H
+#define MVGEOMETRYATTRIBUTESCALCULATOR_H
+
+#include "mvabstractgeometryattributescalculator.h"
+
+#include <QHash>
+#include <QPair>
+#include <QPointF>
+#include <QScopedPointer>
+
+class HubObject;
+class HubSps;
+
+struct MVGeometryAttributesCalculatorPrivate;
+
+// Computes the geometry attributes of every binning grid on the map from the source-receiver
+// pairs of the project's enabled lines, surveys (trace headers) and SPS sets (relation, source
+// and receiver files), and rewrites each grid's files: the offset-rose cache files, the
+// attributes file and the bin point file.
+//
+// Runs in the map window's job thread. Datasets are read through readers of the job's own,
+// made and deleted in that thread, so the trace display's reader is never touched. A grid whose
+// run stops after its binning is left with an empty bin point file, so stale bins never show as
+// valid; grids finished before keep their new files (completedObjects()).
+class MVGeometryAttributesCalculator : public MVAbstractGeometryAttributesCalculator
+{
+public:
+    MVGeometryAttributesCalculator();
+    ~MVGeometryAttributesCalculator() override;
+
+    void setObjectId(int id) override;
+    void setFormat(const GeoFormat &format) override;
+    void setParameters(const GeometryAttributesParameters &parameters) override;
+    // Seeds the order of the rose record groups: one seed gives the same files every run.
+    void setSeed(quint32 seed);
+
+    bool execute(ExeSignalRequester *requester) override;
+    // Drops the per-grid data.
+    void clear() override;
+    QList<int> completedObjects() const override;
+
+private:
+    bool calculateStep1();
+    // Bins the pairs of one dataset's traces, or of one SPS set's relations; the point caches
+    // serve all SPS sets of the step.
+    bool binDataset(HubObject *dataset);
+    bool binSps(HubSps *sps, QHash<QPair<double, double>, QPointF> *shots,
+                QHash<QPair<double, double>, QPointF> *receivers);
+    bool calculateStep2();
+    bool calculateStep3();
+    bool calculateStep4();
+
+    QScopedPointer<MVGeometryAttributesCalculatorPrivate> d;
+};
+
+#endif // MVGEOMETRYATTRIBUTESCALCULATOR_H

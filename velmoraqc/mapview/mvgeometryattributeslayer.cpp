@@ -1,0 +1,433 @@
+#include "mvgeometryattributeslayer.h"
+
+#include "mvcommongeometryattributessettings.h"
+#include "mvgeometryattributesmanager.h"
+#include "mvgeometryattributessettings.h"
+
+#include <controlnodelayer.h>
+#include <fuzzycompare.h>
+#include <geobinaryfile.h>
+#include <geometryattributesnamespace.h>
+#include <geometryattributespoint.h>
+#include <geopointfile.h>
+
+#include <QLineF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr double Tolerance = 1e-20;
+
+double missingValue()
+{
+    return MVCommonGeometryAttributesSettings::missingValue();
+}
+
+bool isMissing(double value)
+{
+    return fuzzyCompare(value, missingValue(), Tolerance);
+}
+
+// Map length of a device vector from the origin.
+double mapLength(const QTransform &toMap, const QPointF &device)
+{
+    return QLineF(toMap.map(QPointF(0.0, 0.0)), toMap.map(device)).length();
+}
+
+bool isRoseWord(const QString &name)
+{
+    return MVCommonGeometryAttributesSettings::isRoseWord(name);
+}
+
+// The word's position among the store's offset-rose words, -1 for another word.
+int roseIndex(const QString &name)
+{
+    return MVGeometryAttributesManager::roseWordParameters(
+               MVGeometryAttributesManager::instance()->parameters())
+        .index(name);
+}
+
+// How many rose records a bin shows at a scale (the map length of a 10-pixel diagonal), and
+// whether they are antialiased: coarse scales read and draw fewer spokes per bin.
+QPair<int, bool> roseRecords(double d10)
+{
+    const double l = 250.0 * M_SQRT2;
+    auto between = [d10](double low, double high) {
+        return fuzzyMore(d10, low, Tolerance) && d10 < high;
+    };
+    if (between(0.01 * l, 0.05 * l))
+        return { 96, true };
+    if (between(0.05 * l, 0.1 * l))
+        return { 48, true };
+    if (between(0.1 * l, 0.25 * l))
+        return { 24, false };
+    if (between(0.25 * l, 0.5 * l))
+        return { 12, false };
+    if (between(0.25 * l, GeoPointFile::maximumFactor()))
+        return { 6, false };
+    return { 1000000, true };
+}
+
+} // namespace
+
+struct MVGeometryAttributesLayer::Bin
+{
+    QPointF centre; // grid coordinates
+    GeometryAttributesPoint point;
+};
+
+MVGeometryAttributesLayer::MVGeometryAttributesLayer(
+    MVCommonGeometryAttributesSettings *commonSettings, MVGeometryAttributesSettings *settings)
+    : GraphicsLayer(nullptr, QGraphicsItem::UserType)
+    , m_commonSettings(commonSettings)
+    , m_settings(settings)
+    , m_bindingPointNode(new ControlNodeLayer(this))
+{
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
+    setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+}
+
+MVGeometryAttributesLayer::~MVGeometryAttributesLayer() = default;
+
+void MVGeometryAttributesLayer::setRowCount(int count)
+{
+    prepareGeometryChange();
+    m_rowCount = count;
+}
+
+void MVGeometryAttributesLayer::setColumnCount(int count)
+{
+    prepareGeometryChange();
+    m_columnCount = count;
+}
+
+void MVGeometryAttributesLayer::setCellSize(const QSizeF &size)
+{
+    prepareGeometryChange();
+    m_cellSize = size;
+}
+
+void MVGeometryAttributesLayer::setBindingPoint(const QPointF &point)
+{
+    prepareGeometryChange();
+    m_bindingPoint = point;
+}
+
+void MVGeometryAttributesLayer::setRotationAngle(double degrees)
+{
+    prepareGeometryChange();
+    m_rotationAngle = degrees;
+}
+
+void MVGeometryAttributesLayer::setFiles(GeoPointFile *pointFile, GeoBinaryFile *attributesFile,
+                                         const QMap<QString, GeoBinaryFile *> &attributeFiles)
+{
+    m_pointFile = pointFile;
+    m_attributesFile = attributesFile;
+    m_attributeFiles = attributeFiles;
+}
+
+GeoBinaryFile *MVGeometryAttributesLayer::cacheFile(const QString &word) const
+{
+    return m_attributeFiles.value(word);
+}
+
+void MVGeometryAttributesLayer::setAttributeFiles(const QMap<QString, GeoBinaryFile *> &files)
+{
+    m_attributeFiles = files;
+}
+
+void MVGeometryAttributesLayer::setEditing(bool editing)
+{
+    m_editing = editing;
+    if (!editing)
+        clearRanges();
+}
+
+void MVGeometryAttributesLayer::clearRanges()
+{
+    m_attributeMinimums.clear();
+    m_attributeMaximums.clear();
+}
+
+void MVGeometryAttributesLayer::resetPaintCache()
+{
+    m_paintCache = PaintCache();
+}
+
+QTransform MVGeometryAttributesLayer::transform() const
+{
+    QTransform transform;
+    transform.translate(m_bindingPoint.x(), m_bindingPoint.y());
+    transform.rotate(m_rotationAngle);
+    transform.translate(-m_bindingPoint.x(), -m_bindingPoint.y());
+    return transform;
+}
+
+QRectF MVGeometryAttributesLayer::gridRect() const
+{
+    return QRectF(m_bindingPoint.x(), m_bindingPoint.y(), m_columnCount * m_cellSize.width(),
+                  m_rowCount * m_cellSize.height());
+}
+
+QRectF MVGeometryAttributesLayer::boundingRect() const
+{
+    const QRectF rect = gridRect();
+    if (rect.width() <= 0.0 || rect.height() <= 0.0)
+        return QRectF();
+    return transform().mapRect(rect);
+}
+
+void MVGeometryAttributesLayer::modify()
+{
+    m_bindingPointNode->setPixmap(m_settings->bindingPointShape().pixmap());
+    m_bindingPointNode->setPos(m_bindingPoint);
+    m_bindingPointNode->setVisible(m_settings->showBindingPoint());
+    m_pointCount = m_pointFile && m_pointFile->isOpen() ? m_pointFile->count() : 0;
+    GraphicsLayer::modify();
+}
+
+void MVGeometryAttributesLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                                      QWidget *)
+{
+    const QTransform toMap = painter->transform().inverted();
+    const QTransform grid = transform();
+    const QTransform toGrid = grid.inverted();
+    painter->save();
+    painter->setTransform(grid * painter->transform());
+
+    const QString name = m_commonSettings->currentAttributeName();
+    const MVAttributeColorSettings::Entry entry = m_commonSettings->entry(name);
+    const bool drawable =
+        !isMissing(entry.maximum) && !fuzzyCompare(entry.minimum, entry.maximum, Tolerance);
+    if (!m_editing && m_pointFile && drawable) {
+        const QRect viewport = painter->viewport();
+        const QRectF visible = toMap.mapRect(
+            QRectF(viewport.left(), viewport.top(), viewport.width() + 1, viewport.height() + 1));
+        const QRectF clip = option->exposedRect.intersected(visible);
+        const double w = m_cellSize.width();
+        const double h = m_cellSize.height();
+        const QRectF query = clip.adjusted(-w, -h, w, h);
+        const double d10 = mapLength(toMap, QPointF(10.0, 10.0));
+        QList<Bin> bins;
+        for (const GeoPoint &point : m_pointFile->points(query, d10, true))
+            bins.append({ toGrid.map(point.coordinate()), GeometryAttributesPoint(point) });
+        if (m_paintCache.attributeName != name) {
+            m_paintCache.attributeName = name;
+            m_paintCache.values.clear();
+        }
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        if (isRoseWord(name))
+            paintRoses(painter, bins, name, d10);
+        else
+            paintValues(painter, bins, name);
+    }
+    paintGrid(painter, toMap);
+    painter->restore();
+}
+
+namespace {
+
+// A bin's rectangle in grid coordinates, a pixel larger on each side so neighbours overlap.
+QRectF binRect(const QPointF &centre, const QSizeF &cell, double d1)
+{
+    const QSizeF size(cell.width() + 2.0 * d1, cell.height() + 2.0 * d1);
+    return QRectF(centre.x() - size.width() / 2.0, centre.y() - size.height() / 2.0, size.width(),
+                  size.height());
+}
+
+} // namespace
+
+void MVGeometryAttributesLayer::paintValues(QPainter *painter, const QList<Bin> &bins,
+                                            const QString &name)
+{
+    if (!m_attributesFile)
+        return;
+    const double d1 = mapLength(painter->transform().inverted(), QPointF(1.0, 1.0));
+    QMultiHash<qint64, QPair<double, double>> values;
+    QVector<double> binValues;
+    binValues.reserve(bins.size());
+    for (const Bin &bin : bins) {
+        const qint64 offset = bin.point.attributesFileOffset();
+        const auto cached = m_paintCache.values.constFind(offset);
+        const double value = cached != m_paintCache.values.constEnd()
+            ? cached->first
+            : m_attributesFile->value(offset, name).toDouble();
+        values.insert(offset, { value, 0.0 });
+        binValues.append(value);
+    }
+    m_paintCache.values = values;
+
+    const MVAttributeColorSettings::Entry entry = m_commonSettings->entry(name);
+    const bool unlimited = entry.applyCustomRange && entry.applyUnlimitedBorders;
+    const bool clipped = !isMissing(entry.clipMinimum);
+    painter->setPen(Qt::NoPen);
+    for (int i = 0; i < bins.size(); ++i) {
+        double v = binValues.at(i);
+        if (isMissing(v))
+            continue;
+        if (clipped && (v < entry.clipMinimum || v > entry.clipMaximum)) {
+            if (!unlimited)
+                continue;
+            v = v < entry.clipMinimum ? entry.clipMinimum : entry.clipMaximum;
+        }
+        const QColor color =
+            entry.palette.colorAt((v - entry.minimum) / (entry.maximum - entry.minimum));
+        painter->fillRect(binRect(bins.at(i).centre, m_cellSize, d1), color);
+    }
+}
+
+void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &bins,
+                                           const QString &name, double scale)
+{
+    const GeoBinaryFile *file = cacheFile(name);
+    const int rose = roseIndex(name);
+    if (!file || rose < 0)
+        return;
+    if (!fuzzyCompare(m_paintCache.scale, scale, Tolerance)) {
+        m_paintCache.scale = scale;
+        m_paintCache.values.clear();
+    }
+    const QPair<int, bool> records = roseRecords(scale);
+    painter->setRenderHint(QPainter::Antialiasing, records.second);
+    const double d1 = mapLength(painter->transform().inverted(), QPointF(1.0, 1.0));
+    const MVAttributeColorSettings::Entry entry = m_commonSettings->entry(name);
+    const MVCommonGeometryAttributesSettings::RoseEntry colors = m_commonSettings->roseEntry(name);
+    const double s = 0.5 * qMin(m_cellSize.width(), m_cellSize.height()) / entry.maximum;
+
+    QMultiHash<qint64, QPair<double, double>> values;
+    painter->setPen(QPen(colors.offsetRoseColor, 0));
+    for (const Bin &bin : bins) {
+        painter->fillRect(binRect(bin.centre, m_cellSize, d1), colors.binColor);
+        // A bin without a rose for the word has no records: no spokes, and nothing to key.
+        const int count = bin.point.cacheFileCount(rose);
+        if (count <= 0)
+            continue;
+        const qint64 key = bin.point.cacheFileOffset(rose);
+        QList<QPair<double, double>> spokes = values.values(key);
+        if (spokes.isEmpty()) {
+            spokes = m_paintCache.values.values(key);
+            if (spokes.isEmpty()) {
+                for (const QVector<QVariant> &record : file->data(key, qMin(count, records.first)))
+                    spokes.append({ record.value(0).toDouble(), record.value(1).toDouble() });
+            }
+            for (const auto &spoke : qAsConst(spokes))
+                values.insert(key, spoke);
+        }
+        QPainterPath path;
+        for (const auto &spoke : qAsConst(spokes)) {
+            if (isMissing(spoke.first))
+                continue;
+            const double radians = qDegreesToRadians(spoke.second);
+            path.moveTo(bin.centre);
+            path.lineTo(bin.centre.x() + s * spoke.first * std::cos(radians),
+                        bin.centre.y() - s * spoke.first * std::sin(radians));
+        }
+        painter->drawPath(path);
+    }
+    m_paintCache.values = values;
+}
+
+void MVGeometryAttributesLayer::paintGrid(QPainter *painter, const QTransform &toMap) const
+{
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setBrush(Qt::NoBrush);
+    const QRectF rect = gridRect();
+    const double w = m_cellSize.width();
+    const double h = m_cellSize.height();
+    if (m_settings->showGrid()) {
+        QPen pen(m_settings->gridColor(), 0);
+        pen.setCosmetic(false);
+        painter->setPen(pen);
+        // Cells under a pixel: one filled rectangle instead of thousands of lines.
+        if (fuzzyLess(h, mapLength(toMap, QPointF(0.0, 1.0)), Tolerance)) {
+            painter->fillRect(rect, m_settings->gridColor());
+            return;
+        }
+        for (int i = 0; i <= m_rowCount; ++i) {
+            const double y = m_bindingPoint.y() + i * h;
+            painter->drawLine(QPointF(rect.left(), y), QPointF(rect.left() + m_columnCount * w, y));
+        }
+        if (fuzzyLess(w, mapLength(toMap, QPointF(1.0, 0.0)), Tolerance)) {
+            painter->fillRect(rect, m_settings->gridColor());
+            return;
+        }
+        for (int j = 0; j <= m_columnCount; ++j) {
+            const double x = m_bindingPoint.x() + j * w;
+            painter->drawLine(QPointF(x, rect.top()), QPointF(x, rect.top() + m_rowCount * h));
+        }
+    }
+    if (m_settings->showBorder()) {
+        QPen pen(m_settings->borderColor(), 0);
+        pen.setCosmetic(false);
+        painter->setPen(pen);
+        painter->drawRect(rect);
+    }
+}
+
+QVector<double> MVGeometryAttributesLayer::values(const QString &name) const
+{
+    QVector<double> values;
+    const int column = m_attributesFile ? m_attributesFile->format().index(name) : -1;
+    const qint64 size = m_attributesFile ? m_attributesFile->recordSize() : 0;
+    if (column < 0 || size <= 0 || !m_pointFile)
+        return values;
+    // One read of the whole file, then each bin's record by its offset.
+    const QList<QVector<QVariant>> records =
+        m_attributesFile->data(0, int(qMin<qint64>(m_attributesFile->count(), INT_MAX)));
+    for (const GeoPoint &point : m_pointFile->points()) {
+        const qint64 offset = GeometryAttributesPoint(point).attributesFileOffset();
+        const qint64 k = offset / size;
+        if (offset % size == 0 && k >= 0 && k < records.size())
+            values.append(records.at(int(k)).value(column).toDouble());
+    }
+    return values;
+}
+
+QVector<double> MVGeometryAttributesLayer::roseValues(const QString &name) const
+{
+    QVector<double> values;
+    const GeoBinaryFile *file = cacheFile(name);
+    const int rose = roseIndex(name);
+    const int column = GeometryAttributesNameSpace::cacheFormat().index(QStringLiteral("Offset"));
+    const qint64 size = file ? file->recordSize() : 0;
+    if (!file || rose < 0 || size <= 0 || !m_pointFile)
+        return values;
+    const QList<QVector<QVariant>> records =
+        file->data(0, int(qMin<qint64>(file->count(), INT_MAX)));
+    for (const GeoPoint &point : m_pointFile->points()) {
+        const GeometryAttributesPoint bin(point);
+        const qint64 first = bin.cacheFileOffset(rose) / size;
+        const qint64 last = qMin<qint64>(first + bin.cacheFileCount(rose), records.size());
+        for (qint64 k = qMax<qint64>(first, 0); k < last; ++k)
+            values.append(records.at(int(k)).value(column).toDouble());
+    }
+    return values;
+}
+
+void MVGeometryAttributesLayer::calculateRange(const QString &name)
+{
+    double minimum = missingValue();
+    double maximum = missingValue();
+    bool taken = false;
+    for (double value : isRoseWord(name) ? roseValues(name) : values(name)) {
+        if (isMissing(value))
+            continue;
+        if (!taken) {
+            minimum = maximum = value;
+            taken = true;
+        } else if (value < minimum) {
+            minimum = value;
+        } else if (value > maximum) {
+            maximum = value;
+        }
+    }
+    m_attributeMinimums.insert(name, minimum);
+    m_attributeMaximums.insert(name, maximum);
+}

@@ -1,0 +1,113 @@
+#ifndef MVGEOMETRYATTRIBUTESLAYER_H
+#define MVGEOMETRYATTRIBUTESLAYER_H
+
+#include "mvbinninggridfiles.h"
+
+#include <graphicslayer.h>
+
+#include <QHash>
+#include <QMap>
+#include <QPointF>
+#include <QSizeF>
+#include <QTransform>
+
+class ControlNodeLayer;
+class MVCommonGeometryAttributesSettings;
+class MVGeometryAttributesSettings;
+
+// One binning grid on the map: its live geometry (rows, columns, cell size, binding point and
+// rotation, which the edit mode and the settings page change), its files, and the drawing of its
+// bins coloured by the current word or as offset roses, under its grid lines, border and
+// binding-point marker. Map to grid coordinates: rotation about the binding point.
+//
+// Bin values and rose records are cached between paints by file offset; the cache follows the
+// current word (and, for roses, the scale). While the geometry is edited no bins are drawn: the
+// stored values belong to the old geometry.
+class MVGeometryAttributesLayer : public GraphicsLayer, public MVBinningGridFiles
+{
+public:
+    struct PaintCache
+    {
+        double scale = 0.0;
+        QString attributeName;
+        // Record offset to (value, azimuth): one entry for a bin value, one per spoke for roses.
+        QMultiHash<qint64, QPair<double, double>> values;
+    };
+
+    MVGeometryAttributesLayer(MVCommonGeometryAttributesSettings *commonSettings,
+                              MVGeometryAttributesSettings *settings);
+    ~MVGeometryAttributesLayer() override;
+
+    int rowCount() const { return m_rowCount; }
+    void setRowCount(int count);
+    int columnCount() const { return m_columnCount; }
+    void setColumnCount(int count);
+    QSizeF cellSize() const { return m_cellSize; }
+    void setCellSize(const QSizeF &size);
+    QPointF bindingPoint() const { return m_bindingPoint; }
+    void setBindingPoint(const QPointF &point);
+    double rotationAngle() const { return m_rotationAngle; }
+    void setRotationAngle(double degrees);
+
+    // The grid's files; not owned.
+    void setFiles(GeoPointFile *pointFile, GeoBinaryFile *attributesFile,
+                  const QMap<QString, GeoBinaryFile *> &attributeFiles);
+    GeoPointFile *pointFile() const override { return m_pointFile; }
+    GeoBinaryFile *attributesFile() const override { return m_attributesFile; }
+    GeoBinaryFile *cacheFile(const QString &word) const override;
+    QMap<QString, GeoBinaryFile *> attributeFiles() const { return m_attributeFiles; }
+    void setAttributeFiles(const QMap<QString, GeoBinaryFile *> &files);
+    // Bins of the point file as counted at the last modify().
+    int pointCount() const { return m_pointCount; }
+
+    bool isEditing() const override { return m_editing; }
+    // Clearing the flag also forgets the cached ranges.
+    void setEditing(bool editing) override;
+
+    // Grid to map coordinates.
+    QTransform transform() const;
+    // The grid in grid coordinates.
+    QRectF gridRect() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+    // Places the marker, counts the bins and repaints.
+    void modify() override;
+
+    // The word's minimum and maximum over the grid's bins (the missing value -1e6 for both when
+    // none holds a value), read with one batch read per file and cached.
+    void calculateRange(const QString &name);
+    QHash<QString, double> attributeMinimums() const { return m_attributeMinimums; }
+    QHash<QString, double> attributeMaximums() const { return m_attributeMaximums; }
+    void clearRanges();
+    void resetPaintCache();
+
+private:
+    struct Bin;
+    void paintValues(QPainter *painter, const QList<Bin> &bins, const QString &name);
+    void paintRoses(QPainter *painter, const QList<Bin> &bins, const QString &name, double scale);
+    void paintGrid(QPainter *painter, const QTransform &toMap) const;
+    // Every value of the word over the grid's bins, missing values included.
+    QVector<double> values(const QString &name) const;
+    QVector<double> roseValues(const QString &name) const;
+
+    MVCommonGeometryAttributesSettings *m_commonSettings;
+    MVGeometryAttributesSettings *m_settings;
+    int m_rowCount = 0;
+    int m_columnCount = 0;
+    QSizeF m_cellSize { -1.0, -1.0 };
+    QPointF m_bindingPoint;
+    double m_rotationAngle = 0.0;
+    GeoPointFile *m_pointFile = nullptr;
+    GeoBinaryFile *m_attributesFile = nullptr;
+    QMap<QString, GeoBinaryFile *> m_attributeFiles;
+    int m_pointCount = 0;
+    bool m_editing = false;
+    QHash<QString, double> m_attributeMinimums;
+    QHash<QString, double> m_attributeMaximums;
+    ControlNodeLayer *m_bindingPointNode;
+    PaintCache m_paintCache;
+};
+
+#endif // MVGEOMETRYATTRIBUTESLAYER_H

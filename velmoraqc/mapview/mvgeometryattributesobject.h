@@ -1,0 +1,47 @@
+#ifndef MVGEOMETRYATTRIBUTESOBJECT_H
+#define MVGEOMETRYATTRIBUTESOBJECT_H
+
+#include "mvnewbinninggrid.h"
+#include "mvobject.h"
+
+class GeometryAttributesParameters;
+class HubBinningGrid;
+class MVGeometryAttributesLayer;
+class MVGeometryAttributesSettings;
+class MVObjectSettings;
+
+// A binning grid on the map (kind 8192): loads the grid's geometry and files from its project
+// object into its layer, and owns its display settings.
+class MVGeometryAttributesObject : public MVObject, public MVNewBinningGrid
+{
+public:
+    // common: the kind's MVCommonGeometryAttributesSettings.
+    MVGeometryAttributesObject(int id, int parentId, MVObjectSettings *common);
+    ~MVGeometryAttributesObject() override;
+
+    // Takes the project grid's geometry and files into the layer; keeps the layer as it is for
+    // an id that names no binning grid.
+    void setParentId(int parentId) override;
+    QString name() const override;
+    MVNameSpace::ObjectType type() const override;
+    // Whether the grid's point file held a bin at the last load or modify.
+    bool hasData() const override;
+
+    MVGeometryAttributesLayer *gridLayer() const;
+    MVGeometryAttributesSettings *gridSettings() const;
+    // The project grid; null when the id names none.
+    HubBinningGrid *binningGrid() const;
+    // Reopens the grid's cache files for the words and hands them to the layer.
+    void rebuildAttributeFiles(const GeometryAttributesParameters &parameters);
+
+    void setName(const QString &name) override;
+    void setRowCount(int count) override;
+    void setColumnCount(int count) override;
+    void setCellSize(const QSizeF &size) override;
+    void setBindingPoint(const QPointF &point) override;
+
+private:
+    QString m_name;
+};
+
+#endif // MVGEOMETRYATTRIBUTESOBJECT_H
