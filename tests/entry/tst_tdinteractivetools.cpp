@@ -149,10 +149,20 @@ TEST_F(TraceDisplayInteractiveTools, EditModeFiveIsTheWindowsRegion)
         TDWindowsWidgetController::current()->interactiveToolsContents();
     EXPECT_EQ(tools()->contents(), windowsContents);
 
-    // Editing the windows shows no tool.
+    // Closing the windows dock here switches the spectrum and signal/noise tools off.
+    display->setToolsAttributesMask(1 | 2 | 4);
+    display->setEditMode(5);
+    TDWindowsWidgetController::current()->dock()->close();
+    EXPECT_EQ(display->toolsAttributesMask(), 1);
+    EXPECT_EQ(display->editModeIndex(), 5);
+
+    // Editing the windows shows no tool; closing the dock then ends the editing.
     windowAction(QStringLiteral("Edit Windows"))->trigger();
     EXPECT_FALSE(TDWindowsWidgetController::current()->interactiveToolsMode());
     EXPECT_FALSE(tools()->amplitudeToolBar()->isVisible());
+    TDWindowsWidgetController::current()->dock()->close();
+    EXPECT_FALSE(windowAction(QStringLiteral("Edit Windows"))->isChecked());
+    EXPECT_EQ(TDEditMode::currentMode(), nullptr);
 }
 
 // OK stores every record and measures the current region again; Cancel changes nothing.

@@ -155,7 +155,7 @@ public slots:
     void projectClosed();
 
     // Window editing: the mode, adding, the add menu's plain icons and saving the edits.
-    void editWindowsModeTriggered(bool on);
+    void editWindowsModeTriggered(bool on = false);
     void addQuadrangleWindowTriggered();
     void addMoveoutCurveWindowTriggered();
     void addWindowMenuShown();

@@ -209,6 +209,8 @@ void TDDisplay::switchEditMode(int index, bool on)
         TDEditMode::setMode(command->mode);
         return;
     }
+    // A slot called directly (a closed dock or tool window) leaves its action unchecked too.
+    setCheckedQuietly(d->*command->action, false);
     if (index == LmoIndex)
         d->tracesLayerParameters.setApplyLmo(false);
     saveObjects();
