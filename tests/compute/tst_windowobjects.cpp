@@ -42,7 +42,9 @@ TEST_F(WindowObjects, IdsInCreationOrderAndLookupByParent)
     EXPECT_EQ(manager->object(8, 502), nullptr);
     EXPECT_EQ(manager->object(16, 500), nullptr);
     EXPECT_EQ(manager->objects(8).size(), 3);
-    EXPECT_EQ(manager->objects(64 | 4), manager->objects(4)); // no window among them
+    // The traces and the trace region, in id order: no window among them.
+    EXPECT_EQ(manager->objects(64 | 4),
+              QVector<TDObject *>({ manager->object(4, -1), manager->object(64, -1) }));
     EXPECT_EQ(manager->createObject(3, 500), nullptr);
 }
 

@@ -232,8 +232,10 @@ TEST_F(TraceDisplayTools, ActionsSitInTheirMenusAndToolBars)
                                ->actions())
         tools << action->text();
     tools.removeAll(QString());
-    EXPECT_EQ(tools, QStringList({ "Active Trace", "First Breaks", "Linear Move Out",
-                                   "Attributes" }));
+    EXPECT_EQ(tools,
+              QStringList({ "Amplitude", "Spectrum Attributes", "Signal/Noise Attribute",
+                            "Header and Amplitudes", "Active Trace", "First Breaks",
+                            "Linear Move Out", "Attributes" }));
     auto *edit = display->findChild<QToolBar *>(QStringLiteral("EditToolBar"));
     ASSERT_TRUE(edit);
     EXPECT_TRUE(edit->actions().contains(displayAction(QStringLiteral("Reset All Settings"))));

@@ -207,8 +207,11 @@ TEST_F(TraceDisplayWindow, MenusAndToolBarsAsBuilt)
     EXPECT_EQ(menus["Edit"],
               QStringList({ "Edit Windows", "Add >", "|", "Reset All Settings" }));
     EXPECT_EQ(menus["View"], QStringList({ "Tool Bars >", "|", "Always on Top" }));
-    EXPECT_EQ(menus["Tools"], QStringList({ "Active Trace", "|", "First Breaks", "Linear Move Out",
-                                            "|", "Attributes" }));
+    EXPECT_EQ(menus["Tools"],
+              QStringList({ "Amplitude", "Spectrum Attributes", "Signal/Noise Attribute",
+                            "Header and Amplitudes", "|", "Region >", "|", "Active Trace", "|",
+                            "First Breaks", "Linear Move Out", "|", "Attributes", "|",
+                            "Parameters and Settings..." }));
     EXPECT_EQ(menus["Processing"],
               QStringList({ "Automatic Gain Control", "Dynamic Ampitudes Normalization",
                             "Average Amplitudes Normalization", "|", "Parameters..." }));

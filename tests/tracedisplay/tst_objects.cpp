@@ -38,8 +38,12 @@ TEST_F(Objects, StandardObjectsInTableOrderWithAscendingIds)
         }
         EXPECT_EQ(all.at(i)->parentId(), -1);
     }
-    EXPECT_EQ(types, QVector<int>({ ZoomObject, MarkingLinesObject, TracesObject,
-                                    FirstBreaksObject, LmoObject, ActiveTraceObject }));
+    EXPECT_EQ(
+        types,
+        QVector<int>({ ZoomObject, MarkingLinesObject, TracesObject, FirstBreaksObject, LmoObject,
+                       InteractiveToolsTraceObject, InteractiveToolsTraceSegmentObject,
+                       InteractiveToolsQuadrangleObject, ActiveTraceObject }));
+    EXPECT_EQ(all.first()->id(), 0);
 }
 
 TEST_F(Objects, LayersSitWhereTheirKindsBelong)

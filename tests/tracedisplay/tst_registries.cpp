@@ -6,6 +6,12 @@
 #include "tdeditwindowsmode.h"
 #include "tdfirstbreaksmode.h"
 #include "tdfirstbreakswidgetcontroller.h"
+#include "tdinteractivetoolsquadranglemode.h"
+#include "tdinteractivetoolsquadranglewidgetcontroller.h"
+#include "tdinteractivetoolstracemode.h"
+#include "tdinteractivetoolstracesegmentmode.h"
+#include "tdinteractivetoolstracesegmentwidgetcontroller.h"
+#include "tdinteractivetoolstracewidgetcontroller.h"
 #include "tdlmomode.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
@@ -22,7 +28,8 @@ TEST_F(Registries, ControllersAndModesOfThisDisplay)
 {
     EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
               QList<int>({ ZoomObject, WindowsObject, FirstBreaksObject, LmoObject,
-                           ActiveTraceObject }));
+                           InteractiveToolsTraceObject, InteractiveToolsTraceSegmentObject,
+                           InteractiveToolsQuadrangleObject, ActiveTraceObject }));
     EXPECT_TRUE(qobject_cast<TDZoomWidgetController *>(TDObjectWidgetController::controller(1)));
     EXPECT_TRUE(qobject_cast<TDFirstBreaksWidgetController *>(
         TDObjectWidgetController::controller(16)));
@@ -30,11 +37,22 @@ TEST_F(Registries, ControllersAndModesOfThisDisplay)
     EXPECT_TRUE(qobject_cast<TDActiveTraceWidgetController *>(
         TDObjectWidgetController::controller(512)));
     EXPECT_TRUE(qobject_cast<TDWindowsWidgetController *>(TDObjectWidgetController::controller(8)));
-    for (int type : { 2, 4, 64, 128, 256 })
+    EXPECT_TRUE(qobject_cast<TDInteractiveToolsTraceWidgetController *>(
+        TDObjectWidgetController::controller(64)));
+    EXPECT_TRUE(qobject_cast<TDInteractiveToolsTraceSegmentWidgetController *>(
+        TDObjectWidgetController::controller(128)));
+    EXPECT_TRUE(qobject_cast<TDInteractiveToolsQuadrangleWidgetController *>(
+        TDObjectWidgetController::controller(256)));
+    for (int type : { 2, 4 })
         EXPECT_EQ(TDObjectWidgetController::controller(type), nullptr) << type;
 
-    EXPECT_EQ(TDEditMode::modeIds(), QList<int>({ ZoomMode, EditWindowsMode, ActiveTraceMode,
-                                                  FirstBreaksMode, LmoMode }));
+    EXPECT_EQ(TDEditMode::modeIds(),
+              QList<int>({ ZoomMode, EditWindowsMode, InteractiveToolsTraceMode,
+                           InteractiveToolsTraceSegmentMode, InteractiveToolsQuadrangleMode,
+                           ActiveTraceMode, FirstBreaksMode, LmoMode }));
+    EXPECT_TRUE(qobject_cast<TDInteractiveToolsTraceMode *>(TDEditMode::mode(3)));
+    EXPECT_TRUE(qobject_cast<TDInteractiveToolsTraceSegmentMode *>(TDEditMode::mode(4)));
+    EXPECT_TRUE(qobject_cast<TDInteractiveToolsQuadrangleMode *>(TDEditMode::mode(5)));
     EXPECT_TRUE(qobject_cast<TDZoomMode *>(TDEditMode::mode(1)));
     EXPECT_TRUE(qobject_cast<TDActiveTraceMode *>(TDEditMode::mode(6)));
     EXPECT_TRUE(qobject_cast<TDFirstBreaksMode *>(TDEditMode::mode(7)));
@@ -45,8 +63,8 @@ TEST_F(Registries, ControllersAndModesOfThisDisplay)
         EXPECT_EQ(TDEditMode::mode(id)->parent(), scene);
 
     // Types without a controller are ignored.
-    TDObjectWidgetController::activateController(64, true);
-    TDObjectWidgetController::showControllerHint(64, true);
+    TDObjectWidgetController::activateController(2, true);
+    TDObjectWidgetController::showControllerHint(2, true);
 }
 
 TEST_F(Registries, StatusBarWithoutHintsLeavesAnEmptyMessage)
@@ -77,7 +95,8 @@ TEST_F(Registries, ARebuiltWindowGetsWorkingRegistries)
     SetUp();
     EXPECT_EQ(TDObjectWidgetController::controllerTypes(),
               QList<int>({ ZoomObject, WindowsObject, FirstBreaksObject, LmoObject,
-                           ActiveTraceObject }));
+                           InteractiveToolsTraceObject, InteractiveToolsTraceSegmentObject,
+                           InteractiveToolsQuadrangleObject, ActiveTraceObject }));
     EXPECT_NE(TDObjectWidgetController::controller(ZoomObject), nullptr);
     TDEditMode::setMode(LmoMode);
     EXPECT_EQ(TDEditMode::currentMode(), TDEditMode::mode(LmoMode));

@@ -242,11 +242,18 @@ void TDDisplay::createMenus()
     view->addAction(d->pActionStayOnTop);
 
     QMenu *tools = menuBar()->addMenu(tr("Tools"));
+    tools->addActions({ d->pActionAmplitude, d->pActionSpectrumAttributes,
+                        d->pActionSignalNoiseAttribute, d->pActionHeaderAmplitudes });
+    tools->addSeparator();
+    tools->addMenu(d->pMenuRegion);
+    tools->addSeparator();
     tools->addAction(d->pActionActiveTrace);
     tools->addSeparator();
     tools->addActions({ d->pActionFirstBreaks, d->pActionLmo });
     tools->addSeparator();
     tools->addAction(d->pActionAttributes);
+    tools->addSeparator();
+    tools->addAction(d->pActionInteractiveToolsParameters);
 
     QMenu *processing = menuBar()->addMenu(tr("Processing"));
     processing->addActions({ d->pActionAgc, d->pActionDan, d->pActionAan });
@@ -389,6 +396,11 @@ void TDDisplay::createToolBars()
 
     d->pToolBarTools = createToolBar(this, tr("Tools"), QStringLiteral("InteractiveToolsToolBar"),
                                      d->pMenuToolBars);
+    d->pToolBarTools->addActions({ d->pActionAmplitude, d->pActionSpectrumAttributes,
+                                   d->pActionSignalNoiseAttribute, d->pActionHeaderAmplitudes });
+    d->pToolBarTools->addSeparator();
+    d->pToolBarTools->addWidget(d->pToolButtonRegion);
+    d->pToolBarTools->addSeparator();
     d->pToolBarTools->addAction(d->pActionActiveTrace);
     d->pToolBarTools->addSeparator();
     d->pToolBarTools->addActions({ d->pActionFirstBreaks, d->pActionLmo });
@@ -495,6 +507,7 @@ void TDDisplay::setInitialStates()
     wiggleTriggered(true);
     applySettings(d->displaySettings);
     setProcessingKind(TDTraceManager::RawTraces);
+    setToolsAttributesMask(0);
     setEditMode(0);
     setAttributesModeActivated(false);
     setAnimated(false);

@@ -86,12 +86,21 @@ public:
     void saveProcedures();
     void setDialogRunner(const DialogRunner &runner);
 
-    // Edit modes and tools. The index names the checked mode action: 0 none, 6 active trace,
-    // 7 first breaks, 8 linear moveout.
+    // Edit modes and tools. The index names the checked mode action: 0 none, 1 edit windows,
+    // 2 to 5 the trace, trace segment, quadrangle and windows regions, 6 active trace, 7 first
+    // breaks, 8 linear moveout.
     int editModeIndex() const;
     // Checks exactly the action of the index (signals blocked), then runs every mode slot.
     void setEditMode(int index);
     void setFirstBreaksSettings(const TDFirstBreaksSettings &settings);
+    // Bits 1, 2, 4 and 8: Amplitude, Spectrum Attributes, Signal/Noise Attribute, Header and
+    // Amplitudes checked.
+    int toolsAttributesMask() const;
+    // Checks the tool actions by the bits (signals blocked), then runs their slots in order.
+    void setToolsAttributesMask(int mask);
+    // The tools measure with the copy; the active tool region measures again at once.
+    void setInteractiveToolsAttributesParameters(
+        const TDInteractiveToolsAttributesParameters &parameters);
     void setActiveTraceStatusBarSettings(const TDActiveTraceStatusBarSettings &settings);
     // The window's copy takes every colour and flag; the moveout-curve windows redraw with it.
     void setMoveoutCurveWindowsSettings(const TDMoveoutCurveWindowsSettings &settings);
@@ -146,13 +155,22 @@ public slots:
     void projectClosed();
 
     // Window editing: the mode, adding, the add menu's plain icons and saving the edits.
-    void editWindowsModeTriggered(bool on);
+    void editWindowsModeTriggered(bool on = false);
     void addQuadrangleWindowTriggered();
     void addMoveoutCurveWindowTriggered();
     void addWindowMenuShown();
     void addWindowMenuHidden();
     void saveWindows();
 
+    void interactiveToolsTraceModeTriggered(bool on = false);
+    void interactiveToolsTraceSegmentModeTriggered(bool on = false);
+    void interactiveToolsQuadrangleModeTriggered(bool on = false);
+    void interactiveToolsWindowsModeTriggered(bool on = false);
+    void amplitudeTriggered(bool on = false);
+    void spectrumAttributesTriggered(bool on = false);
+    void signalNoiseAttributeTriggered(bool on = false);
+    void headerAmplitudesTriggered(bool on = false);
+    void interativeToolsParametersTriggered();
     void activeTraceModeTriggered(bool on);
     void firstBreaksModeTriggered(bool on);
     void lmoModeTriggered(bool on);
@@ -214,6 +232,18 @@ private:
     void bindWindowsSettings();
     // The mode slot of the index switched on or off.
     void switchEditMode(int index, bool on);
+    // Interactive tools: actions, the Region menu and tool button, the records they read.
+    void createInteractiveToolsActions();
+    void bindInteractiveTools();
+    void setRegionMenuEnabled(bool enabled);
+    // The tool's slot: shows or hides it, and enters or leaves a region as needed.
+    void switchTool(int tool, bool on);
+    // Every tool off, its action unchecked quietly, for a mode that is not a region.
+    void switchToolsOff();
+    // The three region settings records drawn anew.
+    void applyInteractiveToolsSettings(const TDInteractiveToolsTraceSettings &trace,
+                                       const TDInteractiveToolsTraceSegmentSettings &segment,
+                                       const TDInteractiveToolsQuadrangleSettings &quadrangle);
 
     // Settings kept per project.
     void saveSettings();

@@ -54,7 +54,6 @@ struct TDDisplayPrivate
     TDFirstBreaksSettings firstBreaksSettings;
     TDLmoSettings lmoSettings;
     // Kept for the tools that show them.
-    int interactiveToolsAttributesTypes = 0;
     bool monitoring = false;
 
     QAction *pActionClose = nullptr;
@@ -95,6 +94,19 @@ struct TDDisplayPrivate
     QMenu *pMenuAddWindow = nullptr;
     QToolButton *pToolButtonAddWindow = nullptr;
     QActionGroup *pGroupMethod = nullptr;
+    // Interactive tools: the four tools, the four regions (exclusive) and the parameters.
+    QAction *pActionAmplitude = nullptr;
+    QAction *pActionSpectrumAttributes = nullptr;
+    QAction *pActionSignalNoiseAttribute = nullptr;
+    QAction *pActionHeaderAmplitudes = nullptr;
+    QAction *pActionInteractiveToolsTrace = nullptr;
+    QAction *pActionInteractiveToolsTraceSegment = nullptr;
+    QAction *pActionInteractiveToolsQuadrangle = nullptr;
+    QAction *pActionInteractiveToolsWindows = nullptr;
+    QAction *pActionInteractiveToolsParameters = nullptr;
+    QActionGroup *pGroupRegion = nullptr;
+    QMenu *pMenuRegion = nullptr;
+    QToolButton *pToolButtonRegion = nullptr;
     QShortcut *pShortcutAddSoftGain = nullptr;
     QShortcut *pShortcutReduceSoftGain = nullptr;
     QShortcut *pShortcutHelpContents = nullptr;

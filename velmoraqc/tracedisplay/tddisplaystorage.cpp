@@ -53,7 +53,7 @@ void TDDisplay::saveSettings()
     writer.setAgcParameters(traces->agcParameters());
     writer.setQuadrangleWindowsSettings(d->quadrangleWindowsSettings);
     writer.setMoveoutCurveWindowsSettings(d->moveoutCurveWindowsSettings);
-    writer.setInteractiveToolsAttributesTypes(d->interactiveToolsAttributesTypes);
+    writer.setInteractiveToolsAttributesTypes(toolsAttributesMask());
     writer.setInteractiveToolsAttributesParameters(d->interactiveToolsAttributesParameters);
     writer.setInteractiveToolsTraceSettings(d->interactiveToolsTraceSettings);
     writer.setInteractiveToolsTraceSegmentSettings(d->interactiveToolsTraceSegmentSettings);
@@ -109,11 +109,11 @@ void TDDisplay::applyStoredSettings(const TDIOSettings &stored)
     d->quadrangleWindowsSettings = stored.quadrangleWindowsSettings();
     bindWindowsSettings();
     setMoveoutCurveWindowsSettings(stored.moveoutCurveWindowsSettings());
-    d->interactiveToolsAttributesTypes = stored.interactiveToolsAttributesTypes();
-    d->interactiveToolsAttributesParameters = stored.interactiveToolsAttributesParameters();
-    d->interactiveToolsTraceSettings = stored.interactiveToolsTraceSettings();
-    d->interactiveToolsTraceSegmentSettings = stored.interactiveToolsTraceSegmentSettings();
-    d->interactiveToolsQuadrangleSettings = stored.interactiveToolsQuadrangleSettings();
+    setToolsAttributesMask(stored.interactiveToolsAttributesTypes());
+    setInteractiveToolsAttributesParameters(stored.interactiveToolsAttributesParameters());
+    applyInteractiveToolsSettings(stored.interactiveToolsTraceSettings(),
+                                  stored.interactiveToolsTraceSegmentSettings(),
+                                  stored.interactiveToolsQuadrangleSettings());
     setActiveTraceStatusBarSettings(stored.activeTraceSettings());
     TDActiveTraceWidgetController::instance()->restoreSplitterState(stored.splitterState());
     d->firstBreaksParameters = stored.firstBreaksParameters();
@@ -137,11 +137,11 @@ void TDDisplay::applyDefaultSettings()
     d->quadrangleWindowsSettings = TDQuadrangleWindowsSettings();
     bindWindowsSettings();
     setMoveoutCurveWindowsSettings(TDMoveoutCurveWindowsSettings());
-    d->interactiveToolsAttributesTypes = 0;
-    d->interactiveToolsAttributesParameters = TDInteractiveToolsAttributesParameters();
-    d->interactiveToolsTraceSettings = TDInteractiveToolsTraceSettings();
-    d->interactiveToolsTraceSegmentSettings = TDInteractiveToolsTraceSegmentSettings();
-    d->interactiveToolsQuadrangleSettings = TDInteractiveToolsQuadrangleSettings();
+    setToolsAttributesMask(0);
+    setInteractiveToolsAttributesParameters(TDInteractiveToolsAttributesParameters());
+    applyInteractiveToolsSettings(TDInteractiveToolsTraceSettings(),
+                                  TDInteractiveToolsTraceSegmentSettings(),
+                                  TDInteractiveToolsQuadrangleSettings());
     setActiveTraceStatusBarSettings(TDActiveTraceStatusBarSettings());
     TDActiveTraceWidgetController::instance()->restoreSplitterState(QString());
     d->firstBreaksParameters = TDFirstBreaksParameters();

@@ -22,6 +22,7 @@
 #include <staysontopguard.h>
 
 #include <QAction>
+#include <QToolButton>
 
 namespace {
 
@@ -34,7 +35,14 @@ struct ModeCommand
     int mode;
 };
 
+const int EditWindowsIndex = 1;
+const int WindowsRegionIndex = 5;
 const int LmoIndex = 8;
+
+bool isRegionIndex(int index)
+{
+    return index >= 2 && index <= WindowsRegionIndex;
+}
 
 // In the order of the edit-mode indexes.
 const QVector<ModeCommand> &modeCommands()
@@ -42,6 +50,16 @@ const QVector<ModeCommand> &modeCommands()
     static const QVector<ModeCommand> commands = {
         { 1, &TDDisplayPrivate::pActionEditWindows, &TDDisplay::editWindowsModeTriggered,
           TDNameSpace::EditWindowsMode },
+        { 2, &TDDisplayPrivate::pActionInteractiveToolsTrace,
+          &TDDisplay::interactiveToolsTraceModeTriggered, TDNameSpace::InteractiveToolsTraceMode },
+        { 3, &TDDisplayPrivate::pActionInteractiveToolsTraceSegment,
+          &TDDisplay::interactiveToolsTraceSegmentModeTriggered,
+          TDNameSpace::InteractiveToolsTraceSegmentMode },
+        { 4, &TDDisplayPrivate::pActionInteractiveToolsQuadrangle,
+          &TDDisplay::interactiveToolsQuadrangleModeTriggered,
+          TDNameSpace::InteractiveToolsQuadrangleMode },
+        { WindowsRegionIndex, &TDDisplayPrivate::pActionInteractiveToolsWindows,
+          &TDDisplay::interactiveToolsWindowsModeTriggered, TDNameSpace::EditWindowsMode },
         { 6, &TDDisplayPrivate::pActionActiveTrace, &TDDisplay::activeTraceModeTriggered,
           TDNameSpace::ActiveTraceMode },
         { 7, &TDDisplayPrivate::pActionFirstBreaks, &TDDisplay::firstBreaksModeTriggered,
@@ -106,6 +124,7 @@ void TDDisplay::createToolActions()
     d->pActionSave = createAction(this, tr("Save..."), tr("Save Contents to Image File"));
     d->pActionPrint = createAction(this, tr("Print..."), tr("Print"));
     createWindowActions();
+    createInteractiveToolsActions();
 }
 
 // The tool layers and controllers read the window's records by address from now on.
@@ -121,6 +140,7 @@ void TDDisplay::bindTools()
         activeTrace->setView(d->pView);
     TDActiveTraceWidgetController::instance()->rebuildTraceInfoWidgets();
     bindWindowsSettings();
+    bindInteractiveTools();
 }
 
 int TDDisplay::editModeIndex() const
@@ -132,12 +152,17 @@ int TDDisplay::editModeIndex() const
     return 0;
 }
 
+// Edit Windows and Windows share mode 2: the slot of the other one would switch it off again.
 void TDDisplay::setEditMode(int index)
 {
     for (const ModeCommand &command : modeCommands())
         setCheckedQuietly(d->*command.action, command.index == index);
-    for (const ModeCommand &command : modeCommands())
+    for (const ModeCommand &command : modeCommands()) {
+        if ((index == WindowsRegionIndex && command.index == EditWindowsIndex)
+            || (index == EditWindowsIndex && command.index == WindowsRegionIndex))
+            continue;
         (this->*command.slot)(command.index == index);
+    }
 }
 
 void TDDisplay::activeTraceModeTriggered(bool on)
@@ -173,11 +198,19 @@ void TDDisplay::switchEditMode(int index, bool on)
             if (other.index != index)
                 setCheckedQuietly(d->*other.action, false);
         }
+        if (isRegionIndex(index)) {
+            d->pToolButtonRegion->setDefaultAction(d->*command->action);
+        } else {
+            switchToolsOff();
+            setRegionMenuEnabled(false);
+        }
         d->tracesLayerParameters.setApplyLmo(index == LmoIndex);
         saveObjects();
         TDEditMode::setMode(command->mode);
         return;
     }
+    // A slot called directly (a closed dock or tool window) leaves its action unchecked too.
+    setCheckedQuietly(d->*command->action, false);
     if (index == LmoIndex)
         d->tracesLayerParameters.setApplyLmo(false);
     saveObjects();
@@ -221,10 +254,10 @@ void TDDisplay::resetAllSettingsTriggered()
     d->quadrangleWindowsSettings = TDQuadrangleWindowsSettings();
     bindWindowsSettings();
     setMoveoutCurveWindowsSettings(TDMoveoutCurveWindowsSettings());
-    d->interactiveToolsAttributesParameters = TDInteractiveToolsAttributesParameters();
-    d->interactiveToolsTraceSettings = TDInteractiveToolsTraceSettings();
-    d->interactiveToolsTraceSegmentSettings = TDInteractiveToolsTraceSegmentSettings();
-    d->interactiveToolsQuadrangleSettings = TDInteractiveToolsQuadrangleSettings();
+    setInteractiveToolsAttributesParameters(TDInteractiveToolsAttributesParameters());
+    applyInteractiveToolsSettings(TDInteractiveToolsTraceSettings(),
+                                  TDInteractiveToolsTraceSegmentSettings(),
+                                  TDInteractiveToolsQuadrangleSettings());
     setActiveTraceStatusBarSettings(TDActiveTraceStatusBarSettings());
     d->firstBreaksParameters = TDFirstBreaksParameters();
     setFirstBreaksSettings(TDFirstBreaksSettings());

@@ -8,13 +8,12 @@
 #include "windownamespace.h"
 
 #include <createaction.h>
-#include <dockwidget.h>
 #include <exeexecutablethread.h>
 #include <hubobjectmanager.h>
+#include <prompter.h>
 #include <ssattributescleaner.h>
 #include <ssattributesmanager.h>
 #include <sswindowdependencies.h>
-#include <prompter.h>
 #include <staysontopguard.h>
 
 #include <QAction>
@@ -74,10 +73,9 @@ void TDDisplay::createWindowActions()
 
 void TDDisplay::bindWindowsSettings()
 {
+    // Closing the dock switches off what showed it: the windows controller connects it to
+    // window editing or to the tools of the windows region as it is switched on.
     if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current()) {
-        // Closing the dock ends window editing.
-        connect(controller->dock(), &DockWidget::closed, d->pActionEditWindows, &QAction::trigger,
-                Qt::UniqueConnection);
         controller->setWindowsSettings(&d->quadrangleWindowsSettings, WindowNameSpace::Quadrangle);
         controller->setWindowsSettings(&d->moveoutCurveWindowsSettings,
                                        WindowNameSpace::MoveoutCurve);

@@ -5,7 +5,10 @@
 #include "tdactivetracemode.h"
 #include "tdeditwindowsmode.h"
 #include "tdfirstbreaksmode.h"
+#include "tdinteractivetoolsquadranglemode.h"
 #include "tdinteractivetoolsregionmode.h"
+#include "tdinteractivetoolstracemode.h"
+#include "tdinteractivetoolstracesegmentmode.h"
 #include "tdlmomode.h"
 #include "tdnamespace.h"
 #include "tdregistry.h"
@@ -22,12 +25,15 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomMode, [](GraphicsScene *s) { return new TDZoomMode(s); } },
-        { TDNameSpace::EditWindowsMode,
-          [](GraphicsScene *s) { return new TDEditWindowsMode(s); } },
-        { TDNameSpace::ActiveTraceMode,
-          [](GraphicsScene *s) { return new TDActiveTraceMode(s); } },
-        { TDNameSpace::FirstBreaksMode,
-          [](GraphicsScene *s) { return new TDFirstBreaksMode(s); } },
+        { TDNameSpace::EditWindowsMode, [](GraphicsScene *s) { return new TDEditWindowsMode(s); } },
+        { TDNameSpace::InteractiveToolsTraceMode,
+          [](GraphicsScene *s) { return new TDInteractiveToolsTraceMode(s); } },
+        { TDNameSpace::InteractiveToolsTraceSegmentMode,
+          [](GraphicsScene *s) { return new TDInteractiveToolsTraceSegmentMode(s); } },
+        { TDNameSpace::InteractiveToolsQuadrangleMode,
+          [](GraphicsScene *s) { return new TDInteractiveToolsQuadrangleMode(s); } },
+        { TDNameSpace::ActiveTraceMode, [](GraphicsScene *s) { return new TDActiveTraceMode(s); } },
+        { TDNameSpace::FirstBreaksMode, [](GraphicsScene *s) { return new TDFirstBreaksMode(s); } },
         { TDNameSpace::LmoMode, [](GraphicsScene *s) { return new TDLmoMode(s); } },
     };
     return table;

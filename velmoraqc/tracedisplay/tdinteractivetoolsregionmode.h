@@ -4,6 +4,8 @@
 #include "tdeditmode.h"
 
 #include <QPointer>
+#include <QRectF>
+#include <QVector>
 
 #include "graphicsview.h"
 
@@ -33,6 +35,13 @@ public slots:
 protected:
     // Places the region in the current view; false when it cannot.
     virtual bool initialiseRegion() = 0;
+    // For the tool regions: the visible scene rectangle, null without a view or traces.
+    QRectF placementRect() const;
+    // Clamps the vertices into the traces, stores them in the region's layer and shows it;
+    // without traces the layer is hidden and the answer is false.
+    bool placeVertices(const QVector<QPointF> &vertices);
+    // The controller, hint and layer of the tool region, on or off.
+    void switchRegionWidgets(bool on);
 
 private:
     int m_objectType;

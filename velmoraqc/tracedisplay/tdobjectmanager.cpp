@@ -5,6 +5,9 @@
 #include "graphicsview.h"
 #include "tdactivetraceobject.h"
 #include "tdfirstbreaksobject.h"
+#include "tdinteractivetoolsquadrangleobject.h"
+#include "tdinteractivetoolstraceobject.h"
+#include "tdinteractivetoolstracesegmentobject.h"
 #include "tdlmoobject.h"
 #include "tdmarkinglinesobject.h"
 #include "tdnamespace.h"
@@ -38,6 +41,12 @@ const QVector<ObjectKind> &objectKinds()
           [](int id, int parentId) { return new TDWindowsObject(id, parentId); } },
         { FirstBreaksObject, true, [](int id, int) { return new TDFirstBreaksObject(id); } },
         { LmoObject, true, [](int id, int) { return new TDLmoObject(id); } },
+        { InteractiveToolsTraceObject, true,
+          [](int id, int) { return new TDInteractiveToolsTraceObject(id); } },
+        { InteractiveToolsTraceSegmentObject, true,
+          [](int id, int) { return new TDInteractiveToolsTraceSegmentObject(id); } },
+        { InteractiveToolsQuadrangleObject, true,
+          [](int id, int) { return new TDInteractiveToolsQuadrangleObject(id); } },
         { ActiveTraceObject, true, [](int id, int) { return new TDActiveTraceObject(id); } },
     };
     return kinds;

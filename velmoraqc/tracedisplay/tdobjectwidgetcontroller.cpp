@@ -3,6 +3,9 @@
 #include "statusbar.h"
 #include "tdactivetracewidgetcontroller.h"
 #include "tdfirstbreakswidgetcontroller.h"
+#include "tdinteractivetoolsquadranglewidgetcontroller.h"
+#include "tdinteractivetoolstracesegmentwidgetcontroller.h"
+#include "tdinteractivetoolstracewidgetcontroller.h"
 #include "tdlmowidgetcontroller.h"
 #include "tdnamespace.h"
 #include "tdregistry.h"
@@ -19,11 +22,16 @@ const QVector<QPair<int, Factory>> &factories()
 {
     static const QVector<QPair<int, Factory>> table = {
         { TDNameSpace::ZoomObject, [](QObject *p) { return new TDZoomWidgetController(p); } },
-        { TDNameSpace::WindowsObject,
-          [](QObject *p) { return new TDWindowsWidgetController(p); } },
+        { TDNameSpace::WindowsObject, [](QObject *p) { return new TDWindowsWidgetController(p); } },
         { TDNameSpace::FirstBreaksObject,
           [](QObject *p) { return new TDFirstBreaksWidgetController(p); } },
         { TDNameSpace::LmoObject, [](QObject *p) { return new TDLmoWidgetController(p); } },
+        { TDNameSpace::InteractiveToolsTraceObject,
+          [](QObject *p) { return new TDInteractiveToolsTraceWidgetController(p); } },
+        { TDNameSpace::InteractiveToolsTraceSegmentObject,
+          [](QObject *p) { return new TDInteractiveToolsTraceSegmentWidgetController(p); } },
+        { TDNameSpace::InteractiveToolsQuadrangleObject,
+          [](QObject *p) { return new TDInteractiveToolsQuadrangleWidgetController(p); } },
         { TDNameSpace::ActiveTraceObject,
           [](QObject *p) { return new TDActiveTraceWidgetController(p); } },
     };

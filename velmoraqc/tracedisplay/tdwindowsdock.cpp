@@ -132,6 +132,7 @@ void TDWindowsWidgetController::setVisible(bool visible)
 {
     if (d->dock)
         d->dock->setVisible(visible);
+    activateInteractiveTools(visible);
 }
 
 int TDWindowsWidgetController::rowOf(int sceneId) const
@@ -197,6 +198,7 @@ void TDWindowsWidgetController::objectRemoved(int id)
     d->tableSignalsEnabled = false;
     d->form.pTableWidgetWindows->removeRow(row);
     d->tableSignalsEnabled = true;
+    objectChanged(nullptr);
 }
 
 void TDWindowsWidgetController::selectRow(TDWindowsObject *window)

@@ -3,6 +3,9 @@
 #include "hubobjectmanager.h"
 #include "hubobjectoperations.h"
 #include "staysontopguard.h"
+#include "tdinteractivetoolscontroller.h"
+#include "tdinteractivetoolswindowsdatafitter.h"
+#include "tdinteractivetoolswindowswidgetcontentscontroller.h"
 #include "tdmoveoutcurvewindowsfitter.h"
 #include "tdmoveoutcurvewindowslayer.h"
 #include "tdmoveoutcurvewindowssettings.h"
@@ -51,10 +54,21 @@ TDWindowsWidgetController::TDWindowsWidgetController(QObject *parent)
             &TDWindowsWidgetController::hubObjectUpdated);
     connect(objects, &HubObjectManager::objectClosed, this,
             &TDWindowsWidgetController::hubObjectClosed);
+    d->dataFitter.reset(new TDInteractiveToolsWindowsDataFitter);
+    d->windowsContents = new TDInteractiveToolsWindowsWidgetContentsController(parent);
+    d->windowsContents->setDataFitter(d->dataFitter.get());
+    TDInteractiveToolsController::instance(parent);
     createDock();
 }
 
-TDWindowsWidgetController::~TDWindowsWidgetController() = default;
+// The contents may outlive the controller (both are children of the display): they must not
+// read the fitter that goes with it.
+TDWindowsWidgetController::~TDWindowsWidgetController()
+{
+    TDInteractiveToolsController::deleteInstance();
+    if (d->windowsContents)
+        d->windowsContents->setDataFitter(nullptr);
+}
 
 TDWindowsWidgetController *TDWindowsWidgetController::current()
 {
@@ -185,6 +199,10 @@ void TDWindowsWidgetController::tracesChanged()
     setTimeRanges();
     TDObjectManager *manager = TDObjectManager::instance();
     showParameters(manager ? manager->selectedWindowsObject() : nullptr);
+    TDTraceManager *traces = TDTraceManager::instance();
+    d->dataFitter->setTraces(traces->traces(traces->processingKind()));
+    d->dataFitter->setSampleRate(traces->sampleRate());
+    d->dataFitter->setSampleCount(traces->sampleCount());
     objectChanged(nullptr);
 }
 
@@ -232,5 +250,3 @@ void TDWindowsWidgetController::removeObject(TDWindowsObject *window)
     if (removed)
         manager->removeObject(sceneId);
 }
-
-void TDWindowsWidgetController::objectChanged(TDWindowsObject *) { }

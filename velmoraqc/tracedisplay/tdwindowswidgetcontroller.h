@@ -8,6 +8,8 @@
 
 class DockWidget;
 class QModelIndex;
+class TDInteractiveToolsWindowsDataFitter;
+class TDInteractiveToolsWindowsWidgetContentsController;
 class TDMoveoutCurveWindowsSettings;
 class TDQuadrangleWindowsSettings;
 class TDWindowsObject;
@@ -69,9 +71,11 @@ public:
     bool isParametersVisible() const;
 
     // Whether the windows serve the interactive tools' windows region instead of the editing
-    // mode. Stored only: the tools side of the windows joins later.
+    // mode; set before the mode is switched on.
     void setInteractiveToolsMode(bool on);
     bool interactiveToolsMode() const;
+    TDInteractiveToolsWindowsDataFitter *interactiveToolsDataFitter() const;
+    TDInteractiveToolsWindowsWidgetContentsController *interactiveToolsContents() const;
 
 public slots:
     void tracesChanged() override;
@@ -96,8 +100,13 @@ public slots:
     void removeObject(TDWindowsObject *window);
     void currentVertexChanged(TDWindowsObject *window, int index);
     void objectMoved(TDWindowsObject *window);
-    // One window (null: all of them) changed; the interactive tools refresh from here.
+    // One window (null: all of them) changed; in the tools' windows region the tool contents
+    // refresh at every fifth change and 100 ms after a burst began.
     void objectChanged(TDWindowsObject *window);
+    // Refits the tools over the visible windows: with the cache only the one changed window
+    // is recomputed, when just one changed.
+    void fillInteractiveToolsContents(bool useCache = false);
+    void onTimer();
 
     // Ask for a name, store the new window under the project at once, show and select it.
     void addQuadrangleWindow();
@@ -110,6 +119,10 @@ public slots:
 
 private:
     void createDock();
+    // The tools' side of switching the windows on or off.
+    void activateInteractiveTools(bool on);
+    // Counts a change of one window (by scene id) or of all (-1) for the tools' refresh.
+    void countChange(int sceneId);
     int rowOf(int sceneId) const;
     TDWindowsObject *windowOfRow(int row) const;
     void selectRow(TDWindowsObject *window);

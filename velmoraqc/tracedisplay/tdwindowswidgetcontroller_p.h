@@ -5,8 +5,11 @@
 #include "ui_tdwindowssettingswidget.h"
 
 #include <QPointer>
+#include <memory>
 
 class DockWidget;
+class TDInteractiveToolsWindowsDataFitter;
+class TDInteractiveToolsWindowsWidgetContentsController;
 class TDMoveoutCurveWindowsSettings;
 class TDQuadrangleWindowsSettings;
 
@@ -22,6 +25,18 @@ struct TDWindowsWidgetController::Private
     QPointer<DockWidget> dock;
     // False while the controller itself writes the table.
     bool tableSignalsEnabled = true;
+
+    // The windows region of the interactive tools.
+    std::unique_ptr<TDInteractiveToolsWindowsDataFitter> dataFitter;
+    QPointer<TDInteractiveToolsWindowsWidgetContentsController> windowsContents;
+    // What the next refresh recomputes: nothing yet, one window (by scene id) or all. A second
+    // window or a change of all makes it all until the refresh, so no window keeps results
+    // of an earlier seismogram or geometry.
+    enum class PendingChange { None, One, All };
+    PendingChange pendingChange = PendingChange::None;
+    int pendingWindowId = -1;
+    int changeCount = 0;
+    bool refreshPending = false;
 };
 
 #endif // TDWINDOWSWIDGETCONTROLLER_P_H
