@@ -35,10 +35,9 @@ const QStringList allActions = {
 };
 
 // Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes, the active trace, the basemaps, the binning grids and the chosen
-// bin, so their commands show.
-const QStringList familyActions = { "Edit Binning Grids", "Bin Attributes", "Calculate...",
-                                    "Parameters...", "Add Geometry Attribute..." };
+// the active pattern attributes, the active trace, the basemaps, the binning grids with their
+// jobs and the chosen bin, so their commands show; nothing registers edit modes 7 and 9 yet.
+const QStringList familyActions = { "Edit Binning Grids", "Bin Attributes" };
 
 QStringList texts(const QList<QAction *> &actions)
 {

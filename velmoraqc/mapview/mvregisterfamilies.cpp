@@ -1,25 +1,28 @@
 #include "mvregisterfamilies.h"
 
+#include "mvactivepatternattributesobject.h"
+#include "mvactivepatternattributeswidgetcontroller.h"
 #include "mvactivepatternmode.h"
 #include "mvactivepatternobject.h"
 #include "mvactivepatternwidgetcontroller.h"
 #include "mvactivetracemode.h"
 #include "mvactivetraceobject.h"
 #include "mvactivetracewidgetcontroller.h"
-#include "mvbinattributesobject.h"
-#include "mvbinattributeswidgetcontroller.h"
-#include "mvactivepatternattributesobject.h"
-#include "mvactivepatternattributeswidgetcontroller.h"
+#include "mvattributesobject.h"
+#include "mvattributeswidgetcontroller.h"
 #include "mvbasemapmode.h"
 #include "mvbasemapobject.h"
 #include "mvbasemapwidgetcontroller.h"
-#include "mvattributesobject.h"
-#include "mvattributeswidgetcontroller.h"
+#include "mvbinattributesobject.h"
+#include "mvbinattributeswidgetcontroller.h"
+#include "mvbinninggridtools.h"
 #include "mvcommonattributessettings.h"
 #include "mvcommonattributeswidgetcontroller.h"
 #include "mvcommonbasemapsettings.h"
 #include "mvcommondatasetcdpssettings.h"
 #include "mvcommondatasetpointssettings.h"
+#include "mvcommongeometryattributessettings.h"
+#include "mvcommongeometryattributeswidgetcontroller.h"
 #include "mvcommonspspointssettings.h"
 #include "mvdatasetcdpsobject.h"
 #include "mvdatasetcdpswidgetcontroller.h"
@@ -28,8 +31,6 @@
 #include "mvdatasetshotsobject.h"
 #include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
-#include "mvcommongeometryattributessettings.h"
-#include "mvcommongeometryattributeswidgetcontroller.h"
 #include "mvgeometryattributesobject.h"
 #include "mvgeometryattributeswidgetcontroller.h"
 #include "mvgridobject.h"
@@ -184,6 +185,10 @@ void registerBinningGrids()
     MVObjectWidgetController::registerCommonController(
         MVNameSpace::GeometryAttributesObject,
         [](QObject *window) { return new MVCommonGeometryAttributesWidgetController(window); });
+    // Tools registered by someone else (a test's, say) stay.
+    static MVBinningGridTools tools;
+    if (!MVGeometryAttributesTools::instance())
+        MVGeometryAttributesTools::registerTools(&tools);
 }
 
 } // namespace
