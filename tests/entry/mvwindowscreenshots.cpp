@@ -2,6 +2,7 @@
 // command shows it, with its layers, settings and attributes docks. Saves "mv-window.png" and
 // "mv-attributes.png" into the folder VELMORA_SHOTS names. Run it under xvfb-run; not a test.
 #include "tdwindowfixture.h"
+#include "toplevelwindow.h"
 
 #include <mvview.h>
 #include <shotsupport.h>
@@ -16,11 +17,7 @@ namespace {
 
 MVView *mapView()
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *view = qobject_cast<MVView *>(top))
-            return view;
-    }
-    return nullptr;
+    return topLevelWindow<MVView>();
 }
 
 QAction *mapAction(MVView *view, const QString &text)

@@ -3,6 +3,7 @@
 // "sps-windows-menu.png", "sps-spreadsheet.png" and "sps-map-receiver.png" into the folder
 // VELMORA_SHOTS names. Run it under xvfb-run; not a test.
 #include "mainwindowfixture.h"
+#include "toplevelwindow.h"
 #include "spsobjectfixture.h"
 
 #include <mvview.h>
@@ -18,19 +19,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-
-namespace {
-
-template<typename Window> Window *topLevel()
-{
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<Window *>(top))
-            return window;
-    }
-    return nullptr;
-}
-
-} // namespace
 
 TEST_F(MainWindowTest, SpsSpreadsheetScreenshots)
 {
@@ -50,7 +38,7 @@ TEST_F(MainWindowTest, SpsSpreadsheetScreenshots)
 
     action(QStringLiteral("Map View"))->trigger();
     action(QStringLiteral("SPS Editor"))->trigger();
-    auto *sps = topLevel<SpsSSTable>();
+    auto *sps = topLevelWindow<SpsSSTable>();
     ASSERT_TRUE(sps);
     sps->setGeometry(60, 60, 760, 380);
     sps->tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
@@ -58,7 +46,7 @@ TEST_F(MainWindowTest, SpsSpreadsheetScreenshots)
     ASSERT_TRUE(QTest::qWaitFor([r] { return !r->isLoading(); }, 10000));
     r->table()->selectRow(3);
     EXPECT_TRUE(TestSupport::grabShot(sps, QStringLiteral("sps-spreadsheet")));
-    auto *map = topLevel<MVView>();
+    auto *map = topLevelWindow<MVView>();
     ASSERT_TRUE(map);
     map->setGeometry(100, 100, 900, 640);
     map->setViewRect(QRectF(499900, 6543100, 300, 200));

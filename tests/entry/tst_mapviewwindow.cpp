@@ -2,6 +2,7 @@
 // about edited basemaps stopping the project commands and the program's close.
 
 #include "mainwindowfixture.h"
+#include "toplevelwindow.h"
 
 #include <dbbasemap.h>
 #include <hubobject.h>
@@ -27,11 +28,7 @@ namespace {
 
 MVView *mapView()
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *view = qobject_cast<MVView *>(top))
-            return view;
-    }
-    return nullptr;
+    return topLevelWindow<MVView>();
 }
 
 const QVector<QPointF> storedVertexes { { 0, 0 }, { 100, 0 }, { 100, 50 }, { 0, 50 } };

@@ -2,6 +2,7 @@
 // map's picks reaching its tables and the edit question before another project opens.
 
 #include "mainwindowfixture.h"
+#include "toplevelwindow.h"
 #include "spsobjectfixture.h"
 
 #include <geopointfile.h>
@@ -34,11 +35,7 @@ namespace {
 
 SpsSSTable *spreadsheet()
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<SpsSSTable *>(top))
-            return window;
-    }
-    return nullptr;
+    return topLevelWindow<SpsSSTable>();
 }
 
 QAction *spreadsheetAction(const char *name)

@@ -1,4 +1,5 @@
 #include "mvpatternfixture.h"
+#include "toplevelwindow.h"
 
 #include <datasetnamespace.h>
 #include <datasettrace.h>
@@ -145,20 +146,12 @@ void MVPatternTest::clickMap(const QPointF &scenePoint, Qt::KeyboardModifiers mo
 
 MVView *MVPatternTest::mapView()
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *view = qobject_cast<MVView *>(top))
-            return view;
-    }
-    return nullptr;
+    return topLevelWindow<MVView>();
 }
 
 TDDisplay *MVPatternTest::traceDisplay()
 {
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (auto *display = qobject_cast<TDDisplay *>(top))
-            return display;
-    }
-    return nullptr;
+    return topLevelWindow<TDDisplay>();
 }
 
 GraphicsView *MVPatternTest::graphicsView()
