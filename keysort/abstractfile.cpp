@@ -206,6 +206,25 @@ bool AbstractFile::readWindow(QFile *device, ReadWindow &window, qint64 position
         return false;
     if (window.read(device->handle(), position, to, bytes))
         return true;
+    return windowFailure(device);
+}
+
+const char *AbstractFile::viewDataWindow(qint64 position, qint64 bytes)
+{
+    if (!m_data) {
+        m_lastError = QStringLiteral("File is not open");
+        return nullptr;
+    }
+    if (position < 0)
+        return nullptr;
+    const char *bytesHeld = m_dataWindow.view(m_data->handle(), position, bytes);
+    if (!bytesHeld)
+        windowFailure(m_data);
+    return bytesHeld;
+}
+
+bool AbstractFile::windowFailure(const QFile *device)
+{
     m_lastError = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
                              : QStringLiteral("Unexpected end of file %1").arg(device->fileName());
     return false;

@@ -96,6 +96,9 @@ protected:
     // Reads exactly BYTES at POSITION of the data or the header device through its window.
     bool readDataWindow(qint64 position, char *to, qint64 bytes);
     bool readHeaderWindow(qint64 position, char *to, qint64 bytes);
+    // BYTES (more than 0) at POSITION of the data device as its window holds them, valid until
+    // the window's next read; null on a failure, with the reason in lastError.
+    const char *viewDataWindow(qint64 position, qint64 bytes);
     bool seekDevice(QFile *device, quint64 position);
     // Reads BYTES bytes of the data device at POSITION (the header-word reads).
     bool readDataAt(qint64 position, char *to, int bytes);
@@ -131,6 +134,8 @@ protected:
 
 private:
     bool readWindow(QFile *device, ReadWindow &window, qint64 position, char *to, qint64 bytes);
+    // The reason a window read of DEVICE failed, into lastError; false.
+    bool windowFailure(const QFile *device);
     ReadWindow &windowOf(QFile *device) { return device == m_header ? m_headerWindow : m_dataWindow; }
     void copyDescription(const AbstractFile &other);
     void deleteDevices();

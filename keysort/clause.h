@@ -24,7 +24,7 @@ public:
     double getLast() const { return last; }
     int getIncrement() const { return increment; }
     int getSerial() const { return serial; }
-    QString getWord() const { return word; }
+    const QString &getWord() const { return word; }
     bool getStarFl() const { return starFl; }
     unsigned int getWordNum() const { return wordNum; }
     // Set by the parser for a range given as the word's whole span, with no gaps.

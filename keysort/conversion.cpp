@@ -73,7 +73,7 @@ void swap32(int *word)
     swap32(word, 1);
 }
 
-int ibm2float(int *from, int *to, int count)
+int ibm2float(const int *from, int *to, int count)
 {
     return ibmArrayToFloat(from, to, count);
 }

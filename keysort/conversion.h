@@ -17,8 +17,9 @@ KEYSORT_EXPORT void swap16(short *word);
 KEYSORT_EXPORT void swap32(int *word);
 
 // Big-endian IBM words to host-order IEEE words. Returns 1 when a non-zero word without
-// fraction was met (it becomes +0.0 and the conversion goes on), else 0.
-KEYSORT_EXPORT int ibm2float(int *from, int *to, int count);
+// fraction was met (it becomes +0.0 and the conversion goes on), else 0. FROM and TO may be the
+// same array; FROM needs no alignment.
+KEYSORT_EXPORT int ibm2float(const int *from, int *to, int count);
 // Host-order IEEE words to big-endian IBM words.
 KEYSORT_EXPORT void float2ibm(int *from, int *to, int count);
 

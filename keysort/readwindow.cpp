@@ -25,37 +25,65 @@ qint64 preadAll(int fd, char *to, qint64 bytes, qint64 position)
 
 } // namespace
 
+qint64 ReadWindow::track(qint64 position, qint64 bytes)
+{
+    const bool forward = m_next >= 0 && position >= m_next
+        && position - m_next <= qMax(bytes, minimumAhead);
+    m_next = position + bytes;
+    if (!forward)
+        m_ahead = 0;
+    if (holds(position, bytes))
+        return 0;
+    // Doubled at each fill, not at each read: a short run (the index records and headers of one
+    // seismogram) reads at most about twice what it uses.
+    m_ahead = forward ? qMin(qMax(2 * m_ahead, minimumAhead), maximumAhead) : 0;
+    return qMax(m_ahead, bytes);
+}
+
+const char *ReadWindow::held(qint64 position, qint64 bytes) const
+{
+    if (!holds(position, bytes)) {
+        errno = 0;
+        return nullptr;
+    }
+    return m_buffer.data() + (position - m_start);
+}
+
 bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
 {
     if (fd < 0 || position < 0 || bytes < 0) {
         errno = EBADF;
         return false;
     }
-    const bool forward = m_next >= 0 && position >= m_next
-        && position - m_next <= qMax(bytes, minimumAhead);
-    m_next = position + bytes;
-    if (!forward)
-        m_ahead = 0;
-    if (!holds(position, bytes)) {
-        // Doubled at each fill, not at each read: a short run (the index records and headers
-        // of one seismogram) reads at most about twice what it uses.
-        m_ahead = forward ? qMin(qMax(2 * m_ahead, minimumAhead), maximumAhead) : 0;
-        if (m_ahead <= bytes) {
-            // Nothing to read ahead: straight into TO.
-            const qint64 n = preadAll(fd, static_cast<char *>(to), bytes, position);
-            if (n >= 0 && n < bytes)
-                errno = 0;
-            return n == bytes;
-        }
-        if (!fill(fd, position, m_ahead))
-            return false;
-        if (!holds(position, bytes)) {
+    const qint64 fillBytes = track(position, bytes);
+    if (bytes == 0)
+        return true;
+    if (fillBytes > 0 && m_ahead <= bytes) {
+        // Nothing to read ahead: straight into TO.
+        const qint64 n = preadAll(fd, static_cast<char *>(to), bytes, position);
+        if (n >= 0 && n < bytes)
             errno = 0;
-            return false;
-        }
+        return n == bytes;
     }
-    std::memcpy(to, m_buffer.data() + (position - m_start), size_t(bytes));
+    if (fillBytes > 0 && !fill(fd, position, fillBytes))
+        return false;
+    const char *from = held(position, bytes);
+    if (!from)
+        return false;
+    std::memcpy(to, from, size_t(bytes));
     return true;
+}
+
+const char *ReadWindow::view(int fd, qint64 position, qint64 bytes)
+{
+    if (fd < 0 || position < 0 || bytes <= 0) {
+        errno = EBADF;
+        return nullptr;
+    }
+    const qint64 fillBytes = track(position, bytes);
+    if (fillBytes > 0 && !fill(fd, position, fillBytes))
+        return nullptr;
+    return held(position, bytes);
 }
 
 bool ReadWindow::fill(int fd, qint64 position, qint64 bytes)

@@ -18,6 +18,9 @@ public:
     // Reads BYTES at POSITION of FD into TO; false on a short read or an error (errno set, 0
     // for the end of the file).
     bool read(int fd, qint64 position, void *to, qint64 bytes);
+    // The same BYTES (more than 0) held in the buffer, valid until the next call; null as read()
+    // gives false. Spares the copy to a reader that transforms the bytes anyway.
+    const char *view(int fd, qint64 position, qint64 bytes);
     void clear();
     // Where the last read ended; -1 before the first read or after clear().
     qint64 next() const { return m_next; }
@@ -30,6 +33,11 @@ private:
     {
         return position >= m_start && position + bytes <= m_start + m_size;
     }
+    // Notes a read of BYTES at POSITION: 0 when the buffer holds it, else how many bytes a fill
+    // reads there (BYTES alone when there is nothing to read ahead).
+    qint64 track(qint64 position, qint64 bytes);
+    // Where the buffer holds BYTES at POSITION; null (errno 0: the end of the file) when not.
+    const char *held(qint64 position, qint64 bytes) const;
     // Reads up to BYTES at POSITION into the buffer; false on an error.
     bool fill(int fd, qint64 position, qint64 bytes);
 
