@@ -30,19 +30,6 @@ int GraphicsLayer::type() const
 
 void GraphicsLayer::modify()
 {
-    m_cache = QImage();
     prepareGeometryChange();
     update();
-}
-
-QImage *GraphicsLayer::createCache(const QSize &size)
-{
-    m_cache = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    m_cache.fill(Qt::transparent);
-    return &m_cache;
-}
-
-QImage *GraphicsLayer::cache()
-{
-    return m_cache.isNull() ? nullptr : &m_cache;
 }

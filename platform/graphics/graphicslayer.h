@@ -4,7 +4,6 @@
 #include "graphics_global.h"
 
 #include <QGraphicsItem>
-#include <QImage>
 
 // One item of a GraphicsScene. Subclasses paint; layers take no mouse buttons,
 // the scene's event handlers do the interaction.
@@ -18,17 +17,11 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
     int type() const override;
-    // The layer's data or settings changed: drops the cache and repaints once.
+    // The layer's data or settings changed: repaints once.
     virtual void modify();
-
-protected:
-    // A transparent premultiplied image of the given size, kept until modify().
-    QImage *createCache(const QSize &size);
-    QImage *cache();
 
 private:
     int m_type;
-    QImage m_cache;
 };
 
 #endif // GRAPHICSLAYER_H

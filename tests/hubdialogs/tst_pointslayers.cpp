@@ -16,6 +16,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 
+#include <functional>
+
 TEST(HubPointsRects, UpRectAndQuadrate)
 {
     const struct
@@ -277,6 +279,81 @@ TEST(HubPointsLayers, RepaintOfTheSameViewReadsNothingUntilModified)
     // ...until the data is declared changed.
     layer.modify();
     EXPECT_EQ(layerPaint(&layer), blankImage());
+}
+
+namespace {
+
+// A device a paint reaches: an image the pictures are copied straight into, or one whose kind or
+// clip makes the layer merge them in an image of its own first.
+struct Target
+{
+    const char *name;
+    QImage::Format format;
+    bool pixmap;
+    QRegion clip;
+};
+
+QImage paintOn(const Target &target, const std::function<void(QPainter *)> &draw)
+{
+    QImage image = blankImage().convertToFormat(target.format);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    QPainter painter;
+    if (target.pixmap)
+        painter.begin(&pixmap);
+    else
+        painter.begin(&image);
+    if (!target.clip.isEmpty())
+        painter.setClipRegion(target.clip);
+    draw(&painter);
+    painter.end();
+    return (target.pixmap ? pixmap.toImage() : image)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+TEST(HubPointsLayers, MergedPaintIsTheSameOnEveryDevice)
+{
+    QTemporaryDir dir;
+    auto file = pointFile(dir.filePath(QStringLiteral("p.ptd")), scatteredPoints());
+    const QList<GeoPoint> points = file->points(QRectF(-1e6, -1e6, 2e6, 2e6), 1.0, true);
+    const QRegion twoRectangles = QRegion(0, 0, 40, 30) + QRegion(50, 40, 40, 30);
+    const Target targets[] = {
+        { "image", QImage::Format_ARGB32_Premultiplied, false, QRegion() },
+        { "RGB32 image", QImage::Format_RGB32, false, QRegion() },
+        { "clipped image", QImage::Format_ARGB32, false, QRegion(10, 12, 50, 40) },
+        { "image clipped to two rectangles", QImage::Format_ARGB32_Premultiplied, false,
+          twoRectangles },
+        { "pixmap", QImage::Format_ARGB32_Premultiplied, true, QRegion() },
+        { "clipped pixmap", QImage::Format_ARGB32_Premultiplied, true, twoRectangles },
+    };
+    QStyleOptionGraphicsItem option;
+    for (const Target &target : targets) {
+        HubDatasetPointsLayer layer;
+        layer.setPointFile(file.get());
+        option.exposedRect = layer.boundingRect();
+        // The squares replace the crosses on the same view: none of the crosses may remain.
+        for (const QPixmap &picture : { HubPointsLayer::crossPixmap(Qt::red),
+                                        HubPointsLayer::squarePixmap(Qt::blue) }) {
+            layer.setPointPixmap(picture);
+            const QImage expected = paintOn(target, [&](QPainter *painter) {
+                for (const GeoPoint &p : points)
+                    painter->drawPixmap(sceneToDevice().map(p.coordinate()) - QPointF(3, 3),
+                                        picture);
+            });
+            // A first paint and a repaint of the same view.
+            for (int paint = 0; paint < 2; ++paint) {
+                EXPECT_EQ(paintOn(target,
+                                  [&](QPainter *painter) {
+                                      painter->setTransform(sceneToDevice());
+                                      layer.paint(painter, &option);
+                                  }),
+                          expected)
+                    << target.name << " paint " << paint;
+            }
+        }
+        EXPECT_EQ(layer.pointReads(), 2) << target.name;
+    }
 }
 
 namespace {

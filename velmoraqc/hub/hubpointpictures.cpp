@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 HubPointPictures::HubPointPictures(Maker maker)
     : m_maker(std::move(maker))
@@ -66,50 +66,88 @@ QPointF HubPointPictures::corner(const QPointF &device) const
     return device - QPointF(first.width() / 2.0, first.height() / 2.0);
 }
 
-void HubPointPictures::copy(QImage *image, const QPoint &origin,
-                            const QVector<QPointF> &coordinates, const QVector<int> &pictures,
-                            const QTransform &toDevice) const
+QVector<HubPointPictures::Placement> HubPointPictures::place(const QSize &size,
+                                                           const QPoint &origin,
+                                                           const QVector<QPointF> &coordinates,
+                                                           const QVector<int> &pictures,
+                                                           const QTransform &toDevice) const
 {
+    QVector<Placement> placements;
     if (m_pictures.isEmpty())
-        return;
+        return placements;
     const int w = m_pictures.constFirst().pixmap.width();
     const int h = m_pictures.constFirst().pixmap.height();
-    const int width = image->width(), height = image->height();
-    // One slot per picture position that can touch the image, holding the last point there.
-    // The buffers stay for the next paint: fresh ones of a frame's size cost more in page
-    // faults than the copy itself.
-    const int rowLength = width + w + 1;
-    static thread_local std::vector<int> last, placed;
-    last.assign(size_t(rowLength) * size_t(height + h + 1), -1);
-    placed.assign(size_t(coordinates.size()), -1);
+    placements.reserve(coordinates.size());
     for (int i = 0; i < coordinates.size(); ++i) {
-        if (!pictures.isEmpty() && pictures.at(i) < 0)
+        const int index = pictures.isEmpty() ? 0 : pictures.at(i);
+        if (index < 0)
             continue;
         const QPointF c = corner(toDevice.map(coordinates.at(i))) - origin;
         // The painter's own test: a picture whose corner lies past the last column or row, or
         // that ends before the first, is not drawn at all (nor is one at NaN).
-        if (!(c.x() <= width - 1 && c.y() <= height - 1 && c.x() + w >= 0 && c.y() + h >= 0))
+        if (!(c.x() <= size.width() - 1 && c.y() <= size.height() - 1 && c.x() + w >= 0
+              && c.y() + h >= 0))
             continue;
         // Else the painter puts the picture's corner on the nearest pixel.
-        const int slot = (qRound(c.y()) + h) * rowLength + qRound(c.x()) + w;
-        placed[size_t(i)] = slot;
-        last[size_t(slot)] = i;
+        placements.append({ qRound(c.x()), qRound(c.y()), index });
     }
+    return placements;
+}
+
+void HubPointPictures::put(QImage *image, const QVector<Placement> &placements,
+                           const QRect &clip) const
+{
+    if (m_pictures.isEmpty())
+        return;
+    const QRect area = clip & image->rect();
+    const QSize size = m_pictures.constFirst().pixmap.size();
     const int stride = image->bytesPerLine() / int(sizeof(QRgb));
     auto *bits = reinterpret_cast<QRgb *>(image->bits());
-    for (int i = 0; i < coordinates.size(); ++i) {
-        const int slot = placed[size_t(i)];
-        if (slot < 0 || last[size_t(slot)] != i)
+    // Opaque pixels replace what lies below them, so they are copied as they are; a later
+    // point's picture covers an earlier one's.
+    for (const Placement &placement : placements) {
+        const QVector<Pixel> &pixels = m_pictures.at(placement.picture).pixels;
+        QRgb *corner = bits + placement.top * stride + placement.left;
+        if (area.contains(QRect(QPoint(placement.left, placement.top), size))) {
+            for (const Pixel &p : pixels)
+                corner[p.y * stride + p.x] = p.color;
             continue;
-        const int left = slot % rowLength - w, top = slot / rowLength - h;
-        const Picture &picture = m_pictures.at(pictures.isEmpty() ? 0 : pictures.at(i));
-        // Opaque pixels replace what lies below them, so they are copied as they are.
-        for (const Pixel &p : picture.pixels) {
-            const int x = left + p.x, y = top + p.y;
-            if (x >= 0 && x < width && y >= 0 && y < height)
-                bits[y * stride + x] = p.color;
+        }
+        for (const Pixel &p : pixels) {
+            if (area.contains(placement.left + p.x, placement.top + p.y))
+                corner[p.y * stride + p.x] = p.color;
         }
     }
+}
+
+void HubPointPictures::erase(QImage *image, const QVector<Placement> &placements) const
+{
+    if (m_pictures.isEmpty())
+        return;
+    const QSize size = m_pictures.constFirst().pixmap.size();
+    const int stride = image->bytesPerLine() / int(sizeof(QRgb));
+    auto *bits = reinterpret_cast<QRgb *>(image->bits());
+    for (const Placement &placement : placements) {
+        const QRect r = QRect(QPoint(placement.left, placement.top), size) & image->rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::fill_n(bits + y * stride + r.left(), r.width(), QRgb(0));
+    }
+}
+
+QRect HubPointPictures::bounds(const QVector<Placement> &placements) const
+{
+    if (m_pictures.isEmpty() || placements.isEmpty())
+        return QRect();
+    int left = placements.constFirst().left, top = placements.constFirst().top;
+    int right = left, bottom = top;
+    for (const Placement &placement : placements) {
+        left = std::min(left, placement.left);
+        top = std::min(top, placement.top);
+        right = std::max(right, placement.left);
+        bottom = std::max(bottom, placement.top);
+    }
+    const QSize size = m_pictures.constFirst().pixmap.size();
+    return QRect(left, top, right - left + size.width(), bottom - top + size.height());
 }
 
 void HubPointPictures::draw(QPainter *painter, const QVector<QPointF> &coordinates,

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
+#include <QRect>
 #include <QTransform>
 #include <QVector>
 
@@ -17,9 +18,8 @@ class QPainter;
 // symbol in several colours).
 //
 // A picture made only of fully opaque and fully transparent pixels is copied pixel by pixel into
-// the layer's image: of the points at one device position only the last one is drawn, as it
-// covers every earlier one there. That is what drawing each picture in turn with QPainter gives,
-// at a fraction of its cost for the crowded views of large surveys.
+// an image, each point's over the earlier ones: that is what drawing each picture in turn with
+// QPainter gives, at a fraction of its cost for the views of large surveys.
 class HubPointPictures
 {
 public:
@@ -39,11 +39,27 @@ public:
     // Pictures made since the set was built.
     int builds() const { return m_builds; }
 
-    // Puts the picture of each point (by index, -1 none; without indexes picture 0) centred on
-    // its device position into the image, whose top left corner lies at the device origin.
+    // A picture placed with its top left corner on a pixel of an image.
+    struct Placement
+    {
+        int left;
+        int top;
+        int picture;
+    };
+
+    // Where the picture of each point (by index, -1 none; without indexes picture 0) lands
+    // centred on its device position, in an image of the size whose top left corner lies at the
+    // device origin; in the points' order, leaving out those the painter would not draw.
+    QVector<Placement> place(const QSize &size, const QPoint &origin,
+                             const QVector<QPointF> &coordinates, const QVector<int> &pictures,
+                             const QTransform &toDevice) const;
+    // Copies the placed pictures' pixels into the image (32 bits a pixel), within the clip.
     // Needs opaque pictures.
-    void copy(QImage *image, const QPoint &origin, const QVector<QPointF> &coordinates,
-              const QVector<int> &pictures, const QTransform &toDevice) const;
+    void put(QImage *image, const QVector<Placement> &placements, const QRect &clip) const;
+    // Makes the pixels under the placed pictures transparent again.
+    void erase(QImage *image, const QVector<Placement> &placements) const;
+    // The pixels the placed pictures cover, not cut to any image.
+    QRect bounds(const QVector<Placement> &placements) const;
     // Draws them with the painter, whose world matrix is off, in the points' order.
     void draw(QPainter *painter, const QVector<QPointF> &coordinates, const QVector<int> &pictures,
               const QTransform &toDevice) const;

@@ -8,8 +8,6 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
-#include <vector>
-
 namespace {
 
 // Points this far outside the visible area still reach into it with their pictures.
@@ -115,6 +113,7 @@ QRectF HubPointsLayer::boundingRect() const
 
 void HubPointsLayer::modify()
 {
+    m_cached = CacheKey();
     takeExtent();
     GraphicsLayer::modify();
 }
@@ -147,25 +146,27 @@ void HubPointsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *op
         QLineF(toScene.map(QPointF(0, 0)), toScene.map(QPointF(10, 10))).length();
     const CacheKey key { m_pointFile, colored ? 0 : m_pointPixmap.cacheKey(), toDevice,
                          grown(visible), distance, deviceArea(painter) };
-    // The image holds the view's pictures until modify(); the same view is drawn from it.
+    // The placed pictures stand for the view until modify(); the same view is drawn from them.
     const bool merge = canMerge(painter);
-    if (!merge || !cache() || !(m_cached == key)) {
+    if (!merge || !(m_cached == key)) {
         QVector<QPointF> coordinates;
         QVector<int> pictures;
         HubPointPictures coloredPictures([this](const QColor &c) { return pictureOf(c); });
         read(key, &coordinates, &pictures, &coloredPictures);
         const HubPointPictures &used = colored ? coloredPictures : m_pictures;
+        m_cached = CacheKey();
         if (merge && used.isOpaque()) {
-            used.copy(createCache(key.area.size()), key.area.topLeft(), coordinates, pictures,
-                      toDevice);
+            m_placedPictures = used;
+            m_placements = used.place(key.area.size(), key.area.topLeft(), coordinates,
+                                      pictures, toDevice);
             m_cached = key;
         } else {
             // Partly transparent pictures darken where they overlap: each is drawn.
             used.draw(painter, coordinates, pictures, toDevice);
         }
     }
-    if (merge && cache() && m_cached == key)
-        painter->drawImage(key.area.topLeft(), *cache());
+    if (merge && m_cached == key)
+        drawPlaced(painter, key.area);
     painter->restore();
 }
 
@@ -192,6 +193,53 @@ bool HubPointsLayer::canMerge(const QPainter *painter)
     return painter->opacity() == 1.0
         && painter->compositionMode() == QPainter::CompositionMode_SourceOver
         && painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+}
+
+QImage *HubPointsLayer::directTarget(QPainter *painter, QRect *clip)
+{
+    QPaintDevice *device = painter->device();
+    if (!device || device->devType() != QInternal::Image
+        || painter->paintEngine()->paintDevice() != device
+        || painter->deviceTransform().type() != QTransform::TxNone)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    // Writing into a shared image would detach it from the painter's pixels.
+    if (!image->isDetached()
+        || (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32
+            && format != QImage::Format_RGB32))
+        return nullptr;
+    *clip = image->rect();
+    if (painter->hasClipping()) {
+        // Only a clip of whole pixels in one rectangle is kept by copying.
+        const QRegion region = painter->clipRegion();
+        if (region.rectCount() > 1 || QRectF(region.boundingRect()) != painter->clipBoundingRect())
+            return nullptr;
+        *clip &= region.boundingRect();
+    }
+    return image;
+}
+
+void HubPointsLayer::drawPlaced(QPainter *painter, const QRect &area)
+{
+    QRect clip;
+    if (QImage *target = directTarget(painter, &clip)) {
+        m_placedPictures.put(target, m_placements, clip);
+        return;
+    }
+    if (m_image.size() != area.size()) {
+        m_image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+    } else {
+        m_imagePictures.erase(&m_image, m_imagePlacements);
+    }
+    m_placedPictures.put(&m_image, m_placements, m_image.rect());
+    m_imagePictures = m_placedPictures;
+    m_imagePlacements = m_placements;
+    // Only the part the pictures cover is blended.
+    const QRect covered = m_placedPictures.bounds(m_placements) & m_image.rect();
+    if (!covered.isEmpty())
+        painter->drawImage(area.topLeft() + covered.topLeft(), m_image, covered);
 }
 
 QPixmap HubPointsLayer::crossPixmap(const QColor &color)

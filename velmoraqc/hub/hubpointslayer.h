@@ -5,6 +5,7 @@
 
 #include <graphicslayer.h>
 
+#include <QImage>
 #include <QPixmap>
 #include <QTransform>
 #include <QVector>
@@ -61,7 +62,7 @@ protected:
     virtual void takeValues(QVector<double> *values);
 
 private:
-    // What the layer's cache image shows, so that a repaint of the same view reads nothing.
+    // What the placed pictures show, so that a repaint of the same view reads nothing.
     struct CacheKey
     {
         GeoPointFile *file = nullptr;
@@ -76,6 +77,11 @@ private:
     // Whether pictures may be merged into one image: only opaque pixels drawn plainly over the
     // target give the same result.
     static bool canMerge(const QPainter *painter);
+    // The painter's image when the pictures may be copied straight into it, with the clip in
+    // its pixels; null when the device, its mapping or its clip does not allow it.
+    static QImage *directTarget(QPainter *painter, QRect *clip);
+    // Puts the placed pictures on the painter's device, whose area the key's is.
+    void drawPlaced(QPainter *painter, const QRect &area);
     // The points of the query, with the picture of each when coloured.
     void read(const CacheKey &key, QVector<QPointF> *coordinates, QVector<int> *pictures,
               HubPointPictures *colored);
@@ -88,6 +94,14 @@ private:
     int m_pointCount = 0;
     QRectF m_boundRect;
     CacheKey m_cached;
+    // The pictures of the last merged paint and where they go in its area.
+    HubPointPictures m_placedPictures;
+    QVector<HubPointPictures::Placement> m_placements;
+    // Merges the pictures for devices that cannot take them directly; kept between paints with
+    // the placements it holds, so only their pixels are cleared.
+    QImage m_image;
+    HubPointPictures m_imagePictures;
+    QVector<HubPointPictures::Placement> m_imagePlacements;
     int m_pointReads = 0;
     int m_pictureBuilds = 0;
 };
