@@ -183,7 +183,7 @@ TEST_F(MVDragZoomTest, LeftButtonMovesRepaintTheViewportsOnce)
             counter.paints = 0;
             sendMouse(port, QEvent::MouseMove, Qt::NoButton, c.button, QPoint(60 + move, 50));
             // A loaded machine may take a while to fire the timer; wait for it, then for more.
-            QTest::qWaitFor([&] { return counter.paints >= c.paintsPerMove; }, 2000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= c.paintsPerMove; }, 2000));
             QTest::qWait(30);
             EXPECT_EQ(counter.paints, c.paintsPerMove);
         }

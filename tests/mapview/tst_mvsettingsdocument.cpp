@@ -224,11 +224,13 @@ TEST_F(MVSettingsDocumentTest, EverythingRoundTrips)
     for (MVObject *object : mv->objects(MVNameSpace::AllObjectsMask)) {
         const QPair<int, int> key(object->type(), object->parentId());
         SCOPED_TRACE(key.first);
-        if (object != basemap)
+        if (object != basemap) {
             EXPECT_EQ(object->layer()->isVisible(), layers.value(key).first);
+        }
         EXPECT_EQ(object->layer()->opacity(), layers.value(key).second);
-        if (values.contains(key))
+        if (values.contains(key)) {
             EXPECT_EQ(fakeSettings(object)->value, values.value(key));
+        }
     }
     // The basemap's visibility lives in its project object.
     EXPECT_FALSE(basemap->layer()->isVisible());
