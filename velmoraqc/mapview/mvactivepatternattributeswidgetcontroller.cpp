@@ -7,10 +7,12 @@
 #include "mvattributeshistogramwidget.h"
 #include "mvdialogrunner.h"
 #include "mvobjectmanager.h"
+#include "mvpointsymbol.h"
 #include "mvview.h"
 #include "ui_mvactivepatternattributessettingswidget.h"
 
 #include <attributesdata.h>
+#include <busycursor.h>
 #include <discretepalettedialog.h>
 #include <fuzzycompare.h>
 #include <hubobject.h>
@@ -25,29 +27,7 @@
 
 namespace {
 
-constexpr int ImageTypeCount = 14;
 const double Blank = AttributesData::blankValue().toDouble();
-
-// Restores the cursor on every way out of a calculation.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
-
-// Refills the combo box with the fourteen point images in the colour, keeping its current item.
-void fillImages(QComboBox *box, const QColor &color)
-{
-    const QSignalBlocker blocker(box);
-    const int current = box->currentIndex();
-    box->clear();
-    for (int type = 1; type <= ImageTypeCount; ++type)
-        box->addItem(MVNameSpace::pointImageIcon(type, color), QString(), type);
-    box->setCurrentIndex(current);
-}
 
 void selectData(QComboBox *box, const QVariant &data)
 {
@@ -257,12 +237,12 @@ void MVActivePatternAttributesWidgetController::applySettings()
 
 void MVActivePatternAttributesWidgetController::initShotImages(const QColor &color)
 {
-    fillImages(d->form.comboBoxShotImage, color);
+    MVPointSymbol::fillImageList(d->form.comboBoxShotImage, color);
 }
 
 void MVActivePatternAttributesWidgetController::initAttributeImages()
 {
-    fillImages(d->form.comboBoxAttributeImage, Qt::black);
+    MVPointSymbol::fillImageList(d->form.comboBoxAttributeImage, Qt::black);
 }
 
 void MVActivePatternAttributesWidgetController::selectAttribute(const QString &name)

@@ -6,6 +6,7 @@
 #include "spssstablesql.h"
 #include "spsstablewidgetdelegate.h"
 
+#include <busycursor.h>
 #include <geonamespace.h>
 #include <geosql.h>
 #include <headerview.h>
@@ -52,14 +53,6 @@ struct Cell
 {
     int row;
     int column;
-};
-
-// A busy cursor for the life of the scope.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace

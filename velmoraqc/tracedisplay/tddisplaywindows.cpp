@@ -7,6 +7,7 @@
 #include "tdwindowswidgetcontroller.h"
 #include "windownamespace.h"
 
+#include <busycursor.h>
 #include <createaction.h>
 #include <exeexecutablethread.h>
 #include <hubobjectmanager.h>
@@ -25,16 +26,6 @@
 namespace {
 
 const int EditWindowsIndex = 1;
-
-// The busy cursor while the store works.
-class BusyCursor
-{
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor &) = delete;
-    BusyCursor &operator=(const BusyCursor &) = delete;
-};
 
 } // namespace
 
