@@ -1,7 +1,15 @@
+#include "mainwindowfixture.h"
 #include "russiantranslation.h"
+#include "startuprun.h"
 #include "storefixture.h"
 
+#include <hubobject.h>
+#include <hubobjectmanagerdialog.h>
+#include <hubobjectoperations.h>
+#include <sstable.h>
+
 #include <QCoreApplication>
+#include <memory>
 #include <vector>
 
 using namespace DBNameSpace;
@@ -295,4 +303,49 @@ TEST_F(TypeNameMessages, RecordInformationTitleIsDeclined)
     ASSERT_NE(basemap, nullptr) << qPrintable(manager->lastError());
     const QString info = basemap->objectInfo();
     EXPECT_TRUE(info.contains(QString::fromUtf8("<h2>Свойства подложки</h2>"))) << qPrintable(info);
+}
+
+// The same messages as the program shows them, under all seven translations.
+class TypeNameMessagesShown : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        m_russian.reset(new RussianTranslation);
+        ASSERT_TRUE(m_russian->missing().isEmpty())
+            << "missing " << qPrintable(m_russian->missing().join(QStringLiteral(", ")));
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        m_russian.reset();
+    }
+
+    std::unique_ptr<RussianTranslation> m_russian;
+};
+
+TEST_F(TypeNameMessagesShown, RemovalQuestionAndObjectsManagingTitle)
+{
+    openDatabase();
+    const int project = createProject(QStringLiteral("North"));
+    HubObject *window = manager()->createObject(DBNameSpace::Window, QStringLiteral("W1"), project);
+    ASSERT_NE(window, nullptr);
+    const int windowId = window->objectId();
+    EXPECT_FALSE(removeObjectAsk(windowId, nullptr));
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    EXPECT_EQ(m_environment.prompter.boxes[0].title.toStdString(), "Удаление окна «/North/W1»");
+    EXPECT_EQ(m_environment.prompter.boxes[0].text.toStdString(),
+              "Вы действительно хотите удалить окно «W1» из базы данных?");
+    EXPECT_NE(manager()->object(windowId), nullptr);
+
+    SSTable *table = SSTable::instance();
+    table->openProject(project);
+    QString title;
+    whenModal<HubObjectManagerDialog>([&title](HubObjectManagerDialog *dialog) {
+        title = dialog->windowTitle();
+        dialog->reject();
+    });
+    table->objectsManagingTriggered();
+    EXPECT_EQ(title.toStdString(), "Управление объектами проекта «North»");
 }
