@@ -172,3 +172,29 @@ TEST_F(DataStaysData, TextsSavedUnderRussianReadTheSameUnderEnglish)
         AttributesNameSpace::toString(AttributesNameSpace::TraceCountAttribute)))
         << qPrintable(storedNames.join(' '));
 }
+
+// A settings document read in either language: the empty text, and the "none" word older
+// documents hold in either language, all mean no second sort key; a header word stays itself.
+TEST(SecondSortKey, NoneWordsOfEitherLanguageReadAsNoKey)
+{
+    const struct
+    {
+        const char *stored;
+        const char *read;
+    } cases[] = { { "", "" }, { "None", "" }, { "Нет", "" }, { "OFFSET", "OFFSET" } };
+    for (bool russian : { true, false }) {
+        std::unique_ptr<RussianTranslation> translation(russian ? new RussianTranslation : nullptr);
+        for (const auto &row : cases) {
+            QBuffer document;
+            document.setData(QStringLiteral("<TraceDisplay><DisplaySettings "
+                                            "secondSortHeaderWordName=\"%1\"/></TraceDisplay>")
+                                 .arg(QString::fromUtf8(row.stored))
+                                 .toUtf8());
+            document.open(QIODevice::ReadOnly);
+            TDSettingsReader reader(&document);
+            reader.read();
+            EXPECT_EQ(reader.displaySettings().secondSortHeaderWordName().toStdString(), row.read)
+                << (russian ? "Russian" : "English") << ", stored '" << row.stored << "'";
+        }
+    }
+}

@@ -65,7 +65,7 @@ QMap<QString, QString> projectContents(int projectId)
     return contents;
 }
 
-void createProject(SSTable *, const QString &name)
+void createProject(const QString &name)
 {
     whenModal<HubCreateProjectDialog>([name](HubCreateProjectDialog *dialog) {
         dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditName"))->setText(name);
@@ -115,8 +115,8 @@ TEST_F(LanguageStartup, StoredLanguageTranslatesTheMenusOfEveryWindow)
             shown = window->language();
         });
         EXPECT_EQ(shown, row.language);
-        EXPECT_EQ(menus.value(QStringLiteral("main window")).value(0),
-                  QString::fromUtf8(row.projectMenu));
+        EXPECT_EQ(menus.value(QStringLiteral("main window")).value(0).toStdString(),
+                  row.projectMenu);
         for (auto window = menus.cbegin(); window != menus.cend(); ++window) {
             EXPECT_FALSE(window.value().isEmpty()) << qPrintable(window.key());
             for (const QString &title : window.value())
@@ -138,7 +138,7 @@ TEST_F(LanguageStartup, ProjectSavedInOneLanguageOpensInTheOtherUnchanged)
         const QString name = QStringLiteral("Project%1").arg(row.saved);
         QMap<QString, QString> saved;
         runIn(row.saved, [&](SSTable *window) {
-            createProject(window, name);
+            createProject(name);
             HubObjectManager *manager = HubObjectManager::instance();
             const int project = manager->currentProjectId();
             ASSERT_GT(project, 0);
