@@ -5,9 +5,10 @@
 #include <QCoreApplication>
 #include <QDir>
 
+// Tests run from the program's bin/ folder, so the program's own look-up finds the build's files.
 QString builtTranslationsFolder()
 {
-    return QStringLiteral(VELMORA_TRANSLATIONS_DIR);
+    return SSStartup::translationsFolder();
 }
 
 BuiltTranslation::BuiltTranslation(const QString &fileName)

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QTranslator>
 
-// The folder the build writes the program's translation files into.
+// The folder the build writes the program's translation files into, as the program finds it.
 QString builtTranslationsFolder();
 
 // One built translation file, installed for the object's life; loaded() is false (and the
