@@ -77,14 +77,14 @@ protected:
         TraceDisplayTest::TearDown();
     }
 
-    // Chooses the channel as first sort key and the dialog's "none" entry as second.
-    void sortByChannelOnly()
+    // Chooses the shot as first sort key and the dialog's "none" entry as second.
+    void sortByShotOnly()
     {
         whenModal<TDDisplaySettingsDialog>([this](TDDisplaySettingsDialog *dialog) {
             dialog->findChild<QCheckBox *>(QStringLiteral("pCheckBoxApplySort"))->setChecked(true);
             auto *first =
                 dialog->findChild<QComboBox *>(QStringLiteral("pComboBoxSortHeaderWord1"));
-            first->setCurrentText(QStringLiteral("CHAN"));
+            first->setCurrentText(QStringLiteral("FFID"));
             auto *second =
                 dialog->findChild<QComboBox *>(QStringLiteral("pComboBoxSortHeaderWord2"));
             second->setCurrentIndex(0);
@@ -106,8 +106,11 @@ protected:
 
 TEST_F(DataStaysData, TextsSavedUnderRussianReadTheSameUnderEnglish)
 {
+    // The module windows keep a project's settings only when they have been shown with it.
+    display->show();
+    action(SSTable::tr("Map View"))->trigger();
     openProject();
-    sortByChannelOnly();
+    sortByShotOnly();
     window->closeProject(project);
     const auto *record = static_cast<const DBProject *>(manager()->object(project)->dbObject());
     const QString attributesFile = record->attributesFileName();
@@ -129,6 +132,9 @@ TEST_F(DataStaysData, TextsSavedUnderRussianReadTheSameUnderEnglish)
     TDSettingsReader reader(&document);
     reader.read();
     const TDDisplaySettings sorting = reader.displaySettings();
+    const QRegularExpressionMatch storedSecond =
+        QRegularExpression(QStringLiteral("secondSortHeaderWordName=\"([^\"]*)\""))
+            .match(traceDisplaySettings);
     QStringList storedNames;
     for (const QString &text : columnTexts(attributesFile, { QStringLiteral("Name") }))
         storedNames << text.section(QLatin1Char('.'), 1);
@@ -148,7 +154,7 @@ TEST_F(DataStaysData, TextsSavedUnderRussianReadTheSameUnderEnglish)
           [](const QString &text) { return text.isEmpty(); } },
         { "first sort key",
           { sorting.firstSortHeaderWordName() },
-          [](const QString &text) { return text == QLatin1String("CHAN"); } },
+          [](const QString &text) { return text == QLatin1String("FFID"); } },
         { "attribute and header-word names of the attributes database", storedNames,
           [](const QString &text) { return !hasCyrillic(text); } },
         { "units of the attributes database's formats",
