@@ -74,6 +74,13 @@ void createProject(const QString &name)
     windowAction(SSTable::tr("New Project..."))->trigger();
 }
 
+// The module windows keep a project's settings only when they have been shown with it.
+void showModuleWindows()
+{
+    windowAction(SSTable::tr("Trace Display"))->trigger();
+    windowAction(SSTable::tr("Map View"))->trigger();
+}
+
 } // namespace
 
 class LanguageStartup : public StartupRun
@@ -90,6 +97,25 @@ protected:
         });
         EXPECT_EQ(code, 0);
         removeTranslators();
+    }
+
+    // Runs the program in the language with the project opened, the module windows shown (so
+    // they read its settings and write them back) and the project closed; what it then holds.
+    bool reopen(int language, const QString &name, QMap<QString, QString> *contents)
+    {
+        bool opened = false;
+        runIn(language, [&](SSTable *window) {
+            HubObjectManager *manager = HubObjectManager::instance();
+            HubObject *project = manager->object(DBNameSpace::Project, name, -1);
+            if (!project)
+                return;
+            showModuleWindows();
+            window->openProject(project->objectId());
+            opened = manager->currentProjectId() == project->objectId();
+            window->closeProject(project->objectId());
+            *contents = projectContents(project->objectId());
+        });
+        return opened;
     }
 
     // The keys of the program's settings file, which neither language may rename.
@@ -127,6 +153,8 @@ TEST_F(LanguageStartup, StoredLanguageTranslatesTheMenusOfEveryWindow)
     }
 }
 
+// A project made in one language, then opened, shown and closed again first in the same
+// language and then in the other: the second round leaves what the first one stored.
 TEST_F(LanguageStartup, ProjectSavedInOneLanguageOpensInTheOtherUnchanged)
 {
     const struct
@@ -136,7 +164,6 @@ TEST_F(LanguageStartup, ProjectSavedInOneLanguageOpensInTheOtherUnchanged)
     } cases[] = { { 1, 2 }, { 2, 1 } };
     for (const auto &row : cases) {
         const QString name = QStringLiteral("Project%1").arg(row.saved);
-        QMap<QString, QString> saved;
         runIn(row.saved, [&](SSTable *window) {
             createProject(name);
             HubObjectManager *manager = HubObjectManager::instance();
@@ -144,29 +171,21 @@ TEST_F(LanguageStartup, ProjectSavedInOneLanguageOpensInTheOtherUnchanged)
             ASSERT_GT(project, 0);
             ASSERT_NE(manager->createObject(DBNameSpace::Window, QStringLiteral("W1"), project),
                       nullptr);
-            windowAction(SSTable::tr("Trace Display"))->trigger();
-            windowAction(SSTable::tr("Map View"))->trigger();
+            showModuleWindows();
             window->closeProject(project);
-            saved = projectContents(project);
         });
+        QMap<QString, QString> saved;
+        ASSERT_TRUE(reopen(row.saved, name, &saved));
         const QStringList savedKeys = settingsKeys();
         QMap<QString, QString> opened;
-        bool open = false;
-        runIn(row.opened, [&](SSTable *window) {
-            HubObjectManager *manager = HubObjectManager::instance();
-            HubObject *project = manager->object(DBNameSpace::Project, name, -1);
-            ASSERT_NE(project, nullptr);
-            window->openProject(project->objectId());
-            open = manager->currentProjectId() == project->objectId();
-            window->closeProject(project->objectId());
-            opened = projectContents(project->objectId());
-        });
+        ASSERT_TRUE(reopen(row.opened, name, &opened));
         EXPECT_EQ(settingsKeys(), savedKeys) << "saved in " << row.saved;
-        EXPECT_TRUE(open) << "saved in " << row.saved;
         EXPECT_TRUE(saved.contains(QStringLiteral("128 W1"))) << "saved in " << row.saved;
+        EXPECT_TRUE(saved.contains(QStringLiteral("2 TraceDisplaySettings")));
+        EXPECT_TRUE(saved.contains(QStringLiteral("2 MapViewSettings")));
         EXPECT_EQ(opened.keys(), saved.keys()) << "saved in " << row.saved;
         for (auto body = saved.cbegin(); body != saved.cend(); ++body) {
-            EXPECT_EQ(opened.value(body.key()), body.value())
+            EXPECT_EQ(opened.value(body.key()).toStdString(), body.value().toStdString())
                 << "saved in " << row.saved << ", opened in " << row.opened << ": "
                 << qPrintable(body.key());
             EXPECT_FALSE(hasCyrillic(body.value())) << qPrintable(body.value());
