@@ -43,6 +43,8 @@ void start(int language)
     window->show();
     QCoreApplication::processEvents();
     SSTable::deleteInstance();
+    // What the windows left for later deletion goes now, not into the next round.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     removeTranslators();
 }
 
