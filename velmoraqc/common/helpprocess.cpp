@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QtDebug>
 
 namespace {
@@ -96,6 +97,15 @@ bool HelpProcess::hasCollection(int language)
     return QFileInfo::exists(collectionFile(languageFolderCode(language).toLower()));
 }
 
+QProcessEnvironment HelpProcess::viewerEnvironment(int language)
+{
+    // The viewer's own menus and dialogs follow its locale (its translations are Qt's).
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), language == 2 ? QStringLiteral("ru_RU.UTF-8")
+                                                               : QStringLiteral("en_US.UTF-8"));
+    return environment;
+}
+
 QProcess *HelpProcess::process() const
 {
     return m_process;
@@ -108,6 +118,7 @@ void HelpProcess::showPage(const QString &page)
     const int shown = !hasCollection(language) && hasCollection(1) ? 1 : language;
     const QString lang = languageFolderCode(shown).toLower();
     if (m_process->state() != QProcess::Running) {
+        m_process->setProcessEnvironment(viewerEnvironment(shown));
         const QStringList arguments = { QStringLiteral("-collectionFile"), collectionFile(lang),
                                         QStringLiteral("-enableRemoteControl") };
         m_process->start(program(), arguments, QIODevice::ReadWrite);
