@@ -31,6 +31,8 @@ struct HelpSet
     // The address of the language folder, as the launcher sends it.
     QString root;
     QString viewerTitle;
+    // Whether the viewer hides its filter tool bar (the program's one filter needs no choice).
+    bool withoutFilterBar;
     // Index keywords that must lead to a page.
     QStringList keywords;
     // The language folder of the English twin whose pages this collection repeats, if any.
@@ -77,22 +79,22 @@ std::vector<HelpSet> makeHelpSets()
     return {
         { programEng, QStringLiteral(VELMORAQC_HELP_COLLECTION_ENG),
           QStringLiteral(VELMORAQC_HELP_PROJECT_ENG), programRoot(QStringLiteral("eng")),
-          QStringLiteral("Velmora QC Help"),
+          QStringLiteral("Velmora QC Help"), true,
           { QStringLiteral("grouping keys"), QStringLiteral("Edit SPS"),
             QStringLiteral("Map View Help"), QStringLiteral("Apply Job") },
           QString(), QString() },
         { HelpProcess::collectionFile(QStringLiteral("rus")),
           QStringLiteral(VELMORAQC_HELP_COLLECTION_RUS), QStringLiteral(VELMORAQC_HELP_PROJECT_RUS),
-          programRoot(QStringLiteral("rus")), QStringLiteral("Справка Velmora QC"),
+          programRoot(QStringLiteral("rus")), QStringLiteral("Справка Velmora QC"), true,
           { QStringLiteral("ключи группировки"), QStringLiteral("Редактировать SPS"),
             QStringLiteral("Справка по карте"), QStringLiteral("Применить поток") },
           programRoot(QStringLiteral("eng")), programEng },
         { noxFile(QStringLiteral("Eng")), QStringLiteral(NOXBASE_HELP_COLLECTION),
           QStringLiteral(NOXBASE_HELP_PROJECT_ENG), noxRoot(QStringLiteral("Eng")),
-          QStringLiteral("NOX-5KR Help"), { QStringLiteral("hot keys") }, QString(), QString() },
+          QStringLiteral("NOX-5KR Help"), false, { QStringLiteral("hot keys") }, QString(), QString() },
         { noxFile(QStringLiteral("Rus")),
           QStringLiteral(NOXBASE_HELP_COLLECTION_RUS), QStringLiteral(NOXBASE_HELP_PROJECT_RUS),
-          noxRoot(QStringLiteral("Rus")), QStringLiteral("Справка NOX-5KR"),
+          noxRoot(QStringLiteral("Rus")), QStringLiteral("Справка NOX-5KR"), false,
           { QStringLiteral("горячие клавиши") }, noxRoot(QStringLiteral("Eng")),
           noxFile(QStringLiteral("Eng")) },
     };
@@ -173,6 +175,8 @@ TEST_P(HelpCollectionTest, SetsUpTheViewerInItsLanguage)
     EXPECT_TRUE(findTarget(help, QUrl(start)).isEmpty()) << qPrintable(start);
     EXPECT_FALSE(engine.customValue(QStringLiteral("EnableAddressBar"), true).toBool());
     EXPECT_FALSE(engine.customValue(QStringLiteral("EnableDocumentationManager"), true).toBool());
+    EXPECT_EQ(engine.customValue(QStringLiteral("EnableFilterFunctionality"), true).toBool(),
+              !set.withoutFilterBar);
 }
 
 TEST_P(HelpCollectionTest, EveryPageHasATitleAndLiesInTheLanguageFolder)
