@@ -16,6 +16,16 @@ QString s_program;
 
 const int WaitMsecs = 30000;
 
+// The program's environment with the locale of the help's language (1 English, 2 Russian):
+// the viewer's own menus and dialogs follow its locale.
+QProcessEnvironment viewerEnvironment(int language)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), language == 2 ? QStringLiteral("ru_RU.UTF-8")
+                                                               : QStringLiteral("en_US.UTF-8"));
+    return environment;
+}
+
 } // namespace
 
 HelpProcess::HelpProcess()
@@ -95,15 +105,6 @@ QString HelpProcess::collectionFile(const QString &lang)
 bool HelpProcess::hasCollection(int language)
 {
     return QFileInfo::exists(collectionFile(languageFolderCode(language).toLower()));
-}
-
-QProcessEnvironment HelpProcess::viewerEnvironment(int language)
-{
-    // The viewer's own menus and dialogs follow its locale (its translations are Qt's).
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), language == 2 ? QStringLiteral("ru_RU.UTF-8")
-                                                               : QStringLiteral("en_US.UTF-8"));
-    return environment;
 }
 
 QProcess *HelpProcess::process() const

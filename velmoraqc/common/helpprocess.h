@@ -5,7 +5,6 @@
 #include <functional>
 
 class QProcess;
-class QProcessEnvironment;
 
 // The one holder of the help viewer (Qt Assistant) for the whole program. The first page
 // request starts the viewer with the collection of the interface language; every request tells
@@ -35,10 +34,6 @@ public:
     // Whether the collection of the language (1 English, 2 Russian) is there: the collections
     // are built apart from the program.
     static bool hasCollection(int language);
-
-    // The environment the viewer is started with for a language (1 English, 2 Russian): the
-    // program's own with the locale of that language.
-    static QProcessEnvironment viewerEnvironment(int language);
 
     // A page path relative to the language folder, e.g. "index.html".
     void showPage(const QString &page);
