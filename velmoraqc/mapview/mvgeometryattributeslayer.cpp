@@ -324,7 +324,9 @@ void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &
         for (const auto &spoke : qAsConst(spokes)) {
             if (isMissing(spoke.first))
                 continue;
-            const double radians = qDegreesToRadians(spoke.second);
+            // Azimuths are map directions; the path is drawn in grid coordinates, which the
+            // grid's rotation turns.
+            const double radians = qDegreesToRadians(spoke.second + m_rotationAngle);
             path.moveTo(bin.centre);
             path.lineTo(bin.centre.x() + s * spoke.first * std::cos(radians),
                         bin.centre.y() - s * spoke.first * std::sin(radians));
