@@ -363,12 +363,14 @@ void paintLayer(MVGeometryAttributesLayer *layer, const QRectF &view, QImage *im
 }
 
 // The floor of a repaint: fillRect of the same bins (centres from the point file) in grid
-// coordinates.
+// coordinates, with the layer's antialiasing.
 void fillBins(const MVGeometryAttributesLayer *layer, const QVector<QPointF> &centres,
               const QRectF &view, QImage *image)
 {
     image->fill(Qt::white);
     QPainter painter(image);
+    // Antialiased, as the layer draws its bins.
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setTransform(layer->transform() * toDevice(view));
     const QSizeF cell = layer->cellSize();
     for (int i = 0; i < centres.size(); ++i)
