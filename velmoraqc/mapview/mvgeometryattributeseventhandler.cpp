@@ -105,9 +105,9 @@ QPolygonF MVGeometryAttributesEventHandler::bandArea(const QGraphicsView *view,
     case TopBand:
         return toMap(view, layer, QRect(r.left(), r.top() - HalfBand, width, side));
     case BottomBand:
-        break;
+        return toMap(view, layer, QRect(r.left(), r.bottom() - HalfBand, width, side));
     }
-    return toMap(view, layer, QRect(r.left(), r.bottom() - HalfBand, width, side));
+    return {};
 }
 
 MVGeometryAttributesLayer *MVGeometryAttributesEventHandler::dragLayer() const
