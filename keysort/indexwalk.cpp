@@ -281,9 +281,10 @@ bool IndexFileCore::startWalk()
     resetIdxFile();
     if (!openReadIdxFile())
         return false;
-    // A walk reads what the files hold now, not what an earlier walk buffered.
-    d->idxWindow.clear();
-    d->valWindow.clear();
+    // A walk reads what the files hold now, not what an earlier walk buffered; one that takes up
+    // where the last ended reads ahead as far at once.
+    d->idxWindow.drop();
+    d->valWindow.drop();
     if (d->file)
         d->file->fileReset();
     d->record.resize(d->recordSize());

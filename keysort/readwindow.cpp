@@ -96,6 +96,12 @@ bool ReadWindow::fill(int fd, qint64 position, qint64 bytes)
     return n >= 0;
 }
 
+void ReadWindow::drop()
+{
+    m_start = 0;
+    m_size = 0;
+}
+
 void ReadWindow::clear()
 {
     m_start = 0;

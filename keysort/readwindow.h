@@ -11,7 +11,7 @@
 // pread of a run that doubles at each fill up to maximumAhead, so that a run of consecutive traces
 // costs a system call per run instead of one per trace and a short run reads little beyond its
 // end; a jump reads only what it asks for, so that scattered reads read no more than before.
-// What the buffer holds is dropped by clear().
+// What the buffer holds is dropped by clear() and by drop().
 class KEYSORT_EXPORT ReadWindow
 {
 public:
@@ -22,6 +22,10 @@ public:
     // gives false. Spares the copy to a reader that transforms the bytes anyway.
     const char *view(int fd, qint64 position, qint64 bytes);
     void clear();
+    // Drops what the buffer holds but keeps the pace: a read that goes on where the last one
+    // ended fills as far ahead as the fills before it, as when a walk takes up the traces after
+    // those of the walk before.
+    void drop();
     // Where the last read ended; -1 before the first read or after clear().
     qint64 next() const { return m_next; }
 
