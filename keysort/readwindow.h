@@ -23,8 +23,8 @@ public:
     const char *view(int fd, qint64 position, qint64 bytes);
     void clear();
     // Drops what the buffer holds but keeps the pace: a read that goes on where the last one
-    // ended fills as far ahead as the fills before it, as when a walk takes up the traces after
-    // those of the walk before.
+    // ended (a walk taking up the traces after those of the walk before) reads ahead at once
+    // about as far as the run that ended there went, up to maximumAhead.
     void drop();
     // Where the last read ended; -1 before the first read or after clear().
     qint64 next() const { return m_next; }
@@ -50,6 +50,7 @@ private:
     qint64 m_size = 0;
     qint64 m_next = -1;
     qint64 m_ahead = 0;
+    qint64 m_runStart = 0; // where the current run of forward reads began
 };
 
 #endif // READWINDOW_H
