@@ -11,8 +11,11 @@
 // (pages dropped with POSIX_FADV_DONTNEED) and warm. D is the whole-file reading case, warm:
 // SegyFile reading every trace in order against segyio's stdio and memory-mapped readers, and
 // every seismogram of the file by key query, each reader in every one of --rounds rounds (3 by
-// default; --rows picks readers, e.g. one to profile). The data is removed after the run unless
-// --keep.
+// default; --rows picks readers, e.g. one to profile), with each reader's page faults and
+// preemptions per pass: segyio's memory-mapped reader takes a fault per 64 KiB and its stdio
+// reader two seeks and a read per trace, so on a loaded machine their speeds swing far more than
+// those of readers that read runs of traces with one pread. The data is removed after the run
+// unless --keep.
 
 #include <conversion.h>
 #include <datasetheader.h>
@@ -45,6 +48,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -620,6 +624,13 @@ double residentShare(const QString &path)
     return pages.empty() ? 0.0 : double(resident) / double(pages.size());
 }
 
+rusage usage()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u;
+}
+
 // One reader of the whole-file case and its passes, one per round.
 struct ReadingRow
 {
@@ -634,6 +645,9 @@ struct ReadingRow
     std::function<Measure()> run;
     std::vector<Measure> passes;
     double leastResident = 1.0; // the smallest share of the file cached before a pass
+    // Per pass, the page faults taken and the times the processor was taken away: costs that
+    // vary with the machine's load, unlike the reading itself.
+    std::vector<double> faults, preemptions;
 
     double mbPerSecond(size_t pass) const { return passes.at(pass).mbPerSecond(); }
 };
@@ -710,18 +724,24 @@ void readingCase(const Dataset &d, int rounds, const QByteArray &only)
         for (size_t i = 0; i < rows.size(); ++i) {
             ReadingRow &row = rows[(i + size_t(round)) % rows.size()];
             row.leastResident = std::min(row.leastResident, residentShare(d.segyPath));
+            const rusage before = usage();
             row.passes.push_back(row.run());
+            const rusage after = usage();
+            row.faults.push_back(double(after.ru_minflt - before.ru_minflt));
+            row.preemptions.push_back(double(after.ru_nivcsw - before.ru_nivcsw));
         }
     }
-    std::printf("  %-44s %9s %9s %9s\n", "MB/s (least share of the file cached)", "min",
-                "median", "max");
+    std::printf("  %-44s %9s %9s %9s  %s\n", "MB/s (least share of the file cached)", "min",
+                "median", "max", "per pass, median");
     for (const ReadingRow &row : rows) {
         std::vector<double> speeds;
         for (const Measure &m : row.passes)
             speeds.push_back(m.mbPerSecond());
         const QByteArray what =
             QByteArray(row.name) + " (" + QByteArray::number(100 * row.leastResident, 'f', 0) + "%)";
-        printSpread(what.constData(), speeds, QByteArray());
+        const QByteArray tail = QByteArray("  ") + QByteArray::number(median(row.faults), 'f', 0)
+            + " faults, " + QByteArray::number(median(row.preemptions), 'f', 0) + " preempted";
+        printSpread(what.constData(), speeds, tail);
     }
     const auto find = [&](const char *id) -> const ReadingRow * {
         for (const ReadingRow &row : rows) {
