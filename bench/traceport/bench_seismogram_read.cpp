@@ -13,9 +13,9 @@
 // every seismogram of the file by key query, each reader in every one of --rounds rounds (3 by
 // default; --rows picks readers, e.g. one to profile), with each reader's page faults and
 // preemptions per pass: segyio's memory-mapped reader takes a fault per 64 KiB and its stdio
-// reader two seeks and a read per trace, so on a loaded machine their speeds swing far more than
-// those of readers that read runs of traces with one pread. The data is removed after the run
-// unless --keep.
+// reader two seeks per trace and a read for most, so on a loaded machine their speeds swing far
+// more than those of readers that read runs of traces with one pread. The data is removed after
+// the run unless --keep.
 
 #include <conversion.h>
 #include <datasetheader.h>
