@@ -3,9 +3,10 @@
 #include "polygonfunctions.h"
 #include "tdnamespace.h"
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
+#include <numeric>
 #include <set>
 #include <vector>
 
@@ -16,91 +17,15 @@ double traceX(int i)
     return (i + 1) * TDNameSpace::TraceSpacing;
 }
 
-// Outline pieces joined end to end; a segment is a pair of points. Pieces grow at both ends,
-// one point per segment, so they are deques until the chaining is done. The point comparison is
-// a template argument so that it inlines: it runs for every segment.
-template <typename Same>
-class OutlineChain
+// The strip one trace wide that holds x, of `strips` from scene x 0 on; -1 for an x in none (not
+// finite, below 1 or beyond the last). Two x equal within the fuzzy tolerance are the very same
+// number past 1 (numbers there lie further apart than the tolerance), so they share a strip.
+int stripOf(double x, int strips)
 {
-public:
-    using Outline = std::deque<QPointF>;
-
-    explicit OutlineChain(Same same) : m_same(same) { }
-
-    void add(QPointF p, QPointF q);
-    QList<QVector<QPointF>> takeOutlines() const
-    {
-        QList<QVector<QPointF>> outlines;
-        for (const Outline &outline : m_outlines)
-            outlines.append(QVector<QPointF>(outline.cbegin(), outline.cend()));
-        return outlines;
-    }
-
-private:
-    // The first outline after `from` with an end at q, turned so that it starts (or ends) there.
-    int findFrom(int from, const QPointF &q, bool startAtQ);
-
-    Same m_same;
-    std::vector<Outline> m_outlines;
-};
-
-template <typename Same>
-int OutlineChain<Same>::findFrom(int from, const QPointF &q, bool startAtQ)
-{
-    for (int o = from; o < int(m_outlines.size()); ++o) {
-        Outline &outline = m_outlines[o];
-        const bool atFirst = m_same(outline.front(), q);
-        if (!atFirst && !m_same(outline.back(), q))
-            continue;
-        if (atFirst != startAtQ)
-            std::reverse(outline.begin(), outline.end());
-        return o;
-    }
-    return -1;
-}
-
-template <typename Same>
-void OutlineChain<Same>::add(QPointF p, QPointF q)
-{
-    if (m_same(p, q)) {
-        m_outlines.push_back({ p });
-        return;
-    }
-    for (int i = 0; i < int(m_outlines.size()); ++i) {
-        Outline &outline = m_outlines[i];
-        bool atFirst = true;
-        if (m_same(outline.front(), p)) {
-        } else if (m_same(outline.front(), q)) {
-            std::swap(p, q);
-        } else if (m_same(outline.back(), p)) {
-            atFirst = false;
-        } else if (m_same(outline.back(), q)) {
-            std::swap(p, q);
-            atFirst = false;
-        } else {
-            continue;
-        }
-        if (atFirst) {
-            // Another piece ending at q takes this one behind it.
-            const int o = findFrom(i + 1, q, false);
-            if (o >= 0) {
-                m_outlines[o].insert(m_outlines[o].end(), outline.cbegin(), outline.cend());
-                m_outlines.erase(m_outlines.begin() + i);
-            } else if (outline.size() < 2 || !m_same(outline[1], q)) {
-                outline.push_front(q);
-            }
-        } else {
-            const int o = findFrom(i + 1, q, true);
-            if (o >= 0) {
-                outline.insert(outline.end(), m_outlines[o].cbegin(), m_outlines[o].cend());
-                m_outlines.erase(m_outlines.begin() + o);
-            } else if (outline.size() < 2 || !m_same(outline[outline.size() - 2], q)) {
-                outline.push_back(q);
-            }
-        }
-        return;
-    }
-    m_outlines.push_back({ p, q });
+    if (!(x >= 1 && x < strips * TDNameSpace::TraceSpacing))
+        return -1;
+    const int strip = int(x * (1 / TDNameSpace::TraceSpacing));
+    return strip < strips ? strip : -1;
 }
 
 // The smallest rectangle around an outline; a point beyond it is neither inside the outline nor
@@ -164,24 +89,259 @@ void dropNested(QList<QVector<QPointF>> &outlines)
 
 } // namespace
 
+// An outline piece growing at both ends: the points before its first one, stored backwards,
+// then the others. Both ends grow at the back of a vector, and turning the piece round only
+// swaps the two.
+class TDQuadrangleWindowsFitter::Piece
+{
+public:
+    int size() const { return int(m_head.size() + m_tail.size()); }
+    const QPointF &at(int i) const
+    {
+        const int head = int(m_head.size());
+        return i < head ? m_head[head - 1 - i] : m_tail[i - head];
+    }
+    const QPointF &front() const { return m_head.empty() ? m_tail.front() : m_head.back(); }
+    const QPointF &back() const { return m_tail.empty() ? m_head.front() : m_tail.back(); }
+
+    void start(const QPointF &p)
+    {
+        m_head.clear();
+        m_tail.assign(1, p);
+    }
+    void pushFront(const QPointF &p) { m_head.push_back(p); }
+    void pushBack(const QPointF &p) { m_tail.push_back(p); }
+    void reverse() { m_head.swap(m_tail); }
+    void append(const Piece &other)
+    {
+        m_tail.insert(m_tail.end(), other.m_head.rbegin(), other.m_head.rend());
+        m_tail.insert(m_tail.end(), other.m_tail.begin(), other.m_tail.end());
+    }
+    void copyTo(QPointF *out) const
+    {
+        std::copy(m_tail.begin(), m_tail.end(),
+                  std::reverse_copy(m_head.begin(), m_head.end(), out));
+    }
+
+private:
+    std::vector<QPointF> m_head;
+    std::vector<QPointF> m_tail;
+};
+
+// Segments (pairs of points) joined end to end into outline pieces, each segment joining the
+// first piece with an end at one of its points. A segment whose points lie apart from the ends
+// of every piece but the one grown last can only join that one: the ends are counted per strip
+// of the scene one trace wide, so that common case looks at no other piece.
+class TDQuadrangleWindowsFitter::Chain
+{
+public:
+    void reset(int strips)
+    {
+        m_count = 0;
+        m_last = -1;
+        m_endsInStrip.assign(strips, 0);
+    }
+    void add(const QPointF &p, const QPointF &q);
+    int count() const { return m_count; }
+    const Piece &piece(int i) const { return m_pieces[i]; }
+
+private:
+    int strip(const QPointF &point) const { return stripOf(point.x(), int(m_endsInStrip.size())); }
+    void countEnds(int strip, int change)
+    {
+        if (strip >= 0)
+            m_endsInStrip[strip] += change;
+    }
+    void countEnds(const QPointF &end, int change) { countEnds(strip(end), change); }
+    // Whether no piece but the last grown one has an end in the strips of p and q.
+    bool onlyLastNear(int stripP, int stripQ) const;
+    bool hasEnd(int i, const QPointF &point) const
+    {
+        return samePoint(m_pieces[i].front(), point) || samePoint(m_pieces[i].back(), point);
+    }
+    // The first piece from `from` on with an end at q, turned so that it starts (or ends) there.
+    int findFrom(int from, const QPointF &q, bool startAtQ);
+    int newPiece();
+    void erase(int i);
+
+    std::vector<Piece> m_pieces; // the first m_count are in use, the rest keep their memory
+    int m_count = 0;
+    int m_last = -1;
+    std::vector<int> m_endsInStrip;
+};
+
+bool TDQuadrangleWindowsFitter::Chain::onlyLastNear(int stripP, int stripQ) const
+{
+    if (stripP < 0 || stripQ < 0 || m_last < 0)
+        return false;
+    const int front = strip(m_pieces[m_last].front());
+    const int back = strip(m_pieces[m_last].back());
+    const auto own = [&](int s) { return (front == s) + (back == s); };
+    return m_endsInStrip[stripP] == own(stripP)
+            && (stripQ == stripP || m_endsInStrip[stripQ] == own(stripQ));
+}
+
+int TDQuadrangleWindowsFitter::Chain::newPiece()
+{
+    if (m_count == int(m_pieces.size()))
+        m_pieces.emplace_back();
+    return m_count++;
+}
+
+// Pieces keep their order; the erased one moves behind those in use with its memory.
+void TDQuadrangleWindowsFitter::Chain::erase(int i)
+{
+    std::rotate(m_pieces.begin() + i, m_pieces.begin() + i + 1, m_pieces.begin() + m_count);
+    --m_count;
+}
+
+int TDQuadrangleWindowsFitter::Chain::findFrom(int from, const QPointF &q, bool startAtQ)
+{
+    for (int o = from; o < m_count; ++o) {
+        Piece &piece = m_pieces[o];
+        const bool atFirst = samePoint(piece.front(), q);
+        if (!atFirst && !samePoint(piece.back(), q))
+            continue;
+        if (atFirst != startAtQ)
+            piece.reverse();
+        return o;
+    }
+    return -1;
+}
+
+void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPointF &segmentQ)
+{
+    QPointF p = segmentP;
+    QPointF q = segmentQ;
+    if (samePoint(p, q)) {
+        m_last = newPiece();
+        m_pieces[m_last].start(p);
+        countEnds(p, 2);
+        return;
+    }
+    int stripP = strip(p);
+    int stripQ = strip(q);
+    // Only the last grown piece can have an end at p or q: no other needs looking at.
+    const bool onlyLast = onlyLastNear(stripP, stripQ);
+    int i = -1;
+    if (onlyLast) {
+        if (hasEnd(m_last, p) || hasEnd(m_last, q))
+            i = m_last;
+    } else {
+        for (int o = 0; o < m_count && i < 0; ++o)
+            if (hasEnd(o, p) || hasEnd(o, q))
+                i = o;
+    }
+    if (i < 0) {
+        m_last = newPiece();
+        Piece &piece = m_pieces[m_last];
+        piece.start(p);
+        piece.pushBack(q);
+        countEnds(stripP, 1);
+        countEnds(stripQ, 1);
+        return;
+    }
+    Piece &piece = m_pieces[i];
+    bool atFirst = true;
+    if (samePoint(piece.front(), p)) {
+    } else if (samePoint(piece.front(), q)) {
+        std::swap(p, q);
+        std::swap(stripP, stripQ);
+    } else if (samePoint(piece.back(), p)) {
+        atFirst = false;
+    } else {
+        std::swap(p, q);
+        std::swap(stripP, stripQ);
+        atFirst = false;
+    }
+    if (atFirst) {
+        // Another piece ending at q takes this one behind it.
+        const int o = onlyLast ? -1 : findFrom(i + 1, q, false);
+        if (o >= 0) {
+            countEnds(m_pieces[o].back(), -1);
+            countEnds(piece.front(), -1);
+            m_pieces[o].append(piece);
+            erase(i);
+            m_last = o - 1;
+        } else {
+            m_last = i;
+            if (piece.size() < 2 || !samePoint(piece.at(1), q)) {
+                // The old front was p.
+                countEnds(stripP, -1);
+                piece.pushFront(q);
+                countEnds(stripQ, 1);
+            }
+        }
+    } else {
+        m_last = i;
+        const int o = onlyLast ? -1 : findFrom(i + 1, q, true);
+        if (o >= 0) {
+            countEnds(piece.back(), -1);
+            countEnds(m_pieces[o].front(), -1);
+            piece.append(m_pieces[o]);
+            erase(o);
+        } else if (piece.size() < 2 || !samePoint(piece.at(piece.size() - 2), q)) {
+            countEnds(stripP, -1);
+            piece.pushBack(q);
+            countEnds(stripQ, 1);
+        }
+    }
+}
+
+// The memory a fit works in, kept by the fitter so that a refit reuses it.
+struct TDQuadrangleWindowsFitter::Buffers
+{
+    std::vector<QPointF> segments;
+    std::vector<int> outerSegments;
+    std::vector<int> stripStarts;
+    std::vector<int> stripPoints;
+    Chain chain;
+};
+
 // One fit's working state: the segments (pairs of points) and the marks found so far.
 struct TDQuadrangleWindowsFitter::Fit
 {
+    Fit(const QVector<double> &values, Buffers &buffers)
+        : h(values)
+        , segments(buffers.segments)
+        , outerSegments(buffers.outerSegments)
+        , stripStarts(buffers.stripStarts)
+        , stripPoints(buffers.stripPoints)
+    {
+        segments.clear();
+        outerSegments.clear();
+    }
+
     const QVector<double> &h;
-    std::vector<QPointF> segments;
+    std::vector<QPointF> &segments;
+    // The segments that may reach the first or the last trace, in order: only the cuts between
+    // the first two or the last two traces, the edges on either trace and the closing cuts do.
+    std::vector<int> &outerSegments;
+    // The segment points by strip (see stripOf), in order, made at the first edge on a trace;
+    // the first `indexed` points are in it.
+    std::vector<int> &stripStarts;
+    std::vector<int> &stripPoints;
+    int indexed = -1;
     std::set<TDWindowVertexMarker> marks;
 
+    int strips() const { return h.size() + 2; }
+    bool outerPair(int j) const { return j == 0 || j == h.size() - 2; }
     // By value: the points may be segments' own.
-    void addSegment(QPointF p, QPointF q)
+    void addSegment(QPointF p, QPointF q, bool outer)
     {
+        if (outer)
+            outerSegments.push_back(int(segments.size() / 2));
         segments.push_back(p);
         segments.push_back(q);
     }
     void mark(const QPointF &position, int vertex) { marks.insert({ position, vertex }); }
 
     void cutEdge(QPointF a, QPointF b, int ia, int ib);
-    void cutSlopedPair(int j, const QPointF &a, const QPointF &b, int ia, int ib);
+    void cutSlopedPair(int j, const QPointF &a, const QPointF &b, double slope, int ia, int ib);
     void addEdgeOnTrace(int j, const QPointF &a, const QPointF &b, int ia, int ib);
+    void indexPoints();
+    // The first segment point equal to p1 or p2 (both in one strip), -1 for none.
+    int firstPointAt(const QPointF &p1, const QPointF &p2);
     void closeAt(double x);
 };
 
@@ -195,7 +355,7 @@ void TDQuadrangleWindowsFitter::Fit::cutEdge(QPointF a, QPointF b, int ia, int i
             if (!(lo < a.x() && a.x() < hi))
                 continue;
             const double x = interpolatedX(j, h[j], h[j + 1], a.x());
-            addSegment({ x, a.y() }, { x, b.y() });
+            addSegment({ x, a.y() }, { x, b.y() }, outerPair(j));
             mark({ x, a.y() }, ia);
             mark({ x, b.y() }, ib);
         }
@@ -205,16 +365,16 @@ void TDQuadrangleWindowsFitter::Fit::cutEdge(QPointF a, QPointF b, int ia, int i
         std::swap(a, b);
         std::swap(ia, ib);
     }
+    const double slope = (b.y() - a.y()) / (b.x() - a.x());
     for (int j = 0; j + 1 < n; ++j)
-        cutSlopedPair(j, a, b, ia, ib);
+        cutSlopedPair(j, a, b, slope, ia, ib);
 }
 
 // Edge a-b (a the smaller limitation value) against the traces j and j + 1. The trace with the
 // smaller value is u0 at x0 whichever way the spread runs; the segment keeps that order.
 void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, const QPointF &b,
-                                                   int ia, int ib)
+                                                   double slope, int ia, int ib)
 {
-    const double slope = (b.y() - a.y()) / (b.x() - a.x());
     const auto t = [&](double u) { return a.y() + (u - a.x()) * slope; };
     const double h0 = h[j];
     const double h1 = h[j + 1];
@@ -225,7 +385,7 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
             return;
         const QPointF first(traceX(j), t(h0));
         const QPointF second(traceX(j + 1), t(h0));
-        addSegment(first, second);
+        addSegment(first, second, outerPair(j));
         if (againstA == Equal)
             mark(first, ia);
         if (againstB == Equal)
@@ -239,42 +399,76 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
     const double x1 = traceX(rising ? j + 1 : j);
     const auto pointA = [&] { return QPointF(interpolatedX(j, h0, h1, a.x()), a.y()); };
     const auto pointB = [&] { return QPointF(interpolatedX(j, h0, h1, b.x()), b.y()); };
-    const Placement u0A = place(u0, a.x());
-    const Placement u1A = place(u1, a.x());
-    const Placement u0B = place(u0, b.x());
-    const Placement u1B = place(u1, b.x());
 
+    // The segment runs from the edge's start (a between the traces) or from trace u0, to its
+    // end (b between the traces) or to trace u1; the pair lying wholly short of a or beyond b
+    // holds none.
     QPointF first;
     QPointF second;
     bool markFirst;
     bool markSecond;
-    if (u0A == Below && u1A == Above && u1B != Above) {
+    const Placement u0A = place(u0, a.x());
+    if (u0A == Below) {
+        if (place(u1, a.x()) != Above)
+            return;
         first = pointA();
-        second = { x1, t(u1) };
         markFirst = true;
-        markSecond = u1B == Equal;
-    } else if (u0A == Below && u1A == Above && u1B == Above && u0B == Below) {
-        first = pointA();
-        second = pointB();
-        markFirst = markSecond = true;
-    } else if (u0A != Below && u1B != Above) {
+    } else {
         first = { x0, t(u0) };
+        markFirst = u0A == Equal;
+    }
+    const Placement u1B = place(u1, b.x());
+    if (u1B != Above) {
         second = { x1, t(u1) };
-        markFirst = u0A == Equal;
         markSecond = u1B == Equal;
-    } else if (u0A != Below && u1B == Above && u0B == Below) {
-        first = { x0, t(u0) };
+    } else if (place(u0, b.x()) == Below) {
         second = pointB();
-        markFirst = u0A == Equal;
         markSecond = true;
     } else {
         return;
     }
-    addSegment(first, second);
+    addSegment(first, second, outerPair(j));
     if (markFirst)
         mark(first, ia);
     if (markSecond)
         mark(second, ib);
+}
+
+void TDQuadrangleWindowsFitter::Fit::indexPoints()
+{
+    const int count = strips();
+    indexed = int(segments.size());
+    stripStarts.assign(count + 1, 0);
+    for (int k = 0; k < indexed; ++k) {
+        const int s = stripOf(segments[k].x(), count);
+        if (s >= 0)
+            ++stripStarts[s];
+    }
+    // Each strip's end, then filled backwards from it: the strips keep the point order, and
+    // each end comes down to its strip's start.
+    std::partial_sum(stripStarts.begin(), stripStarts.end(), stripStarts.begin());
+    stripPoints.resize(stripStarts.back());
+    for (int k = indexed - 1; k >= 0; --k) {
+        const int s = stripOf(segments[k].x(), count);
+        if (s >= 0)
+            stripPoints[--stripStarts[s]] = k;
+    }
+}
+
+int TDQuadrangleWindowsFitter::Fit::firstPointAt(const QPointF &p1, const QPointF &p2)
+{
+    if (indexed < 0)
+        indexPoints();
+    const auto at = [&](int k) { return samePoint(segments[k], p1) || samePoint(segments[k], p2); };
+    const int s = stripOf(p1.x(), strips());
+    if (s >= 0)
+        for (int i = stripStarts[s]; i < stripStarts[s + 1]; ++i)
+            if (at(stripPoints[i]))
+                return stripPoints[i];
+    for (int k = indexed; k < int(segments.size()); ++k)
+        if (at(k))
+            return k;
+    return -1;
 }
 
 // A vertical edge along trace j, added unless it would split an outline already passing
@@ -285,25 +479,27 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
     const QPointF p1(traceX(j), a.y());
     const QPointF p2(traceX(j), b.y());
     bool crossed = false;
-    for (const QPointF &found : segments) {
-        if (!samePoint(found, p1) && !samePoint(found, p2))
-            continue;
+    const int foundAt = firstPointAt(p1, p2);
+    if (foundAt >= 0) {
+        const QPointF found = segments[foundAt];
         bool left = false;
         bool right = false;
-        for (int s = 0; s + 1 < int(segments.size()); s += 2) {
-            for (int end = 0; end < 2; ++end) {
-                if (!samePoint(segments.at(s + end), found))
-                    continue;
-                const double otherX = segments.at(s + 1 - end).x();
-                left = left || otherX < found.x();
-                right = right || otherX > found.x();
-            }
-        }
+        const auto look = [&](int k) {
+            if (!samePoint(segments[k], found))
+                return;
+            const double otherX = segments[k ^ 1].x();
+            left = left || otherX < found.x();
+            right = right || otherX > found.x();
+        };
+        const int s = stripOf(found.x(), strips());
+        for (int i = stripStarts[s]; i < stripStarts[s + 1]; ++i)
+            look(stripPoints[i]);
+        for (int k = indexed; k < int(segments.size()); ++k)
+            look(k);
         crossed = left && right;
-        break;
     }
     if (!crossed)
-        addSegment(p1, p2);
+        addSegment(p1, p2, j == 0 || j == h.size() - 1);
     mark(p1, ia);
     mark(p2, ib);
 }
@@ -312,19 +508,23 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
 void TDQuadrangleWindowsFitter::Fit::closeAt(double x)
 {
     int first = -1;
-    for (int i = 0; i < int(segments.size()); ++i) {
-        if (!equal(segments.at(i).x(), x))
-            continue;
-        if (first < 0) {
-            first = i;
-        } else if (!equal(segments.at(i).y(), segments.at(first).y())) {
-            addSegment(segments.at(first), segments.at(i));
-            return;
+    for (size_t o = 0; o < outerSegments.size(); ++o) {
+        for (int i = 2 * outerSegments[o]; i < 2 * outerSegments[o] + 2; ++i) {
+            if (!equal(segments[i].x(), x))
+                continue;
+            if (first < 0) {
+                first = i;
+            } else if (!equal(segments[i].y(), segments[first].y())) {
+                addSegment(segments[first], segments[i], true);
+                return;
+            }
         }
     }
 }
 
-TDQuadrangleWindowsFitter::TDQuadrangleWindowsFitter() = default;
+TDQuadrangleWindowsFitter::TDQuadrangleWindowsFitter()
+    : m_buffers(new Buffers)
+{ }
 
 TDQuadrangleWindowsFitter::~TDQuadrangleWindowsFitter() = default;
 
@@ -349,7 +549,7 @@ void TDQuadrangleWindowsFitter::compute()
         setOutlines({});
         return;
     }
-    Fit fit { h, {}, {} };
+    Fit fit(h, *m_buffers);
     // Every sloped edge leaves about one segment per trace.
     fit.segments.reserve(8 * h.size());
     for (int k = 0; k < m; ++k)
@@ -366,11 +566,16 @@ void TDQuadrangleWindowsFitter::compute()
     fit.closeAt(traceX(0));
     fit.closeAt(traceX(h.size() - 1));
 
-    OutlineChain chain([](const QPointF &a, const QPointF &b) { return samePoint(a, b); });
-    for (int s = 0; s + 1 < int(fit.segments.size()); s += 2)
-        chain.add(fit.segments.at(s), fit.segments.at(s + 1));
-    QList<QVector<QPointF>> outlines = chain.takeOutlines();
-    dropNested(outlines);
-    setOutlines(outlines);
+    Chain &chain = m_buffers->chain;
+    chain.reset(fit.strips());
+    const std::vector<QPointF> &segments = fit.segments;
+    for (size_t s = 0; s + 1 < segments.size(); s += 2)
+        chain.add(segments[s], segments[s + 1]);
+    QList<QVector<QPointF>> &polygons = outlines();
+    for (int i = 0; i < chain.count(); ++i)
+        chain.piece(i).copyTo(reusedPoints(polygons, i, chain.piece(i).size()));
+    polygons.erase(polygons.begin() + chain.count(), polygons.end());
+    dropNested(polygons);
+    setOutlineCount(polygons.size());
     m_vertexMarkers = QList<TDWindowVertexMarker>(fit.marks.begin(), fit.marks.end());
 }
