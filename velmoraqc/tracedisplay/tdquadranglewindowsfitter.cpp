@@ -155,9 +155,19 @@ private:
     void countEnds(const QPointF &end, int change) { countEnds(strip(end), change); }
     // Whether no piece but the last grown one has an end in the strips of p and q.
     bool onlyLastNear(int stripP, int stripQ) const;
-    bool hasEnd(int i, const QPointF &point) const
+    // Where a segment p-q meets a piece, the first of these that holds.
+    enum Join { Apart, FrontAtP, FrontAtQ, BackAtP, BackAtQ };
+    static Join joinOf(const Piece &piece, const QPointF &p, const QPointF &q)
     {
-        return samePoint(m_pieces[i].front(), point) || samePoint(m_pieces[i].back(), point);
+        const QPointF &front = piece.front();
+        if (samePoint(front, p))
+            return FrontAtP;
+        if (samePoint(front, q))
+            return FrontAtQ;
+        const QPointF &back = piece.back();
+        if (samePoint(back, p))
+            return BackAtP;
+        return samePoint(back, q) ? BackAtQ : Apart;
     }
     // The first piece from `from` on with an end at q, turned so that it starts (or ends) there.
     int findFrom(int from, const QPointF &q, bool startAtQ);
@@ -224,13 +234,17 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
     // Only the last grown piece can have an end at p or q: no other needs looking at.
     const bool onlyLast = onlyLastNear(stripP, stripQ);
     int i = -1;
+    Join join = Apart;
     if (onlyLast) {
-        if (hasEnd(m_last, p) || hasEnd(m_last, q))
+        join = joinOf(m_pieces[m_last], p, q);
+        if (join != Apart)
             i = m_last;
     } else {
-        for (int o = 0; o < m_count && i < 0; ++o)
-            if (hasEnd(o, p) || hasEnd(o, q))
+        for (int o = 0; o < m_count && i < 0; ++o) {
+            join = joinOf(m_pieces[o], p, q);
+            if (join != Apart)
                 i = o;
+        }
     }
     if (i < 0) {
         m_last = newPiece();
@@ -241,19 +255,13 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
         countEnds(stripQ, 1);
         return;
     }
-    Piece &piece = m_pieces[i];
-    bool atFirst = true;
-    if (samePoint(piece.front(), p)) {
-    } else if (samePoint(piece.front(), q)) {
+    // From here on p is the point at the piece's end, q the one to add.
+    if (join == FrontAtQ || join == BackAtQ) {
         std::swap(p, q);
         std::swap(stripP, stripQ);
-    } else if (samePoint(piece.back(), p)) {
-        atFirst = false;
-    } else {
-        std::swap(p, q);
-        std::swap(stripP, stripQ);
-        atFirst = false;
     }
+    Piece &piece = m_pieces[i];
+    const bool atFirst = join == FrontAtP || join == FrontAtQ;
     if (atFirst) {
         // Another piece ending at q takes this one behind it.
         const int o = onlyLast ? -1 : findFrom(i + 1, q, false);

@@ -60,10 +60,7 @@ QVector<double> TDWindowsFitter::limitationValues(const DatasetTraceList &traces
                                                   int limitationType)
 {
     QVector<double> values;
-    if (traces.isEmpty())
-        return values;
-    const int word =
-            traces.at(0)->header().index(SSAttributesThread::headerWordName(limitationType));
+    const int word = limitationWord(traces, limitationType);
     if (word < 0)
         return values;
     values.resize(traces.count());
@@ -71,6 +68,13 @@ QVector<double> TDWindowsFitter::limitationValues(const DatasetTraceList &traces
     for (const DatasetTrace *trace : traces)
         *value++ = std::fabs(trace->headerValue(word));
     return values;
+}
+
+int TDWindowsFitter::limitationWord(const DatasetTraceList &traces, int limitationType)
+{
+    if (traces.isEmpty())
+        return -1;
+    return traces.at(0)->header().index(SSAttributesThread::headerWordName(limitationType));
 }
 
 void TDWindowsFitter::setOutlines(const QList<QVector<QPointF>> &polygons)

@@ -31,6 +31,9 @@ public:
     // |value| of the limitation word of every trace, the word looked up once and each trace
     // read once; empty when the traces have no such word.
     static QVector<double> limitationValues(const DatasetTraceList &traces, int limitationType);
+    // The index of the limitation word in the first trace's header, -1 for no traces or no
+    // such word.
+    static int limitationWord(const DatasetTraceList &traces, int limitationType);
 
 protected:
     TDWindowsFitter();
