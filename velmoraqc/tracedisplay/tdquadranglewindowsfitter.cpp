@@ -17,15 +17,24 @@ double traceX(int i)
     return (i + 1) * TDNameSpace::TraceSpacing;
 }
 
-// The strip one trace wide that holds x, of `strips` from scene x 0 on; -1 for an x in none (not
-// finite, below 1 or beyond the last). Two x equal within the fuzzy tolerance are the very same
-// number past 1 (numbers there lie further apart than the tolerance), so they share a strip.
-int stripOf(double x, int strips)
+// Strips one trace wide from scene x 0 on, enough for x up to the last trace and one more
+// strip beyond it (so rounding never reaches past the last).
+int stripCount(int traces)
 {
-    if (!(x >= 1 && x < strips * TDNameSpace::TraceSpacing))
-        return -1;
-    const int strip = int(x * (1 / TDNameSpace::TraceSpacing));
-    return strip < strips ? strip : -1;
+    return traces + 2;
+}
+
+double stripLimit(int strips)
+{
+    return (strips - 1) * TDNameSpace::TraceSpacing;
+}
+
+// The strip that holds x, -1 for an x in none (not finite, below 1 or from the limit on). Two x
+// equal within the fuzzy tolerance are the very same number past 1 (numbers there lie further
+// apart than the tolerance), so they share a strip.
+int stripOf(double x, double limit)
+{
+    return x >= 1 && x < limit ? int(x * (1 / TDNameSpace::TraceSpacing)) : -1;
 }
 
 // The smallest rectangle around an outline; a point beyond it is neither inside the outline nor
@@ -91,7 +100,7 @@ void dropNested(QList<QVector<QPointF>> &outlines)
 
 // An outline piece growing at both ends: the points before its first one, stored backwards,
 // then the others. Both ends grow at the back of a vector, and turning the piece round only
-// swaps the two.
+// swaps the two. The piece keeps the strips of its ends for the chain.
 class TDQuadrangleWindowsFitter::Piece
 {
 public:
@@ -104,18 +113,35 @@ public:
     const QPointF &front() const { return m_head.empty() ? m_tail.front() : m_head.back(); }
     const QPointF &back() const { return m_tail.empty() ? m_head.front() : m_tail.back(); }
 
-    void start(const QPointF &p)
+    int frontStrip() const { return m_frontStrip; }
+    int backStrip() const { return m_backStrip; }
+
+    void start(const QPointF &p, int strip)
     {
         m_head.clear();
         m_tail.assign(1, p);
+        m_frontStrip = m_backStrip = strip;
     }
-    void pushFront(const QPointF &p) { m_head.push_back(p); }
-    void pushBack(const QPointF &p) { m_tail.push_back(p); }
-    void reverse() { m_head.swap(m_tail); }
+    void pushFront(const QPointF &p, int strip)
+    {
+        m_head.push_back(p);
+        m_frontStrip = strip;
+    }
+    void pushBack(const QPointF &p, int strip)
+    {
+        m_tail.push_back(p);
+        m_backStrip = strip;
+    }
+    void reverse()
+    {
+        m_head.swap(m_tail);
+        std::swap(m_frontStrip, m_backStrip);
+    }
     void append(const Piece &other)
     {
         m_tail.insert(m_tail.end(), other.m_head.rbegin(), other.m_head.rend());
         m_tail.insert(m_tail.end(), other.m_tail.begin(), other.m_tail.end());
+        m_backStrip = other.m_backStrip;
     }
     void copyTo(QPointF *out) const
     {
@@ -126,6 +152,8 @@ public:
 private:
     std::vector<QPointF> m_head;
     std::vector<QPointF> m_tail;
+    int m_frontStrip = -1;
+    int m_backStrip = -1;
 };
 
 // Segments (pairs of points) joined end to end into outline pieces, each segment joining the
@@ -140,19 +168,19 @@ public:
         m_count = 0;
         m_last = -1;
         m_endsInStrip.assign(strips, 0);
+        m_limit = stripLimit(strips);
     }
     void add(const QPointF &p, const QPointF &q);
     int count() const { return m_count; }
     const Piece &piece(int i) const { return m_pieces[i]; }
 
 private:
-    int strip(const QPointF &point) const { return stripOf(point.x(), int(m_endsInStrip.size())); }
+    int strip(const QPointF &point) const { return stripOf(point.x(), m_limit); }
     void countEnds(int strip, int change)
     {
         if (strip >= 0)
             m_endsInStrip[strip] += change;
     }
-    void countEnds(const QPointF &end, int change) { countEnds(strip(end), change); }
     // Whether no piece but the last grown one has an end in the strips of p and q.
     bool onlyLastNear(int stripP, int stripQ) const;
     // Where a segment p-q meets a piece, the first of these that holds.
@@ -178,14 +206,15 @@ private:
     int m_count = 0;
     int m_last = -1;
     std::vector<int> m_endsInStrip;
+    double m_limit = 0;
 };
 
 bool TDQuadrangleWindowsFitter::Chain::onlyLastNear(int stripP, int stripQ) const
 {
     if (stripP < 0 || stripQ < 0 || m_last < 0)
         return false;
-    const int front = strip(m_pieces[m_last].front());
-    const int back = strip(m_pieces[m_last].back());
+    const int front = m_pieces[m_last].frontStrip();
+    const int back = m_pieces[m_last].backStrip();
     const auto own = [&](int s) { return (front == s) + (back == s); };
     return m_endsInStrip[stripP] == own(stripP)
             && (stripQ == stripP || m_endsInStrip[stripQ] == own(stripQ));
@@ -223,14 +252,14 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
 {
     QPointF p = segmentP;
     QPointF q = segmentQ;
-    if (samePoint(p, q)) {
-        m_last = newPiece();
-        m_pieces[m_last].start(p);
-        countEnds(p, 2);
-        return;
-    }
     int stripP = strip(p);
     int stripQ = strip(q);
+    if (samePoint(p, q)) {
+        m_last = newPiece();
+        m_pieces[m_last].start(p, stripP);
+        countEnds(stripP, 2);
+        return;
+    }
     // Only the last grown piece can have an end at p or q: no other needs looking at.
     const bool onlyLast = onlyLastNear(stripP, stripQ);
     int i = -1;
@@ -249,8 +278,8 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
     if (i < 0) {
         m_last = newPiece();
         Piece &piece = m_pieces[m_last];
-        piece.start(p);
-        piece.pushBack(q);
+        piece.start(p, stripP);
+        piece.pushBack(q, stripQ);
         countEnds(stripP, 1);
         countEnds(stripQ, 1);
         return;
@@ -266,8 +295,8 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
         // Another piece ending at q takes this one behind it.
         const int o = onlyLast ? -1 : findFrom(i + 1, q, false);
         if (o >= 0) {
-            countEnds(m_pieces[o].back(), -1);
-            countEnds(piece.front(), -1);
+            countEnds(m_pieces[o].backStrip(), -1);
+            countEnds(piece.frontStrip(), -1);
             m_pieces[o].append(piece);
             erase(i);
             m_last = o - 1;
@@ -276,7 +305,7 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
             if (piece.size() < 2 || !samePoint(piece.at(1), q)) {
                 // The old front was p.
                 countEnds(stripP, -1);
-                piece.pushFront(q);
+                piece.pushFront(q, stripQ);
                 countEnds(stripQ, 1);
             }
         }
@@ -284,13 +313,13 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
         m_last = i;
         const int o = onlyLast ? -1 : findFrom(i + 1, q, true);
         if (o >= 0) {
-            countEnds(piece.back(), -1);
-            countEnds(m_pieces[o].front(), -1);
+            countEnds(piece.backStrip(), -1);
+            countEnds(m_pieces[o].frontStrip(), -1);
             piece.append(m_pieces[o]);
             erase(o);
         } else if (piece.size() < 2 || !samePoint(piece.at(piece.size() - 2), q)) {
             countEnds(stripP, -1);
-            piece.pushBack(q);
+            piece.pushBack(q, stripQ);
             countEnds(stripQ, 1);
         }
     }
@@ -300,31 +329,39 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
 struct TDQuadrangleWindowsFitter::Buffers
 {
     std::vector<QPointF> segments;
-    std::vector<int> outerSegments;
+    std::vector<QPointF> outerSegments;
     std::vector<int> stripStarts;
     std::vector<int> stripPoints;
+    std::vector<std::pair<int, int>> edgesOnTraces;
     Chain chain;
 };
 
-// One fit's working state: the segments (pairs of points) and the marks found so far.
+// One fit's working state: the segments (pairs of points) and the marks found so far. The
+// segments go straight into the chain unless an edge lies on a trace: adding that edge looks
+// at the segments cut before it, so they are kept and chained after it.
 struct TDQuadrangleWindowsFitter::Fit
 {
-    Fit(const QVector<double> &values, Buffers &buffers)
+    Fit(const QVector<double> &values, Buffers &buffers, bool keepSegments)
         : h(values)
+        , chain(buffers.chain)
+        , keep(keepSegments)
         , segments(buffers.segments)
         , outerSegments(buffers.outerSegments)
         , stripStarts(buffers.stripStarts)
         , stripPoints(buffers.stripPoints)
     {
+        chain.reset(strips());
         segments.clear();
         outerSegments.clear();
     }
 
     const QVector<double> &h;
+    Chain &chain;
+    const bool keep;
     std::vector<QPointF> &segments;
     // The segments that may reach the first or the last trace, in order: only the cuts between
     // the first two or the last two traces, the edges on either trace and the closing cuts do.
-    std::vector<int> &outerSegments;
+    std::vector<QPointF> &outerSegments;
     // The segment points by strip (see stripOf), in order, made at the first edge on a trace;
     // the first `indexed` points are in it.
     std::vector<int> &stripStarts;
@@ -332,15 +369,27 @@ struct TDQuadrangleWindowsFitter::Fit
     int indexed = -1;
     std::set<TDWindowVertexMarker> marks;
 
-    int strips() const { return h.size() + 2; }
+    int strips() const { return stripCount(h.size()); }
+    int strip(double x) const { return stripOf(x, stripLimit(strips())); }
     bool outerPair(int j) const { return j == 0 || j == h.size() - 2; }
     // By value: the points may be segments' own.
     void addSegment(QPointF p, QPointF q, bool outer)
     {
-        if (outer)
-            outerSegments.push_back(int(segments.size() / 2));
-        segments.push_back(p);
-        segments.push_back(q);
+        if (outer) {
+            outerSegments.push_back(p);
+            outerSegments.push_back(q);
+        }
+        if (keep) {
+            segments.push_back(p);
+            segments.push_back(q);
+        } else {
+            chain.add(p, q);
+        }
+    }
+    void chainKept()
+    {
+        for (size_t s = 0; s + 1 < segments.size(); s += 2)
+            chain.add(segments[s], segments[s + 1]);
     }
     void mark(const QPointF &position, int vertex) { marks.insert({ position, vertex }); }
 
@@ -448,7 +497,7 @@ void TDQuadrangleWindowsFitter::Fit::indexPoints()
     indexed = int(segments.size());
     stripStarts.assign(count + 1, 0);
     for (int k = 0; k < indexed; ++k) {
-        const int s = stripOf(segments[k].x(), count);
+        const int s = strip(segments[k].x());
         if (s >= 0)
             ++stripStarts[s];
     }
@@ -457,7 +506,7 @@ void TDQuadrangleWindowsFitter::Fit::indexPoints()
     std::partial_sum(stripStarts.begin(), stripStarts.end(), stripStarts.begin());
     stripPoints.resize(stripStarts.back());
     for (int k = indexed - 1; k >= 0; --k) {
-        const int s = stripOf(segments[k].x(), count);
+        const int s = strip(segments[k].x());
         if (s >= 0)
             stripPoints[--stripStarts[s]] = k;
     }
@@ -468,7 +517,7 @@ int TDQuadrangleWindowsFitter::Fit::firstPointAt(const QPointF &p1, const QPoint
     if (indexed < 0)
         indexPoints();
     const auto at = [&](int k) { return samePoint(segments[k], p1) || samePoint(segments[k], p2); };
-    const int s = stripOf(p1.x(), strips());
+    const int s = strip(p1.x());
     if (s >= 0)
         for (int i = stripStarts[s]; i < stripStarts[s + 1]; ++i)
             if (at(stripPoints[i]))
@@ -499,7 +548,7 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
             left = left || otherX < found.x();
             right = right || otherX > found.x();
         };
-        const int s = stripOf(found.x(), strips());
+        const int s = strip(found.x());
         for (int i = stripStarts[s]; i < stripStarts[s + 1]; ++i)
             look(stripPoints[i]);
         for (int k = indexed; k < int(segments.size()); ++k)
@@ -516,16 +565,14 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
 void TDQuadrangleWindowsFitter::Fit::closeAt(double x)
 {
     int first = -1;
-    for (size_t o = 0; o < outerSegments.size(); ++o) {
-        for (int i = 2 * outerSegments[o]; i < 2 * outerSegments[o] + 2; ++i) {
-            if (!equal(segments[i].x(), x))
-                continue;
-            if (first < 0) {
-                first = i;
-            } else if (!equal(segments[i].y(), segments[first].y())) {
-                addSegment(segments[first], segments[i], true);
-                return;
-            }
+    for (int i = 0; i < int(outerSegments.size()); ++i) {
+        if (!equal(outerSegments[i].x(), x))
+            continue;
+        if (first < 0) {
+            first = i;
+        } else if (!equal(outerSegments[i].y(), outerSegments[first].y())) {
+            addSegment(outerSegments[first], outerSegments[i], true);
+            return;
         }
     }
 }
@@ -557,28 +604,28 @@ void TDQuadrangleWindowsFitter::compute()
         setOutlines({});
         return;
     }
-    Fit fit(h, *m_buffers);
-    // Every sloped edge leaves about one segment per trace.
-    fit.segments.reserve(8 * h.size());
+    // The edges lying on traces: edge k along trace j.
+    std::vector<std::pair<int, int>> &onTraces = m_buffers->edgesOnTraces;
+    onTraces.clear();
+    for (int k = 0; k < m; ++k) {
+        const double x = m_vertices.at(k).x();
+        if (equal(x, m_vertices.at((k + 1) % m).x()))
+            for (int j = 0; j < h.size(); ++j)
+                if (equal(h.at(j), x))
+                    onTraces.emplace_back(k, j);
+    }
+    Fit fit(h, *m_buffers, !onTraces.empty());
+    if (fit.keep)
+        fit.segments.reserve(8 * h.size()); // every sloped edge leaves about one per trace
     for (int k = 0; k < m; ++k)
         fit.cutEdge(m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
-    for (int k = 0; k < m; ++k) {
-        const QPointF &a = m_vertices.at(k);
-        const QPointF &b = m_vertices.at((k + 1) % m);
-        if (!equal(a.x(), b.x()))
-            continue;
-        for (int j = 0; j < h.size(); ++j)
-            if (equal(h.at(j), a.x()))
-                fit.addEdgeOnTrace(j, a, b, k, (k + 1) % m);
-    }
+    for (const auto &[k, j] : onTraces)
+        fit.addEdgeOnTrace(j, m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
     fit.closeAt(traceX(0));
     fit.closeAt(traceX(h.size() - 1));
+    fit.chainKept();
 
-    Chain &chain = m_buffers->chain;
-    chain.reset(fit.strips());
-    const std::vector<QPointF> &segments = fit.segments;
-    for (size_t s = 0; s + 1 < segments.size(); s += 2)
-        chain.add(segments[s], segments[s + 1]);
+    const Chain &chain = fit.chain;
     QList<QVector<QPointF>> &polygons = outlines();
     for (int i = 0; i < chain.count(); ++i)
         chain.piece(i).copyTo(reusedPoints(polygons, i, chain.piece(i).size()));
