@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <set>
 #include <vector>
 
@@ -137,6 +136,15 @@ public:
         m_head.swap(m_tail);
         std::swap(m_frontStrip, m_backStrip);
     }
+    // Many points at one end: the points come in the order a push at that end takes them.
+    template <typename Points>
+    void extend(bool atFront, int count, const Points &point, int strip)
+    {
+        std::vector<QPointF> &points = atFront ? m_head : m_tail;
+        for (int i = 0; i < count; ++i)
+            points.push_back(point(i));
+        (atFront ? m_frontStrip : m_backStrip) = strip;
+    }
     void append(const Piece &other)
     {
         m_tail.insert(m_tail.end(), other.m_head.rbegin(), other.m_head.rend());
@@ -171,6 +179,13 @@ public:
         m_limit = stripLimit(strips);
     }
     void add(const QPointF &p, const QPointF &q);
+    // Adds the segments end-point(0), point(0)-point(1), ... point(count - 2)-point(count - 1)
+    // at once when adding them one by one could only push their points onto the piece grown
+    // last: that piece ends at `end` right after `beforeEnd`, and no other end lies in the
+    // strips from `first` to `last` that hold all the points. False, adding nothing, otherwise.
+    template <typename Points>
+    bool extendLast(const QPointF &end, const QPointF &beforeEnd, int first, int last, int count,
+                    const Points &point);
     int count() const { return m_count; }
     const Piece &piece(int i) const { return m_pieces[i]; }
 
@@ -208,6 +223,34 @@ private:
     std::vector<int> m_endsInStrip;
     double m_limit = 0;
 };
+
+template <typename Points>
+bool TDQuadrangleWindowsFitter::Chain::extendLast(const QPointF &end, const QPointF &beforeEnd,
+                                                  int first, int last, int count,
+                                                  const Points &point)
+{
+    if (m_last < 0 || first < 0 || last < 0)
+        return false;
+    Piece &piece = m_pieces[m_last];
+    const int size = piece.size();
+    if (size < 2)
+        return false;
+    const bool atFront = samePoint(piece.front(), end) && samePoint(piece.at(1), beforeEnd);
+    const bool atBack = samePoint(piece.back(), end) && samePoint(piece.at(size - 2), beforeEnd);
+    if (atFront == atBack)
+        return false;
+    // The end itself is the one end there.
+    int ends = 0;
+    for (int s = first; s <= last; ++s)
+        ends += m_endsInStrip[s];
+    if (ends != 1)
+        return false;
+    const int newEnd = strip(point(count - 1));
+    countEnds(atFront ? piece.frontStrip() : piece.backStrip(), -1);
+    piece.extend(atFront, count, point, newEnd);
+    countEnds(newEnd, 1);
+    return true;
+}
 
 bool TDQuadrangleWindowsFitter::Chain::onlyLastNear(int stripP, int stripQ) const
 {
@@ -328,77 +371,87 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
 // The memory a fit works in, kept by the fitter so that a refit reuses it.
 struct TDQuadrangleWindowsFitter::Buffers
 {
-    std::vector<QPointF> segments;
     std::vector<QPointF> outerSegments;
-    std::vector<int> stripStarts;
-    std::vector<int> stripPoints;
+    std::vector<QPointF> segmentsNearEdgesOnTraces;
+    std::vector<char> pairNearEdgeOnTrace;
     std::vector<std::pair<int, int>> edgesOnTraces;
     Chain chain;
 };
 
-// One fit's working state: the segments (pairs of points) and the marks found so far. The
-// segments go straight into the chain unless an edge lies on a trace: adding that edge looks
-// at the segments cut before it, so they are kept and chained after it.
+// One fit's working state: the marks found so far and the few segments kept for later looks;
+// every segment goes straight into the chain.
 struct TDQuadrangleWindowsFitter::Fit
 {
-    Fit(const QVector<double> &values, Buffers &buffers, bool keepSegments)
+    Fit(const QVector<double> &values, Buffers &buffers)
         : h(values)
         , chain(buffers.chain)
-        , keep(keepSegments)
-        , segments(buffers.segments)
         , outerSegments(buffers.outerSegments)
-        , stripStarts(buffers.stripStarts)
-        , stripPoints(buffers.stripPoints)
+        , nearSegments(buffers.segmentsNearEdgesOnTraces)
+        , nearPairs(buffers.pairNearEdgeOnTrace)
     {
         chain.reset(strips());
-        segments.clear();
         outerSegments.clear();
+        nearSegments.clear();
     }
 
     const QVector<double> &h;
     Chain &chain;
-    const bool keep;
-    std::vector<QPointF> &segments;
     // The segments that may reach the first or the last trace, in order: only the cuts between
     // the first two or the last two traces, the edges on either trace and the closing cuts do.
     std::vector<QPointF> &outerSegments;
-    // The segment points by strip (see stripOf), in order, made at the first edge on a trace;
-    // the first `indexed` points are in it.
-    std::vector<int> &stripStarts;
-    std::vector<int> &stripPoints;
-    int indexed = -1;
+    // The segments that may reach a trace an edge lies on, in order: the cuts between it and
+    // its neighbours and the edges on traces. An edge on a trace looks at them.
+    std::vector<QPointF> &nearSegments;
+    std::vector<char> &nearPairs;
     std::set<TDWindowVertexMarker> marks;
+
+    // Runs shorter than this go pair by pair.
+    static constexpr int MinimumRun = 3;
 
     int strips() const { return stripCount(h.size()); }
     int strip(double x) const { return stripOf(x, stripLimit(strips())); }
     bool outerPair(int j) const { return j == 0 || j == h.size() - 2; }
-    // By value: the points may be segments' own.
-    void addSegment(QPointF p, QPointF q, bool outer)
+    bool nearPair(int j) const { return !nearPairs.empty() && nearPairs[j]; }
+    // The pairs next to the traces edges lie on.
+    void setEdgesOnTraces(const std::vector<std::pair<int, int>> &edges)
+    {
+        nearPairs.clear();
+        if (edges.empty())
+            return;
+        nearPairs.assign(h.size(), 0);
+        for (const auto &edge : edges) {
+            nearPairs[qMax(0, edge.second - 1)] = 1;
+            nearPairs[edge.second] = 1;
+        }
+    }
+    // By value: the points may be kept segments' own.
+    void addSegment(QPointF p, QPointF q, bool outer, bool near)
     {
         if (outer) {
             outerSegments.push_back(p);
             outerSegments.push_back(q);
         }
-        if (keep) {
-            segments.push_back(p);
-            segments.push_back(q);
-        } else {
-            chain.add(p, q);
+        if (near) {
+            nearSegments.push_back(p);
+            nearSegments.push_back(q);
         }
+        chain.add(p, q);
     }
-    void chainKept()
+    void addCut(int j, const QPointF &p, const QPointF &q)
     {
-        for (size_t s = 0; s + 1 < segments.size(); s += 2)
-            chain.add(segments[s], segments[s + 1]);
+        addSegment(p, q, outerPair(j), nearPair(j));
     }
     void mark(const QPointF &position, int vertex) { marks.insert({ position, vertex }); }
 
     void cutEdge(QPointF a, QPointF b, int ia, int ib);
     void cutSlopedPair(int j, const QPointF &a, const QPointF &b, double slope, int ia, int ib);
+    // The last trace of the run from trace j on whose values lie strictly between a's and b's,
+    // all rising or all falling, short of the last trace and of traces edges lie on; j itself
+    // when there is none.
+    int runEnd(int j, const QPointF &a, const QPointF &b) const;
+    void cutRun(int from, int to, const QPointF &a, const QPointF &b, double slope, int ia,
+                int ib);
     void addEdgeOnTrace(int j, const QPointF &a, const QPointF &b, int ia, int ib);
-    void indexPoints();
-    // The first segment point equal to p1 or p2 (both in one strip), -1 for none.
-    int firstPointAt(const QPointF &p1, const QPointF &p2);
     void closeAt(double x);
 };
 
@@ -412,7 +465,7 @@ void TDQuadrangleWindowsFitter::Fit::cutEdge(QPointF a, QPointF b, int ia, int i
             if (!(lo < a.x() && a.x() < hi))
                 continue;
             const double x = interpolatedX(j, h[j], h[j + 1], a.x());
-            addSegment({ x, a.y() }, { x, b.y() }, outerPair(j));
+            addCut(j, { x, a.y() }, { x, b.y() });
             mark({ x, a.y() }, ia);
             mark({ x, b.y() }, ib);
         }
@@ -423,8 +476,52 @@ void TDQuadrangleWindowsFitter::Fit::cutEdge(QPointF a, QPointF b, int ia, int i
         std::swap(ia, ib);
     }
     const double slope = (b.y() - a.y()) / (b.x() - a.x());
-    for (int j = 0; j + 1 < n; ++j)
-        cutSlopedPair(j, a, b, slope, ia, ib);
+    for (int j = 0; j + 1 < n;) {
+        const int end = runEnd(j, a, b);
+        if (end - j > MinimumRun) {
+            cutRun(j, end, a, b, slope, ia, ib);
+            j = end;
+        } else {
+            cutSlopedPair(j, a, b, slope, ia, ib);
+            ++j;
+        }
+    }
+}
+
+int TDQuadrangleWindowsFitter::Fit::runEnd(int j, const QPointF &a, const QPointF &b) const
+{
+    const auto inside = [&](int k) {
+        return place(h[k], a.x()) == Above && place(h[k], b.x()) == Below;
+    };
+    // The pairs of a run are neither the first nor the last, which the closing cuts look at.
+    const int lastTrace = h.size() - 2;
+    if (j < 1 || j >= lastTrace || !inside(j))
+        return j;
+    const bool rising = h[j] < h[j + 1];
+    int end = j;
+    while (end < lastTrace && !nearPair(end) && inside(end + 1) && !equal(h[end], h[end + 1])
+           && (h[end] < h[end + 1]) == rising)
+        ++end;
+    return end;
+}
+
+// Between the traces of a run every pair's segment joins the two traces' points on the edge,
+// without markers. The first two pairs go through the chain one by one; the others join the
+// piece they left off at in bulk when nothing else is near.
+void TDQuadrangleWindowsFitter::Fit::cutRun(int from, int to, const QPointF &a, const QPointF &b,
+                                            double slope, int ia, int ib)
+{
+    cutSlopedPair(from, a, b, slope, ia, ib);
+    cutSlopedPair(from + 1, a, b, slope, ia, ib);
+    // The same point as cutSlopedPair makes on trace k.
+    const auto onTrace = [&](int k) { return QPointF(traceX(k), a.y() + (h[k] - a.x()) * slope); };
+    const int rest = from + 2;
+    const bool bulk = chain.extendLast(
+            onTrace(rest), onTrace(rest - 1), strip(traceX(rest)), strip(traceX(to)), to - rest,
+            [&](int i) { return onTrace(rest + 1 + i); });
+    if (!bulk)
+        for (int j = rest; j < to; ++j)
+            cutSlopedPair(j, a, b, slope, ia, ib);
 }
 
 // Edge a-b (a the smaller limitation value) against the traces j and j + 1. The trace with the
@@ -442,7 +539,7 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
             return;
         const QPointF first(traceX(j), t(h0));
         const QPointF second(traceX(j + 1), t(h0));
-        addSegment(first, second, outerPair(j));
+        addCut(j, first, second);
         if (againstA == Equal)
             mark(first, ia);
         if (againstB == Equal)
@@ -484,79 +581,38 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
     } else {
         return;
     }
-    addSegment(first, second, outerPair(j));
+    addCut(j, first, second);
     if (markFirst)
         mark(first, ia);
     if (markSecond)
         mark(second, ib);
 }
 
-void TDQuadrangleWindowsFitter::Fit::indexPoints()
-{
-    const int count = strips();
-    indexed = int(segments.size());
-    stripStarts.assign(count + 1, 0);
-    for (int k = 0; k < indexed; ++k) {
-        const int s = strip(segments[k].x());
-        if (s >= 0)
-            ++stripStarts[s];
-    }
-    // Each strip's end, then filled backwards from it: the strips keep the point order, and
-    // each end comes down to its strip's start.
-    std::partial_sum(stripStarts.begin(), stripStarts.end(), stripStarts.begin());
-    stripPoints.resize(stripStarts.back());
-    for (int k = indexed - 1; k >= 0; --k) {
-        const int s = strip(segments[k].x());
-        if (s >= 0)
-            stripPoints[--stripStarts[s]] = k;
-    }
-}
-
-int TDQuadrangleWindowsFitter::Fit::firstPointAt(const QPointF &p1, const QPointF &p2)
-{
-    if (indexed < 0)
-        indexPoints();
-    const auto at = [&](int k) { return samePoint(segments[k], p1) || samePoint(segments[k], p2); };
-    const int s = strip(p1.x());
-    if (s >= 0)
-        for (int i = stripStarts[s]; i < stripStarts[s + 1]; ++i)
-            if (at(stripPoints[i]))
-                return stripPoints[i];
-    for (int k = indexed; k < int(segments.size()); ++k)
-        if (at(k))
-            return k;
-    return -1;
-}
-
 // A vertical edge along trace j, added unless it would split an outline already passing
-// through one of its ends from left to right.
+// through one of its ends from left to right. Only the segments near the trace can end there.
 void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, const QPointF &b,
                                                     int ia, int ib)
 {
     const QPointF p1(traceX(j), a.y());
     const QPointF p2(traceX(j), b.y());
     bool crossed = false;
-    const int foundAt = firstPointAt(p1, p2);
-    if (foundAt >= 0) {
-        const QPointF found = segments[foundAt];
+    for (const QPointF &found : nearSegments) {
+        if (!samePoint(found, p1) && !samePoint(found, p2))
+            continue;
         bool left = false;
         bool right = false;
-        const auto look = [&](int k) {
-            if (!samePoint(segments[k], found))
-                return;
-            const double otherX = segments[k ^ 1].x();
+        for (int k = 0; k < int(nearSegments.size()); ++k) {
+            if (!samePoint(nearSegments[k], found))
+                continue;
+            const double otherX = nearSegments[k ^ 1].x();
             left = left || otherX < found.x();
             right = right || otherX > found.x();
-        };
-        const int s = strip(found.x());
-        for (int i = stripStarts[s]; i < stripStarts[s + 1]; ++i)
-            look(stripPoints[i]);
-        for (int k = indexed; k < int(segments.size()); ++k)
-            look(k);
+        }
         crossed = left && right;
+        break;
     }
     if (!crossed)
-        addSegment(p1, p2, j == 0 || j == h.size() - 1);
+        addSegment(p1, p2, j == 0 || j == h.size() - 1, true);
     mark(p1, ia);
     mark(p2, ib);
 }
@@ -571,7 +627,7 @@ void TDQuadrangleWindowsFitter::Fit::closeAt(double x)
         if (first < 0) {
             first = i;
         } else if (!equal(outerSegments[i].y(), outerSegments[first].y())) {
-            addSegment(outerSegments[first], outerSegments[i], true);
+            addSegment(outerSegments[first], outerSegments[i], true, false);
             return;
         }
     }
@@ -614,16 +670,14 @@ void TDQuadrangleWindowsFitter::compute()
                 if (equal(h.at(j), x))
                     onTraces.emplace_back(k, j);
     }
-    Fit fit(h, *m_buffers, !onTraces.empty());
-    if (fit.keep)
-        fit.segments.reserve(8 * h.size()); // every sloped edge leaves about one per trace
+    Fit fit(h, *m_buffers);
+    fit.setEdgesOnTraces(onTraces);
     for (int k = 0; k < m; ++k)
         fit.cutEdge(m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
     for (const auto &[k, j] : onTraces)
         fit.addEdgeOnTrace(j, m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
     fit.closeAt(traceX(0));
     fit.closeAt(traceX(h.size() - 1));
-    fit.chainKept();
 
     const Chain &chain = fit.chain;
     QList<QVector<QPointF>> &polygons = outlines();
