@@ -196,6 +196,13 @@ private:
         if (strip >= 0)
             m_endsInStrip[strip] += change;
     }
+    // Whether x lies between the x of two points (from the first's to the second's).
+    static bool near(double x, const QPointF &from, const QPointF &to)
+    {
+        return x >= from.x() && x <= to.x();
+    }
+    // Whether a piece other than the last grown one has an end between two points' x.
+    bool anyEndNear(const QPointF &from, const QPointF &to) const;
     // Whether no piece but the last grown one has an end in the strips of p and q.
     bool onlyLastNear(int stripP, int stripQ) const;
     // Where a segment p-q meets a piece, the first of these that holds.
@@ -239,17 +246,28 @@ bool TDQuadrangleWindowsFitter::Chain::extendLast(const QPointF &end, const QPoi
     const bool atBack = samePoint(piece.back(), end) && samePoint(piece.at(size - 2), beforeEnd);
     if (atFront == atBack)
         return false;
-    // The end itself is the one end there.
+    // The end itself is the one end in those strips, or at least the one whose x lies among the
+    // points' (equal points have equal x).
     int ends = 0;
     for (int s = first; s <= last; ++s)
         ends += m_endsInStrip[s];
-    if (ends != 1)
+    const QPointF &other = atFront ? piece.back() : piece.front();
+    if (ends != 1 && (near(other.x(), end, point(count - 1)) || anyEndNear(end, point(count - 1))))
         return false;
     const int newEnd = strip(point(count - 1));
     countEnds(atFront ? piece.frontStrip() : piece.backStrip(), -1);
     piece.extend(atFront, count, point, newEnd);
     countEnds(newEnd, 1);
     return true;
+}
+
+bool TDQuadrangleWindowsFitter::Chain::anyEndNear(const QPointF &from, const QPointF &to) const
+{
+    for (int o = 0; o < m_count; ++o)
+        if (o != m_last
+            && (near(m_pieces[o].front().x(), from, to) || near(m_pieces[o].back().x(), from, to)))
+            return true;
+    return false;
 }
 
 bool TDQuadrangleWindowsFitter::Chain::onlyLastNear(int stripP, int stripQ) const
