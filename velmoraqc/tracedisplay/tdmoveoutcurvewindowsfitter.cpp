@@ -100,6 +100,10 @@ void TDMoveoutCurveWindowsFitter::compute()
     const double atLoTime = T(lo);
     const double atHiTime = T(hi);
     const bool bar = equal(lo, hi);
+    // Each trace's placement serves the pairs on both sides of it.
+    Placement nextLo = h.isEmpty() ? Below : place(h.at(0), lo);
+    Placement nextHi = h.isEmpty() ? Below : place(h.at(0), hi);
+    bool lastInside = false;
     for (int j = 1; j < h.size(); ++j) {
         const double h0 = h.at(j - 1);
         const double h1 = h.at(j);
@@ -122,13 +126,22 @@ void TDMoveoutCurveWindowsFitter::compute()
                 continue;
             }
         } else {
-            const Placement h0lo = place(h0, lo);
-            const Placement h1lo = place(h1, lo);
+            const Placement h0lo = nextLo;
+            const Placement h0hi = nextHi;
+            const Placement h1lo = nextLo = place(h1, lo);
+            const Placement h1hi = nextHi = place(h1, hi);
+            // A pair strictly inside the limitations runs from trace to trace; after another
+            // such pair, its segment only continues the piece.
+            const bool inside = h0lo == Above && h0hi == Below && h1lo == Above && h1hi == Below
+                    && !equal(h0, h1);
+            if (inside && lastInside) {
+                m_piecePoints.push_back({ x1, traceTime(j) });
+                continue;
+            }
+            lastInside = inside;
             // Both traces short of the curve, or both beyond it: nothing between them.
             if (h0lo == Below && h1lo == Below)
                 continue;
-            const Placement h0hi = place(h0, hi);
-            const Placement h1hi = place(h1, hi);
             if (h0hi == Above && h1hi == Above)
                 continue;
             const auto first = [&] { return QPointF(x0, traceTime(j - 1)); };
