@@ -181,8 +181,9 @@ public:
     void add(const QPointF &p, const QPointF &q);
     // Adds the segments end-point(0), point(0)-point(1), ... point(count - 2)-point(count - 1)
     // at once when adding them one by one could only push their points onto the piece grown
-    // last: that piece ends at `end` right after `beforeEnd`, and no other end lies in the
-    // strips from `first` to `last` that hold all the points. False, adding nothing, otherwise.
+    // last: that piece ends at `end` right after `beforeEnd`, and no other end lies among the
+    // points (in the strips from `first` to `last` that hold them, or failing that, between
+    // their x). False, adding nothing, otherwise.
     template <typename Points>
     bool extendLast(const QPointF &end, const QPointF &beforeEnd, int first, int last, int count,
                     const Points &point);
