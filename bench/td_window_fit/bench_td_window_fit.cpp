@@ -4,8 +4,9 @@
 //
 // A split spread of 10,000 traces (offsets -50,000 ... 49,990 m; --tiny: 200 traces) with five
 // quadrangle and five moveout-curve windows. Lines with both times and the ratio:
-// - a full refit of all ten windows on traces new to the fitters against reading |OFFSET| of
-//   every trace of other new traces ten times through DatasetTrace::headerValue (bound 2);
+// - a full refit of all ten windows on traces new to the fitters (which have fitted other traces
+//   before, as the display's do) against reading |OFFSET| of every trace of other new traces ten
+//   times through DatasetTrace::headerValue (bound 2);
 // - the same refit on the traces the fitters hold already (a parameter or settings change),
 //   whose limitation values the fitters keep, against the same reads of those traces (for
 //   information);
@@ -89,12 +90,15 @@ int main(int argc, char **argv)
         curves.back()->setLimitations(5, far);
     }
     // Each round of the full refit gets traces of its own, so every fit reads them; each round of
-    // the reads too, so that both sides meet the headers as cold as the other.
+    // the reads too, so that both sides meet the headers as cold as the other. The fitters live
+    // on in the display: they have fitted other traces before, so their working memory is there.
     std::vector<TDTraceSet> fresh;
     std::vector<TDTraceSet> freshForReads;
+    std::vector<TDTraceSet> before;
     for (int round = 0; round < 3; ++round) {
         fresh.push_back(splitSpread(traceCount));
         freshForReads.push_back(splitSpread(traceCount));
+        before.push_back(splitSpread(traceCount));
     }
     const auto refitAll = [&](const TDTraceSet &set) {
         for (int k = 0; k < 5; ++k) {
@@ -107,6 +111,8 @@ int main(int argc, char **argv)
             curves[k]->polygons();
         }
     };
+    for (const TDTraceSet &set : before)
+        refitAll(set);
     size_t round = 0;
     const double refit = timed([&] { refitAll(fresh[round++ % fresh.size()]); });
     refitAll(traces);

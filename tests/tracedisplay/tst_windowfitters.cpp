@@ -220,6 +220,72 @@ TEST(QuadrangleWindowsFitter, FuzzStaysFiniteAndOnTheTraces)
     }
 }
 
+// Whole outlines, point by point in their order, with the markers and labels, worked out by
+// hand from the case tables, the closing cuts and the chaining.
+TEST(QuadrangleWindowsFitter, TrickyCasesGiveTheWholeOutlines)
+{
+    using Outlines = QList<QVector<QPointF>>;
+    struct Case
+    {
+        const char *what;
+        QVector<int> values;
+        QVector<QPointF> vertices;
+        Outlines outlines;
+        QVector<QPointF> labels;
+        QList<TDWindowVertexMarker> markers;
+    };
+    const Case cases[] = {
+        { "split spread: one outline each side",
+          { 300, 200, 100, 200, 300 },
+          box(150, 250),
+          { { { 250, 2000 }, { 250, 1000 }, { 200, 1000 }, { 150, 1000 }, { 150, 2000 },
+              { 200, 2000 }, { 250, 2000 } },
+            { { 350, 2000 }, { 350, 1000 }, { 400, 1000 }, { 450, 1000 }, { 450, 2000 },
+              { 400, 2000 }, { 350, 2000 } } },
+          { { 250, 1000 }, { 350, 1000 } },
+          { { { 150, 1000 }, 1 }, { { 150, 2000 }, 2 }, { { 250, 1000 }, 0 }, { { 250, 2000 }, 3 },
+            { { 350, 1000 }, 0 }, { { 350, 2000 }, 3 }, { { 450, 1000 }, 1 },
+            { { 450, 2000 }, 2 } } },
+        { "split spread with an edge on the middle trace: the outline passes through it",
+          { 300, 200, 100, 200, 300 },
+          box(100, 200),
+          { { { 400, 2000 }, { 400, 1000 }, { 300, 1000 }, { 200, 1000 }, { 200, 2000 },
+              { 300, 2000 }, { 400, 2000 } } },
+          { { 400, 1000 } },
+          { { { 200, 1000 }, 1 }, { { 200, 2000 }, 2 }, { { 300, 1000 }, 0 }, { { 300, 2000 }, 3 },
+            { { 400, 1000 }, 1 }, { { 400, 2000 }, 2 } } },
+        { "vertical edge on a trace",
+          { 100, 200, 300 },
+          box(150, 200),
+          { { { 200, 1000 }, { 200, 2000 }, { 150, 2000 }, { 150, 1000 }, { 200, 1000 } } },
+          { { 200, 1000 } },
+          { { { 150, 1000 }, 0 }, { { 150, 2000 }, 3 }, { { 200, 1000 }, 1 },
+            { { 200, 2000 }, 2 } } },
+        { "equal neighbour values run flat",
+          { 100, 200, 200, 300 },
+          { { 100, 1000 }, { 300, 3000 }, { 300, 5000 }, { 100, 5000 } },
+          { { { 100, 5000 }, { 100, 1000 }, { 200, 2000 }, { 300, 2000 }, { 400, 3000 },
+              { 400, 5000 }, { 300, 5000 }, { 200, 5000 }, { 100, 5000 } } },
+          { { 100, 1000 } },
+          { { { 100, 1000 }, 0 }, { { 100, 5000 }, 3 }, { { 400, 3000 }, 1 },
+            { { 400, 5000 }, 2 } } },
+        { "cut at the first trace and closed there",
+          { 100, 200, 300 },
+          box(50, 250),
+          { { { 100, 2000 }, { 100, 1000 }, { 200, 1000 }, { 250, 1000 }, { 250, 2000 },
+              { 200, 2000 }, { 100, 2000 } } },
+          { { 100, 1000 } },
+          { { { 250, 1000 }, 1 }, { { 250, 2000 }, 2 } } },
+        { "wholly outside", { 100, 200, 300 }, box(400, 500), {}, {}, {} },
+    };
+    for (const Case &c : cases) {
+        QuadrangleFit fit(c.values, c.vertices);
+        EXPECT_EQ(fit.fitter.polygons(), c.outlines) << c.what;
+        EXPECT_EQ(fit.fitter.labelPoints(), c.labels) << c.what;
+        EXPECT_EQ(fit.fitter.vertexMarkers(), c.markers) << c.what;
+    }
+}
+
 namespace {
 
 struct MoveoutFit
@@ -384,4 +450,90 @@ TEST(WindowDefaults, KindNamesAndIcons)
         EXPECT_TRUE(windowTypeName(other).isEmpty());
         EXPECT_TRUE(windowTypeIcon(other).isNull());
     }
+}
+
+namespace {
+
+// Random offsets (repeated, reversed, both signs) and vertices often on them, so that edges
+// fall on traces and between equal neighbours.
+struct RandomWindows
+{
+    QRandomGenerator random { 31 };
+
+    QVector<int> values()
+    {
+        const int n = 1 + random.bounded(12);
+        QVector<int> values(n);
+        for (int &v : values)
+            v = (random.bounded(2) ? -1 : 1) * random.bounded(8) * 50;
+        if (random.bounded(3) == 0)
+            std::sort(values.begin(), values.end(), std::greater<int>());
+        return values;
+    }
+    QVector<QPointF> vertices()
+    {
+        QVector<QPointF> vertices;
+        for (int k = 0; k < 4; ++k)
+            vertices.append({ double(random.bounded(9) * 50), double(random.bounded(5) * 1000) });
+        if (random.bounded(3) == 0)
+            vertices[3].setX(vertices[0].x());
+        return vertices;
+    }
+};
+
+} // namespace
+
+// A fitter keeps its working memory and writes over its last outlines: a long-lived fitter must
+// fit each window exactly as a new one does, whatever it fitted before.
+TEST(WindowsFitters, RefitsMatchNewFitters)
+{
+    RandomWindows random;
+    TDQuadrangleWindowsFitter quadrangle;
+    quadrangle.setLimitationType(WindowNameSpace::OffsetLimitation);
+    TDMoveoutCurveWindowsFitter curve;
+    curve.setLimitationType(WindowNameSpace::OffsetLimitation);
+    for (int round = 0; round < 200; ++round) {
+        const QVector<int> values = random.values();
+        const QVector<QPointF> vertices = random.vertices();
+        quadrangle.setTraces(offsets(values));
+        quadrangle.setVertices(vertices);
+        QuadrangleFit fresh(values, vertices);
+        ASSERT_EQ(quadrangle.polygons(), fresh.fitter.polygons()) << round;
+        ASSERT_EQ(quadrangle.labelPoints(), fresh.fitter.labelPoints()) << round;
+        ASSERT_EQ(quadrangle.vertexMarkers(), fresh.fitter.vertexMarkers()) << round;
+
+        const double lo = vertices.at(0).x();
+        const double hi = vertices.at(1).x();
+        curve.setTraces(offsets(values));
+        curve.setLimitations(lo, hi);
+        TDMoveoutCurveWindowsFitter freshCurve;
+        freshCurve.setLimitationType(WindowNameSpace::OffsetLimitation);
+        freshCurve.setTraces(offsets(values));
+        freshCurve.setLimitations(lo, hi);
+        ASSERT_EQ(curve.curves(), freshCurve.curves()) << round;
+        ASSERT_EQ(curve.polygons(), freshCurve.polygons()) << round;
+        ASSERT_EQ(curve.labelPoints(), freshCurve.labelPoints()) << round;
+    }
+}
+
+// Outlines handed out stay as they were when the fitter refits: a layer draws them meanwhile.
+TEST(WindowsFitters, RefitLeavesOutlinesHandedOutAlone)
+{
+    const QVector<int> values = { 300, 200, 100, 200, 300 };
+    QuadrangleFit fit(values, box(150, 250));
+    const QList<QVector<QPointF>> held = fit.fitter.polygons();
+    const QList<QVector<QPointF>> expected = QuadrangleFit(values, box(150, 250)).fitter.polygons();
+    fit.fitter.setVertices(box(120, 280));
+    EXPECT_NE(fit.fitter.polygons(), expected);
+    EXPECT_EQ(held, expected);
+
+    MoveoutFit curve(values, 150, 250);
+    const QList<QVector<QPointF>> heldCurves = curve.fitter.curves();
+    const QList<QVector<QPointF>> heldBands = curve.fitter.polygons();
+    const QList<QVector<QPointF>> expectedCurves = MoveoutFit(values, 150, 250).fitter.curves();
+    const QList<QVector<QPointF>> expectedBands = MoveoutFit(values, 150, 250).fitter.polygons();
+    curve.fitter.setLimitations(120, 280);
+    EXPECT_NE(curve.fitter.curves(), expectedCurves);
+    EXPECT_EQ(heldCurves, expectedCurves);
+    EXPECT_EQ(heldBands, expectedBands);
 }

@@ -175,21 +175,23 @@ TDEditWindowsEventHandler::TDEditWindowsEventHandler(GraphicsScene *scene)
 
 TDEditWindowsEventHandler::~TDEditWindowsEventHandler() = default;
 
+// Reads only the two traces around x: a drag asks at every mouse move.
 double TDEditWindowsEventHandler::limitationAt(double x, const TDTraceSet &traces,
                                                int limitationType)
 {
-    const QVector<double> h = TDWindowsFitter::limitationValues(traces.list(), limitationType);
-    const int n = h.size();
-    if (n == 0)
+    const int word = TDWindowsFitter::limitationWord(traces.list(), limitationType);
+    if (word < 0)
         return 0;
+    const int n = traces.count();
     const int i = qBound(0, int(x / TDNameSpace::TraceSpacing - 1), n - 1);
     const int j = qMin(i + 1, n - 1);
-    if (fuzzyCompare(h.at(i), h.at(j)))
-        return h.at(i);
-    const double r = h.at(i)
-            + (h.at(j) - h.at(i)) * (x - (i + 1) * TDNameSpace::TraceSpacing)
-                    / (TDNameSpace::TraceSpacing * (j - i));
-    return qBound(qMin(h.at(i), h.at(j)), double(qRound(r)), qMax(h.at(i), h.at(j)));
+    const double hi = std::fabs(traces.at(i)->headerValue(word));
+    const double hj = std::fabs(traces.at(j)->headerValue(word));
+    if (fuzzyCompare(hi, hj))
+        return hi;
+    const double r = hi + (hj - hi) * (x - (i + 1) * TDNameSpace::TraceSpacing)
+            / (TDNameSpace::TraceSpacing * (j - i));
+    return qBound(qMin(hi, hj), double(qRound(r)), qMax(hi, hj));
 }
 
 void TDEditWindowsEventHandler::setCursor(Qt::CursorShape shape)

@@ -2,6 +2,7 @@
 
 #include "tdnamespace.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -10,17 +11,6 @@ bool validParameters(double velocity, double timeZero, double size, double lo, d
 {
     return velocity > 0 && std::isfinite(velocity) && std::isfinite(timeZero)
             && std::isfinite(size) && std::isfinite(lo) && std::isfinite(hi);
-}
-
-QVector<QPointF> band(const QVector<QPointF> &curve, double half)
-{
-    QVector<QPointF> polygon;
-    polygon.reserve(curve.size() * 2);
-    for (const QPointF &point : curve)
-        polygon.append({ point.x(), point.y() - half });
-    for (int i = curve.size() - 1; i >= 0; --i)
-        polygon.append({ curve.at(i).x(), curve.at(i).y() + half });
-    return polygon;
 }
 
 } // namespace
@@ -60,12 +50,30 @@ QList<QVector<QPointF>> TDMoveoutCurveWindowsFitter::curves()
     return m_curves;
 }
 
+// A segment starting where the last piece ends continues it; any other starts a piece.
+inline void TDMoveoutCurveWindowsFitter::addSegment(const QPointF &p, const QPointF &q)
+{
+    const bool continues = !m_pieceStarts.empty() && samePoint(m_piecePoints.back(), p);
+    if (samePoint(p, q)) {
+        if (!continues) {
+            m_pieceStarts.push_back(int(m_piecePoints.size()));
+            m_piecePoints.push_back(p);
+        }
+    } else if (continues) {
+        m_piecePoints.push_back(q);
+    } else {
+        m_pieceStarts.push_back(int(m_piecePoints.size()));
+        m_piecePoints.push_back(p);
+        m_piecePoints.push_back(q);
+    }
+}
+
 void TDMoveoutCurveWindowsFitter::compute()
 {
-    m_curves.clear();
     const double lo = m_minimumLimitation;
     const double hi = m_maximumLimitation;
     if (!validParameters(m_waveVelocity, m_timeZero, m_timeWindowSize, lo, hi)) {
+        m_curves.clear();
         setOutlines({});
         return;
     }
@@ -75,25 +83,36 @@ void TDMoveoutCurveWindowsFitter::compute()
         const double h = u * slowness;
         return std::sqrt(h * h + m_timeZero * m_timeZero);
     };
+    // Each trace's time is wanted by the pairs on both sides of it: the last one is kept.
+    int timedTrace = -1;
+    double timeAtTrace = 0;
+    const auto traceTime = [&](int j) {
+        if (j != timedTrace) {
+            timedTrace = j;
+            timeAtTrace = T(h.at(j));
+        }
+        return timeAtTrace;
+    };
 
-    QVector<QPointF> segments;
-    segments.reserve(2 * h.size());
+    m_piecePoints.clear();
+    m_pieceStarts.clear();
     // The curve at both limitations is the same for every pair of traces.
     const double atLoTime = T(lo);
     const double atHiTime = T(hi);
-    double h0Time = h.isEmpty() ? 0.0 : T(h.at(0));
+    const bool bar = equal(lo, hi);
+    // Each trace's placement serves the pairs on both sides of it.
+    Placement nextLo = h.isEmpty() ? Below : place(h.at(0), lo);
+    Placement nextHi = h.isEmpty() ? Below : place(h.at(0), hi);
+    bool lastInside = false;
     for (int j = 1; j < h.size(); ++j) {
         const double h0 = h.at(j - 1);
         const double h1 = h.at(j);
         const double x0 = j * TDNameSpace::TraceSpacing;
         const double x1 = (j + 1) * TDNameSpace::TraceSpacing;
-        const double h1Time = T(h1);
-        const double firstTime = h0Time;
-        h0Time = h1Time;
         const auto X = [&](double u) { return interpolatedX(j - 1, h0, h1, u); };
         QPointF p;
         QPointF q;
-        if (equal(lo, hi)) {
+        if (bar) {
             if (equal(h0, lo)) {
                 p = { x0, atLoTime };
                 q = { x0, atHiTime };
@@ -107,72 +126,84 @@ void TDMoveoutCurveWindowsFitter::compute()
                 continue;
             }
         } else {
-            const Placement h0lo = place(h0, lo);
-            const Placement h0hi = place(h0, hi);
-            const Placement h1lo = place(h1, lo);
-            const Placement h1hi = place(h1, hi);
-            const QPointF first(x0, firstTime);
-            const QPointF last(x1, h1Time);
+            const Placement h0lo = nextLo;
+            const Placement h0hi = nextHi;
+            const Placement h1lo = nextLo = place(h1, lo);
+            const Placement h1hi = nextHi = place(h1, hi);
+            // A pair strictly inside the limitations runs from trace to trace; after another
+            // such pair, its segment only continues the piece.
+            const bool inside = h0lo == Above && h0hi == Below && h1lo == Above && h1hi == Below
+                    && !equal(h0, h1);
+            if (inside && lastInside) {
+                m_piecePoints.push_back({ x1, traceTime(j) });
+                continue;
+            }
+            lastInside = inside;
+            // Both traces short of the curve, or both beyond it: nothing between them.
+            if (h0lo == Below && h1lo == Below)
+                continue;
+            if (h0hi == Above && h1hi == Above)
+                continue;
+            const auto first = [&] { return QPointF(x0, traceTime(j - 1)); };
+            const auto last = [&] { return QPointF(x1, traceTime(j)); };
             const auto atLo = [&] { return QPointF(X(lo), atLoTime); };
             const auto atHi = [&] { return QPointF(X(hi), atHiTime); };
             if (equal(h0, h1)) {
                 if (h0lo == Below || h0hi == Above)
                     continue;
-                p = first;
-                q = last;
+                p = first();
+                q = last();
             } else if (h0 < h1) {
                 if (h0lo == Below && h1lo == Above && h1hi != Above) {
                     p = atLo();
-                    q = last;
+                    q = last();
                 } else if (h0lo == Below && h1lo == Above && h1hi == Above && h0hi == Below) {
                     p = atLo();
                     q = atHi();
                 } else if (h0lo != Below && h1hi != Above) {
-                    p = first;
-                    q = last;
+                    p = first();
+                    q = last();
                 } else if (h0lo != Below && h1hi == Above && h0hi == Below) {
-                    p = first;
+                    p = first();
                     q = atHi();
                 } else {
                     continue;
                 }
             } else {
                 if (h1lo == Below && h0lo == Above && h0hi != Above) {
-                    p = first;
+                    p = first();
                     q = atLo();
                 } else if (h1lo == Below && h0lo == Above && h0hi == Above && h1hi == Below) {
                     p = atLo();
                     q = atHi();
                 } else if (h1lo != Below && h0hi != Above) {
-                    p = first;
-                    q = last;
+                    p = first();
+                    q = last();
                 } else if (h1lo != Below && h0hi == Above && h1hi == Below) {
                     p = atHi();
-                    q = last;
+                    q = last();
                 } else {
                     continue;
                 }
             }
         }
-        segments.append(p);
-        segments.append(q);
+        addSegment(p, q);
     }
 
-    for (int s = 0; s + 1 < segments.size(); s += 2) {
-        const QPointF &p = segments.at(s);
-        const QPointF &q = segments.at(s + 1);
-        const bool continues = !m_curves.isEmpty() && samePoint(m_curves.last().last(), p);
-        if (samePoint(p, q)) {
-            if (!continues)
-                m_curves.append({ p });
-        } else if (continues) {
-            m_curves.last().append(q);
-        } else {
-            m_curves.append({ p, q });
+    m_pieceStarts.push_back(int(m_piecePoints.size()));
+    const int pieces = int(m_pieceStarts.size()) - 1;
+    const double half = m_timeWindowSize * 0.5;
+    for (int c = 0; c < pieces; ++c) {
+        const QPointF *piece = m_piecePoints.data() + m_pieceStarts[c];
+        const int n = m_pieceStarts[c + 1] - m_pieceStarts[c];
+        std::copy(piece, piece + n, reusedPoints(m_curves, c, n));
+        // The band: along the curve above it, back below it.
+        QPointF *band = reusedPoints(outlines(), c, 2 * n);
+        for (int i = 0; i < n; ++i) {
+            band[i] = { piece[i].x(), piece[i].y() - half };
+            band[2 * n - 1 - i] = { piece[i].x(), piece[i].y() + half };
         }
     }
-    QList<QVector<QPointF>> bands;
-    for (const QVector<QPointF> &curve : qAsConst(m_curves))
-        bands.append(band(curve, m_timeWindowSize * 0.5));
-    setOutlines(bands);
+    m_curves.erase(m_curves.begin() + pieces, m_curves.end());
+    setOutlineCount(pieces);
 }

@@ -3,8 +3,8 @@
 #include "polygonfunctions.h"
 #include "tdnamespace.h"
 
+#include <algorithm>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <set>
 #include <vector>
@@ -16,91 +16,24 @@ double traceX(int i)
     return (i + 1) * TDNameSpace::TraceSpacing;
 }
 
-// Outline pieces joined end to end; a segment is a pair of points. Pieces grow at both ends,
-// one point per segment, so they are deques until the chaining is done. The point comparison is
-// a template argument so that it inlines: it runs for every segment.
-template <typename Same>
-class OutlineChain
+// Strips one trace wide from scene x 0 on, enough for x up to the last trace and one more
+// strip beyond it (so rounding never reaches past the last).
+int stripCount(int traces)
 {
-public:
-    using Outline = std::deque<QPointF>;
-
-    explicit OutlineChain(Same same) : m_same(same) { }
-
-    void add(QPointF p, QPointF q);
-    QList<QVector<QPointF>> takeOutlines() const
-    {
-        QList<QVector<QPointF>> outlines;
-        for (const Outline &outline : m_outlines)
-            outlines.append(QVector<QPointF>(outline.cbegin(), outline.cend()));
-        return outlines;
-    }
-
-private:
-    // The first outline after `from` with an end at q, turned so that it starts (or ends) there.
-    int findFrom(int from, const QPointF &q, bool startAtQ);
-
-    Same m_same;
-    std::vector<Outline> m_outlines;
-};
-
-template <typename Same>
-int OutlineChain<Same>::findFrom(int from, const QPointF &q, bool startAtQ)
-{
-    for (int o = from; o < int(m_outlines.size()); ++o) {
-        Outline &outline = m_outlines[o];
-        const bool atFirst = m_same(outline.front(), q);
-        if (!atFirst && !m_same(outline.back(), q))
-            continue;
-        if (atFirst != startAtQ)
-            std::reverse(outline.begin(), outline.end());
-        return o;
-    }
-    return -1;
+    return traces + 2;
 }
 
-template <typename Same>
-void OutlineChain<Same>::add(QPointF p, QPointF q)
+double stripLimit(int strips)
 {
-    if (m_same(p, q)) {
-        m_outlines.push_back({ p });
-        return;
-    }
-    for (int i = 0; i < int(m_outlines.size()); ++i) {
-        Outline &outline = m_outlines[i];
-        bool atFirst = true;
-        if (m_same(outline.front(), p)) {
-        } else if (m_same(outline.front(), q)) {
-            std::swap(p, q);
-        } else if (m_same(outline.back(), p)) {
-            atFirst = false;
-        } else if (m_same(outline.back(), q)) {
-            std::swap(p, q);
-            atFirst = false;
-        } else {
-            continue;
-        }
-        if (atFirst) {
-            // Another piece ending at q takes this one behind it.
-            const int o = findFrom(i + 1, q, false);
-            if (o >= 0) {
-                m_outlines[o].insert(m_outlines[o].end(), outline.cbegin(), outline.cend());
-                m_outlines.erase(m_outlines.begin() + i);
-            } else if (outline.size() < 2 || !m_same(outline[1], q)) {
-                outline.push_front(q);
-            }
-        } else {
-            const int o = findFrom(i + 1, q, true);
-            if (o >= 0) {
-                outline.insert(outline.end(), m_outlines[o].cbegin(), m_outlines[o].cend());
-                m_outlines.erase(m_outlines.begin() + o);
-            } else if (outline.size() < 2 || !m_same(outline[outline.size() - 2], q)) {
-                outline.push_back(q);
-            }
-        }
-        return;
-    }
-    m_outlines.push_back({ p, q });
+    return (strips - 1) * TDNameSpace::TraceSpacing;
+}
+
+// The strip that holds x, -1 for an x in none (not finite, below 1 or from the limit on). Two x
+// equal within the fuzzy tolerance are the very same number past 1 (numbers there lie further
+// apart than the tolerance), so they share a strip.
+int stripOf(double x, double limit)
+{
+    return x >= 1 && x < limit ? int(x * (1 / TDNameSpace::TraceSpacing)) : -1;
 }
 
 // The smallest rectangle around an outline; a point beyond it is neither inside the outline nor
@@ -164,23 +97,379 @@ void dropNested(QList<QVector<QPointF>> &outlines)
 
 } // namespace
 
-// One fit's working state: the segments (pairs of points) and the marks found so far.
+// An outline piece growing at both ends: the points before its first one, stored backwards,
+// then the others. Both ends grow at the back of a vector, and turning the piece round only
+// swaps the two. The piece keeps the strips of its ends for the chain.
+class TDQuadrangleWindowsFitter::Piece
+{
+public:
+    int size() const { return int(m_head.size() + m_tail.size()); }
+    const QPointF &at(int i) const
+    {
+        const int head = int(m_head.size());
+        return i < head ? m_head[head - 1 - i] : m_tail[i - head];
+    }
+    const QPointF &front() const { return m_head.empty() ? m_tail.front() : m_head.back(); }
+    const QPointF &back() const { return m_tail.empty() ? m_head.front() : m_tail.back(); }
+
+    int frontStrip() const { return m_frontStrip; }
+    int backStrip() const { return m_backStrip; }
+
+    void start(const QPointF &p, int strip)
+    {
+        m_head.clear();
+        m_tail.assign(1, p);
+        m_frontStrip = m_backStrip = strip;
+    }
+    void pushFront(const QPointF &p, int strip)
+    {
+        m_head.push_back(p);
+        m_frontStrip = strip;
+    }
+    void pushBack(const QPointF &p, int strip)
+    {
+        m_tail.push_back(p);
+        m_backStrip = strip;
+    }
+    void reverse()
+    {
+        m_head.swap(m_tail);
+        std::swap(m_frontStrip, m_backStrip);
+    }
+    // Many points at one end: the points come in the order a push at that end takes them.
+    template <typename Points>
+    void extend(bool atFront, int count, const Points &point, int strip)
+    {
+        std::vector<QPointF> &points = atFront ? m_head : m_tail;
+        for (int i = 0; i < count; ++i)
+            points.push_back(point(i));
+        (atFront ? m_frontStrip : m_backStrip) = strip;
+    }
+    void append(const Piece &other)
+    {
+        m_tail.insert(m_tail.end(), other.m_head.rbegin(), other.m_head.rend());
+        m_tail.insert(m_tail.end(), other.m_tail.begin(), other.m_tail.end());
+        m_backStrip = other.m_backStrip;
+    }
+    void copyTo(QPointF *out) const
+    {
+        std::copy(m_tail.begin(), m_tail.end(),
+                  std::reverse_copy(m_head.begin(), m_head.end(), out));
+    }
+
+private:
+    std::vector<QPointF> m_head;
+    std::vector<QPointF> m_tail;
+    int m_frontStrip = -1;
+    int m_backStrip = -1;
+};
+
+// Segments (pairs of points) joined end to end into outline pieces, each segment joining the
+// first piece with an end at one of its points. A segment whose points lie apart from the ends
+// of every piece but the one grown last can only join that one: the ends are counted per strip
+// of the scene one trace wide, so that common case looks at no other piece.
+class TDQuadrangleWindowsFitter::Chain
+{
+public:
+    void reset(int strips)
+    {
+        m_count = 0;
+        m_last = -1;
+        m_endsInStrip.assign(strips, 0);
+        m_limit = stripLimit(strips);
+    }
+    void add(const QPointF &p, const QPointF &q);
+    // Adds the segments end-point(0), point(0)-point(1), ... point(count - 2)-point(count - 1)
+    // at once when adding them one by one could only push their points onto the piece grown
+    // last: that piece ends at `end` right after `beforeEnd`, and no other end lies among the
+    // points (in the strips from `first` to `last` that hold them, or failing that, between
+    // their x). False, adding nothing, otherwise.
+    template <typename Points>
+    bool extendLast(const QPointF &end, const QPointF &beforeEnd, int first, int last, int count,
+                    const Points &point);
+    int count() const { return m_count; }
+    const Piece &piece(int i) const { return m_pieces[i]; }
+
+private:
+    int strip(const QPointF &point) const { return stripOf(point.x(), m_limit); }
+    void countEnds(int strip, int change)
+    {
+        if (strip >= 0)
+            m_endsInStrip[strip] += change;
+    }
+    // Whether x lies between the x of two points (from the first's to the second's).
+    static bool near(double x, const QPointF &from, const QPointF &to)
+    {
+        return x >= from.x() && x <= to.x();
+    }
+    // Whether a piece other than the last grown one has an end between two points' x.
+    bool anyEndNear(const QPointF &from, const QPointF &to) const;
+    // Whether no piece but the last grown one has an end in the strips of p and q.
+    bool onlyLastNear(int stripP, int stripQ) const;
+    // Where a segment p-q meets a piece, the first of these that holds.
+    enum Join { Apart, FrontAtP, FrontAtQ, BackAtP, BackAtQ };
+    static Join joinOf(const Piece &piece, const QPointF &p, const QPointF &q)
+    {
+        const QPointF &front = piece.front();
+        if (samePoint(front, p))
+            return FrontAtP;
+        if (samePoint(front, q))
+            return FrontAtQ;
+        const QPointF &back = piece.back();
+        if (samePoint(back, p))
+            return BackAtP;
+        return samePoint(back, q) ? BackAtQ : Apart;
+    }
+    // The first piece from `from` on with an end at q, turned so that it starts (or ends) there.
+    int findFrom(int from, const QPointF &q, bool startAtQ);
+    int newPiece();
+    void erase(int i);
+
+    std::vector<Piece> m_pieces; // the first m_count are in use, the rest keep their memory
+    int m_count = 0;
+    int m_last = -1;
+    std::vector<int> m_endsInStrip;
+    double m_limit = 0;
+};
+
+template <typename Points>
+bool TDQuadrangleWindowsFitter::Chain::extendLast(const QPointF &end, const QPointF &beforeEnd,
+                                                  int first, int last, int count,
+                                                  const Points &point)
+{
+    if (m_last < 0 || first < 0 || last < 0)
+        return false;
+    Piece &piece = m_pieces[m_last];
+    const int size = piece.size();
+    if (size < 2)
+        return false;
+    const bool atFront = samePoint(piece.front(), end) && samePoint(piece.at(1), beforeEnd);
+    const bool atBack = samePoint(piece.back(), end) && samePoint(piece.at(size - 2), beforeEnd);
+    if (atFront == atBack)
+        return false;
+    // The end itself is the one end in those strips, or at least the one whose x lies among the
+    // points' (equal points have equal x).
+    int ends = 0;
+    for (int s = first; s <= last; ++s)
+        ends += m_endsInStrip[s];
+    const QPointF &other = atFront ? piece.back() : piece.front();
+    if (ends != 1 && (near(other.x(), end, point(count - 1)) || anyEndNear(end, point(count - 1))))
+        return false;
+    const int newEnd = strip(point(count - 1));
+    countEnds(atFront ? piece.frontStrip() : piece.backStrip(), -1);
+    piece.extend(atFront, count, point, newEnd);
+    countEnds(newEnd, 1);
+    return true;
+}
+
+bool TDQuadrangleWindowsFitter::Chain::anyEndNear(const QPointF &from, const QPointF &to) const
+{
+    for (int o = 0; o < m_count; ++o)
+        if (o != m_last
+            && (near(m_pieces[o].front().x(), from, to) || near(m_pieces[o].back().x(), from, to)))
+            return true;
+    return false;
+}
+
+bool TDQuadrangleWindowsFitter::Chain::onlyLastNear(int stripP, int stripQ) const
+{
+    if (stripP < 0 || stripQ < 0 || m_last < 0)
+        return false;
+    const int front = m_pieces[m_last].frontStrip();
+    const int back = m_pieces[m_last].backStrip();
+    const auto own = [&](int s) { return (front == s) + (back == s); };
+    return m_endsInStrip[stripP] == own(stripP)
+            && (stripQ == stripP || m_endsInStrip[stripQ] == own(stripQ));
+}
+
+int TDQuadrangleWindowsFitter::Chain::newPiece()
+{
+    if (m_count == int(m_pieces.size()))
+        m_pieces.emplace_back();
+    return m_count++;
+}
+
+// Pieces keep their order; the erased one moves behind those in use with its memory.
+void TDQuadrangleWindowsFitter::Chain::erase(int i)
+{
+    std::rotate(m_pieces.begin() + i, m_pieces.begin() + i + 1, m_pieces.begin() + m_count);
+    --m_count;
+}
+
+int TDQuadrangleWindowsFitter::Chain::findFrom(int from, const QPointF &q, bool startAtQ)
+{
+    for (int o = from; o < m_count; ++o) {
+        Piece &piece = m_pieces[o];
+        const bool atFirst = samePoint(piece.front(), q);
+        if (!atFirst && !samePoint(piece.back(), q))
+            continue;
+        if (atFirst != startAtQ)
+            piece.reverse();
+        return o;
+    }
+    return -1;
+}
+
+void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPointF &segmentQ)
+{
+    QPointF p = segmentP;
+    QPointF q = segmentQ;
+    int stripP = strip(p);
+    int stripQ = strip(q);
+    if (samePoint(p, q)) {
+        m_last = newPiece();
+        m_pieces[m_last].start(p, stripP);
+        countEnds(stripP, 2);
+        return;
+    }
+    // Only the last grown piece can have an end at p or q: no other needs looking at.
+    const bool onlyLast = onlyLastNear(stripP, stripQ);
+    int i = -1;
+    Join join = Apart;
+    if (onlyLast) {
+        join = joinOf(m_pieces[m_last], p, q);
+        if (join != Apart)
+            i = m_last;
+    } else {
+        for (int o = 0; o < m_count && i < 0; ++o) {
+            join = joinOf(m_pieces[o], p, q);
+            if (join != Apart)
+                i = o;
+        }
+    }
+    if (i < 0) {
+        m_last = newPiece();
+        Piece &piece = m_pieces[m_last];
+        piece.start(p, stripP);
+        piece.pushBack(q, stripQ);
+        countEnds(stripP, 1);
+        countEnds(stripQ, 1);
+        return;
+    }
+    // From here on p is the point at the piece's end, q the one to add.
+    if (join == FrontAtQ || join == BackAtQ) {
+        std::swap(p, q);
+        std::swap(stripP, stripQ);
+    }
+    Piece &piece = m_pieces[i];
+    const bool atFirst = join == FrontAtP || join == FrontAtQ;
+    if (atFirst) {
+        // Another piece ending at q takes this one behind it.
+        const int o = onlyLast ? -1 : findFrom(i + 1, q, false);
+        if (o >= 0) {
+            countEnds(m_pieces[o].backStrip(), -1);
+            countEnds(piece.frontStrip(), -1);
+            m_pieces[o].append(piece);
+            erase(i);
+            m_last = o - 1;
+        } else {
+            m_last = i;
+            if (piece.size() < 2 || !samePoint(piece.at(1), q)) {
+                // The old front was p.
+                countEnds(stripP, -1);
+                piece.pushFront(q, stripQ);
+                countEnds(stripQ, 1);
+            }
+        }
+    } else {
+        m_last = i;
+        const int o = onlyLast ? -1 : findFrom(i + 1, q, true);
+        if (o >= 0) {
+            countEnds(piece.backStrip(), -1);
+            countEnds(m_pieces[o].frontStrip(), -1);
+            piece.append(m_pieces[o]);
+            erase(o);
+        } else if (piece.size() < 2 || !samePoint(piece.at(piece.size() - 2), q)) {
+            countEnds(stripP, -1);
+            piece.pushBack(q, stripQ);
+            countEnds(stripQ, 1);
+        }
+    }
+}
+
+// The memory a fit works in, kept by the fitter so that a refit reuses it.
+struct TDQuadrangleWindowsFitter::Buffers
+{
+    std::vector<QPointF> outerSegments;
+    std::vector<QPointF> segmentsNearEdgesOnTraces;
+    std::vector<char> pairNearEdgeOnTrace;
+    std::vector<std::pair<int, int>> edgesOnTraces;
+    Chain chain;
+};
+
+// One fit's working state: the marks found so far and the few segments kept for later looks;
+// every segment goes straight into the chain.
 struct TDQuadrangleWindowsFitter::Fit
 {
+    Fit(const QVector<double> &values, Buffers &buffers)
+        : h(values)
+        , chain(buffers.chain)
+        , outerSegments(buffers.outerSegments)
+        , nearSegments(buffers.segmentsNearEdgesOnTraces)
+        , nearPairs(buffers.pairNearEdgeOnTrace)
+    {
+        chain.reset(strips());
+        outerSegments.clear();
+        nearSegments.clear();
+    }
+
     const QVector<double> &h;
-    std::vector<QPointF> segments;
+    Chain &chain;
+    // The segments that may reach the first or the last trace, in order: only the cuts between
+    // the first two or the last two traces, the edges on either trace and the closing cuts do.
+    std::vector<QPointF> &outerSegments;
+    // The segments that may reach a trace an edge lies on, in order: the cuts between it and
+    // its neighbours and the edges on traces. An edge on a trace looks at them.
+    std::vector<QPointF> &nearSegments;
+    std::vector<char> &nearPairs;
     std::set<TDWindowVertexMarker> marks;
 
-    // By value: the points may be segments' own.
-    void addSegment(QPointF p, QPointF q)
+    // Runs shorter than this go pair by pair.
+    static constexpr int MinimumRun = 3;
+
+    int strips() const { return stripCount(h.size()); }
+    int strip(double x) const { return stripOf(x, stripLimit(strips())); }
+    bool outerPair(int j) const { return j == 0 || j == h.size() - 2; }
+    bool nearPair(int j) const { return !nearPairs.empty() && nearPairs[j]; }
+    // The pairs next to the traces edges lie on.
+    void setEdgesOnTraces(const std::vector<std::pair<int, int>> &edges)
     {
-        segments.push_back(p);
-        segments.push_back(q);
+        nearPairs.clear();
+        if (edges.empty())
+            return;
+        nearPairs.assign(h.size(), 0);
+        for (const auto &edge : edges) {
+            nearPairs[qMax(0, edge.second - 1)] = 1;
+            nearPairs[edge.second] = 1;
+        }
+    }
+    // By value: the points may be kept segments' own.
+    void addSegment(QPointF p, QPointF q, bool outer, bool near)
+    {
+        if (outer) {
+            outerSegments.push_back(p);
+            outerSegments.push_back(q);
+        }
+        if (near) {
+            nearSegments.push_back(p);
+            nearSegments.push_back(q);
+        }
+        chain.add(p, q);
+    }
+    void addCut(int j, const QPointF &p, const QPointF &q)
+    {
+        addSegment(p, q, outerPair(j), nearPair(j));
     }
     void mark(const QPointF &position, int vertex) { marks.insert({ position, vertex }); }
 
     void cutEdge(QPointF a, QPointF b, int ia, int ib);
-    void cutSlopedPair(int j, const QPointF &a, const QPointF &b, int ia, int ib);
+    void cutSlopedPair(int j, const QPointF &a, const QPointF &b, double slope, int ia, int ib);
+    // The last trace of the run from trace j on whose values lie strictly between a's and b's,
+    // all rising or all falling, short of the last trace and of traces edges lie on; j itself
+    // when there is none.
+    int runEnd(int j, const QPointF &a, const QPointF &b) const;
+    void cutRun(int from, int to, const QPointF &a, const QPointF &b, double slope, int ia,
+                int ib);
     void addEdgeOnTrace(int j, const QPointF &a, const QPointF &b, int ia, int ib);
     void closeAt(double x);
 };
@@ -195,7 +484,7 @@ void TDQuadrangleWindowsFitter::Fit::cutEdge(QPointF a, QPointF b, int ia, int i
             if (!(lo < a.x() && a.x() < hi))
                 continue;
             const double x = interpolatedX(j, h[j], h[j + 1], a.x());
-            addSegment({ x, a.y() }, { x, b.y() });
+            addCut(j, { x, a.y() }, { x, b.y() });
             mark({ x, a.y() }, ia);
             mark({ x, b.y() }, ib);
         }
@@ -205,16 +494,60 @@ void TDQuadrangleWindowsFitter::Fit::cutEdge(QPointF a, QPointF b, int ia, int i
         std::swap(a, b);
         std::swap(ia, ib);
     }
-    for (int j = 0; j + 1 < n; ++j)
-        cutSlopedPair(j, a, b, ia, ib);
+    const double slope = (b.y() - a.y()) / (b.x() - a.x());
+    for (int j = 0; j + 1 < n;) {
+        const int end = runEnd(j, a, b);
+        if (end - j > MinimumRun) {
+            cutRun(j, end, a, b, slope, ia, ib);
+            j = end;
+        } else {
+            cutSlopedPair(j, a, b, slope, ia, ib);
+            ++j;
+        }
+    }
+}
+
+int TDQuadrangleWindowsFitter::Fit::runEnd(int j, const QPointF &a, const QPointF &b) const
+{
+    const auto inside = [&](int k) {
+        return place(h[k], a.x()) == Above && place(h[k], b.x()) == Below;
+    };
+    // The pairs of a run are neither the first nor the last, which the closing cuts look at.
+    const int lastTrace = h.size() - 2;
+    if (j < 1 || j >= lastTrace || !inside(j))
+        return j;
+    const bool rising = h[j] < h[j + 1];
+    int end = j;
+    while (end < lastTrace && !nearPair(end) && inside(end + 1) && !equal(h[end], h[end + 1])
+           && (h[end] < h[end + 1]) == rising)
+        ++end;
+    return end;
+}
+
+// Between the traces of a run every pair's segment joins the two traces' points on the edge,
+// without markers. The first two pairs go through the chain one by one; the others join the
+// piece they left off at in bulk when nothing else is near.
+void TDQuadrangleWindowsFitter::Fit::cutRun(int from, int to, const QPointF &a, const QPointF &b,
+                                            double slope, int ia, int ib)
+{
+    cutSlopedPair(from, a, b, slope, ia, ib);
+    cutSlopedPair(from + 1, a, b, slope, ia, ib);
+    // The same point as cutSlopedPair makes on trace k.
+    const auto onTrace = [&](int k) { return QPointF(traceX(k), a.y() + (h[k] - a.x()) * slope); };
+    const int rest = from + 2;
+    const bool bulk = chain.extendLast(
+            onTrace(rest), onTrace(rest - 1), strip(traceX(rest)), strip(traceX(to)), to - rest,
+            [&](int i) { return onTrace(rest + 1 + i); });
+    if (!bulk)
+        for (int j = rest; j < to; ++j)
+            cutSlopedPair(j, a, b, slope, ia, ib);
 }
 
 // Edge a-b (a the smaller limitation value) against the traces j and j + 1. The trace with the
 // smaller value is u0 at x0 whichever way the spread runs; the segment keeps that order.
 void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, const QPointF &b,
-                                                   int ia, int ib)
+                                                   double slope, int ia, int ib)
 {
-    const double slope = (b.y() - a.y()) / (b.x() - a.x());
     const auto t = [&](double u) { return a.y() + (u - a.x()) * slope; };
     const double h0 = h[j];
     const double h1 = h[j + 1];
@@ -225,7 +558,7 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
             return;
         const QPointF first(traceX(j), t(h0));
         const QPointF second(traceX(j + 1), t(h0));
-        addSegment(first, second);
+        addCut(j, first, second);
         if (againstA == Equal)
             mark(first, ia);
         if (againstB == Equal)
@@ -239,38 +572,35 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
     const double x1 = traceX(rising ? j + 1 : j);
     const auto pointA = [&] { return QPointF(interpolatedX(j, h0, h1, a.x()), a.y()); };
     const auto pointB = [&] { return QPointF(interpolatedX(j, h0, h1, b.x()), b.y()); };
-    const Placement u0A = place(u0, a.x());
-    const Placement u1A = place(u1, a.x());
-    const Placement u0B = place(u0, b.x());
-    const Placement u1B = place(u1, b.x());
 
+    // The segment runs from the edge's start (a between the traces) or from trace u0, to its
+    // end (b between the traces) or to trace u1; the pair lying wholly short of a or beyond b
+    // holds none.
     QPointF first;
     QPointF second;
     bool markFirst;
     bool markSecond;
-    if (u0A == Below && u1A == Above && u1B != Above) {
+    const Placement u0A = place(u0, a.x());
+    if (u0A == Below) {
+        if (place(u1, a.x()) != Above)
+            return;
         first = pointA();
-        second = { x1, t(u1) };
         markFirst = true;
-        markSecond = u1B == Equal;
-    } else if (u0A == Below && u1A == Above && u1B == Above && u0B == Below) {
-        first = pointA();
-        second = pointB();
-        markFirst = markSecond = true;
-    } else if (u0A != Below && u1B != Above) {
+    } else {
         first = { x0, t(u0) };
+        markFirst = u0A == Equal;
+    }
+    const Placement u1B = place(u1, b.x());
+    if (u1B != Above) {
         second = { x1, t(u1) };
-        markFirst = u0A == Equal;
         markSecond = u1B == Equal;
-    } else if (u0A != Below && u1B == Above && u0B == Below) {
-        first = { x0, t(u0) };
+    } else if (place(u0, b.x()) == Below) {
         second = pointB();
-        markFirst = u0A == Equal;
         markSecond = true;
     } else {
         return;
     }
-    addSegment(first, second);
+    addCut(j, first, second);
     if (markFirst)
         mark(first, ia);
     if (markSecond)
@@ -278,32 +608,30 @@ void TDQuadrangleWindowsFitter::Fit::cutSlopedPair(int j, const QPointF &a, cons
 }
 
 // A vertical edge along trace j, added unless it would split an outline already passing
-// through one of its ends from left to right.
+// through one of its ends from left to right. Only the segments near the trace can end there.
 void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, const QPointF &b,
                                                     int ia, int ib)
 {
     const QPointF p1(traceX(j), a.y());
     const QPointF p2(traceX(j), b.y());
     bool crossed = false;
-    for (const QPointF &found : segments) {
+    for (const QPointF &found : nearSegments) {
         if (!samePoint(found, p1) && !samePoint(found, p2))
             continue;
         bool left = false;
         bool right = false;
-        for (int s = 0; s + 1 < int(segments.size()); s += 2) {
-            for (int end = 0; end < 2; ++end) {
-                if (!samePoint(segments.at(s + end), found))
-                    continue;
-                const double otherX = segments.at(s + 1 - end).x();
-                left = left || otherX < found.x();
-                right = right || otherX > found.x();
-            }
+        for (int k = 0; k < int(nearSegments.size()); ++k) {
+            if (!samePoint(nearSegments[k], found))
+                continue;
+            const double otherX = nearSegments[k ^ 1].x();
+            left = left || otherX < found.x();
+            right = right || otherX > found.x();
         }
         crossed = left && right;
         break;
     }
     if (!crossed)
-        addSegment(p1, p2);
+        addSegment(p1, p2, j == 0 || j == h.size() - 1, true);
     mark(p1, ia);
     mark(p2, ib);
 }
@@ -312,19 +640,21 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
 void TDQuadrangleWindowsFitter::Fit::closeAt(double x)
 {
     int first = -1;
-    for (int i = 0; i < int(segments.size()); ++i) {
-        if (!equal(segments.at(i).x(), x))
+    for (int i = 0; i < int(outerSegments.size()); ++i) {
+        if (!equal(outerSegments[i].x(), x))
             continue;
         if (first < 0) {
             first = i;
-        } else if (!equal(segments.at(i).y(), segments.at(first).y())) {
-            addSegment(segments.at(first), segments.at(i));
+        } else if (!equal(outerSegments[i].y(), outerSegments[first].y())) {
+            addSegment(outerSegments[first], outerSegments[i], true, false);
             return;
         }
     }
 }
 
-TDQuadrangleWindowsFitter::TDQuadrangleWindowsFitter() = default;
+TDQuadrangleWindowsFitter::TDQuadrangleWindowsFitter()
+    : m_buffers(new Buffers)
+{ }
 
 TDQuadrangleWindowsFitter::~TDQuadrangleWindowsFitter() = default;
 
@@ -349,28 +679,31 @@ void TDQuadrangleWindowsFitter::compute()
         setOutlines({});
         return;
     }
-    Fit fit { h, {}, {} };
-    // Every sloped edge leaves about one segment per trace.
-    fit.segments.reserve(8 * h.size());
+    // The edges lying on traces: edge k along trace j.
+    std::vector<std::pair<int, int>> &onTraces = m_buffers->edgesOnTraces;
+    onTraces.clear();
+    for (int k = 0; k < m; ++k) {
+        const double x = m_vertices.at(k).x();
+        if (equal(x, m_vertices.at((k + 1) % m).x()))
+            for (int j = 0; j < h.size(); ++j)
+                if (equal(h.at(j), x))
+                    onTraces.emplace_back(k, j);
+    }
+    Fit fit(h, *m_buffers);
+    fit.setEdgesOnTraces(onTraces);
     for (int k = 0; k < m; ++k)
         fit.cutEdge(m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
-    for (int k = 0; k < m; ++k) {
-        const QPointF &a = m_vertices.at(k);
-        const QPointF &b = m_vertices.at((k + 1) % m);
-        if (!equal(a.x(), b.x()))
-            continue;
-        for (int j = 0; j < h.size(); ++j)
-            if (equal(h.at(j), a.x()))
-                fit.addEdgeOnTrace(j, a, b, k, (k + 1) % m);
-    }
+    for (const auto &[k, j] : onTraces)
+        fit.addEdgeOnTrace(j, m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
     fit.closeAt(traceX(0));
     fit.closeAt(traceX(h.size() - 1));
 
-    OutlineChain chain([](const QPointF &a, const QPointF &b) { return samePoint(a, b); });
-    for (int s = 0; s + 1 < int(fit.segments.size()); s += 2)
-        chain.add(fit.segments.at(s), fit.segments.at(s + 1));
-    QList<QVector<QPointF>> outlines = chain.takeOutlines();
-    dropNested(outlines);
-    setOutlines(outlines);
+    const Chain &chain = fit.chain;
+    QList<QVector<QPointF>> &polygons = outlines();
+    for (int i = 0; i < chain.count(); ++i)
+        chain.piece(i).copyTo(reusedPoints(polygons, i, chain.piece(i).size()));
+    polygons.erase(polygons.begin() + chain.count(), polygons.end());
+    dropNested(polygons);
+    setOutlineCount(polygons.size());
     m_vertexMarkers = QList<TDWindowVertexMarker>(fit.marks.begin(), fit.marks.end());
 }

@@ -4,6 +4,8 @@
 #include "tdwindowsfitter.h"
 #include "tdwindowvertexmarker.h"
 
+#include <memory>
+
 // Lays a quadrangle window onto the traces: every edge is cut between neighbouring traces, the
 // cuts are closed at the outer traces and chained into outlines; outlines nested in another are
 // dropped. A window over a split spread falls apart into one outline per side.
@@ -22,10 +24,14 @@ protected:
     void compute() override;
 
 private:
+    class Piece;
+    class Chain;
+    struct Buffers;
     struct Fit;
 
     QVector<QPointF> m_vertices;
     QList<TDWindowVertexMarker> m_vertexMarkers;
+    std::unique_ptr<Buffers> m_buffers;
 };
 
 #endif // TDQUADRANGLEWINDOWSFITTER_H

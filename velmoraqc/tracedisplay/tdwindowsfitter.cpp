@@ -60,22 +60,44 @@ QVector<double> TDWindowsFitter::limitationValues(const DatasetTraceList &traces
                                                   int limitationType)
 {
     QVector<double> values;
-    if (traces.isEmpty())
-        return values;
-    const int word =
-            traces.at(0)->header().index(SSAttributesThread::headerWordName(limitationType));
+    const int word = limitationWord(traces, limitationType);
     if (word < 0)
         return values;
-    values.reserve(traces.count());
+    values.resize(traces.count());
+    double *value = values.data();
     for (const DatasetTrace *trace : traces)
-        values.append(std::fabs(trace->headerValue(word)));
+        *value++ = std::fabs(trace->headerValue(word));
     return values;
+}
+
+int TDWindowsFitter::limitationWord(const DatasetTraceList &traces, int limitationType)
+{
+    if (traces.isEmpty())
+        return -1;
+    return traces.at(0)->header().index(SSAttributesThread::headerWordName(limitationType));
 }
 
 void TDWindowsFitter::setOutlines(const QList<QVector<QPointF>> &polygons)
 {
     m_polygons = polygons;
     m_labelPoints = topmostPoints(polygons);
+}
+
+void TDWindowsFitter::setOutlineCount(int count)
+{
+    m_polygons.erase(m_polygons.begin() + count, m_polygons.end());
+    m_labelPoints = topmostPoints(m_polygons);
+}
+
+QPointF *TDWindowsFitter::reusedPoints(QList<QVector<QPointF>> &list, int i, int n)
+{
+    while (list.size() <= i)
+        list.append(QVector<QPointF>());
+    QVector<QPointF> &points = list[i];
+    if (!points.isDetached())
+        points = QVector<QPointF>();
+    points.resize(n);
+    return points.data();
 }
 
 QVector<QPointF> TDWindowsFitter::topmostPoints(const QList<QVector<QPointF>> &polygons)

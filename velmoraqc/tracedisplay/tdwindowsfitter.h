@@ -31,6 +31,9 @@ public:
     // |value| of the limitation word of every trace, the word looked up once and each trace
     // read once; empty when the traces have no such word.
     static QVector<double> limitationValues(const DatasetTraceList &traces, int limitationType);
+    // The index of the limitation word in the first trace's header, -1 for no traces or no
+    // such word.
+    static int limitationWord(const DatasetTraceList &traces, int limitationType);
 
 protected:
     TDWindowsFitter();
@@ -44,6 +47,14 @@ protected:
     // traces or the word changed.
     const QVector<double> &limitationValues();
     void setOutlines(const QList<QVector<QPointF>> &polygons);
+    // A fit may instead write its outlines over the last fit's: each through reusedPoints, then
+    // setOutlineCount with their number, which also places the labels.
+    QList<QVector<QPointF>> &outlines() { return m_polygons; }
+    void setOutlineCount(int count);
+    // Makes list[i] (appending empty vectors up to it) n points long and returns its points to
+    // overwrite. A vector that the list alone holds keeps its memory, so a refit allocates
+    // nothing and touches no fresh page; one that a caller still holds stays the caller's.
+    static QPointF *reusedPoints(QList<QVector<QPointF>> &list, int i, int n);
 
     // How a value lies against a bound, equality within the fuzzy tolerance.
     enum Placement { Equal, Below, Above };
