@@ -270,10 +270,15 @@ TEST_F(MonitorTest, StagesRunOnTheMonitorsThreadAndProcessFileReturnsAtOnce)
     ASSERT_TRUE(runUntilIdle());
     ASSERT_EQ(taken.size(), 1);
     const Qt::HANDLE gui = QThread::currentThreadId();
-    for (Job::Stage stage : { Job::Store, Job::Import, Job::Calculate }) {
-        EXPECT_NE(monitor->job()->stageThread(stage), nullptr);
-        EXPECT_NE(monitor->job()->stageThread(stage), gui);
-    }
+    const Qt::HANDLE worker = monitor->job()->stageThread(Job::Store);
+    EXPECT_NE(worker, nullptr);
+    EXPECT_NE(worker, gui);
+    // The next file's stages run on the same thread: it lives as long as the monitor.
+    drop(QStringLiteral("u.sgy"), segyShot(8, 4));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 2);
+    for (Job::Stage stage : { Job::Store, Job::Import, Job::Calculate })
+        EXPECT_EQ(monitor->job()->stageThread(stage), worker);
 }
 
 TEST_F(MonitorTest, DestructionWhileBusyIsClean)

@@ -110,6 +110,8 @@ struct SSRealTimeMonitorJob::Private
     std::unique_ptr<SSWindowSnapshot> windows;
     Outcome outcome = Succeeded;
     QString error;
+    // The copy's block, kept from file to file: a fresh one costs its page faults every time.
+    QByteArray block;
     Qt::HANDLE threads[3] = { nullptr, nullptr, nullptr };
 
     QMutex runningLock;
@@ -331,21 +333,23 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::copyToTemporary(const QStrin
 {
     QFile in(d->source);
     QFile out(temporary);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(Failed, in.errorString());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(Failed, out.errorString());
-    QByteArray block;
-    while (!in.atEnd()) {
-        block = in.read(copyBlock);
-        if (block.isEmpty() && in.error() != QFile::NoError)
+    d->block.resize(copyBlock);
+    for (;;) {
+        const qint64 length = in.read(d->block.data(), copyBlock);
+        if (length < 0)
             return fail(Failed, in.errorString());
-        if (out.write(block) != block.size())
+        if (length == 0)
+            break;
+        if (out.write(d->block.constData(), length) != length)
             return fail(Failed, out.errorString());
     }
-    if (!out.flush())
-        return fail(Failed, out.errorString());
-    return Succeeded;
+    // Some file systems report a failed write only at the close.
+    out.close();
+    return out.error() == QFile::NoError ? Succeeded : fail(Failed, out.errorString());
 }
 
 SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::placeInStorage(const QString &temporary)
