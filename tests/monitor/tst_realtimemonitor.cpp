@@ -529,3 +529,32 @@ TEST_F(MonitorTest, RestartWhileAFileIsInWorkDoesNotTakeItTwice)
     EXPECT_EQ(datasetNames(), QStringList { "twice" });
     EXPECT_EQ(journalEntry(path).state, Journal::Done);
 }
+
+// While a file's import runs, the new dataset's record is updated before the store holds any of
+// its records: those updates refresh nothing. Once it has records, an update refreshes the table.
+TEST_F(MonitorTest, DatasetUpdatesRefreshTheTableOnlyOnceTheStoreHoldsItsRecords)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    int refreshes = 0;
+    QObject context;
+    QObject::connect(attributes, qOverload<bool>(&SSAttributesManager::updateContents), &context,
+                     [&](bool) { ++refreshes; });
+    HubObject *empty = manager()->createObject(DBNameSpace::Survey, "empty", projectId);
+    ASSERT_TRUE(empty);
+    monitor->start();
+    drop(QStringLiteral("held.sgy"), segyShot(5, 6));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+
+    struct Case
+    {
+        int id;
+        int refreshes;
+    };
+    for (const Case &c : { Case { empty->objectId(), 0 }, Case { taken.first().second, 1 } }) {
+        refreshes = 0;
+        ASSERT_TRUE(manager()->updateObject(c.id));
+        pump();
+        EXPECT_EQ(refreshes, c.refreshes) << c.id;
+    }
+}
