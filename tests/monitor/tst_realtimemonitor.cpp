@@ -558,3 +558,20 @@ TEST_F(MonitorTest, DatasetUpdatesRefreshTheTableOnlyOnceTheStoreHoldsItsRecords
         EXPECT_EQ(refreshes, c.refreshes) << c.id;
     }
 }
+
+// The import opens the new dataset on the monitor's thread; the GUI thread announces it once.
+TEST_F(MonitorTest, NewDatasetIsAnnouncedOpenOnce)
+{
+    QList<int> opened;
+    QObject context;
+    QObject::connect(manager(), &HubObjectManager::objectOpened, &context,
+                     [&](int id) { opened.append(id); });
+    monitor->start();
+    drop(QStringLiteral("open.sgy"), segyShot(9, 6));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(opened, QList<int> { taken.first().second });
+    HubObject *dataset = manager()->object(taken.first().second);
+    ASSERT_TRUE(dataset);
+    EXPECT_TRUE(dataset->isOpen());
+}

@@ -581,7 +581,7 @@ void SSRealTimeMonitor::finishStage(bool halting)
             work.datasetId = d->job.datasetId();
             recordCurrent(Journal::Imported);
             if (!halting)
-                HubObjectManager::instance(QString())->openObject(work.datasetId);
+                HubObjectManager::instance(QString())->announceOpened(work.datasetId);
             next = Job::Calculate;
         } else if (outcome != Job::Interrupted) {
             failFile(false, translated("Cannot import SEG-Y file '%1' into database")

@@ -390,6 +390,9 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::import()
     if (importer.hasErrors() || created.isEmpty())
         return fail(Failed, errors.text());
     d->datasetId = created.first()->objectId();
+    // Opened here, so that the GUI thread only announces it: the opening reads three point
+    // files' formats.
+    created.first()->open();
     return Succeeded;
 }
 
