@@ -16,10 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QTemporaryFile>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -114,7 +114,8 @@ struct SSRealTimeMonitorJob::Private
     QByteArray block;
     Qt::HANDLE threads[3] = { nullptr, nullptr, nullptr };
 
-    QMutex runningLock;
+    // A standard mutex, which ThreadSanitizer follows (it does not see into Qt's).
+    std::mutex runningLock;
     ExeAbstractExecutor *running = nullptr;
     bool interrupted = false;
 };
@@ -131,7 +132,7 @@ SSRealTimeMonitorJob::~SSRealTimeMonitorJob()
 
 void SSRealTimeMonitorJob::setStage(Stage stage)
 {
-    QMutexLocker locker(&d->runningLock);
+    std::lock_guard<std::mutex> locker(d->runningLock);
     d->stage = stage;
     d->interrupted = false;
 }
@@ -248,7 +249,7 @@ Qt::HANDLE SSRealTimeMonitorJob::stageThread(Stage stage) const
 
 void SSRealTimeMonitorJob::interrupt()
 {
-    QMutexLocker locker(&d->runningLock);
+    std::lock_guard<std::mutex> locker(d->runningLock);
     d->interrupted = true;
     if (d->running)
         d->running->setCancelled(true);
@@ -434,7 +435,7 @@ void SSRealTimeMonitorJob::deleteCalculationInputs()
 
 void SSRealTimeMonitorJob::setRunning(ExeAbstractExecutor *executor)
 {
-    QMutexLocker locker(&d->runningLock);
+    std::lock_guard<std::mutex> locker(d->runningLock);
     d->running = executor;
     if (executor && d->interrupted)
         executor->setCancelled(true);
