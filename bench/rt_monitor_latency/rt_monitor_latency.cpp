@@ -233,6 +233,10 @@ private:
 
     void timerFired()
     {
+        // The reference's import spins the event loop (the index builder does): the timer fires
+        // inside it, and the wait since the last fire is the reference's, not the monitor's.
+        if (m_inReference)
+            return;
         const double now = nowMs();
         if (!m_figures.empty())
             m_figures.back().lateness =
@@ -256,8 +260,11 @@ private:
         const QString scratch = QDir(m_storage).filePath(QStringLiteral("floor.sgy"));
         m_figures.back().directStore = storeDirectly(source, scratch);
         QFile::remove(scratch);
-        if (index % referenceEvery == 0 || index == 1)
+        if (index % referenceEvery == 0 || index == 1) {
+            m_inReference = true;
             m_references.push_back(takeInDirectly(source));
+            m_inReference = false;
+        }
         if (index == std::min(comparedFiles, m_options.files))
             m_residentAtCompared = peakResident();
         QFile::remove(source);
@@ -302,6 +309,7 @@ private:
     std::vector<FileFigures> m_figures;
     std::vector<Reference> m_references;
     double m_lastFire = 0;
+    bool m_inReference = false;
     qint64 m_residentAtCompared = 0;
     QString m_failure;
 };

@@ -90,6 +90,32 @@ TEST_F(HubObjectManagerTest, OpenSignalsOnlySuccessAndCloseAlwaysSignals)
     EXPECT_EQ(opened.count(), 2) << "opening again is not tested by the manager";
 }
 
+TEST_F(HubObjectManagerTest, AnnouncedObjectIsOpenedWhenClosedAndSignalledOnlyWhenOpen)
+{
+    HubObject *project = createWithFolder(DBNameSpace::Project, QStringLiteral("P"));
+    HubObject *sps = createWithFolder(DBNameSpace::Sps, QStringLiteral("S"), project->objectId());
+    ASSERT_TRUE(sps);
+    writeForeignFile(static_cast<HubSps *>(sps)->internalPath() + QStringLiteral("/S.r"));
+    HubObject *opened = createWithFolder(DBNameSpace::Project, QStringLiteral("Q"));
+    ASSERT_TRUE(opened->open());
+    struct Case
+    {
+        int id;
+        bool signalled;
+    };
+    const Case cases[] = { { project->objectId(), true },
+                           { opened->objectId(), true },
+                           { sps->objectId(), false },
+                           { 987654, false } };
+    for (const Case &c : cases) {
+        QSignalSpy signalled(manager, &HubObjectManager::objectOpened);
+        manager->announceOpened(c.id);
+        EXPECT_EQ(signalled.count(), c.signalled ? 1 : 0) << c.id;
+        if (c.signalled)
+            EXPECT_TRUE(manager->object(c.id)->isOpen()) << c.id;
+    }
+}
+
 TEST_F(HubObjectManagerTest, ClearDeletesWrappersSilently)
 {
     HubObject *project = create(DBNameSpace::Project, QStringLiteral("P"));

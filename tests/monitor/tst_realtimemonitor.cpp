@@ -270,10 +270,15 @@ TEST_F(MonitorTest, StagesRunOnTheMonitorsThreadAndProcessFileReturnsAtOnce)
     ASSERT_TRUE(runUntilIdle());
     ASSERT_EQ(taken.size(), 1);
     const Qt::HANDLE gui = QThread::currentThreadId();
-    for (Job::Stage stage : { Job::Store, Job::Import, Job::Calculate }) {
-        EXPECT_NE(monitor->job()->stageThread(stage), nullptr);
-        EXPECT_NE(monitor->job()->stageThread(stage), gui);
-    }
+    const Qt::HANDLE worker = monitor->job()->stageThread(Job::Store);
+    EXPECT_NE(worker, nullptr);
+    EXPECT_NE(worker, gui);
+    // The next file's stages run on the same thread: it lives as long as the monitor.
+    drop(QStringLiteral("u.sgy"), segyShot(8, 4));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 2);
+    for (Job::Stage stage : { Job::Store, Job::Import, Job::Calculate })
+        EXPECT_EQ(monitor->job()->stageThread(stage), worker);
 }
 
 TEST_F(MonitorTest, DestructionWhileBusyIsClean)
@@ -523,4 +528,50 @@ TEST_F(MonitorTest, RestartWhileAFileIsInWorkDoesNotTakeItTwice)
     EXPECT_EQ(taken.size(), 1) << qPrintable((errors + warnings).join('\n'));
     EXPECT_EQ(datasetNames(), QStringList { "twice" });
     EXPECT_EQ(journalEntry(path).state, Journal::Done);
+}
+
+// While a file's import runs, the new dataset's record is updated before the store holds any of
+// its records: those updates refresh nothing. Once it has records, an update refreshes the table.
+TEST_F(MonitorTest, DatasetUpdatesRefreshTheTableOnlyOnceTheStoreHoldsItsRecords)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    int refreshes = 0;
+    QObject context;
+    QObject::connect(attributes, qOverload<bool>(&SSAttributesManager::updateContents), &context,
+                     [&](bool) { ++refreshes; });
+    HubObject *empty = manager()->createObject(DBNameSpace::Survey, "empty", projectId);
+    ASSERT_TRUE(empty);
+    monitor->start();
+    drop(QStringLiteral("held.sgy"), segyShot(5, 6));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+
+    struct Case
+    {
+        int id;
+        int refreshes;
+    };
+    for (const Case &c : { Case { empty->objectId(), 0 }, Case { taken.first().second, 1 } }) {
+        refreshes = 0;
+        ASSERT_TRUE(manager()->updateObject(c.id));
+        pump();
+        EXPECT_EQ(refreshes, c.refreshes) << c.id;
+    }
+}
+
+// The import opens the new dataset on the monitor's thread; the GUI thread announces it once.
+TEST_F(MonitorTest, NewDatasetIsAnnouncedOpenOnce)
+{
+    QList<int> opened;
+    QObject context;
+    QObject::connect(manager(), &HubObjectManager::objectOpened, &context,
+                     [&](int id) { opened.append(id); });
+    monitor->start();
+    drop(QStringLiteral("open.sgy"), segyShot(9, 6));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(opened, QList<int> { taken.first().second });
+    HubObject *dataset = manager()->object(taken.first().second);
+    ASSERT_TRUE(dataset);
+    EXPECT_TRUE(dataset->isOpen());
 }

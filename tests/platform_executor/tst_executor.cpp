@@ -1,5 +1,6 @@
 #include "exeabstractexecutor.h"
 #include "exeexecutablethread.h"
+#include "exeworkerthread.h"
 #include "exemessage.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QMetaType>
 #include <QSemaphore>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -273,6 +275,111 @@ TEST(ExeExecutableThread, DeletingARunningThreadCancelsAndWaits)
     delete thread;
     EXPECT_TRUE(ended);
     EXPECT_TRUE(job.isCancelled());
+}
+
+// Counts the worker's exits and whether the worker was idle when each arrived.
+struct WorkerExits
+{
+    explicit WorkerExits(ExeWorkerThread *worker)
+    {
+        QObject::connect(worker, &ExeWorkerThread::exited, &context, [this, worker] {
+            ++count;
+            idleOnEveryExit = idleOnEveryExit && !worker->isBusy();
+        });
+    }
+    bool waitFor(int expected)
+    {
+        return QTest::qWaitFor([&] { return count >= expected; }, 20000);
+    }
+
+    QObject context;
+    int count = 0;
+    bool idleOnEveryExit = true;
+};
+
+TEST(ExeWorkerThread, RunsJobsOneAfterAnotherOnOneLastingThread)
+{
+    ExeWorkerThread worker;
+    EXPECT_EQ(worker.threadId(), nullptr) << "no thread before the first job";
+    WorkerExits exits(&worker);
+    std::atomic<Qt::HANDLE> ranOn { nullptr };
+    std::atomic<bool> sameThread { true };
+    struct Case
+    {
+        bool returns;
+        bool can;
+    };
+    const Case cases[] = { { true, true }, { false, true }, { true, false }, { true, true } };
+    int expectedExits = 0;
+    for (const Case &c : cases) {
+        LambdaJob job(
+            [&](LambdaJob *, ExeSignalRequester *requester) {
+                const Qt::HANDLE id = QThread::currentThreadId();
+                Qt::HANDLE none = nullptr;
+                if (!ranOn.compare_exchange_strong(none, id) && none != id)
+                    sameThread = false;
+                return requester == nullptr && c.returns;
+            },
+            c.can);
+        ASSERT_TRUE(worker.launch(&job));
+        ASSERT_TRUE(exits.waitFor(++expectedExits));
+        worker.waitForIdle();
+        EXPECT_EQ(job.runs.load(), c.can ? 1 : 0);
+        EXPECT_EQ(worker.result(), c.returns && c.can);
+    }
+    EXPECT_EQ(exits.count, expectedExits) << "one exit per job";
+    EXPECT_TRUE(exits.idleOnEveryExit);
+    EXPECT_TRUE(sameThread) << "every job on the one worker thread";
+    EXPECT_EQ(worker.threadId(), ranOn.load());
+    EXPECT_NE(ranOn.load(), QThread::currentThreadId());
+}
+
+TEST(ExeWorkerThread, RefusesAJobWhileOneIsInWorkAndLowersAFlagLeftRaised)
+{
+    ExeWorkerThread worker;
+    QSemaphore entered, release;
+    LambdaJob blocking([&](LambdaJob *, ExeSignalRequester *) {
+        entered.release();
+        release.acquire();
+        return true;
+    });
+    LambdaJob other([](LambdaJob *, ExeSignalRequester *) { return true; });
+    blocking.setCancelled(true);
+    ASSERT_TRUE(worker.launch(&blocking));
+    entered.acquire();
+    EXPECT_FALSE(blocking.isCancelled()) << "a flag left by an earlier run does not stop this one";
+    EXPECT_TRUE(worker.isBusy());
+    EXPECT_FALSE(worker.launch(&other));
+    EXPECT_FALSE(worker.launch(&blocking));
+    worker.cancel();
+    EXPECT_TRUE(blocking.isCancelled());
+    release.release();
+    worker.waitForIdle();
+    EXPECT_FALSE(worker.isBusy());
+    EXPECT_EQ(other.runs.load(), 0);
+    ASSERT_TRUE(worker.launch(&other));
+    worker.waitForIdle();
+    EXPECT_EQ(other.runs.load(), 1);
+}
+
+TEST(ExeWorkerThread, DeletingAWorkerInWorkCancelsAndWaits)
+{
+    std::atomic<bool> ended { false };
+    QSemaphore entered;
+    LambdaJob job([&](LambdaJob *self, ExeSignalRequester *) {
+        entered.release();
+        if (!waitForCancel(self))
+            return false;
+        ended = true;
+        return true;
+    });
+    auto *worker = new ExeWorkerThread;
+    ASSERT_TRUE(worker->launch(&job));
+    entered.acquire();
+    delete worker;
+    EXPECT_TRUE(ended);
+    // One never given a job has no thread to end.
+    delete new ExeWorkerThread;
 }
 
 TEST(ExeAbstractExecutor, RunsSynchronouslyWithoutRequester)

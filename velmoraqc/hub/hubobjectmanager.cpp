@@ -243,6 +243,13 @@ void HubObjectManager::openObject(int id)
         emit objectOpened(id);
 }
 
+void HubObjectManager::announceOpened(int id)
+{
+    HubObject *wrapper = object(id);
+    if (wrapper && (wrapper->isOpen() || wrapper->open()))
+        emit objectOpened(id);
+}
+
 void HubObjectManager::closeObject(int id)
 {
     HubObject *wrapper = object(id);

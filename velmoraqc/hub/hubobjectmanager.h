@@ -52,6 +52,9 @@ public:
     // Removes the records only; files and folders are HubObjectOperations' business.
     bool removeObject(int id);
     void openObject(int id);
+    // Announces a wrapper a job thread already opened (its files read there, not in the GUI
+    // thread); one that is not open is opened here first.
+    void announceOpened(int id);
     void closeObject(int id);
     // Forgets every record and deletes every wrapper, without closing or signalling.
     void clear();

@@ -2102,7 +2102,10 @@ void SSAttributesManager::objectUpdated(int objId)
     } else if (!inTransaction()) {
         clearCaches();
     }
-    if (!inTransaction())
+    // A dataset the store holds no records of shows nothing in the table: a new one, updated
+    // while its import runs, costs no refresh.
+    const bool shown = stored.isValid() || !error.isEmpty();
+    if (shown && !inTransaction())
         emit updateContents(true);
 }
 

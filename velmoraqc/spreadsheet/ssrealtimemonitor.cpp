@@ -1,6 +1,6 @@
 #include "ssrealtimemonitor.h"
 
-#include "exeexecutablethread.h"
+#include "exeworkerthread.h"
 #include "hubobjectmanager.h"
 #include "hubsegyfunctions.h"
 #include "objectname.h"
@@ -102,7 +102,8 @@ struct SSRealTimeMonitorPrivate
 
     Journal journal;
     Job job;
-    ExeExecutableThread thread;
+    // Lives as long as the monitor: a stage starts without a thread start.
+    ExeWorkerThread worker;
     bool busy = false;
     SSRealTimeMonitor::Work current;
     int ignoredExits = 0; // the exits of runs already handled by stopAndWait
@@ -113,8 +114,7 @@ SSRealTimeMonitor::SSRealTimeMonitor(QObject *parent)
     : QObject(parent)
     , d(new SSRealTimeMonitorPrivate)
 {
-    d->thread.setExecutor(&d->job);
-    connect(&d->thread, &ExeExecutableThread::exited, this, &SSRealTimeMonitor::stageFinished,
+    connect(&d->worker, &ExeWorkerThread::exited, this, &SSRealTimeMonitor::stageFinished,
             Qt::QueuedConnection);
 }
 
@@ -283,7 +283,7 @@ void SSRealTimeMonitor::stopAndWait()
     if (!d->busy)
         return;
     d->job.interrupt();
-    d->thread.wait();
+    d->worker.waitForIdle();
     ++d->ignoredExits;
     d->halting = true;
     finishStage(true);
@@ -480,6 +480,24 @@ void SSRealTimeMonitor::launch(int stage)
 {
     const Work &work = d->current;
     const QString name = QFileInfo(work.source).fileName();
+    // The stage is named before its inputs are gathered: their time is the stage's own.
+    switch (stage) {
+    case Job::Store:
+        emit stageChanged((isSegyFile(work.source) ? SSRealTimeMonitor::tr("Importing '%1'...")
+                                                   : SSRealTimeMonitor::tr("Converting '%1'..."))
+                              .arg(name));
+        d->job.setStorageFolder(d->parameters.storagePath());
+        d->job.setByteAllowance(d->parameters.storageMaximumSize() - d->storedBytes);
+        break;
+    case Job::Import:
+        emit stageChanged(SSRealTimeMonitor::tr("Importing '%1'...").arg(name));
+        d->job.setDatasetName(datasetName(work.source));
+        break;
+    default:
+        emit stageChanged(SSRealTimeMonitor::tr("Calculating attributes of '%1'...").arg(name));
+        setCalculationInputs();
+        break;
+    }
     d->job.setStage(Job::Stage(stage));
     d->job.setSource(work.source);
     d->job.setStorageFile(work.storage);
@@ -487,25 +505,7 @@ void SSRealTimeMonitor::launch(int stage)
     d->job.setDatasetId(work.datasetId);
     d->job.setProjectId(HubObjectManager::instance(QString())->currentProjectId());
     d->job.setObjectType(d->parameters.objectType());
-    QString text;
-    switch (stage) {
-    case Job::Store:
-        d->job.setStorageFolder(d->parameters.storagePath());
-        d->job.setByteAllowance(d->parameters.storageMaximumSize() - d->storedBytes);
-        text = isSegyFile(work.source) ? SSRealTimeMonitor::tr("Importing '%1'...")
-                                       : SSRealTimeMonitor::tr("Converting '%1'...");
-        break;
-    case Job::Import:
-        d->job.setDatasetName(datasetName(work.source));
-        text = SSRealTimeMonitor::tr("Importing '%1'...");
-        break;
-    default:
-        setCalculationInputs();
-        text = SSRealTimeMonitor::tr("Calculating attributes of '%1'...");
-        break;
-    }
-    emit stageChanged(text.arg(name));
-    d->thread.start();
+    d->worker.launch(&d->job);
 }
 
 void SSRealTimeMonitor::setCalculationInputs()
@@ -525,8 +525,8 @@ void SSRealTimeMonitor::stageFinished()
         --d->ignoredExits;
         return;
     }
-    // exited() comes at the end of the run, before the thread is done: a start now would be lost.
-    d->thread.wait();
+    // Makes what the run wrote visible here (exited() itself comes through the event queue).
+    d->worker.waitForIdle();
     if (d->busy)
         finishStage(false);
 }
@@ -580,7 +580,7 @@ void SSRealTimeMonitor::finishStage(bool halting)
             work.datasetId = d->job.datasetId();
             recordCurrent(Journal::Imported);
             if (!halting)
-                HubObjectManager::instance(QString())->openObject(work.datasetId);
+                HubObjectManager::instance(QString())->announceOpened(work.datasetId);
             next = Job::Calculate;
         } else if (outcome != Job::Interrupted) {
             failFile(false,

@@ -16,10 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QTemporaryFile>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -105,9 +105,12 @@ struct SSRealTimeMonitorJob::Private
     std::unique_ptr<SSWindowSnapshot> windows;
     Outcome outcome = Succeeded;
     QString error;
+    // The copy's block, kept from file to file: a fresh one costs its page faults every time.
+    QByteArray block;
     Qt::HANDLE threads[3] = { nullptr, nullptr, nullptr };
 
-    QMutex runningLock;
+    // A standard mutex, which ThreadSanitizer follows (it does not see into Qt's).
+    std::mutex runningLock;
     ExeAbstractExecutor *running = nullptr;
     bool interrupted = false;
 };
@@ -124,7 +127,7 @@ SSRealTimeMonitorJob::~SSRealTimeMonitorJob()
 
 void SSRealTimeMonitorJob::setStage(Stage stage)
 {
-    QMutexLocker locker(&d->runningLock);
+    std::lock_guard<std::mutex> locker(d->runningLock);
     d->stage = stage;
     d->interrupted = false;
 }
@@ -241,7 +244,7 @@ Qt::HANDLE SSRealTimeMonitorJob::stageThread(Stage stage) const
 
 void SSRealTimeMonitorJob::interrupt()
 {
-    QMutexLocker locker(&d->runningLock);
+    std::lock_guard<std::mutex> locker(d->runningLock);
     d->interrupted = true;
     if (d->running)
         d->running->setCancelled(true);
@@ -326,21 +329,23 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::copyToTemporary(const QStrin
 {
     QFile in(d->source);
     QFile out(temporary);
-    if (!in.open(QIODevice::ReadOnly))
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return fail(Failed, in.errorString());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return fail(Failed, out.errorString());
-    QByteArray block;
-    while (!in.atEnd()) {
-        block = in.read(copyBlock);
-        if (block.isEmpty() && in.error() != QFile::NoError)
+    d->block.resize(copyBlock);
+    for (;;) {
+        const qint64 length = in.read(d->block.data(), copyBlock);
+        if (length < 0)
             return fail(Failed, in.errorString());
-        if (out.write(block) != block.size())
+        if (length == 0)
+            break;
+        if (out.write(d->block.constData(), length) != length)
             return fail(Failed, out.errorString());
     }
-    if (!out.flush())
-        return fail(Failed, out.errorString());
-    return Succeeded;
+    // Some file systems report a failed write only at the close.
+    out.close();
+    return out.error() == QFile::NoError ? Succeeded : fail(Failed, out.errorString());
 }
 
 SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::placeInStorage(const QString &temporary)
@@ -381,6 +386,9 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::import()
     if (importer.hasErrors() || created.isEmpty())
         return fail(Failed, errors.text());
     d->datasetId = created.first()->objectId();
+    // Opened here, so that the GUI thread only announces it: the opening reads three point
+    // files' formats.
+    created.first()->open();
     return Succeeded;
 }
 
@@ -422,7 +430,7 @@ void SSRealTimeMonitorJob::deleteCalculationInputs()
 
 void SSRealTimeMonitorJob::setRunning(ExeAbstractExecutor *executor)
 {
-    QMutexLocker locker(&d->runningLock);
+    std::lock_guard<std::mutex> locker(d->runningLock);
     d->running = executor;
     if (executor && d->interrupted)
         executor->setCancelled(true);

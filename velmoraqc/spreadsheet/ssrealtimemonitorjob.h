@@ -6,7 +6,6 @@
 #include "exeabstractexecutor.h"
 #include "jprocedures.h"
 
-#include <QMutex>
 #include <QString>
 #include <QThread>
 
