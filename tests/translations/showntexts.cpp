@@ -14,12 +14,14 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolBox>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTreeView>
+#include <QWizardPage>
 
 namespace {
 
@@ -75,7 +77,10 @@ public:
             add(button, "text", button->text());
         else if (auto *group = qobject_cast<const QGroupBox *>(widget))
             add(group, "title", group->title());
-        else if (auto *menu = qobject_cast<const QMenu *>(widget))
+        else if (auto *page = qobject_cast<const QWizardPage *>(widget)) {
+            add(page, "title", page->title());
+            add(page, "subTitle", page->subTitle());
+        } else if (auto *menu = qobject_cast<const QMenu *>(widget))
             add(menu, "title", menu->title());
         else if (auto *tabs = qobject_cast<const QTabBar *>(widget)) {
             for (int i = 0; i < tabs->count(); ++i) {
@@ -112,12 +117,28 @@ public:
 
 } // namespace
 
+// False for a widget hidden inside the window for good (a designer's place holder, a part the
+// window leaves out); a page a stack or a wizard keeps behind its current one still counts.
+bool shownSomeTime(const QWidget *widget, const QWidget *window)
+{
+    for (; widget && widget != window; widget = widget->parentWidget()) {
+        const QWidget *parent = widget->parentWidget();
+        const bool stackPage = qobject_cast<const QWizardPage *>(widget)
+                               || (parent && qobject_cast<QStackedLayout *>(parent->layout()));
+        if (widget->isHidden() && !stackPage)
+            return false;
+    }
+    return true;
+}
+
 QVector<ShownText> shownTexts(QWidget *window)
 {
     Collector collector;
     collector.addWidget(window);
-    for (const QWidget *widget : window->findChildren<QWidget *>())
-        collector.addWidget(widget);
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (shownSomeTime(widget, window))
+            collector.addWidget(widget);
+    }
     // Actions of the window that no widget shows (a context menu's, a shortcut's).
     for (const QAction *action : window->findChildren<QAction *>()) {
         if (action->associatedWidgets().isEmpty())
@@ -165,7 +186,7 @@ QString LatinWords::removeWhole(const QStringList &words, const QString &text) c
     for (const QString &word : words) {
         if (word.isEmpty() || !rest.contains(word))
             continue;
-        const QRegularExpression whole(QStringLiteral("(?<![A-Za-z0-9])%1(?![A-Za-z0-9])")
+        const QRegularExpression whole(QStringLiteral("(?<![A-Za-z0-9_])%1(?![A-Za-z0-9_])")
                                                .arg(QRegularExpression::escape(word)));
         rest.replace(whole, QStringLiteral(" "));
     }

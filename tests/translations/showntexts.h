@@ -15,9 +15,10 @@ struct ShownText
 };
 
 // The static texts of the window and everything in it: its title, menus, actions and their
-// tips, labels, buttons, group boxes, tabs, dock titles, header sections, combo items, spin box
-// affixes, place holders and tool tips. Cell texts of tables, trees and lists are never read:
-// they are the project's data.
+// tips, labels, buttons, group boxes, wizard page titles, tabs, dock titles, header sections,
+// combo items, spin box affixes, place holders and tool tips. Widgets the window keeps hidden
+// are left out (pages behind a stack's or a wizard's current one are not). Cell texts of
+// tables, trees and lists are never read: they are the project's data.
 QVector<ShownText> shownTexts(QWidget *window);
 
 // Labels, buttons, check boxes and radio buttons shown in the window that are narrower than

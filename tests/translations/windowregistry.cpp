@@ -121,7 +121,7 @@ template<typename Widget> WindowMaker form(const char *formName)
     return made(formName, [](const WindowContext &) -> QWidget * { return new Widget; });
 }
 
-// The program's own top-level window of that class, shown.
+// The program's own top-level window of that class, shown on a 1024 x 768 screen's worth.
 template<typename Window>
 WindowMaker programWindow(const QString &helpPage, const QStringList &forms = {})
 {
@@ -132,8 +132,10 @@ WindowMaker programWindow(const QString &helpPage, const QStringList &forms = {}
     maker.helpPage = helpPage;
     maker.make = [](const WindowContext &) -> QWidget * {
         Window *window = topLevelWindow<Window>();
-        if (window)
+        if (window) {
+            window->resize(1024, 768);
             window->show();
+        }
         return window;
     };
     return maker;
@@ -152,6 +154,7 @@ WindowMaker mapSettingsPage(const char *formName, int kind, bool common = false)
                           : nullptr;
         if (!controller || !dock)
             return nullptr;
+        view->resize(1024, 768);
         view->show();
         controller->showSettings(view->settingsStack());
         dock->show();
