@@ -133,8 +133,9 @@ WindowMaker programWindow(const QString &helpPage, const QStringList &forms = {}
     maker.make = [](const WindowContext &) -> QWidget * {
         Window *window = topLevelWindow<Window>();
         if (window) {
-            window->resize(1024, 768);
+            // After the first show, which restores the window's stored geometry.
             window->show();
+            window->resize(1024, 768);
         }
         return window;
     };
@@ -154,8 +155,8 @@ WindowMaker mapSettingsPage(const char *formName, int kind, bool common = false)
                           : nullptr;
         if (!controller || !dock)
             return nullptr;
-        view->resize(1024, 768);
         view->show();
+        view->resize(1024, 768);
         controller->showSettings(view->settingsStack());
         dock->show();
         return dock;
