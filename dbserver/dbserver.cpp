@@ -8,6 +8,7 @@
 #include <dbmanagerlocalimplementation.h>
 #include <dbobject.h>
 #include <dbobjecttype.h>
+#include <dbserverreply.h>
 #include <dburlquery.h>
 #include <transportcipher.h>
 
@@ -60,7 +61,7 @@ QString withItem(QString reply, const QString &key, const QString &value)
 
 QString malformed(const QString &what)
 {
-    return answer(false, DBServer::tr("Malformed request: %1").arg(what));
+    return answer(false, QStringLiteral("Malformed request: %1").arg(what));
 }
 
 // A decimal item; false when it is missing or no number.
@@ -248,7 +249,7 @@ void DBServer::process(DBServerConnection *connection, const Pending &pending)
     }
     DBServerSession *session = connection->session();
     if (!session || item(pending.request, "login") != session->login) {
-        send(connection, answer(false, tr("Not signed in")), test);
+        send(connection, answer(false, DBServerReply::text(DBServerReply::NotSignedIn)), test);
         return;
     }
     // A resent request is answered from memory: it runs only once.
@@ -256,7 +257,8 @@ void DBServer::process(DBServerConnection *connection, const Pending &pending)
         if (pending.text == session->lastText)
             writeText(connection, session->lastReply);
         else
-            send(connection, malformed(tr("the echo belongs to another request")), test);
+            send(connection, malformed(QStringLiteral("the echo belongs to another request")),
+                 test);
         return;
     }
     const QString reply =
@@ -308,8 +310,9 @@ void DBServer::applyVerdicts()
             connection, [this, connection] { receive(connection); }, Qt::QueuedConnection);
         if (entry->accepted)
             bindSession(connection, request);
-        QString text =
-            answer(entry->accepted, entry->accepted ? QString() : tr("Wrong login or password"));
+        QString text = answer(
+            entry->accepted,
+            entry->accepted ? QString() : DBServerReply::text(DBServerReply::WrongLoginOrPassword));
         DBUrlQuery::Writer writer(text);
         if (entry->accepted)
             writer.add(QStringLiteral("session"), connection->session()->token);
@@ -346,7 +349,7 @@ DBManager *DBServer::store(const QString &login, QString *error)
     if (DBManager *manager = m_stores.value(login, nullptr))
         return manager;
     if (!DBManagerImplementation::isValidLogin(login)) {
-        *error = tr("Invalid login");
+        *error = DBServerReply::text(DBServerReply::InvalidLogin);
         return nullptr;
     }
     auto *manager = new DBManager(this);
@@ -388,7 +391,7 @@ QString DBServer::dispatch(DBServerSession *session, const QUrl &request)
     if (!recordQueries.contains(query))
         return malformed(query);
     if (!session->databaseOpen)
-        return answer(false, tr("The project database is not open"));
+        return answer(false, DBServerReply::text(DBServerReply::DatabaseNotOpen));
     return databaseRequest(session, query, request);
 }
 
@@ -465,7 +468,7 @@ QString DBServer::databaseRequest(DBServerSession *session, const QString &query
         if (m_failed)
             return failure();
         if (!record)
-            return answer(false, tr("There is no object %1").arg(id));
+            return answer(false, QStringLiteral("There is no object %1").arg(id));
         if (int(record->type()) != type)
             return malformed(QStringLiteral("type"));
         QString saved;

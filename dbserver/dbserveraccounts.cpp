@@ -83,13 +83,13 @@ bool DBServerAccounts::open()
 bool DBServerAccounts::addUser(const QString &login, const QString &password)
 {
     if (!DBManagerImplementation::isValidLogin(login)) {
-        m_lastError = tr("The login \"%1\" is not a user name or e-mail address of at most 32 "
-                         "characters, or starts with \".\"")
+        m_lastError = QStringLiteral("The login \"%1\" is not a user name or e-mail address of "
+                                     "at most 32 characters, or starts with \".\"")
                           .arg(login);
         return false;
     }
     if (!DBManagerImplementation::isValidPassword(password)) {
-        m_lastError = tr("The password must have 6 to 24 letters or digits");
+        m_lastError = QStringLiteral("The password must have 6 to 24 letters or digits");
         return false;
     }
     QByteArray salt(saltSize, Qt::Uninitialized);
@@ -98,7 +98,7 @@ bool DBServerAccounts::addUser(const QString &login, const QString &password)
     query.prepare(QStringLiteral("SELECT count(*) FROM Account WHERE Login = ?"));
     query.addBindValue(login);
     if (query.exec() && query.next() && query.value(0).toInt() > 0) {
-        m_lastError = tr("The login \"%1\" exists already").arg(login);
+        m_lastError = QStringLiteral("The login \"%1\" exists already").arg(login);
         return false;
     }
     query.prepare(

@@ -5,12 +5,12 @@
 namespace {
 
 const DBDeclinedObjectType::Texts texts = {
-    { QT_TRANSLATE_NOOP("QObject", "%n Binning Grid Nominative"),
-      QT_TRANSLATE_NOOP("QObject", "%n Binning Grid Genitive"),
-      QT_TRANSLATE_NOOP("QObject", "%n Binning Grid Dative"),
-      QT_TRANSLATE_NOOP("QObject", "%n Binning Grid Accusative"),
-      QT_TRANSLATE_NOOP("QObject", "%n Binning Grid Instrumental"),
-      QT_TRANSLATE_NOOP("QObject", "%n Binning Grid Locative") },
+    { QT_TRANSLATE_N_NOOP("QObject", "%n Binning Grid Nominative"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Binning Grid Genitive"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Binning Grid Dative"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Binning Grid Accusative"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Binning Grid Instrumental"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Binning Grid Locative") },
     { QT_TRANSLATE_NOOP("QObject", "Binning Grids Nominative"),
       QT_TRANSLATE_NOOP("QObject", "Binning Grids Genitive"),
       QT_TRANSLATE_NOOP("QObject", "Binning Grids Dative"),

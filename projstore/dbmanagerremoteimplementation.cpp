@@ -3,6 +3,7 @@
 #include "dbnetworkclient.h"
 #include "dbobject.h"
 #include "dbobjecttype.h"
+#include "dbserverreply.h"
 #include "dburlquery.h"
 
 #include <QDir>
@@ -16,6 +17,12 @@ const int timeoutIn = 5000;
 QString item(const QUrl &url, const char *key)
 {
     return DBUrlQuery::itemValue(url, QLatin1String(key));
+}
+
+// The reply's error as the user reads it.
+QString replyError(const QUrl &reply)
+{
+    return DBServerReply::translated(item(reply, "error"));
 }
 
 bool isNo(const QUrl &reply)
@@ -58,7 +65,7 @@ bool DBManagerRemoteImplementation::exchange(const QUrl &request, bool autoconne
         fail(error.isEmpty() ? tr("No reply from the project-database server") : error);
         return false;
     }
-    const QString error = item(*reply, "error");
+    const QString error = replyError(*reply);
     if (!error.isEmpty()) {
         fail(error);
         return false;
@@ -72,7 +79,7 @@ bool DBManagerRemoteImplementation::open()
     if (!exchange(request("openDatabase"), false, &reply))
         return false;
     if (isNo(reply)) {
-        fail(item(reply, "error"));
+        fail(replyError(reply));
         return false;
     }
     clearTypes();
@@ -199,7 +206,7 @@ DBObject *DBManagerRemoteImplementation::createObject(DBNameSpace::ObjectType ty
                   true, &reply))
         return nullptr;
     if (isNo(reply)) {
-        fail(item(reply, "error"));
+        fail(replyError(reply));
         return nullptr;
     }
     bool ok = false;
@@ -229,7 +236,7 @@ bool DBManagerRemoteImplementation::updateObject(int id, bool updateParent)
     if (!exchange(query, true, &reply))
         return false;
     if (isNo(reply)) {
-        fail(item(reply, "error"));
+        fail(replyError(reply));
         return false;
     }
     const int parentId = record->parentId();
@@ -255,7 +262,7 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
                   &reply))
         return false;
     if (isNo(reply)) {
-        fail(item(reply, "error"));
+        fail(replyError(reply));
         return false;
     }
     if (withChildren) {

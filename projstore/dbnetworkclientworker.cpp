@@ -1,5 +1,6 @@
 #include "dbnetworkclientworker.h"
 
+#include "dbserverreply.h"
 #include "dburlquery.h"
 #include "dbwireframe.h"
 #include "tcpsocket.h"
@@ -271,8 +272,8 @@ DBNetworkClientWorker::Outcome DBNetworkClientWorker::signIn(int timeoutOut, int
     const QString result = item(d->reply, "result");
     qCDebug(networkLog, "in: signIn result=%s", qPrintable(result));
     if (result != QLatin1String("yes")) {
-        d->lastError =
-            tr("The project-database server refused the sign-in: %1").arg(item(d->reply, "error"));
+        d->lastError = tr("The project-database server refused the sign-in: %1")
+                           .arg(DBServerReply::translated(item(d->reply, "error")));
         return Refused;
     }
     d->session = item(d->reply, "session");
@@ -297,8 +298,8 @@ DBNetworkClientWorker::Outcome DBNetworkClientWorker::reopen(const QString &logi
     if (opened != Replied)
         return opened;
     if (item(d->reply, "result") == QLatin1String("no")) {
-        d->lastError =
-            tr("The project database could not be opened again: %1").arg(item(d->reply, "error"));
+        d->lastError = tr("The project database could not be opened again: %1")
+                           .arg(DBServerReply::translated(item(d->reply, "error")));
         return Refused;
     }
     d->openedSession = d->session;

@@ -8,12 +8,12 @@
 namespace {
 
 const DBDeclinedObjectType::Texts texts = {
-    { QT_TRANSLATE_NOOP("QObject", "%n Project Nominative"),
-      QT_TRANSLATE_NOOP("QObject", "%n Project Genitive"),
-      QT_TRANSLATE_NOOP("QObject", "%n Project Dative"),
-      QT_TRANSLATE_NOOP("QObject", "%n Project Accusative"),
-      QT_TRANSLATE_NOOP("QObject", "%n Project Instrumental"),
-      QT_TRANSLATE_NOOP("QObject", "%n Project Locative") },
+    { QT_TRANSLATE_N_NOOP("QObject", "%n Project Nominative"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Project Genitive"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Project Dative"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Project Accusative"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Project Instrumental"),
+      QT_TRANSLATE_N_NOOP("QObject", "%n Project Locative") },
     { QT_TRANSLATE_NOOP("QObject", "Projects Nominative"),
       QT_TRANSLATE_NOOP("QObject", "Projects Genitive"),
       QT_TRANSLATE_NOOP("QObject", "Projects Dative"),

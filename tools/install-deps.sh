@@ -12,6 +12,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsegyio-dev
     xvfb xauth sqlite3 libsqlite3-dev
+    qttranslations5-l10n hunspell hunspell-ru fonts-dejavu-core x11-utils python3
 )
 
 missing=()

@@ -22,15 +22,10 @@ QString chopLineEnd(QString text)
     return text;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PaletteFile", text);
-}
-
 bool fail(QString *error, int line, const QString &what)
 {
     if (error)
-        *error = tr("Line %1: %2").arg(line).arg(what);
+        *error = PaletteFile::tr("Line %1: %2").arg(line).arg(what);
     return false;
 }
 

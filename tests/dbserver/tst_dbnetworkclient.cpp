@@ -17,6 +17,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -611,6 +612,65 @@ TEST_F(RemoteTest, RefusedSignInAfterADropFailsTheExchange)
     EXPECT_TRUE(
         client->execute(QUrl("?query=databaseIsOpen&login=ann"), true, 1000, 2000).isEmpty());
     EXPECT_TRUE(client->lastError().contains("refused")) << qPrintable(client->lastError());
+}
+
+namespace {
+
+// A catalogue of a few texts in context "DBServer", "Nope" among them although the server has
+// no such fixed reply.
+class ServerTextsTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char * = nullptr,
+                      int = -1) const override
+    {
+        static const QHash<QString, QString> texts = {
+            { "Wrong login or password", QString::fromUtf8("Неверный логин или пароль") },
+            { "The project database is not open",
+              QString::fromUtf8("База данных проекта не открыта") },
+            { "Nope", QString::fromUtf8("Нет") },
+        };
+        return QLatin1String(context) == QLatin1String("DBServer") ? texts.value(source)
+                                                                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+TEST_F(RemoteTest, ServerFixedRepliesAreShownTranslatedAndOtherTextsAsReceived)
+{
+    ServerTextsTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const struct
+    {
+        const char *received;
+        QString shown;
+    } cases[] = {
+        { "The project database is not open", QString::fromUtf8("База данных проекта не открыта") },
+        { "Wrong login or password", QString::fromUtf8("Неверный логин или пароль") },
+        // Not a fixed reply: shown as received even though the catalogue has it.
+        { "Nope", "Nope" },
+        // Texts with arguments come as they are.
+        { "There is no object 5", "There is no object 5" },
+        { "Malformed request: getType", "Malformed request: getType" },
+        { "The project database is not open.", "The project database is not open." },
+    };
+    for (const auto &c : cases) {
+        const QString error = QString::fromUtf8(QUrl::toPercentEncoding(c.received));
+        ScriptedServer server([error](const QString &text) {
+            return QList<QByteArray> { ScriptedServer::frame(
+                QStringLiteral("?result=no&error=%1&test=%2")
+                    .arg(error, ScriptedServer::echo(text))) };
+        });
+        ASSERT_TRUE(startOn(server.port()));
+        DBManager local;
+        local.setImplementation(new DBManagerRemoteImplementation(&local));
+        EXPECT_FALSE(local.open());
+        EXPECT_EQ(local.lastError(), c.shown) << c.received;
+        client->stop();
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST_F(RemoteTest, InternalPathsHoldTheLogin)

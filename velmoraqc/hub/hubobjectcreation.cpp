@@ -18,10 +18,11 @@ using RussianNameSpace::Nominative;
 
 namespace {
 
-QString tr(const char *text)
+// The translation context of the functions below.
+struct HubObjectCreation
 {
-    return QCoreApplication::translate("HubObjectCreation", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HubObjectCreation)
+};
 
 DBNameSpace::ObjectType objectType(int type)
 {
@@ -31,9 +32,11 @@ DBNameSpace::ObjectType objectType(int type)
 // "Add 2D Lines for project 'Survey'".
 QString addTitle(int type, HubObject *parent)
 {
-    const QString title =
-        tr("Add %1").arg(HubObjectManager::instance()->typeNames(objectType(type), Genitive));
-    return title + tr(" for %1 '%2'").arg(parent->typeName(Genitive, 1), parent->dbPath());
+    const QString title = HubObjectCreation::tr("Add %1").arg(
+        HubObjectManager::instance()->typeNames(objectType(type), Genitive));
+    return title
+        + HubObjectCreation::tr(" for %1 '%2'")
+              .arg(parent->typeName(Genitive, 1), parent->dbPath());
 }
 
 QVector<HubObject *> openAll(const QVector<HubObject *> &objects)
@@ -80,8 +83,8 @@ HubObject *createNewObject(int type, int parentId, QWidget *parent)
     HubObjectManager *manager = HubObjectManager::instance();
     if (type == DBNameSpace::Project) {
         HubCreateProjectDialog dialog(parent);
-        dialog.setWindowTitle(
-            tr("Create New %1").arg(manager->typeName(DBNameSpace::Project, Genitive, 1)));
+        dialog.setWindowTitle(HubObjectCreation::tr("Create New %1")
+                                  .arg(manager->typeName(DBNameSpace::Project, Genitive, 1)));
         // The dialog's exec() makes the project as well.
         return dialog.exec() == 1 ? dialog.project() : nullptr;
     }
@@ -90,7 +93,7 @@ HubObject *createNewObject(int type, int parentId, QWidget *parent)
         return nullptr;
     EnterNameDialog dialog(manager->objectNames(type, parentId), GuiNameSpace::sortedUsedWords(),
                            objectNamePattern, parent);
-    dialog.setWindowTitle(tr("Add %1 for %2 '%3'")
+    dialog.setWindowTitle(HubObjectCreation::tr("Add %1 for %2 '%3'")
                               .arg(manager->typeName(objectType(type), Nominative, 1),
                                    parentObject->typeName(Genitive, 1), parentObject->dbPath()));
     if (dialog.exec() != QDialog::Accepted)

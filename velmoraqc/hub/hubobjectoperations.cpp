@@ -17,10 +17,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The translation context of the functions below.
+struct HubObjectOperations
 {
-    return QCoreApplication::translate("HubObjectOperations", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(HubObjectOperations)
+};
 
 // Bodies and windows live in the store only; a top-level one shares its path with a project
 // of the same name, so its path must never be touched.
@@ -40,11 +41,13 @@ template<typename Step>
 bool retry(Step step, QWidget *parent, const char *message, const QString &path,
            const QString &objectName)
 {
-    const QString text = tr(message).arg(QDir::toNativeSeparators(path), objectName);
+    const QString text =
+        HubObjectOperations::tr(message).arg(QDir::toNativeSeparators(path), objectName);
     while (!step()) {
         const int retryButton = 0;
-        if (Prompter::instance()->choose(parent, QMessageBox::Question, tr("Warning"), text,
-                                         { tr("Retry"), tr("Cancel") })
+        if (Prompter::instance()->choose(
+                parent, QMessageBox::Question, HubObjectOperations::tr("Warning"), text,
+                { HubObjectOperations::tr("Retry"), HubObjectOperations::tr("Cancel") })
             != retryButton)
             return false;
     }
@@ -225,9 +228,10 @@ bool removeObjectAsk(int id, QWidget *parent)
     if (!object)
         return false;
     const QString title =
-        tr("Remove %1 '%2'").arg(object->typeName(RussianNameSpace::Genitive, 1), object->dbPath());
+        HubObjectOperations::tr("Remove %1 '%2'")
+            .arg(object->typeName(RussianNameSpace::Genitive, 1), object->dbPath());
     const QString text =
-        tr("Do You want to remove %1 '%2' from database?")
+        HubObjectOperations::tr("Do You want to remove %1 '%2' from database?")
             .arg(object->typeName(RussianNameSpace::Accusative, 1).toLower(), object->name());
     if (Prompter::instance()->question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)

@@ -16,13 +16,6 @@
 
 namespace {
 
-const char Context[] = "HubSpsImporter";
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(Context, text);
-}
-
 bool isRecordLine(const char *line, int size)
 {
     return size > 0 && line[0] != 'h' && line[0] != 'H';

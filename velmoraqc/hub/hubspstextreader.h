@@ -3,6 +3,7 @@
 
 #include <asciicolumnformat.h>
 
+#include <QCoreApplication>
 #include <QVariant>
 #include <QVector>
 
@@ -20,6 +21,8 @@ class QIODevice;
 // over without a word. Bytes are Latin-1, so one byte is one column.
 class HubSpsTextReader
 {
+    Q_DECLARE_TR_FUNCTIONS(HubSpsTextReader)
+
 public:
     enum Result { Read = 0, NotOpened = 1, Cancelled = 2 };
 

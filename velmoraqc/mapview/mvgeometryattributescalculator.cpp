@@ -31,11 +31,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MVGeometryAttributesCalculator", text);
-}
-
 // Records handed to the binary files per write.
 constexpr int RecordsPerWrite = 4096;
 // Cell side of the bin point file's levels, in map units.
@@ -127,7 +122,8 @@ struct MVGeometryAttributesCalculatorPrivate
                               "(step 4/4)...")
         };
         if (requester)
-            requester->setText(tr(texts[step - 1]).arg(gridTypeName(), object->name()));
+            requester->setText(MVGeometryAttributesCalculator::tr(texts[step - 1])
+                                   .arg(gridTypeName(), object->name()));
     }
 
     QString gridTypeName() const { return grid->typeName(RussianNameSpace::Genitive, 1).toLower(); }

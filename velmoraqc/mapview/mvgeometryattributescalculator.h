@@ -3,6 +3,7 @@
 
 #include "mvabstractgeometryattributescalculator.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QPair>
 #include <QPointF>
@@ -24,6 +25,8 @@ struct MVGeometryAttributesCalculatorPrivate;
 // valid; grids finished before keep their new files (completedObjects()).
 class MVGeometryAttributesCalculator : public MVAbstractGeometryAttributesCalculator
 {
+    Q_DECLARE_TR_FUNCTIONS(MVGeometryAttributesCalculator)
+
 public:
     MVGeometryAttributesCalculator();
     ~MVGeometryAttributesCalculator() override;

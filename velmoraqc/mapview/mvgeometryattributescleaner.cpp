@@ -20,11 +20,6 @@ const double MissingValue = -1e6;
 // Records read and written back per batch.
 const int BatchSize = 4096;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MVGeometryAttributesCleaner", text);
-}
-
 } // namespace
 
 struct MVGeometryAttributesCleanerPrivate

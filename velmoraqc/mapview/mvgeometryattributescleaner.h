@@ -3,6 +3,8 @@
 
 #include "mvabstractgeometryattributescleaner.h"
 
+#include <QCoreApplication>
+
 class GeoBinaryFile;
 class MVBinningGridFiles;
 class MVGeometryAttributesJobReport;
@@ -16,6 +18,8 @@ struct MVGeometryAttributesCleanerPrivate;
 // with the grid and the file, and makes the run fail; the other grids are still cleaned.
 class MVGeometryAttributesCleaner : public MVAbstractGeometryAttributesCleaner
 {
+    Q_DECLARE_TR_FUNCTIONS(MVGeometryAttributesCleaner)
+
 public:
     MVGeometryAttributesCleaner();
     ~MVGeometryAttributesCleaner() override;

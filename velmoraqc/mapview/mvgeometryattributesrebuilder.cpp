@@ -26,14 +26,10 @@ const double MissingValue = -1e6;
 const int BatchSize = 4096;
 const QString NewSuffix = QStringLiteral(".new");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("MVGeometryAttributesRebuilder", text);
-}
-
 QString stepText(int step, const QString &grid)
 {
-    return tr("Geometry attributes (for %1) rebuilding is in progress (step %2/4)...")
+    return MVGeometryAttributesRebuilder::tr(
+               "Geometry attributes (for %1) rebuilding is in progress (step %2/4)...")
         .arg(grid)
         .arg(step);
 }

@@ -3,6 +3,7 @@
 
 #include "mvabstractgeometryattributesrebuilder.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 class MVGeometryAttributesJobReport;
@@ -20,6 +21,8 @@ struct MVGridRebuild;
 // point file become record number x new record size.
 class MVGeometryAttributesRebuilder : public MVAbstractGeometryAttributesRebuilder
 {
+    Q_DECLARE_TR_FUNCTIONS(MVGeometryAttributesRebuilder)
+
 public:
     MVGeometryAttributesRebuilder();
     ~MVGeometryAttributesRebuilder() override;

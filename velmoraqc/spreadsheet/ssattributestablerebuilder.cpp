@@ -21,11 +21,6 @@ namespace {
 const QString rebuiltSuffix = QStringLiteral(".rebuilt");
 const QString previousSuffix = QStringLiteral(".previous");
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SSAttributesTableRebuilder", text);
-}
-
 // One dataset of the project and what the rebuild changes of it.
 struct Dataset
 {

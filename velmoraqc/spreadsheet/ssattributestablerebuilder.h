@@ -4,12 +4,16 @@
 #include "attributesformat.h"
 #include "exeabstractexecutor.h"
 
+#include <QCoreApplication>
+
 // Brings every dataset attribute file of a project, the FileOffset column and the offsets the
 // datasets' point files keep into a new record layout. The new files are written aside first;
 // only when every one is complete are the offsets rescaled and the files put in place, so a
 // failure leaves database, point files and attribute files as they were.
 class SSAttributesTableRebuilder : public ExeAbstractExecutor
 {
+    Q_DECLARE_TR_FUNCTIONS(SSAttributesTableRebuilder)
+
 public:
     SSAttributesTableRebuilder();
     ~SSAttributesTableRebuilder() override;
