@@ -21,6 +21,7 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -29,9 +30,14 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
+#include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -204,27 +210,92 @@ TEST_F(RussianWindows, LanguageDependentLookupsStillWork)
     }
 }
 
-// The SPS import wizard tells its finished state from its Cancel button's translated text: a
-// click after the import closes it without the cancel question.
-TEST_F(RussianWindows, SpsWizardFinishesByItsTranslatedButtonText)
+// The SPS import wizard tells a running import from a finished one by its Cancel button's
+// translated text: while the import runs a click asks before cancelling, once it has finished
+// (the button says "Finish") a click closes the wizard without a question.
+namespace {
+
+class RussianSpsWizard : public RussianWindows
 {
-    const QString rFile = QDir(context.folder).filePath(QStringLiteral("line.r"));
-    QFile file(rFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("R      1001         1                   500000.0 6543210.5   0.0\r\n");
-    file.close();
+protected:
+    // Shows the wizard on its import page reading R file FILE; false if it did not get there.
+    bool runToImport(HubImportSpsWizard *wizard, const QString &file)
+    {
+        wizard->show();
+        auto *name = wizard->findChild<QLineEdit *>(QStringLiteral("pLineEditName"));
+        auto *files = wizard->findChild<SelectFilesWidget *>(QStringLiteral("pWidgetRFiles"));
+        if (!name || !files)
+            return false;
+        name->setText(QStringLiteral("R1"));
+        wizard->next();
+        files->setFileNames({ writeRFile() });
+        wizard->next();
+        // Set after the formats page, whose preview would read a pipe too.
+        files->setFileNames({ file });
+        wizard->next();
+        return wizard->currentId() == 3;
+    }
+
+    QString writeRFile() const
+    {
+        const QString fileName = QDir(context.folder).filePath(QStringLiteral("line.r"));
+        QFile file(fileName);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("R      1001         1                   500000.0 6543210.5   0.0\r\n");
+        return fileName;
+    }
+
+    ScriptedPrompter &prompter() { return m_environment.prompter; }
+};
+
+// Writes the text into the pipe once a reader has it open, after a pause that lets the GUI
+// thread get from the answered question to its wait.
+void feedPipe(const QString &pipe, const QByteArray &text)
+{
+    QThread::msleep(300);
+    for (int attempt = 0; attempt < 6000; ++attempt) {
+        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            const ssize_t written = ::write(fd, text.constData(), size_t(text.size()));
+            Q_UNUSED(written)
+            ::close(fd);
+            return;
+        }
+        QThread::msleep(10);
+    }
+}
+
+} // namespace
+
+TEST_F(RussianSpsWizard, CancelAsksWhileTheImportRuns)
+{
+    // The import waits on a pipe nothing is written to until the test lets it go on.
+    const QString pipe = QDir(context.folder).filePath(QStringLiteral("held.r"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::thread writer;
+    {
+        HubImportSpsWizard wizard(context.projectId, nullptr);
+        ASSERT_TRUE(runToImport(&wizard, pipe));
+        wizard.button(QWizard::CancelButton)->click();
+        ASSERT_EQ(prompter().boxes.size(), 1);
+        EXPECT_EQ(prompter().boxes.at(0).text,
+                  QCoreApplication::translate("HubImportSpsWizard",
+                                              "Do You want to cancel import?"));
+        EXPECT_TRUE(wizard.isVisible());
+
+        prompter().choices = { QMessageBox::Yes };
+        writer = std::thread([pipe] { feedPipe(pipe, "R      1001         1\r\n"); });
+        wizard.button(QWizard::CancelButton)->click();
+        EXPECT_FALSE(wizard.isVisible());
+        EXPECT_EQ(wizard.result(), QDialog::Rejected);
+    }
+    writer.join();
+}
+
+TEST_F(RussianSpsWizard, AClickAfterTheImportClosesWithoutAQuestion)
+{
     HubImportSpsWizard wizard(context.projectId, nullptr);
-    wizard.show();
-    auto *name = wizard.findChild<QLineEdit *>(QStringLiteral("pLineEditName"));
-    ASSERT_TRUE(name);
-    name->setText(QStringLiteral("R1"));
-    wizard.next();
-    auto *files = wizard.findChild<SelectFilesWidget *>(QStringLiteral("pWidgetRFiles"));
-    ASSERT_TRUE(files);
-    files->setFileNames({ rFile });
-    wizard.next();
-    wizard.next();
-    ASSERT_EQ(wizard.currentId(), 3);
+    ASSERT_TRUE(runToImport(&wizard, writeRFile()));
     const QString finish = QCoreApplication::translate("HubImportSpsWizard", "Finish");
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return wizard.buttonText(QWizard::CancelButton) == finish; }, 20000))
@@ -232,6 +303,5 @@ TEST_F(RussianWindows, SpsWizardFinishesByItsTranslatedButtonText)
     wizard.button(QWizard::CancelButton)->click();
     EXPECT_FALSE(wizard.isVisible());
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
-    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty())
-        << qPrintable(m_environment.prompter.boxes.value(0).text);
+    EXPECT_TRUE(prompter().boxes.isEmpty()) << qPrintable(prompter().boxes.value(0).text);
 }
