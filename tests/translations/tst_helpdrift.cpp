@@ -31,7 +31,7 @@ QStringList menuCommands(QWidget *window)
             }
             QString text = action->text();
             text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
-            text.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\\x2026)$")));
+            text.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\\x{2026})$")));
             commands << text.trimmed();
         }
     };

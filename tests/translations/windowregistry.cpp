@@ -122,12 +122,10 @@ template<typename Widget> WindowMaker form(const char *formName)
 }
 
 // The program's own top-level window of that class, shown on a 1024 x 768 screen's worth.
-template<typename Window>
-WindowMaker programWindow(const QString &helpPage, const QStringList &forms = {})
+template<typename Window> WindowMaker programWindow(const QString &helpPage)
 {
     WindowMaker maker;
     maker.className = nameOf<Window>();
-    maker.forms = forms;
     maker.ownedByProgram = true;
     maker.helpPage = helpPage;
     maker.make = [](const WindowContext &) -> QWidget * {
@@ -139,6 +137,24 @@ WindowMaker programWindow(const QString &helpPage, const QStringList &forms = {}
         }
         return window;
     };
+    return maker;
+}
+
+// The dock of that object name in the program's window, shown as its command shows it; the
+// maker is named after the designer form the dock holds.
+template<typename Window> WindowMaker programDock(const char *formName, const char *dockName)
+{
+    WindowMaker maker = made(formName, [dockName](const WindowContext &) -> QWidget * {
+        Window *window = topLevelWindow<Window>();
+        auto *dock = window ? window->template findChild<QDockWidget *>(QLatin1String(dockName))
+                            : nullptr;
+        if (!dock)
+            return nullptr;
+        window->show();
+        dock->show();
+        return dock;
+    });
+    maker.ownedByProgram = true;
     return maker;
 }
 
@@ -171,10 +187,8 @@ QVector<WindowMaker> makeRegistry()
     return {
         // The program's own windows.
         programWindow<SSTable>(QStringLiteral("main_window/main_window_structure.html")),
-        programWindow<TDDisplay>(QStringLiteral("seismogram_window/seismogram_window.html"),
-                                 { QStringLiteral("TDWindowsSettingsWidget") }),
-        programWindow<MVView>(QStringLiteral("map_window/map_window.html"),
-                              { QStringLiteral("MVBinAttributesWidget") }),
+        programWindow<TDDisplay>(QStringLiteral("seismogram_window/seismogram_window.html")),
+        programWindow<MVView>(QStringLiteral("map_window/map_window.html")),
         programWindow<SpsSSTable>(QStringLiteral("sps_window/sps_window.html")),
 
         // Common dialogs of the gui library.
@@ -265,6 +279,7 @@ QVector<WindowMaker> makeRegistry()
         dialog<TDProcessingParametersDialog>(),
         dialog<TDWindowsSettingsDialog>({ QStringLiteral("TDQuadrangleWindowsSettingsWidget"),
                                           QStringLiteral("TDMoveoutCurveWindowsSettingsWidget") }),
+        programDock<TDDisplay>("TDWindowsSettingsWidget", "WindowMainToolBar"),
         form<TDMoveoutCurveWindowParametersWidget>("TDMoveoutCurveWindowParametersWidget"),
         form<TDQuadrangleWindowParametersWidget>("TDQuadrangleWindowParametersWidget"),
 
@@ -280,6 +295,7 @@ QVector<WindowMaker> makeRegistry()
         dialog<MVSelectFileDialog>(),
         dialog<MVSelectPrintScaleTypeDialog>(),
         dialog<MVViewTemplatesDialog>(),
+        programDock<MVView>("MVBinAttributesWidget", "BinAttributesToolBar"),
         mapSettingsPage("MVActivePatternAttributesSettingsWidget", ActivePatternAttributesObject),
         mapSettingsPage("MVActivePatternSettingsWidget", ActivePatternObject),
         mapSettingsPage("MVAttributesSettingsWidget", AttributesObject),
