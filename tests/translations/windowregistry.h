@@ -25,14 +25,14 @@ struct WindowContext
     QString folder;
 };
 
-// Builds one window or dialog class of the program. The program's own windows (the main window
-// and its module windows) stay the program's; every other window belongs to the caller.
+// Builds one window or dialog of the program, or the widget or dock that shows one designer form.
+// The program's own windows (the main window, its module windows and their docks) stay the
+// program's; everything else belongs to the caller.
 struct WindowMaker
 {
-    // The class the maker builds.
+    // The class the maker builds, or the designer form its widget shows.
     QString className;
-    // Designer forms the built window shows inside it (a page, a dock or a tab of its own); the
-    // top widget of each carries the form's class name as object name.
+    // Designer forms the built window shows besides its own (the tabs of a settings dialog).
     QStringList forms;
     std::function<QWidget *(const WindowContext &)> make;
     bool ownedByProgram = false;
