@@ -141,6 +141,45 @@
     </message>
 </context>
 <context>
+    <name>SegyFileHeader</name>
+    <message>
+        <source>A variable number of extended textual headers (count -1) is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong number of extended textual headers: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported format 6: 8-byte IEEE float samples (SEG-Y rev 2) are not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported format code %1: the file looks little-endian (format %2 byte-swapped), which is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples of format 4 (4-byte fixed-point with gain) cannot be converted to floats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The binary header gives 0 samples per trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of file is less than 3600 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrong file length</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WindowsParameters</name>
     <message>
         <source>No time window is chosen.</source>

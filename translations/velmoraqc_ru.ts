@@ -628,6 +628,30 @@ Please, select the database path to use.</source>
         <source>Cannot parse format file &apos;%1&apos;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please, define valid format to R files.&lt;br /&gt;Format must contain following words:&lt;br /&gt;* &lt;b&gt;%1&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, define valid format to S files.&lt;br /&gt;Format must contain following words:&lt;br /&gt;* &lt;b&gt;%1&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%2&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please, define valid format to X files.&lt;br /&gt;Format must contain following words:&lt;br /&gt;* &lt;b&gt;%1&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%2&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%3&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%4&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%5&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%6&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%7&lt;/b&gt;,&lt;br /&gt;* &lt;b&gt;%8&lt;/b&gt;.&lt;br /&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora QC R File Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora QC S File Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora QC X File Format</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HubObjectCreation</name>
@@ -729,6 +753,14 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Do You want to remove %1 &apos;%2&apos; from database?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; lies outside the project folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; could not be removed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1114,6 +1146,17 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Cannot save remap template &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HubSegyFunctions</name>
+    <message>
+        <source>Cannot read binary header. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More than %1 traces</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3969,6 +4012,53 @@ Limitations: %L1 - %L2</source>
     </message>
 </context>
 <context>
+    <name>SSRealTimeMonitor</name>
+    <message>
+        <source>Importing &apos;%1&apos;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting &apos;%1&apos;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calculating attributes of &apos;%1&apos;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is neither a SEG-Y file nor a readable SEG-D field file; skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum storage size is exceeded. Please, restart monitoring process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot convert SEG-D file &apos;%1&apos; to temp SEG-Y file &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy temp SEG-Y file &apos;%1&apos; (converted from SEG-D file &apos;%2&apos;) to storage &apos;%3&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy SEG-Y file &apos;%1&apos; to storage &apos;%2&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import SEG-Y file &apos;%1&apos; into database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot calculate attributes to SEG-Y file &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No free storage name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SSRealTimeMonitoringParametersDialog</name>
     <message>
         <source>Object type:</source>
@@ -4679,6 +4769,66 @@ Limitations: %L1 - %L2</source>
         <source>Real-time Monitoring Parameters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cannot parse SEG-Y file &apos;%1&apos; (corresponds to &apos;%2&apos;), it may be damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open SEG-Y file &apos;%1&apos; (corresponds to &apos;%2&apos;). Perhaps an external HDD is turned off or there is another problem. Please, correct the problem and press &apos;Retry&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Browse New Location&apos; to browse the actual SEG-Y file location.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Remove &apos;%2&apos; to remove it from the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Close Project &apos;%3&apos; to close the current project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse New Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Project &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select SEG-Y File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Browse New Location&apos; to browse the path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Close&apos; to close the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database path &apos;%1&apos; is not exist. Perhaps an external HDD is turned off or there is another problem. Please, correct the problem and press &apos;Retry&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project database at &apos;%1&apos; could not be opened: %2. Please, correct the problem and press &apos;Retry&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SSTableSettingsDialog</name>
@@ -4802,6 +4952,30 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In - Velmora QC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login or e-mail:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

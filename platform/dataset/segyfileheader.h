@@ -7,6 +7,7 @@
 
 #include "ibmconversion.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtEndian>
 
@@ -75,10 +76,14 @@ inline QString extendedHeadersRefusal(const char *binaryHeader)
 {
     const int extended = extendedHeaders(binaryHeader);
     if (extended == -1)
-        return QStringLiteral("A variable number of extended textual headers (count -1) is not "
-                              "supported");
+        return QCoreApplication::translate(
+            "SegyFileHeader",
+            "A variable number of extended textual headers (count -1) is not "
+            "supported");
     if (extended < 0)
-        return QStringLiteral("Wrong number of extended textual headers: %1").arg(extended);
+        return QCoreApplication::translate("SegyFileHeader",
+                                           "Wrong number of extended textual headers: %1")
+            .arg(extended);
     return QString();
 }
 
@@ -95,34 +100,42 @@ inline QString formatRefusal(int code)
     case 8:
         return QString();
     case 6:
-        return QStringLiteral("Unsupported format 6: 8-byte IEEE float samples (SEG-Y rev 2) "
-                              "are not supported");
+        return QCoreApplication::translate(
+            "SegyFileHeader",
+            "Unsupported format 6: 8-byte IEEE float samples (SEG-Y rev 2) "
+            "are not supported");
     default:
         break;
     }
     // A code that only makes sense with its bytes swapped comes from a little-endian file.
     const int swapped = qbswap(quint16(code));
     if (swapped >= 1 && swapped <= 16)
-        return QStringLiteral("Unsupported format code %1: the file looks little-endian "
-                              "(format %2 byte-swapped), which is not supported")
+        return QCoreApplication::translate(
+                   "SegyFileHeader",
+                   "Unsupported format code %1: the file looks little-endian "
+                   "(format %2 byte-swapped), which is not supported")
             .arg(code)
             .arg(swapped);
-    return QStringLiteral("Unknown format");
+    return QCoreApplication::translate("SegyFileHeader", "Unknown format");
 }
 
 // Why samples of this format code cannot be read as floats; empty when they can.
 inline QString conversionRefusal(int code)
 {
     if (code == 4)
-        return QStringLiteral("Samples of format 4 (4-byte fixed-point with gain) cannot be "
-                              "converted to floats");
+        return QCoreApplication::translate(
+            "SegyFileHeader",
+            "Samples of format 4 (4-byte fixed-point with gain) cannot be "
+            "converted to floats");
     return formatRefusal(code);
 }
 
 // A binary header without samples per trace describes traces that hold nothing to read.
 inline QString sampleCountRefusal(int count)
 {
-    return count == 0 ? QStringLiteral("The binary header gives 0 samples per trace") : QString();
+    return count == 0 ? QCoreApplication::translate("SegyFileHeader",
+                                                    "The binary header gives 0 samples per trace")
+                      : QString();
 }
 
 // Why the trace reader refuses a file with this binary header whatever its length: the format
@@ -140,12 +153,13 @@ inline QString readerRefusal(const char *binaryHeader)
 
 inline QString tooShort()
 {
-    return QStringLiteral("The size of file is less than 3600 bytes.");
+    return QCoreApplication::translate("SegyFileHeader",
+                                       "The size of file is less than 3600 bytes.");
 }
 
 inline QString wrongLength()
 {
-    return QStringLiteral("Wrong file length");
+    return QCoreApplication::translate("SegyFileHeader", "Wrong file length");
 }
 
 } // namespace SegyFileHeader

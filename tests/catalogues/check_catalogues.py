@@ -243,6 +243,9 @@ def check_translations(translations, names, glossary, problems):
             if '%n' in message.source and not message.numerus:
                 problems.report(where, 'has %n but no plural forms (use a numerus translation)')
             if not any(message.forms):
+                # lrelease counts an empty translation not marked unfinished as finished.
+                if message.kind is None:
+                    problems.report(where, 'has an empty translation')
                 continue
             if message.numerus and (len(message.forms) != 3 or not all(message.forms)):
                 problems.report(where, 'needs three plural forms')

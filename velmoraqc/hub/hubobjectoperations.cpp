@@ -194,7 +194,7 @@ bool removeObject(HubObject *object, QString *error)
     const bool hasFolder = !folder.isEmpty() && QFileInfo::exists(folder);
     if (hasFolder && !isContained(object, folder, name)) {
         setError(error,
-                 QStringLiteral("The folder '%1' lies outside the project folders")
+                 HubObjectOperations::tr("The folder '%1' lies outside the project folders")
                      .arg(QDir::toNativeSeparators(folder)));
         return false;
     }
@@ -215,7 +215,7 @@ bool removeObject(HubObject *object, QString *error)
     }
     if (hasFolder && !FileSystemNameSpace::rmdir(folder)) {
         setError(error,
-                 QStringLiteral("The folder '%1' could not be removed")
+                 HubObjectOperations::tr("The folder '%1' could not be removed")
                      .arg(QDir::toNativeSeparators(folder)));
         return false;
     }

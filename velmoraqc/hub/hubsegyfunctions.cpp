@@ -100,7 +100,8 @@ bool readBinaryHeader(QIODevice *file, HubSegyLayout *layout, QString *refusal, 
     if (file->seek(textHeaderBytes))
         binaryHeader = file->read(binaryHeaderBytes);
     if (binaryHeader.size() != binaryHeaderBytes) {
-        *refusal = QStringLiteral("Cannot read binary header. %1").arg(file->errorString());
+        *refusal = QCoreApplication::translate("HubSegyFunctions", "Cannot read binary header. %1")
+                       .arg(file->errorString());
         return false;
     }
     const char *binary = binaryHeader.constData();
@@ -155,7 +156,8 @@ bool readImportableSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *r
     if (!readBinaryHeader(file, layout, refusal, true) || !fitTraces(file->size(), layout, refusal))
         return false;
     if (layout->traceCount > INT_MAX) {
-        *refusal = QStringLiteral("More than %1 traces").arg(INT_MAX);
+        *refusal =
+            QCoreApplication::translate("HubSegyFunctions", "More than %1 traces").arg(INT_MAX);
         return false;
     }
     return true;

@@ -13,8 +13,6 @@ namespace {
 
 using namespace SpsNameSpace;
 
-const char Context[] = "HubImportSpsWizard";
-
 struct Column
 {
     int word;
@@ -130,19 +128,19 @@ QString missingWordsMessage(Kind kind, const AsciiColumnFormat &format)
     switch (kind) {
     case RKind:
         message = QCoreApplication::translate(
-            Context,
+            "HubImportSpsWizard",
             "Please, define valid format to R files.<br />Format must contain following "
             "words:<br />* <b>%1</b>,<br />* <b>%2</b>.");
         break;
     case SKind:
         message = QCoreApplication::translate(
-            Context,
+            "HubImportSpsWizard",
             "Please, define valid format to S files.<br />Format must contain following "
             "words:<br />* <b>%1</b>,<br />* <b>%2</b>.");
         break;
     case XKind:
         message = QCoreApplication::translate(
-            Context,
+            "HubImportSpsWizard",
             "Please, define valid format to X files.<br />Format must contain following "
             "words:<br />* <b>%1</b>,<br />* <b>%2</b>,<br />* <b>%3</b>,<br />* "
             "<b>%4</b>,<br />* <b>%5</b>,<br />* <b>%6</b>,<br />* <b>%7</b>,<br />* "
@@ -177,13 +175,13 @@ QString formatHeader(Kind kind)
 {
     switch (kind) {
     case RKind:
-        return QCoreApplication::translate(Context, "Velmora QC R File Format");
+        return QCoreApplication::translate("HubImportSpsWizard", "Velmora QC R File Format");
     case SKind:
-        return QCoreApplication::translate(Context, "Velmora QC S File Format");
+        return QCoreApplication::translate("HubImportSpsWizard", "Velmora QC S File Format");
     case XKind:
         break;
     }
-    return QCoreApplication::translate(Context, "Velmora QC X File Format");
+    return QCoreApplication::translate("HubImportSpsWizard", "Velmora QC X File Format");
 }
 
 QString formatText(const AsciiColumnFormat &format)

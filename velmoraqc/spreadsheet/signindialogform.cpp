@@ -1,4 +1,5 @@
 #include "signindialogform.h"
+#include "signindialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -20,12 +21,6 @@ QLineEdit *createField(QWidget *parent, const char *name)
     field->setObjectName(QLatin1String(name));
     field->setFocusPolicy(Qt::WheelFocus);
     return field;
-}
-
-// The texts belong to the dialog's translation context.
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SignInDialog", text);
 }
 
 QSpacerItem *horizontalSpacer()
@@ -96,10 +91,10 @@ void SignInDialogForm::setupUi(QDialog *dialog)
 
 void SignInDialogForm::retranslateUi(QDialog *dialog)
 {
-    dialog->setWindowTitle(translated("Sign In - Velmora QC"));
-    pCheckBoxSaveLogin->setText(translated("Save login"));
-    pPushButtonSignIn->setText(translated("Sign In"));
-    pushButton_2->setText(translated("Cancel"));
-    label->setText(translated("Login or e-mail:"));
-    label_2->setText(translated("Password:"));
+    dialog->setWindowTitle(SignInDialog::tr("Sign In - Velmora QC"));
+    pCheckBoxSaveLogin->setText(SignInDialog::tr("Save login"));
+    pPushButtonSignIn->setText(SignInDialog::tr("Sign In"));
+    pushButton_2->setText(SignInDialog::tr("Cancel"));
+    label->setText(SignInDialog::tr("Login or e-mail:"));
+    label_2->setText(SignInDialog::tr("Password:"));
 }

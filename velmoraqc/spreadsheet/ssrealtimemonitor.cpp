@@ -41,11 +41,6 @@ const qint64 noneDue = std::numeric_limits<qint64>::max();
 using Journal = SSRealTimeMonitorJournal;
 using Job = SSRealTimeMonitorJob;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SSRealTimeMonitor", text);
-}
-
 bool isSegyFile(const QString &path)
 {
     QFile file(path);
@@ -497,16 +492,16 @@ void SSRealTimeMonitor::launch(int stage)
     case Job::Store:
         d->job.setStorageFolder(d->parameters.storagePath());
         d->job.setByteAllowance(d->parameters.storageMaximumSize() - d->storedBytes);
-        text = isSegyFile(work.source) ? translated("Importing '%1'...")
-                                       : translated("Converting '%1'...");
+        text = isSegyFile(work.source) ? SSRealTimeMonitor::tr("Importing '%1'...")
+                                       : SSRealTimeMonitor::tr("Converting '%1'...");
         break;
     case Job::Import:
         d->job.setDatasetName(datasetName(work.source));
-        text = translated("Importing '%1'...");
+        text = SSRealTimeMonitor::tr("Importing '%1'...");
         break;
     default:
         setCalculationInputs();
-        text = translated("Calculating attributes of '%1'...");
+        text = SSRealTimeMonitor::tr("Calculating attributes of '%1'...");
         break;
     }
     emit stageChanged(text.arg(name));
@@ -554,24 +549,28 @@ void SSRealTimeMonitor::finishStage(bool halting)
             next = Job::Import;
         } else if (outcome == Job::Unrecognised) {
             recordEntries({ settle(work.source, true) });
-            emit notice(translated("File '%1' is neither a SEG-Y file nor a readable SEG-D field "
-                                   "file; skipped.")
+            emit notice(SSRealTimeMonitor::tr(
+                            "File '%1' is neither a SEG-Y file nor a readable SEG-D field "
+                            "file; skipped.")
                             .arg(QFileInfo(work.source).fileName()));
         } else if (outcome == Job::LimitExceeded) {
-            failFile(true, translated("Maximum storage size is exceeded. Please, restart "
-                                      "monitoring process."));
+            failFile(true,
+                     SSRealTimeMonitor::tr("Maximum storage size is exceeded. Please, restart "
+                                           "monitoring process."));
             return;
         } else if (outcome == Job::ConversionFailed) {
-            failFile(false, translated("Cannot convert SEG-D file '%1' to temp SEG-Y file '%2'")
-                                .arg(source, temporary));
+            failFile(false,
+                     SSRealTimeMonitor::tr("Cannot convert SEG-D file '%1' to temp SEG-Y file '%2'")
+                         .arg(source, temporary));
             return;
         } else if (outcome != Job::Interrupted) {
             failFile(false,
                      work.converted
-                         ? translated("Cannot copy temp SEG-Y file '%1' (converted from SEG-D file "
-                                      "'%2') to storage '%3'")
+                         ? SSRealTimeMonitor::tr(
+                               "Cannot copy temp SEG-Y file '%1' (converted from SEG-D file "
+                               "'%2') to storage '%3'")
                                .arg(temporary, source, storageFolder)
-                         : translated("Cannot copy SEG-Y file '%1' to storage '%2'")
+                         : SSRealTimeMonitor::tr("Cannot copy SEG-Y file '%1' to storage '%2'")
                                .arg(source, storageFolder));
             return;
         }
@@ -584,8 +583,9 @@ void SSRealTimeMonitor::finishStage(bool halting)
                 HubObjectManager::instance(QString())->openObject(work.datasetId);
             next = Job::Calculate;
         } else if (outcome != Job::Interrupted) {
-            failFile(false, translated("Cannot import SEG-Y file '%1' into database")
-                                .arg(QDir::toNativeSeparators(work.storage)));
+            failFile(false,
+                     SSRealTimeMonitor::tr("Cannot import SEG-Y file '%1' into database")
+                         .arg(QDir::toNativeSeparators(work.storage)));
             return;
         }
         break;
@@ -597,8 +597,9 @@ void SSRealTimeMonitor::finishStage(bool halting)
             d->known[work.source].kind = KnownFile::Settled;
             emit fileTaken(work.source, work.datasetId);
         } else if (outcome != Job::Interrupted) {
-            failFile(false, translated("Cannot calculate attributes to SEG-Y file '%1'")
-                                .arg(QDir::toNativeSeparators(work.storage)));
+            failFile(false,
+                     SSRealTimeMonitor::tr("Cannot calculate attributes to SEG-Y file '%1'")
+                         .arg(QDir::toNativeSeparators(work.storage)));
             return;
         }
         break;

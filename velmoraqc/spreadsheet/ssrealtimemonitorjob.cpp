@@ -79,11 +79,6 @@ private:
     QString m_error;
 };
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SSRealTimeMonitor", text);
-}
-
 } // namespace
 
 const QString SSRealTimeMonitorJob::temporaryPrefix = QStringLiteral(".velmoraqc-monitor-");
@@ -365,7 +360,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::placeInStorage(const QString
         if (!QFileInfo::exists(target))
             return fail(Failed, file.errorString());
     }
-    return fail(Failed, translated("No free storage name."));
+    return fail(Failed, QCoreApplication::translate("SSRealTimeMonitor", "No free storage name."));
 }
 
 SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::import()

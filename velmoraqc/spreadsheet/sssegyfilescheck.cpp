@@ -1,5 +1,6 @@
 #include "sssegyfilescheck.h"
 #include "ssstartup.h"
+#include "sstable.h"
 
 #include <dbdataset.h>
 #include <hubobject.h>
@@ -17,11 +18,6 @@
 #include <QSettings>
 
 namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SSTable", text);
-}
 
 DBDataset *record(HubObject *dataset)
 {
@@ -104,27 +100,27 @@ SSSegyFilesCheck::Choice SSSegyFilesCheck::ask(HubObject *dataset, const QString
 {
     const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     const QString problem = readable
-        ? translated("Cannot parse SEG-Y file '%1' (corresponds to '%2'), it may be damaged.")
-        : translated("Cannot open SEG-Y file '%1' (corresponds to '%2'). Perhaps an external HDD "
-                     "is turned off or there is another problem. Please, correct the problem and "
-                     "press 'Retry'.");
+        ? SSTable::tr("Cannot parse SEG-Y file '%1' (corresponds to '%2'), it may be damaged.")
+        : SSTable::tr("Cannot open SEG-Y file '%1' (corresponds to '%2'). Perhaps an external HDD "
+                      "is turned off or there is another problem. Please, correct the problem and "
+                      "press 'Retry'.");
     const QString text = problem.arg(file, dataset->name()) + QStringLiteral("\n\n")
-        + translated("Press 'Browse New Location' to browse the actual SEG-Y file location.")
+        + SSTable::tr("Press 'Browse New Location' to browse the actual SEG-Y file location.")
         + QStringLiteral("\n\n")
-        + translated("Press 'Remove '%2' to remove it from the project.").arg(dataset->name())
+        + SSTable::tr("Press 'Remove '%2' to remove it from the project.").arg(dataset->name())
         + QStringLiteral("\n\n")
-        + translated("Press 'Close Project '%3' to close the current project.")
+        + SSTable::tr("Press 'Close Project '%3' to close the current project.")
               .arg(m_project->name());
-    QStringList buttons { translated("Browse New Location"),
-                          translated("Remove '%1'").arg(dataset->name()),
-                          translated("Close Project '%1'").arg(m_project->name()) };
+    QStringList buttons { SSTable::tr("Browse New Location"),
+                          SSTable::tr("Remove '%1'").arg(dataset->name()),
+                          SSTable::tr("Close Project '%1'").arg(m_project->name()) };
     // A damaged file does not mend itself: no Retry for it.
     const int first = readable ? BrowseNewLocation : Retry;
     if (!readable)
-        buttons.prepend(translated("Retry"));
+        buttons.prepend(SSTable::tr("Retry"));
     const StaysOnTopGuard guard(m_window);
     const int choice = Prompter::instance()->chooseInTitleOnlyBox(
-        m_window, QMessageBox::Question, translated("Warning"), text, buttons);
+        m_window, QMessageBox::Question, SSTable::tr("Warning"), text, buttons);
     return choice < 0 ? Choice(first) : Choice(first + choice);
 }
 
@@ -135,7 +131,7 @@ void SSSegyFilesCheck::browse(HubObject *dataset, const QString &path)
     const QFileInfo missing(path);
     const QScopedPointer<QSettings> settings(SSStartup::programSettings());
     const QString chosen = Prompter::instance()->openFileName(
-        m_window, translated("Select SEG-Y File"),
+        m_window, SSTable::tr("Select SEG-Y File"),
         settings->value(segyPathKey, QDir::homePath()).toString(), missing.fileName());
     if (chosen.isEmpty())
         return;

@@ -196,11 +196,6 @@ const QRect defaultGeometry(150, 150, 300, 300);
 const int clearRecentData = 32;
 const int shownRecentProjects = 10;
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("SSTable", text);
-}
-
 // The progress dialog of each job kind: the class, whether the user may dismiss it, its texts
 // and its button (none: the job's end closes it).
 struct ProgressKind
@@ -245,11 +240,11 @@ enum DatabasePathChoice { Retry, BrowseNewLocation, Close };
 DatabasePathChoice askDatabasePath(const QString &problem, QWidget *parent)
 {
     const QString text = problem + QStringLiteral("\n\n")
-        + translated("Press 'Browse New Location' to browse the path.") + QStringLiteral("\n\n")
-        + translated("Press 'Close' to close the application.");
+        + SSTable::tr("Press 'Browse New Location' to browse the path.") + QStringLiteral("\n\n")
+        + SSTable::tr("Press 'Close' to close the application.");
     const int choice = Prompter::instance()->chooseInTitleOnlyBox(
-        parent, QMessageBox::Question, translated("Warning"), text,
-        { translated("Retry"), translated("Browse New Location"), translated("Close") });
+        parent, QMessageBox::Question, SSTable::tr("Warning"), text,
+        { SSTable::tr("Retry"), SSTable::tr("Browse New Location"), SSTable::tr("Close") });
     switch (choice) {
     case 1:
         return BrowseNewLocation;
@@ -379,22 +374,22 @@ bool SSTable::checkDatabasePath(const QString &path, QWidget *parent)
         QString problem;
         QString error;
         if (!QFileInfo(candidate).isDir())
-            problem = translated("The database path '%1' is not exist. Perhaps an external HDD is "
-                                 "turned off or there is another problem. Please, correct the "
-                                 "problem and press 'Retry'.")
+            problem = SSTable::tr("The database path '%1' is not exist. Perhaps an external HDD is "
+                                  "turned off or there is another problem. Please, correct the "
+                                  "problem and press 'Retry'.")
                           .arg(QDir::toNativeSeparators(candidate));
         else if (openDatabaseAt(manager, candidate, &error))
             return true;
         else
-            problem = translated("The project database at '%1' could not be opened: %2. Please, "
-                                 "correct the problem and press 'Retry'.")
+            problem = SSTable::tr("The project database at '%1' could not be opened: %2. Please, "
+                                  "correct the problem and press 'Retry'.")
                           .arg(QDir::toNativeSeparators(candidate), error);
         switch (askDatabasePath(problem, parent)) {
         case Close:
             return false;
         case BrowseNewLocation: {
             const QString folder = Prompter::instance()->existingFolder(
-                parent, translated("Select Database Path"), candidate);
+                parent, SSTable::tr("Select Database Path"), candidate);
             if (!folder.isEmpty())
                 candidate = QDir::toNativeSeparators(folder);
             break;
@@ -1843,11 +1838,11 @@ QProgressDialog *SSTable::createProgressDialog(int kind)
         : Qt::WindowFlags();
     QProgressDialog *dialog =
         k.automatic ? new AutoProgressDialog(this, flags) : new ProgressDialog(this, flags);
-    dialog->setWindowTitle(translated(k.title));
-    dialog->setLabelText(translated(k.label));
+    dialog->setWindowTitle(SSTable::tr(k.title));
+    dialog->setLabelText(SSTable::tr(k.label));
     ExeExecutableThread *thread = d->jobs.thread();
     if (k.button) {
-        dialog->setCancelButtonText(translated(k.button));
+        dialog->setCancelButtonText(SSTable::tr(k.button));
         const auto stopsTheJob = [this, dialog, thread, kind](auto signal) {
             connect(dialog, signal, thread, &ExeExecutableThread::cancel);
             if (kind == calculationKind)
@@ -1951,7 +1946,7 @@ void SSTable::calculateForActivePatternTriggered()
     if (row < 0)
         return;
     if (!computed)
-        showJobErrors(translated(progressKinds[calculationKind].title), QString());
+        showJobErrors(SSTable::tr(progressKinds[calculationKind].title), QString());
     attributes->updateView(true);
 }
 
