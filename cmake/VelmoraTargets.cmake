@@ -1,5 +1,7 @@
 # Helpers shared by every component's CMakeLists.txt.
 
+set(VELMORA_HELP_GENERATOR_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VelmoraHelpGenerator.cmake)
+
 # Adds each sub-folder of DIR that holds a CMakeLists.txt.
 function(velmora_add_subdirectories dir)
     file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
@@ -57,38 +59,51 @@ function(velmora_add_module name)
     set_property(GLOBAL APPEND PROPERTY VELMORAQC_MODULES ${name})
 endfunction()
 
-# velmora_add_help_collection(TARGET QHP file.qhp QHCP_IN file.qhcp.in OUTPUT file.qhc
-#                             [PAGES ...])
+# velmora_add_help_collection(TARGET QHP file.qhp QHCP file.qhcp OUTPUT file.qhc
+#                             [FILES ...] [PAGES ...])
 # Builds the compressed help (named after the .qhp, beside OUTPUT) and the collection OUTPUT
-# that registers it, with qhelpgenerator, as target TARGET built by default. The collection
-# project is configured from QHCP_IN, where @HELP_QCH@ names the compressed help. PAGES are
-# the files the help is made of, for rebuilding. Without qhelpgenerator nothing is built.
+# that registers it, with qhelpgenerator, as target TARGET built by default; both are installed
+# to <prefix>/doc/. QHCP is the language's own collection project (its viewer title, start
+# page and about text); it names the compressed help by the .qhp's name with the suffix .qch,
+# and the FILES it reads (the about text) relative to itself: they are copied beside it.
+# PAGES are the files the help is made of, for rebuilding. A warning of qhelpgenerator (a
+# missing file, a link to a file outside the help) fails the build. Without qhelpgenerator
+# nothing is built.
 function(velmora_add_help_collection target)
-    cmake_parse_arguments(H "" "QHP;QHCP_IN;OUTPUT" "PAGES" ${ARGN})
+    cmake_parse_arguments(H "" "QHP;QHCP;OUTPUT" "FILES;PAGES" ${ARGN})
     find_program(QHELPGENERATOR_EXECUTABLE qhelpgenerator PATHS /usr/lib/qt5/bin)
     if(NOT QHELPGENERATOR_EXECUTABLE)
         message(WARNING "qhelpgenerator not found: ${target} is not built")
         return()
     endif()
     get_filename_component(qhp ${H_QHP} ABSOLUTE)
-    get_filename_component(qhcp_in ${H_QHCP_IN} ABSOLUTE)
+    get_filename_component(qhcp_source ${H_QHCP} ABSOLUTE)
     get_filename_component(output_dir ${H_OUTPUT} DIRECTORY)
     get_filename_component(output_name ${H_OUTPUT} NAME_WLE)
     get_filename_component(qch_name ${qhp} NAME_WLE)
-    set(HELP_QCH ${qch_name}.qch)
-    set(qch ${output_dir}/${HELP_QCH})
+    set(qch ${output_dir}/${qch_name}.qch)
+    # The collection project names the compressed help relative to itself.
     set(qhcp ${output_dir}/${output_name}.qhcp)
-    configure_file(${qhcp_in} ${qhcp} @ONLY)
+    configure_file(${qhcp_source} ${qhcp} COPYONLY)
+    set(project_files ${qhcp})
+    foreach(file ${H_FILES})
+        get_filename_component(name ${file} NAME)
+        configure_file(${file} ${output_dir}/${name} COPYONLY)
+        list(APPEND project_files ${output_dir}/${name})
+    endforeach()
+    set(generate ${CMAKE_COMMAND} -DQHELPGENERATOR=${QHELPGENERATOR_EXECUTABLE})
+    set(script -P ${VELMORA_HELP_GENERATOR_SCRIPT})
     add_custom_command(
         OUTPUT ${H_OUTPUT} ${qch}
         # A stale collection would keep the old registration.
         COMMAND ${CMAKE_COMMAND} -E remove -f ${qch} ${H_OUTPUT}
-        COMMAND ${QHELPGENERATOR_EXECUTABLE} -s ${qhp} -o ${qch}
-        COMMAND ${QHELPGENERATOR_EXECUTABLE} -s ${qhcp} -o ${H_OUTPUT}
-        DEPENDS ${qhp} ${qhcp} ${H_PAGES}
+        COMMAND ${generate} -DINPUT=${qhp} -DOUTPUT=${qch} -DCHECK_LINKS=ON ${script}
+        COMMAND ${generate} -DINPUT=${qhcp} -DOUTPUT=${H_OUTPUT} ${script}
+        DEPENDS ${qhp} ${project_files} ${H_PAGES} ${VELMORA_HELP_GENERATOR_SCRIPT}
         COMMENT "Building the help collection ${H_OUTPUT}"
         VERBATIM)
     add_custom_target(${target} ALL DEPENDS ${H_OUTPUT})
+    install(FILES ${H_OUTPUT} ${qch} DESTINATION doc)
 endfunction()
 
 # velmora_add_bench_smoke(TARGET LABEL label ARGS ...)

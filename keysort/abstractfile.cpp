@@ -240,8 +240,8 @@ char *AbstractFile::scratch(std::vector<float> &buffer, qint64 bytes)
 
 void AbstractFile::resetDevices()
 {
-    m_dataWindow.clear();
-    m_headerWindow.clear();
+    m_dataWindow.drop();
+    m_headerWindow.drop();
     if (m_data)
         m_data->seek(0);
     if (m_header)

@@ -104,6 +104,7 @@ protected:
     bool readDataAt(qint64 position, char *to, int bytes);
     // A per-reader scratch buffer of at least BYTES bytes, 4-byte aligned.
     char *scratch(std::vector<float> &buffer, qint64 bytes);
+    // Both devices back at their starts; the windows drop what they hold but keep their pace.
     void resetDevices();
     // The traces made for MAP can hold one header record.
     bool mapHoldsRecord(const TraceHeaderMap &map);

@@ -109,19 +109,36 @@ unsigned int IndexFileCore::searchIndex(const double &value, const unsigned shor
 }
 
 // Bisection over the sorted positions strictly between LOW and HIGH on the second key: the first
-// position whose value is not below VALUE (or, with AFTER, above VALUE).
+// position whose value is not below VALUE (or, with AFTER, above VALUE). Once the positions left
+// fit in bisectionBytes they are read in one go (a seismogram's run usually does from the start);
+// a short read of them goes on record by record, as before.
 static qint64 bisectSecondKey(IndexFileCorePrivate *d, qint64 low, qint64 high, double value,
                               bool after)
 {
+    constexpr qint64 bisectionBytes = 64 << 10;
     const int r = d->recordSize();
     const int offset = d->keyWidths.value(0);
     const ushort type = ushort(d->keyTypes.value(1, 260));
     std::vector<uchar> record(static_cast<size_t>(qMax(r, 1)));
+    std::vector<uchar> held; // the records from position heldFrom on
+    qint64 heldFrom = 0;
+    bool holding = false;
     while (high - low > 1) {
+        if (!holding && (high - low - 1) * r <= bisectionBytes) {
+            holding = true;
+            heldFrom = low + 1;
+            held.resize(size_t((high - low - 1) * r));
+            if (pread(d->valFd, held.data(), held.size(), off_t(heldFrom * r))
+                != ssize_t(held.size()))
+                held.clear();
+        }
         const qint64 mid = (low + high) / 2;
-        if (pread(d->valFd, record.data(), size_t(r), off_t(mid * r)) != r)
+        const uchar *at = record.data();
+        if (!held.empty())
+            at = held.data() + (mid - heldFrom) * r;
+        else if (pread(d->valFd, record.data(), size_t(r), off_t(mid * r)) != r)
             return high;
-        const double v = keyValue(record.data() + offset, &type);
+        const double v = keyValue(at + offset, &type);
         if (after ? v <= value : v < value)
             low = mid;
         else
@@ -264,9 +281,10 @@ bool IndexFileCore::startWalk()
     resetIdxFile();
     if (!openReadIdxFile())
         return false;
-    // A walk reads what the files hold now, not what an earlier walk buffered.
-    d->idxWindow.clear();
-    d->valWindow.clear();
+    // A walk reads what the files hold now, not what an earlier walk buffered; one that takes up
+    // where the last ended reads ahead as far at once.
+    d->idxWindow.drop();
+    d->valWindow.drop();
     if (d->file)
         d->file->fileReset();
     d->record.resize(d->recordSize());

@@ -30,8 +30,10 @@ qint64 ReadWindow::track(qint64 position, qint64 bytes)
     const bool forward = m_next >= 0 && position >= m_next
         && position - m_next <= qMax(bytes, minimumAhead);
     m_next = position + bytes;
-    if (!forward)
+    if (!forward) {
         m_ahead = 0;
+        m_runStart = position;
+    }
     if (holds(position, bytes))
         return 0;
     // Doubled at each fill, not at each read: a short run (the index records and headers of one
@@ -94,6 +96,15 @@ bool ReadWindow::fill(int fd, qint64 position, qint64 bytes)
     m_start = position;
     m_size = qMax<qint64>(n, 0);
     return n >= 0;
+}
+
+void ReadWindow::drop()
+{
+    m_start = 0;
+    m_size = 0;
+    // The next fill doubles this.
+    m_ahead = qMin(m_ahead, (m_next - m_runStart) / 2);
+    m_runStart = m_next;
 }
 
 void ReadWindow::clear()

@@ -11,7 +11,7 @@
 // pread of a run that doubles at each fill up to maximumAhead, so that a run of consecutive traces
 // costs a system call per run instead of one per trace and a short run reads little beyond its
 // end; a jump reads only what it asks for, so that scattered reads read no more than before.
-// What the buffer holds is dropped by clear().
+// What the buffer holds is dropped by clear() and by drop().
 class KEYSORT_EXPORT ReadWindow
 {
 public:
@@ -22,6 +22,10 @@ public:
     // gives false. Spares the copy to a reader that transforms the bytes anyway.
     const char *view(int fd, qint64 position, qint64 bytes);
     void clear();
+    // Drops what the buffer holds but keeps the pace: a read that goes on where the last one
+    // ended (a walk taking up the traces after those of the walk before) reads ahead at once
+    // about as far as the run that ended there went, up to maximumAhead.
+    void drop();
     // Where the last read ended; -1 before the first read or after clear().
     qint64 next() const { return m_next; }
 
@@ -46,6 +50,7 @@ private:
     qint64 m_size = 0;
     qint64 m_next = -1;
     qint64 m_ahead = 0;
+    qint64 m_runStart = 0; // where the current run of forward reads began
 };
 
 #endif // READWINDOW_H

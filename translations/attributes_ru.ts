@@ -5,185 +5,185 @@
     <name>AmplitudesRatioParameters</name>
     <message>
         <source>Both sets of time windows need a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>В каждом из двух наборов временных окон должно быть хотя бы одно окно.</translation>
     </message>
 </context>
 <context>
     <name>AttributeWordParameters</name>
     <message>
         <source>The minimum is above the maximum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимум больше максимума.</translation>
     </message>
 </context>
 <context>
     <name>AttributesNameSpace</name>
     <message>
         <source>Trace Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Число трасс</translation>
     </message>
     <message>
         <source>Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Амплитуда</translation>
     </message>
     <message>
         <source>Spectrum Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ширина спектра</translation>
     </message>
     <message>
         <source>Dominant Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобладающая частота</translation>
     </message>
     <message>
         <source>Low-Cut Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Нижняя граничная частота</translation>
     </message>
     <message>
         <source>High-Cut Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Верхняя граничная частота</translation>
     </message>
     <message>
         <source>Signal/Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигнал/помеха</translation>
     </message>
     <message>
         <source>Quality Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент качества</translation>
     </message>
     <message>
         <source>Unqualified</source>
-        <translation type="unfinished"></translation>
+        <translation>Забракована</translation>
     </message>
     <message>
         <source>User Unqualified</source>
-        <translation type="unfinished"></translation>
+        <translation>Забракована пользователем</translation>
     </message>
     <message>
         <source>Amplitudes Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение амплитуд</translation>
     </message>
     <message>
         <source>Header Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле заголовка</translation>
     </message>
     <message>
         <source>Zero Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевые трассы</translation>
     </message>
     <message>
         <source>Noise Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашумлённые трассы</translation>
     </message>
     <message>
         <source>Zero and Noise Traces</source>
-        <translation type="unfinished"></translation>
+        <translation>Нулевые и зашумлённые трассы</translation>
     </message>
     <message>
         <source>Technical Quality Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Технический коэффициент качества</translation>
     </message>
     <message>
         <source>Geophysical</source>
-        <translation type="unfinished"></translation>
+        <translation>Геофизические</translation>
     </message>
     <message>
         <source>Technical</source>
-        <translation type="unfinished"></translation>
+        <translation>Технические</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Среднеквадратичная</translation>
     </message>
     <message>
         <source>Median Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Медианная по модулю</translation>
     </message>
     <message>
         <source>Mean Absolute</source>
-        <translation type="unfinished"></translation>
+        <translation>Средняя по модулю</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Отношение</translation>
     </message>
     <message>
         <source>10*log10(Ratio)</source>
-        <translation type="unfinished"></translation>
+        <translation>10*log10(Отношение)</translation>
     </message>
 </context>
 <context>
     <name>GeometryAttributesNameSpace</name>
     <message>
         <source>Fold</source>
-        <translation type="unfinished"></translation>
+        <translation>Кратность</translation>
     </message>
     <message>
         <source>Minimum offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Минимальное удаление</translation>
     </message>
     <message>
         <source>Maximum offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное удаление</translation>
     </message>
     <message>
         <source>Offset sum</source>
-        <translation type="unfinished"></translation>
+        <translation>Сумма удалений</translation>
     </message>
     <message>
         <source>Offset rose</source>
-        <translation type="unfinished"></translation>
+        <translation>Роза удалений</translation>
     </message>
 </context>
 <context>
     <name>HeaderWordParameters</name>
     <message>
         <source>No header word is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выбрано поле заголовка.</translation>
     </message>
 </context>
 <context>
     <name>SegyFileHeader</name>
     <message>
         <source>A variable number of extended textual headers (count -1) is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Переменное число дополнительных текстовых заголовков (значение -1) не поддерживается</translation>
     </message>
     <message>
         <source>Wrong number of extended textual headers: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверное число дополнительных текстовых заголовков: %1</translation>
     </message>
     <message>
         <source>Unsupported format 6: 8-byte IEEE float samples (SEG-Y rev 2) are not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый формат 6: 8-байтовые отсчёты IEEE с плавающей точкой (SEG-Y rev 2) не поддерживаются</translation>
     </message>
     <message>
         <source>Unsupported format code %1: the file looks little-endian (format %2 byte-swapped), which is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Неподдерживаемый код формата %1: похоже, файл записан с обратным порядком байтов (формат %2 с переставленными байтами), такие файлы не поддерживаются</translation>
     </message>
     <message>
         <source>Unknown format</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный формат</translation>
     </message>
     <message>
         <source>Samples of format 4 (4-byte fixed-point with gain) cannot be converted to floats</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсчёты формата 4 (4-байтовые с фиксированной точкой и усилением) нельзя преобразовать в числа с плавающей точкой</translation>
     </message>
     <message>
         <source>The binary header gives 0 samples per trace</source>
-        <translation type="unfinished"></translation>
+        <translation>В двоичном заголовке указано 0 отсчётов на трассу</translation>
     </message>
     <message>
         <source>The size of file is less than 3600 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла меньше 3600 байт.</translation>
     </message>
     <message>
         <source>Wrong file length</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверная длина файла</translation>
     </message>
 </context>
 <context>
     <name>WindowsParameters</name>
     <message>
         <source>No time window is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выбрано временное окно.</translation>
     </message>
 </context>
 </TS>

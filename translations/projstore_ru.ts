@@ -5,110 +5,110 @@
     <name>DBManager</name>
     <message>
         <source>No project store back end is installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не установлен модуль хранилища проектов</translation>
     </message>
 </context>
 <context>
     <name>DBManagerImplementation</name>
     <message>
         <source>The name &apos;%1&apos; cannot name an object: it is empty, &quot;.&quot; or &quot;..&quot;, or holds &quot;/&quot;, &quot;\&quot; or a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя «%1» недопустимо для объекта: оно пустое, равно «.» или «..» либо содержит «/», «\» или управляющий символ</translation>
     </message>
 </context>
 <context>
     <name>DBManagerLocalImplementation</name>
     <message>
         <source>The project database is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных проектов не открыта</translation>
     </message>
     <message>
         <source>No file name is set for the project database</source>
-        <translation type="unfinished"></translation>
+        <translation>Не задано имя файла базы данных проектов</translation>
     </message>
     <message>
         <source>Cannot open update database file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть файл обновления базы данных «%1»</translation>
     </message>
     <message>
         <source>Object %1 has the unknown type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект %1 имеет неизвестный тип %2</translation>
     </message>
     <message>
         <source>The object type %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип объекта %1</translation>
     </message>
 </context>
 <context>
     <name>DBManagerRemoteImplementation</name>
     <message>
         <source>No reply from the project-database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет ответа от сервера базы данных проектов</translation>
     </message>
     <message>
         <source>Object %1 has the unknown type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект %1 имеет неизвестный тип %2</translation>
     </message>
     <message>
         <source>Malformed reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректный ответ</translation>
     </message>
     <message>
         <source>There is no object %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Объект %1 не существует</translation>
     </message>
 </context>
 <context>
     <name>DBNetworkClientWorker</name>
     <message>
         <source>The setting &quot;TransportKey&quot; of %1 is not 16 hexadecimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр &quot;TransportKey&quot; в файле %1 не содержит 16 шестнадцатеричных цифр</translation>
     </message>
     <message>
         <source>The setting &quot;ServerPort&quot; is not a port number</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметр &quot;ServerPort&quot; не является номером порта</translation>
     </message>
     <message>
         <source>The project-database server refused the sign-in: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер базы данных проектов отклонил вход: %1</translation>
     </message>
     <message>
         <source>The project database could not be opened again: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось повторно открыть базу данных проектов: %1</translation>
     </message>
     <message>
         <source>The request is too large to be sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос слишком велик для отправки</translation>
     </message>
     <message>
         <source>Not connected to the project-database server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения с сервером базы данных проектов</translation>
     </message>
     <message>
         <source>Malformed reply</source>
-        <translation type="unfinished"></translation>
+        <translation>Некорректный ответ</translation>
     </message>
     <message>
         <source>No reply from the project-database server after %1 attempts: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер базы данных проектов не ответил (попыток: %1): %2</translation>
     </message>
 </context>
 <context>
     <name>DBServer</name>
     <message>
         <source>Not signed in</source>
-        <translation type="unfinished"></translation>
+        <translation>Вход не выполнен</translation>
     </message>
     <message>
         <source>Wrong login or password</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный логин или пароль</translation>
     </message>
     <message>
         <source>Invalid login</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый логин</translation>
     </message>
     <message>
         <source>The project database is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных проектов не открыта</translation>
     </message>
 </context>
 <context>
@@ -567,7 +567,7 @@
     </message>
     <message>
         <source>Moveout Curve</source>
-        <translation>Кривая годографа</translation>
+        <translation>Годограф</translation>
     </message>
     <message>
         <source>System Properties</source>
@@ -599,7 +599,7 @@
     </message>
     <message>
         <source>%1 Properties</source>
-        <translation>Свойства: %1</translation>
+        <translation>Свойства %1</translation>
     </message>
     <message>
         <source>File path</source>
@@ -743,31 +743,31 @@
     </message>
     <message>
         <source>(%L1;%L2), width=%L3, height=%L4</source>
-        <translation type="unfinished"></translation>
+        <translation>(%L1;%L2), ширина=%L3, высота=%L4</translation>
     </message>
     <message>
         <source>width=%L1, height=%L2</source>
-        <translation type="unfinished"></translation>
+        <translation>ширина=%L1, высота=%L2</translation>
     </message>
     <message>
         <source>TypeId of database record mismatch &apos;%L1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип записи базы данных не совпадает: «%L1»</translation>
     </message>
     <message>
         <source>The object type %1 is unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип объекта %1</translation>
     </message>
     <message>
         <source>Invalid table name &apos;%1&apos; of object type %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя таблицы «%1» для типа объекта %2</translation>
     </message>
     <message>
         <source>OFFSET</source>
-        <translation type="unfinished"></translation>
+        <translation>OFFSET</translation>
     </message>
     <message>
         <source>CHAN</source>
-        <translation type="unfinished"></translation>
+        <translation>CHAN</translation>
     </message>
 </context>
 </TS>

@@ -5,111 +5,111 @@
     <name>SpsNameSpace</name>
     <message>
         <source>Record Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Идентификатор записи</translation>
     </message>
     <message>
         <source>Receiver Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия приёма</translation>
     </message>
     <message>
         <source>Source Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия возбуждения</translation>
     </message>
     <message>
         <source>Point Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер пикета</translation>
     </message>
     <message>
         <source>Point Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс пикета</translation>
     </message>
     <message>
         <source>Point Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код пикета</translation>
     </message>
     <message>
         <source>Static Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Статическая поправка</translation>
     </message>
     <message>
         <source>Point Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина заложения</translation>
     </message>
     <message>
         <source>Seismic Datum</source>
-        <translation type="unfinished"></translation>
+        <translation>Уровень приведения</translation>
     </message>
     <message>
         <source>Uphole Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Вертикальное время</translation>
     </message>
     <message>
         <source>Water Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Глубина воды</translation>
     </message>
     <message>
         <source>Map Grid Easting</source>
-        <translation type="unfinished"></translation>
+        <translation>Восточная координата</translation>
     </message>
     <message>
         <source>Map Grid Northing</source>
-        <translation type="unfinished"></translation>
+        <translation>Северная координата</translation>
     </message>
     <message>
         <source>Surface Elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Альтитуда поверхности</translation>
     </message>
     <message>
         <source>Day of Year</source>
-        <translation type="unfinished"></translation>
+        <translation>День года</translation>
     </message>
     <message>
         <source>Time of Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Время суток</translation>
     </message>
     <message>
         <source>Field Tape Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер полевой ленты</translation>
     </message>
     <message>
         <source>Field Record Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер полевой записи</translation>
     </message>
     <message>
         <source>Field Record Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг номера записи</translation>
     </message>
     <message>
         <source>Instrument Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Код сейсмостанции</translation>
     </message>
     <message>
         <source>From Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый канал</translation>
     </message>
     <message>
         <source>To Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний канал</translation>
     </message>
     <message>
         <source>Channel Increment</source>
-        <translation type="unfinished"></translation>
+        <translation>Шаг по каналам</translation>
     </message>
     <message>
         <source>From Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Первый пункт приёма</translation>
     </message>
     <message>
         <source>To Receiver</source>
-        <translation type="unfinished"></translation>
+        <translation>Последний пункт приёма</translation>
     </message>
     <message>
         <source>Receiver Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс пункта приёма</translation>
     </message>
     <message>
         <source>Line Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Индекс линии</translation>
     </message>
 </context>
 </TS>

@@ -5,9 +5,10 @@
 // A split spread of 10,000 traces (offsets -50,000 ... 49,990 m; --tiny: 200 traces) with five
 // quadrangle and five moveout-curve windows. Lines with both times and the ratio:
 // - a full refit of all ten windows on traces new to the fitters against reading |OFFSET| of
-//   every trace ten times through DatasetTrace::headerValue (bound 2);
+//   every trace of other new traces ten times through DatasetTrace::headerValue (bound 2);
 // - the same refit on the traces the fitters hold already (a parameter or settings change),
-//   whose limitation values the fitters keep, against the same reads (for information);
+//   whose limitation values the fitters keep, against the same reads of those traces (for
+//   information);
 // - one vertex-drag step (limitation under the mouse, refit, modify, paint into a 1920 x 1080
 //   image) against one window's header reads plus a bare QPainter::drawPath of the same outline
 //   into the same image (bound 2; the step also under 16 ms, so a drag follows the mouse).
@@ -87,10 +88,14 @@ int main(int argc, char **argv)
         curves.back()->setTimeZero(300000 + 400000 * k);
         curves.back()->setLimitations(5, far);
     }
-    // Each round of the full refit gets traces of its own, so every fit reads them.
+    // Each round of the full refit gets traces of its own, so every fit reads them; each round of
+    // the reads too, so that both sides meet the headers as cold as the other.
     std::vector<TDTraceSet> fresh;
-    for (int round = 0; round < 3; ++round)
+    std::vector<TDTraceSet> freshForReads;
+    for (int round = 0; round < 3; ++round) {
         fresh.push_back(splitSpread(traceCount));
+        freshForReads.push_back(splitSpread(traceCount));
+    }
     const auto refitAll = [&](const TDTraceSet &set) {
         for (int k = 0; k < 5; ++k) {
             quadrangles[k]->setTraces(set);
@@ -107,14 +112,17 @@ int main(int argc, char **argv)
     refitAll(traces);
     const double refitHeld = timed([&] { refitAll(traces); });
     volatile double sink = 0;
-    const double reads = timed([&] {
-        const int word = traces.at(0)->header().index(QStringLiteral("OFFSET"));
-        for (int round = 0; round < 10; ++round)
-            for (const DatasetTrace *trace : traces.list())
+    const auto readOffsets = [&](const TDTraceSet &set, int times) {
+        const int word = set.at(0)->header().index(QStringLiteral("OFFSET"));
+        for (int round = 0; round < times; ++round)
+            for (const DatasetTrace *trace : set.list())
                 sink = sink + std::fabs(trace->headerValue(word));
-    });
+    };
+    round = 0;
+    const double reads = timed([&] { readOffsets(freshForReads[round++ % freshForReads.size()], 10); });
+    const double heldReads = timed([&] { readOffsets(traces, 10); });
     line("full refit of 10 windows", refit, reads, 2);
-    line("refit of 10 windows, traces held", refitHeld, reads, 2);
+    line("refit of 10 windows, traces held", refitHeld, heldReads, 2);
 
     // One drag step of vertex 1 of the first quadrangle, drawn as the scene would: x across
     // the traces, y the time scaled into the frame.
@@ -147,9 +155,7 @@ int main(int argc, char **argv)
         outline.closeSubpath();
     }
     const double bare = timed([&] {
-        const int word = traces.at(0)->header().index(QStringLiteral("OFFSET"));
-        for (const DatasetTrace *trace : traces.list())
-            sink = sink + std::fabs(trace->headerValue(word));
+        readOffsets(traces, 1);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setTransform(toFrame);

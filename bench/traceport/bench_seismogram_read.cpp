@@ -3,13 +3,19 @@
 // bytes and, where segyio is installed, against segyio's readers.
 //
 //   bench_seismogram_read [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C|D] [--keep]
+//                         [--rounds N] [--rows seq,conv,segy,held,query,stdio,mmap]
 //
 // Full size: A 100 shots x 2,000 channels, B 20 x 10,000, C 2,000 x 100, 3,000 samples per trace
 // (about 2.45 GB each); D 400 x 1,000 of 600 samples (1.06 GB). File-order gathers ("FFID n")
 // are read from A and B, scattered gathers ("CHAN c", one trace every 1.2 MB) from C, each cold
 // (pages dropped with POSIX_FADV_DONTNEED) and warm. D is the whole-file reading case, warm:
 // SegyFile reading every trace in order against segyio's stdio and memory-mapped readers, and
-// every seismogram of the file by key query. The data is removed after the run unless --keep.
+// every seismogram of the file by key query, each reader in every one of --rounds rounds (3 by
+// default; --rows picks readers, e.g. one to profile), with each reader's page faults and
+// preemptions per pass: segyio's memory-mapped reader takes a fault per 64 KiB and its stdio
+// reader two seeks per trace and a read for most, so on a loaded machine their speeds swing far
+// more than those of readers that read runs of traces with one pread. The data is removed after
+// the run unless --keep.
 
 #include <conversion.h>
 #include <datasetheader.h>
@@ -41,6 +47,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -66,6 +74,8 @@ struct Options
                           { "C", 2000, 100, 3000 },
                           { "D", 400, 1000, 600 } };
     int gathers = 4;
+    int rounds = 3;
+    QByteArray rows; // the readers of case D to run, all when empty
     bool keep = false;
     bool tiny = false;
     QByteArray only; // the one case to run ("A" .. "D"), all when empty
@@ -346,20 +356,26 @@ void convertTraces(const Dataset &d, char *buffer, qint64 traces, std::vector<fl
         peerIbmToFloat(buffer + t * d.traceBytes() + traceHeaderBytes, out.data(), d.samples);
 }
 
-// One sequential read (4 MiB reads) of the traces FIRST .. FIRST + COUNT - 1, optionally with
-// the samples converted.
+// One sequential read of the traces FIRST .. FIRST + COUNT - 1, optionally with the samples
+// converted: whole traces of up to 4 MiB at a time into one reused buffer, converted while still
+// in the cache, so that it measures reading rather than faulting in fresh pages.
 Measure sequentialRead(const Dataset &d, qint64 first, qint64 count, bool convert)
 {
     Measure m;
     m.traces = count;
     m.bytes = count * d.traceBytes();
-    std::vector<char> buffer(size_t(m.bytes));
+    const qint64 perChunk = std::max<qint64>(1, chunkBytes / d.traceBytes());
+    std::vector<char> buffer(size_t(perChunk * d.traceBytes()));
     std::vector<float> out(size_t(d.samples));
     const int fd = ::open(QFile::encodeName(d.segyPath), O_RDONLY);
     m.seconds = timed([&] {
-        preadAll(fd, buffer.data(), m.bytes, d.traceOffset(first));
-        if (convert)
-            convertTraces(d, buffer.data(), count, out);
+        for (qint64 done = 0; done < count; done += perChunk) {
+            const qint64 traces = std::min(perChunk, count - done);
+            if (preadAll(fd, buffer.data(), traces * d.traceBytes(), d.traceOffset(first + done)))
+                return;
+            if (convert)
+                convertTraces(d, buffer.data(), traces, out);
+        }
     });
     ::close(fd);
     return m;
@@ -587,36 +603,163 @@ Measure keyQueryRead(const Dataset &d)
     return m;
 }
 
-// D: the whole file read warm, every reader once after a read that loads the page cache.
-void readingCase(const Dataset &d)
+// The share of the file's pages in the page cache (0 .. 1), through mincore on a map of it.
+double residentShare(const QString &path)
 {
-    std::printf("\n%s: every trace of a %.2f GB file, %d samples, warm\n", d.layout.name,
-                d.traceOffset(d.traceCount()) / 1e9, d.samples);
-    sequentialRead(d, 0, d.traceCount(), false);
-    const Measure plain = sequentialRead(d, 0, d.traceCount(), false);
-    const Measure converted = sequentialRead(d, 0, d.traceCount(), true);
-    const Measure segy = segyFileRead(d, false);
-    const Measure held = segyFileRead(d, true);
-    const Measure query = keyQueryRead(d);
-    printLine("sequential read (4 MiB preads)", "warm", plain, 1);
-    printLine("sequential read + conversion", "warm", converted, 1);
-    printLine("SegyFile, every trace in order", "warm", segy, 1);
-    printLine("SegyFile, into held seismograms", "warm", held, d.layout.shots);
-    printLine("key query, every seismogram", "warm", query, d.layout.shots);
+    const int fd = ::open(QFile::encodeName(path), O_RDONLY);
+    const qint64 size = fd >= 0 ? QFileInfo(path).size() : 0;
+    void *map = size > 0 ? mmap(nullptr, size_t(size), PROT_READ, MAP_SHARED, fd, 0) : MAP_FAILED;
+    if (fd >= 0)
+        ::close(fd);
+    if (map == MAP_FAILED)
+        return 0.0;
+    const long page = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> pages(size_t((size + page - 1) / page));
+    qint64 resident = 0;
+    if (mincore(map, size_t(size), pages.data()) == 0) {
+        for (unsigned char p : pages)
+            resident += p & 1;
+    }
+    munmap(map, size_t(size));
+    return pages.empty() ? 0.0 : double(resident) / double(pages.size());
+}
+
+rusage usage()
+{
+    rusage u {};
+    getrusage(RUSAGE_SELF, &u);
+    return u;
+}
+
+// One reader of the whole-file case and its passes, one per round.
+struct ReadingRow
+{
+    ReadingRow(const char *id, const char *name, std::function<Measure()> run)
+        : id(id)
+        , name(name)
+        , run(std::move(run))
+    { }
+
+    const char *id; // for --rows
+    const char *name;
+    std::function<Measure()> run;
+    std::vector<Measure> passes;
+    double leastResident = 1.0; // the smallest share of the file cached before a pass
+    // Per pass, the page faults taken and the times the processor was taken away: costs that
+    // vary with the machine's load, unlike the reading itself.
+    std::vector<double> faults, preemptions;
+
+    double mbPerSecond(size_t pass) const { return passes.at(pass).mbPerSecond(); }
+};
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Min, median and max of VALUES, then TAIL.
+void printSpread(const char *what, std::vector<double> values, const QByteArray &tail)
+{
+    std::sort(values.begin(), values.end());
+    if (values.empty())
+        return;
+    std::printf("  %-44s %9.2f %9.2f %9.2f %s\n", what, values.front(), median(values),
+                values.back(), tail.constData());
+}
+
+// Per round, A's MB/s over B's: the two were measured in the same round.
+std::vector<double> roundRatios(const ReadingRow &a, const ReadingRow &b)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < std::min(a.passes.size(), b.passes.size()); ++i) {
+        if (b.mbPerSecond(i) > 0)
+            ratios.push_back(a.mbPerSecond(i) / b.mbPerSecond(i));
+    }
+    return ratios;
+}
+
+// The per-round ratios of A over B, with TARGET (when above 0) checked on their median.
+void printRoundRatio(const char *what, const ReadingRow *a, const ReadingRow *b, double target)
+{
+    if (!a || !b)
+        return;
+    const std::vector<double> ratios = roundRatios(*a, *b);
+    const double m = median(ratios);
+    const QByteArray verdict = target <= 0 ? QByteArray()
+        : QByteArray(" target >= ") + QByteArray::number(target, 'f', 2)
+            + (m >= target ? ": met" : ": MISSED");
+    printSpread(what, ratios, verdict);
+}
+
+// D: the whole file read warm by every reader, ROUNDS times after a read that loads the page
+// cache. Each round runs the readers in another order (the first of one round is the second of
+// the next), so that no reader always meets the cache, the heap or the processor in the state a
+// given neighbour leaves; figures are min / median / max over the rounds, ratios taken per round.
+void readingCase(const Dataset &d, int rounds, const QByteArray &only)
+{
+    std::printf("\n%s: every trace of a %.2f GB file, %d samples, warm, %d rounds\n",
+                d.layout.name, d.traceOffset(d.traceCount()) / 1e9, d.samples, rounds);
+    std::vector<ReadingRow> rows = {
+        { "seq", "sequential read (4 MiB preads)",
+          [&] { return sequentialRead(d, 0, d.traceCount(), false); } },
+        { "conv", "sequential read + conversion",
+          [&] { return sequentialRead(d, 0, d.traceCount(), true); } },
+        { "segy", "SegyFile, every trace in order", [&] { return segyFileRead(d, false); } },
+        { "held", "SegyFile, into held seismograms", [&] { return segyFileRead(d, true); } },
+        { "query", "key query, every seismogram", [&] { return keyQueryRead(d); } },
 #ifdef VELMORA_HAVE_SEGYIO
-    const Measure stdio = segyioRead(d, false);
-    const Measure mapped = segyioRead(d, true);
-    printLine("segyio, stdio", "warm", stdio, 1);
-    printLine("segyio, memory-mapped", "warm", mapped, 1);
-    printTarget("SegyFile / segyio stdio", segy, stdio, 1.2);
-    printTarget("SegyFile / segyio memory-mapped", segy, mapped, 0.8);
-#else
+        { "stdio", "segyio, stdio", [&] { return segyioRead(d, false); } },
+        { "mmap", "segyio, memory-mapped", [&] { return segyioRead(d, true); } },
+#endif
+    };
+    if (!only.isEmpty()) {
+        const QList<QByteArray> ids = only.split(',');
+        rows.erase(std::remove_if(rows.begin(), rows.end(),
+                                  [&](const ReadingRow &r) { return !ids.contains(r.id); }),
+                   rows.end());
+    }
+    sequentialRead(d, 0, d.traceCount(), false);
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            ReadingRow &row = rows[(i + size_t(round)) % rows.size()];
+            row.leastResident = std::min(row.leastResident, residentShare(d.segyPath));
+            const rusage before = usage();
+            row.passes.push_back(row.run());
+            const rusage after = usage();
+            row.faults.push_back(double(after.ru_minflt - before.ru_minflt));
+            row.preemptions.push_back(double(after.ru_nivcsw - before.ru_nivcsw));
+        }
+    }
+    std::printf("  %-44s %9s %9s %9s  %s\n", "MB/s (least share of the file cached)", "min",
+                "median", "max", "per pass, median");
+    for (const ReadingRow &row : rows) {
+        std::vector<double> speeds;
+        for (const Measure &m : row.passes)
+            speeds.push_back(m.mbPerSecond());
+        const QByteArray what =
+            QByteArray(row.name) + " (" + QByteArray::number(100 * row.leastResident, 'f', 0) + "%)";
+        const QByteArray tail = QByteArray("  ") + QByteArray::number(median(row.faults), 'f', 0)
+            + " faults, " + QByteArray::number(median(row.preemptions), 'f', 0) + " preempted";
+        printSpread(what.constData(), speeds, tail);
+    }
+    const auto find = [&](const char *id) -> const ReadingRow * {
+        for (const ReadingRow &row : rows) {
+            if (qstrcmp(row.id, id) == 0)
+                return &row;
+        }
+        return nullptr;
+    };
+    std::printf("  %-44s %9s %9s %9s\n", "ratios, per round", "min", "median", "max");
+    printRoundRatio("SegyFile / segyio stdio", find("segy"), find("stdio"), 1.2);
+    printRoundRatio("SegyFile / segyio memory-mapped", find("segy"), find("mmap"), 0.8);
+    printRoundRatio("key query / SegyFile", find("query"), find("segy"), 0.8);
+    printRoundRatio("key query / SegyFile into held seismograms", find("query"), find("held"), 0);
+    printRoundRatio("SegyFile into held seismograms / SegyFile", find("held"), find("segy"), 0);
+    printRoundRatio("SegyFile / sequential read + conversion", find("segy"), find("conv"), 0);
+#ifndef VELMORA_HAVE_SEGYIO
     std::printf("  segyio is not installed: its rows are left out\n");
 #endif
-    printTarget("key query / SegyFile", query, segy, 0.8);
-    printRatio("key query / SegyFile into held seismograms", query, held);
-    printRatio("SegyFile into held seismograms / SegyFile", held, segy);
-    printRatio("SegyFile / sequential read + conversion", segy, converted);
 }
 
 // ibm2float and the peers' conversion against memcpy of the same 64 MiB buffer (best of five).
@@ -657,11 +800,17 @@ int main(int argc, char **argv)
             o.gathers = std::max(1, QByteArray(argv[++i]).toInt());
         } else if (arg == "--case" && i + 1 < argc) {
             o.only = QByteArray(argv[++i]);
+        } else if (arg == "--rounds" && i + 1 < argc) {
+            o.rounds = std::max(1, QByteArray(argv[++i]).toInt());
+        } else if (arg == "--rows" && i + 1 < argc) {
+            o.rows = QByteArray(argv[++i]);
         } else if (arg == "--keep") {
             o.keep = true;
         } else {
             std::fprintf(
-                stderr, "usage: %s [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C] [--keep]\n",
+                stderr,
+                "usage: %s [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C|D] [--keep] "
+                "[--rounds N] [--rows seq,conv,segy,held,query,stdio,mmap]\n",
                 argv[0]);
             return 2;
         }
@@ -676,7 +825,7 @@ int main(int argc, char **argv)
     std::printf("store ready in %.1f s (%s)\n", secondsSince(start), qPrintable(o.dir));
     for (const Dataset &d : datasets) {
         if (d.layout.name == QByteArray("D"))
-            readingCase(d);
+            readingCase(d, o.rounds, o.rows);
         else
             gatherCase(d, d.layout.name == QByteArray("C"), o.gathers);
     }

@@ -5,12 +5,71 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <vector>
 
 namespace {
 
 std::atomic<int> liveTraces { 0 };
 
+// The freed trace objects a thread keeps for the next ones it makes, at most maximumKept (about
+// a quarter of a MiB); they go back to the heap when the thread ends.
+class FreedTraces
+{
+public:
+    static constexpr size_t maximumKept = 2048;
+
+    ~FreedTraces()
+    {
+        gone = true;
+        for (void *memory : m_kept)
+            ::operator delete(memory);
+    }
+    void *take()
+    {
+        if (m_kept.empty())
+            return ::operator new(sizeof(DatasetTrace));
+        void *memory = m_kept.back();
+        m_kept.pop_back();
+        return memory;
+    }
+    void give(void *memory)
+    {
+        if (m_kept.size() < maximumKept)
+            m_kept.push_back(memory);
+        else
+            ::operator delete(memory);
+    }
+
+    // Set once the thread's store is destroyed: traces freed later, in the thread's last
+    // destructors, go straight back to the heap. Trivially destructible, so valid to the end.
+    static thread_local bool gone;
+
+private:
+    std::vector<void *> m_kept;
+};
+
+thread_local bool FreedTraces::gone = false;
+thread_local FreedTraces freedTraces;
+
 } // namespace
+
+void *DatasetTrace::operator new(size_t bytes)
+{
+    if (bytes != sizeof(DatasetTrace) || FreedTraces::gone)
+        return ::operator new(bytes);
+    return freedTraces.take();
+}
+
+void DatasetTrace::operator delete(void *memory, size_t bytes)
+{
+    if (!memory)
+        return;
+    if (bytes != sizeof(DatasetTrace) || FreedTraces::gone)
+        ::operator delete(memory);
+    else
+        freedTraces.give(memory);
+}
 
 DatasetTrace::DatasetTrace()
 {
@@ -37,10 +96,11 @@ int DatasetTrace::instanceCount()
 
 DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                            const float *data, int dataCount)
-    : m_record(headerData, qMax(headerCount, 0))
-    , m_header(header)
+    : m_header(header)
 {
     ++liveTraces;
+    if (headerData && headerCount > 0)
+        m_record.append(headerData, headerCount);
     setData(data, dataCount);
 }
 

@@ -5,11 +5,13 @@
 #include "datasetheader.h"
 #include "datasetsamplebuffer.h"
 
-#include <QByteArray>
+#include <QVarLengthArray>
 
 // One trace: its header record (one 4-byte slot per word of its header layout, in host order:
 // a 32-bit integer for the integer codings, an IEEE float for the float codings) and its
-// samples. Copies share their buffers until one of them is written.
+// samples. A record of up to inlineRecordBytes lives in the trace itself, so that a reader
+// handing out trace after trace allocates nothing for it; copies share their samples until one
+// of them is written.
 class DATASET_EXPORT DatasetTrace
 {
 public:
@@ -47,6 +49,12 @@ public:
     // for no samples. Lets a reader convert straight into the trace.
     float *resizeData(int count);
 
+    // Trace objects come from a small store of freed ones kept by each thread: a reader hands
+    // out a seismogram's traces one by one and its caller lets them go together, a pattern the
+    // general heap serves slowly.
+    static void *operator new(size_t bytes);
+    static void operator delete(void *memory, size_t bytes);
+
     // A new, independent copy owned by the caller.
     DatasetTrace *clone() const;
 
@@ -54,10 +62,13 @@ public:
     // this is how a leak or a double release shows.
     static int instanceCount();
 
+    // More than the standard layout's words.
+    static constexpr int inlineRecordBytes = 88;
+
 private:
     bool hasSlot(int i) const;
 
-    QByteArray m_record;
+    QVarLengthArray<char, inlineRecordBytes> m_record;
     DatasetHeader m_header;
     DatasetSampleBuffer m_samples;
 };

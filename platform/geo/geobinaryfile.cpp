@@ -95,6 +95,22 @@ QVariant decodeValue(int coding, const char *in)
     }
 }
 
+double decodeDouble(int coding, const char *in)
+{
+    switch (coding) {
+    case GeoNameSpace::Int32Coding:
+        return qFromLittleEndian<qint32>(in);
+    case GeoNameSpace::FloatCoding:
+        return double(qFromLittleEndian<float>(in));
+    case GeoNameSpace::DoubleCoding:
+        return qFromLittleEndian<double>(in);
+    case GeoNameSpace::Int64Coding:
+        return double(qFromLittleEndian<qint64>(in));
+    default:
+        return 0.0;
+    }
+}
+
 // A word of a batch read: where it lies in a record and how it is coded (size 0: no value).
 struct WordPlace
 {
@@ -264,7 +280,7 @@ qint64 GeoBinaryFile::count() const
 
 qint64 GeoBinaryFile::add(const QVector<QVariant> &record)
 {
-    return add(QList<QVector<QVariant>>{ record });
+    return add(QList<QVector<QVariant>> { record });
 }
 
 qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
@@ -342,6 +358,30 @@ QList<QVector<QVariant>> GeoBinaryFile::data(qint64 offset, int count) const
     for (qint64 i = 0; (i + 1) * d->recordSize <= bytes.size(); ++i)
         records << d->decode(bytes.constData() + i * d->recordSize);
     return records;
+}
+
+QVector<double> GeoBinaryFile::column(qint64 offset, int count, const QString &name) const
+{
+    QVector<double> values;
+    QMutexLocker locker(&d->mutex);
+    const int index = d->format.index(name);
+    const int coding = index >= 0 ? d->format.at(index).dataCoding() : 0;
+    if (GeoNameSpace::dataSize(coding) == 0 || count <= 0 || !d->fits(offset, d->recordSize))
+        return values;
+    const qint64 whole = qMin<qint64>(count, (d->end - offset) / d->recordSize);
+    values.reserve(int(whole));
+    const int position = d->format.dataOffset(index);
+    // Bounded reads, so a huge file needs no huge buffer.
+    const qint64 perRead = qMax<qint64>(1, maximumJoinedRead / d->recordSize);
+    for (qint64 first = 0; first < whole; first += perRead) {
+        const qint64 records = qMin(perRead, whole - first);
+        const QByteArray bytes = d->read(offset + first * d->recordSize, records * d->recordSize);
+        for (qint64 i = 0; (i + 1) * d->recordSize <= bytes.size(); ++i)
+            values.append(decodeDouble(coding, bytes.constData() + i * d->recordSize + position));
+        if (bytes.size() < records * d->recordSize)
+            break;
+    }
+    return values;
 }
 
 QVariant GeoBinaryFile::value(qint64 offset, const QString &name) const

@@ -61,6 +61,10 @@ public:
     QVector<QVariant> data(qint64 offset) const;
     // Up to count records from the offset; only those that lie wholly before the end.
     QList<QVector<QVariant>> data(qint64 offset, int count) const;
+    // One word of up to count records from the offset, as doubles, only those that lie wholly
+    // before the end: a range's values without a variant per field. Empty for an unknown or
+    // text word.
+    QVector<double> column(qint64 offset, int count, const QString &name) const;
     // One value of the record at the offset; null past the end or for an unknown name.
     QVariant value(qint64 offset, const QString &name) const;
     // The named words of the records at many offsets: one row per offset, in the order given,

@@ -39,7 +39,8 @@ PaletteDialog::PaletteDialog(Palette::Kind kind, QWidget *parent)
     d->palette = kind == Palette::Discrete ? Palette::defaultDiscretePalette()
                                            : Palette::defaultInterpolatedPalette();
     d->filter = tr("Palette files (*.mpl *.dpl);;Text files (*.txt);;All files (*)");
-    d->header = tr("Velmora QC Palette");
+    // The first line of a palette file: data, the same in every language.
+    d->header = QStringLiteral("Velmora QC Palette");
     setWindowTitle(tr("Edit Palette"));
 
     auto *layout = new QVBoxLayout(this);

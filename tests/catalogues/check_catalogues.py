@@ -26,7 +26,8 @@ UI_TEXT = re.compile(r'<string>')
 PLACEHOLDER = re.compile(r'%L?(?:[1-9][0-9]?|n)')
 TAG = re.compile(r'</?[A-Za-z][^<>]*>')
 ENTITY = re.compile(r'&(?:[A-Za-z]+|#[0-9]+);')
-WORD = re.compile(r'\w+(?:[-\'’]\w+)*')
+# Hyphens split words, as hunspell splits them: "R-файл" is the allowed "R" and a Russian word.
+WORD = re.compile(r'\w+(?:[\'’]\w+)*')
 # Lines lupdate prints when all is well; any other line is a warning.
 LUPDATE_INFO = re.compile(r'^(Scanning directory |Updating |\s+Found \d+ source text|'
                           r'\s+Kept \d+ obsolete|\s+Removed \d+ obsolete|\s*$)')
@@ -199,6 +200,9 @@ def has_stem(translation, stems):
 
 
 def check_glossary(where, message, glossary, problems):
+    # A header-word mnemonic such as OFFSET is a name that stays, not the term.
+    if message.source.isupper():
+        return
     term = glossary_term(message.source)
     stems = glossary.get(term)
     if stems is None and term.endswith('s'):
@@ -213,7 +217,9 @@ def check_glossary(where, message, glossary, problems):
 
 def spelling_words(form, allowed):
     text = ENTITY.sub(' ', TAG.sub(' ', PLACEHOLDER.sub(' ', form))).replace('&', '')
-    return [w for w in WORD.findall(text) if w not in allowed and not w.isdigit()]
+    # A token holding a digit (log10, 5KR, F12) is a formula or a name, not a word.
+    return [w for w in WORD.findall(text)
+            if w not in allowed and not any(c.isdigit() for c in w)]
 
 
 def check_spelling(translations, words, problems):

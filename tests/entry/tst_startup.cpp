@@ -1,5 +1,6 @@
 #include "dbserverfixture.h"
 #include "entryfixture.h"
+#include "startuprun.h"
 
 #include <dbnetworkclient.h>
 #include <hubcreateprojectdialog.h>
@@ -32,14 +33,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void removeTranslators()
-{
-    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
 
 // A translation file with one text in the context "EntryTest".
 bool writeTranslation(const QString &folder, const QString &name, const QString &source,
@@ -111,79 +104,6 @@ TEST(Startup, FirstRunIsReadOnceAndStyleSheetIsSet)
               QStringLiteral("QHeaderView { font: bold; } QTabBar { font: bold; }"));
     qApp->setStyleSheet(QString());
 }
-
-// Runs the program's start-up against a server of its own, with a temporary home folder; the
-// sign-in dialog and the main window are driven from timers.
-class StartupRun : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        m_savedHome = qgetenv("HOME");
-        qputenv("HOME", m_home.path().toLocal8Bit());
-        ASSERT_TRUE(m_server.start()) << qPrintable(m_server.error());
-        DBNetworkClient::instance()->setServer(QStringLiteral("127.0.0.1"), m_server.port());
-    }
-    void TearDown() override
-    {
-        m_timer.stop();
-        qputenv("HOME", m_savedHome);
-        removeTranslators();
-    }
-
-    // Calls the action once for the sign-in dialog and once for the shown main window.
-    int run(const std::function<void(SignInDialog *)> &signIn,
-            const std::function<void(SSTable *)> &mainWindow)
-    {
-        bool signedIn = false;
-        bool windowSeen = false;
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [&] {
-            auto *dialog = qobject_cast<SignInDialog *>(QApplication::activeModalWidget());
-            if (dialog && !signedIn) {
-                signedIn = true;
-                signIn(dialog);
-            } else if (SSTable::exists() && SSTable::instance()->isVisible() && !windowSeen) {
-                windowSeen = true;
-                mainWindow(SSTable::instance());
-            }
-        });
-        m_timer.start();
-        const int code = SSStartup::run();
-        m_timer.stop();
-        m_timer.disconnect();
-        return code;
-    }
-
-    static void acceptWithServerAccount(SignInDialog *dialog)
-    {
-        dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditLogin"))
-            ->setText(QLatin1String(DBServerFixture::login));
-        dialog->findChild<QLineEdit *>(QStringLiteral("pLineEditPassword"))
-            ->setText(QLatin1String(DBServerFixture::password));
-        dialog->findChild<QCheckBox *>(QStringLiteral("pCheckBoxSaveLogin"))->setChecked(true);
-        dialog->findChild<QPushButton *>(QStringLiteral("pPushButtonSignIn"))->click();
-    }
-
-    QVariant programSetting(const QString &key) const
-    {
-        return QSettings(m_environment.programSettingsFile(), QSettings::IniFormat).value(key);
-    }
-    void setProgramSetting(const QString &key, const QVariant &value)
-    {
-        QSettings(m_environment.programSettingsFile(), QSettings::IniFormat).setValue(key, value);
-    }
-    QString homeData() const
-    {
-        return QDir::toNativeSeparators(m_home.filePath(QStringLiteral("data")));
-    }
-
-    EntryEnvironment m_environment;
-    QTemporaryDir m_home;
-    DBServerFixture m_server;
-    QTimer m_timer;
-    QByteArray m_savedHome;
-};
 
 TEST_F(StartupRun, CancelledSignInTouchesNoSetting)
 {
@@ -297,38 +217,6 @@ TEST_F(StartupRun, LanguageThreeLeavesNoActionCheckedAndIsWrittenAsZero)
     EXPECT_EQ(language, 0);
     EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
     EXPECT_EQ(programSetting(QStringLiteral("Language")).toInt(), 0);
-}
-
-// Calls the action once, when a modal dialog of the class is up.
-template<typename Dialog> void whenModal(const std::function<void(Dialog *)> &action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(dialog);
-        }
-    });
-    timer->start();
-}
-
-QAction *windowAction(const QString &text)
-{
-    for (QAction *action : SSTable::instance()->findChildren<QAction *>())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
-bool processUntil(const std::function<bool()> &done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 30000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
 }
 
 // A new user's road: sign in, the first folder, a project made in its dialog, a SEG-Y file

@@ -7,18 +7,22 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
-// The program's English help collection as the program finds it, opened from a copy: the help
-// engine may write to the collection it opens, and tests run side by side.
+// A built help collection, by default the program's English one as the program finds it,
+// opened from a copy: the help engine may write to the collection it opens, and tests run side
+// by side.
 class HelpCollection
 {
 public:
     HelpCollection();
+    explicit HelpCollection(const QString &fileName);
 
     bool isOpen() const { return m_open; }
     QHelpEngineCore &engine() { return *m_engine; }
 
     // The page's text; empty when the collection does not hold it.
     QString page(const QUrl &url) const;
+    // The collection's pages.
+    QList<QUrl> pages() const;
 
 private:
     QTemporaryDir m_copy;

@@ -30,7 +30,8 @@ protected:
         QFile script(viewer());
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
         script.write(
-            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\ncat > \"$0.commands\"\n");
+            "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.arguments\"\n"
+            "printf '%s\\n' \"$LC_ALL\" > \"$0.locale\"\ncat > \"$0.commands\"\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         HelpProcess::setProgram(viewer());
@@ -174,5 +175,78 @@ TEST_F(HelpMenu, SpsSpreadsheetHelpOpensItsPageAndF1TheContents)
         << qPrintable(contents.toString());
     window->close();
 }
+
+} // namespace
+
+namespace {
+
+// A help command of one of the windows and the heading of the page it opens, in English and
+// in Russian.
+struct HelpCommand
+{
+    const char *text;
+    const char *english;
+    const char *russian;
+};
+
+const HelpCommand HelpCommands[] = {
+    { "Contents...", "Velmora QC Help", "Справка Velmora QC" },
+    { "Spreadsheet Help...", "The main window", "Главное окно" },
+    { "Technical Support...", "Technical support", "Техническая поддержка" },
+    { "Trace Display Help...", "The trace display", "Окно сейсмограмм" },
+    { "Map View Help...", "The map window", "Окно карты" },
+    { "SPS Spreadsheet Help...", "The SPS spreadsheet", "Таблица SPS" },
+};
+
+QAction *anyWindowAction(const QString &text)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (QAction *candidate : top->findChildren<QAction *>()) {
+            if (candidate->text() == text)
+                return candidate;
+        }
+    }
+    return nullptr;
+}
+
+class HelpMenuLanguage : public HelpMenu, public ::testing::WithParamInterface<int>
+{ };
+
+// Under either interface language, every window's help command opens its own page of the
+// collection of that language, in a viewer started on that collection and in that locale.
+TEST_P(HelpMenuLanguage, EveryWindowOpensItsPageInTheInterfaceLanguage)
+{
+    const int language = GetParam();
+    const QString lang = HelpProcess::languageFolderCode(language).toLower();
+    SSTable::instance()->setLanguage(language);
+    HelpCollection help(HelpProcess::collectionFile(lang));
+    ASSERT_TRUE(help.isOpen()) << qPrintable(help.engine().error());
+    const QString root = QStringLiteral("qthelp://%1/doc/%2/").arg(HelpProcess::helpNamespace(), lang);
+    int sent = 0;
+    for (const HelpCommand &command : HelpCommands) {
+        QAction *action = anyWindowAction(QString::fromUtf8(command.text));
+        ASSERT_TRUE(action) << command.text;
+        action->trigger();
+        HelpProcess::instance()->process()->waitForBytesWritten(10000);
+        const QStringList received = commands(++sent);
+        ASSERT_EQ(received.size(), sent) << command.text;
+        const QUrl url(received.last().mid(QStringLiteral("setSource ").size()));
+        EXPECT_TRUE(url.toString().startsWith(root)) << qPrintable(url.toString());
+        const QString heading = QString::fromUtf8(language == 2 ? command.russian : command.english);
+        EXPECT_TRUE(help.page(url).contains(QStringLiteral("<h1>%1</h1>").arg(heading)))
+            << command.text << " -> " << qPrintable(url.toString());
+    }
+    EXPECT_EQ(lines(viewer() + QStringLiteral(".arguments")),
+              QStringList({ QStringLiteral("-collectionFile"), HelpProcess::collectionFile(lang),
+                            QStringLiteral("-enableRemoteControl") }));
+    EXPECT_EQ(lines(viewer() + QStringLiteral(".locale")),
+              QStringList(language == 2 ? QStringLiteral("ru_RU.UTF-8")
+                                        : QStringLiteral("en_US.UTF-8")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HelpMenuLanguage, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param == 2 ? "Russian" : "English");
+                         });
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -130,6 +131,80 @@ TEST(DatasetTrace, SamplesSetAndCopiedIndependently)
     EXPECT_EQ(empty.dataCount(), 0);
     trace.setData(nullptr, 0);
     EXPECT_EQ(trace.data(), nullptr);
+}
+
+namespace {
+
+// A trace of WORDS integer words holding FIRST, FIRST + 1, ...
+std::unique_ptr<DatasetTrace> numberedTrace(int words, qint32 first)
+{
+    DatasetHeader header;
+    std::vector<qint32> values;
+    for (int i = 0; i < words; ++i) {
+        header.append(word(QStringLiteral("W%1").arg(i), DatasetNameSpace::Integer4Coding));
+        values.push_back(first + i);
+    }
+    const float samples[] = { float(first) };
+    return std::make_unique<DatasetTrace>(reinterpret_cast<const char *>(values.data()),
+                                          4 * words, header, samples, 1);
+}
+
+bool holdsNumbers(const DatasetTrace &trace, int words, qint32 first)
+{
+    bool same = trace.headerCount() == 4 * words && trace.dataValue(0) == float(first);
+    for (int i = 0; i < words; ++i)
+        same = same && trace.headerValue(i) == first + i;
+    return same;
+}
+
+} // namespace
+
+// Records short enough to live in the trace, at its limit, just beyond and far beyond it stay
+// whole through copies that change theirs.
+TEST(DatasetTrace, RecordsOfEverySizeAreKeptThroughCopies)
+{
+    const int limit = DatasetTrace::inlineRecordBytes / 4;
+    for (int words : { 0, 1, limit, limit + 1, 100 }) {
+        SCOPED_TRACE(words);
+        const std::unique_ptr<DatasetTrace> trace = numberedTrace(words, 1000);
+        std::unique_ptr<DatasetTrace> copy(trace->clone());
+        DatasetTrace assigned;
+        assigned = *trace;
+        if (words > 0) {
+            copy->setHeaderValue(words - 1, -5);
+            EXPECT_EQ(copy->headerValue(words - 1), -5.0);
+        }
+        EXPECT_TRUE(holdsNumbers(*trace, words, 1000));
+        EXPECT_TRUE(holdsNumbers(assigned, words, 1000));
+    }
+}
+
+// Traces made on one thread and freed on another, more of them than a thread keeps, and freed
+// by a thread that ends: the traces made afterwards on either side hold only their own values.
+TEST(DatasetTrace, TracesFreedOnOtherThreadsServeNewTracesWhole)
+{
+    const int before = DatasetTrace::instanceCount();
+    constexpr int count = 5000;
+    std::vector<std::unique_ptr<DatasetTrace>> made(count);
+    std::thread maker([&] {
+        for (int i = 0; i < count; ++i)
+            made[size_t(i)] = numberedTrace(2, i);
+    });
+    maker.join();
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(holdsNumbers(*made[size_t(i)], 2, i)) << i;
+    std::thread freer([&] { made.erase(made.begin(), made.begin() + count / 2); });
+    freer.join();
+    made.clear();
+    for (int i = 0; i < count; ++i)
+        made.push_back(numberedTrace(3, -i));
+    std::thread reader([&] {
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(holdsNumbers(*made[size_t(i)], 3, -i)) << i;
+        made.clear();
+    });
+    reader.join();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
 }
 
 TEST(DatasetTraceList, CloneMakesNewTracesAndClearReleasesThem)

@@ -411,3 +411,58 @@ TEST_F(IndexWalkTest, SingleEntryCorruptionsEndEveryWalk)
 }
 
 } // namespace
+
+// Seismograms of 12,000 traces, more than the second-key search reads in one go: CHAN takes the
+// even values 2 .. 24,000 in shuffled trace order. Each selection walks as brute force says,
+// forwards and back, wherever its second-key bound falls in the run.
+TEST_F(IndexTestBase, SecondKeyBoundsInALongRunMatchBruteForce)
+{
+    constexpr int channels = 12000;
+    QVector<QVector<quint32>> records;
+    for (quint32 ffid = 1; ffid <= 3; ++ffid) {
+        for (quint32 chan = 1; chan <= channels; ++chan)
+            records.append({ ffid, 2 * chan });
+    }
+    std::mt19937 random(5);
+    std::shuffle(records.begin(), records.end(), random);
+    writeDataset({ { "FFID", 4 }, { "CHAN", 4 } }, records);
+    const std::unique_ptr<TestCore> core = makeCore({ "FFID", "CHAN" });
+    ASSERT_EQ(core->createIndex(), 1);
+    const auto expected = [&](int f0, int f1, int c0, int c1) {
+        QVector<QPair<quint32, quint32>> keys;
+        for (const QVector<quint32> &r : records) {
+            if (int(r[0]) >= f0 && int(r[0]) <= f1 && int(r[1]) >= c0 && int(r[1]) <= c1)
+                keys.append({ r[0], r[1] });
+        }
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const auto walked = [&](const QString &text, bool backwards) {
+        QVector<QPair<quint32, quint32>> keys;
+        EXPECT_TRUE(core->prepare(text));
+        if (!(backwards ? core->lastTracePosition() : core->firstTracePosition()))
+            return keys;
+        while ((backwards ? core->previous() : core->next()) && keys.count() <= records.count()) {
+            const QVector<quint32> &r = records[int(core->currentIndex())];
+            keys.append({ r[0], r[1] });
+        }
+        if (backwards)
+            std::reverse(keys.begin(), keys.end());
+        return keys;
+    };
+    const struct
+    {
+        int f0, f1, c0, c1;
+    } cases[] = {
+        { 2, 2, 0, 0 }, { 2, 2, 2, 2 }, { 2, 2, 1, 3 }, { 2, 2, 11999, 12001 },
+        { 2, 2, 12000, 12000 }, { 2, 2, 23999, 24000 }, { 2, 2, 24000, 24000 },
+        { 2, 2, 24001, 30000 }, { 1, 3, 16383, 16386 }, { 1, 3, 0, 24000 }, { 3, 3, 8191, 8192 },
+    };
+    for (const auto &c : cases) {
+        const QString text =
+            QStringLiteral("FFID %1-%2 : CHAN %3-%4").arg(c.f0).arg(c.f1).arg(c.c0).arg(c.c1);
+        const auto wanted = expected(c.f0, c.f1, c.c0, c.c1);
+        EXPECT_EQ(walked(text, false), wanted) << text.toStdString();
+        EXPECT_EQ(walked(text, true), wanted) << "backwards: " << text.toStdString();
+    }
+}

@@ -105,21 +105,31 @@ TEST_F(ReadWindowTest, ShortReadsAndBadArgumentsFail)
     expectRead(window, 0, 4);
 }
 
-// What a cleared window gives is what the file holds now.
-TEST_F(ReadWindowTest, ClearedWindowReadsTheFileAnew)
+// What a cleared or dropped window gives is what the file holds now; a dropped one still knows
+// where the last read ended.
+TEST_F(ReadWindowTest, ClearedOrDroppedWindowReadsTheFileAnew)
 {
-    ReadWindow window;
-    for (qint64 p = 0; p < 40 * 2640; p += 2640)
-        expectRead(window, p, 2640);
-    const char changed[4] = { 1, 2, 3, 4 };
-    const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY);
-    ASSERT_GE(writer, 0);
-    ASSERT_EQ(pwrite(writer, changed, 4, 41 * 2640), 4);
-    ::close(writer);
-    std::memcpy(bytes.data() + 41 * 2640, changed, 4);
-    window.clear();
-    EXPECT_EQ(window.next(), -1);
-    expectRead(window, 41 * 2640, 2640);
+    for (const bool drop : { false, true }) {
+        SCOPED_TRACE(drop ? "drop" : "clear");
+        ReadWindow window;
+        for (qint64 p = 0; p < 40 * 2640; p += 2640)
+            expectRead(window, p, 2640);
+        const char changed[4] = { char(1 + drop), 2, 3, 4 };
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        ASSERT_GE(writer, 0);
+        ASSERT_EQ(pwrite(writer, changed, 4, 41 * 2640), 4);
+        ::close(writer);
+        std::memcpy(bytes.data() + 41 * 2640, changed, 4);
+        if (drop) {
+            window.drop();
+            EXPECT_EQ(window.next(), 40 * 2640);
+        } else {
+            window.clear();
+            EXPECT_EQ(window.next(), -1);
+        }
+        expectRead(window, 40 * 2640, 2640);
+        expectRead(window, 41 * 2640, 2640);
+    }
 }
 
 } // namespace

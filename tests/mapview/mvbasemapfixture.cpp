@@ -87,27 +87,6 @@ void MVBasemapTest::showOn(const QRectF &rect)
     QCoreApplication::processEvents();
 }
 
-QWidget *MVBasemapTest::viewport()
-{
-    return MVObjectManager::instance()->view()->viewport();
-}
-
-QPoint MVBasemapTest::viewportPoint(const QPointF &scenePoint)
-{
-    return MVObjectManager::instance()->view()->mapFromScene(scenePoint);
-}
-
-void MVBasemapTest::mouse(QEvent::Type type, Qt::MouseButton button, const QPointF &scenePoint,
-                          Qt::KeyboardModifiers modifiers)
-{
-    const QPoint point = viewportPoint(scenePoint);
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, point, viewport()->mapToGlobal(point),
-                      type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
-    QApplication::sendEvent(viewport(), &event);
-}
-
 void MVBasemapTest::drag(const QPointF &from, const QPointF &to, Qt::KeyboardModifiers modifiers)
 {
     mouse(QEvent::MouseButtonPress, Qt::LeftButton, from, modifiers);

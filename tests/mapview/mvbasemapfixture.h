@@ -3,7 +3,6 @@
 
 #include "mvviewfixture.h"
 
-#include <QEvent>
 #include <QImage>
 #include <QPointF>
 #include <QVector>
@@ -11,7 +10,6 @@
 class MVBasemapLayer;
 class MVBasemapObject;
 class MVBasemapWidgetController;
-class QWidget;
 
 // The map window over a project with basemap records made by the tests: their images are four
 // coloured quadrants, so corners can be told apart in a picture.
@@ -31,10 +29,6 @@ protected:
     static MVBasemapWidgetController *controller();
     // Shows the window with its docks hidden and the view on the rectangle.
     void showOn(const QRectF &rect);
-    QWidget *viewport();
-    QPoint viewportPoint(const QPointF &scenePoint);
-    void mouse(QEvent::Type type, Qt::MouseButton button, const QPointF &scenePoint,
-               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void drag(const QPointF &from, const QPointF &to,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Makes the basemap current and switches the edit mode on with the binding.

@@ -1,24 +1,34 @@
 // The binning grids for a look by eye: the map window over an SPS set and a grid turned by 30
 // degrees, calculated; the fold colour map with the grid's page and the colour-map page, and
-// the offset roses zoomed in. Saves "mv-grid-fold.png", "mv-grid-page.png",
-// "mv-grid-colormap-page.png" and "mv-grid-roses.png" into the folder VELMORA_SHOTS names.
+// the offset roses zoomed in, the edit mode's hint with its rotate cursor, and a chosen bin in
+// the Bin Attributes window. Saves "mv-grid-fold.png", "mv-grid-page.png",
+// "mv-grid-colormap-page.png", "mv-grid-roses.png", "mv-grid-edit-mode.png",
+// "mv-grid-rotate-cursor.png", "mv-grid-bin-values.png" and "mv-grid-bin-rose.png" into the
+// folder VELMORA_SHOTS names.
 // Run it under xvfb-run; not a test.
 #include "mvspsfixture.h"
 #include "spsfixtures.h"
 
 #include <dbbinninggrid.h>
+#include <dockwidget.h>
 #include <geometryattributesnamespace.h>
 #include <graphicsview.h>
+#include <mvbinattributeswidgetcontroller.h>
 #include <mvcommongeometryattributessettings.h>
 #include <mvgeometryattributescalculator.h>
+#include <mvgeometryattributeseventhandler.h>
+#include <mvgeometryattributeslayer.h>
 #include <mvgeometryattributesmanager.h>
 #include <mvgeometryattributesobject.h>
 #include <mvhistogrampagecontroller.h>
 #include <mvobjectmanager.h>
 #include <shotsupport.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTabWidget>
 
@@ -132,6 +142,40 @@ TEST_F(MVBinningGridShots, GridsOnTheMap)
     QCoreApplication::processEvents();
     EXPECT_TRUE(TestSupport::grabPaintedShot(window(), "mv-grid-roses"));
     EXPECT_TRUE(TestSupport::grabShot(&commonStack, "mv-grid-rose-page"));
+
+    // Edit mode 7 with Ctrl over the turned grid: the hint in the status bar, the rotate cursor
+    // (saved four times enlarged, since a grab leaves the pointer out).
+    auto *layer = dynamic_cast<MVGeometryAttributesLayer *>(grid->layer());
+    const QPointF middle = layer->transform().map(layer->gridRect().center());
+    MVObjectManager::instance()->view()->setViewRect(QRectF(700, 700, 1500, 1300),
+                                                     Qt::KeepAspectRatio, false);
+    action("Edit Binning Grids")->setChecked(true);
+    mouse(QEvent::MouseMove, Qt::NoButton, middle, Qt::ControlModifier);
+    EXPECT_EQ(viewport()->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_TRUE(TestSupport::grabPaintedShot(window(), "mv-grid-edit-mode"));
+    QImage cursor(96, 96, QImage::Format_ARGB32);
+    cursor.fill(QColor(200, 220, 200));
+    {
+        QPainter painter(&cursor);
+        painter.drawPixmap(cursor.rect(), viewport()->cursor().pixmap());
+    }
+    EXPECT_TRUE(cursor.save(QDir(TestSupport::shotFolder()).filePath("mv-grid-rotate-cursor.png")));
+    action("Edit Binning Grids")->setChecked(false);
+
+    // A bin in the grid's middle chosen in mode 9: its values, then its rose.
+    action("Bin Attributes")->setChecked(true);
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, middle);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, middle);
+    auto *bins = dynamic_cast<MVBinAttributesWidgetController *>(
+        MVObjectWidgetController::controller(MVNameSpace::BinAttributesObject));
+    ASSERT_TRUE(bins);
+    bins->dock()->resize(320, 320);
+    EXPECT_TRUE(TestSupport::grabShot(bins->dock(), "mv-grid-bin-values"));
+    bins->dock()->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+    EXPECT_TRUE(TestSupport::grabShot(bins->dock(), "mv-grid-bin-rose"));
+    EXPECT_TRUE(TestSupport::grabPaintedShot(window(), "mv-grid-bin-outline"));
+    action("Bin Attributes")->setChecked(false);
+
     for (QStackedWidget *stack : { &gridStack, &commonStack }) {
         QWidget *page = stack->currentWidget();
         stack->removeWidget(page);

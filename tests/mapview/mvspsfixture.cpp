@@ -67,11 +67,6 @@ void MVSpsTest::showOn(const QRectF &rect)
     QCoreApplication::processEvents();
 }
 
-QPoint MVSpsTest::viewportPoint(const QPointF &scenePoint)
-{
-    return MVObjectManager::instance()->view()->mapFromScene(scenePoint);
-}
-
 MVObject *MVSpsTest::spsObject(MVNameSpace::ObjectType type, int spsId)
 {
     return MVObjectManager::instance()->object(type, spsId);

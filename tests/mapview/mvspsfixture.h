@@ -22,8 +22,6 @@ protected:
                       const QList<QByteArray> &x);
     // The window shown with its view on the rectangle (kept square by the view).
     void showOn(const QRectF &rect);
-    // The viewport position of a scene point.
-    QPoint viewportPoint(const QPointF &scenePoint);
     // The map object of the kind drawing the SPS set.
     static MVObject *spsObject(MVNameSpace::ObjectType type, int spsId);
 

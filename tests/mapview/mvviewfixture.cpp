@@ -1,6 +1,7 @@
 #include "mvviewfixture.h"
 
 #include <graphicsscene.h>
+#include <graphicsview.h>
 #include <mvdialogrunner.h>
 #include <mveditmode.h>
 #include <mvobjectmanager.h>
@@ -9,8 +10,10 @@
 #include <tdtracemanager.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QMouseEvent>
 #include <QSettings>
 
 void MVViewTest::SetUp()
@@ -70,6 +73,27 @@ void MVViewTest::closeProject(int id)
 {
     manager->closeObject(id);
     manager->setCurrentProjectId(-1);
+}
+
+QWidget *MVViewTest::viewport()
+{
+    return MVObjectManager::instance()->view()->viewport();
+}
+
+QPoint MVViewTest::viewportPoint(const QPointF &scenePoint)
+{
+    return MVObjectManager::instance()->view()->mapFromScene(scenePoint);
+}
+
+void MVViewTest::mouse(QEvent::Type type, Qt::MouseButton button, const QPointF &scenePoint,
+                       Qt::KeyboardModifiers modifiers)
+{
+    const QPoint point = viewportPoint(scenePoint);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, point, viewport()->mapToGlobal(point),
+                      type == QEvent::MouseMove ? Qt::NoButton : button, held, modifiers);
+    QApplication::sendEvent(viewport(), &event);
 }
 
 bool MVViewTest::isActive(int modeId)

@@ -6,12 +6,15 @@
 
 #include <mvview.h>
 
+#include <QEvent>
+#include <QPoint>
 #include <QTemporaryDir>
 
 #include <memory>
 
 class QAction;
 class QDockWidget;
+class QWidget;
 
 // A map window over a local project database, the window state in a temporary settings folder;
 // the families are the program's own ones unless a test registers fakes first.
@@ -31,6 +34,11 @@ protected:
     void closeProject(int id);
     // The mode's handler is in the scene.
     bool isActive(int modeId);
+    // The map's viewport, the viewport position of a scene point, and a mouse event there.
+    static QWidget *viewport();
+    static QPoint viewportPoint(const QPointF &scenePoint);
+    static void mouse(QEvent::Type type, Qt::MouseButton button, const QPointF &scenePoint,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Answers every dialog the window's commands run with the result, after the hook.
     void answerDialogs(int result, const std::function<void(QDialog *)> &hook = {});
 

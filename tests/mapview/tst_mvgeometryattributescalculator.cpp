@@ -1,7 +1,7 @@
 // The geometry-attributes calculator over SPS sets imported by the tests: the files it writes
 // for a small grid, precision, spreads in either direction, cancel and empty projects.
 
-#include "mvspsfixture.h"
+#include "mvbinninggridfixture.h"
 #include "recordingrequester.h"
 #include "spsfixtures.h"
 
@@ -28,13 +28,6 @@ using namespace GeometryAttributesNameSpace;
 using SpsFixtures::pointRecord;
 using SpsFixtures::relationRecord;
 
-struct GridGeometry
-{
-    int rows, columns;
-    double cell;
-    QPointF bindingPoint;
-};
-
 // One bin of the attributes file with its point: centre, fold, minimum, maximum and mean
 // offset, and the (offset, azimuth) records of its rose.
 struct GoldenBin
@@ -50,31 +43,9 @@ float length(double dx, double dy)
     return float(std::sqrt(dx * dx + dy * dy));
 }
 
-class MVGeometryAttributesCalculatorTest : public MVSpsTest
+class MVGeometryAttributesCalculatorTest : public MVBinningGridTest
 {
 protected:
-    void SetUp() override
-    {
-        MVSpsTest::SetUp();
-        MVGeometryAttributesManager *store = MVGeometryAttributesManager::instance();
-        store->setFormat(standartFormat());
-        store->setParameters(GeometryAttributesParameters::standartParameters());
-    }
-
-    HubBinningGrid *addGrid(const QString &name, const GridGeometry &geometry)
-    {
-        HubObject *object = createWithFolder(DBNameSpace::BinningGrid, name, projectId);
-        auto *record = dynamic_cast<DBBinningGrid *>(object->dbObject());
-        record->setRowCount(geometry.rows);
-        record->setColumnCount(geometry.columns);
-        record->setCellSize(QSizeF(geometry.cell, geometry.cell));
-        record->setBindingPoint(geometry.bindingPoint);
-        EXPECT_TRUE(manager->updateObject(object->objectId()));
-        manager->openObject(object->objectId());
-        EXPECT_TRUE(object->isOpen());
-        return dynamic_cast<HubBinningGrid *>(object);
-    }
-
     bool run()
     {
         MVGeometryAttributesManager *store = MVGeometryAttributesManager::instance();

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include <gtest/gtest.h>
 
@@ -227,32 +228,45 @@ TEST_F(MVGeometryAttributesLayerTest, NoBinsWithoutARangeOrWhileEditing)
     EXPECT_EQ(at(image, { 10.0, 5 }), QColor(Qt::black));
 }
 
-// Spokes go from the bin centre by azimuth in grid coordinates, the largest offset to half the
-// smaller cell side. A bin without a rose (count 0, offset 0, as the first bin's run) is filled
-// but draws no spoke.
-TEST_F(MVGeometryAttributesLayerTest, RoseSpokesTurnWithTheGrid)
+// Spokes go from the bin centre by azimuth, the largest offset to half the smaller cell side. A
+// bin without a rose (count 0, offset 0, as the first bin's run) is filled but draws no spoke.
+TEST_F(MVGeometryAttributesLayerTest, RoseSpokesPointByAzimuth)
 {
     write({ { { 5, 5 }, 1.0, { { 100.0f, 0 }, { 100.0f, 90 } } }, { { 15, 5 }, 1.0, {} } });
     show(rose(), 0.0, 100.0);
     common.setOffsetRoseColor(rose(), Qt::blue);
     common.setBinColor(rose(), Qt::white);
-    QImage image = paint();
+    const QImage image = paint();
     EXPECT_EQ(at(image, { 8.0, 5.0 }), QColor(Qt::blue)); // east spoke
     EXPECT_EQ(at(image, { 5.0, 2.0 }), QColor(Qt::blue)); // 90: towards smaller y
     EXPECT_EQ(at(image, { 5.0, 8.0 }), QColor(Qt::white));
     for (double x : { 16.0, 18.0 })
         EXPECT_EQ(at(image, { x, 5.0 }), QColor(Qt::white)) << x;
     EXPECT_EQ(at(image, { 15.0, 2.0 }), QColor(Qt::white));
+}
 
-    // Turned by 90 degrees about the origin the first bin lies at (-5, 5): paint the turned
-    // grid shifted into the picture by its binding point.
-    layer->setBindingPoint(QPointF(20.0, 0.0));
-    layer->setRotationAngle(90.0);
-    write({ { { 15, 5 }, 1.0, { { 100.0f, 0 } } } });
-    image = paint();
-    // The grid's x axis is the map's y axis: the east spoke points north.
-    EXPECT_EQ(at(image, { 15.0, 8.0 }), QColor(Qt::blue));
-    EXPECT_EQ(at(image, { 18.0, 5.0 }), QColor(Qt::white));
+// Azimuths are directions on the map: on a turned grid the spokes keep them, while the bins
+// turn. Each grid puts its first bin's centre at (15, 15).
+TEST_F(MVGeometryAttributesLayerTest, RoseSpokesKeepTheirAzimuthsOnATurnedGrid)
+{
+    show(rose(), 0.0, 100.0);
+    common.setOffsetRoseColor(rose(), Qt::blue);
+    common.setBinColor(rose(), Qt::white);
+    for (const double angle : { 30.0, 90.0, -135.0 }) {
+        SCOPED_TRACE(angle);
+        const QPointF centre(15.0, 15.0);
+        layer->setRotationAngle(angle);
+        layer->setBindingPoint(QPointF());
+        layer->setBindingPoint(centre - layer->transform().map(QPointF(5.0, 5.0)));
+        write({ { centre, 1.0, { { 100.0f, 0 }, { 100.0f, 90 } } } });
+        const QImage image = paint();
+        EXPECT_EQ(at(image, centre + QPointF(3.0, 0.0)), QColor(Qt::blue)) << "east stays east";
+        EXPECT_EQ(at(image, centre + QPointF(0.0, -3.0)), QColor(Qt::blue))
+            << "90 stays towards smaller y";
+        const double a = qDegreesToRadians(angle);
+        const QPointF turnedEast = centre + 3.0 * QPointF(std::cos(a), std::sin(a));
+        EXPECT_NE(at(image, turnedEast), QColor(Qt::blue)) << "no spoke along the grid's x axis";
+    }
 }
 
 // The range of a word spans its values over the grid's bins; for roses the offsets of every

@@ -1,12 +1,11 @@
 // The binning grids' pages: the common colouring page's ranges and texts, and the grid page's
 // geometry fields, resets and hint.
 
-#include "mvspsfixture.h"
+#include "mvbinninggridfixture.h"
 #include "spsfixtures.h"
 
 #include <mvcommongeometryattributessettings.h>
 #include <mvcommongeometryattributeswidgetcontroller.h>
-#include <mvgeometryattributescalculator.h>
 #include <mvgeometryattributeslayer.h>
 #include <mvgeometryattributesmanager.h>
 #include <mvgeometryattributesobject.h>
@@ -28,29 +27,12 @@ using namespace GeometryAttributesNameSpace;
 using SpsFixtures::pointRecord;
 using SpsFixtures::relationRecord;
 
-class MVGeometryAttributesPagesTest : public MVSpsTest
+class MVGeometryAttributesPagesTest : public MVBinningGridTest
 {
 protected:
-    void SetUp() override
-    {
-        MVSpsTest::SetUp();
-        MVGeometryAttributesManager *store = MVGeometryAttributesManager::instance();
-        store->setFormat(standartFormat());
-        store->setParameters(GeometryAttributesParameters::standartParameters());
-    }
-
     MVGeometryAttributesObject *addGrid(const QString &name, int rows = 2)
     {
-        HubObject *object = createWithFolder(DBNameSpace::BinningGrid, name, projectId);
-        auto *record = dynamic_cast<DBBinningGrid *>(object->dbObject());
-        record->setRowCount(rows);
-        record->setColumnCount(2);
-        record->setCellSize(QSizeF(10.0, 10.0));
-        record->setBindingPoint(QPointF(0.0, 0.0));
-        EXPECT_TRUE(manager->updateObject(object->objectId()));
-        manager->openObject(object->objectId());
-        return dynamic_cast<MVGeometryAttributesObject *>(MVObjectManager::instance()->object(
-            MVNameSpace::GeometryAttributesObject, object->objectId()));
+        return gridObject(MVBinningGridTest::addGrid(name, { rows, 2, 10.0, { 0.0, 0.0 } }));
     }
 
     // Two pairs into one bin, both at offset 12.
@@ -66,19 +48,6 @@ protected:
     {
         importTwelves();
         calculate();
-    }
-
-    void calculate()
-    {
-        MVGeometryAttributesCalculator calculator;
-        MVGeometryAttributesManager *store = MVGeometryAttributesManager::instance();
-        calculator.setObjectId(projectId);
-        calculator.setFormat(store->format());
-        calculator.setParameters(store->parameters());
-        ASSERT_TRUE(calculator.execute(nullptr));
-        for (MVObject *object :
-             MVObjectManager::instance()->objects(MVNameSpace::GeometryAttributesObject))
-            MVObjectManager::instance()->updateLayer(object->id(), MVNameSpace::Modify);
     }
 
     static MVCommonGeometryAttributesWidgetController *common()

@@ -34,11 +34,6 @@ const QStringList allActions = {
     "Previous Seismogram", "Next Seismogram", "Map View Help...", "About..."
 };
 
-// Hidden while nothing registered what their slots need. The program's own families register
-// the active pattern attributes, the active trace, the basemaps, the binning grids with their
-// jobs and the chosen bin, so their commands show; nothing registers edit modes 7 and 9 yet.
-const QStringList familyActions = { "Edit Binning Grids", "Bin Attributes" };
-
 QStringList texts(const QList<QAction *> &actions)
 {
     QStringList list;
@@ -91,15 +86,20 @@ protected:
     }
 };
 
-TEST_F(MVViewLayoutTest, WithoutFamiliesOnlyTheirCommandsAreHidden)
+// The program's own families register every kind, mode and job the commands need: the active
+// pattern attributes, the active trace, the basemaps, the binning grids with their jobs and edit
+// mode 7, and the chosen bin with mode 9.
+TEST_F(MVViewLayoutTest, TheProgramsFamiliesShowEveryCommand)
 {
     window()->show();
-    EXPECT_EQ(visibleActions(), expectedVisible(familyActions));
+    // Wide enough for every tool bar's buttons.
+    window()->resize(1600, 600);
+    EXPECT_EQ(visibleActions(), expectedVisible({}));
     // Basemaps and binning grids are there to add.
     EXPECT_TRUE(addButton()->isVisibleTo(window()));
-    EXPECT_FALSE(window()->findChild<QToolBar *>("EditToolBar")
-                     ->widgetForAction(action("Edit Binning Grids"))
-                     ->isVisibleTo(window()));
+    EXPECT_TRUE(window()->findChild<QToolBar *>("EditToolBar")
+                    ->widgetForAction(action("Edit Binning Grids"))
+                    ->isVisibleTo(window()));
 }
 
 TEST_F(MVViewLayoutTest, WithFamiliesAndToolsEveryCommandIsThere)

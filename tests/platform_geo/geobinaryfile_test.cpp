@@ -287,3 +287,39 @@ TEST_F(GeoBinaryFileTest, ARunWithABadRecordAddsNothing)
     EXPECT_EQ(bytes().size(), file.recordSize());
     EXPECT_EQ(file.add(QList<QVector<QVariant>>()), qint64(file.recordSize()));
 }
+
+// One word over a run of records as doubles, each coding read as its own value; a run past the
+// end stops at the last whole record, and a text or unknown word gives nothing.
+TEST_F(GeoBinaryFileTest, AColumnReadGivesOneWordOfEachRecord)
+{
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    for (int k = 0; k < 5; ++k)
+        file.add(record(k));
+    const int size = file.recordSize();
+    const struct
+    {
+        const char *name;
+        qint64 offset;
+        int count;
+        QVector<double> values;
+    } cases[] = {
+        { "Fold", 0, 5, { 0, 1, 2, 3, 4 } },
+        { "Offset", size, 2, { 1.5, 2.5 } },
+        { "Mean", 3 * size, 10, { 1.0, 4 / 3.0 } },
+        { "Count", 4 * size, 1, { double(qint64(4) << 40) } },
+        { "Fold", 5 * size, 1, {} },
+        { "Fold", 0, 0, {} },
+        { "Name", 0, 5, {} },
+        { "Unknown", 0, 5, {} },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.offset));
+        const QVector<double> column = file.column(c.offset, c.count, c.name);
+        ASSERT_EQ(column.size(), c.values.size());
+        for (int i = 0; i < column.size(); ++i)
+            EXPECT_DOUBLE_EQ(column.at(i), c.values.at(i)) << i;
+        for (int i = 0; i < column.size(); ++i)
+            EXPECT_DOUBLE_EQ(column.at(i), file.value(c.offset + i * size, c.name).toDouble())
+                << "as a single read gives it";
+    }
+}

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QtDebug>
 
 namespace {
@@ -14,6 +15,16 @@ std::function<int()> s_languageSource;
 QString s_program;
 
 const int WaitMsecs = 30000;
+
+// The program's environment with the locale of the help's language (1 English, 2 Russian):
+// the viewer's own menus and dialogs follow its locale.
+QProcessEnvironment viewerEnvironment(int language)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), language == 2 ? QStringLiteral("ru_RU.UTF-8")
+                                                               : QStringLiteral("en_US.UTF-8"));
+    return environment;
+}
 
 } // namespace
 
@@ -108,6 +119,7 @@ void HelpProcess::showPage(const QString &page)
     const int shown = !hasCollection(language) && hasCollection(1) ? 1 : language;
     const QString lang = languageFolderCode(shown).toLower();
     if (m_process->state() != QProcess::Running) {
+        m_process->setProcessEnvironment(viewerEnvironment(shown));
         const QStringList arguments = { QStringLiteral("-collectionFile"), collectionFile(lang),
                                         QStringLiteral("-enableRemoteControl") };
         m_process->start(program(), arguments, QIODevice::ReadWrite);

@@ -6,6 +6,7 @@
 #include "mvactivepatternattributessettings.h"
 #include "mvattributeshistogramwidget.h"
 #include "mvdialogrunner.h"
+#include "mvnamespace.h"
 #include "mvobjectmanager.h"
 #include "mvpointsymbol.h"
 #include "mvview.h"
@@ -303,7 +304,7 @@ void MVActivePatternAttributesWidgetController::buttonEditPaletteClicked()
     dialog.setPalette(settings->palette(name));
     dialog.setPaletteFileFilter(
         tr("Map View (Velmora QC) palette files (*.mpl);;Text files (*.txt);;All files (*)"));
-    dialog.setPaletteHeaderString(tr("Map View (Velmora QC) Palette\r\n"));
+    dialog.setPaletteHeaderString(MVNameSpace::paletteHeader());
     dialog.setWindowTitle(tr("Edit Palette"));
     if (mvRunDialog(&dialog) != QDialog::Accepted)
         return;

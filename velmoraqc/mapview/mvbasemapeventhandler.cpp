@@ -19,16 +19,6 @@ namespace {
 
 constexpr int MarkerHalfSize = 8;
 
-// The view whose viewport delivered the event; the scene's first view for events made without
-// one.
-QGraphicsView *eventView(QGraphicsSceneMouseEvent *event, QGraphicsScene *scene)
-{
-    QWidget *viewport = event->widget();
-    if (auto *view = viewport ? qobject_cast<QGraphicsView *>(viewport->parentWidget()) : nullptr)
-        return view;
-    return scene->views().value(0);
-}
-
 // Within the 16 x 16 pixel square round the marker on the view.
 bool markerHit(QGraphicsView *view, const QPointF &marker, const QPointF &pos)
 {

@@ -4,6 +4,7 @@
 #include "mvbinattributeslayer.h"
 #include "mvbinattributesobject.h"
 #include "mvbinninggridfiles.h"
+#include "mvcommongeometryattributessettings.h"
 #include "mvgeometryattributesmanager.h"
 #include "mvobjectmanager.h"
 #include "mvoffsetroseitem.h"
@@ -255,16 +256,18 @@ void MVBinAttributesWidgetController::updateRose()
         ? MVRoles::layer<MVBinningGridFiles>(grid)
         : nullptr;
     const int rose = d->ui.pComboBoxOffsetRose->currentIndex();
-    GeoBinaryFile *cache =
-        files && rose >= 0 ? files->cacheFile(d->ui.pComboBoxOffsetRose->currentData().toString())
-                           : nullptr;
+    const QString name = d->ui.pComboBoxOffsetRose->currentData().toString();
+    GeoBinaryFile *cache = files && rose >= 0 ? files->cacheFile(name) : nullptr;
     if (!cache) {
         hideRose();
         return;
     }
     d->roseItem->setData(
         cache->data(d->binPoint.cacheFileOffset(rose), d->binPoint.cacheFileCount(rose)));
-    d->roseItem->setPen(QPen(d->ui.pPlot->palette().color(QPalette::Highlight)));
+    // The rose in the colour the map draws the word's roses in.
+    const auto *common = dynamic_cast<const MVCommonGeometryAttributesSettings *>(
+        MVObjectManager::instance()->commonSettings(MVNameSpace::GeometryAttributesObject));
+    d->roseItem->setPen(QPen(common ? common->offsetRoseColor(name) : QColor(Qt::black)));
     d->roseItem->show();
     d->roseItem->itemChanged();
     rescalePlot();

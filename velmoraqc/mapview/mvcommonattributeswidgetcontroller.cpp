@@ -6,6 +6,7 @@
 #include "mvcommonattributessettings.h"
 #include "mvdialogrunner.h"
 #include "mveditrangedialog.h"
+#include "mvnamespace.h"
 #include "mvobjectmanager.h"
 #include "mvview.h"
 #include "ui_mvcommonattributessettingswidget.h"
@@ -400,7 +401,7 @@ void MVCommonAttributesWidgetController::buttonEditPaletteClicked()
     dialog.setRange(minimum, maximum);
     dialog.setPaletteFileFilter(
         tr("Map View (Velmora QC) palette files (*.mpl);;Text files (*.txt);;All files (*)"));
-    dialog.setPaletteHeaderString(tr("Map View (Velmora QC) Palette\r\n"));
+    dialog.setPaletteHeaderString(MVNameSpace::paletteHeader());
     dialog.setWindowTitle(tr("Edit Palette"));
     if (mvRunDialog(&dialog) != QDialog::Accepted)
         return;

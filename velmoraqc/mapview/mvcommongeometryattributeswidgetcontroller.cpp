@@ -6,6 +6,7 @@
 #include "mveditrangedialog.h"
 #include "mvgeometryattributeslayer.h"
 #include "mvgeometryattributesmanager.h"
+#include "mvnamespace.h"
 #include "mvobject.h"
 #include "mvobjectmanager.h"
 #include "mvoffsetrosesroundhistogramwidget.h"
@@ -399,7 +400,7 @@ void MVCommonGeometryAttributesWidgetController::buttonEditPaletteClicked()
     dialog.setPalette(common->palette(name));
     dialog.setPaletteFileFilter(
         tr("Map View (Velmora QC) palette files (*.mpl);;Text files (*.txt);;All files (*)"));
-    dialog.setPaletteHeaderString(tr("Map View (Velmora QC) Palette\r\n"));
+    dialog.setPaletteHeaderString(MVNameSpace::paletteHeader());
     dialog.setWindowTitle(tr("Edit Palette"));
     if (mvRunDialog(&dialog) != QDialog::Accepted)
         return;

@@ -157,7 +157,7 @@ void MVDatasetCdpsWidgetController::pushButtonEditPaletteClicked()
     dialog.setRange(layerOf(active)->minimum(), layerOf(active)->maximum());
     dialog.setPaletteFileFilter(
         tr("Map View (Velmora QC) palette files (*.mpl);;Text files (*.txt);;All files (*)"));
-    dialog.setPaletteHeaderString(tr("Map View (Velmora QC) Palette\r\n"));
+    dialog.setPaletteHeaderString(MVNameSpace::paletteHeader());
     dialog.setWindowTitle(tr("Edit Palette"));
     if (mvRunDialog(&dialog) != QDialog::Accepted)
         return;

@@ -125,12 +125,10 @@ void MVGeometryAttributesBinner::addTrace(const QPointF &s, const QPointF &r)
             if (!inside(word, offset))
                 break;
             int &at = m_roseSlots[size_t(word.rose)][size_t(bin)];
-            std::vector<float> &roses = m_roses[size_t(word.rose)];
-            if (at < 0) {
-                at = int(roses.size() / 360);
-                roses.resize(roses.size() + 360, -1.0f);
-            }
-            float &largest = roses[size_t(at) * 360 + size_t(azimuth)];
+            RoseStore &roses = m_roses[size_t(word.rose)];
+            if (at < 0)
+                at = roses.add();
+            float &largest = roses.rose(at)[azimuth];
             largest = qMax(largest, offset);
             break;
         }
@@ -208,11 +206,18 @@ const float *MVGeometryAttributesBinner::rose(int bin, int roseWord) const
     if (roseWord < 0 || roseWord >= m_roseWords)
         return nullptr;
     const int at = m_roseSlots[size_t(roseWord)][size_t(slotOf(bin))];
-    return at < 0 ? nullptr : m_roses[size_t(roseWord)].data() + size_t(at) * 360;
+    return at < 0 ? nullptr : m_roses[size_t(roseWord)].rose(at);
 }
 
 int MVGeometryAttributesBinner::roseCount(int roseWord) const
 {
-    return roseWord < 0 || roseWord >= m_roseWords ? 0
-                                                   : int(m_roses[size_t(roseWord)].size() / 360);
+    return roseWord < 0 || roseWord >= m_roseWords ? 0 : m_roses[size_t(roseWord)].count;
+}
+
+int MVGeometryAttributesBinner::RoseStore::add()
+{
+    if (count % BinsPerBlock == 0)
+        blocks.emplace_back(new float[size_t(BinsPerBlock) * 360]);
+    std::fill_n(rose(count), 360, -1.0f);
+    return count++;
 }

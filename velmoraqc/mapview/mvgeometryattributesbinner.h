@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
 #include <vector>
 
 // Bins source-receiver pairs by their midpoints into one binning grid and keeps per occupied bin
@@ -67,6 +68,22 @@ private:
         int rose; // position among the rose words, -1 for the others
     };
 
+    // The roses of one rose word, 360 offsets a bin, in blocks that never move: a new rose
+    // never copies the ones before.
+    struct RoseStore
+    {
+        static constexpr int BinsPerBlock = 256;
+        std::vector<std::unique_ptr<float[]>> blocks;
+        int count = 0;
+
+        // A new rose without pairs; its index.
+        int add();
+        float *rose(int index) const
+        {
+            return blocks[size_t(index / BinsPerBlock)].get() + size_t(index % BinsPerBlock) * 360;
+        }
+    };
+
     // The slot of the bin at (row, column), made when new.
     int slot(int row, int column);
     bool inside(const Word &word, double offset) const;
@@ -90,7 +107,7 @@ private:
     std::vector<std::vector<double>> m_values;
     // Per rose word, per slot: index into m_roses in steps of 360, or -1.
     std::vector<std::vector<int>> m_roseSlots;
-    std::vector<std::vector<float>> m_roses;
+    std::vector<RoseStore> m_roses;
     std::vector<int> m_order; // bin to slot
 };
 

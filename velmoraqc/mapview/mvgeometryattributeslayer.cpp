@@ -7,7 +7,6 @@
 #include <controlnodelayer.h>
 #include <fuzzycompare.h>
 #include <geobinaryfile.h>
-#include <geometryattributesnamespace.h>
 #include <geometryattributespoint.h>
 #include <geopointfile.h>
 
@@ -324,7 +323,9 @@ void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &
         for (const auto &spoke : qAsConst(spokes)) {
             if (isMissing(spoke.first))
                 continue;
-            const double radians = qDegreesToRadians(spoke.second);
+            // Azimuths are map directions; the path is drawn in grid coordinates, which the
+            // grid's rotation turns.
+            const double radians = qDegreesToRadians(spoke.second + m_rotationAngle);
             path.moveTo(bin.centre);
             path.lineTo(bin.centre.x() + s * spoke.first * std::cos(radians),
                         bin.centre.y() - s * spoke.first * std::sin(radians));
@@ -374,18 +375,17 @@ void MVGeometryAttributesLayer::paintGrid(QPainter *painter, const QTransform &t
 QVector<double> MVGeometryAttributesLayer::values(const QString &name) const
 {
     QVector<double> values;
-    const int column = m_attributesFile ? m_attributesFile->format().index(name) : -1;
     const qint64 size = m_attributesFile ? m_attributesFile->recordSize() : 0;
-    if (column < 0 || size <= 0 || !m_pointFile)
+    if (size <= 0 || !m_pointFile)
         return values;
-    // One read of the whole file, then each bin's record by its offset.
-    const QList<QVector<QVariant>> records =
-        m_attributesFile->data(0, int(qMin<qint64>(m_attributesFile->count(), INT_MAX)));
+    // One read of the word over the whole file, then each bin's value by its record's offset.
+    const QVector<double> column =
+        m_attributesFile->column(0, int(qMin<qint64>(m_attributesFile->count(), INT_MAX)), name);
     for (const GeoPoint &point : m_pointFile->points()) {
         const qint64 offset = GeometryAttributesPoint(point).attributesFileOffset();
         const qint64 k = offset / size;
-        if (offset % size == 0 && k >= 0 && k < records.size())
-            values.append(records.at(int(k)).value(column).toDouble());
+        if (offset % size == 0 && k >= 0 && k < column.size())
+            values.append(column.at(int(k)));
     }
     return values;
 }
@@ -395,18 +395,17 @@ QVector<double> MVGeometryAttributesLayer::roseValues(const QString &name) const
     QVector<double> values;
     const GeoBinaryFile *file = cacheFile(name);
     const int rose = roseIndex(name);
-    const int column = GeometryAttributesNameSpace::cacheFormat().index(QStringLiteral("Offset"));
     const qint64 size = file ? file->recordSize() : 0;
     if (!file || rose < 0 || size <= 0 || !m_pointFile)
         return values;
-    const QList<QVector<QVariant>> records =
-        file->data(0, int(qMin<qint64>(file->count(), INT_MAX)));
+    const QVector<double> offsets =
+        file->column(0, int(qMin<qint64>(file->count(), INT_MAX)), QStringLiteral("Offset"));
     for (const GeoPoint &point : m_pointFile->points()) {
         const GeometryAttributesPoint bin(point);
         const qint64 first = bin.cacheFileOffset(rose) / size;
-        const qint64 last = qMin<qint64>(first + bin.cacheFileCount(rose), records.size());
+        const qint64 last = qMin<qint64>(first + bin.cacheFileCount(rose), offsets.size());
         for (qint64 k = qMax<qint64>(first, 0); k < last; ++k)
-            values.append(records.at(int(k)).value(column).toDouble());
+            values.append(offsets.at(int(k)));
     }
     return values;
 }

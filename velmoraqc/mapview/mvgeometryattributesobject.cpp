@@ -4,9 +4,60 @@
 #include "mvgeometryattributeslayer.h"
 #include "mvgeometryattributessettings.h"
 
+#include "mvobjectmanager.h"
+
 #include <dbbinninggrid.h>
+#include <fuzzycompare.h>
+#include <geopointfile.h>
 #include <hubbinninggrid.h>
 #include <hubobjectmanager.h>
+
+#include <iterator>
+
+namespace {
+
+const double Tolerance = 1e-20;
+
+QList<MVGeometryAttributesObject *> gridObjects()
+{
+    QList<MVGeometryAttributesObject *> grids;
+    if (MVObjectManager *manager = MVObjectManager::instance()) {
+        for (MVObject *object : manager->objects(MVNameSpace::GeometryAttributesObject))
+            grids.append(static_cast<MVGeometryAttributesObject *>(object));
+    }
+    return grids;
+}
+
+QList<HubObject *> storedGrids()
+{
+    HubObjectManager *hub = HubObjectManager::instance();
+    return hub->objects(DBNameSpace::BinningGrid, hub->currentProjectId(),
+                        DBNameSpace::EnabledState);
+}
+
+DBBinningGrid *storedGeometry(HubBinningGrid *grid)
+{
+    return grid ? dynamic_cast<DBBinningGrid *>(grid->dbObject()) : nullptr;
+}
+
+bool geometryDiffers(const MVGeometryAttributesLayer *layer, const DBBinningGrid *stored)
+{
+    const double layerValues[] = { layer->cellSize().width(), layer->cellSize().height(),
+                                   layer->bindingPoint().x(), layer->bindingPoint().y(),
+                                   layer->rotationAngle() };
+    const double storedValues[] = { stored->cellSize().width(), stored->cellSize().height(),
+                                    stored->bindingPoint().x(), stored->bindingPoint().y(),
+                                    stored->rotationAngle() };
+    if (layer->rowCount() != stored->rowCount() || layer->columnCount() != stored->columnCount())
+        return true;
+    for (size_t i = 0; i < std::size(layerValues); ++i) {
+        if (!fuzzyCompare(layerValues[i], storedValues[i], Tolerance))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 MVGeometryAttributesObject::MVGeometryAttributesObject(int id, int parentId,
                                                        MVObjectSettings *common)
@@ -106,4 +157,53 @@ void MVGeometryAttributesObject::setCellSize(const QSizeF &size)
 void MVGeometryAttributesObject::setBindingPoint(const QPointF &point)
 {
     gridLayer()->setBindingPoint(point);
+}
+
+bool MVGeometryAttributesObject::isEdited()
+{
+    const QList<MVGeometryAttributesObject *> grids = gridObjects();
+    for (const MVGeometryAttributesObject *grid : grids) {
+        const DBBinningGrid *stored = storedGeometry(grid->binningGrid());
+        if (!stored || geometryDiffers(grid->gridLayer(), stored))
+            return true;
+    }
+    MVObjectManager *manager = MVObjectManager::instance();
+    for (const HubObject *record : storedGrids()) {
+        if (!manager->object(MVNameSpace::GeometryAttributesObject, record->objectId()))
+            return true;
+    }
+    return false;
+}
+
+void MVGeometryAttributesObject::saveAll()
+{
+    HubObjectManager *hub = HubObjectManager::instance();
+    for (MVGeometryAttributesObject *grid : gridObjects()) {
+        HubBinningGrid *record = grid->binningGrid();
+        DBBinningGrid *stored = storedGeometry(record);
+        if (!stored)
+            continue;
+        const MVGeometryAttributesLayer *layer = grid->gridLayer();
+        record->setName(grid->name());
+        record->setVisible(layer->isVisible());
+        stored->setRowCount(layer->rowCount());
+        stored->setColumnCount(layer->columnCount());
+        stored->setCellSize(layer->cellSize());
+        stored->setBindingPoint(layer->bindingPoint());
+        stored->setRotationAngle(layer->rotationAngle());
+        if (layer->isEditing() && layer->pointFile())
+            layer->pointFile()->clear();
+        hub->updateObject(record->objectId());
+    }
+}
+
+void MVGeometryAttributesObject::revertAll()
+{
+    MVObjectManager *manager = MVObjectManager::instance();
+    if (!manager)
+        return;
+    for (MVGeometryAttributesObject *grid : gridObjects())
+        manager->removeObject(grid->id());
+    for (HubObject *record : storedGrids())
+        manager->createObject(MVNameSpace::GeometryAttributesObject, record->objectId());
 }

@@ -34,6 +34,16 @@ public:
     // Reopens the grid's cache files for the words and hands them to the layer.
     void rebuildAttributeFiles(const GeometryAttributesParameters &parameters);
 
+    // Whether the map's grids differ from the stored ones: a grid whose project object is gone,
+    // another geometry, or a stored grid of the open project without a map object.
+    static bool isEdited();
+    // Writes every grid's name, visibility and geometry into its project object. A grid edited
+    // since its last calculation loses its bins, which belong to the old geometry; edit flags
+    // stay.
+    static void saveAll();
+    // Makes the map's grids again from the project: edits and display settings go.
+    static void revertAll();
+
     void setName(const QString &name) override;
     void setRowCount(int count) override;
     void setColumnCount(int count) override;

@@ -4,6 +4,7 @@
 #include "mvcommongeometryattributeswidgetcontroller.h"
 #include "mveditmode.h"
 #include "mvgeometryattributeslayer.h"
+#include "mvgeometryattributesobject.h"
 #include "mvgeometryattributessettings.h"
 #include "mvmapwindow.h"
 #include "mvnamespace.h"
@@ -341,6 +342,26 @@ void MVGeometryAttributesWidgetController::calculateRanges()
     if (auto *common = MVRoles::commonController<MVCommonGeometryAttributesWidgetController>(
             MVNameSpace::GeometryAttributesObject))
         common->calculateRanges();
+}
+
+bool MVGeometryAttributesWidgetController::isEdited()
+{
+    return MVGeometryAttributesObject::isEdited();
+}
+
+bool MVGeometryAttributesWidgetController::isModified() const
+{
+    return isEdited();
+}
+
+void MVGeometryAttributesWidgetController::saveAll()
+{
+    MVGeometryAttributesObject::saveAll();
+}
+
+void MVGeometryAttributesWidgetController::revertAll()
+{
+    MVGeometryAttributesObject::revertAll();
 }
 
 void MVGeometryAttributesWidgetController::readWidgetSettings(const QDomElement &element)

@@ -1,6 +1,7 @@
 #ifndef MVGEOMETRYATTRIBUTESWIDGETCONTROLLER_H
 #define MVGEOMETRYATTRIBUTESWIDGETCONTROLLER_H
 
+#include "mveditedobjectscontroller.h"
 #include "mvobjectwidgetcontroller.h"
 
 #include <QScopedPointer>
@@ -14,7 +15,9 @@ struct MVGeometryAttributesWidgetControllerPrivate;
 // once into the grid's layer (only the field changed: the others keep the layer's exact values),
 // marks the grid edited and switches the binning-grid edit mode on. "Settings": grid lines,
 // border and binding-point marker, with "Reset", "Apply to all objects" and "Apply to...".
-class MVGeometryAttributesWidgetController : public MVObjectWidgetController
+// The window settles the geometry edits of all grids through the edited-objects role.
+class MVGeometryAttributesWidgetController : public MVObjectWidgetController,
+                                             public MVEditedObjectsController
 {
     Q_OBJECT
 
@@ -28,6 +31,12 @@ public:
     void writeWidgetSettings(QDomElement &element) override;
     // Loads the defaults into the "Settings" tab without applying them.
     void resetSettings() override;
+
+    // Whether the map's grids differ from the stored ones.
+    static bool isEdited();
+    bool isModified() const override;
+    void saveAll() override;
+    void revertAll() override;
 
     // Loads the record into the "Settings" tab without applying it.
     void setSettings(const MVGeometryAttributesSettings &settings);

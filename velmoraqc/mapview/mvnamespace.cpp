@@ -170,6 +170,11 @@ QList<ObjectType> objectTypes()
     return types;
 }
 
+QString paletteHeader()
+{
+    return QStringLiteral("Map View (Velmora QC) Palette\r\n");
+}
+
 QString objectTypeName(int type)
 {
     const KindInfo *info = kindInfo(type);

@@ -51,6 +51,8 @@ bool isObjectType(int type);
 QList<ObjectType> objectTypes();
 
 QString objectTypeName(int type);
+// The first line of the map's palette files: data, the same whichever language wrote them.
+QString paletteHeader();
 QIcon objectTypeIcon(int type);
 bool hasCommonSettings(int type);
 bool isTopmostObjectType(int type);

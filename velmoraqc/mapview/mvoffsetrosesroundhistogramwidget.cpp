@@ -3,6 +3,7 @@
 #include "mvbinninggridfiles.h"
 #include "mvdialogrunner.h"
 #include "mvgeometryattributesmanager.h"
+#include "mvnamespace.h"
 #include "mvroundhistogramitem.h"
 
 #include <formhelpers.h>
@@ -290,7 +291,7 @@ void MVOffsetRosesRoundHistogramWidget::pushButtonEditPaletteClicked()
     dialog.setPalette(d->rose->palette());
     dialog.setPaletteFileFilter(
         tr("Map View (Velmora QC) palette files (*.mpl);;Text files (*.txt);;All files (*)"));
-    dialog.setPaletteHeaderString(QStringLiteral("Map View (Velmora QC) Palette\r\n"));
+    dialog.setPaletteHeaderString(MVNameSpace::paletteHeader());
     dialog.setWindowTitle(tr("Edit Palette"));
     if (mvRunDialog(&dialog) != QDialog::Accepted)
         return;

@@ -13,6 +13,7 @@
 #include "mvbasemapmode.h"
 #include "mvbasemapobject.h"
 #include "mvbasemapwidgetcontroller.h"
+#include "mvbinattributesmode.h"
 #include "mvbinattributesobject.h"
 #include "mvbinattributeswidgetcontroller.h"
 #include "mvbinninggridtools.h"
@@ -31,6 +32,7 @@
 #include "mvdatasetshotsobject.h"
 #include "mvdatasetshotswidgetcontroller.h"
 #include "mvdragmode.h"
+#include "mvgeometryattributesmode.h"
 #include "mvgeometryattributesobject.h"
 #include "mvgeometryattributeswidgetcontroller.h"
 #include "mvgridobject.h"
@@ -168,14 +170,15 @@ void registerAttributeColourMaps()
     registerMode<MVActivePatternMode>(MVActivePatternMode::Id);
 }
 
-// Kind 32768: the bin the bin attributes mode chose, with its dock.
+// Kind 32768: the bin that mode 9 chose, with its dock.
 void registerBinAttributes()
 {
     registerSingleton<MVBinAttributesObject>(MVNameSpace::BinAttributesObject);
     registerController<MVBinAttributesWidgetController>(MVNameSpace::BinAttributesObject);
+    registerMode<MVBinAttributesMode>(MVBinAttributesMode::Id);
 }
 
-// Kind 8192: the binning grids, their page and their shared colouring page.
+// Kind 8192: the binning grids, their page, their shared colouring page and edit mode 7.
 void registerBinningGrids()
 {
     registerCommonSettings<MVCommonGeometryAttributesSettings>(
@@ -185,6 +188,7 @@ void registerBinningGrids()
     MVObjectWidgetController::registerCommonController(
         MVNameSpace::GeometryAttributesObject,
         [](QObject *window) { return new MVCommonGeometryAttributesWidgetController(window); });
+    registerMode<MVGeometryAttributesMode>(MVGeometryAttributesMode::Id);
     // Tools registered by someone else (a test's, say) stay.
     static MVBinningGridTools tools;
     if (!MVGeometryAttributesTools::instance())

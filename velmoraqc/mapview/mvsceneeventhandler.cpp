@@ -5,6 +5,9 @@
 
 #include <graphicslayer.h>
 
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,4 +35,13 @@ QList<MVObject *> MVSceneEventHandler::objectsByZOrder(int mask, bool visibleOnl
     for (const auto &item : ranked)
         list.append(item.second);
     return list;
+}
+
+QGraphicsView *MVSceneEventHandler::eventView(QGraphicsSceneMouseEvent *event,
+                                              QGraphicsScene *scene)
+{
+    QWidget *viewport = event->widget();
+    if (auto *view = viewport ? qobject_cast<QGraphicsView *>(viewport->parentWidget()) : nullptr)
+        return view;
+    return scene->views().value(0);
 }

@@ -351,7 +351,7 @@ void TDQuadrangleWindowsFitter::compute()
     }
     Fit fit { h, {}, {} };
     // Every sloped edge leaves about one segment per trace.
-    fit.segments.reserve(4 * h.size());
+    fit.segments.reserve(8 * h.size());
     for (int k = 0; k < m; ++k)
         fit.cutEdge(m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);
     for (int k = 0; k < m; ++k) {

@@ -1,0 +1,544 @@
+// The geometry-attributes calculation of one binning grid over an imported SPS set, and the
+// grid's ranges and painting, each against a floor measured in the same run:
+//   binning (step 1) against reading the same S, R and X rows and binning the same pairs with
+//     the same arithmetic into flat arrays (fold, minimum, maximum, sum, 360 floats per bin);
+//     bound 2, peak memory growth bound 1.5;
+//   writing (steps 2 to 4) against plain buffered writes of the same records and the same bin
+//     points through the point-levels writer into a fresh file; bound 1.5; the whole run against
+//     both floors together, bound 1.7;
+//   calculateRange of fold and of the offset rose against one sequential read of the grid's
+//     files (the bin points in one query, the attributes and rose files as bytes); bound 1.5;
+//   a repaint with warm caches of the whole grid (fold), and of the roses at 1 m a pixel,
+//     against QPainter::fillRect of the same bins into the same 1920 x 1080 image; bound 2.
+// The survey: receiver lines 100 m apart, shots beside them recording CHANNELS receivers each,
+// UTM-sized coordinates turned by 30 degrees; the grid turned with it holds about 90 % of the
+// midpoints. Peak memory is the growth of the resident peak over the run of each side.
+//
+//   bench_mv_geometry_attributes [--shots N] [--channels C] [--bins B]
+#include "benchmemory.h"
+#include "benchoffscreen.h"
+#include "benchratio.h"
+#include "benchspsproject.h"
+
+#include <dbbinninggrid.h>
+#include <exesignalrequester.h>
+#include <geobinaryfile.h>
+#include <geometryattributesnamespace.h>
+#include <geometryattributesparameters.h>
+#include <geometryattributespoint.h>
+#include <geometryattributewordparameters.h>
+#include <geopointfile.h>
+#include <georelationfile.h>
+#include <hubbinninggrid.h>
+#include <hubpointlevelswriter.h>
+#include <hubsps.h>
+#include <mvcommongeometryattributessettings.h>
+#include <mvgeometryattributescalculator.h>
+#include <mvgeometryattributeslayer.h>
+#include <mvgeometryattributesmanager.h>
+#include <mvgeometryattributesobject.h>
+#include <mvobjectmanager.h>
+#include <mvregisterfamilies.h>
+#include <spsnamespace.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineF>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+const QSize Frame(1920, 1080);
+const QPointF Origin(500000.0, 7000000.0);
+const double Angle = 30.0;
+const double Spacing = 25.0;
+const double LineSpacing = 100.0;
+const int ReceiverLines = 40;
+
+struct Options
+{
+    int shots = 20000;
+    int channels = 500;
+    int bins = 300;
+};
+
+// Survey coordinates (along and across the lines) to the map.
+QPointF toMap(double u, double v)
+{
+    const double a = qDegreesToRadians(Angle);
+    return Origin + QPointF(u * std::cos(a) - v * std::sin(a), u * std::sin(a) + v * std::cos(a));
+}
+
+int shotsPerLine(const Options &o)
+{
+    return (o.shots + ReceiverLines - 1) / ReceiverLines;
+}
+
+// Shot i: beside receiver line i % lines, recording the CHANNELS receivers after its place.
+struct Shot
+{
+    int line, place;
+    double u, v;
+};
+
+Shot shot(int i)
+{
+    const int line = i % ReceiverLines;
+    const int place = i / ReceiverLines;
+    return { line, place, Spacing * place + 12.5,
+             LineSpacing * line + double((place * 37) % 200) - 100.0 };
+}
+
+QList<QList<QByteArray>> spsFiles(const Options &o)
+{
+    using namespace BenchSpsProject;
+    QList<QByteArray> r, s, x;
+    const int points = shotsPerLine(o) + o.channels;
+    for (int line = 0; line < ReceiverLines; ++line) {
+        for (int p = 1; p <= points; ++p) {
+            const QPointF m = toMap(Spacing * (p - 1), LineSpacing * line);
+            r.append(pointRecord('R', line + 1, p, m.x(), m.y(), 0.0));
+        }
+    }
+    for (int i = 0; i < o.shots; ++i) {
+        const Shot sh = shot(i);
+        const QPointF m = toMap(sh.u, sh.v);
+        s.append(pointRecord('S', 1000 + sh.line, sh.place + 1, m.x(), m.y(), 0.0));
+        x.append(relationRecord(i + 1, 1000 + sh.line, sh.place + 1, 1, o.channels, sh.line + 1,
+                                sh.place + 1, sh.place + o.channels));
+    }
+    return { r, s, x };
+}
+
+struct Grid
+{
+    int rows, columns;
+    QSizeF cell;
+    QPointF bindingPoint;
+    double angle;
+
+    QTransform transform() const
+    {
+        QTransform t;
+        t.translate(bindingPoint.x(), bindingPoint.y());
+        t.rotate(angle);
+        t.translate(-bindingPoint.x(), -bindingPoint.y());
+        return t;
+    }
+};
+
+// The grid over the middle 94 % of the midpoints' extent either way.
+Grid gridGeometry(const Options &o)
+{
+    const double uLow = 6.25;
+    const double uHigh = Spacing * (shotsPerLine(o) - 1) + Spacing * (o.channels - 1) / 2.0 + 6.25;
+    const double vLow = -50.0;
+    const double vHigh = LineSpacing * (ReceiverLines - 1) + 50.0;
+    const double du = uHigh - uLow;
+    const double dv = vHigh - vLow;
+    return { o.bins, o.bins, QSizeF(0.94 * du / o.bins, 0.94 * dv / o.bins),
+             toMap(uLow + 0.03 * du, vLow + 0.03 * dv), Angle };
+}
+
+// Notes when the calculator starts each of its four steps.
+class StepClock : public ExeSignalRequester
+{
+public:
+    StepClock() { timer.start(); }
+    void setProgress(int) override { }
+    void setIntermediateProgress(int) override { }
+    void setText(const QString &text) override
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("step (\\d)/4")).match(text);
+        if (m.hasMatch())
+            starts[m.captured(1).toInt() - 1] = timer.nsecsElapsed() * 1e-9;
+    }
+    void setMessage(const ExeMessage &, const QString &) override { }
+    void setMessage(const ExeMessage &) override { }
+    void finish() override { }
+
+    QElapsedTimer timer;
+    double starts[4] = { 0, 0, 0, 0 };
+};
+
+// The bare binning: flat arrays over every bin of the grid.
+struct FloorBins
+{
+    std::vector<double> fold, minimum, maximum, sum;
+    std::vector<float> roses;
+    qint64 pairs = 0;
+};
+
+quint64 pointKey(double line, double point)
+{
+    return (quint64(qint64(line)) << 32) | quint32(qint64(point));
+}
+
+std::unordered_map<quint64, QPointF> pointsOf(const GeoPointFile *file, int lineWord)
+{
+    std::unordered_map<quint64, QPointF> points;
+    const QStringList columns { SpsNameSpace::toString(lineWord),
+                                SpsNameSpace::toString(SpsNameSpace::PointNumber),
+                                SpsNameSpace::toString(SpsNameSpace::Easting),
+                                SpsNameSpace::toString(SpsNameSpace::Northing) };
+    for (const QVector<QVariant> &row : file->values({}, {}, columns))
+        points.emplace(pointKey(row.at(0).toDouble(), row.at(1).toDouble()),
+                       QPointF(row.at(2).toDouble(), row.at(3).toDouble()));
+    return points;
+}
+
+FloorBins floorBinning(HubSps *sps, const Grid &grid)
+{
+    const int rows = grid.rows;
+    const int columns = grid.columns;
+    const size_t cells = size_t(rows) * size_t(columns);
+    FloorBins f;
+    f.fold.assign(cells, 0.0);
+    f.minimum.assign(cells, -1e6);
+    f.maximum.assign(cells, -1e6);
+    f.sum.assign(cells, 0.0);
+    f.roses.assign(cells * 360, -1.0f);
+    const auto shots = pointsOf(sps->sFile(), SpsNameSpace::SourceLine);
+    const auto receivers = pointsOf(sps->rFile(), SpsNameSpace::ReceiverLine);
+    const QPointF b = grid.bindingPoint;
+    const QTransform toGrid = grid.transform().inverted();
+    const QSizeF cell = grid.cell;
+    const QStringList relation { SpsNameSpace::toString(SpsNameSpace::SourceLine),
+                                 SpsNameSpace::toString(SpsNameSpace::PointNumber),
+                                 SpsNameSpace::toString(SpsNameSpace::ReceiverLine),
+                                 SpsNameSpace::toString(SpsNameSpace::FromReceiver),
+                                 SpsNameSpace::toString(SpsNameSpace::ToReceiver) };
+    for (const QVector<QVariant> &row : sps->xFile()->values(relation)) {
+        const auto s = shots.find(pointKey(row.at(0).toDouble(), row.at(1).toDouble()));
+        if (s == shots.end())
+            continue;
+        const double line = row.at(2).toDouble();
+        for (int n = row.at(3).toInt(); n <= row.at(4).toInt(); ++n) {
+            const auto r = receivers.find(pointKey(line, n));
+            if (r == receivers.end())
+                continue;
+            const QPointF &sp = s->second;
+            const QPointF &rp = r->second;
+            const QPointF g = toGrid.map((sp + rp) * 0.5);
+            const double row = (g.y() - b.y()) / cell.height();
+            const double column = (g.x() - b.x()) / cell.width();
+            if (!(row > 0.0 && row < rows && column > 0.0 && column < columns))
+                continue;
+            const size_t at = size_t(int(row)) * size_t(columns) + size_t(int(column));
+            const double offset = QLineF(sp, rp).length();
+            const int azimuth =
+                int(QLineF(sp, sp + QPointF(10.0, 0.0)).angleTo(QLineF(sp, rp))) % 360;
+            f.fold[at] += 1.0;
+            if (f.minimum[at] < 0.0 || offset < f.minimum[at])
+                f.minimum[at] = offset;
+            f.maximum[at] = std::max(f.maximum[at], offset);
+            f.sum[at] += offset;
+            float &largest = f.roses[at * 360 + size_t(azimuth)];
+            largest = std::max(largest, float(offset));
+            ++f.pairs;
+        }
+    }
+    return f;
+}
+
+// The floor of steps 2 to 4: the same records with plain buffered writes, the same points
+// through the point-levels writer into a fresh file.
+bool floorWriting(const FloorBins &f, const Grid &grid, const QString &folder)
+{
+    const int recordSize = MVGeometryAttributesManager::instance()->format().dataSize(15);
+    const int roseRecordSize = GeometryAttributesNameSpace::cacheFormat().dataSize(15);
+    QFile attributes(folder + QStringLiteral("/floor.gaa"));
+    QFile roses(folder + QStringLiteral("/floor.gac"));
+    if (!attributes.open(QIODevice::WriteOnly) || !roses.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray record(recordSize, '\0');
+    QByteArray roseRecord(roseRecordSize, '\0');
+    QList<GeoPoint> points;
+    GeometryAttributesPoint point;
+    point.setCacheFilesCount(1);
+    qint64 attributesAt = 0;
+    qint64 rosesAt = 0;
+    const QPointF b = grid.bindingPoint;
+    const QTransform toMap = grid.transform();
+    const QSizeF cell = grid.cell;
+    for (size_t at = 0; at < f.fold.size(); ++at) {
+        if (f.fold[at] == 0.0)
+            continue;
+        const double values[] = { f.fold[at], f.minimum[at], f.maximum[at],
+                                  f.sum[at] / f.fold[at] };
+        std::memcpy(record.data(), values, std::min(sizeof values, size_t(recordSize)));
+        attributes.write(record);
+        int count = 0;
+        for (int azimuth = 0; azimuth < 360; ++azimuth) {
+            const float offset = f.roses[at * 360 + size_t(azimuth)];
+            if (offset < 0.0f)
+                continue;
+            std::memcpy(roseRecord.data(), &offset, sizeof offset);
+            roses.write(roseRecord);
+            ++count;
+        }
+        const int row = int(at / size_t(grid.columns));
+        const int column = int(at % size_t(grid.columns));
+        point.setCoordinate(toMap.map(
+            QPointF(b.x() + (column + 0.5) * cell.width(), b.y() + (row + 0.5) * cell.height())));
+        point.setAttributesFileOffset(attributesAt);
+        point.setCacheFileOffset(0, rosesAt);
+        point.setCacheFileCount(0, count);
+        points.append(point);
+        attributesAt += recordSize;
+        rosesAt += qint64(count) * roseRecordSize;
+    }
+    attributes.close();
+    roses.close();
+    GeoPointFile file(folder + QStringLiteral("/floor.gap"));
+    if (!file.open()
+        || !file.setFormat(GeometryAttributesPoint::format({ QStringLiteral("OffsetRose") })))
+        return false;
+    HubPointLevelsWriter writer(25.0);
+    return writer.write(&file, points) == HubPointLevelsWriter::Written;
+}
+
+double seconds(const std::function<void()> &run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() * 1e-9;
+}
+
+// Runs WORK with a fresh resident peak; the peak's growth over the start in MiB.
+double peakGrowthMiB(const std::function<void()> &work)
+{
+    resetPeakRss();
+    const long start = peakRssKiB();
+    work();
+    return (peakRssKiB() - start) / 1024.0;
+}
+
+qint64 readWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    QByteArray buffer(1 << 20, '\0');
+    qint64 total = 0;
+    for (qint64 n; (n = file.read(buffer.data(), buffer.size())) > 0;)
+        total += n;
+    return total;
+}
+
+// Scene to device with the rectangle in view, north up.
+QTransform toDevice(const QRectF &view)
+{
+    const double scale = std::min(Frame.width() / view.width(), Frame.height() / view.height());
+    const QPointF c = view.center();
+    return QTransform(scale, 0, 0, -scale, Frame.width() / 2.0 - c.x() * scale,
+                      Frame.height() / 2.0 + c.y() * scale);
+}
+
+void paintLayer(MVGeometryAttributesLayer *layer, const QRectF &view, QImage *image)
+{
+    image->fill(Qt::white);
+    QPainter painter(image);
+    painter.setTransform(toDevice(view));
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = view;
+    layer->paint(&painter, &option, nullptr);
+}
+
+// The floor of a repaint: fillRect of the same bins (centres from the point file) in grid
+// coordinates, with the layer's antialiasing.
+void fillBins(const MVGeometryAttributesLayer *layer, const QVector<QPointF> &centres,
+              const QRectF &view, QImage *image)
+{
+    image->fill(Qt::white);
+    QPainter painter(image);
+    // Antialiased, as the layer draws its bins.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(layer->transform() * toDevice(view));
+    const QSizeF cell = layer->cellSize();
+    for (int i = 0; i < centres.size(); ++i)
+        painter.fillRect(QRectF(centres.at(i) - QPointF(cell.width(), cell.height()) / 2, cell),
+                         QColor::fromHsv((i * 7) % 360, 200, 220));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchPreferOffscreen();
+    QApplication app(argc, argv);
+    Options o;
+    const QStringList args = app.arguments();
+    for (int i = 1; i + 1 < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--shots"))
+            o.shots = std::max(1, args.at(i + 1).toInt());
+        else if (args.at(i) == QLatin1String("--channels"))
+            o.channels = std::max(1, args.at(i + 1).toInt());
+        else if (args.at(i) == QLatin1String("--bins"))
+            o.bins = std::max(1, args.at(i + 1).toInt());
+    }
+    auto dir = std::make_unique<QTemporaryDir>(
+        QStringLiteral("/dev/shm/bench_mv_geometry_attributes_XXXXXX"));
+    if (!dir->isValid())
+        dir = std::make_unique<QTemporaryDir>();
+    const QString folder = dir->path();
+    const int projectId = BenchSpsProject::openProject(folder + QStringLiteral("/db"));
+    if (projectId < 0) {
+        std::fprintf(stderr, "cannot open the project\n");
+        return 1;
+    }
+    HubObjectManager *hub = HubObjectManager::instance();
+    hub->openObject(projectId);
+    const QList<QList<QByteArray>> files = spsFiles(o);
+    QElapsedTimer importTimer;
+    importTimer.start();
+    auto *sps = dynamic_cast<HubSps *>(
+        BenchSpsProject::importSps(folder, projectId, files.at(0), files.at(1), files.at(2)));
+    if (!sps) {
+        std::fprintf(stderr, "cannot import the SPS set\n");
+        return 1;
+    }
+    std::printf("survey: %d shots x %d channels = %lld pairs, grid %d x %d turned by %.0f; "
+                "import %.2f s\n",
+                o.shots, o.channels, qint64(o.shots) * o.channels, o.bins, o.bins, Angle,
+                importTimer.nsecsElapsed() * 1e-9);
+
+    MVGeometryAttributesManager *store = MVGeometryAttributesManager::instance(QString());
+    store->setFormat(GeometryAttributesNameSpace::standartFormat());
+    GeometryAttributesParameters parameters = GeometryAttributesParameters::standartParameters();
+    for (int i = 0; i < parameters.size(); ++i)
+        parameters[i]->setEnabled(true);
+    store->setParameters(parameters);
+    const Grid geometry = gridGeometry(o);
+    HubObject *record =
+        hub->createObject(DBNameSpace::BinningGrid, QStringLiteral("Bins"), projectId);
+    auto *stored = record ? dynamic_cast<DBBinningGrid *>(record->dbObject()) : nullptr;
+    if (!stored) {
+        std::fprintf(stderr, "cannot make the grid\n");
+        return 1;
+    }
+    QDir().mkpath(record->internalPath());
+    stored->setRowCount(geometry.rows);
+    stored->setColumnCount(geometry.columns);
+    stored->setCellSize(geometry.cell);
+    stored->setBindingPoint(geometry.bindingPoint);
+    stored->setRotationAngle(geometry.angle);
+    hub->updateObject(record->objectId());
+    hub->openObject(record->objectId());
+    auto *grid = dynamic_cast<HubBinningGrid *>(record);
+    mvRegisterFamilies();
+    QObject window;
+    MVObjectManager *map = MVObjectManager::create(&window);
+    auto *object = dynamic_cast<MVGeometryAttributesObject *>(
+        map->createObject(MVNameSpace::GeometryAttributesObject, record->objectId()));
+    if (!grid || !object) {
+        std::fprintf(stderr, "cannot open the grid\n");
+        return 1;
+    }
+
+    // Floors first, so their memory is given back before the calculator runs.
+    FloorBins floor;
+    double floorBinningSeconds = 0.0;
+    const double floorMiB = peakGrowthMiB(
+        [&] { floorBinningSeconds = seconds([&] { floor = floorBinning(sps, geometry); }); });
+    bool floorWritten = false;
+    const double floorWritingSeconds =
+        seconds([&] { floorWritten = floorWriting(floor, geometry, folder); });
+    const qint64 floorPairs = floor.pairs;
+    floor = FloorBins();
+
+    MVGeometryAttributesCalculator calculator;
+    calculator.setObjectId(projectId);
+    calculator.setFormat(store->format());
+    calculator.setParameters(store->parameters());
+    StepClock clock;
+    bool calculated = false;
+    const double calculatorMiB = peakGrowthMiB([&] { calculated = calculator.execute(&clock); });
+    const double whole = clock.timer.nsecsElapsed() * 1e-9;
+    const double binning = clock.starts[1] - clock.starts[0];
+    const double writing = whole - clock.starts[1];
+    if (!calculated || !floorWritten) {
+        std::fprintf(stderr, "the calculation or the floor failed\n");
+        return 1;
+    }
+    map->updateLayer(object->id(), MVNameSpace::Modify);
+    MVGeometryAttributesLayer *layer = object->gridLayer();
+    std::printf("bins with pairs: %d (floor pairs in the grid %lld)\n", layer->pointCount(),
+                floorPairs);
+    std::printf("binning: %.2f s, %.2f M pairs/s; floor %.2f s\n", binning,
+                qint64(o.shots) * o.channels / binning * 1e-6, floorBinningSeconds);
+    std::printf("peak memory growth: calculator %.1f MiB, floor %.1f MiB, ratio %.2f "
+                "(bound 1.5)\n",
+                calculatorMiB, floorMiB, calculatorMiB / std::max(1.0, floorMiB));
+    bool within = reportRatio("binning (step 1)", binning, floorBinningSeconds, 2.0);
+    within &= reportRatio("writing (steps 2-4)", writing, floorWritingSeconds, 1.5);
+    within &=
+        reportRatio("whole calculation", whole, floorBinningSeconds + floorWritingSeconds, 1.7);
+
+    const QString fold =
+        GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::FoldWord);
+    const QString rose =
+        GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::OffsetRoseWord);
+    const double ranges = bestOfMs(3,
+                                   [&] {
+                                       layer->clearRanges();
+                                       layer->calculateRange(fold);
+                                       layer->calculateRange(rose);
+                                   })
+        * 1e-3;
+    const double sequential = bestOfMs(3,
+                                       [&] {
+                                           grid->pointFile()->points();
+                                           readWhole(grid->attributesFile()->fileName());
+                                           readWhole(layer->cacheFile(rose)->fileName());
+                                       })
+        * 1e-3;
+    within &= reportRatio("calculateRange (fold and rose)", ranges, sequential, 1.5);
+
+    auto *common = static_cast<MVCommonGeometryAttributesSettings *>(
+        map->commonSettings(MVNameSpace::GeometryAttributesObject));
+    common->setAttributeNames(store->format().names());
+    QVector<QPointF> centres;
+    for (const GeoPoint &point : grid->pointFile()->points(layer->boundingRect(), 0.0, true))
+        centres.append(layer->transform().inverted().map(point.coordinate()));
+    QImage image(Frame, QImage::Format_ARGB32_Premultiplied);
+    const struct
+    {
+        const char *what;
+        QString word;
+        QRectF view;
+    } paints[] = {
+        { "repaint, whole grid (fold)", fold, layer->boundingRect() },
+        { "repaint, roses at 1 m a pixel", rose,
+          QRectF(layer->boundingRect().center() - QPointF(960, 540), QSizeF(Frame)) },
+    };
+    for (const auto &p : paints) {
+        common->setCurrentAttributeName(p.word);
+        common->setRange(p.word, layer->attributeMinimums().value(p.word),
+                         layer->attributeMaximums().value(p.word));
+        layer->resetPaintCache();
+        paintLayer(layer, p.view, &image);
+        const double warm = bestOfMs(3, [&] { paintLayer(layer, p.view, &image); }) * 1e-3;
+        const double fills = bestOfMs(3, [&] { fillBins(layer, centres, p.view, &image); }) * 1e-3;
+        within &= reportRatio(p.what, warm, fills, 2.0);
+    }
+    std::printf("%s\n", within ? "all within bounds" : "some ratios beyond their bounds");
+    return 0;
+}
