@@ -180,14 +180,15 @@ LatinWords::LatinWords(const QStringList &allowed, const QStringList &dataNames)
     std::sort(m_dataNames.begin(), m_dataNames.end(), longestFirst);
 }
 
-QString LatinWords::removeWhole(const QStringList &words, const QString &text) const
+QString LatinWords::removeWhole(const QStringList &words, const QString &text,
+                                const QString &wordCharacters) const
 {
     QString rest = text;
     for (const QString &word : words) {
         if (word.isEmpty() || !rest.contains(word))
             continue;
-        const QRegularExpression whole(QStringLiteral("(?<![A-Za-z0-9_])%1(?![A-Za-z0-9_])")
-                                               .arg(QRegularExpression::escape(word)));
+        const QRegularExpression whole(QStringLiteral("(?<![%1])%2(?![%1])")
+                                               .arg(wordCharacters, QRegularExpression::escape(word)));
         rest.replace(whole, QStringLiteral(" "));
     }
     return rest;
@@ -206,7 +207,10 @@ QStringList LatinWords::find(const QString &text) const
             "|#[0-9A-Fa-f]{6}\\b"                             // colour codes
             "|(?<![\\w.])~?/[^\\s\"'\u00ab\u00bb()]*"));          // absolute paths
     rest.replace(removed, QStringLiteral(" "));
-    rest = removeWhole(m_dataNames, removeWhole(m_allowed, rest));
+    // Data names are whole names ("REC_X"); allowed words are whole runs of letters, as the
+    // search below cuts words ("log" of "log10").
+    rest = removeWhole(m_dataNames, rest, QStringLiteral("A-Za-z0-9_"));
+    rest = removeWhole(m_allowed, rest, QStringLiteral("A-Za-z"));
     QStringList words;
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
     for (auto match = latin.globalMatch(rest); match.hasNext();)

@@ -27,7 +27,7 @@ QStringList narrowWidgets(QWidget *window);
 
 // Finds the Latin words of a text that are neither allowed nor data. Removed before the search:
 // HTML tags, mnemonics, placeholders, shortcuts after a tab, key combinations, file patterns,
-// colour codes and absolute paths, then each allowed word and each data name as a whole word.
+// colour codes and absolute paths, then each data name and each allowed word as a whole word.
 class LatinWords
 {
 public:
@@ -40,7 +40,10 @@ public:
     static QStringList readAllowlist(QString *error);
 
 private:
-    QString removeWhole(const QStringList &words, const QString &text) const;
+    // The text with each word replaced by a blank where no character of the class
+    // WORDCHARACTERS (a regular expression's class body) touches it.
+    QString removeWhole(const QStringList &words, const QString &text,
+                        const QString &wordCharacters) const;
 
     QStringList m_allowed;
     QStringList m_dataNames;
