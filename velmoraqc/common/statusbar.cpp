@@ -7,6 +7,8 @@ StatusBar::StatusBar(QWidget *parent)
     , m_label(new QLabel(this))
 {
     m_label->setMinimumWidth(20);
+    // Long hints (the Russian ones above all) take a second line instead of being cut.
+    m_label->setWordWrap(true);
     addPermanentWidget(m_label, 100);
     connect(this, &QStatusBar::messageChanged, this, &StatusBar::showFlashMessage);
 }

@@ -35,6 +35,9 @@ TDInteractiveToolsParametersSettingsDialog::TDInteractiveToolsParametersSettings
     , m_form(new Ui::TDInteractiveToolsParametersSettingsDialog)
 {
     m_form->setupUi(this);
+    // The page names (the Russian ones are long) stay whole beside the pages.
+    QListWidget *pages = m_form->pListWidget;
+    pages->setMinimumWidth(pages->sizeHintForColumn(0) + 2 * pages->frameWidth() + 4);
     m_form->pListWidget->setCurrentRow(0);
     connect(m_form->pListWidget, &QListWidget::currentRowChanged, m_form->pStackedWidget,
             &QStackedWidget::setCurrentIndex);

@@ -1,0 +1,241 @@
+#include "showntexts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QStackedLayout>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QToolBox>
+#include <QTableView>
+#include <QTextDocument>
+#include <QTreeView>
+#include <QWizardPage>
+
+namespace {
+
+QString describe(const QObject *object)
+{
+    const QString name = object->objectName();
+    return QString::fromLatin1(object->metaObject()->className())
+           + (name.isEmpty() ? QString() : QLatin1Char('#') + name);
+}
+
+class Collector
+{
+public:
+    void add(const QObject *object, const char *property, const QString &text)
+    {
+        if (!text.trimmed().isEmpty())
+            texts.append({ describe(object) + QLatin1Char(' ') + QLatin1String(property), text });
+    }
+
+    void addAction(const QAction *action)
+    {
+        if (action->isSeparator())
+            return;
+        add(action, "text", action->text());
+        add(action, "toolTip", action->toolTip());
+        add(action, "statusTip", action->statusTip());
+    }
+
+    void addHeader(const QAbstractItemView *view, const QHeaderView *header,
+                   Qt::Orientation orientation)
+    {
+        if (!header || header->isHidden() || !view->model())
+            return;
+        const int count = orientation == Qt::Horizontal ? view->model()->columnCount()
+                                                        : view->model()->rowCount();
+        for (int section = 0; section < count; ++section) {
+            if (!header->isSectionHidden(section))
+                add(view, "header",
+                    view->model()->headerData(section, orientation, Qt::DisplayRole).toString());
+        }
+    }
+
+    void addWidget(const QWidget *widget)
+    {
+        if (widget->isWindow())
+            add(widget, "windowTitle", widget->windowTitle());
+        add(widget, "toolTip", widget->toolTip());
+        for (const QAction *action : widget->actions())
+            addAction(action);
+        if (auto *label = qobject_cast<const QLabel *>(widget))
+            add(label, "text", label->text());
+        else if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+            add(button, "text", button->text());
+        else if (auto *group = qobject_cast<const QGroupBox *>(widget))
+            add(group, "title", group->title());
+        else if (auto *page = qobject_cast<const QWizardPage *>(widget)) {
+            add(page, "title", page->title());
+            add(page, "subTitle", page->subTitle());
+        } else if (auto *menu = qobject_cast<const QMenu *>(widget))
+            add(menu, "title", menu->title());
+        else if (auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(tabs, "tabText", tabs->tabText(i));
+                add(tabs, "tabToolTip", tabs->tabToolTip(i));
+            }
+        } else if (auto *toolBox = qobject_cast<const QToolBox *>(widget)) {
+            for (int i = 0; i < toolBox->count(); ++i)
+                add(toolBox, "itemText", toolBox->itemText(i));
+        } else if (auto *combo = qobject_cast<const QComboBox *>(widget)) {
+            if (!combo->isEditable()) {
+                for (int i = 0; i < combo->count(); ++i)
+                    add(combo, "item", combo->itemText(i));
+            }
+        } else if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+            add(edit, "placeholderText", edit->placeholderText());
+        else if (auto *spin = qobject_cast<const QSpinBox *>(widget)) {
+            add(spin, "prefix", spin->prefix());
+            add(spin, "suffix", spin->suffix());
+        } else if (auto *spin = qobject_cast<const QDoubleSpinBox *>(widget)) {
+            add(spin, "prefix", spin->prefix());
+            add(spin, "suffix", spin->suffix());
+        }
+        if (auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+            add(spin, "specialValueText", spin->specialValueText());
+        if (auto *tree = qobject_cast<const QTreeView *>(widget))
+            addHeader(tree, tree->header(), Qt::Horizontal);
+        else if (auto *table = qobject_cast<const QTableView *>(widget))
+            addHeader(table, table->horizontalHeader(), Qt::Horizontal);
+    }
+
+    QVector<ShownText> texts;
+};
+
+} // namespace
+
+// False for a widget hidden inside the window for good (a designer's place holder, a part the
+// window leaves out); a page a stack or a wizard keeps behind its current one still counts.
+bool shownSomeTime(const QWidget *widget, const QWidget *window)
+{
+    for (; widget && widget != window; widget = widget->parentWidget()) {
+        const QWidget *parent = widget->parentWidget();
+        const bool stackPage = qobject_cast<const QWizardPage *>(widget)
+                               || (parent && qobject_cast<QStackedLayout *>(parent->layout()));
+        if (widget->isHidden() && !stackPage)
+            return false;
+    }
+    return true;
+}
+
+QVector<ShownText> shownTexts(QWidget *window)
+{
+    Collector collector;
+    collector.addWidget(window);
+    for (const QWidget *widget : window->findChildren<QWidget *>()) {
+        if (shownSomeTime(widget, window))
+            collector.addWidget(widget);
+    }
+    // Actions of the window that no widget shows (a context menu's, a shortcut's).
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (action->associatedWidgets().isEmpty())
+            collector.addAction(action);
+    }
+    return collector.texts;
+}
+
+QStringList narrowWidgets(QWidget *window)
+{
+    QStringList narrow;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        if (text.isEmpty() || !widget->isVisibleTo(window))
+            continue;
+        const int hint = widget->minimumSizeHint().width();
+        if (widget->width() < hint)
+            narrow << QStringLiteral("%1: %2 (%3 < %4)")
+                              .arg(describe(widget), text)
+                              .arg(widget->width())
+                              .arg(hint);
+    }
+    return narrow;
+}
+
+LatinWords::LatinWords(const QStringList &allowed, const QStringList &dataNames)
+    : m_allowed(allowed)
+    , m_dataNames(dataNames)
+{
+    // The longest first, so that "SEG-Y" goes before "SEG" and a name before its parts.
+    const auto longestFirst = [](const QString &a, const QString &b) {
+        return a.size() > b.size();
+    };
+    std::sort(m_allowed.begin(), m_allowed.end(), longestFirst);
+    std::sort(m_dataNames.begin(), m_dataNames.end(), longestFirst);
+}
+
+QString LatinWords::removeWhole(const QStringList &words, const QString &text,
+                                const QString &wordCharacters) const
+{
+    QString rest = text;
+    for (const QString &word : words) {
+        if (word.isEmpty() || !rest.contains(word))
+            continue;
+        const QRegularExpression whole(QStringLiteral("(?<![%1])%2(?![%1])")
+                                               .arg(wordCharacters, QRegularExpression::escape(word)));
+        rest.replace(whole, QStringLiteral(" "));
+    }
+    return rest;
+}
+
+QStringList LatinWords::find(const QString &text) const
+{
+    QString rest = Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText()
+                                             : text;
+    rest = rest.section(QLatin1Char('\t'), 0, 0);
+    static const QRegularExpression removed(QStringLiteral(
+            "&(?=\\S)"                                        // mnemonics
+            "|%L?\\d{1,2}|%n"                                 // placeholders
+            "|\\b(?:(?:Ctrl|Shift|Alt|Meta)\\+)+\\S+"         // key combinations
+            "|\\*\\.[A-Za-z0-9*]+"                            // file patterns
+            "|#[0-9A-Fa-f]{6}\\b"                             // colour codes
+            "|(?<![\\w.])~?/[^\\s\"'\u00ab\u00bb()]*"));          // absolute paths
+    rest.replace(removed, QStringLiteral(" "));
+    // Data names are whole names ("REC_X"); allowed words are whole runs of letters, as the
+    // search below cuts words ("log" of "log10").
+    rest = removeWhole(m_dataNames, rest, QStringLiteral("A-Za-z0-9_"));
+    rest = removeWhole(m_allowed, rest, QStringLiteral("A-Za-z"));
+    QStringList words;
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    for (auto match = latin.globalMatch(rest); match.hasNext();)
+        words << match.next().captured();
+    return words;
+}
+
+QStringList LatinWords::readAllowlist(QString *error)
+{
+    QStringList candidates = { QStringLiteral(VELMORA_SOURCE_DIR
+                                              "/translations/latin-allowlist.txt") };
+    if (qEnvironmentVariableIsSet("VELMORA_LATIN_ALLOWLIST"))
+        candidates.prepend(qEnvironmentVariable("VELMORA_LATIN_ALLOWLIST"));
+    for (const QString &fileName : candidates) {
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QStringList words;
+            for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+                if (!line.trimmed().startsWith(QLatin1Char('#')))
+                    words << line.split(QRegularExpression(QStringLiteral("\\s+")),
+                                        Qt::SkipEmptyParts);
+            }
+            return words;
+        }
+    }
+    *error = QStringLiteral("no Latin allowlist in ") + candidates.join(QStringLiteral(", "));
+    return {};
+}
