@@ -111,6 +111,33 @@
     </message>
 </context>
 <context>
+    <name>DatasetNameSpace</name>
+    <message>
+        <source>Undefined</source>
+        <translation>Не определён</translation>
+    </message>
+    <message>
+        <source>4-byte IBM float</source>
+        <translation>4-байтовое IBM с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>4-byte IEEE float</source>
+        <translation>4-байтовое IEEE с плавающей точкой</translation>
+    </message>
+    <message>
+        <source>1-byte integer</source>
+        <translation>1-байтовое целое</translation>
+    </message>
+    <message>
+        <source>2-byte integer</source>
+        <translation>2-байтовое целое</translation>
+    </message>
+    <message>
+        <source>4-byte integer</source>
+        <translation>4-байтовое целое</translation>
+    </message>
+</context>
+<context>
     <name>GeometryAttributesNameSpace</name>
     <message>
         <source>Fold</source>

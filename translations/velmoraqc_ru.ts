@@ -653,6 +653,38 @@ Please, select the database path to use.</source>
         <source>Velmora QC X File Format</source>
         <translation>Формат X-файла Velmora QC</translation>
     </message>
+    <message>
+        <source>Step 1</source>
+        <translation>Шаг 1</translation>
+    </message>
+    <message>
+        <source>Enter a name for SPS files group</source>
+        <translation>Введите имя группы файлов SPS</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Шаг 2</translation>
+    </message>
+    <message>
+        <source>Select SPS files to import</source>
+        <translation>Выберите файлы SPS для импорта</translation>
+    </message>
+    <message>
+        <source>Step 3</source>
+        <translation>Шаг 3</translation>
+    </message>
+    <message>
+        <source>Edit ASCII column format</source>
+        <translation>Настройте формат столбцов ASCII</translation>
+    </message>
+    <message>
+        <source>Last Step</source>
+        <translation>Последний шаг</translation>
+    </message>
+    <message>
+        <source>Import SPS to Velmora QC database</source>
+        <translation>Импорт SPS в базу данных Velmora QC</translation>
+    </message>
 </context>
 <context>
     <name>HubObjectCreation</name>
@@ -1542,6 +1574,10 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>All values of attribute &apos;%1&apos; are equivalent &apos;%L2&apos;</source>
         <translation>Все значения атрибута «%1» равны «%L2»</translation>
     </message>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <translation>%1 «%2»</translation>
+    </message>
 </context>
 <context>
     <name>MVActivePatternLabelContentsDialog</name>
@@ -2147,6 +2183,13 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <message>
         <source>Failed: cannot write the file &apos;%1&apos; of %2: %3</source>
         <translation>Ошибка: не удалось записать файл «%1» (%2): %3</translation>
+    </message>
+</context>
+<context>
+    <name>MVGeometryAttributesJobReport</name>
+    <message>
+        <source>%1 &apos;%2&apos;</source>
+        <translation>%1 «%2»</translation>
     </message>
 </context>
 <context>

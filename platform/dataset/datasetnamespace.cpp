@@ -1,5 +1,7 @@
 #include "datasetnamespace.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct CodingInfo
@@ -10,12 +12,12 @@ struct CodingInfo
 };
 
 const CodingInfo codings[] = {
-    { DatasetNameSpace::NoneCoding, 0, "Undefined" },
-    { DatasetNameSpace::IbmFloatCoding, 4, "4-byte IBM float" },
-    { DatasetNameSpace::IeeeFloatCoding, 4, "4-byte IEEE float" },
-    { DatasetNameSpace::Integer1Coding, 1, "1-byte integer" },
-    { DatasetNameSpace::Integer2Coding, 2, "2-byte integer" },
-    { DatasetNameSpace::Integer4Coding, 4, "4-byte integer" },
+    { DatasetNameSpace::NoneCoding, 0, QT_TRANSLATE_NOOP("DatasetNameSpace", "Undefined") },
+    { DatasetNameSpace::IbmFloatCoding, 4, QT_TRANSLATE_NOOP("DatasetNameSpace", "4-byte IBM float") },
+    { DatasetNameSpace::IeeeFloatCoding, 4, QT_TRANSLATE_NOOP("DatasetNameSpace", "4-byte IEEE float") },
+    { DatasetNameSpace::Integer1Coding, 1, QT_TRANSLATE_NOOP("DatasetNameSpace", "1-byte integer") },
+    { DatasetNameSpace::Integer2Coding, 2, QT_TRANSLATE_NOOP("DatasetNameSpace", "2-byte integer") },
+    { DatasetNameSpace::Integer4Coding, 4, QT_TRANSLATE_NOOP("DatasetNameSpace", "4-byte integer") },
 };
 
 const CodingInfo *find(DatasetNameSpace::DataCoding coding)
@@ -82,6 +84,12 @@ QString toString(DataCoding coding)
 {
     const CodingInfo *info = find(coding);
     return info ? QString::fromLatin1(info->text) : QString();
+}
+
+QString displayName(DataCoding coding)
+{
+    const CodingInfo *info = find(coding);
+    return info ? QCoreApplication::translate("DatasetNameSpace", info->text) : QString();
 }
 
 DataCoding dataCoding(const QString &text)

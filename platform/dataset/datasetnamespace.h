@@ -22,6 +22,8 @@ enum DataCoding {
 DATASET_EXPORT int size(DataCoding coding);
 // Display text of a coding; empty for an unknown coding.
 DATASET_EXPORT QString toString(DataCoding coding);
+// The coding's name in the interface language; toString is the name files and formats store.
+DATASET_EXPORT QString displayName(DataCoding coding);
 // Inverse of toString; unknown text gives NoneCoding.
 DATASET_EXPORT DataCoding dataCoding(const QString &text);
 

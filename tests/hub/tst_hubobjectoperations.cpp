@@ -366,7 +366,7 @@ TEST_F(HubOperations, RemoveAskAsksThenRemoves)
     EXPECT_EQ(
         prompter.boxes.at(0).text,
         QStringLiteral("Do You want to remove %1 '%2' from database?")
-            .arg(manager->typeName(DBNameSpace::Sps, RussianNameSpace::Accusative, 1).toLower(),
+            .arg(RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Sps, RussianNameSpace::Accusative, 1)),
                  QStringLiteral("S")));
     EXPECT_EQ(prompter.boxes.at(0).buttons,
               QStringList { QString::number(int(QMessageBox::Yes | QMessageBox::No)) });

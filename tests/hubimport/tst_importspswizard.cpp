@@ -128,7 +128,7 @@ protected:
 
     QString lowerTypeName() const
     {
-        return manager->typeName(Sps, RussianNameSpace::Genitive, 1).toLower();
+        return RussianNameSpace::inSentence(manager->typeName(Sps, RussianNameSpace::Genitive, 1));
     }
 
     QStringList boxTexts() const

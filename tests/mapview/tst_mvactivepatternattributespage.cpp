@@ -59,7 +59,7 @@ TEST_F(PatternPageTest, SeismogramOnDisplayGivesOnePointPerTraceAtItsReceiver)
         EXPECT_NE(points.at(c).value, Blank) << c;
     }
     EXPECT_EQ(layer()->centrePoint(), QPointF(1000, 500));
-    EXPECT_EQ(layer()->labelText(), QStringLiteral("3d survey 'S1', FFID: '1.000'"));
+    EXPECT_EQ(layer()->labelText(), QStringLiteral("3D survey 'S1', FFID: '1.000'"));
     EXPECT_TRUE(layer()->labelLayer()->isVisible());
     // The page shows the palette over the values' range, which is also the clip range.
     EXPECT_EQ(message(), QString());
@@ -79,7 +79,7 @@ TEST_F(PatternPageTest, SeismogramOnDisplayGivesOnePointPerTraceAtItsReceiver)
     EXPECT_NE(settings()->clipMinimum(amplitude), min);
     activate(2);
     EXPECT_EQ(settings()->clipMinimum(amplitude), layer()->minimumValue());
-    EXPECT_EQ(layer()->labelText(), QStringLiteral("3d survey 'S1', FFID: '2.000'"));
+    EXPECT_EQ(layer()->labelText(), QStringLiteral("3D survey 'S1', FFID: '2.000'"));
 }
 
 TEST_F(ReceiverPatternPageTest, ReceiverGathersStandAtTheSources)

@@ -2,6 +2,7 @@
 
 #include <dbprojecttype.h>
 #include <dburlquery.h>
+#include <russiannamespace.h>
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -195,4 +196,27 @@ TEST_F(DBObjectTypeTest, RussianTranslationDeclinesTheNames)
                              QString::fromUtf8("проектов"), "SPS",
                              QString::fromUtf8("2D линия - сейсмический объект") }));
     EXPECT_EQ(byName, BinningGrid);
+}
+
+// Inside a sentence a name reads in lower case, but its abbreviations keep their capitals.
+TEST(RussianNameSpaceTest, InSentenceKeepsAbbreviations)
+{
+    const struct
+    {
+        const char *name;
+        const char *inSentence;
+    } rows[] = {
+        { "2D Line", "2D line" },
+        { "3D Surveys", "3D surveys" },
+        { "SPS", "SPS" },
+        { "Binning Grid", "binning grid" },
+        { "X", "x" },
+        { "Окна", "окна" },
+        { "2D линии", "2D линии" },
+        { "", "" },
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(RussianNameSpace::inSentence(QString::fromUtf8(row.name)),
+                  QString::fromUtf8(row.inSentence))
+            << row.name;
 }

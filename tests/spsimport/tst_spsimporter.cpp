@@ -117,7 +117,7 @@ protected:
 
     QString typeName(RussianNameSpace::Case c) const
     {
-        return manager->typeName(DBNameSpace::Sps, c, 1).toLower();
+        return RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Sps, c, 1));
     }
 
     QString finalMessage(bool errors) const

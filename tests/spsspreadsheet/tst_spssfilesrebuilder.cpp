@@ -44,7 +44,7 @@ protected:
 
     QString typeName() const
     {
-        return manager->typeName(DBNameSpace::Sps, RussianNameSpace::Genitive, 1).toLower();
+        return RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Sps, RussianNameSpace::Genitive, 1));
     }
 
     HubSps *first = nullptr;

@@ -99,22 +99,26 @@ QList<DataCoding> HubAddRemapWordDialog::codings(int position)
 void HubAddRemapWordDialog::spinBoxPositionChanged(int position)
 {
     QComboBox *combo = m_form->pComboBoxCoding;
-    const QString current = combo->currentText();
+    const QVariant current = combo->currentData();
     combo->clear();
     for (DataCoding coding : codings(position))
-        combo->addItem(toString(coding));
+        combo->addItem(displayName(coding), int(coding));
     // A coding that no longer fits gives way to the first one offered, so the word always has
     // a valid coding.
-    combo->setCurrentIndex(
-        qMax(0, combo->findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    combo->setCurrentIndex(qMax(0, combo->findData(current)));
     updateOkButton();
 }
 
 void HubAddRemapWordDialog::updateOkButton()
 {
     m_form->pPushButtonOk->setDisabled(m_form->pLineEditName->isNegated()
-                                       || dataCoding(m_form->pComboBoxCoding->currentText())
-                                           == NoneCoding);
+                                       || chosenCoding() == NoneCoding);
+}
+
+DataCoding HubAddRemapWordDialog::chosenCoding() const
+{
+    const QVariant coding = m_form->pComboBoxCoding->currentData();
+    return coding.isValid() ? DataCoding(coding.toInt()) : NoneCoding;
 }
 
 DatasetHeaderWord HubAddRemapWordDialog::word() const
@@ -122,7 +126,7 @@ DatasetHeaderWord HubAddRemapWordDialog::word() const
     DatasetHeaderWord word;
     word.setName(m_form->pLineEditName->text());
     word.setPosition(m_form->pSpinBoxPosition->value() - 1);
-    word.setDataCoding(dataCoding(m_form->pComboBoxCoding->currentText()));
+    word.setDataCoding(chosenCoding());
     word.setCustom(true);
     return word;
 }

@@ -29,6 +29,7 @@ private:
     Form *m_form;
 
     void updateOkButton();
+    DatasetNameSpace::DataCoding chosenCoding() const;
 };
 
 #endif // HUBADDREMAPWORDDIALOG_H

@@ -178,10 +178,8 @@ QString HubDatasetsImporter::objectName() const
 
 QString HubDatasetsImporter::typeName(int grammaticalCase) const
 {
-    return objects()
-        ->typeName(DBNameSpace::ObjectType(d->objectType), RussianNameSpace::Case(grammaticalCase),
-                   1)
-        .toLower();
+    return RussianNameSpace::inSentence(objects()->typeName(
+        DBNameSpace::ObjectType(d->objectType), RussianNameSpace::Case(grammaticalCase), 1));
 }
 
 QString HubDatasetsImporter::pointFileName(const QString &suffix) const
@@ -267,9 +265,8 @@ bool HubDatasetsImporter::execute(ExeSignalRequester *requester)
     sendMessage(
         ExeMessage::Information,
         tr("Import %1 to Velmora QC database...")
-            .arg(objects()
-                     ->typeNames(DBNameSpace::ObjectType(d->objectType), RussianNameSpace::Genitive)
-                     .toLower()),
+            .arg(RussianNameSpace::inSentence(objects()->typeNames(
+                DBNameSpace::ObjectType(d->objectType), RussianNameSpace::Genitive))),
         false);
     if (checkLayout()) {
         for (; d->currentIndex < d->fileNames.size(); ++d->currentIndex) {

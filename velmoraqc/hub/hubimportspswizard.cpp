@@ -135,13 +135,17 @@ void HubImportSpsWizardPrivate::setupUi(QWizard *wizard)
     wizard->resize(720, 680);
     wizard->setWindowTitle(HubImportSpsWizard::tr("Wizard"));
 
-    QWizardPage *name = page(wizard, "Step 1", "Enter a name for SPS files group");
+    QWizardPage *name =
+        page(wizard, QT_TRANSLATE_NOOP("HubImportSpsWizard", "Step 1"),
+             QT_TRANSLATE_NOOP("HubImportSpsWizard", "Enter a name for SPS files group"));
     auto *nameLayout = new QHBoxLayout(name);
     nameLayout->addWidget(new QLabel(HubImportSpsWizard::tr("Object name:"), name));
     pLineEditName = named<NegativeLineEdit>(name, QStringLiteral("pLineEditName"));
     nameLayout->addWidget(pLineEditName, 1);
 
-    QWizardPage *files = page(wizard, "Step 2", "Select SPS files to import");
+    QWizardPage *files =
+        page(wizard, QT_TRANSLATE_NOOP("HubImportSpsWizard", "Step 2"),
+             QT_TRANSLATE_NOOP("HubImportSpsWizard", "Select SPS files to import"));
     auto *filesLayout = new QVBoxLayout(files);
     pPushButtonAddFiles = named<QPushButton>(files, QStringLiteral("pPushButtonAddFiles"));
     pPushButtonAddFiles->setText(HubImportSpsWizard::tr("Add SPS Files"));
@@ -152,7 +156,9 @@ void HubImportSpsWizardPrivate::setupUi(QWizard *wizard)
     auto *fileTabs = named<QTabWidget>(files, QStringLiteral("pTabWidgetFiles"));
     filesLayout->addWidget(fileTabs);
 
-    QWizardPage *formats = page(wizard, "Step 3", "Edit ASCII column format");
+    QWizardPage *formats =
+        page(wizard, QT_TRANSLATE_NOOP("HubImportSpsWizard", "Step 3"),
+             QT_TRANSLATE_NOOP("HubImportSpsWizard", "Edit ASCII column format"));
     auto *formatsLayout = new QVBoxLayout(formats);
     auto *formatTabs = named<QTabWidget>(formats, QStringLiteral("pTabWidgetFormats"));
     formatsLayout->addWidget(formatTabs);
@@ -195,7 +201,9 @@ void HubImportSpsWizardPrivate::setupUi(QWizard *wizard)
     formatButtons->addStretch();
     formatsLayout->addLayout(formatButtons);
 
-    QWizardPage *import = page(wizard, "Last Step", "Import SPS to Velmora QC database");
+    QWizardPage *import =
+        page(wizard, QT_TRANSLATE_NOOP("HubImportSpsWizard", "Last Step"),
+             QT_TRANSLATE_NOOP("HubImportSpsWizard", "Import SPS to Velmora QC database"));
     auto *importLayout = new QVBoxLayout(import);
     pWidgetLog = named<MessageViewerWidget>(import, QStringLiteral("pWidgetLog"));
     pProgressBarIntermediate =
@@ -344,8 +352,8 @@ bool HubImportSpsWizard::validateCurrentPage()
 bool HubImportSpsWizard::validateName()
 {
     HubObjectManager *manager = HubObjectManager::instance();
-    const QString type =
-        manager->typeName(DBNameSpace::Sps, RussianNameSpace::Genitive, 1).toLower();
+    const QString type = RussianNameSpace::inSentence(
+        manager->typeName(DBNameSpace::Sps, RussianNameSpace::Genitive, 1));
     const QString name = d->pLineEditName->text();
     if (name.isEmpty()) {
         warn(tr("Please, enter %1 name").arg(type));

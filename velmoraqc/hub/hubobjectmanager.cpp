@@ -381,6 +381,15 @@ QString HubObjectManager::typeNames(DBNameSpace::ObjectType type, RussianNameSpa
     return d->dbManager->typeNames(type, c);
 }
 
+QString HubObjectManager::typeTitle(DBNameSpace::ObjectType type, int count) const
+{
+    QString text = count == 1 ? typeName(type, RussianNameSpace::Nominative, 1)
+                              : typeNames(type, RussianNameSpace::Nominative);
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
 QIcon HubObjectManager::icon(DBNameSpace::ObjectType type) const
 {
     return d->dbManager->icon(type);

@@ -85,6 +85,9 @@ public:
     DBNameSpace::ObjectType type(const QString &text) const;
     QString typeName(DBNameSpace::ObjectType type, RussianNameSpace::Case c, int count) const;
     QString typeNames(DBNameSpace::ObjectType type, RussianNameSpace::Case c) const;
+    // The name as a title, a group or a list entry shows it: nominative, singular for count 1
+    // and plural otherwise, with a capital first letter (the declined names are lower case).
+    QString typeTitle(DBNameSpace::ObjectType type, int count) const;
     QIcon icon(DBNameSpace::ObjectType type) const;
     DBManager *dbManager() const;
 

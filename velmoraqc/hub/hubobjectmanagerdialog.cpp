@@ -213,7 +213,7 @@ void HubObjectManagerDialog::fillTree()
     projectItem->setExpanded(true);
     for (DBNameSpace::ObjectType type : hubProjectTreeTypes()) {
         auto *group = new HubObjectTreeItem(type, -1, projectItem);
-        group->setText(0, manager->typeNames(type, RussianNameSpace::Nominative));
+        group->setText(0, manager->typeTitle(type, 2));
         group->setIcon(0, manager->icon(type));
         group->setExpanded(true);
         for (HubObject *object : manager->objects(type, m_projectId, DBNameSpace::AnyState))
@@ -353,9 +353,7 @@ void HubObjectManagerDialog::objectOpened(int id)
     } else if (m_projectId >= 0 && object->parentId() == m_projectId && !itemForObject(object)) {
         // A row of its own once, under the group of its type, while its project is open.
         HubObject *parent = manager->object(object->parentId());
-        QTreeWidgetItem *group =
-            findItem(object->typeId(),
-                     manager->typeNames(object->typeId(), RussianNameSpace::Nominative), -1);
+        QTreeWidgetItem *group = findItem(object->typeId(), manager->typeTitle(object->typeId(), 2), -1);
         if (parent && parent->typeId() == DBNameSpace::Project && parent->isOpen() && group) {
             const QSignalBlocker blocker(m_form->pTreeWidget);
             addObjectItem(object, group);

@@ -232,7 +232,8 @@ bool removeObjectAsk(int id, QWidget *parent)
             .arg(object->typeName(RussianNameSpace::Genitive, 1), object->dbPath());
     const QString text =
         HubObjectOperations::tr("Do You want to remove %1 '%2' from database?")
-            .arg(object->typeName(RussianNameSpace::Accusative, 1).toLower(), object->name());
+            .arg(RussianNameSpace::inSentence(object->typeName(RussianNameSpace::Accusative, 1)),
+                 object->name());
     if (Prompter::instance()->question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return false;

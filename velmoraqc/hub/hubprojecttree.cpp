@@ -36,7 +36,7 @@ QMap<int, int> hubFillProjectTree(HubObjectTreeWidget *tree, int projectId, int 
         const QList<HubObject *> objects = manager->objects(t, projectId, DBNameSpace::AnyState);
         if (objects.isEmpty())
             continue;
-        const int group = tree->addItem(manager->typeNames(t, RussianNameSpace::Nominative),
+        const int group = tree->addItem(manager->typeTitle(t, 2),
                                         manager->icon(t), Qt::Checked, QString(), false, root);
         for (HubObject *object : objects)
             rows.insert(

@@ -529,5 +529,6 @@ void HubSpsImporter::report(ExeMessage::Type type, const QString &text)
 
 QString HubSpsImporter::typeName(RussianNameSpace::Case grammaticalCase) const
 {
-    return HubObjectManager::instance()->typeName(DBNameSpace::Sps, grammaticalCase, 1).toLower();
+    return RussianNameSpace::inSentence(
+        HubObjectManager::instance()->typeName(DBNameSpace::Sps, grammaticalCase, 1));
 }

@@ -46,8 +46,9 @@ QString labelHead(int datasetId)
     HubObject *dataset = HubObjectManager::instance()->object(datasetId);
     if (!dataset)
         return QString();
-    return QStringLiteral("%1 '%2'").arg(
-        dataset->typeName(RussianNameSpace::Nominative, 1).toLower(), dataset->name());
+    return MVActivePatternAttributesWidgetController::tr("%1 '%2'").arg(
+        RussianNameSpace::inSentence(dataset->typeName(RussianNameSpace::Nominative, 1)),
+        dataset->name());
 }
 
 } // namespace

@@ -126,7 +126,10 @@ struct MVGeometryAttributesCalculatorPrivate
                                    .arg(gridTypeName(), object->name()));
     }
 
-    QString gridTypeName() const { return grid->typeName(RussianNameSpace::Genitive, 1).toLower(); }
+    QString gridTypeName() const
+    {
+        return RussianNameSpace::inSentence(grid->typeName(RussianNameSpace::Genitive, 1));
+    }
 
     void report(int percent)
     {
@@ -277,7 +280,8 @@ bool MVGeometryAttributesCalculator::binDataset(HubObject *dataset)
     reader.setExtractHeaderOnly(true);
     const QString failed =
         tr("Failed: cannot read traces of %1 '%2'.")
-            .arg(dataset->typeName(RussianNameSpace::Genitive, 1).toLower(), dataset->name());
+            .arg(RussianNameSpace::inSentence(dataset->typeName(RussianNameSpace::Genitive, 1)),
+                 dataset->name());
     if (!reader.open(QStringLiteral("# *")) || !reader.execute())
         return d->fail(failed + QLatin1Char(' ') + reader.lastError());
     const QString sourceX = DatasetNameSpace::toString(DatasetNameSpace::SourceXWord);

@@ -4,6 +4,7 @@
 
 #include <exemessage.h>
 #include <exesignalrequester.h>
+#include <QCoreApplication>
 
 MVGeometryAttributesJobReport::MVGeometryAttributesJobReport(ExeSignalRequester *requester)
     : m_requester(requester)
@@ -11,8 +12,9 @@ MVGeometryAttributesJobReport::MVGeometryAttributesJobReport(ExeSignalRequester 
 
 QString MVGeometryAttributesJobReport::gridLabel(const MVObject *grid)
 {
-    return QStringLiteral("%1 '%2'").arg(grid->typeName(RussianNameSpace::Nominative, 1).toLower(),
-                                        grid->name());
+    return QCoreApplication::translate("MVGeometryAttributesJobReport", "%1 '%2'")
+        .arg(RussianNameSpace::inSentence(grid->typeName(RussianNameSpace::Nominative, 1)),
+             grid->name());
 }
 
 void MVGeometryAttributesJobReport::beginStep(const QString &text)

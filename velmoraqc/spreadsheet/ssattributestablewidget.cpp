@@ -653,8 +653,7 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
             if (fuzzyCompare(number, blank, 1e-20)) {
                 text = QStringLiteral("---");
             } else if (c == typeColumn) {
-                text = objectManager()->typeName(DBNameSpace::ObjectType(string.toInt()),
-                                                 RussianNameSpace::Nominative, 1);
+                text = objectManager()->typeTitle(DBNameSpace::ObjectType(string.toInt()), 1);
             } else {
                 switch (word.dataCoding()) {
                 case 1:

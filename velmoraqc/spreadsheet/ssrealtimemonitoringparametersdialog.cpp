@@ -20,8 +20,7 @@ SSRealTimeMonitoringParametersDialog::SSRealTimeMonitoringParametersDialog(QWidg
     ui->spinBoxStorageMaximumSize->setMaximum(INT_MAX);
     HubObjectManager *objects = HubObjectManager::instance(QString());
     for (DBNameSpace::ObjectType type : { DBNameSpace::Line, DBNameSpace::Survey })
-        ui->comboBoxObjectType->addItem(objects->typeName(type, RussianNameSpace::Nominative, 1),
-                                        int(type));
+        ui->comboBoxObjectType->addItem(objects->typeTitle(type, 1), int(type));
     connect(ui->pushButtonBrowseMonitoringPath, &QPushButton::clicked, this,
             &SSRealTimeMonitoringParametersDialog::buttonBrowseMonitoringPathClicked);
     connect(ui->pushButtonBrowseStoragePath, &QPushButton::clicked, this,

@@ -242,7 +242,9 @@ bool SpsSSAssignGeometryExecutor::execute(ExeSignalRequester *requester)
         report(
             ExeMessage::Error,
             tr("Failed: %1 '%2' is missing.")
-                .arg(object->typeName(RussianNameSpace::Nominative, 1).toLower(), object->name()));
+                .arg(RussianNameSpace::inSentence(
+                         object->typeName(RussianNameSpace::Nominative, 1)),
+                     object->name()));
         return false;
     }
     d->sps = static_cast<HubSps *>(object);

@@ -50,7 +50,8 @@ bool SpsSSFilesRebuilder::execute(ExeSignalRequester *requester)
         if (!object || object->typeId() != DBNameSpace::Sps)
             continue;
         auto *sps = static_cast<HubSps *>(object);
-        const QString type = object->typeName(RussianNameSpace::Genitive, 1).toLower();
+        const QString type =
+            RussianNameSpace::inSentence(object->typeName(RussianNameSpace::Genitive, 1));
         if (requester)
             requester->setText(tr("Rebuild SPS files (for %1 '%2') is in progress (step 1/ 2)...")
                                    .arg(type, object->name()));
@@ -75,7 +76,9 @@ void SpsSSFilesRebuilder::rebuildFile(HubSps *sps, GeoPointFile *file, bool *ok)
             ExeMessage(ExeMessage::Error,
                        tr("Failed: cannot rebuild file '%1' of %2 '%3': %4")
                            .arg(QDir::toNativeSeparators(file->fileName()),
-                                sps->typeName(RussianNameSpace::Genitive, 1).toLower(), sps->name(),
+                                RussianNameSpace::inSentence(
+                                    sps->typeName(RussianNameSpace::Genitive, 1)),
+                                sps->name(),
                                 file->lastError())));
     }
 }

@@ -47,8 +47,7 @@ void TDWindowsWidgetController::createDock()
 {
     d->dock = new DockWidget;
     d->dock->setObjectName(QStringLiteral("WindowMainToolBar"));
-    d->dock->setWindowTitle(HubObjectManager::instance()->typeNames(
-            DBNameSpace::Window, RussianNameSpace::Nominative));
+    d->dock->setWindowTitle(HubObjectManager::instance()->typeTitle(DBNameSpace::Window, 2));
     d->dock->setAllowedAreas(Qt::NoDockWidgetArea);
     auto *widget = new QWidget;
     d->form.setupUi(widget);
