@@ -50,7 +50,7 @@ class ImporterTest : public ImportTest
 protected:
     QString typeName(RussianNameSpace::Case c = RussianNameSpace::Genitive) const
     {
-        return manager->typeName(DBNameSpace::Survey, c, 1).toLower();
+        return RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Survey, c, 1));
     }
 };
 
@@ -74,7 +74,7 @@ TEST_F(ImporterTest, TwoFilesWhereTheFirstCannotBeOpened)
         { 1,
           {},
           QStringLiteral("Import %1 to Velmora QC database...")
-              .arg(manager->typeNames(DBNameSpace::Survey, RussianNameSpace::Genitive).toLower()) },
+              .arg(RussianNameSpace::inSentence(manager->typeNames(DBNameSpace::Survey, RussianNameSpace::Genitive))) },
         { 32, {}, {} },
         { 1, "Missing",
           QStringLiteral("Import %1 'Missing' from SEG-Y file '%2'...").arg(t, missing) },

@@ -20,13 +20,13 @@ protected:
     QString registrationError(const QString &name) const
     {
         return QStringLiteral("Failed: cannot register %1 '%2' into database.")
-            .arg(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Accusative, 1).toLower(),
+            .arg(RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Accusative, 1)),
                  name);
     }
     QString pathError(const QString &name) const
     {
         return QStringLiteral("Failed: cannot build database path of %1 '%2'.")
-            .arg(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Genitive, 1).toLower(),
+            .arg(RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Genitive, 1)),
                  name);
     }
     // Entries of the project folder, recursively.
