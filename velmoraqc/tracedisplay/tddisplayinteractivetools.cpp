@@ -83,7 +83,7 @@ void TDDisplay::createInteractiveToolsActions()
 {
     d->pActionAmplitude = toolAction(this, QStringLiteral(":/amplitude.svg"), tr("Amplitude"));
     d->pActionSpectrumAttributes =
-        toolAction(this, QStringLiteral(":/spectrum.svg"), tr("Spectrum Attributes"));
+        toolAction(this, QStringLiteral(":/frequency.svg"), tr("Spectrum Attributes"));
     d->pActionSignalNoiseAttribute =
         toolAction(this, QStringLiteral(":/signalnoise.svg"), tr("Signal/Noise Attribute"));
     d->pActionHeaderAmplitudes =

@@ -28,7 +28,7 @@ struct WindowKind
 // The three floating windows, in the order Spectrum, Signal/Noise, Header and Amplitudes.
 const WindowKind windowKinds[] = {
     { "SpectrumToolBar", QT_TRANSLATE_NOOP("TDInteractiveToolsController", "Spectrum Attributes"),
-      ":/spectrum.svg", QSize(250, 400), SLOT(spectrumAttributesTriggered()) },
+      ":/frequency.svg", QSize(250, 400), SLOT(spectrumAttributesTriggered()) },
     { "SignalNoiseToolBar",
       QT_TRANSLATE_NOOP("TDInteractiveToolsController", "Signal/Noise Attribute"),
       ":/signalnoise.svg", QSize(400, 250), SLOT(signalNoiseAttributeTriggered()) },
