@@ -17,12 +17,10 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
+#include <testsupport.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 using namespace DBNameSpace;
 using namespace SpsFixtures;
@@ -32,23 +30,6 @@ namespace {
 const QStringList folderKeys = { QStringLiteral("SPSFilesPath"), QStringLiteral("RFilesPath"),
                                  QStringLiteral("SFilesPath"), QStringLiteral("XFilesPath"),
                                  QStringLiteral("SPSFileFormatPath") };
-
-// Writes the text into the pipe once a reader has it open, after a pause that lets the GUI
-// thread get from the answered question to its wait.
-void feedPipe(const QString &pipe, const QByteArray &text)
-{
-    QThread::msleep(300);
-    for (int attempt = 0; attempt < 6000; ++attempt) {
-        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            const ssize_t written = ::write(fd, text.constData(), size_t(text.size()));
-            Q_UNUSED(written)
-            ::close(fd);
-            return;
-        }
-        QThread::msleep(10);
-    }
-}
 
 class SpsWizardTest : public ImportDialogTest
 {
@@ -425,7 +406,8 @@ TEST_F(SpsWizardTest, CancelAsksWhileTheImportRuns)
         // cancel before it takes the record.
         files.answers = { QMessageBox::Yes };
         files.onQuestion = [&writer, pipe] {
-            writer = std::thread([pipe] { feedPipe(pipe, "R      1001         1\r\n"); });
+            writer =
+                std::thread([pipe] { TestSupport::feedPipe(pipe, "R      1001         1\r\n"); });
         };
         wizard.button(QWizard::CancelButton)->click();
         EXPECT_FALSE(wizard.isVisible());

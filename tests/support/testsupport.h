@@ -1,6 +1,7 @@
 #ifndef TESTSUPPORT_H
 #define TESTSUPPORT_H
 
+#include <QByteArray>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,10 @@ namespace TestSupport {
 // Path of a file under the shared data folder (real files written by other tools),
 // or an empty string when that file is absent.
 QString sharedDataFile(const QString &relativePath);
+
+// Writes the text into the named pipe once a reader has it open, after a pause that lets the
+// GUI thread get from an answered question to its wait; gives up after about a minute.
+void feedPipe(const QString &pipe, const QByteArray &text);
 
 } // namespace TestSupport
 

@@ -30,14 +30,12 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
-#include <QThread>
+#include <testsupport.h>
 #include <QToolButton>
 
-#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -248,23 +246,6 @@ protected:
     ScriptedPrompter &prompter() { return m_environment.prompter; }
 };
 
-// Writes the text into the pipe once a reader has it open, after a pause that lets the GUI
-// thread get from the answered question to its wait.
-void feedPipe(const QString &pipe, const QByteArray &text)
-{
-    QThread::msleep(300);
-    for (int attempt = 0; attempt < 6000; ++attempt) {
-        const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-            const ssize_t written = ::write(fd, text.constData(), size_t(text.size()));
-            Q_UNUSED(written)
-            ::close(fd);
-            return;
-        }
-        QThread::msleep(10);
-    }
-}
-
 } // namespace
 
 TEST_F(RussianSpsWizard, CancelAsksWhileTheImportRuns)
@@ -284,7 +265,7 @@ TEST_F(RussianSpsWizard, CancelAsksWhileTheImportRuns)
         EXPECT_TRUE(wizard.isVisible());
 
         prompter().choices = { QMessageBox::Yes };
-        writer = std::thread([pipe] { feedPipe(pipe, "R      1001         1\r\n"); });
+        writer = std::thread([pipe] { TestSupport::feedPipe(pipe, "R      1001         1\r\n"); });
         wizard.button(QWizard::CancelButton)->click();
         EXPECT_FALSE(wizard.isVisible());
         EXPECT_EQ(wizard.result(), QDialog::Rejected);
