@@ -18,17 +18,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <testsupport.h>
 
-namespace {
-
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(QLocale::c()); }
-};
-
-} // namespace
+using TestSupport::LocaleScope;
 
 TEST(DoubleValueDelegate, WritesInTheLocaleAndReadsBack)
 {

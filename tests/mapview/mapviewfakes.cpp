@@ -1,5 +1,7 @@
 #include "mapviewfakes.h"
 
+#include <mvregisterfamilies.h>
+
 #include <QDomElement>
 #include <QSplitter>
 
@@ -136,52 +138,61 @@ void FakeMode::activate(bool on)
         emit modeActivated(on);
 }
 
-namespace {
-
-template<typename Factory>
-std::shared_ptr<void> scoped(Factory (*registerFactory)(int, Factory), int key, Factory factory)
-{
-    return std::make_shared<ScopedRegistration<Factory>>(registerFactory, key, factory);
-}
-
-} // namespace
-
-FakeFamilies::FakeFamilies(bool controllers, bool modes)
-{
-    for (MVNameSpace::ObjectType type : MVNameSpace::objectTypes()) {
-        m_registrations.push_back(scoped<MVObjectManager::ObjectFactory>(
-            &MVObjectManager::registerObjectType, type,
-            [type](int id, int parentId, MVObjectSettings *common) {
-                return new FakeObject(type, id, parentId, common);
-            }));
-        const QString name = QString::number(type);
-        if (controllers)
-            m_registrations.push_back(scoped<MVObjectWidgetController::Factory>(
-                &MVObjectWidgetController::registerController, type,
-                [this, name](QObject *window) { return new FakeController(name, &log, window); }));
-        if (!MVNameSpace::hasCommonSettings(type))
-            continue;
-        m_registrations.push_back(scoped<MVObjectManager::SettingsFactory>(
-            &MVObjectManager::registerCommonSettings, type, [] { return new FakeSettings; }));
-        if (controllers)
-            m_registrations.push_back(scoped<MVObjectWidgetController::Factory>(
-                &MVObjectWidgetController::registerCommonController, type,
-                [this, name](QObject *window) {
-                    return new FakeController(QLatin1Char('c') + name, &log, window);
-                }));
-    }
-    for (int id = 2; modes && id <= 9; ++id)
-        m_registrations.push_back(
-            scoped<MVEditMode::Factory>(&MVEditMode::registerMode, id, [id](GraphicsScene *scene) {
-                return new FakeMode(scene, id == 8);
-            }));
-}
-
-FakeFamilies::~FakeFamilies()
+ScopedRegistrations::~ScopedRegistrations()
 {
     // Back in the reverse order of registration.
     while (!m_registrations.empty())
         m_registrations.pop_back();
+}
+
+FakeFamilies::FakeFamilies(bool controllers, bool modes)
+{
+    for (MVNameSpace::ObjectType type : MVNameSpace::objectTypes()) {
+        add<MVObjectManager::ObjectFactory>(&MVObjectManager::registerObjectType, type,
+                                            [type](int id, int parentId, MVObjectSettings *common) {
+                                                return new FakeObject(type, id, parentId, common);
+                                            });
+        const QString name = QString::number(type);
+        if (controllers)
+            add<MVObjectWidgetController::Factory>(
+                &MVObjectWidgetController::registerController, type,
+                [this, name](QObject *window) { return new FakeController(name, &log, window); });
+        if (!MVNameSpace::hasCommonSettings(type))
+            continue;
+        add<MVObjectManager::SettingsFactory>(&MVObjectManager::registerCommonSettings, type,
+                                              [] { return new FakeSettings; });
+        if (controllers)
+            add<MVObjectWidgetController::Factory>(
+                &MVObjectWidgetController::registerCommonController, type,
+                [this, name](QObject *window) {
+                    return new FakeController(QLatin1Char('c') + name, &log, window);
+                });
+    }
+    for (int id = 2; modes && id <= 9; ++id)
+        add<MVEditMode::Factory>(&MVEditMode::registerMode, id, [id](GraphicsScene *scene) {
+            return new FakeMode(scene, id == 8);
+        });
+}
+
+ProgramFamilies::ProgramFamilies()
+    : m_tools(MVGeometryAttributesTools::instance())
+{
+    for (MVNameSpace::ObjectType type : MVNameSpace::objectTypes()) {
+        keep(&MVObjectManager::registerObjectType, type);
+        keep(&MVObjectWidgetController::registerController, type);
+        if (!MVNameSpace::hasCommonSettings(type))
+            continue;
+        keep(&MVObjectManager::registerCommonSettings, type);
+        keep(&MVObjectWidgetController::registerCommonController, type);
+    }
+    for (int id = MVEditMode::ZoomMode; id <= 9; ++id)
+        keep(&MVEditMode::registerMode, id);
+    mvRegisterFamilies();
+}
+
+ProgramFamilies::~ProgramFamilies()
+{
+    MVGeometryAttributesTools::registerTools(m_tools);
 }
 
 FakeMapWindow::FakeMapWindow()

@@ -5,6 +5,7 @@
 #include <graphicsscene.h>
 #include <graphicsview.h>
 #include <mveditmode.h>
+#include <mvgeometryattributestools.h>
 #include <mvmapwindow.h>
 #include <mvobject.h>
 #include <mvobjectmanager.h>
@@ -146,19 +147,57 @@ private:
     bool m_reports;
 };
 
-// Registers fake objects for the sixteen kinds, fake common records for the eight kinds with
-// common settings and, on request, fake controllers and fake modes 2 to 9 (mode 8 reports its
-// activation); the previous entries come back when it goes.
-class FakeFamilies
+// Registrations that are undone in the reverse order when it goes.
+class ScopedRegistrations
 {
 public:
-    FakeFamilies(bool controllers, bool modes);
-    ~FakeFamilies();
+    ScopedRegistrations() = default;
+    ~ScopedRegistrations();
 
-    QStringList log;
+    ScopedRegistrations(const ScopedRegistrations &) = delete;
+    ScopedRegistrations &operator=(const ScopedRegistrations &) = delete;
+
+    template<typename Factory>
+    void add(Factory (*registerFactory)(int, Factory), int key, Factory factory)
+    {
+        m_registrations.push_back(
+            std::make_shared<ScopedRegistration<Factory>>(registerFactory, key, factory));
+    }
+    // Keeps the key's present entry, to be put back. Registering returns the entry it
+    // replaces, so the entry is read by taking it out and putting it back.
+    template<typename Factory> void keep(Factory (*registerFactory)(int, Factory), int key)
+    {
+        const Factory present = registerFactory(key, Factory());
+        registerFactory(key, present);
+        add(registerFactory, key, present);
+    }
 
 private:
     std::vector<std::shared_ptr<void>> m_registrations;
+};
+
+// Registers fake objects for the sixteen kinds, fake common records for the eight kinds with
+// common settings and, on request, fake controllers and fake modes 2 to 9 (mode 8 reports its
+// activation); the previous entries come back when it goes.
+class FakeFamilies : private ScopedRegistrations
+{
+public:
+    FakeFamilies(bool controllers, bool modes);
+
+    QStringList log;
+};
+
+// The program's own families (mvRegisterFamilies) for its lifetime: every registry they fill,
+// the geometry-attribute tools included, is as before when it goes, so that the cases that
+// follow in the same process start from the registries they expect.
+class ProgramFamilies : private ScopedRegistrations
+{
+public:
+    ProgramFamilies();
+    ~ProgramFamilies();
+
+private:
+    MVGeometryAttributesTools *m_tools;
 };
 
 // A map window of a scene, a view and a settings stack.

@@ -82,12 +82,6 @@ void RoleController::setBindingMode(int mode)
 
 namespace {
 
-template<typename Factory>
-std::shared_ptr<void> scoped(Factory (*registerFactory)(int, Factory), int key, Factory factory)
-{
-    return std::make_shared<ScopedRegistration<Factory>>(registerFactory, key, factory);
-}
-
 template<typename Base> class FakeJob : public Base
 {
 public:
@@ -218,29 +212,23 @@ RoleFamilies::RoleFamilies()
     : fakes(true, true)
 {
     for (MVNameSpace::ObjectType type : MVNameSpace::objectTypes()) {
-        m_registrations.push_back(scoped<MVObjectManager::ObjectFactory>(
+        m_registrations.add<MVObjectManager::ObjectFactory>(
             &MVObjectManager::registerObjectType, type,
             [type](int id, int parentId, MVObjectSettings *common) {
                 return new RoleObject(type, id, parentId, common);
-            }));
+            });
         const QString name = QString::number(type);
-        m_registrations.push_back(scoped<MVObjectWidgetController::Factory>(
+        m_registrations.add<MVObjectWidgetController::Factory>(
             &MVObjectWidgetController::registerController, type, [this, name](QObject *window) {
                 return new RoleController(name, &fakes.log, window);
-            }));
+            });
         if (MVNameSpace::hasCommonSettings(type))
-            m_registrations.push_back(scoped<MVObjectWidgetController::Factory>(
+            m_registrations.add<MVObjectWidgetController::Factory>(
                 &MVObjectWidgetController::registerCommonController, type,
                 [this, name](QObject *window) {
                     return new RoleController(QLatin1Char('c') + name, &fakes.log, window);
-                }));
+                });
     }
-}
-
-RoleFamilies::~RoleFamilies()
-{
-    while (!m_registrations.empty())
-        m_registrations.pop_back();
 }
 
 RoleController *RoleFamilies::controller(int type) const

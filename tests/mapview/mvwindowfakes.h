@@ -80,7 +80,6 @@ class RoleFamilies
 {
 public:
     RoleFamilies();
-    ~RoleFamilies();
 
     RoleController *controller(int type) const;
     RoleController *commonController(int type) const;
@@ -88,7 +87,8 @@ public:
     FakeFamilies fakes;
 
 private:
-    std::vector<std::shared_ptr<void>> m_registrations;
+    // Over the fakes: undone before them.
+    ScopedRegistrations m_registrations;
 };
 
 // What a fake job was given and how its runs end.

@@ -9,6 +9,7 @@
 #include <spectrumparameters.h>
 #include <ssgeophysicalattributesthread.h>
 #include <sstechnicalattributesthread.h>
+#include <testsupport.h>
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -235,7 +236,7 @@ TEST_F(PatternCalculation, NoTracesGiveNoPoints)
 
 TEST(PatternLabel, KeyPartsFollowTheHead)
 {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const TestSupport::LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedStates));
     SSKeysFormat keys;
     keys.append(AttributeWord(QStringLiteral("FFID"), 1));
     keys.append(AttributeWord(QStringLiteral("SOU_X"), 4));
@@ -246,5 +247,4 @@ TEST(PatternLabel, KeyPartsFollowTheHead)
               QStringLiteral("line 'L1', FFID: '1,201', SOU_X: '1,234.500'"));
     EXPECT_EQ(Calculator::labelText(QString(), keys, values),
               QStringLiteral(", FFID: '1,201', SOU_X: '1,234.500'"));
-    QLocale::setDefault(QLocale::c());
 }

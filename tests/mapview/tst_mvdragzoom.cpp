@@ -2,7 +2,6 @@
 
 #include <mb3releaseeventfilter.h>
 #include <mvdrageventhandler.h>
-#include <mvregisterfamilies.h>
 #include <mvzoommode.h>
 #include <mvzoomvalidator.h>
 #include <zoomeventhandler.h>
@@ -54,7 +53,6 @@ class MVDragZoomTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        mvRegisterFamilies();
         second.setScene(window.scene());
         MVEditMode::createModes(window.scene());
     }
@@ -64,6 +62,7 @@ protected:
         return static_cast<MVZoomMode *>(MVEditMode::mode(MVEditMode::ZoomMode));
     }
 
+    ProgramFamilies families;
     FakeMapWindow window;
     GraphicsView second;
 };

@@ -1,7 +1,5 @@
 #include "mapviewfakes.h"
 
-#include <mvregisterfamilies.h>
-
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -26,7 +24,6 @@ public:
 protected:
     void SetUp() override
     {
-        mvRegisterFamilies();
         window.reset(new FakeMapWindow);
         MVEditMode::createModes(window->scene());
     }
@@ -60,6 +57,7 @@ protected:
         }
     }
 
+    ProgramFamilies program;
     FakeFamilies families { false, true };
     std::unique_ptr<FakeMapWindow> window;
 };

@@ -1,10 +1,16 @@
 #include "mapviewfakes.h"
 
+#include <hubobjectmanager.h>
+#include <mvactivetracemode.h>
+#include <mvgridwidgetcontroller.h>
 #include <mvobjectwidgetcontroller.h>
 #include <statusbar.h>
+#include <tdtracemanager.h>
 
 #include <QPointer>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace MVFakes;
 
@@ -179,4 +185,39 @@ TEST(MVObjectWidgetControllerTest, ScopedRegistrationPutsThePreviousFactoryBack)
     MVObjectWidgetController::createControllers(&window);
     EXPECT_TRUE(isBase(MVObjectWidgetController::controller(4)));
     EXPECT_TRUE(isBase(MVObjectWidgetController::commonController(4)));
+}
+
+// The cases of one process share the registries: the program's families, once they go, leave
+// what was there before them.
+TEST(MVObjectWidgetControllerTest, ProgramFamiliesLeaveTheRegistriesAsTheyFoundThem)
+{
+    FakeFamilies families(true, true);
+    FakeMapWindow window;
+    {
+        ProgramFamilies program;
+        // The real pages reach for the trace and project singletons, which later cases make anew.
+        const std::shared_ptr<void> singletons(nullptr, [](void *) {
+            TDTraceManager::deleteInstance();
+            HubObjectManager::deleteInstance();
+        });
+        MVObjectWidgetController::createControllers(&window);
+        MVEditMode::createModes(window.scene());
+        EXPECT_TRUE(qobject_cast<MVGridWidgetController *>(
+            MVObjectWidgetController::controller(MVNameSpace::GridObject)));
+        EXPECT_TRUE(qobject_cast<MVActiveTraceMode *>(MVEditMode::mode(MVActiveTraceMode::Id)));
+        EXPECT_NE(MVEditMode::mode(MVEditMode::ZoomMode), nullptr);
+        EXPECT_NE(MVGeometryAttributesTools::instance(), nullptr);
+    }
+    MVObjectWidgetController::createControllers(&window);
+    MVEditMode::createModes(window.scene());
+    for (MVNameSpace::ObjectType type : MVNameSpace::objectTypes()) {
+        SCOPED_TRACE(type);
+        EXPECT_TRUE(qobject_cast<FakeController *>(MVObjectWidgetController::controller(type)));
+        if (MVNameSpace::hasCommonSettings(type))
+            EXPECT_TRUE(
+                qobject_cast<FakeController *>(MVObjectWidgetController::commonController(type)));
+    }
+    EXPECT_TRUE(qobject_cast<FakeMode *>(MVEditMode::mode(MVActiveTraceMode::Id)));
+    EXPECT_EQ(MVEditMode::mode(MVEditMode::ZoomMode), nullptr);
+    EXPECT_EQ(MVGeometryAttributesTools::instance(), nullptr);
 }

@@ -2,23 +2,9 @@
 #include "storefixture.h"
 
 #include <dbwindow.h>
+#include <testsupport.h>
 
-#include <QLocale>
-
-namespace {
-
-// Sets the default (system) locale for one test.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
-
-} // namespace
+using TestSupport::LocaleScope;
 
 class DBWindowCodecsTest : public StoreFixture
 {

@@ -2,6 +2,7 @@
 #define TESTSUPPORT_H
 
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,21 @@ QString sharedDataFile(const QString &relativePath);
 // Writes the text into the named pipe once a reader has it open, after a pause that lets the
 // GUI thread get from an answered question to its wait; gives up after about a minute.
 void feedPipe(const QString &pipe, const QByteArray &text);
+
+// Sets the default locale for a scope and puts the previous one back: the cases of one process
+// share it.
+class LocaleScope
+{
+public:
+    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_saved); }
+
+    LocaleScope(const LocaleScope &) = delete;
+    LocaleScope &operator=(const LocaleScope &) = delete;
+
+private:
+    QLocale m_saved;
+};
 
 } // namespace TestSupport
 
