@@ -2,10 +2,12 @@
 
 #include "graphicsscene.h"
 
+#include <QGraphicsItem>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -14,6 +16,53 @@ bool isUsable(const QRectF &rect)
     return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width())
         && std::isfinite(rect.height()) && !rect.normalized().isEmpty();
 }
+
+// Scene-to-target scale of QGraphicsScene::render for each axis.
+QSizeF renderScale(const QRectF &target, const QRectF &source, Qt::AspectRatioMode mode)
+{
+    double sx = target.width() / source.width();
+    double sy = target.height() / source.height();
+    if (mode == Qt::KeepAspectRatio)
+        sx = sy = std::min(sx, sy);
+    else if (mode == Qt::KeepAspectRatioByExpanding)
+        sx = sy = std::max(sx, sy);
+    return QSizeF(sx, sy);
+}
+
+// While it lives, the device-cached items that would be painted larger than the target paint
+// straight onto it. Off screen nothing bounds an item's device cache to what is visible: a
+// survey-wide layer at close zoom would get a pixmap of gigabytes, or none and stay blank. The
+// margin is the one the view allows its own caches.
+class BoundedCaches
+{
+public:
+    BoundedCaches(const QGraphicsScene *scene, const QTransform &sceneToDevice,
+                  const QSizeF &target)
+    {
+        const QSizeF limit = target * 1.2;
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->cacheMode() != QGraphicsItem::DeviceCoordinateCache)
+                continue;
+            const QRectF device =
+                (item->sceneTransform() * sceneToDevice).mapRect(item->boundingRect());
+            if (!(device.width() <= limit.width() && device.height() <= limit.height())) {
+                item->setCacheMode(QGraphicsItem::NoCache);
+                m_items.append(item);
+            }
+        }
+    }
+    ~BoundedCaches()
+    {
+        for (QGraphicsItem *item : qAsConst(m_items))
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    }
+
+    BoundedCaches(const BoundedCaches &) = delete;
+    BoundedCaches &operator=(const BoundedCaches &) = delete;
+
+private:
+    QList<QGraphicsItem *> m_items;
+};
 
 } // namespace
 
@@ -128,6 +177,15 @@ void GraphicsView::renderScene(QPainter *painter, const QRectF &target, const QR
         // Mirror the target so that larger y lands higher, as on screen.
         painter->translate(0, to.top() + to.bottom());
         painter->scale(1, -1);
+    }
+    // The scene's rectangle stands for a null source, as in the scene's own render.
+    const QRectF shown = from.isNull() ? s->sceneRect() : from;
+    std::unique_ptr<BoundedCaches> caches;
+    if (isUsable(shown) && isUsable(to)) {
+        const QSizeF scale = renderScale(to, shown, mode);
+        caches.reset(new BoundedCaches(
+            s, QTransform::fromScale(scale.width(), scale.height()) * painter->worldTransform(),
+            painter->worldTransform().mapRect(to).size()));
     }
     s->render(painter, to, from, mode);
     painter->restore();

@@ -219,9 +219,8 @@ RoleFamilies::RoleFamilies()
             });
         const QString name = QString::number(type);
         m_registrations.add<MVObjectWidgetController::Factory>(
-            &MVObjectWidgetController::registerController, type, [this, name](QObject *window) {
-                return new RoleController(name, &fakes.log, window);
-            });
+            &MVObjectWidgetController::registerController, type,
+            [this, name](QObject *window) { return new RoleController(name, &fakes.log, window); });
         if (MVNameSpace::hasCommonSettings(type))
             m_registrations.add<MVObjectWidgetController::Factory>(
                 &MVObjectWidgetController::registerCommonController, type,

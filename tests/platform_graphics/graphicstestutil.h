@@ -14,7 +14,8 @@
 
 namespace GraphicsTest {
 
-// Fills one scene rectangle with a colour and counts its paints.
+// Fills one scene rectangle with a colour, counts its paints and keeps the size of the largest
+// device it painted on (its cache pixmap while it has a cache).
 class FillLayer : public GraphicsLayer
 {
 public:
@@ -26,10 +27,13 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
     {
         ++paints;
+        largestDevice = largestDevice.expandedTo(
+            QSize(painter->device()->width(), painter->device()->height()));
         painter->fillRect(m_rect, m_color);
     }
     void setColor(const QColor &color) { m_color = color; }
     int paints = 0;
+    QSize largestDevice;
 
 private:
     QRectF m_rect;

@@ -129,6 +129,46 @@ TEST(GraphicsView, RenderSceneEqualsView)
     }
 }
 
+// Off screen nothing bounds a layer's device cache to what is shown: a survey line tens of
+// kilometres long at 1 px/m got a cache pixmap as long, and a whole survey one of gigabytes.
+TEST(GraphicsView, RenderSceneBoundsTheCachesOfDeviceCachedLayers)
+{
+    const QRectF shown(30000, 30000, 200, 100);
+    const struct
+    {
+        const char *name;
+        QRectF layer;
+        QPoint inside;
+    } cases[] = {
+        { "line 30 km long at 1 px/m", QRectF(15000, 29800, 30000, 500), QPoint(100, 50) },
+        { "layer inside the picture", QRectF(30050, 30020, 50, 40), QPoint(75, 50) },
+        { "layer as wide as the picture", QRectF(30000, 30040, 200, 20), QPoint(100, 50) },
+    };
+    for (bool yUp : { true, false }) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << " yUp " << yUp);
+            ViewFixture f(yUp, QSize(200, 100));
+            auto *layer = new FillLayer(c.layer, Qt::red);
+            layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+            f.scene.addLayer(layer);
+            f.show();
+            f.view.setViewRect(shown, Qt::IgnoreAspectRatio);
+            QApplication::processEvents();
+            layer->largestDevice = QSize();
+            QImage rendered(200, 100, QImage::Format_RGB32);
+            rendered.fill(Qt::white);
+            QPainter painter(&rendered);
+            f.view.renderScene(&painter, QRectF(rendered.rect()), shown);
+            painter.end();
+            EXPECT_LE(layer->largestDevice.width(), 240);
+            EXPECT_LE(layer->largestDevice.height(), 120);
+            EXPECT_EQ(rendered.pixel(c.inside), qRgb(255, 0, 0));
+            EXPECT_EQ(rendered, f.grab());
+            EXPECT_EQ(layer->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
+        }
+    }
+}
+
 TEST(GraphicsView, ModifyRepaintsCachedLayerOnce)
 {
     ViewFixture f(true, QSize(200, 200));
