@@ -30,27 +30,30 @@ protected:
         file.close();
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         HelpProcess::setProgram(script);
+        HelpProcess::setStartupMsecs(100);
     }
 
     void TearDown() override
     {
         HelpProcess::close();
         HelpProcess::setProgram(QString());
+        HelpProcess::setStartupMsecs(-1);
         HelpProcess::setLanguageSource(nullptr);
     }
 
+    // The file's lines once it has the expected number of them, or what it has after a while.
     QStringList lines(const QString &name, int expected)
     {
         QStringList result;
-        for (int i = 0; i < 200; ++i) {
-            QFile file(dir.filePath(name));
-            if (file.open(QIODevice::ReadOnly))
-                result =
-                    QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            if (result.size() >= expected)
-                break;
-            QTest::qWait(10);
-        }
+        (void)QTest::qWaitFor(
+            [&] {
+                QFile file(dir.filePath(name));
+                if (file.open(QIODevice::ReadOnly))
+                    result = QString::fromUtf8(file.readAll())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                return result.size() >= expected;
+            },
+            10000);
         return result;
     }
 
@@ -80,6 +83,24 @@ TEST_F(HelpProcessTest, StartsOnceAndSendsOneLinePerPage)
     EXPECT_EQ(input,
               QStringList({ QStringLiteral("setSource qthelp://%1/doc/eng/index.html").arg(ns),
                             QStringLiteral("setSource qthelp://%1/doc/eng/import.html").arg(ns) }));
+}
+
+// The viewer drops all but the first command while it starts: the requests of that time wait,
+// and only the last of them is sent, once; later ones go at once.
+TEST_F(HelpProcessTest, RequestsWhileTheViewerStartsWaitAndTheLastOneIsSent)
+{
+    HelpProcess::setLanguageSource([] { return 1; });
+    HelpProcess::setStartupMsecs(500);
+    const QString source =
+        QStringLiteral("setSource qthelp://%1/doc/eng/").arg(HelpProcess::helpNamespace());
+    for (const char *page : { "index.html", "import.html", "map.html" })
+        HelpProcess::instance()->showPage(QString::fromLatin1(page));
+    EXPECT_EQ(lines(QStringLiteral("input"), 2),
+              QStringList({ source + "index.html", source + "map.html" }));
+    HelpProcess::instance()->showPage(QStringLiteral("sps.html"));
+    EXPECT_EQ(lines(QStringLiteral("input"), 3),
+              QStringList({ source + "index.html", source + "map.html", source + "sps.html" }));
+    EXPECT_EQ(lines(QStringLiteral("args"), 1).size(), 1);
 }
 
 TEST_F(HelpProcessTest, LanguageWithoutItsHelpReadsTheEnglishOne)

@@ -91,12 +91,15 @@ protected:
         setVariable("XDG_RUNTIME_DIR", runtime);
         // The viewer shows on the display, not off the screen.
         setVariable("QT_QPA_PLATFORM", QString());
+        // A loaded machine starts the viewer slowly, and it drops what it is sent meanwhile.
+        HelpProcess::setStartupMsecs(10000);
     }
 
     void TearDown() override
     {
         HelpProcess::close();
         HelpProcess::setLanguageSource(nullptr);
+        HelpProcess::setStartupMsecs(-1);
         for (auto it = m_saved.cbegin(); it != m_saved.cend(); ++it) {
             if (it.value().isNull())
                 qunsetenv(it.key().constData());
@@ -123,17 +126,18 @@ TEST_F(HelpViewer, ShowsEachWindowsPageInBothLanguagesAndEndsOnClose)
 {
     const QString grab = QDir(m_home.path()).filePath(QStringLiteral("grab.png"));
     QImage shown;
-    // The screen once the viewer has drawn what it was asked for: two grabs in a row agree
-    // and differ from what it showed before.
+    // The screen once the viewer has drawn what it was asked for: three grabs in a row agree
+    // (a loaded machine can stall a page half drawn for the time of one grab) and differ from
+    // what it showed before.
     const auto waitForNewPicture = [&] {
         QImage previous;
+        int agreeing = 0;
         const bool drawn = QTest::qWaitFor(
             [&] {
                 const QImage image = grabScreen(grab);
-                const bool settled = !image.isNull() && image == previous
-                    && hasSeveralColours(image) && image != shown;
+                agreeing = !image.isNull() && image == previous ? agreeing + 1 : 0;
                 previous = image;
-                return settled;
+                return agreeing >= 2 && hasSeveralColours(image) && image != shown;
             },
             60000);
         if (drawn)

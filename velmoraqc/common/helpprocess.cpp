@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTimer>
 #include <QtDebug>
 
 namespace {
@@ -13,6 +14,9 @@ namespace {
 HelpProcess *s_instance = nullptr;
 std::function<int()> s_languageSource;
 QString s_program;
+// Measured: commands sent a second after the start were lost, three seconds after it were shown.
+const int DefaultStartupMsecs = 3000;
+int s_startupMsecs = -1;
 
 const int WaitMsecs = 30000;
 
@@ -30,7 +34,11 @@ QProcessEnvironment viewerEnvironment(int language)
 
 HelpProcess::HelpProcess()
     : m_process(new QProcess)
-{ }
+    , m_startup(new QTimer(this))
+{
+    m_startup->setSingleShot(true);
+    connect(m_startup, &QTimer::timeout, this, &HelpProcess::sendPending);
+}
 
 HelpProcess::~HelpProcess()
 {
@@ -70,6 +78,11 @@ void HelpProcess::setLanguageSource(const std::function<int()> &source)
 void HelpProcess::setProgram(const QString &program)
 {
     s_program = program;
+}
+
+void HelpProcess::setStartupMsecs(int msecs)
+{
+    s_startupMsecs = msecs;
 }
 
 QString HelpProcess::program()
@@ -118,17 +131,37 @@ void HelpProcess::showPage(const QString &page)
     // A language without its own help reads the English one rather than a missing file.
     const int shown = !hasCollection(language) && hasCollection(1) ? 1 : language;
     const QString lang = languageFolderCode(shown).toLower();
-    if (m_process->state() != QProcess::Running) {
-        m_process->setProcessEnvironment(viewerEnvironment(shown));
-        const QStringList arguments = { QStringLiteral("-collectionFile"), collectionFile(lang),
-                                        QStringLiteral("-enableRemoteControl") };
-        m_process->start(program(), arguments, QIODevice::ReadWrite);
-        if (!m_process->waitForStarted(WaitMsecs))
-            qWarning() << "The help viewer" << program()
-                       << "did not start:" << m_process->errorString();
-    }
     // The viewer reads its commands by line.
-    const QString command =
-        QStringLiteral("setSource qthelp://%1/doc/%2/%3\n").arg(helpNamespace(), lang, page);
-    m_process->write(command.toLocal8Bit());
+    m_pending = QStringLiteral("setSource qthelp://%1/doc/%2/%3\n")
+                    .arg(helpNamespace(), lang, page)
+                    .toLocal8Bit();
+    if (m_process->state() != QProcess::Running) {
+        start(shown);
+        sendPending();
+    } else if (!m_startup->isActive()) {
+        sendPending();
+    }
+}
+
+void HelpProcess::start(int language)
+{
+    const QString lang = languageFolderCode(language).toLower();
+    m_process->setProcessEnvironment(viewerEnvironment(language));
+    const QStringList arguments = { QStringLiteral("-collectionFile"), collectionFile(lang),
+                                    QStringLiteral("-enableRemoteControl") };
+    m_process->start(program(), arguments, QIODevice::ReadWrite);
+    if (!m_process->waitForStarted(WaitMsecs)) {
+        qWarning() << "The help viewer" << program()
+                   << "did not start:" << m_process->errorString();
+        return;
+    }
+    m_startup->start(s_startupMsecs < 0 ? DefaultStartupMsecs : s_startupMsecs);
+}
+
+void HelpProcess::sendPending()
+{
+    if (m_pending.isEmpty() || m_process->state() != QProcess::Running)
+        return;
+    m_process->write(m_pending);
+    m_pending.clear();
 }

@@ -5,10 +5,15 @@
 #include <functional>
 
 class QProcess;
+class QTimer;
 
 // The one holder of the help viewer (Qt Assistant) for the whole program. The first page
 // request starts the viewer with the collection of the interface language; every request tells
 // the running viewer which page to show, through its standard input.
+//
+// While the viewer starts it takes the first command it is sent and drops the others, and it
+// tells nobody when it is up: requests made in its start-up time wait, and the last of them is
+// sent when that time is over.
 class HelpProcess : public QObject
 {
     Q_OBJECT
@@ -25,6 +30,9 @@ public:
     // The viewer program; Qt's own assistant by default.
     static void setProgram(const QString &program);
     static QString program();
+    // How long after its start the viewer is taken to read its commands; a negative value puts
+    // the default back.
+    static void setStartupMsecs(int msecs);
     // The namespace the help collection is built under.
     static QString helpNamespace();
     // "Eng", "Rus" or empty.
@@ -43,7 +51,12 @@ private:
     HelpProcess();
     ~HelpProcess() override;
 
+    void start(int language);
+    void sendPending();
+
     QProcess *m_process;
+    QTimer *m_startup;
+    QByteArray m_pending;
 };
 
 #endif // HELPPROCESS_H
