@@ -136,6 +136,34 @@ TEST_F(ScrollSplitterTest, StateRoundTrip)
     expectButtons({ true, true, true, true });
 }
 
+// A window whose status bar was never shown (its panes rebuilt after a reopen, say) stored
+// "2;0;0,0", which restored panes without widths.
+TEST(ScrollSplitter, PanesNeverLaidOutAreSavedWithoutWidths)
+{
+    ScrollSplitter splitter;
+    for (int i = 0; i < 3; ++i)
+        splitter.addWidget(new QWidget);
+    splitter.setVisibleCount(2);
+    EXPECT_EQ(splitter.saveState(), QStringLiteral("2;0;"));
+}
+
+TEST_F(ScrollSplitterTest, StatesWithoutWidthsKeepTheSplitterWidths)
+{
+    for (const char *state : { "2;1;", "2;1;0,0,0,0,0" }) {
+        SCOPED_TRACE(state);
+        splitter->setVisibleCount(4);
+        splitter->toolButtonResetClicked();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(splitter->restoreState(QLatin1String(state)));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window(), QStringLiteral("-oo--"));
+        const QList<int> sizes = splitter->splitter()->sizes();
+        EXPECT_GT(sizes.at(1), 0);
+        EXPECT_GT(sizes.at(2), 0);
+        EXPECT_FALSE(splitter->saveState().endsWith(QLatin1Char(';')));
+    }
+}
+
 TEST_F(ScrollSplitterTest, StatesThatDoNotFitChangeNothing)
 {
     splitter->setVisibleCount(2);

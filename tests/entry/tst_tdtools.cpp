@@ -2,13 +2,16 @@
 // Settings, in the window over a project.
 #include "tdwindowfixture.h"
 
-#include <jprocedure.h>
+#include <hubbody.h>
 #include <jagcprocedureparameters.h>
+#include <jprocedure.h>
+#include <scrollsplitter.h>
+#include <ssattributestablewidget.h>
+#include <sstable.h>
 #include <tdactivetracelayer.h>
 #include <tdactivetraceobject.h>
 #include <tdactivetracestatusbarsettings.h>
 #include <tdactivetracewidgetcontroller.h>
-#include <scrollsplitter.h>
 #include <tddatasetheaderwidget.h>
 #include <tddisplay.h>
 #include <tddisplaysettingsdialog.h>
@@ -19,14 +22,12 @@
 #include <tdlmosettings.h>
 #include <tdnamespace.h>
 #include <tdobjectmanager.h>
+#include <tdsettingsreader.h>
+#include <tdsettingswriter.h>
 #include <tdtracemanager.h>
 #include <tdtraceslayer.h>
 #include <tdtraceslayerparameters.h>
 #include <tdtracesobject.h>
-#include <tdsettingswriter.h>
-#include <hubbody.h>
-#include <sstable.h>
-#include <ssattributestablewidget.h>
 
 #include <QAction>
 #include <QFile>
@@ -580,4 +581,35 @@ TEST_F(TraceDisplayExport, ARealPrinterWritesAPdf)
     display->printPaintRequested(&printer);
     EXPECT_GT(QFileInfo(file).size(), 0);
     EXPECT_TRUE(sceneState() == before);
+}
+
+// The active trace's status bar shows in its own mode only: panes made while it is hidden have
+// no widths, and a reopened project stored them as zeros ("2;0;0,0").
+TEST_F(TraceDisplaySettingsStorage, ActiveTracePanesNeverShownAreStoredWithoutWidths)
+{
+    const auto storedState = [&] {
+        QByteArray bytes = storedBody(project)->data().toUtf8();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        TDSettingsReader reader;
+        reader.setDevice(&buffer);
+        reader.read();
+        return reader.splitterState();
+    };
+    display->show();
+    openProject();
+    TDActiveTraceStatusBarSettings words;
+    words.setHeaderWordNames({ "FFID", "OFFSET" });
+    display->setActiveTraceStatusBarSettings(words);
+    window->closeProject(project);
+    EXPECT_EQ(storedState(), QStringLiteral("2;0;"));
+
+    openAndWait(project);
+    display->show();
+    EXPECT_EQ(display->activeTraceSplitterState(), QStringLiteral("2;0;"));
+    TDActiveTraceWidgetController::instance()->splitter()->splitter()->setSizes({ 30, 70 });
+    const QString widths = display->activeTraceSplitterState();
+    EXPECT_NE(widths.section(';', 2), QString());
+    window->closeProject(project);
+    EXPECT_EQ(storedState(), widths);
 }

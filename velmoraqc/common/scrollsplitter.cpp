@@ -244,8 +244,13 @@ int ScrollSplitter::equalShare(int width, int count)
 
 QString ScrollSplitter::saveState() const
 {
+    // Panes that were never laid out have no widths yet: zeros would be no state of theirs.
+    const QList<int> widths = d->splitter->sizes();
+    bool laidOut = false;
+    for (int i = 0; i < widths.size(); ++i)
+        laidOut = laidOut || (isShown(i) && widths.at(i) > 0);
     QStringList sizes;
-    for (int size : d->splitter->sizes())
+    for (int size : laidOut ? widths : QList<int>())
         sizes.append(QString::number(size));
     return QStringLiteral("%1;%2;%3")
         .arg(d->visibleCount)
@@ -274,14 +279,20 @@ bool ScrollSplitter::restoreState(const QString &state)
         widget(i)->setVisible(i >= first && i < first + n);
     updateScrollButtons();
 
+    if (parts.at(2).isEmpty())
+        return true;
     QList<int> sizes;
+    bool anyWidth = false;
     for (const QString &piece : parts.at(2).split(QLatin1Char(','))) {
         const int size = piece.toInt(&ok);
         if (!ok)
             return false;
         sizes.append(size);
+        anyWidth = anyWidth || size > 0;
     }
-    d->splitter->setSizes(sizes);
+    // Older states wrote zeros for panes without widths: the splitter keeps its own.
+    if (anyWidth)
+        d->splitter->setSizes(sizes);
     return true;
 }
 

@@ -26,9 +26,11 @@ public:
     void setVisibleCount(int n);
     int visibleCount() const;
 
-    // "visible count;first shown pane;size,size,...".
+    // "visible count;first shown pane;size,size,...", without sizes while the panes were never
+    // laid out.
     QString saveState() const;
-    // False, with nothing changed, for a state that does not describe these panes.
+    // False, with nothing changed, for a state that does not describe these panes. A state
+    // without sizes, or with zeros only, leaves the widths to the splitter.
     bool restoreState(const QString &state);
 
     // width / count rounded half up; 0 without panes.
