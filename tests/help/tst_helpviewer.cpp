@@ -142,6 +142,10 @@ TEST_F(HelpViewer, ShowsEachWindowsPageInBothLanguagesAndEndsOnClose)
             60000);
         if (drawn)
             shown = previous;
+        else
+            // What the screen showed at the end, for the failure's message to point at.
+            previous.save(QDir(QStringLiteral(HELP_PICTURE_FOLDER))
+                              .filePath(QStringLiteral("help-viewer-not-drawn.png")));
         return drawn;
     };
     for (const ViewerLanguage &viewerLanguage : Languages) {
@@ -154,7 +158,8 @@ TEST_F(HelpViewer, ShowsEachWindowsPageInBothLanguagesAndEndsOnClose)
         HelpProcess::instance()->showPage(QStringLiteral("index.html"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return windowTree().contains(title); }, 60000))
             << qPrintable(title) << "\n" << qPrintable(windowTree());
-        ASSERT_TRUE(waitForNewPicture()) << qPrintable(lang) << ": the contents";
+        ASSERT_TRUE(waitForNewPicture())
+            << qPrintable(lang) << ": the contents; the screen is in help-viewer-not-drawn.png";
 
         // One page at a time: the viewer reads its commands as they come.
         QStringList pages;
@@ -165,7 +170,8 @@ TEST_F(HelpViewer, ShowsEachWindowsPageInBothLanguagesAndEndsOnClose)
         pages.append(QString::fromLatin1(viewerLanguage.lastPage));
         for (const QString &page : pages) {
             HelpProcess::instance()->showPage(page);
-            ASSERT_TRUE(waitForNewPicture()) << qPrintable(lang + QStringLiteral(": ") + page);
+            ASSERT_TRUE(waitForNewPicture()) << qPrintable(lang + QStringLiteral(": ") + page)
+                                             << "; the screen is in help-viewer-not-drawn.png";
             const QString picture = QDir(QStringLiteral(HELP_PICTURE_FOLDER))
                                         .filePath(QStringLiteral("help-viewer-%1-%2.png")
                                                       .arg(lang, QFileInfo(page).completeBaseName()));
