@@ -178,6 +178,8 @@ int openWrite(const QString &path);
 bool readExact(int fd, void *to, qint64 bytes);
 bool writeAll(int fd, const void *from, qint64 bytes);
 void closeFd(int &fd);
+// The open file FD is no longer reachable by its name (removed or replaced); false for -1.
+bool fileRemoved(int fd);
 // An order-preserving unsigned image of a key value: integers by sign, floats in numeric order
 // (-0.0 as +0.0, NaNs last).
 inline quint32 orderedKey(int type, const uchar *p)

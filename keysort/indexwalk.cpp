@@ -277,7 +277,10 @@ bool IndexFileCore::startWalk()
         loadDopFile();
     if (!d->dopLoaded)
         return false;
-    closeIdxFile();
+    // The files stay open from walk to walk (reads are positioned, so a reopening only costs);
+    // files removed since, as by a rebuild, are opened anew.
+    if (fileRemoved(d->idxFd) || fileRemoved(d->valFd))
+        closeIdxFile();
     resetIdxFile();
     if (!openReadIdxFile())
         return false;

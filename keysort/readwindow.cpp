@@ -51,7 +51,7 @@ const char *ReadWindow::held(qint64 position, qint64 bytes) const
     return m_buffer.data() + (position - m_start);
 }
 
-bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
+bool ReadWindow::readElsewhere(int fd, qint64 position, void *to, qint64 bytes)
 {
     if (fd < 0 || position < 0 || bytes < 0) {
         errno = EBADF;
@@ -76,7 +76,7 @@ bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
     return true;
 }
 
-const char *ReadWindow::view(int fd, qint64 position, qint64 bytes)
+const char *ReadWindow::viewElsewhere(int fd, qint64 position, qint64 bytes)
 {
     if (fd < 0 || position < 0 || bytes <= 0) {
         errno = EBADF;

@@ -4,6 +4,7 @@
 #include "keysort_global.h"
 
 #include <QtGlobal>
+#include <cstring>
 #include <vector>
 
 // Positioned reads of one file through a reused buffer. Reads that move forward through the file
@@ -17,10 +18,21 @@ class KEYSORT_EXPORT ReadWindow
 public:
     // Reads BYTES at POSITION of FD into TO; false on a short read or an error (errno set, 0
     // for the end of the file).
-    bool read(int fd, qint64 position, void *to, qint64 bytes);
+    bool read(int fd, qint64 position, void *to, qint64 bytes)
+    {
+        if (const char *from = following(fd, position, bytes)) {
+            std::memcpy(to, from, size_t(bytes));
+            return true;
+        }
+        return readElsewhere(fd, position, to, bytes);
+    }
     // The same BYTES (more than 0) held in the buffer, valid until the next call; null as read()
     // gives false. Spares the copy to a reader that transforms the bytes anyway.
-    const char *view(int fd, qint64 position, qint64 bytes);
+    const char *view(int fd, qint64 position, qint64 bytes)
+    {
+        const char *from = bytes > 0 ? following(fd, position, bytes) : nullptr;
+        return from ? from : viewElsewhere(fd, position, bytes);
+    }
     void clear();
     // Drops what the buffer holds but keeps the pace: a read that goes on where the last one
     // ended (a walk taking up the traces after those of the walk before) reads ahead at once
@@ -33,6 +45,17 @@ public:
     static constexpr qint64 maximumAhead = 1 << 20;
 
 private:
+    // A walk's every step: BYTES that go on where the last read ended, already in the buffer;
+    // null when the read needs more than that.
+    const char *following(int fd, qint64 position, qint64 bytes)
+    {
+        if (fd < 0 || position != m_next || bytes < 0 || !holds(position, bytes))
+            return nullptr;
+        m_next = position + bytes;
+        return m_buffer.data() + (position - m_start);
+    }
+    bool readElsewhere(int fd, qint64 position, void *to, qint64 bytes);
+    const char *viewElsewhere(int fd, qint64 position, qint64 bytes);
     bool holds(qint64 position, qint64 bytes) const
     {
         return position >= m_start && position + bytes <= m_start + m_size;

@@ -334,6 +334,34 @@ TEST_F(IndexWalkTest, MissingIndexFilesFailWithAMessage)
     }
 }
 
+// A core keeps its index files open from walk to walk; files removed since (a rebuild from
+// headers in another trace order, or a removal) are what its next walk reads, never the old ones.
+TEST_F(IndexWalkTest, EachWalkReadsTheIndexFilesAsTheyAreNow)
+{
+    const QVector<quint32> before = walk("FFID 10");
+    ASSERT_EQ(before, tracesWith([this](quint32 t) { return records[t][0] == 10; }));
+
+    // The same records in another order: the same dop table, other trace numbers.
+    std::reverse(records.begin(), records.end());
+    writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+    auto rebuilder = makeCore({ "FFID", "CHAN", "ELEV" });
+    ASSERT_TRUE(rebuilder->clearIndex());
+    ASSERT_EQ(rebuilder->createIndex(), 1);
+    QVector<quint32> expected;
+    for (const quint32 t : before)
+        expected.append(quint32(records.count() - 1) - t);
+    std::sort(expected.begin(), expected.end(), [this](quint32 a, quint32 b) {
+        return std::make_tuple(records[a][1], qint16(records[a][2]), a)
+            < std::make_tuple(records[b][1], qint16(records[b][2]), b);
+    });
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(walk("FFID 10"), expected);
+
+    ASSERT_TRUE(rebuilder->clearIndex());
+    EXPECT_TRUE(walk("FFID 10").isEmpty());
+    EXPECT_EQ(core->lastError(), QStringLiteral("Opening failed"));
+}
+
 // One damaged entry in the index files. The dop table (positions 0, 6, 12, 18, 24, 30 of FFID 8,
 // 9, 10, 11, 12, 14) is checked when it is opened; the rest as the walk reads it. Every walk ends
 // within a bounded number of steps, and an index found damaged names its file and is removed, so
