@@ -96,6 +96,12 @@ struct IndexFileCorePrivate
     // index files go, so that the next opening rebuilds them from the trace headers.
     bool damaged(const char *extension, const QString &what);
     int keyOffset(int k) const;
+    void resetWalkPosition()
+    {
+        currentIndex = 0;
+        currentOffset = 0;
+        dopIndex = 0;
+    }
 
     IndexFileCore *q;
     QString lastError;

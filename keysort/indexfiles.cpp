@@ -185,9 +185,7 @@ qint64 IndexFileCore::resetIdxFile()
         lseek(d->idxFd, 0, SEEK_SET);
     if (d->valFd >= 0)
         lseek(d->valFd, 0, SEEK_SET);
-    d->currentIndex = 0;
-    d->currentOffset = 0;
-    d->dopIndex = 0;
+    d->resetWalkPosition();
     return 0;
 }
 

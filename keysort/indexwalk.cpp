@@ -119,6 +119,9 @@ static qint64 bisectSecondKey(IndexFileCorePrivate *d, qint64 low, qint64 high, 
     const int r = d->recordSize();
     const int offset = d->keyWidths.value(0);
     const ushort type = ushort(d->keyTypes.value(1, 260));
+    // A bound beyond every integer value (a star clause's): every position is on its one side.
+    if (type != 516 && (after ? value >= 4294967295.0 : value <= -2147483648.0))
+        return after || high - low <= 1 ? high : low + 1;
     std::vector<uchar> record(static_cast<size_t>(qMax(r, 1)));
     std::vector<uchar> held; // the records from position heldFrom on
     qint64 heldFrom = 0;
@@ -153,12 +156,10 @@ unsigned int IndexFileCore::searchDopIndex(const int &low, const int &high, cons
     return unsigned(bisectSecondKey(d.get(), low, high, value, false));
 }
 
-// Moves both index files to sorted position P and makes it the walk's position.
+// Makes sorted position P the walk's position. The walk reads both index files at positions of
+// their own, so neither file is moved.
 static bool seekPosition(IndexFileCorePrivate *d, quint64 p)
 {
-    if (lseek(d->idxFd, off_t(4 * p), SEEK_SET) < 0
-        || lseek(d->valFd, off_t(p * quint64(d->recordSize())), SEEK_SET) < 0)
-        return d->fail(QStringLiteral("Seeking failed"));
     d->currentOffset = 4 * p;
     d->walkActive = true;
     return true;
@@ -281,7 +282,7 @@ bool IndexFileCore::startWalk()
     // files removed since, as by a rebuild, are opened anew.
     if (fileRemoved(d->idxFd) || fileRemoved(d->valFd))
         closeIdxFile();
-    resetIdxFile();
+    d->resetWalkPosition();
     if (!openReadIdxFile())
         return false;
     // A walk reads what the files hold now, not what an earlier walk buffered; one that takes up

@@ -122,6 +122,9 @@ TEST_F(IndexWalkTest, SelectionTable)
           }) },
         { "FFID *", order },
         { "FFID * : CHAN 3", ffidChan(0, 99, 3, 3) },
+        { "FFID 10 : CHAN *", ffidChan(10, 10, 1, 6) },
+        { "FFID 14, 8 : CHAN *", ffidChan(14, 14, 1, 6) },
+        { "FFID 9-12 : CHAN *, 2", ffidChan(9, 12, 1, 6) },
         { "FFID 100-200", {} },
         { "FFID 13", {} },
         { "FFID 9 : CHAN 4, 1-2", ffidChan(9, 9, 1, 2) + ffidChan(9, 9, 4, 4) },
@@ -309,7 +312,8 @@ TEST_F(IndexWalkTest, RandomSelectionsMatchBruteForce)
 
 TEST_F(IndexWalkTest, BackwardWalks)
 {
-    for (const char *text : { "FFID *", "FFID 9-12", "FFID 99", "FFID 14", "FFID 8" }) {
+    for (const char *text : { "FFID *", "FFID 9-12", "FFID 99", "FFID 14", "FFID 8",
+                              "FFID 10 : CHAN *", "FFID 9-12 : CHAN *", "FFID 8 : CHAN 2-5" }) {
         QVector<quint32> forward = walk(text);
         std::reverse(forward.begin(), forward.end());
         EXPECT_EQ(walkBack(text), forward) << text;
