@@ -41,11 +41,6 @@ bool Clause::operator==(const Clause &other) const
         && wordNum == other.wordNum;
 }
 
-bool Clause::isIn(const double &value) const
-{
-    return starFl || (first <= value && value <= last);
-}
-
 bool Clause::isValid(const double &value) const
 {
     if (starFl)

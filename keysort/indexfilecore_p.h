@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -84,6 +85,15 @@ struct IndexFileCorePrivate
     // Type code of the first-key values of the distinct table for a list with WORDNUM.
     ushort valueType(unsigned int wordNum) const;
     double dopValue(quint32 i) const;
+    // dopValue(RUN), kept from step to step of a walk, which stays in one run for many steps.
+    double runValue(quint32 run)
+    {
+        if (run != valuedRun) {
+            valuedRun = run;
+            valueOfRun = dopValue(run);
+        }
+        return valueOfRun;
+    }
     // First entry of the distinct table whose value is above VALUE (dopCount when none).
     quint32 firstAbove(double value, ushort type) const;
     // Entry of the distinct table that holds sorted position P.
@@ -133,6 +143,8 @@ struct IndexFileCorePrivate
     std::vector<quint32> dopValues;
     std::vector<quint32> dopPositions;
     quint32 dopCount = 0;
+    quint32 valuedRun = std::numeric_limits<quint32>::max(); // none: the table changed
+    double valueOfRun = 0.0;
     QVector<int> keyWidths;
     QVector<int> keyWordIndexes;
     QVector<int> keyTypes;

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -267,6 +268,7 @@ bool IndexFileCore::verifyDopFile()
     d->dopCount = quint32(positions.size());
     d->dopPositions.swap(positions);
     d->dopValues.swap(values);
+    d->valuedRun = std::numeric_limits<quint32>::max();
     d->dopLoaded = true;
     return true;
 }

@@ -346,7 +346,7 @@ static bool recordFits(IndexFileCorePrivate *d, quint32 run)
         return false;
     const ushort type = ushort(d->keyTypes.value(0, 260));
     const double v = keyValue(d->record.constData(), &type);
-    const double e = d->dopValue(run);
+    const double e = d->runValue(run);
     if (!(v < e) && !(v > e))
         return true;
     return d->damaged("val",
@@ -380,7 +380,9 @@ static void evaluate(IndexFileCorePrivate *d, quint32 run, bool reverse, QVector
     d->traceValid = true;
     d->inRange = true;
     int cursor = 0;
-    values.fill(0.0, n);
+    // Every list the walk looks at below gets its value first.
+    if (values.size() != n)
+        values.resize(n);
     for (int i = 0; i < n; ++i) {
         const ClauseList &list = s.at(i);
         double v;
