@@ -242,10 +242,12 @@ void AbstractFile::resetDevices()
 {
     m_dataWindow.drop();
     m_headerWindow.drop();
-    if (m_data)
-        m_data->seek(0);
-    if (m_header)
-        m_header->seek(0);
+    // A device already at its start is left alone: a seek is a system call, and walk after walk
+    // reads through the windows without moving the devices.
+    for (QFile *device : { m_data, m_header }) {
+        if (device && device->pos() != 0)
+            device->seek(0);
+    }
 }
 
 bool AbstractFile::mapHoldsRecord(const TraceHeaderMap &map)

@@ -43,7 +43,7 @@ public:
     bool operator>(const Clause &other) const { return first > other.first; }
     bool operator>=(const Clause &other) const { return first >= other.first; }
 
-    bool isIn(const double &value) const;
+    bool isIn(const double &value) const { return starFl || (first <= value && value <= last); }
     bool isValid(const double &value) const;
 
     Clause crossing(const Clause &other) const;

@@ -72,6 +72,7 @@ void IndexFileCorePrivate::fillKeys()
     keyWidths = QVector<int>(keys.count(), 0);
     keyWordIndexes = QVector<int>(keys.count(), 0);
     keyTypes = QVector<int>(keys.count(), 0);
+    valuedRun = std::numeric_limits<quint32>::max();
     if (!traceHeaderMap)
         return;
     for (int k = 0; k < keys.count(); ++k) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -84,6 +85,15 @@ struct IndexFileCorePrivate
     // Type code of the first-key values of the distinct table for a list with WORDNUM.
     ushort valueType(unsigned int wordNum) const;
     double dopValue(quint32 i) const;
+    // dopValue(RUN), kept from step to step of a walk, which stays in one run for many steps.
+    double runValue(quint32 run)
+    {
+        if (run != valuedRun) {
+            valuedRun = run;
+            valueOfRun = dopValue(run);
+        }
+        return valueOfRun;
+    }
     // First entry of the distinct table whose value is above VALUE (dopCount when none).
     quint32 firstAbove(double value, ushort type) const;
     // Entry of the distinct table that holds sorted position P.
@@ -96,6 +106,12 @@ struct IndexFileCorePrivate
     // index files go, so that the next opening rebuilds them from the trace headers.
     bool damaged(const char *extension, const QString &what);
     int keyOffset(int k) const;
+    void resetWalkPosition()
+    {
+        currentIndex = 0;
+        currentOffset = 0;
+        dopIndex = 0;
+    }
 
     IndexFileCore *q;
     QString lastError;
@@ -127,6 +143,8 @@ struct IndexFileCorePrivate
     std::vector<quint32> dopValues;
     std::vector<quint32> dopPositions;
     quint32 dopCount = 0;
+    quint32 valuedRun = std::numeric_limits<quint32>::max(); // none: the table changed
+    double valueOfRun = 0.0;
     QVector<int> keyWidths;
     QVector<int> keyWordIndexes;
     QVector<int> keyTypes;
@@ -178,6 +196,8 @@ int openWrite(const QString &path);
 bool readExact(int fd, void *to, qint64 bytes);
 bool writeAll(int fd, const void *from, qint64 bytes);
 void closeFd(int &fd);
+// The open file FD is no longer reachable by its name (removed or replaced); false for -1.
+bool fileRemoved(int fd);
 // An order-preserving unsigned image of a key value: integers by sign, floats in numeric order
 // (-0.0 as +0.0, NaNs last).
 inline quint32 orderedKey(int type, const uchar *p)

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace IndexFiles {
@@ -65,6 +67,12 @@ void closeFd(int &fd)
     if (fd >= 0)
         ::close(fd);
     fd = -1;
+}
+
+bool fileRemoved(int fd)
+{
+    struct stat status;
+    return fd >= 0 && fstat(fd, &status) == 0 && status.st_nlink == 0;
 }
 
 } // namespace IndexFiles
@@ -178,9 +186,7 @@ qint64 IndexFileCore::resetIdxFile()
         lseek(d->idxFd, 0, SEEK_SET);
     if (d->valFd >= 0)
         lseek(d->valFd, 0, SEEK_SET);
-    d->currentIndex = 0;
-    d->currentOffset = 0;
-    d->dopIndex = 0;
+    d->resetWalkPosition();
     return 0;
 }
 
@@ -262,6 +268,7 @@ bool IndexFileCore::verifyDopFile()
     d->dopCount = quint32(positions.size());
     d->dopPositions.swap(positions);
     d->dopValues.swap(values);
+    d->valuedRun = std::numeric_limits<quint32>::max();
     d->dopLoaded = true;
     return true;
 }

@@ -119,6 +119,9 @@ static qint64 bisectSecondKey(IndexFileCorePrivate *d, qint64 low, qint64 high, 
     const int r = d->recordSize();
     const int offset = d->keyWidths.value(0);
     const ushort type = ushort(d->keyTypes.value(1, 260));
+    // A bound beyond every integer value (a star clause's): every position is on its one side.
+    if (type != 516 && (after ? value >= 4294967295.0 : value <= -2147483648.0))
+        return after || high - low <= 1 ? high : low + 1;
     std::vector<uchar> record(static_cast<size_t>(qMax(r, 1)));
     std::vector<uchar> held; // the records from position heldFrom on
     qint64 heldFrom = 0;
@@ -153,12 +156,10 @@ unsigned int IndexFileCore::searchDopIndex(const int &low, const int &high, cons
     return unsigned(bisectSecondKey(d.get(), low, high, value, false));
 }
 
-// Moves both index files to sorted position P and makes it the walk's position.
+// Makes sorted position P the walk's position. The walk reads both index files at positions of
+// their own, so neither file is moved.
 static bool seekPosition(IndexFileCorePrivate *d, quint64 p)
 {
-    if (lseek(d->idxFd, off_t(4 * p), SEEK_SET) < 0
-        || lseek(d->valFd, off_t(p * quint64(d->recordSize())), SEEK_SET) < 0)
-        return d->fail(QStringLiteral("Seeking failed"));
     d->currentOffset = 4 * p;
     d->walkActive = true;
     return true;
@@ -277,8 +278,11 @@ bool IndexFileCore::startWalk()
         loadDopFile();
     if (!d->dopLoaded)
         return false;
-    closeIdxFile();
-    resetIdxFile();
+    // The files stay open from walk to walk (reads are positioned, so a reopening only costs);
+    // files removed since, as by a rebuild, are opened anew.
+    if (fileRemoved(d->idxFd) || fileRemoved(d->valFd))
+        closeIdxFile();
+    d->resetWalkPosition();
     if (!openReadIdxFile())
         return false;
     // A walk reads what the files hold now, not what an earlier walk buffered; one that takes up
@@ -342,7 +346,7 @@ static bool recordFits(IndexFileCorePrivate *d, quint32 run)
         return false;
     const ushort type = ushort(d->keyTypes.value(0, 260));
     const double v = keyValue(d->record.constData(), &type);
-    const double e = d->dopValue(run);
+    const double e = d->runValue(run);
     if (!(v < e) && !(v > e))
         return true;
     return d->damaged("val",
@@ -376,7 +380,9 @@ static void evaluate(IndexFileCorePrivate *d, quint32 run, bool reverse, QVector
     d->traceValid = true;
     d->inRange = true;
     int cursor = 0;
-    values.fill(0.0, n);
+    // Every list the walk looks at below gets its value first.
+    if (values.size() != n)
+        values.resize(n);
     for (int i = 0; i < n; ++i) {
         const ClauseList &list = s.at(i);
         double v;

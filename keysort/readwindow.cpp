@@ -27,18 +27,24 @@ qint64 preadAll(int fd, char *to, qint64 bytes, qint64 position)
 
 qint64 ReadWindow::track(qint64 position, qint64 bytes)
 {
-    const bool forward = m_next >= 0 && position >= m_next
+    // A walk that takes up where the last ended reads that last record again.
+    const bool forward = m_next >= 0 && position >= m_last
         && position - m_next <= qMax(bytes, minimumAhead);
+    m_last = position;
     m_next = position + bytes;
     if (!forward) {
         m_ahead = 0;
         m_runStart = position;
+        m_expectedEnd = -1;
     }
     if (holds(position, bytes))
         return 0;
     // Doubled at each fill, not at each read: a short run (the index records and headers of one
     // seismogram) reads at most about twice what it uses.
     m_ahead = forward ? qMin(qMax(2 * m_ahead, minimumAhead), maximumAhead) : 0;
+    // Within a run as long as the last one, up to where it would end.
+    if (position < m_expectedEnd)
+        return qMax(bytes, qMin(m_expectedEnd - position, maximumAhead));
     return qMax(m_ahead, bytes);
 }
 
@@ -51,7 +57,7 @@ const char *ReadWindow::held(qint64 position, qint64 bytes) const
     return m_buffer.data() + (position - m_start);
 }
 
-bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
+bool ReadWindow::readElsewhere(int fd, qint64 position, void *to, qint64 bytes)
 {
     if (fd < 0 || position < 0 || bytes < 0) {
         errno = EBADF;
@@ -60,7 +66,7 @@ bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
     const qint64 fillBytes = track(position, bytes);
     if (bytes == 0)
         return true;
-    if (fillBytes > 0 && m_ahead <= bytes) {
+    if (fillBytes == bytes) {
         // Nothing to read ahead: straight into TO.
         const qint64 n = preadAll(fd, static_cast<char *>(to), bytes, position);
         if (n >= 0 && n < bytes)
@@ -76,7 +82,7 @@ bool ReadWindow::read(int fd, qint64 position, void *to, qint64 bytes)
     return true;
 }
 
-const char *ReadWindow::view(int fd, qint64 position, qint64 bytes)
+const char *ReadWindow::viewElsewhere(int fd, qint64 position, qint64 bytes)
 {
     if (fd < 0 || position < 0 || bytes <= 0) {
         errno = EBADF;
@@ -102,9 +108,11 @@ void ReadWindow::drop()
 {
     m_start = 0;
     m_size = 0;
+    const qint64 run = m_next - m_runStart;
     // The next fill doubles this.
-    m_ahead = qMin(m_ahead, (m_next - m_runStart) / 2);
+    m_ahead = qMin(m_ahead, run / 2);
     m_runStart = m_next;
+    m_expectedEnd = m_next >= 0 ? m_next + run : -1;
 }
 
 void ReadWindow::clear()
@@ -112,5 +120,7 @@ void ReadWindow::clear()
     m_start = 0;
     m_size = 0;
     m_next = -1;
+    m_last = -1;
     m_ahead = 0;
+    m_expectedEnd = -1;
 }

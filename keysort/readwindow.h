@@ -4,27 +4,41 @@
 #include "keysort_global.h"
 
 #include <QtGlobal>
+#include <cstring>
 #include <vector>
 
 // Positioned reads of one file through a reused buffer. Reads that move forward through the file
-// (small gaps allowed, as between the samples of consecutive traces) fill the buffer with one
-// pread of a run that doubles at each fill up to maximumAhead, so that a run of consecutive traces
-// costs a system call per run instead of one per trace and a short run reads little beyond its
-// end; a jump reads only what it asks for, so that scattered reads read no more than before.
-// What the buffer holds is dropped by clear() and by drop().
+// (small gaps allowed, as between the samples of consecutive traces, or the last read read again)
+// fill the buffer with one pread of a run that doubles at each fill up to maximumAhead, so that a
+// run of consecutive traces costs a system call per run instead of one per trace and a short run
+// reads little beyond its end; a jump reads only what it asks for, so that scattered reads read no
+// more than before. What the buffer holds is dropped by clear() and by drop().
 class KEYSORT_EXPORT ReadWindow
 {
 public:
     // Reads BYTES at POSITION of FD into TO; false on a short read or an error (errno set, 0
     // for the end of the file).
-    bool read(int fd, qint64 position, void *to, qint64 bytes);
+    bool read(int fd, qint64 position, void *to, qint64 bytes)
+    {
+        if (const char *from = following(fd, position, bytes)) {
+            std::memcpy(to, from, size_t(bytes));
+            return true;
+        }
+        return readElsewhere(fd, position, to, bytes);
+    }
     // The same BYTES (more than 0) held in the buffer, valid until the next call; null as read()
     // gives false. Spares the copy to a reader that transforms the bytes anyway.
-    const char *view(int fd, qint64 position, qint64 bytes);
+    const char *view(int fd, qint64 position, qint64 bytes)
+    {
+        const char *from = bytes > 0 ? following(fd, position, bytes) : nullptr;
+        return from ? from : viewElsewhere(fd, position, bytes);
+    }
     void clear();
     // Drops what the buffer holds but keeps the pace: a read that goes on where the last one
     // ended (a walk taking up the traces after those of the walk before) reads ahead at once
-    // about as far as the run that ended there went, up to maximumAhead.
+    // about as far as the run that ended there went, up to maximumAhead, and the fills of the run
+    // it starts stop where a run of that length ends (seismograms of one dataset tend to be of
+    // one size), so that the last one does not read far into the next seismogram to be read again.
     void drop();
     // Where the last read ended; -1 before the first read or after clear().
     qint64 next() const { return m_next; }
@@ -33,6 +47,18 @@ public:
     static constexpr qint64 maximumAhead = 1 << 20;
 
 private:
+    // A walk's every step: BYTES that go on where the last read ended, already in the buffer;
+    // null when the read needs more than that.
+    const char *following(int fd, qint64 position, qint64 bytes)
+    {
+        if (fd < 0 || position != m_next || bytes < 0 || !holds(position, bytes))
+            return nullptr;
+        m_last = position;
+        m_next = position + bytes;
+        return m_buffer.data() + (position - m_start);
+    }
+    bool readElsewhere(int fd, qint64 position, void *to, qint64 bytes);
+    const char *viewElsewhere(int fd, qint64 position, qint64 bytes);
     bool holds(qint64 position, qint64 bytes) const
     {
         return position >= m_start && position + bytes <= m_start + m_size;
@@ -51,6 +77,8 @@ private:
     qint64 m_next = -1;
     qint64 m_ahead = 0;
     qint64 m_runStart = 0; // where the current run of forward reads began
+    qint64 m_last = -1; // where the last read began
+    qint64 m_expectedEnd = -1; // after drop(): where a run as long as the last one ends
 };
 
 #endif // READWINDOW_H

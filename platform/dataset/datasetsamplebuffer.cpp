@@ -14,7 +14,11 @@ struct alignas(16) DatasetSampleBuffer::Block
     int count = 0;
 
     float *samples() { return reinterpret_cast<float *>(this + 1); }
-    size_t bytes() const { return sizeof(Block) + size_t(count) * sizeof(float); }
+    long long bytes() const { return bytesFor(count); }
+    static long long bytesFor(int count)
+    {
+        return (long long)(sizeof(Block) + size_t(count) * sizeof(float));
+    }
 
     static Block *take(int count);
     static void give(Block *block);
@@ -47,23 +51,84 @@ Pool &pool()
     return *instance;
 }
 
+// The memory of a block of COUNT samples and BYTES bytes to the pool, or to the heap when the pool
+// is full.
+void toPool(void *memory, int count, long long bytes)
+{
+    {
+        Pool &p = pool();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.bytes + bytes <= DatasetSampleBuffer::maximumPooledBytes) {
+            p.listOf(count).push_back(memory);
+            p.bytes += bytes;
+            return;
+        }
+    }
+    ::operator delete(memory);
+}
+
+// The blocks of one length a thread let go of last, taken back without the pool's lock: a reader
+// hands out a seismogram's traces one by one and its caller lets them go together. They go to the
+// pool when the thread ends.
+class KeptBlocks
+{
+public:
+    ~KeptBlocks()
+    {
+        gone = true;
+        for (void *memory : m_kept)
+            toPool(memory, m_count, m_blockBytes);
+    }
+    void *take(int count)
+    {
+        if (count != m_count || m_kept.empty())
+            return nullptr;
+        void *memory = m_kept.back();
+        m_kept.pop_back();
+        return memory;
+    }
+    bool give(void *memory, int count, long long bytes)
+    {
+        if (!m_kept.empty() && count != m_count)
+            return false;
+        if ((long long)(m_kept.size() + 1) * bytes > DatasetSampleBuffer::maximumKeptBytes)
+            return false;
+        m_count = count;
+        m_blockBytes = bytes;
+        m_kept.push_back(memory);
+        return true;
+    }
+
+    // Set once the thread's blocks are handed to the pool: blocks freed later, in the thread's
+    // last destructors, go to the pool. Trivially destructible, so valid to the end.
+    static thread_local bool gone;
+
+private:
+    int m_count = 0;
+    long long m_blockBytes = 0;
+    std::vector<void *> m_kept;
+};
+
+thread_local bool KeptBlocks::gone = false;
+thread_local KeptBlocks keptBlocks;
+
 } // namespace
 
 DatasetSampleBuffer::Block *DatasetSampleBuffer::Block::take(int count)
 {
-    void *memory = nullptr;
-    {
+    void *memory = KeptBlocks::gone ? nullptr : keptBlocks.take(count);
+    if (!memory) {
         Pool &p = pool();
         std::lock_guard<std::mutex> lock(p.mutex);
         std::vector<void *> &list = p.listOf(count);
         if (!list.empty()) {
             memory = list.back();
             list.pop_back();
-            p.bytes -= (long long)(sizeof(Block) + size_t(count) * sizeof(float));
+            p.bytes -= bytesFor(count);
         }
     }
     if (!memory)
-        memory = ::operator new(sizeof(Block) + size_t(count) * sizeof(float));
+        memory = ::operator new(size_t(bytesFor(count)));
     Block *block = new (memory) Block;
     block->count = count;
     return block;
@@ -72,18 +137,11 @@ DatasetSampleBuffer::Block *DatasetSampleBuffer::Block::take(int count)
 void DatasetSampleBuffer::Block::give(Block *block)
 {
     const int count = block->count;
-    const long long bytes = (long long)block->bytes();
+    const long long bytes = block->bytes();
     block->~Block();
-    {
-        Pool &p = pool();
-        std::lock_guard<std::mutex> lock(p.mutex);
-        if (p.bytes + bytes <= maximumPooledBytes) {
-            p.listOf(count).push_back(block);
-            p.bytes += bytes;
-            return;
-        }
-    }
-    ::operator delete(block);
+    if (!KeptBlocks::gone && keptBlocks.give(block, count, bytes))
+        return;
+    toPool(block, count, bytes);
 }
 
 DatasetSampleBuffer::DatasetSampleBuffer(const float *data, int count)

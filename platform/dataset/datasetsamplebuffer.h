@@ -6,7 +6,9 @@
 // The samples of one trace in a block that copies share until one of them writes. A block let go
 // by its last holder goes back to a pool of the process and serves the next trace of the same
 // length, so reading seismogram after seismogram neither zero-fills nor faults in fresh pages.
-// The pool keeps at most maximumPooledBytes; blocks beyond that are freed.
+// The pool keeps at most maximumPooledBytes; blocks beyond that are freed. Each thread keeps the
+// last blocks of one length it let go of, up to maximumKeptBytes, for the next it takes, without
+// the pool's lock; they go to the pool when the thread ends.
 class DATASET_EXPORT DatasetSampleBuffer
 {
 public:
@@ -31,6 +33,7 @@ public:
     void assign(const float *data, int count);
 
     static constexpr long long maximumPooledBytes = 64LL << 20;
+    static constexpr long long maximumKeptBytes = 8LL << 20;
 
 private:
     struct Block;

@@ -122,6 +122,9 @@ TEST_F(IndexWalkTest, SelectionTable)
           }) },
         { "FFID *", order },
         { "FFID * : CHAN 3", ffidChan(0, 99, 3, 3) },
+        { "FFID 10 : CHAN *", ffidChan(10, 10, 1, 6) },
+        { "FFID 14, 8 : CHAN *", ffidChan(14, 14, 1, 6) },
+        { "FFID 9-12 : CHAN *, 2", ffidChan(9, 12, 1, 6) },
         { "FFID 100-200", {} },
         { "FFID 13", {} },
         { "FFID 9 : CHAN 4, 1-2", ffidChan(9, 9, 1, 2) + ffidChan(9, 9, 4, 4) },
@@ -309,7 +312,8 @@ TEST_F(IndexWalkTest, RandomSelectionsMatchBruteForce)
 
 TEST_F(IndexWalkTest, BackwardWalks)
 {
-    for (const char *text : { "FFID *", "FFID 9-12", "FFID 99", "FFID 14", "FFID 8" }) {
+    for (const char *text : { "FFID *", "FFID 9-12", "FFID 99", "FFID 14", "FFID 8",
+                              "FFID 10 : CHAN *", "FFID 9-12 : CHAN *", "FFID 8 : CHAN 2-5" }) {
         QVector<quint32> forward = walk(text);
         std::reverse(forward.begin(), forward.end());
         EXPECT_EQ(walkBack(text), forward) << text;
@@ -332,6 +336,34 @@ TEST_F(IndexWalkTest, MissingIndexFilesFailWithAMessage)
         EXPECT_FALSE(reader->trace(&p));
         EXPECT_EQ(reader->ensembleCount(10), QByteArray(ext) == "dop" ? 0 : 6);
     }
+}
+
+// A core keeps its index files open from walk to walk; files removed since (a rebuild from
+// headers in another trace order, or a removal) are what its next walk reads, never the old ones.
+TEST_F(IndexWalkTest, EachWalkReadsTheIndexFilesAsTheyAreNow)
+{
+    const QVector<quint32> before = walk("FFID 10");
+    ASSERT_EQ(before, tracesWith([this](quint32 t) { return records[t][0] == 10; }));
+
+    // The same records in another order: the same dop table, other trace numbers.
+    std::reverse(records.begin(), records.end());
+    writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+    auto rebuilder = makeCore({ "FFID", "CHAN", "ELEV" });
+    ASSERT_TRUE(rebuilder->clearIndex());
+    ASSERT_EQ(rebuilder->createIndex(), 1);
+    QVector<quint32> expected;
+    for (const quint32 t : before)
+        expected.append(quint32(records.count() - 1) - t);
+    std::sort(expected.begin(), expected.end(), [this](quint32 a, quint32 b) {
+        return std::make_tuple(records[a][1], qint16(records[a][2]), a)
+            < std::make_tuple(records[b][1], qint16(records[b][2]), b);
+    });
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(walk("FFID 10"), expected);
+
+    ASSERT_TRUE(rebuilder->clearIndex());
+    EXPECT_TRUE(walk("FFID 10").isEmpty());
+    EXPECT_EQ(core->lastError(), QStringLiteral("Opening failed"));
 }
 
 // One damaged entry in the index files. The dop table (positions 0, 6, 12, 18, 24, 30 of FFID 8,

@@ -132,4 +132,80 @@ TEST_F(ReadWindowTest, ClearedOrDroppedWindowReadsTheFileAnew)
     }
 }
 
+// Bytes this process has read through system calls so far; -1 where the system does not say.
+qint64 bytesReadSoFar()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Walks one after another through one window, dropped between walks as a new walk drops it: each
+// walk reads COUNTS[i] records from where the last ended, or reads the last record again first.
+TEST_F(ReadWindowTest, WalksAfterADropGiveTheFilesBytes)
+{
+    const struct
+    {
+        const char *name;
+        qint64 record;
+        bool again; // the walk reads the record the last one ended on again
+        std::vector<int> counts;
+    } walks[] = {
+        { "equal traces", 2640, false, { 300, 300, 300, 300 } },
+        { "longer, then shorter traces", 2640, false, { 100, 500, 20, 400 } },
+        { "equal index records read again", 8, true, { 1000, 1000, 1000, 1000 } },
+        { "index records of every length", 8, true, { 1, 5000, 2, 700, 30000, 3 } },
+        { "header records past the end of the file", 2640, false, { 400, 400, 400, 400 } },
+    };
+    const qint64 size = qint64(bytes.size());
+    for (const auto &walk : walks) {
+        SCOPED_TRACE(walk.name);
+        ReadWindow window;
+        qint64 next = 0;
+        for (const int count : walk.counts) {
+            window.drop();
+            qint64 position = walk.again && next > 0 ? next - walk.record : next;
+            for (int i = 0; i < count && position + walk.record <= size; ++i) {
+                expectRead(window, position, walk.record);
+                position += walk.record;
+            }
+            next = position;
+        }
+    }
+}
+
+// Seismograms of one size, longer than the read-ahead, read one after another: after the first,
+// each is read once, not into the next one's traces that its walk reads again.
+TEST_F(ReadWindowTest, EqualRunsAfterADropReadNoFurtherThanTheirEnd)
+{
+    if (bytesReadSoFar() < 0)
+        GTEST_SKIP() << "the system does not count the bytes read";
+    constexpr qint64 trace = 2640;
+    constexpr int traces = 500; // 1.32 MB, beyond maximumAhead
+    ASSERT_GT(trace * traces, ReadWindow::maximumAhead);
+    ReadWindow window;
+    std::vector<char> out(static_cast<size_t>(trace));
+    const auto walk = [&](int first) {
+        window.drop();
+        for (int i = first; i < first + traces; ++i)
+            ASSERT_TRUE(window.read(fd, i * trace, out.data(), trace));
+    };
+    walk(0);
+    // What one look at the count reads itself.
+    const qint64 first = bytesReadSoFar();
+    const qint64 before = bytesReadSoFar();
+    const qint64 probe = before - first;
+    walk(traces);
+    const qint64 read = bytesReadSoFar() - before - probe;
+    // A trace that straddles the end of one fill starts the next: read twice in part, at most
+    // once per fill.
+    EXPECT_GE(read, trace * traces);
+    EXPECT_LE(read, trace * traces + 2 * trace);
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,4 +83,33 @@ TEST(DatasetSampleBuffer, OwnBlockIsKeptAndLetGoBlocksServeTheNextTrace)
     DatasetSampleBuffer next;
     EXPECT_EQ(next.resize(count), kept);
     EXPECT_NE(static_cast<const void *>(other.data()), static_cast<const void *>(kept));
+}
+
+// Blocks a thread lets go of serve its next traces, of whichever of two lengths; those it keeps
+// when it ends go to the pool, where another thread finds them.
+TEST(DatasetSampleBuffer, BlocksLetGoOnAThreadServeItAndReachThePoolWhenItEnds)
+{
+    // Lengths no other test uses, so that the pool's lists for them start empty.
+    const int lengths[] = { 1301, 1409 };
+    constexpr int traces = 300;
+    std::set<const float *> freed;
+    std::thread reader([&] {
+        for (int round = 0; round < 3; ++round) {
+            std::vector<DatasetSampleBuffer> seismogram(traces);
+            for (int i = 0; i < traces; ++i)
+                seismogram[size_t(i)].resize(lengths[i % 2]);
+            std::set<const float *> blocks;
+            for (const DatasetSampleBuffer &b : seismogram)
+                blocks.insert(b.constData());
+            if (round > 0)
+                EXPECT_EQ(blocks, freed) << round;
+            freed = blocks;
+        }
+    });
+    reader.join();
+    std::vector<DatasetSampleBuffer> taken(traces);
+    std::set<const float *> blocks;
+    for (int i = 0; i < traces; ++i)
+        blocks.insert(taken[size_t(i)].resize(lengths[i % 2]));
+    EXPECT_EQ(blocks, freed);
 }

@@ -146,7 +146,7 @@ TEST_F(DatasetYIndexFileTest, SameKeysReuseTheOpenIndex)
     ASSERT_TRUE(reader.executeQuery(QStringLiteral("FFID 101 : CHAN 1-2")));
     EXPECT_EQ(shotsAndChannels(reader).size(), 2);
 
-    // The open core keeps the dop table it loaded, while each walk reopens the idx file; a
+    // The open core keeps the dop table it loaded, and the idx and val files it reads; a
     // reopened reader would find the dop file missing and build the indexes anew.
     const QStringList dop = datasetFiles(QStringLiteral("*.dop"));
     ASSERT_FALSE(dop.isEmpty());
@@ -163,6 +163,34 @@ TEST_F(DatasetYIndexFileTest, SameKeysReuseTheOpenIndex)
         << qPrintable(reader.lastError());
     EXPECT_EQ(shotsAndChannels(reader),
               (QList<QPair<int, int>> { { 101, 2 }, { 102, 2 }, { 103, 2 } }));
+}
+
+// Every seismogram in turn, the last included, each a run broken by gaps (the channels lie in
+// the file as 6, 1, 5, 2, 4, 3); then the last again after the file was cut short inside it, as a
+// file still being written can be: the traces before the cut are read, and the seismogram ends at
+// the first trace beyond it, with the reason.
+TEST_F(DatasetYIndexFileTest, SeismogramsInTurnToTheEndOfTheFileAndOfAFileCutShort)
+{
+    DatasetYIndexFile reader(lineId);
+    for (int ffid = 101; ffid <= 103; ++ffid) {
+        ASSERT_TRUE(reader.executeQuery(QStringLiteral("FFID %1 : CHAN *").arg(ffid)))
+            << qPrintable(reader.lastError());
+        DatasetTraceList list = reader.traces();
+        ASSERT_EQ(list.size(), 6) << ffid;
+        for (int channel = 1; channel <= 6; ++channel)
+            expectTrace(list.at(channel - 1), traceOf(ffid, channel), true);
+        list.clear();
+    }
+    QFile segy(dir.filePath(QStringLiteral("L.sgy")));
+    const qint64 traceBytes = (segy.size() - 3600) / traces.size();
+    // Shot 103 starts at trace 12: its channels 6 and 1 stay whole, channel 5 is cut.
+    ASSERT_TRUE(segy.resize(3600 + 14 * traceBytes + traceBytes / 2));
+    ASSERT_TRUE(reader.executeQuery(QStringLiteral("FFID 103 : CHAN *")));
+    DatasetTraceList list = reader.traces();
+    ASSERT_EQ(list.size(), 1);
+    expectTrace(list.at(0), traceOf(103, 1), true);
+    list.clear();
+    EXPECT_FALSE(reader.lastError().isEmpty());
 }
 
 TEST_F(DatasetYIndexFileTest, UnknownKeyFailsOpen)
