@@ -8,6 +8,7 @@
 
 #include <dbwindow.h>
 #include <hubobject.h>
+#include <hubobjectmanagerdialog.h>
 #include <hubspsimporter.h>
 #include <hubspsnamespace.h>
 #include <mvview.h>
@@ -32,9 +33,13 @@
 #include <QDir>
 #include <QProgressDialog>
 #include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <cstdio>
 #include <functional>
@@ -197,7 +202,7 @@ protected:
             QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 60000));
     }
 
-    // A quadrangle of the first 20 ms at every offset, measured in by every windowed attribute.
+    // A quadrangle of the first 300 ms at every offset, measured in by every windowed attribute.
     void storeWindow()
     {
         HubObject *object =
@@ -207,7 +212,7 @@ protected:
         record->setWindowType(WindowNameSpace::Quadrangle);
         record->setLimitationType(WindowNameSpace::OffsetLimitation);
         DBWindow::setControlPoints(record,
-                                   { { 0, 0 }, { 100000, 0 }, { 100000, 20000 }, { 0, 20000 } });
+                                   { { 0, 0 }, { 100000, 0 }, { 100000, 300000 }, { 0, 300000 } });
         manager()->updateObject(record->objectId());
         windowId = record->objectId();
     }
@@ -250,6 +255,49 @@ protected:
         }
     }
 
+    // The objects-managing dialog's information pane of every dataset, SPS set and window of
+    // the project, each chosen in the tree as a click chooses it.
+    void shootObjectPanes()
+    {
+        HubObjectManagerDialog dialog(window);
+        dialog.resize(1000, 700);
+        dialog.setCurrentObject(realProject);
+        dialog.show();
+        auto *tree = dialog.findChild<QTreeWidget *>();
+        ASSERT_TRUE(tree);
+        for (const int type :
+             { DBNameSpace::Line, DBNameSpace::Survey, DBNameSpace::Sps, DBNameSpace::Window }) {
+            for (HubObject *object : manager()->objects(type, realProject, DBNameSpace::AnyState)) {
+                const QList<QTreeWidgetItem *> items =
+                    tree->findItems(object->name(), Qt::MatchExactly | Qt::MatchRecursive);
+                if (items.isEmpty())
+                    continue;
+                tree->setCurrentItem(items.first());
+                EXPECT_TRUE(TestSupport::grabPaintedShot(
+                    &dialog, QStringLiteral("real-object-") + object->name()));
+            }
+        }
+    }
+
+    // The stored records as text, to set beside the table's picture.
+    static void printRecords()
+    {
+        QSqlQuery query(SSAttributesManager::instance(QString())->database());
+        if (!query.exec(QStringLiteral("SELECT * FROM Attributes")))
+            return;
+        const QSqlRecord names = query.record();
+        QStringList header;
+        for (int i = 0; i < names.count(); ++i)
+            header << names.fieldName(i);
+        std::printf("%s\n", qPrintable(header.join(QLatin1Char('|'))));
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < names.count(); ++i)
+                values << query.value(i).toString();
+            std::printf("%s\n", qPrintable(values.join(QLatin1Char('|'))));
+        }
+    }
+
     int realProject = -1;
     int windowId = -1;
 };
@@ -275,15 +323,21 @@ TEST_F(RealDataWindows, Screenshots)
     measureInWindow();
     calculate();
 
+    printRecords();
     window->resize(1280, 800);
     EXPECT_TRUE(TestSupport::grabPaintedShot(window, QStringLiteral("real-table")));
+    QTabBar *formats = window->findChild<QTabBar *>();
+    ASSERT_TRUE(formats);
+    formats->setCurrentIndex(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->tableWidget()->pendingPages() == 0; }, 20000));
+    EXPECT_TRUE(TestSupport::grabPaintedShot(window, QStringLiteral("real-table-technical")));
+    formats->setCurrentIndex(0);
     shootDialog(window, QStringLiteral("Parameters..."), QStringLiteral("real-table-parameters"));
     shootDialog(window, QStringLiteral("Statistics..."), QStringLiteral("real-table-statistics"));
     shootDialog(window, QStringLiteral("Table Configuration..."),
                 QStringLiteral("real-table-configuration"));
     shootDialog(window, QStringLiteral("Grouping Keys..."), QStringLiteral("real-table-keys"));
-    shootDialog(window, QStringLiteral("Objects Managing..."),
-                QStringLiteral("real-table-objects"));
+    shootObjectPanes();
 
     action(QStringLiteral("Trace Display"))->setChecked(true);
     TDDisplay *traces = topLevelWindow<TDDisplay>();
