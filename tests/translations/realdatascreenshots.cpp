@@ -279,6 +279,20 @@ protected:
         }
     }
 
+    // The module window that the main window's toggle shows, at a laptop screen's size and shot
+    // when a name is given.
+    template<typename Module> static Module *showModule(const char *toggle, const char *shot)
+    {
+        action(QLatin1String(toggle))->setChecked(true);
+        Module *module = topLevelWindow<Module>();
+        if (!module)
+            return nullptr;
+        module->resize(1280, 800);
+        if (shot)
+            EXPECT_TRUE(TestSupport::grabPaintedShot(module, QLatin1String(shot)));
+        return module;
+    }
+
     // The stored records as text, to set beside the table's picture.
     static void printRecords()
     {
@@ -339,20 +353,14 @@ TEST_F(RealDataWindows, Screenshots)
     shootDialog(window, QStringLiteral("Grouping Keys..."), QStringLiteral("real-table-keys"));
     shootObjectPanes();
 
-    action(QStringLiteral("Trace Display"))->setChecked(true);
-    TDDisplay *traces = topLevelWindow<TDDisplay>();
+    TDDisplay *traces = showModule<TDDisplay>("Trace Display", "real-traces");
     ASSERT_TRUE(traces);
-    traces->resize(1280, 800);
-    EXPECT_TRUE(TestSupport::grabPaintedShot(traces, QStringLiteral("real-traces")));
     shootEachDataset(traces);
     shootDialog(traces, QStringLiteral("Settings..."), QStringLiteral("real-traces-settings"));
     shootDialog(traces, QStringLiteral("Parameters..."), QStringLiteral("real-traces-processing"));
 
-    action(QStringLiteral("Map View"))->setChecked(true);
-    MVView *map = topLevelWindow<MVView>();
+    MVView *map = showModule<MVView>("Map View", "real-map");
     ASSERT_TRUE(map);
-    map->resize(1280, 800);
-    EXPECT_TRUE(TestSupport::grabPaintedShot(map, QStringLiteral("real-map")));
     // The multiformat cubes' corner and the SPS line, each filling the view.
     map->setViewRect(QRectF(619500, 6073500, 1500, 1500));
     EXPECT_TRUE(TestSupport::grabPaintedShot(map, QStringLiteral("real-map-cubes")));
@@ -361,17 +369,16 @@ TEST_F(RealDataWindows, Screenshots)
     shootDialog(map, QStringLiteral("Parameters..."), QStringLiteral("real-map-parameters"));
     shootDialog(map, QStringLiteral("View Templates..."), QStringLiteral("real-map-templates"));
 
-    action(QStringLiteral("SPS Editor"))->setChecked(true);
-    SpsSSTable *spsTable = topLevelWindow<SpsSSTable>();
+    SpsSSTable *spsTable = showModule<SpsSSTable>("SPS Editor", nullptr);
     ASSERT_TRUE(spsTable);
-    spsTable->resize(1280, 800);
     const char *tabs[] = { "real-sps-r", "real-sps-s", "real-sps-x" };
     for (int tab : { SpsSSNameSpace::RFile, SpsSSNameSpace::SFile, SpsSSNameSpace::XFile }) {
         spsTable->tabWidget()->setCurrentIndex(tab);
         EXPECT_TRUE(TestSupport::grabPaintedShot(spsTable, QLatin1String(tabs[tab])));
     }
     shootDialog(spsTable, QStringLiteral("Settings..."), QStringLiteral("real-sps-settings"));
-    shootDialog(spsTable, QStringLiteral("Assignment..."), QStringLiteral("real-sps-assignment"));
+    shootDialog(spsTable, QStringLiteral("Geometry Assigment"),
+                QStringLiteral("real-sps-assignment"));
 
     for (const ScriptedPrompter::Box &box : m_environment.prompter.boxes)
         std::printf("box: %s: %s\n", qPrintable(box.title), qPrintable(box.text));
