@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDockWidget>
 #include <QProgressDialog>
 #include <QSet>
 #include <QSqlQuery>
@@ -248,6 +249,9 @@ protected:
                 std::printf("traces of %s: %d\n", qPrintable(name), loaded->traceCount());
                 EXPECT_TRUE(
                     TestSupport::grabPaintedShot(traces, QStringLiteral("real-traces-") + name));
+                // Its amplitude histogram and range.
+                shootDialog(traces, QStringLiteral("Settings..."),
+                            QStringLiteral("real-traces-settings-") + name);
             }
             if (!attributes->canActivateNext())
                 break;
@@ -356,7 +360,6 @@ TEST_F(RealDataWindows, Screenshots)
     TDDisplay *traces = showModule<TDDisplay>("Trace Display", "real-traces");
     ASSERT_TRUE(traces);
     shootEachDataset(traces);
-    shootDialog(traces, QStringLiteral("Settings..."), QStringLiteral("real-traces-settings"));
     shootDialog(traces, QStringLiteral("Parameters..."), QStringLiteral("real-traces-processing"));
 
     MVView *map = showModule<MVView>("Map View", "real-map");
@@ -366,6 +369,13 @@ TEST_F(RealDataWindows, Screenshots)
     EXPECT_TRUE(TestSupport::grabPaintedShot(map, QStringLiteral("real-map-cubes")));
     map->setViewRect(QRectF(684000, 3834000, 8000, 8000));
     EXPECT_TRUE(TestSupport::grabPaintedShot(map, QStringLiteral("real-map-sps")));
+    windowAction(map, QStringLiteral("Attributes"))->setChecked(true);
+    auto *attributesDock = map->findChild<QDockWidget *>(QStringLiteral("AttributesToolBar"));
+    ASSERT_TRUE(attributesDock);
+    EXPECT_TRUE(
+        TestSupport::grabPaintedShot(attributesDock, QStringLiteral("real-map-attributes")));
+    map->setViewRect(QRectF(619500, 6073500, 1500, 1500));
+    EXPECT_TRUE(TestSupport::grabPaintedShot(map, QStringLiteral("real-map-cubes-attributes")));
     shootDialog(map, QStringLiteral("Parameters..."), QStringLiteral("real-map-parameters"));
     shootDialog(map, QStringLiteral("View Templates..."), QStringLiteral("real-map-templates"));
 
