@@ -102,6 +102,22 @@ TEST_F(TraceWindows, QuadrangleNearTimeZero)
     EXPECT_EQ(samples[6], 6.0f);
 }
 
+// Traces of 100 samples at 1 ms: a quadrangle reaching past an end covers the trace up to it.
+TEST_F(TraceWindows, QuadrangleReachingPastTheTrace)
+{
+    TDWindowsObject *below = rectangle(1, 0, 100, 20000, 300000);
+    TDWindowsObject *above = rectangle(2, 0, 100, -50000, 30000);
+    TDWindowsObject *both = rectangle(3, 0, 100, -50000, 300000);
+    TDWindowsObject *after = rectangle(4, 0, 100, 200000, 300000);
+    auto on = [&](TDWindowsObject *window) {
+        return [=](int offset, SSTraceWindow *r) { return rangeAt(window, offset, r); };
+    };
+    expectRanges(on(below), { { "bottom past the end", 50, true, 20, 80 } });
+    expectRanges(on(above), { { "top before time zero", 50, true, 0, 31 } });
+    expectRanges(on(both), { { "the whole trace", 50, true, 0, 100 } });
+    expectRanges(on(after), { { "wholly after the trace", 50, false, 0, 0 } });
+}
+
 TEST_F(TraceWindows, ChannelLimitation)
 {
     TDWindowsObject *window = quadrangle(1, { { 2, 1000 }, { 4, 1000 }, { 4, 3000 }, { 2, 3000 } },

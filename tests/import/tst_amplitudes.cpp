@@ -6,6 +6,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 using TraceFixtures::SegyFixture;
 using TraceFixtures::SegyTrace;
@@ -124,4 +125,23 @@ TEST_F(AmplitudesTest, LongSumStaysExact)
     EXPECT_EQ(dataset->amplitude(), 1.0f);
     EXPECT_EQ(dataset->maximumAmplitude(), 1.0f);
     EXPECT_EQ(total(dataset->histogram()), qint64(1000) * 20000);
+}
+
+// A dead channel recorded as NaN or infinity must not make the whole dataset's amplitude,
+// range and histogram infinite: such samples are left out of all three.
+TEST_F(AmplitudesTest, NonFiniteSamplesAreLeftOut)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double bad : { nan, inf, -inf }) {
+        // Three traces of four samples; the middle trace holds the bad value twice.
+        DBDataset *dataset = import(3, 4, 5, [&](int t, int k) {
+            return t == 1 && k < 2 ? bad : (k % 2 ? 3.0 : -3.0);
+        });
+        ASSERT_TRUE(dataset) << bad;
+        EXPECT_EQ(dataset->amplitude(), 3.0f) << bad;
+        EXPECT_EQ(dataset->minimumAmplitude(), -3.0f) << bad;
+        EXPECT_EQ(dataset->maximumAmplitude(), 3.0f) << bad;
+        EXPECT_EQ(total(dataset->histogram()), 10) << bad;
+    }
 }

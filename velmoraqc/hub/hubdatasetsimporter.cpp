@@ -673,7 +673,9 @@ int HubDatasetsImporter::calculateAmplitudes()
     // Double sums: a float sum stops growing long before a thousand long traces are summed.
     double sumOfSquares = 0.0;
     double peak = 0.0;
-    int tracesUsed = 0;
+    // Only finite samples count: one NaN or infinite sample in a field file (a dead channel)
+    // would otherwise make the dataset's amplitude, range and histogram infinite.
+    double samplesUsed = 0.0;
     if (d->traceCount > 0) {
         const int count = qMin(d->traceCount, maximumAmplitudeTraces);
         const int stride = d->traceCount / count;
@@ -683,7 +685,6 @@ int HubDatasetsImporter::calculateAmplitudes()
             index.close();
             return fail(tr("Failed: cannot open index '%1'.").arg(query));
         }
-        tracesUsed = count;
         int reported = -1;
         for (int i = 0; i < count; ++i) {
             if (isCancelled()) {
@@ -695,12 +696,13 @@ int HubDatasetsImporter::calculateAmplitudes()
                 const int samples = qMin<int>(d->sampleCount, trace->dataCount());
                 for (int j = 0; j < samples; ++j) {
                     const float v = trace->dataValue(j);
+                    if (!std::isfinite(v))
+                        continue;
                     histogram.upCount(v);
                     sumOfSquares += double(v) * double(v);
                     peak = qMax(peak, std::fabs(double(v)));
+                    ++samplesUsed;
                 }
-            } else {
-                --tracesUsed;
             }
             reportStepProgress(&reported, i + 1, count);
         }
@@ -708,7 +710,6 @@ int HubDatasetsImporter::calculateAmplitudes()
         for (int k = 0; k < histogram.rangesCount(); ++k)
             histogram.setCount(k, histogram.count(k) * stride);
     }
-    const double samplesUsed = double(d->sampleCount) * tracesUsed;
     auto *record = static_cast<DBDataset *>(object->dbObject());
     record->setAmplitude(samplesUsed > 0 ? float(std::sqrt(sumOfSquares / samplesUsed)) : 0.0f);
     record->setAmplitudeRange(float(-peak), float(peak));

@@ -25,6 +25,7 @@
 #include "windowsparameters.h"
 
 #include <QLineF>
+#include <QPolygonF>
 #include <QSemaphore>
 #include <QSet>
 #include <QThreadPool>
@@ -81,7 +82,7 @@ void quadrangleTimes(int windowId, const QVector<QPointF> &controlPoints, const 
 {
     if (controlPoints.isEmpty())
         return;
-    QVector<QPointF> polygon = controlPoints;
+    QPolygonF polygon(controlPoints);
     polygon.append(controlPoints.first());
     for (int i = 0; i < traces->size(); ++i) {
         DatasetTrace *trace = traces->at(i);
@@ -100,6 +101,12 @@ void quadrangleTimes(int windowId, const QVector<QPointF> &controlPoints, const 
             if (fuzzyCompare(p.x(), x))
                 addCrossing(QLineF(p.x() - 10, p.y(), p.x() + 10, p.y()));
         }
+        // A quadrangle reaching past an end of the trace has one crossing only; the end it
+        // holds bounds the range, so the window keeps every sample it covers.
+        if (polygon.containsPoint(vertical.p1(), Qt::OddEvenFill))
+            positions.append(0.0);
+        if (polygon.containsPoint(vertical.p2(), Qt::OddEvenFill))
+            positions.append(sampleCount - 1.0);
         if (positions.isEmpty())
             continue;
         const auto [lowest, highest] = std::minmax_element(positions.begin(), positions.end());
