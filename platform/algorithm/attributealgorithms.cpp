@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -136,68 +137,86 @@ Scratch &scratch(int slot, int n)
     return s;
 }
 
-// One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist, in steps of
-// four samples into four partial sums (independent multiply-adds), then the rest.
+// Four single-precision samples and two pairs of doubles, as one vector register holds them.
+using Floats = float __attribute__((vector_size(16)));
+using Doubles = double __attribute__((vector_size(16)));
+
+Floats loadFloats(const float *p)
+{
+    Floats v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist. The products
+// are rounded to single precision and summed in double into four partial sums, one for each
+// index modulo four from the first, in blocks of four samples that vector instructions take
+// whole; the samples past the last whole block go into the first partial sum; the result is
+// (s0 + s1) + (s2 + s3). Every lag sums in this order, however many lags go side by side.
 class LagSum
 {
 public:
     LagSum(const float *a, int na, const float *b, int nb, int lag)
-        : m_x(a)
-        , m_y(b + lag)
-        , m_i(std::max(0, -lag))
-        , m_last(std::min(na, nb - lag))
-    { }
-
-    bool canStep() const { return m_i + 3 < m_last; }
-    void step()
     {
-        m_s0 += double(m_x[m_i] * m_y[m_i]);
-        m_s1 += double(m_x[m_i + 1] * m_y[m_i + 1]);
-        m_s2 += double(m_x[m_i + 2] * m_y[m_i + 2]);
-        m_s3 += double(m_x[m_i + 3] * m_y[m_i + 3]);
-        m_i += 4;
+        const int first = std::max(0, -lag), last = std::min(na, nb - lag);
+        m_x = a + first;
+        m_y = b + lag + first;
+        m_count = std::max(0, last - first);
+    }
+
+    int blocks() const { return m_count / 4; }
+    void add(int block)
+    {
+        const Floats p = loadFloats(m_x + 4 * block) * loadFloats(m_y + 4 * block);
+        m_low += Doubles { p[0], p[1] };
+        m_high += Doubles { p[2], p[3] };
     }
     double finish()
     {
-        for (; m_i < m_last; ++m_i)
-            m_s0 += double(m_x[m_i] * m_y[m_i]);
-        return (m_s0 + m_s1) + (m_s2 + m_s3);
+        double s0 = m_low[0];
+        for (int i = 4 * blocks(); i < m_count; ++i)
+            s0 += double(m_x[i] * m_y[i]);
+        return (s0 + m_low[1]) + (m_high[0] + m_high[1]);
+    }
+    // The blocks from FROM on, then the sum.
+    double finishFrom(int from)
+    {
+        for (int k = from; k < blocks(); ++k)
+            add(k);
+        return finish();
     }
 
 private:
     const float *m_x, *m_y;
-    int m_i, m_last;
-    double m_s0 = 0, m_s1 = 0, m_s2 = 0, m_s3 = 0;
+    int m_count;
+    Doubles m_low = { 0, 0 }, m_high = { 0, 0 };
 };
 
 double lagSum(const float *a, int na, const float *b, int nb, int lag)
 {
-    LagSum sum(a, na, b, nb, lag);
-    while (sum.canStep())
-        sum.step();
-    return sum.finish();
+    return LagSum(a, na, b, nb, lag).finishFrom(0);
 }
 
 double maximumCorrelationDirect(const float *a, int na, const float *b, int nb, int maxLag)
 {
     double best = -1e300;
-    // Two lags at a time: each adds its own products in its own order, but the two sets of
-    // additions overlap instead of waiting on each other.
+    // Four lags at a time over the blocks they all have: each adds its own products in its own
+    // order, but the four sets of additions overlap instead of waiting on each other.
     int lag = -maxLag;
-    for (; lag < maxLag; lag += 2) {
-        LagSum first(a, na, b, nb, lag), second(a, na, b, nb, lag + 1);
-        while (first.canStep() && second.canStep()) {
-            first.step();
-            second.step();
+    for (; lag + 3 <= maxLag; lag += 4) {
+        LagSum s0(a, na, b, nb, lag), s1(a, na, b, nb, lag + 1), s2(a, na, b, nb, lag + 2),
+            s3(a, na, b, nb, lag + 3);
+        const int common = std::min({ s0.blocks(), s1.blocks(), s2.blocks(), s3.blocks() });
+        for (int k = 0; k < common; ++k) {
+            s0.add(k);
+            s1.add(k);
+            s2.add(k);
+            s3.add(k);
         }
-        while (first.canStep())
-            first.step();
-        while (second.canStep())
-            second.step();
-        best = std::max(best, first.finish());
-        best = std::max(best, second.finish());
+        best = std::max({ best, s0.finishFrom(common), s1.finishFrom(common),
+                          s2.finishFrom(common), s3.finishFrom(common) });
     }
-    if (lag == maxLag)
+    for (; lag <= maxLag; ++lag)
         best = std::max(best, lagSum(a, na, b, nb, lag));
     return best;
 }
