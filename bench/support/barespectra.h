@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <sched.h>
 #include <vector>
 
@@ -55,6 +57,31 @@ public:
 private:
     cpu_set_t m_saved;
     bool m_limited = false;
+};
+
+// Wall and process CPU seconds of one part of a benchmark, summed over its rounds. On a shared
+// machine the CPU seconds still compare core for core when the wall times are disturbed.
+struct BenchPartTimes
+{
+    double wall = 0;
+    double cpu = 0;
+
+    // Runs PART and adds its times.
+    template<typename Part> void time(Part part)
+    {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds();
+        part();
+        cpu += cpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
+
+    static double cpuSeconds()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + t.tv_nsec * 1e-9;
+    }
 };
 
 class BenchBareSpectra
