@@ -104,38 +104,53 @@ private:
     Doubles m_low = { 0, 0 }, m_high = { 0, 0 };
 };
 
+// Means and energies take runs of eight samples into two sets of partial sums, the first four
+// samples into one and the next four into the other, so that eight chains of additions overlap;
+// the sum is the first set's plus the second's.
+constexpr int SeriesRun = 8;
+
 double mean(const float *x, int n)
 {
-    Partials sum;
+    Partials first, second;
     int i = 0;
-    for (; i + 3 < n; i += 4)
-        sum.add(loadFloats(x + i));
+    for (; i + SeriesRun <= n; i += SeriesRun) {
+        first.add(loadFloats(x + i));
+        second.add(loadFloats(x + i + 4));
+    }
     for (; i < n; ++i)
-        sum.addToFirst(x[i]);
-    return sum.total() / n;
+        first.addToFirst(x[i]);
+    return (first.total() + second.total()) / n;
+}
+
+// The n samples less their mean m, each rounded to single precision, into centred; the squares of
+// four of them into squares.
+void centreFour(const float *x, double m, float *centred, Partials &squares)
+{
+    const Floats v = loadFloats(x);
+    const Doubles low = Doubles { v[0], v[1] } - m, high = Doubles { v[2], v[3] } - m;
+    const Floats c { float(low[0]), float(low[1]), float(high[0]), float(high[1]) };
+    std::memcpy(centred, &c, sizeof c);
+    squares.addSquares(c);
 }
 
 // The n samples less their mean, each rounded to single precision, into out (storage kept for
-// the next call); returns the energy of the centred samples.
+// the next call); returns the energy of the centred samples, summed as mean() sums.
 double centre(const float *x, int n, std::vector<float> &out)
 {
     const double m = mean(x, n);
     out.resize(size_t(n));
     float *centred = out.data();
-    Partials squares;
+    Partials first, second;
     int i = 0;
-    for (; i + 3 < n; i += 4) {
-        const Floats v = loadFloats(x + i);
-        const Doubles low = Doubles { v[0], v[1] } - m, high = Doubles { v[2], v[3] } - m;
-        const Floats c { float(low[0]), float(low[1]), float(high[0]), float(high[1]) };
-        std::memcpy(centred + i, &c, sizeof c);
-        squares.addSquares(c);
+    for (; i + SeriesRun <= n; i += SeriesRun) {
+        centreFour(x + i, m, centred + i, first);
+        centreFour(x + i + 4, m, centred + i + 4, second);
     }
     for (; i < n; ++i) {
         centred[i] = float(x[i] - m);
-        squares.addToFirst(double(centred[i]) * centred[i]);
+        first.addToFirst(double(centred[i]) * centred[i]);
     }
-    return squares.total();
+    return first.total() + second.total();
 }
 
 // Transform arrays kept per thread and slot, grown to the largest size asked for: a seismogram
