@@ -233,16 +233,7 @@ public:
         BenchCpuLimit limit(m_cpus);
         AttributesData record(recordFormat);
         attributes.time([&] {
-            for (SSAttributesThread *thread :
-                 std::initializer_list<SSAttributesThread *> { &m_geophysical, &m_technical }) {
-                thread->setTraces(traces);
-                thread->setSampleRate(Interval);
-                thread->setSampleCount(Samples);
-                thread->setData(&record);
-                thread->start();
-            }
-            m_geophysical.wait();
-            m_technical.wait();
+            runAttributeThreads(m_geophysical, m_technical, traces, Interval, Samples, &record);
         });
         bare.time([&] { m_bare.run(traces, Interval, Samples, StoredWindows); });
     }

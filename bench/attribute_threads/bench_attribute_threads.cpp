@@ -156,16 +156,7 @@ void BM_AttributeThreads(benchmark::State &state)
             DatasetTraceList *traces = &records[size_t(r % DistinctRecords)];
             attributesTimes.time([&] {
                 AttributesData record(attributes.format);
-                for (SSAttributesThread *thread :
-                     std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
-                    thread->setTraces(traces);
-                    thread->setSampleRate(Rate);
-                    thread->setSampleCount(Samples);
-                    thread->setData(&record);
-                    thread->start();
-                }
-                geophysical.wait();
-                technical.wait();
+                runAttributeThreads(geophysical, technical, traces, Rate, Samples, &record);
                 benchmark::DoNotOptimize(record.value(0));
             });
             bareTimes.time([&] { bare.run(traces, Rate, Samples, StoredWindows); });

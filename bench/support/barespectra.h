@@ -6,7 +6,9 @@
 
 #include "datasettracelist.h"
 #include "ffthelper.h"
+#include "attributesdata.h"
 #include "ssgeophysicalattributesthread.h"
+#include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
 #include "tdobjectmanager.h"
 #include "tdwindowsobject.h"
@@ -58,6 +60,24 @@ private:
     cpu_set_t m_saved;
     bool m_limited = false;
 };
+
+// Both attribute threads at once over one record, as the calculation runs them; returns when
+// both are done.
+inline void runAttributeThreads(SSGeophysicalAttributesThread &geophysical,
+                                SSTechnicalAttributesThread &technical, DatasetTraceList *traces,
+                                int interval, int samples, AttributesData *record)
+{
+    for (SSAttributesThread *thread :
+         std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+        thread->setTraces(traces);
+        thread->setSampleRate(interval);
+        thread->setSampleCount(samples);
+        thread->setData(record);
+        thread->start();
+    }
+    geophysical.wait();
+    technical.wait();
+}
 
 // Wall and process CPU seconds of one part of a benchmark, summed over its rounds. On a shared
 // machine the CPU seconds still compare core for core when the wall times are disturbed.
