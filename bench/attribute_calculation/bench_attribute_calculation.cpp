@@ -232,25 +232,14 @@ public:
         // Threads started under the limit, the pools' threads among them, keep it.
         BenchCpuLimit limit(m_cpus);
         AttributesData record(recordFormat);
-        auto start = Clock::now();
-        for (SSAttributesThread *thread :
-             std::initializer_list<SSAttributesThread *> { &m_geophysical, &m_technical }) {
-            thread->setTraces(traces);
-            thread->setSampleRate(Interval);
-            thread->setSampleCount(Samples);
-            thread->setData(&record);
-            thread->start();
-        }
-        m_geophysical.wait();
-        m_technical.wait();
-        attributes += seconds(start);
-        start = Clock::now();
-        m_bare.run(traces, Interval, Samples, StoredWindows);
-        bare += seconds(start);
+        attributes.time([&] {
+            runAttributeThreads(m_geophysical, m_technical, traces, Interval, Samples, &record);
+        });
+        bare.time([&] { m_bare.run(traces, Interval, Samples, StoredWindows); });
     }
 
-    double attributes = 0;
-    double bare = 0;
+    BenchPartTimes attributes;
+    BenchPartTimes bare;
 
 private:
     int m_cpus;
@@ -327,7 +316,7 @@ void BM_AttributeCalculation(benchmark::State &state)
     const JProcedures &procedures = job.procedures;
 
     double whole = 0, reading = 0, processingTime = 0, allAttributes = 0, allBare = 0,
-           oneAttributes = 0, oneBare = 0;
+           oneAttributes = 0, oneBare = 0, oneAttributesCpu = 0, oneBareCpu = 0;
     for (auto _ : state) {
         whole += runJob(survey, procedures, processing, true);
         auto start = Clock::now();
@@ -355,10 +344,12 @@ void BM_AttributeCalculation(benchmark::State &state)
             onOne.run(&traces, recordFormat);
             traces.clear();
         }
-        allAttributes += onAll.attributes;
-        allBare += onAll.bare;
-        oneAttributes += onOne.attributes;
-        oneBare += onOne.bare;
+        allAttributes += onAll.attributes.wall;
+        allBare += onAll.bare.wall;
+        oneAttributes += onOne.attributes.wall;
+        oneBare += onOne.bare.wall;
+        oneAttributesCpu += onOne.attributes.cpu;
+        oneBareCpu += onOne.bare.cpu;
         state.SetIterationTime(whole);
     }
     const double n = double(survey.shots) * double(state.iterations());
@@ -369,6 +360,7 @@ void BM_AttributeCalculation(benchmark::State &state)
     state.counters["writes_s_per_record"] =
         std::max(0.0, whole - reading - processingTime - allAttributes) / n;
     state.counters["ratio_attributes_to_bare_fftw_1_thread"] = oneAttributes / oneBare;
+    state.counters["cpu_ratio_attributes_to_bare_fftw_1_thread"] = oneAttributesCpu / oneBareCpu;
     state.counters["ratio_attributes_to_bare_fftw_n_threads"] = allAttributes / allBare;
     state.counters["threads"] = BenchCpuLimit::attributeThreads();
     TDObjectManager::deleteInstance();

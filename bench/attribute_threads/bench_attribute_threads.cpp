@@ -1,9 +1,9 @@
 // Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at
 // 2 ms, the geophysical attributes over two quadrangle and two moveout windows of about 1 s and
 // the technical attributes, both threads at once as the calculation runs them; in the same run
-// the bare FFTW transforms of the same trace windows, and the ratio of the two. Run on one CPU
-// (FFTW on one thread) and on as many CPUs as the attribute threads have pool threads (FFTW on
-// that many threads), so that each ratio compares like with like.
+// the bare FFTW transforms of the same trace windows, and the ratio of the two, in wall time and
+// in CPU time. Run on one CPU (FFTW on one thread) and on as many CPUs as the attribute threads
+// have pool threads (FFTW on that many threads), so that each ratio compares like with like.
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -24,7 +24,6 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -32,8 +31,6 @@
 namespace {
 
 using namespace AttributesNameSpace;
-using Clock = std::chrono::steady_clock;
-
 constexpr int Records = 200;
 constexpr int TracesPerRecord = 480;
 constexpr int Samples = 2000;
@@ -150,35 +147,27 @@ void BM_AttributeThreads(benchmark::State &state)
     technical.setParameters(&attributes.technical);
     BenchBareSpectra bare(threads);
 
-    double attributesSeconds = 0, bareSeconds = 0;
+    // Record by record, the attribute threads and then the bare transforms, so that both parts
+    // see the same load of the machine.
+    BenchPartTimes attributesTimes, bareTimes;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double wallBefore = attributesTimes.wall;
         for (int r = 0; r < Records; ++r) {
-            AttributesData record(attributes.format);
-            for (SSAttributesThread *thread :
-                 std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
-                thread->setTraces(&records[size_t(r % DistinctRecords)]);
-                thread->setSampleRate(Rate);
-                thread->setSampleCount(Samples);
-                thread->setData(&record);
-                thread->start();
-            }
-            geophysical.wait();
-            technical.wait();
-            benchmark::DoNotOptimize(record.value(0));
+            DatasetTraceList *traces = &records[size_t(r % DistinctRecords)];
+            attributesTimes.time([&] {
+                AttributesData record(attributes.format);
+                runAttributeThreads(geophysical, technical, traces, Rate, Samples, &record);
+                benchmark::DoNotOptimize(record.value(0));
+            });
+            bareTimes.time([&] { bare.run(traces, Rate, Samples, StoredWindows); });
         }
-        const auto middle = Clock::now();
-        for (int r = 0; r < Records; ++r)
-            bare.run(&records[size_t(r % DistinctRecords)], Rate, Samples, StoredWindows);
-        const auto end = Clock::now();
-        attributesSeconds += std::chrono::duration<double>(middle - start).count();
-        bareSeconds += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+        state.SetIterationTime(attributesTimes.wall - wallBefore);
     }
     const double iterations = double(state.iterations());
-    state.counters["records_per_s"] = Records * iterations / attributesSeconds;
-    state.counters["bare_records_per_s"] = Records * iterations / bareSeconds;
-    state.counters["ratio_to_bare_fftw"] = attributesSeconds / bareSeconds;
+    state.counters["records_per_s"] = Records * iterations / attributesTimes.wall;
+    state.counters["bare_records_per_s"] = Records * iterations / bareTimes.wall;
+    state.counters["ratio_to_bare_fftw"] = attributesTimes.wall / bareTimes.wall;
+    state.counters["cpu_ratio_to_bare_fftw"] = attributesTimes.cpu / bareTimes.cpu;
     state.counters["threads"] = threads;
     for (DatasetTraceList &traces : records)
         traces.clear();

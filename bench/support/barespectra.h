@@ -6,7 +6,9 @@
 
 #include "datasettracelist.h"
 #include "ffthelper.h"
+#include "attributesdata.h"
 #include "ssgeophysicalattributesthread.h"
+#include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
 #include "tdobjectmanager.h"
 #include "tdwindowsobject.h"
@@ -18,6 +20,8 @@
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <ctime>
 #include <sched.h>
 #include <vector>
 
@@ -55,6 +59,49 @@ public:
 private:
     cpu_set_t m_saved;
     bool m_limited = false;
+};
+
+// Both attribute threads at once over one record, as the calculation runs them; returns when
+// both are done.
+inline void runAttributeThreads(SSGeophysicalAttributesThread &geophysical,
+                                SSTechnicalAttributesThread &technical, DatasetTraceList *traces,
+                                int interval, int samples, AttributesData *record)
+{
+    for (SSAttributesThread *thread :
+         std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+        thread->setTraces(traces);
+        thread->setSampleRate(interval);
+        thread->setSampleCount(samples);
+        thread->setData(record);
+        thread->start();
+    }
+    geophysical.wait();
+    technical.wait();
+}
+
+// Wall and process CPU seconds of one part of a benchmark, summed over its rounds. On a shared
+// machine the CPU seconds still compare core for core when the wall times are disturbed.
+struct BenchPartTimes
+{
+    double wall = 0;
+    double cpu = 0;
+
+    // Runs PART and adds its times.
+    template<typename Part> void time(Part part)
+    {
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = cpuSeconds();
+        part();
+        cpu += cpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
+
+    static double cpuSeconds()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return double(t.tv_sec) + t.tv_nsec * 1e-9;
+    }
 };
 
 class BenchBareSpectra

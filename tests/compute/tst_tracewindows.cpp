@@ -3,7 +3,9 @@
 #include "ssgeophysicalattributesthread.h"
 #include "sstracewindowtable.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace ComputeFixtures;
 
@@ -251,6 +253,50 @@ TEST(TraceWindowAmplitude, MeasuresOverTheTable)
     EXPECT_FLOAT_EQ(SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType(2),
                                                            &four, &one, &ok),
                     3.0f);
+}
+
+// Two lists at once give, bit for bit, what each gives alone: the runs of one list may end inside
+// a run of the other, ranges past a trace's ends are read with their zeros, and a list may
+// outlast the other or be empty.
+TEST(TraceWindowAmplitude, TwoListsGiveTheValuesOfEachAlone)
+{
+    constexpr int Count = 300;
+    std::vector<QVector<float>> traces;
+    for (int t = 0; t < 5; ++t) {
+        QVector<float> x(Count);
+        for (int i = 0; i < Count; ++i)
+            x[i] = float(std::sin(0.37 * i + t) * (1 + 0.01 * i) + 1e-3 * t);
+        traces.push_back(x);
+    }
+    SSTraceWindowTable table;
+    for (int t = 0; t < 5; ++t) {
+        const float *x = traces[size_t(t)].constData();
+        table.insertWindow(t, 1, { x, Count, 10 + t, 101 }); // inside the trace
+        table.insertWindow(t, 2, { x, Count, -7, 37 + 3 * t }); // before the start
+        if (t != 2)
+            table.insertWindow(t, 3, { x, Count, Count - 20, 53 }); // past the end
+    }
+    const std::pair<QList<int>, QList<int>> lists[] = {
+        { { 1 }, { 1 } },    { { 1, 2, 3 }, { 2 } }, { { 3 }, { 1, 2 } }, { { 2, 3, 2 }, { 3, 1 } },
+        { {}, { 1, 3 } },    { { 2 }, {} },          { { 9 }, { 1 } },
+    };
+    for (int type : { 1, 2, 3, 9 }) {
+        for (const auto &[first, second] : lists) {
+            const QList<int> *const ids[2] = { &first, &second };
+            float values[2] = { -1, -1 };
+            bool ok[2] = { false, false };
+            SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType(type), &table,
+                                                   ids, values, ok);
+            for (int k = 0; k < 2; ++k) {
+                bool aloneOk = false;
+                const float alone = SSGeophysicalAttributesThread::windows(
+                    AttributesNameSpace::AmplitudeType(type), &table, ids[k], &aloneOk);
+                EXPECT_EQ(values[k], alone) << "type " << type << ", list " << k << " of "
+                                            << first.size() << " and " << second.size();
+                EXPECT_EQ(ok[k], aloneOk) << "type " << type << ", list " << k;
+            }
+        }
+    }
 }
 
 TEST(AttributeThreadLabels, DisplayAndLookupNames)

@@ -381,6 +381,40 @@ TEST(AttributeSignalNoise, TransformedCorrelationGivesTheDirectSums)
     }
 }
 
+// The direct sums take every lag of the range and every overlapping sample of each, whatever
+// the lengths (shorter than a block of four, or ending inside one) and however the lags are
+// grouped: the largest of the lag sums formed one by one, each lag peaking in its own case.
+TEST(AttributeSignalNoise, DirectCorrelationTakesEveryLagAndSample)
+{
+    // sum(a[i] * b[i + lag]) over the overlap, in double.
+    const auto plainSum = [](const Series &a, const Series &b, int lag) {
+        double s = 0;
+        for (int i = std::max(0, -lag); i < int(a.size()) && i + lag < int(b.size()); ++i)
+            s += double(a[size_t(i)] * b[size_t(i + lag)]);
+        return s;
+    };
+    for (auto [na, nb] : { std::pair<int, int> { 1, 1 }, { 3, 5 }, { 4, 4 }, { 7, 9 },
+                           { 9, 7 }, { 13, 13 }, { 33, 30 } }) {
+        for (int maxLag : { 0, 1, 3, 4, 5, 8, 9 }) {
+            for (int peakLag = -maxLag; peakLag <= maxLag; ++peakLag) {
+                // Noise, with b holding a copy of a moved by peakLag samples.
+                Series a = noise(na, 11, 0.1), b = noise(nb, 12, 0.1);
+                for (int i = 0; i < na; ++i) {
+                    if (i + peakLag >= 0 && i + peakLag < nb)
+                        b[size_t(i + peakLag)] += a[size_t(i)] = float(1 + i % 3);
+                }
+                double expected = -1e300;
+                for (int lag = -maxLag; lag <= maxLag; ++lag)
+                    expected = std::max(expected, plainSum(a, b, lag));
+                EXPECT_NEAR(maximumCorrelation(a.data(), na, b.data(), nb, maxLag, false),
+                            expected, 1e-9 * (std::fabs(expected) + 1))
+                    << na << " and " << nb << " samples, " << maxLag << " lags, peak at "
+                    << peakLag;
+            }
+        }
+    }
+}
+
 // The same on neighbouring traces of real files, whole and in windows, as signal/noise pairs
 // them: the series centred, lag ranges above the direct sums' limit.
 TEST(AttributeSignalNoise, TransformedCorrelationOfRealTraces)

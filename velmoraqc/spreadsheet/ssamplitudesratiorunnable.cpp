@@ -9,18 +9,21 @@
 void SSAmplitudesRatioRunnable::run()
 {
     const auto *ratio = static_cast<const AmplitudesRatioParameters *>(parameters());
-    bool ok = true;
-    const double denominator = SSGeophysicalAttributesThread::windows(
-        ratio->amplitudeType(), windows(), &m_windowIds2, &ok);
-    if (!ok || fuzzyIsNull(denominator)) {
+    // Both sums at once; the numerator counts only behind a usable denominator.
+    const QList<int> *const lists[2] = { &m_windowIds2, &windowIds() };
+    float amplitudes[2];
+    bool ok[2];
+    SSGeophysicalAttributesThread::windows(ratio->amplitudeType(), windows(), lists, amplitudes,
+                                           ok);
+    const double denominator = amplitudes[0];
+    if (!ok[0] || fuzzyIsNull(denominator)) {
         writeValue(QVariant(), false);
         return;
     }
-    const double numerator = SSGeophysicalAttributesThread::windows(ratio->amplitudeType(),
-                                                                    windows(), &windowIds(), &ok);
+    const double numerator = amplitudes[1];
     double value = numerator / denominator;
     // A zero numerator in decibels is minus infinity: the writer blanks it.
     if (ratio->amplitudesRatioType() == AttributesNameSpace::DecibelRatio)
         value = 10.0 * std::log10(value);
-    writeValue(value, ok);
+    writeValue(value, ok[1]);
 }

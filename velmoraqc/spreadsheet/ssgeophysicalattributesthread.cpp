@@ -31,6 +31,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -137,18 +138,26 @@ void moveoutTimes(int windowId, const TDMoveoutCurveWindowsLayer &curve, const Q
     }
 }
 
+// Calls use(range) for the ranges of the listed windows, in table order.
+template<typename Use>
+void forWindowRanges(const SSTraceWindowTable *table, const QList<int> *windowIds, Use use)
+{
+    for (const QHash<int, SSTraceWindow> &ranges : *table) {
+        for (int id : *windowIds) {
+            const auto range = ranges.constFind(id);
+            if (range != ranges.constEnd())
+                use(*range);
+        }
+    }
+}
+
 // Calls use(samples, count) for the samples of the listed windows, in table order.
 template<typename Use>
 void forWindowSamples(const SSTraceWindowTable *table, const QList<int> *windowIds, Use use)
 {
     std::vector<float> buffer;
-    for (const QHash<int, SSTraceWindow> &ranges : *table) {
-        for (int id : *windowIds) {
-            const auto range = ranges.constFind(id);
-            if (range != ranges.constEnd())
-                use(range->samples(buffer), range->count);
-        }
-    }
+    forWindowRanges(table, windowIds,
+                    [&](const SSTraceWindow &range) { use(range.samples(buffer), range.count); });
 }
 
 // The running single-precision sums of the amplitudes. Never inlined, so the sum stays in a
@@ -166,6 +175,70 @@ Q_NEVER_INLINE float addAbsolutes(float sum, const float *x, int count)
     for (int i = 0; i < count; ++i)
         sum += std::fabs(x[i]);
     return sum;
+}
+
+// The sample runs of the listed windows in the order windows() takes them; ranges that reach
+// past their trace are copied, and the copies live as long as the runs.
+struct WindowRuns
+{
+    WindowRuns(const SSTraceWindowTable *table, const QList<int> *windowIds)
+    {
+        forWindowRanges(table, windowIds, [this](const SSTraceWindow &range) {
+            std::vector<float> copy;
+            runs.emplace_back(range.samples(copy), range.count);
+            if (!copy.empty())
+                copies.push_back(std::move(copy)); // the samples stay where they are
+            total += size_t(range.count);
+        });
+    }
+
+    std::vector<std::pair<const float *, int>> runs;
+    std::deque<std::vector<float>> copies;
+    size_t total = 0;
+};
+
+// Adds term(a[i]) to *sumA and term(b[i]) to *sumB, each in its own order, in one loop whose two
+// chains of additions overlap. Never inlined, for the reason given at addSquares().
+template<typename Term>
+Q_NEVER_INLINE void addSideBySide(const float *a, const float *b, int n, float *sumA, float *sumB,
+                                  Term term)
+{
+    float sa = *sumA, sb = *sumB;
+    for (int i = 0; i < n; ++i) {
+        sa += term(a[i]);
+        sb += term(b[i]);
+    }
+    *sumA = sa;
+    *sumB = sb;
+}
+
+// The sums of term over the runs of a into sums[0] and of b into sums[1], side by side while both
+// have samples left; ADD(sum, x, count) takes what one of them has left alone.
+template<typename Term, typename Add>
+void sumSideBySide(const WindowRuns &a, const WindowRuns &b, float sums[2], Term term, Add add)
+{
+    size_t i = 0, j = 0;
+    int fromA = 0, fromB = 0; // samples of the current runs already summed
+    while (i < a.runs.size() && j < b.runs.size()) {
+        const auto [xa, na] = a.runs[i];
+        const auto [xb, nb] = b.runs[j];
+        const int n = std::min(na - fromA, nb - fromB);
+        addSideBySide(xa + fromA, xb + fromB, n, &sums[0], &sums[1], term);
+        fromA += n;
+        fromB += n;
+        if (fromA == na) {
+            ++i;
+            fromA = 0;
+        }
+        if (fromB == nb) {
+            ++j;
+            fromB = 0;
+        }
+    }
+    for (; i < a.runs.size(); ++i, fromA = 0)
+        sums[0] = add(sums[0], a.runs[i].first + fromA, a.runs[i].second - fromA);
+    for (; j < b.runs.size(); ++j, fromB = 0)
+        sums[1] = add(sums[1], b.runs[j].first + fromB, b.runs[j].second - fromB);
 }
 
 template<typename Runnable> Runnable *intervalRunnable(float sampleInterval)
@@ -391,6 +464,31 @@ float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType 
         return sum / total;
     default:
         return 0.0f;
+    }
+}
+
+void SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType type,
+                                            const SSTraceWindowTable *table,
+                                            const QList<int> *const windowIds[2], float values[2],
+                                            bool ok[2])
+{
+    if (type != AttributesNameSpace::RmsAmplitude && type != AttributesNameSpace::MeanAbsoluteAmplitude) {
+        for (int k = 0; k < 2; ++k)
+            values[k] = windows(type, table, windowIds[k], &ok[k]);
+        return;
+    }
+    const WindowRuns runs[2] = { WindowRuns(table, windowIds[0]), WindowRuns(table, windowIds[1]) };
+    float sums[2] = { 0.0f, 0.0f };
+    if (type == AttributesNameSpace::RmsAmplitude)
+        sumSideBySide(runs[0], runs[1], sums, [](float x) { return x * x; }, addSquares);
+    else
+        sumSideBySide(runs[0], runs[1], sums, [](float x) { return std::fabs(x); }, addAbsolutes);
+    for (int k = 0; k < 2; ++k) {
+        const size_t total = runs[k].total;
+        ok[k] = total > 0;
+        values[k] = total == 0 ? 0.0f
+            : type == AttributesNameSpace::RmsAmplitude ? std::sqrt(sums[k] / total)
+                                                        : sums[k] / total;
     }
 }
 
