@@ -68,89 +68,51 @@ const std::vector<float> &taperWeights(int n, double *sum)
     return taper.weights;
 }
 
-// Four single-precision samples and two pairs of doubles, as one vector register holds them.
-using Floats = float __attribute__((vector_size(16)));
-using Doubles = double __attribute__((vector_size(16)));
-
-Floats loadFloats(const float *p)
-{
-    Floats v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// A sum over a series in double as four partial sums s0 .. s3, one for each index modulo four,
-// taken in blocks of four samples that vector instructions add whole; what lies past the last
-// whole block goes into s0. The sum is (s0 + s1) + (s2 + s3). The four chains of additions
-// overlap instead of each addition waiting on the one before.
-class Partials
-{
-public:
-    void add(Floats v)
-    {
-        m_low += Doubles { v[0], v[1] };
-        m_high += Doubles { v[2], v[3] };
-    }
-    void addSquares(Floats v)
-    {
-        const Doubles low { v[0], v[1] }, high { v[2], v[3] };
-        m_low += low * low;
-        m_high += high * high;
-    }
-    void addToFirst(double v) { m_low[0] += v; }
-    double total() const { return (m_low[0] + m_low[1]) + (m_high[0] + m_high[1]); }
-
-private:
-    Doubles m_low = { 0, 0 }, m_high = { 0, 0 };
-};
-
-// Means and energies take runs of eight samples into two sets of partial sums, the first four
-// samples into one and the next four into the other, so that eight chains of additions overlap;
-// the sum is the first set's plus the second's.
-constexpr int SeriesRun = 8;
-
 double mean(const float *x, int n)
 {
-    Partials first, second;
-    int i = 0;
-    for (; i + SeriesRun <= n; i += SeriesRun) {
-        first.add(loadFloats(x + i));
-        second.add(loadFloats(x + i + 4));
-    }
-    for (; i < n; ++i)
-        first.addToFirst(x[i]);
-    return (first.total() + second.total()) / n;
+    double sum = 0;
+    for (int i = 0; i < n; ++i)
+        sum += x[i];
+    return sum / n;
 }
 
-// The n samples less their mean m, each rounded to single precision, into centred; the squares of
-// four of them into squares.
-void centreFour(const float *x, double m, float *centred, Partials &squares)
+// The sums of K series of n samples, each in double and in sample order. The series go side
+// by side, so the K chains of additions overlap instead of waiting on each other. The sums come
+// back through a reference: returned by value, GCC keeps the running pair in memory.
+template<int K> void sums(const std::array<const float *, K> &x, int n, std::array<double, K> &out)
 {
-    const Floats v = loadFloats(x);
-    const Doubles low = Doubles { v[0], v[1] } - m, high = Doubles { v[2], v[3] } - m;
-    const Floats c { float(low[0]), float(low[1]), float(high[0]), float(high[1]) };
-    std::memcpy(centred, &c, sizeof c);
-    squares.addSquares(c);
+    std::array<double, K> sum {};
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < K; ++k)
+            sum[k] += x[k][i];
+    }
+    out = sum;
 }
 
-// The n samples less their mean, each rounded to single precision, into out (storage kept for
-// the next call); returns the energy of the centred samples, summed as mean() sums.
-double centre(const float *x, int n, std::vector<float> &out)
+// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
+// call, and gives each one's energy, the series side by side as in sums().
+template<int K>
+void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
+            std::array<double, K> &energy)
 {
-    const double m = mean(x, n);
-    out.resize(size_t(n));
-    float *centred = out.data();
-    Partials first, second;
-    int i = 0;
-    for (; i + SeriesRun <= n; i += SeriesRun) {
-        centreFour(x + i, m, centred + i, first);
-        centreFour(x + i + 4, m, centred + i + 4, second);
+    std::array<double, K> sum;
+    sums<K>(x, n, sum);
+    std::array<double, K> mean;
+    std::array<float *, K> centred;
+    for (int k = 0; k < K; ++k) {
+        mean[k] = sum[k] / n;
+        out[k]->resize(size_t(n));
+        centred[k] = out[k]->data();
     }
-    for (; i < n; ++i) {
-        centred[i] = float(x[i] - m);
-        first.addToFirst(double(centred[i]) * centred[i]);
+    std::array<double, K> squares {};
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < K; ++k) {
+            const float v = float(x[k][i] - mean[k]);
+            centred[k][i] = v;
+            squares[k] += double(v) * v;
+        }
     }
-    return first.total() + second.total();
+    energy = squares;
 }
 
 // Transform arrays kept per thread and slot, grown to the largest size asked for: a seismogram
@@ -175,9 +137,22 @@ Scratch &scratch(int slot, int n)
     return s;
 }
 
-// One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist, the products
-// rounded to single precision, as partial sums from the first of those indexes. Every lag sums
-// in this order, however many lags go side by side.
+// Four single-precision samples and two pairs of doubles, as one vector register holds them.
+using Floats = float __attribute__((vector_size(16)));
+using Doubles = double __attribute__((vector_size(16)));
+
+Floats loadFloats(const float *p)
+{
+    Floats v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist. The products
+// are rounded to single precision and summed in double into four partial sums, one for each
+// index modulo four from the first, in blocks of four samples that vector instructions take
+// whole; the samples past the last whole block go into the first partial sum; the result is
+// (s0 + s1) + (s2 + s3). Every lag sums in this order, however many lags go side by side.
 class LagSum
 {
 public:
@@ -192,13 +167,16 @@ public:
     int blocks() const { return m_count / 4; }
     void add(int block)
     {
-        m_sum.add(loadFloats(m_x + 4 * block) * loadFloats(m_y + 4 * block));
+        const Floats p = loadFloats(m_x + 4 * block) * loadFloats(m_y + 4 * block);
+        m_low += Doubles { p[0], p[1] };
+        m_high += Doubles { p[2], p[3] };
     }
     double finish()
     {
+        double s0 = m_low[0];
         for (int i = 4 * blocks(); i < m_count; ++i)
-            m_sum.addToFirst(double(m_x[i] * m_y[i]));
-        return m_sum.total();
+            s0 += double(m_x[i] * m_y[i]);
+        return (s0 + m_low[1]) + (m_high[0] + m_high[1]);
     }
     // The blocks from FROM on, then the sum.
     double finishFrom(int from)
@@ -211,7 +189,7 @@ public:
 private:
     const float *m_x, *m_y;
     int m_count;
-    Partials m_sum;
+    Doubles m_low = { 0, 0 }, m_high = { 0, 0 };
 };
 
 double lagSum(const float *a, int na, const float *b, int nb, int lag)
@@ -381,6 +359,19 @@ void spectrumInto(const float *x, int n, float *s)
     transformInto(x, n, float(mean(x, n)), s);
 }
 
+void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n2, float *s2)
+{
+    if (n1 != n2 || n1 <= 0 || !x1 || !x2) {
+        spectrumInto(x1, n1, s1);
+        spectrumInto(x2, n2, s2);
+        return;
+    }
+    std::array<double, 2> sum;
+    sums<2>({ x1, x2 }, n1, sum);
+    transformInto(x1, n1, float(sum[0] / n1), s1);
+    transformInto(x2, n2, float(sum[1] / n2), s2);
+}
+
 void smoothSpectrum(const float *in, int N, float *out, int p)
 {
     if (N <= 0)
@@ -434,7 +425,17 @@ float signalNoise(const float *a, int na, const float *b, int nb, float dt, floa
     if (na < 2 || nb < 2 || !a || !b || !(dt > 0))
         return 0.0f;
     thread_local std::vector<float> ca, cb;
-    const double norm = std::sqrt(centre(a, na, ca) * centre(b, nb, cb));
+    std::array<double, 2> energy;
+    if (na == nb) {
+        centre<2>({ a, b }, na, { &ca, &cb }, energy);
+    } else {
+        std::array<double, 1> one;
+        centre<1>({ a }, na, { &ca }, one);
+        energy[0] = one[0];
+        centre<1>({ b }, nb, { &cb }, one);
+        energy[1] = one[0];
+    }
+    const double norm = std::sqrt(energy[0] * energy[1]);
     if (!(norm > 0))
         return 0.0f;
     const int maxLag = int(std::lround(std::max(0.0f, shift) / dt));

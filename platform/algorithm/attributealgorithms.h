@@ -19,6 +19,10 @@ ALGORITHM_EXPORT int spectrumLength(int n);
 // spectrum() into s, which holds spectrumLength(n) points: for callers that keep the storage of
 // many spectra from one seismogram to the next.
 ALGORITHM_EXPORT void spectrumInto(const float *x, int n, float *s);
+// spectrumInto of two windows. The same spectra; windows of one length have their means summed
+// side by side, which halves the wait on the additions.
+ALGORITHM_EXPORT void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n2,
+                                       float *s2);
 
 // Centred moving average over p points, clipped at the ends and divided by the number of points
 // inside. p <= 1 copies. in and out must not overlap.

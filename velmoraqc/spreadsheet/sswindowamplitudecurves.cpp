@@ -72,7 +72,7 @@ public:
     Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
         : m_ranges(rangesOf(table, windowIds))
         , m_set(std::move(storage))
-        , m_transforms(int(m_ranges.size()), [this](int i) { transform(size_t(i)); })
+        , m_transforms(int(m_ranges.size() + 1) / 2, [this](int i) { transformPair(size_t(i)); })
         , m_average(0, nullptr)
     {
         layOut();
@@ -140,9 +140,17 @@ private:
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
     }
 
-    void transform(size_t i)
+    // Ranges 2 i and 2 i + 1 (when there is one): neighbouring traces in one window, which
+    // mostly have one length.
+    void transformPair(size_t i)
     {
-        spectrumInto(samples(i), m_ranges[i]->clippedCount(), points(i));
+        const size_t first = 2 * i, second = first + 1;
+        if (second == m_ranges.size()) {
+            spectrumInto(samples(first), m_ranges[first]->clippedCount(), points(first));
+            return;
+        }
+        spectrumPairInto(samples(first), m_ranges[first]->clippedCount(), points(first),
+                         samples(second), m_ranges[second]->clippedCount(), points(second));
     }
 
     const float *samples(size_t i) const { return m_ranges[i]->data + m_ranges[i]->clippedStart(); }
