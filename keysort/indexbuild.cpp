@@ -773,11 +773,18 @@ struct MergeSource
 
 // Merges of this many records or more are split among threads.
 constexpr qint64 parallelMergeRecords = 1 << 16;
+// The smallest buffer of a merge reader or writer under a memory cap.
+constexpr qint64 smallestMergeBuffer = 4 << 10;
 // The buffers of one merge thread's readers and writers: the threads together hold what one
-// merge held, so that a build's memory stays within its limit.
-qint64 mergeBufferBytes(int threads)
+// merge held, so that a build's memory stays within its limit. Under a cap of CAPBYTES, every
+// thread's two readers per part and two writers share it.
+qint64 mergeBufferBytes(int threads, int partCount, qint64 capBytes)
 {
-    return qMax<qint64>(64 << 10, ioBlock / qMax(threads, 1));
+    const qint64 shared = qMax<qint64>(64 << 10, ioBlock / qMax(threads, 1));
+    if (capBytes <= 0)
+        return shared;
+    const qint64 buffers = qint64(qMax(threads, 1)) * (2 * qint64(partCount) + 2);
+    return qBound(smallestMergeBuffer, capBytes / buffers, shared);
 }
 
 // The bounds of the merge's stretches: row k holds, for every part, the first record of stretch
@@ -862,7 +869,7 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
     if (bounds.empty())
         return fail(QStringLiteral("Reading error"));
     const int stretches = int(bounds.size()) - 1;
-    const qint64 buffer = mergeBufferBytes(threads);
+    const qint64 buffer = mergeBufferBytes(threads, partCount, buildMemory);
 
     Pass pass;
     progress = 0;
@@ -963,7 +970,7 @@ int IndexFileCore::makeIdxFile()
 
     std::vector<PartRange> parts;
     for (int multiplier = 1;; ++multiplier) {
-        parts = planParts(n, d->recordWidth, d->memoryLimit, multiplier);
+        parts = planParts(n, d->recordWidth, d->partLimit(), multiplier);
         const int partCount = int(parts.size());
         d->stageCount = partCount > 1 ? 2 * partCount + 1 : 2;
         if (partCount > 1) {

@@ -288,6 +288,19 @@ void IndexFileCore::setMemoryLimit(qint64 bytes)
     d->memoryLimit = bytes;
 }
 
+void IndexFileCore::limitBuildMemory(qint64 bytes)
+{
+    d->buildMemory = qMax<qint64>(0, bytes);
+}
+
+// The share counts a record width per trace; a part holds two tables of a sort stride per trace.
+qint64 IndexFileCorePrivate::partLimit() const
+{
+    if (buildMemory <= 0)
+        return memoryLimit;
+    return qMin(memoryLimit, buildMemory * recordWidth / (2 * sortStride()));
+}
+
 int IndexFileCore::recordWidth() const
 {
     return d->recordWidth;

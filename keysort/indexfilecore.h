@@ -70,6 +70,10 @@ public:
 
     // Building: 1 when every pass needed succeeded, 0 on failure.
     int createIndex();
+    // Holds a build's sort tables, and then its merge buffers, within BYTES as well as within
+    // the memory share: a larger build sorts several runs and merges them into the same files.
+    // 0 lifts the cap.
+    void limitBuildMemory(qint64 bytes);
 
     // Selection and navigation.
     bool prepare(const QString &text);

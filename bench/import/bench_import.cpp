@@ -2,10 +2,14 @@
 // against one sequential read of the same file in 1 MiB blocks.
 //
 //   bench_import [--traces N] [--channels N] [--samples N] [--dir FOLDER] [--cold] [--keep]
+//                [--growth N]
 //
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
-// import step and the peak RSS. Warm figures always; with --cold the page cache is dropped
-// before each measurement too (all of it as root, else the pages of the SEG-Y file).
+// import step and the peak memory of each import above the resident size it started from. Warm
+// figures always; with --cold the page cache is dropped before each measurement too (all of it
+// as root, else the pages of the SEG-Y file). With --growth a survey of N traces is imported
+// warm too, and the growth of the import's peak memory per million traces between the two sizes
+// is printed.
 
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
@@ -18,6 +22,7 @@
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
 
+#include "benchmemory.h"
 #include "benchsurvey.h"
 
 #include <QCoreApplication>
@@ -32,7 +37,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,6 +53,7 @@ struct Options
     QString dir;
     bool cold = false;
     bool keep = false;
+    int growth = 0;
 };
 
 double seconds(Clock::time_point since)
@@ -85,9 +91,15 @@ double readSpeed(const QString &path)
 
 long peakRssMiB()
 {
-    rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    return peakRssKiB() / 1024;
+}
+
+long residentMiB()
+{
+    std::ifstream status("/proc/self/statm");
+    long pages = 0, resident = 0;
+    status >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
 // Timestamps every message with the peak RSS so far; the gaps are the times of the steps.
@@ -127,24 +139,38 @@ private:
     }
 };
 
-double importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes)
+struct ImportResult
 {
+    double speed = 0; // MB/s of the SEG-Y file
+    long startMiB = 0; // resident before the import
+    long peakMiB = 0; // the import's peak above it
+};
+
+ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes)
+{
+    ImportResult result;
     const int projectId = BenchSurvey::openProject(projectFolder);
     if (projectId < 0) {
         std::fprintf(stderr, "cannot open a project in %s\n", qPrintable(projectFolder));
-        return 0;
+        return result;
     }
     TimingRequester requester;
     HubDatasetsImporter importer;
     BenchSurvey::prepareImport(&importer, projectId, segy, QStringLiteral("Survey"));
+    // What earlier imports freed goes back to the system, so that each peak is this import's.
+    ::malloc_trim(0);
+    resetPeakRss();
+    result.startMiB = residentMiB();
     const Clock::time_point start = Clock::now();
     const bool done = importer.execute(&requester);
     const double elapsed = seconds(start);
+    result.peakMiB = peakRssMiB() - result.startMiB;
     requester.print();
     if (!done || importer.hasErrors())
         std::fprintf(stderr, "import failed\n");
     BenchSurvey::closeProject();
-    return bytes / 1e6 / elapsed;
+    result.speed = bytes / 1e6 / elapsed;
+    return result;
 }
 
 bool parse(const QStringList &arguments, Options *o)
@@ -164,10 +190,13 @@ bool parse(const QStringList &arguments, Options *o)
             o->cold = true;
         else if (a == QLatin1String("--keep"))
             o->keep = true;
+        else if (a == QLatin1String("--growth"))
+            o->growth = next.toInt(), ++i;
         else
             return false;
     }
-    return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768;
+    return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768
+        && o->growth >= 0 && o->growth != o->traces;
 }
 
 } // namespace
@@ -180,7 +209,7 @@ int main(int argc, char **argv)
     if (!parse(app.arguments(), &o)) {
         std::fprintf(stderr,
                      "usage: bench_import [--traces N] [--channels N] [--samples N] "
-                     "[--dir FOLDER] [--cold] [--keep]\n");
+                     "[--dir FOLDER] [--cold] [--keep] [--growth N]\n");
         return 2;
     }
     QTemporaryDir temporary(o.dir.isEmpty() ? QDir::tempPath() + "/velmora_bench_import-XXXXXX"
@@ -188,31 +217,51 @@ int main(int argc, char **argv)
     temporary.setAutoRemove(!o.keep);
     if (!temporary.isValid())
         return 1;
-    const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
-    const Clock::time_point generating = Clock::now();
-    if (!BenchSurvey::generate(segy, o.traces, o.channels, o.samples)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(segy));
-        return 1;
-    }
-    const qint64 bytes = QFileInfo(segy).size();
-    std::printf("survey: %d traces x %d samples, %.1f MB, written in %.1f s\n", o.traces, o.samples,
-                bytes / 1e6, seconds(generating));
-
-    const auto measure = [&](const char *label, bool cold, int run) {
+    const auto generate = [&](const QString &path, int traces) {
+        const Clock::time_point generating = Clock::now();
+        if (!BenchSurvey::generate(path, traces, o.channels, o.samples)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return qint64(-1);
+        }
+        const qint64 bytes = QFileInfo(path).size();
+        std::printf("survey: %d traces x %d samples, %.1f MB, written in %.1f s\n", traces,
+                    o.samples, bytes / 1e6, seconds(generating));
+        return bytes;
+    };
+    int run = 0;
+    const auto measure = [&](const char *label, const QString &segy, qint64 bytes, bool cold) {
         if (cold)
             dropCache(segy);
         const double read = readSpeed(segy);
         if (cold)
             dropCache(segy);
         std::printf("%s import steps:\n", label);
-        const double import =
-            importSpeed(segy, temporary.filePath(QStringLiteral("project%1").arg(run)), bytes);
-        std::printf("%s: read %.1f MB/s, import %.1f MB/s, ratio %.2f\n", label, read, import,
-                    read > 0 ? import / read : 0.0);
+        const ImportResult import =
+            importSpeed(segy, temporary.filePath(QStringLiteral("project%1").arg(run++)), bytes);
+        std::printf("%s: read %.1f MB/s, import %.1f MB/s, ratio %.2f, import peak %ld MiB above "
+                    "%ld MiB\n",
+                    label, read, import.speed, read > 0 ? import.speed / read : 0.0, import.peakMiB,
+                    import.startMiB);
+        return import;
     };
-    measure("warm", false, 0);
+    const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
+    const qint64 bytes = generate(segy, o.traces);
+    if (bytes < 0)
+        return 1;
+    const ImportResult warm = measure("warm", segy, bytes, false);
     if (o.cold)
-        measure("cold", true, 1);
-    std::printf("peak RSS: %ld MiB\n", peakRssMiB());
+        measure("cold", segy, bytes, true);
+    if (o.growth > 0) {
+        QFile::remove(segy);
+        const QString other = temporary.filePath(QStringLiteral("growth.sgy"));
+        const qint64 otherBytes = generate(other, o.growth);
+        if (otherBytes < 0)
+            return 1;
+        const ImportResult grown = measure("warm", other, otherBytes, false);
+        std::printf("import peak memory: %ld MiB at %d traces, %ld MiB at %d traces, growth %.1f "
+                    "MiB per million traces\n",
+                    warm.peakMiB, o.traces, grown.peakMiB, o.growth,
+                    double(grown.peakMiB - warm.peakMiB) * 1e6 / double(o.growth - o.traces));
+    }
     return 0;
 }

@@ -52,6 +52,16 @@ protected:
     {
         return RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Survey, c, 1));
     }
+
+    // The hashes of the files of dataset NAME, with the name in their paths as "NAME".
+    QMap<QString, QByteArray> datasetFiles(const QString &name) const
+    {
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> tree = hashTree(datasetFolder(name));
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+            files.insert(QString(it.key()).replace(name, QStringLiteral("NAME")), it.value());
+        return files;
+    }
 };
 
 TEST_F(ImporterTest, TwoFilesWhereTheFirstCannotBeOpened)
@@ -233,33 +243,40 @@ TEST_F(ImporterTest, CancelDropsOnlyTheFileInWork)
     const QString second = writeSegy(QStringLiteral("second.sgy"), survey(3, 3));
     const QString third = writeSegy(QStringLiteral("third.sgy"), survey(1, 3));
     int run = 0;
+    // Each index built in one run, and in several runs merged (a cap of 64 bytes).
     for (const Case &c : cases) {
-        const QString keep = QStringLiteral("K%1").arg(run++);
-        HubDatasetsImporter importer;
-        RecordingRequester requester;
-        bool inCurrent = false;
-        requester.onMessage = [&](const QString &text) {
-            inCurrent = inCurrent || text.contains(QStringLiteral("'C'"));
-            if (inCurrent && text.startsWith(c.trigger))
-                importer.setCancelled(true);
-        };
-        EXPECT_FALSE(runImport({ first, second, third },
-                               { keep, QStringLiteral("C"), QStringLiteral("Never") }, &requester,
-                               &importer))
-            << c.what;
-        EXPECT_FALSE(requester.finished()) << c.what;
-        EXPECT_EQ(requester.messages().last().text, QStringLiteral("Cancel. Exit...")) << c.what;
-        EXPECT_TRUE(requester.messages().last().group.isEmpty()) << c.what;
-        EXPECT_FALSE(requester.texts().join('\n').contains("Import has been done")) << c.what;
-        ASSERT_EQ(importer.createdObjects().size(), 1) << c.what;
-        EXPECT_EQ(importer.createdObjects().first()->name(), keep) << c.what;
-        EXPECT_GE(datasetId(keep), 0) << c.what;
-        EXPECT_EQ(attributeRows(datasetId(keep)).size(), 2) << c.what;
-        EXPECT_TRUE(QFileInfo::exists(datasetFolder(keep))) << c.what;
-        EXPECT_EQ(datasetId(QStringLiteral("C")), -1) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("C")))) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("Never")))) << c.what;
-        EXPECT_EQ(store->recordCount(false), 2 * run) << c.what;
+        for (const bool capped : { false, true }) {
+            SCOPED_TRACE(capped ? "index builds in several runs" : "index builds in one run");
+            const QString keep = QStringLiteral("K%1").arg(run++);
+            HubDatasetsImporter importer;
+            if (capped)
+                importer.setIndexBuildMemory(64);
+            RecordingRequester requester;
+            bool inCurrent = false;
+            requester.onMessage = [&](const QString &text) {
+                inCurrent = inCurrent || text.contains(QStringLiteral("'C'"));
+                if (inCurrent && text.startsWith(c.trigger))
+                    importer.setCancelled(true);
+            };
+            EXPECT_FALSE(runImport({ first, second, third },
+                                   { keep, QStringLiteral("C"), QStringLiteral("Never") },
+                                   &requester, &importer))
+                << c.what;
+            EXPECT_FALSE(requester.finished()) << c.what;
+            EXPECT_EQ(requester.messages().last().text, QStringLiteral("Cancel. Exit..."))
+                << c.what;
+            EXPECT_TRUE(requester.messages().last().group.isEmpty()) << c.what;
+            EXPECT_FALSE(requester.texts().join('\n').contains("Import has been done")) << c.what;
+            ASSERT_EQ(importer.createdObjects().size(), 1) << c.what;
+            EXPECT_EQ(importer.createdObjects().first()->name(), keep) << c.what;
+            EXPECT_GE(datasetId(keep), 0) << c.what;
+            EXPECT_EQ(attributeRows(datasetId(keep)).size(), 2) << c.what;
+            EXPECT_TRUE(QFileInfo::exists(datasetFolder(keep))) << c.what;
+            EXPECT_EQ(datasetId(QStringLiteral("C")), -1) << c.what;
+            EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("C")))) << c.what;
+            EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("Never")))) << c.what;
+            EXPECT_EQ(store->recordCount(false), 2 * run) << c.what;
+        }
     }
 }
 
@@ -342,17 +359,37 @@ TEST_F(ImporterTest, ImportingTheSameFileTwiceGivesTheSameFiles)
     const QString file = writeSegy(QStringLiteral("big.sgy"), survey(150, 300, 1, 4, -100));
     ASSERT_TRUE(runImport({ file, file }, { QStringLiteral("First"), QStringLiteral("Second") },
                           nullptr));
-    const auto renamed = [this](const QString &name) {
-        QMap<QString, QByteArray> files;
-        const QMap<QString, QByteArray> tree = hashTree(datasetFolder(name));
-        for (auto it = tree.cbegin(); it != tree.cend(); ++it)
-            files.insert(QString(it.key()).replace(name, QStringLiteral("NAME")), it.value());
-        return files;
-    };
-    const QMap<QString, QByteArray> first = renamed(QStringLiteral("First"));
+    const QMap<QString, QByteArray> first = datasetFiles(QStringLiteral("First"));
     EXPECT_TRUE(first.contains(QStringLiteral("NAME.mhd")));
-    EXPECT_EQ(renamed(QStringLiteral("Second")), first);
+    EXPECT_EQ(datasetFiles(QStringLiteral("Second")), first);
     const QVector<QPair<int, QString>> rows = attributeRows(datasetId(QStringLiteral("First")));
     EXPECT_EQ(rows.size(), 150);
     EXPECT_EQ(attributeRows(datasetId(QStringLiteral("Second"))), rows);
+}
+
+// Index builds held to a little memory sort the traces in many runs and merge them: the files and
+// attribute rows are those of an import sorting each index in one run.
+TEST_F(ImporterTest, IndexesSortedInManyRunsGiveTheSameFiles)
+{
+    openStore(shotKeys());
+    // 45,000 traces: runs of 4,096 traces for the first index and of 2,048 for the second.
+    const QString file = writeSegy(QStringLiteral("runs.sgy"), survey(150, 300, 1, 4, -100));
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("Whole") }, nullptr));
+    HubDatasetsImporter capped;
+    capped.setIndexBuildMemory(64 << 10);
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("Runs") }, nullptr, &capped));
+    EXPECT_FALSE(capped.hasErrors());
+    const QMap<QString, QByteArray> whole = datasetFiles(QStringLiteral("Whole"));
+    EXPECT_TRUE(whole.contains(QStringLiteral("NAME_FFID_REC_X_REC_Y.idx")));
+    EXPECT_EQ(datasetFiles(QStringLiteral("Runs")), whole);
+    const QVector<QPair<int, QString>> rows = attributeRows(datasetId(QStringLiteral("Whole")));
+    EXPECT_EQ(rows.size(), 150);
+    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("Runs"))), rows);
+    const DBDataset *a =
+        dynamic_cast<DBDataset *>(manager->object(datasetId(QStringLiteral("Whole")))->dbObject());
+    const DBDataset *b =
+        dynamic_cast<DBDataset *>(manager->object(datasetId(QStringLiteral("Runs")))->dbObject());
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->amplitude(), a->amplitude());
+    EXPECT_EQ(b->traceCount(), a->traceCount());
 }

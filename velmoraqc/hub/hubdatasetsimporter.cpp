@@ -36,6 +36,9 @@ const QString pointFileExtension = QStringLiteral("ptd");
 const QString headerFileExtension = QStringLiteral("mhd");
 const QString attributesFileExtension = QStringLiteral("baf");
 const int maximumAmplitudeTraces = 1000;
+// What an index build of an import holds at most, however many traces the file has: the import's
+// memory stays flat in the number of traces.
+const qint64 indexBuildMemory = qint64(32) << 20;
 
 QString headerWordName(DatasetNameSpace::HeaderWord word)
 {
@@ -66,6 +69,7 @@ struct HubDatasetsImporterPrivate
     int objectType = DBNameSpace::Line;
     int parentId = -1;
     DatasetHeader header;
+    qint64 indexMemory = indexBuildMemory;
     ExeSignalRequester *requester = nullptr;
     QStringList indexQueries;
     int currentIndex = 0;
@@ -147,6 +151,11 @@ void HubDatasetsImporter::setParentId(int parentId)
 void HubDatasetsImporter::setHeader(const DatasetHeader &header)
 {
     d->header = header;
+}
+
+void HubDatasetsImporter::setIndexBuildMemory(qint64 bytes)
+{
+    d->indexMemory = bytes;
 }
 
 bool HubDatasetsImporter::hasErrors() const
@@ -503,6 +512,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexes()
     DatasetYIndexFile index(d->createdObjects.at(d->currentIndex)->objectId());
     connect(&index, &DatasetYIndexFile::progressChanged, this,
             &HubDatasetsImporter::indexProgressChanged);
+    index.limitBuildMemory(d->indexMemory);
     for (const QString &query : qAsConst(d->indexQueries)) {
         inform(tr("Index '%1' building...").arg(query));
         if (d->requester)
