@@ -641,8 +641,12 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
     const int r = recordSize();
     Pass pass;
     progress = 0;
-    // Blocks of the two files are laid out by threads and written at their own offsets.
-    const qint64 perBlock = qMax<qint64>(1, writeBlock / r);
+    // Blocks of the two files are laid out by threads and written at their own offsets; under a
+    // memory cap, the blocks of every thread share the quarter of it the sort tables leave.
+    qint64 perBlock = qMax<qint64>(1, writeBlock / r);
+    if (buildMemory > 0)
+        perBlock =
+            qBound<qint64>(1, buildMemory / 4 / (workerThreads(sortCount) * (4 + r)), perBlock);
     const qint64 blocks = (sortCount + perBlock - 1) / perBlock;
     const int threads = workerThreads(blocks);
     std::vector<RawBuffer<uchar>> numbers(static_cast<size_t>(threads));
@@ -869,7 +873,8 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
     if (bounds.empty())
         return fail(QStringLiteral("Reading error"));
     const int stretches = int(bounds.size()) - 1;
-    const qint64 buffer = mergeBufferBytes(threads, partCount, buildMemory);
+    // Under a cap, the merge takes no more than the writing blocks of a part took.
+    const qint64 buffer = mergeBufferBytes(threads, partCount, buildMemory / 4);
 
     Pass pass;
     progress = 0;

@@ -293,12 +293,13 @@ void IndexFileCore::limitBuildMemory(qint64 bytes)
     d->buildMemory = qMax<qint64>(0, bytes);
 }
 
-// The share counts a record width per trace; a part holds two tables of a sort stride per trace.
+// The share counts a record width per trace; a part holds two tables of a sort stride per trace,
+// in three quarters of a cap (the blocks writing the sorted part take the rest).
 qint64 IndexFileCorePrivate::partLimit() const
 {
     if (buildMemory <= 0)
         return memoryLimit;
-    return qMin(memoryLimit, buildMemory * recordWidth / (2 * sortStride()));
+    return qMin(memoryLimit, buildMemory * 3 / 4 * recordWidth / (2 * sortStride()));
 }
 
 int IndexFileCore::recordWidth() const

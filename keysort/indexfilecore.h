@@ -70,9 +70,9 @@ public:
 
     // Building: 1 when every pass needed succeeded, 0 on failure.
     int createIndex();
-    // Holds a build's sort tables, and then its merge buffers, within BYTES as well as within
-    // the memory share: a larger build sorts several runs and merges them into the same files.
-    // 0 lifts the cap.
+    // Holds a build's sort tables with the blocks writing them within BYTES, and its merge
+    // buffers within a quarter of it, as well as within the memory share: a larger build sorts
+    // several runs and merges them into the same files. 0 lifts the cap.
     void limitBuildMemory(qint64 bytes);
 
     // Selection and navigation.

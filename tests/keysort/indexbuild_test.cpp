@@ -273,7 +273,8 @@ TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
 }
 
 // A memory cap holds the two sort tables of a part (a 12-byte stride per trace with these keys)
-// within it, under the memory share, and the build gives the files of a plain stable sort.
+// within three quarters of it, under the memory share, and the build gives the files of a plain
+// stable sort.
 TEST_F(IndexBuildTest, MemoryCapSortsSeveralRunsUnderTheShare)
 {
     const struct
@@ -286,11 +287,11 @@ TEST_F(IndexBuildTest, MemoryCapSortsSeveralRunsUnderTheShare)
     } cases[] = {
         { "no cap", 6000, 0, 0, 2 },
         { "cap above the tables", 6000, 2 * 24 * 6000, 0, 2 },
-        { "cap of a quarter of the tables", 6000, 24 * 6000 / 4, 0, 9 },
-        { "cap of a tenth of the tables", 6000, 24 * 6000 / 10, 0, 21 },
+        { "tables in a quarter of their size", 6000, 24 * 6000 / 3, 0, 9 },
+        { "tables in a tenth of their size", 6000, 24 * 6000 * 4 / 30, 0, 21 },
         { "share below the cap", 6000, qint64(1) << 30, 3, 7 },
-        { "cap below the share", 6000, 24 * 6000 / 4, 2, 9 },
-        { "cap with a merge split among threads", 200000, 24 * 200000 / 4, 0, 9 },
+        { "cap below the share", 6000, 24 * 6000 / 3, 2, 9 },
+        { "cap with a merge split among threads", 200000, 24 * 200000 / 3, 0, 9 },
     };
     const QStringList keys = { "T4", "T2" };
     const QVector<int> keySlots = { 2, 1 };
