@@ -7,9 +7,9 @@
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
 // import step and the peak memory of each import above the resident size it started from. Warm
 // figures always; with --cold the page cache is dropped before each measurement too (all of it
-// as root, else the pages of the SEG-Y file). With --growth a survey of N traces is imported
-// warm too, and the growth of the import's peak memory per million traces between the two sizes
-// is printed.
+// as root, else the pages of the SEG-Y file). With --growth a survey of N traces is made too, both
+// surveys are imported warm again, each in a process forked from the bench, and the growth of the
+// import's peak memory per million traces between the two sizes is printed.
 
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
@@ -38,6 +38,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -244,24 +245,49 @@ int main(int argc, char **argv)
                     import.startMiB);
         return import;
     };
+    // A warm import in a child process forked from this one, so that the imports compared for
+    // memory start from the same state; its peak above the start, -1 when the child failed.
+    const auto childPeak = [&](const QString &segy, qint64 bytes) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return -1L;
+        std::fflush(stdout);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const long peak = measure("warm", segy, bytes, false).peakMiB;
+            std::fflush(stdout);
+            const bool sent = ::write(fds[1], &peak, sizeof peak) == sizeof peak;
+            ::_exit(sent ? 0 : 1);
+        }
+        ::close(fds[1]);
+        long peak = -1;
+        if (pid < 0 || ::read(fds[0], &peak, sizeof peak) != sizeof peak)
+            peak = -1;
+        ::close(fds[0]);
+        if (pid > 0)
+            ::waitpid(pid, nullptr, 0);
+        ++run; // the child's project folder
+        return peak;
+    };
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
     const qint64 bytes = generate(segy, o.traces);
     if (bytes < 0)
         return 1;
-    const ImportResult warm = measure("warm", segy, bytes, false);
+    measure("warm", segy, bytes, false);
     if (o.cold)
         measure("cold", segy, bytes, true);
     if (o.growth > 0) {
-        QFile::remove(segy);
         const QString other = temporary.filePath(QStringLiteral("growth.sgy"));
         const qint64 otherBytes = generate(other, o.growth);
         if (otherBytes < 0)
             return 1;
-        const ImportResult grown = measure("warm", other, otherBytes, false);
+        const long small = childPeak(segy, bytes);
+        const long large = childPeak(other, otherBytes);
         std::printf("import peak memory: %ld MiB at %d traces, %ld MiB at %d traces, growth %.1f "
                     "MiB per million traces\n",
-                    warm.peakMiB, o.traces, grown.peakMiB, o.growth,
-                    double(grown.peakMiB - warm.peakMiB) * 1e6 / double(o.growth - o.traces));
+                    small, o.traces, large, o.growth,
+                    double(large - small) * 1e6 / double(o.growth - o.traces));
     }
     return 0;
 }

@@ -155,8 +155,13 @@ void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF
     const auto whole = [&](int i) { return truncated(m_values.value(record, bytes, i)); };
     *source = QPointF(scaled(m_sourceX), scaled(m_sourceY));
     *receiver = QPointF(scaled(m_receiverX), scaled(m_receiverY));
-    if (!m_sourcePoints.contains(*source))
+    // The traces of a shot follow one another: a source the same to the bit as the last one is
+    // in the map already, and the search is saved.
+    const bool lastSource =
+        !m_sourcePoints.isEmpty() && std::memcmp(source, &m_lastSource, sizeof(QPointF)) == 0;
+    if (!lastSource && !m_sourcePoints.contains(*source))
         m_sourcePoints.insert(*source, { whole(m_sourceX), whole(m_sourceY), -1 });
+    m_lastSource = *source;
     if (!m_receiverPoints.contains(*receiver))
         m_receiverPoints.insert(*receiver, { whole(m_receiverX), whole(m_receiverY), -1 });
     const QPointF midpoint(source->x() + (receiver->x() - source->x()) * 0.5,
