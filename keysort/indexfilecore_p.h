@@ -141,7 +141,7 @@ struct IndexFileCorePrivate
     // The cap of limitBuildMemory(); 0 when there is none.
     qint64 buildMemory = 0;
     // The limit the parts of a build are planned by (a record width per trace).
-    qint64 partLimit() const;
+    qint64 partLimit();
     bool initialized = false;
 
     // Navigation.

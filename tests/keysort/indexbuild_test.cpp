@@ -292,6 +292,8 @@ TEST_F(IndexBuildTest, MemoryCapSortsSeveralRunsUnderTheShare)
         { "share below the cap", 6000, qint64(1) << 30, 3, 7 },
         { "cap below the share", 6000, 24 * 6000 / 3, 2, 9 },
         { "cap with a merge split among threads", 200000, 24 * 200000 / 3, 0, 9 },
+        // The merge holds two files of every part open: parts grow past the cap instead.
+        { "cap too small for 256 parts", 6000, 24, 0, 2 * 256 + 1 },
     };
     const QStringList keys = { "T4", "T2" };
     const QVector<int> keySlots = { 2, 1 };
