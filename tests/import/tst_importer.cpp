@@ -62,6 +62,19 @@ protected:
             files.insert(QString(it.key()).replace(name, QStringLiteral("NAME")), it.value());
         return files;
     }
+
+    // Dataset COPY has the files of dataset ORIGINAL byte for byte (FILE among them) and its
+    // ROWS attribute rows.
+    void expectSameDataset(const QString &original, const QString &copy, const QString &file,
+                           int rows) const
+    {
+        const QMap<QString, QByteArray> files = datasetFiles(original);
+        EXPECT_TRUE(files.contains(file));
+        EXPECT_EQ(datasetFiles(copy), files);
+        const QVector<QPair<int, QString>> originalRows = attributeRows(datasetId(original));
+        EXPECT_EQ(originalRows.size(), rows);
+        EXPECT_EQ(attributeRows(datasetId(copy)), originalRows);
+    }
 };
 
 TEST_F(ImporterTest, TwoFilesWhereTheFirstCannotBeOpened)
@@ -359,12 +372,8 @@ TEST_F(ImporterTest, ImportingTheSameFileTwiceGivesTheSameFiles)
     const QString file = writeSegy(QStringLiteral("big.sgy"), survey(150, 300, 1, 4, -100));
     ASSERT_TRUE(runImport({ file, file }, { QStringLiteral("First"), QStringLiteral("Second") },
                           nullptr));
-    const QMap<QString, QByteArray> first = datasetFiles(QStringLiteral("First"));
-    EXPECT_TRUE(first.contains(QStringLiteral("NAME.mhd")));
-    EXPECT_EQ(datasetFiles(QStringLiteral("Second")), first);
-    const QVector<QPair<int, QString>> rows = attributeRows(datasetId(QStringLiteral("First")));
-    EXPECT_EQ(rows.size(), 150);
-    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("Second"))), rows);
+    expectSameDataset(QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("NAME.mhd"),
+                      150);
 }
 
 // Index builds held to a little memory sort the traces in many runs and merge them: the files and
@@ -379,12 +388,8 @@ TEST_F(ImporterTest, IndexesSortedInManyRunsGiveTheSameFiles)
     capped.setIndexBuildMemory(64 << 10);
     ASSERT_TRUE(runImport({ file }, { QStringLiteral("Runs") }, nullptr, &capped));
     EXPECT_FALSE(capped.hasErrors());
-    const QMap<QString, QByteArray> whole = datasetFiles(QStringLiteral("Whole"));
-    EXPECT_TRUE(whole.contains(QStringLiteral("NAME_FFID_REC_X_REC_Y.idx")));
-    EXPECT_EQ(datasetFiles(QStringLiteral("Runs")), whole);
-    const QVector<QPair<int, QString>> rows = attributeRows(datasetId(QStringLiteral("Whole")));
-    EXPECT_EQ(rows.size(), 150);
-    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("Runs"))), rows);
+    expectSameDataset(QStringLiteral("Whole"), QStringLiteral("Runs"),
+                      QStringLiteral("NAME_FFID_REC_X_REC_Y.idx"), 150);
     const DBDataset *a =
         dynamic_cast<DBDataset *>(manager->object(datasetId(QStringLiteral("Whole")))->dbObject());
     const DBDataset *b =
