@@ -2,12 +2,15 @@
 // against one sequential read of the same file in 1 MiB blocks.
 //
 //   bench_import [--traces N] [--channels N] [--samples N] [--dir FOLDER] [--cold] [--keep]
-//                [--growth N]
+//                [--growth N] [--runs N]
 //
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
 // import step and the peak memory of each import above the resident size it started from. Warm
-// figures always; with --cold the page cache is dropped before each measurement too (all of it
-// as root, else the pages of the SEG-Y file). With --growth a survey of N traces is made too, both
+// figures always, from --runs imports (3 by default); with --cold the page cache is dropped
+// before each measurement too (all of it as root, else the pages of the SEG-Y file). After each
+// warm import its two index builds are done again directly over the dataset it made, one after
+// the other, with no scan and no point files: the floor that the prescribed index files set.
+// The ratios of import, floor and read (as speeds) are printed with their min/median/max. With --growth a survey of N traces is made too, both
 // surveys are imported warm again, each in a process forked from the bench, and the growth of the
 // import's peak memory per million traces between the two sizes is printed.
 
@@ -15,9 +18,11 @@
 #include <dbmanagerlocalimplementation.h>
 #include <dbobject.h>
 #include <dbproject.h>
+#include <datasetyindexfile.h>
 #include <exemessage.h>
 #include <exesignalrequester.h>
 #include <hubdatasetsimporter.h>
+#include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
@@ -28,9 +33,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -55,6 +62,7 @@ struct Options
     bool cold = false;
     bool keep = false;
     int growth = 0;
+    int runs = 3;
 };
 
 double seconds(Clock::time_point since)
@@ -145,9 +153,38 @@ struct ImportResult
     double speed = 0; // MB/s of the SEG-Y file
     long startMiB = 0; // resident before the import
     long peakMiB = 0; // the import's peak above it
+    double floorSpeed = 0; // MB/s of the SEG-Y file for the index builds alone; 0 if not measured
+    double readSpeed = 0; // MB/s of the read pass measured before the import
 };
 
-ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes)
+// The import's two index builds over the dataset it made, done again directly: its index files
+// are removed, then each query is built in turn under the import's memory cap. Seconds, or -1
+// when a build failed.
+double indexFloorSeconds(const HubDatasetsImporter &importer)
+{
+    HubObject *dataset = importer.createdObjects().value(0);
+    if (!dataset)
+        return -1;
+    const QDir folder(dataset->internalPath());
+    const QStringList indexFiles = folder.entryList(
+        { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") }, QDir::Files);
+    for (const QString &name : indexFiles)
+        QFile::remove(folder.filePath(name));
+    DatasetYIndexFile index(dataset->objectId());
+    index.limitBuildMemory(importer.indexBuildMemory());
+    const Clock::time_point start = Clock::now();
+    for (const QString &query : importer.indexQueries()) {
+        bool needBuild = false;
+        const bool built = index.open(query, &needBuild) && needBuild && index.buildIndexes();
+        index.close();
+        if (!built)
+            return -1;
+    }
+    return seconds(start);
+}
+
+ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes,
+                         bool withFloor)
 {
     ImportResult result;
     const int projectId = BenchSurvey::openProject(projectFolder);
@@ -169,8 +206,15 @@ ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint
     requester.print();
     if (!done || importer.hasErrors())
         std::fprintf(stderr, "import failed\n");
-    BenchSurvey::closeProject();
     result.speed = bytes / 1e6 / elapsed;
+    if (withFloor) {
+        const double floor = indexFloorSeconds(importer);
+        if (floor > 0)
+            result.floorSpeed = bytes / 1e6 / floor;
+        else
+            std::fprintf(stderr, "index builds failed\n");
+    }
+    BenchSurvey::closeProject();
     return result;
 }
 
@@ -193,11 +237,26 @@ bool parse(const QStringList &arguments, Options *o)
             o->keep = true;
         else if (a == QLatin1String("--growth"))
             o->growth = next.toInt(), ++i;
+        else if (a == QLatin1String("--runs"))
+            o->runs = next.toInt(), ++i;
         else
             return false;
     }
     return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768
-        && o->growth >= 0 && o->growth != o->traces;
+        && o->growth >= 0 && o->growth != o->traces && o->runs > 0;
+}
+
+// "min/median/max" of VALUES.
+QByteArray spread(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return QStringLiteral("%1/%2/%3")
+        .arg(values.front(), 0, 'f', 3)
+        .arg(median, 0, 'f', 3)
+        .arg(values.back(), 0, 'f', 3)
+        .toLatin1();
 }
 
 } // namespace
@@ -210,7 +269,7 @@ int main(int argc, char **argv)
     if (!parse(app.arguments(), &o)) {
         std::fprintf(stderr,
                      "usage: bench_import [--traces N] [--channels N] [--samples N] "
-                     "[--dir FOLDER] [--cold] [--keep] [--growth N]\n");
+                     "[--dir FOLDER] [--cold] [--keep] [--growth N] [--runs N]\n");
         return 2;
     }
     QTemporaryDir temporary(o.dir.isEmpty() ? QDir::tempPath() + "/velmora_bench_import-XXXXXX"
@@ -230,19 +289,25 @@ int main(int argc, char **argv)
         return bytes;
     };
     int run = 0;
-    const auto measure = [&](const char *label, const QString &segy, qint64 bytes, bool cold) {
+    const auto measure = [&](const char *label, const QString &segy, qint64 bytes, bool cold,
+                             bool withFloor) {
         if (cold)
             dropCache(segy);
         const double read = readSpeed(segy);
         if (cold)
             dropCache(segy);
         std::printf("%s import steps:\n", label);
-        const ImportResult import =
-            importSpeed(segy, temporary.filePath(QStringLiteral("project%1").arg(run++)), bytes);
+        ImportResult import = importSpeed(
+            segy, temporary.filePath(QStringLiteral("project%1").arg(run++)), bytes, withFloor);
         std::printf("%s: read %.1f MB/s, import %.1f MB/s, ratio %.2f, import peak %ld MiB above "
                     "%ld MiB\n",
                     label, read, import.speed, read > 0 ? import.speed / read : 0.0, import.peakMiB,
                     import.startMiB);
+        if (import.floorSpeed > 0)
+            std::printf("%s: index floor %.1f MB/s, floor/read %.3f, import/floor %.3f\n", label,
+                        import.floorSpeed, read > 0 ? import.floorSpeed / read : 0.0,
+                        import.speed / import.floorSpeed);
+        import.readSpeed = read;
         return import;
     };
     // A warm import in a child process forked from this one, so that the imports compared for
@@ -255,7 +320,7 @@ int main(int argc, char **argv)
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(fds[0]);
-            const long peak = measure("warm", segy, bytes, false).peakMiB;
+            const long peak = measure("warm", segy, bytes, false, false).peakMiB;
             std::fflush(stdout);
             const bool sent = ::write(fds[1], &peak, sizeof peak) == sizeof peak;
             ::_exit(sent ? 0 : 1);
@@ -274,9 +339,22 @@ int main(int argc, char **argv)
     const qint64 bytes = generate(segy, o.traces);
     if (bytes < 0)
         return 1;
-    measure("warm", segy, bytes, false);
+    std::vector<double> importRead, floorRead, importFloor;
+    for (int r = 0; r < o.runs; ++r) {
+        const ImportResult warm = measure("warm", segy, bytes, false, true);
+        if (warm.readSpeed <= 0 || warm.floorSpeed <= 0)
+            continue;
+        importRead.push_back(warm.speed / warm.readSpeed);
+        floorRead.push_back(warm.floorSpeed / warm.readSpeed);
+        importFloor.push_back(warm.speed / warm.floorSpeed);
+    }
+    if (!importRead.empty())
+        std::printf("warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
+                    "import/floor %s\n",
+                    importRead.size(), spread(importRead).constData(),
+                    spread(floorRead).constData(), spread(importFloor).constData());
     if (o.cold)
-        measure("cold", segy, bytes, true);
+        measure("cold", segy, bytes, true, false);
     if (o.growth > 0) {
         const QString other = temporary.filePath(QStringLiteral("growth.sgy"));
         const qint64 otherBytes = generate(other, o.growth);

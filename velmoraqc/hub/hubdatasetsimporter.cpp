@@ -158,6 +158,11 @@ void HubDatasetsImporter::setIndexBuildMemory(qint64 bytes)
     d->indexMemory = bytes;
 }
 
+qint64 HubDatasetsImporter::indexBuildMemory() const
+{
+    return d->indexMemory;
+}
+
 bool HubDatasetsImporter::hasErrors() const
 {
     return d->errors;

@@ -39,6 +39,7 @@ public:
     // Caps the memory of each index build (32 MiB by default, and never above the memory
     // share of client.conf): a file with more traces is sorted in several runs and merged.
     void setIndexBuildMemory(qint64 bytes);
+    qint64 indexBuildMemory() const;
 
     // True when every file was handled, false when the run was cancelled. Without a requester
     // nothing is reported.
