@@ -2,6 +2,7 @@
 
 #include <attributesfile.h>
 #include <datasetpoint.h>
+#include <datasetyindexfile.h>
 #include <dbdataset.h>
 #include <geopointfile.h>
 #include <hubdataset.h>
@@ -397,4 +398,40 @@ TEST_F(ImporterTest, IndexesSortedInManyRunsGiveTheSameFiles)
     ASSERT_TRUE(a && b);
     EXPECT_EQ(b->amplitude(), a->amplitude());
     EXPECT_EQ(b->traceCount(), a->traceCount());
+}
+
+// The import builds its two indexes at once, beside the point files: building them again one
+// after the other over the same dataset gives the same files, when each is sorted in one run and
+// when both sort in many runs whose parts lie side by side in the folder.
+TEST_F(ImporterTest, IndexesBuiltAtOnceGiveTheFilesOfBuildsInTurn)
+{
+    openStore(shotKeys());
+    // 45,000 traces: many runs under a cap of 64 KiB.
+    const QString file = writeSegy(QStringLiteral("turn.sgy"), survey(150, 300, 1, 4, -100));
+    for (const qint64 memory : { qint64(32) << 20, qint64(64) << 10 }) {
+        SCOPED_TRACE(memory);
+        const QString name = QStringLiteral("At%1").arg(memory);
+        HubDatasetsImporter importer;
+        importer.setIndexBuildMemory(memory);
+        ASSERT_TRUE(runImport({ file }, { name }, nullptr, &importer));
+        ASSERT_FALSE(importer.hasErrors());
+        const QMap<QString, QByteArray> atOnce = hashTree(datasetFolder(name));
+        const QDir folder(datasetFolder(name));
+        const QStringList indexFiles = folder.entryList(
+            { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") },
+            QDir::Files);
+        EXPECT_EQ(indexFiles.size(), 6); // three files of each index
+        for (const QString &indexFile : indexFiles)
+            ASSERT_TRUE(QFile::remove(folder.filePath(indexFile)));
+        DatasetYIndexFile index(datasetId(name));
+        index.limitBuildMemory(memory);
+        for (const QString &query : importer.indexQueries()) {
+            bool needBuild = false;
+            ASSERT_TRUE(index.open(query, &needBuild)) << qPrintable(index.lastError());
+            EXPECT_TRUE(needBuild);
+            EXPECT_TRUE(index.buildIndexes()) << qPrintable(index.lastError());
+            index.close();
+        }
+        EXPECT_EQ(hashTree(datasetFolder(name)), atOnce);
+    }
 }

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 class HubObject;
 struct HubDatasetsImporterPrivate;
 
@@ -56,6 +58,7 @@ public slots:
 
 private:
     enum StepResult { Done = 0, Failed = 1, Cancelled = 2 };
+    struct IndexBuild;
 
     bool checkLayout();
     StepResult importFile();
@@ -65,7 +68,10 @@ private:
     StepResult openHeaderFile();
     StepResult scanTraces();
     StepResult registerDataset();
-    StepResult buildIndexes();
+    StepResult buildIndexesAndPointFiles();
+    StepResult openIndexes(std::vector<IndexBuild> *builds);
+    void startIndexBuilds(std::vector<IndexBuild> *builds);
+    QString waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting);
     StepResult buildPointFiles();
     int writePointFile(const QString &fileName, const GeoFormat &format,
                        const QList<GeoPoint> &points);
