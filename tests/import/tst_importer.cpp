@@ -382,7 +382,7 @@ TEST_F(ImporterTest, ImportingTheSameFileTwiceGivesTheSameFiles)
 TEST_F(ImporterTest, IndexesSortedInManyRunsGiveTheSameFiles)
 {
     openStore(shotKeys());
-    // 45,000 traces: runs of 4,096 traces for the first index and of 2,048 for the second.
+    // 45,000 traces: each index sorted in many runs under a cap of 64 KiB for both builds.
     const QString file = writeSegy(QStringLiteral("runs.sgy"), survey(150, 300, 1, 4, -100));
     ASSERT_TRUE(runImport({ file }, { QStringLiteral("Whole") }, nullptr));
     HubDatasetsImporter capped;

@@ -40,8 +40,8 @@ const QString pointFileExtension = QStringLiteral("ptd");
 const QString headerFileExtension = QStringLiteral("mhd");
 const QString attributesFileExtension = QStringLiteral("baf");
 const int maximumAmplitudeTraces = 1000;
-// What an index build of an import holds at most, however many traces the file has: the import's
-// memory stays flat in the number of traces.
+// What the index builds of an import hold at most together, however many traces the file has:
+// the import's memory stays flat in the number of traces.
 const qint64 indexBuildMemory = qint64(32) << 20;
 
 QString headerWordName(DatasetNameSpace::HeaderWord word)
@@ -562,7 +562,8 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::openIndexes(std::vector<Ind
         IndexBuild build;
         build.query = query;
         build.index = std::make_unique<DatasetYIndexFile>(datasetId);
-        build.index->limitBuildMemory(d->indexMemory);
+        // The builds run at once: each takes its share, so that together they hold no more.
+        build.index->limitBuildMemory(d->indexMemory / d->indexQueries.size());
         if (!build.index->open(query))
             return fail(tr("Failed: cannot build index '%1'.").arg(query));
         builds->push_back(std::move(build));

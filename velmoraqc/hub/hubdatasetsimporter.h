@@ -38,8 +38,9 @@ public:
     void setObjectType(int type);
     void setParentId(int parentId);
     void setHeader(const DatasetHeader &header);
-    // Caps the memory of each index build (32 MiB by default, and never above the memory
-    // share of client.conf): a file with more traces is sorted in several runs and merged.
+    // Caps the memory of the index builds together (32 MiB by default, and never above the
+    // memory share of client.conf); they run at once, each with its share: a file with more
+    // traces is sorted in several runs and merged.
     void setIndexBuildMemory(qint64 bytes);
     qint64 indexBuildMemory() const;
 
