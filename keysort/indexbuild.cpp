@@ -641,8 +641,12 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
     const int r = recordSize();
     Pass pass;
     progress = 0;
-    // Blocks of the two files are laid out by threads and written at their own offsets.
-    const qint64 perBlock = qMax<qint64>(1, writeBlock / r);
+    // Blocks of the two files are laid out by threads and written at their own offsets; under a
+    // memory cap, the blocks of every thread share the quarter of it the sort tables leave.
+    qint64 perBlock = qMax<qint64>(1, writeBlock / r);
+    if (buildMemory > 0)
+        perBlock =
+            qBound<qint64>(1, buildMemory / 4 / (workerThreads(sortCount) * (4 + r)), perBlock);
     const qint64 blocks = (sortCount + perBlock - 1) / perBlock;
     const int threads = workerThreads(blocks);
     std::vector<RawBuffer<uchar>> numbers(static_cast<size_t>(threads));
@@ -773,11 +777,18 @@ struct MergeSource
 
 // Merges of this many records or more are split among threads.
 constexpr qint64 parallelMergeRecords = 1 << 16;
+// The smallest buffer of a merge reader or writer under a memory cap.
+constexpr qint64 smallestMergeBuffer = 4 << 10;
 // The buffers of one merge thread's readers and writers: the threads together hold what one
-// merge held, so that a build's memory stays within its limit.
-qint64 mergeBufferBytes(int threads)
+// merge held, so that a build's memory stays within its limit. Under a cap of CAPBYTES, every
+// thread's two readers per part and two writers share it.
+qint64 mergeBufferBytes(int threads, int partCount, qint64 capBytes)
 {
-    return qMax<qint64>(64 << 10, ioBlock / qMax(threads, 1));
+    const qint64 shared = qMax<qint64>(64 << 10, ioBlock / qMax(threads, 1));
+    if (capBytes <= 0)
+        return shared;
+    const qint64 buffers = qint64(qMax(threads, 1)) * (2 * qint64(partCount) + 2);
+    return qBound(smallestMergeBuffer, capBytes / buffers, shared);
 }
 
 // The bounds of the merge's stretches: row k holds, for every part, the first record of stretch
@@ -862,7 +873,8 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
     if (bounds.empty())
         return fail(QStringLiteral("Reading error"));
     const int stretches = int(bounds.size()) - 1;
-    const qint64 buffer = mergeBufferBytes(threads);
+    // Under a cap, the merge takes no more than the writing blocks of a part took.
+    const qint64 buffer = mergeBufferBytes(threads, partCount, buildMemory / 4);
 
     Pass pass;
     progress = 0;
@@ -963,7 +975,7 @@ int IndexFileCore::makeIdxFile()
 
     std::vector<PartRange> parts;
     for (int multiplier = 1;; ++multiplier) {
-        parts = planParts(n, d->recordWidth, d->memoryLimit, multiplier);
+        parts = planParts(n, d->recordWidth, d->partLimit(), multiplier);
         const int partCount = int(parts.size());
         d->stageCount = partCount > 1 ? 2 * partCount + 1 : 2;
         if (partCount > 1) {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int defaultMemoryShare = 15;
 constexpr int largestMemoryShare = 90;
+// The most parts a memory cap splits a build into.
+constexpr int mostCappedParts = 256;
 
 // Names go into file names: refuse what would leave the folder or name nothing.
 bool usableName(const QString &name)
@@ -287,6 +289,23 @@ qint64 IndexFileCore::memoryLimit() const
 void IndexFileCore::setMemoryLimit(qint64 bytes)
 {
     d->memoryLimit = bytes;
+}
+
+void IndexFileCore::limitBuildMemory(qint64 bytes)
+{
+    d->buildMemory = qMax<qint64>(0, bytes);
+}
+
+// The share counts a record width per trace; a part holds two tables of a sort stride per trace,
+// in three quarters of a cap (the blocks writing the sorted part take the rest). The merge holds
+// two files of every part open: beyond mostCappedParts parts the parts grow past the cap instead.
+qint64 IndexFileCorePrivate::partLimit()
+{
+    if (buildMemory <= 0)
+        return memoryLimit;
+    const qint64 capped = buildMemory * 3 / 4 * recordWidth / (2 * sortStride());
+    const qint64 fewest = buildTraces() * recordWidth / mostCappedParts + 1;
+    return qMin(memoryLimit, qMax(capped, fewest));
 }
 
 int IndexFileCore::recordWidth() const

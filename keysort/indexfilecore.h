@@ -70,6 +70,11 @@ public:
 
     // Building: 1 when every pass needed succeeded, 0 on failure.
     int createIndex();
+    // Holds a build's sort tables with the blocks writing them within BYTES, and its merge
+    // buffers within a quarter of it, as well as within the memory share: a larger build sorts
+    // several runs (256 at most, larger ones then) and merges them into the same files. 0 lifts
+    // the cap.
+    void limitBuildMemory(qint64 bytes);
 
     // Selection and navigation.
     bool prepare(const QString &text);

@@ -156,6 +156,10 @@ struct IndexFileCorePrivate
     int stageCount = 0;
     int progress = 0;
     qint64 memoryLimit = 0;
+    // The cap of limitBuildMemory(); 0 when there is none.
+    qint64 buildMemory = 0;
+    // The limit the parts of a build are planned by (a record width per trace).
+    qint64 partLimit();
     bool initialized = false;
 
     // Navigation.

@@ -30,6 +30,7 @@ struct DatasetYIndexFilePrivate
     QVector<int> traceNumbers;
     int position = -1;
     QString lastError;
+    qint64 buildMemory = 0;
 
     bool isListMode() const { return position >= 0; }
 };
@@ -135,6 +136,11 @@ QString DatasetYIndexFile::lastError() const
     return d->lastError;
 }
 
+void DatasetYIndexFile::limitBuildMemory(qint64 bytes)
+{
+    d->buildMemory = bytes;
+}
+
 bool DatasetYIndexFile::fail(const QString &error)
 {
     d->lastError = error;
@@ -226,6 +232,7 @@ bool DatasetYIndexFile::buildIndexes()
         return fail(tr("No key query is open"));
     d->core->setSignalReceiver(this);
     d->core->setProgressCallbackFunction(nullptr, nullptr);
+    d->core->limitBuildMemory(d->buildMemory);
     if (d->core->createIndex() != 0)
         return true;
     return fail(d->core->lastError());

@@ -35,6 +35,8 @@ public:
     bool isExtractHeaderOnly() const;
 
     QString lastError() const;
+    // Caps the memory of the index builds that follow (see IndexFileCore::limitBuildMemory).
+    void limitBuildMemory(qint64 bytes);
 
 signals:
     // Index building progress, 0 to 99 (the final 100 arrives as 99).

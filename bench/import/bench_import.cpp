@@ -2,37 +2,50 @@
 // against one sequential read of the same file in 1 MiB blocks.
 //
 //   bench_import [--traces N] [--channels N] [--samples N] [--dir FOLDER] [--cold] [--keep]
+//                [--growth N] [--runs N]
 //
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
-// import step and the peak RSS. Warm figures always; with --cold the page cache is dropped
-// before each measurement too (all of it as root, else the pages of the SEG-Y file).
+// import step and the peak memory of each import above the resident size it started from. Warm
+// figures always, from --runs imports (3 by default); with --cold the page cache is dropped
+// before each measurement too (all of it as root, else the pages of the SEG-Y file). After each
+// warm import its two index builds are done again directly over the dataset it made, one after
+// the other, with no scan and no point files: the floor that the prescribed index files set.
+// The ratios of import, floor and read (as speeds) are printed with their min/median/max. With --growth a survey of N traces is made too, both
+// surveys are imported warm again, each in a process forked from the bench, and the growth of the
+// import's peak memory per million traces between the two sizes is printed.
 
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
 #include <dbobject.h>
 #include <dbproject.h>
+#include <datasetyindexfile.h>
 #include <exemessage.h>
 #include <exesignalrequester.h>
 #include <hubdatasetsimporter.h>
+#include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
 
+#include "benchmemory.h"
 #include "benchsurvey.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/resource.h>
+#include <malloc.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,6 +61,8 @@ struct Options
     QString dir;
     bool cold = false;
     bool keep = false;
+    int growth = 0;
+    int runs = 3;
 };
 
 double seconds(Clock::time_point since)
@@ -85,9 +100,15 @@ double readSpeed(const QString &path)
 
 long peakRssMiB()
 {
-    rusage usage {};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+    return peakRssKiB() / 1024;
+}
+
+long residentMiB()
+{
+    std::ifstream status("/proc/self/statm");
+    long pages = 0, resident = 0;
+    status >> pages >> resident;
+    return resident * ::sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
 // Timestamps every message with the peak RSS so far; the gaps are the times of the steps.
@@ -127,24 +148,74 @@ private:
     }
 };
 
-double importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes)
+struct ImportResult
 {
+    double speed = 0; // MB/s of the SEG-Y file
+    long startMiB = 0; // resident before the import
+    long peakMiB = 0; // the import's peak above it
+    double floorSpeed = 0; // MB/s of the SEG-Y file for the index builds alone; 0 if not measured
+    double readSpeed = 0; // MB/s of the read pass measured before the import
+};
+
+// The import's two index builds over the dataset it made, done again directly: its index files
+// are removed, then each query is built in turn under the import's memory cap. Seconds, or -1
+// when a build failed.
+double indexFloorSeconds(const HubDatasetsImporter &importer)
+{
+    HubObject *dataset = importer.createdObjects().value(0);
+    if (!dataset)
+        return -1;
+    const QDir folder(dataset->internalPath());
+    const QStringList indexFiles = folder.entryList(
+        { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") }, QDir::Files);
+    for (const QString &name : indexFiles)
+        QFile::remove(folder.filePath(name));
+    DatasetYIndexFile index(dataset->objectId());
+    index.limitBuildMemory(importer.indexBuildMemory());
+    const Clock::time_point start = Clock::now();
+    for (const QString &query : importer.indexQueries()) {
+        bool needBuild = false;
+        const bool built = index.open(query, &needBuild) && needBuild && index.buildIndexes();
+        index.close();
+        if (!built)
+            return -1;
+    }
+    return seconds(start);
+}
+
+ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes,
+                         bool withFloor)
+{
+    ImportResult result;
     const int projectId = BenchSurvey::openProject(projectFolder);
     if (projectId < 0) {
         std::fprintf(stderr, "cannot open a project in %s\n", qPrintable(projectFolder));
-        return 0;
+        return result;
     }
     TimingRequester requester;
     HubDatasetsImporter importer;
     BenchSurvey::prepareImport(&importer, projectId, segy, QStringLiteral("Survey"));
+    // What earlier imports freed goes back to the system, so that each peak is this import's.
+    ::malloc_trim(0);
+    resetPeakRss();
+    result.startMiB = residentMiB();
     const Clock::time_point start = Clock::now();
     const bool done = importer.execute(&requester);
     const double elapsed = seconds(start);
+    result.peakMiB = peakRssMiB() - result.startMiB;
     requester.print();
     if (!done || importer.hasErrors())
         std::fprintf(stderr, "import failed\n");
+    result.speed = bytes / 1e6 / elapsed;
+    if (withFloor) {
+        const double floor = indexFloorSeconds(importer);
+        if (floor > 0)
+            result.floorSpeed = bytes / 1e6 / floor;
+        else
+            std::fprintf(stderr, "index builds failed\n");
+    }
     BenchSurvey::closeProject();
-    return bytes / 1e6 / elapsed;
+    return result;
 }
 
 bool parse(const QStringList &arguments, Options *o)
@@ -164,10 +235,28 @@ bool parse(const QStringList &arguments, Options *o)
             o->cold = true;
         else if (a == QLatin1String("--keep"))
             o->keep = true;
+        else if (a == QLatin1String("--growth"))
+            o->growth = next.toInt(), ++i;
+        else if (a == QLatin1String("--runs"))
+            o->runs = next.toInt(), ++i;
         else
             return false;
     }
-    return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768;
+    return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768
+        && o->growth >= 0 && o->growth != o->traces && o->runs > 0;
+}
+
+// "min/median/max" of VALUES.
+QByteArray spread(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return QStringLiteral("%1/%2/%3")
+        .arg(values.front(), 0, 'f', 3)
+        .arg(median, 0, 'f', 3)
+        .arg(values.back(), 0, 'f', 3)
+        .toLatin1();
 }
 
 } // namespace
@@ -180,7 +269,7 @@ int main(int argc, char **argv)
     if (!parse(app.arguments(), &o)) {
         std::fprintf(stderr,
                      "usage: bench_import [--traces N] [--channels N] [--samples N] "
-                     "[--dir FOLDER] [--cold] [--keep]\n");
+                     "[--dir FOLDER] [--cold] [--keep] [--growth N] [--runs N]\n");
         return 2;
     }
     QTemporaryDir temporary(o.dir.isEmpty() ? QDir::tempPath() + "/velmora_bench_import-XXXXXX"
@@ -188,31 +277,95 @@ int main(int argc, char **argv)
     temporary.setAutoRemove(!o.keep);
     if (!temporary.isValid())
         return 1;
-    const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
-    const Clock::time_point generating = Clock::now();
-    if (!BenchSurvey::generate(segy, o.traces, o.channels, o.samples)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(segy));
-        return 1;
-    }
-    const qint64 bytes = QFileInfo(segy).size();
-    std::printf("survey: %d traces x %d samples, %.1f MB, written in %.1f s\n", o.traces, o.samples,
-                bytes / 1e6, seconds(generating));
-
-    const auto measure = [&](const char *label, bool cold, int run) {
+    const auto generate = [&](const QString &path, int traces) {
+        const Clock::time_point generating = Clock::now();
+        if (!BenchSurvey::generate(path, traces, o.channels, o.samples)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return qint64(-1);
+        }
+        const qint64 bytes = QFileInfo(path).size();
+        std::printf("survey: %d traces x %d samples, %.1f MB, written in %.1f s\n", traces,
+                    o.samples, bytes / 1e6, seconds(generating));
+        return bytes;
+    };
+    int run = 0;
+    const auto measure = [&](const char *label, const QString &segy, qint64 bytes, bool cold,
+                             bool withFloor) {
         if (cold)
             dropCache(segy);
         const double read = readSpeed(segy);
         if (cold)
             dropCache(segy);
         std::printf("%s import steps:\n", label);
-        const double import =
-            importSpeed(segy, temporary.filePath(QStringLiteral("project%1").arg(run)), bytes);
-        std::printf("%s: read %.1f MB/s, import %.1f MB/s, ratio %.2f\n", label, read, import,
-                    read > 0 ? import / read : 0.0);
+        ImportResult import = importSpeed(
+            segy, temporary.filePath(QStringLiteral("project%1").arg(run++)), bytes, withFloor);
+        std::printf("%s: read %.1f MB/s, import %.1f MB/s, ratio %.2f, import peak %ld MiB above "
+                    "%ld MiB\n",
+                    label, read, import.speed, read > 0 ? import.speed / read : 0.0, import.peakMiB,
+                    import.startMiB);
+        if (import.floorSpeed > 0)
+            std::printf("%s: index floor %.1f MB/s, floor/read %.3f, import/floor %.3f\n", label,
+                        import.floorSpeed, read > 0 ? import.floorSpeed / read : 0.0,
+                        import.speed / import.floorSpeed);
+        import.readSpeed = read;
+        return import;
     };
-    measure("warm", false, 0);
+    // A warm import in a child process forked from this one, so that the imports compared for
+    // memory start from the same state; its peak above the start, -1 when the child failed.
+    const auto childPeak = [&](const QString &segy, qint64 bytes) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return -1L;
+        std::fflush(stdout);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[0]);
+            const long peak = measure("warm", segy, bytes, false, false).peakMiB;
+            std::fflush(stdout);
+            const bool sent = ::write(fds[1], &peak, sizeof peak) == sizeof peak;
+            ::_exit(sent ? 0 : 1);
+        }
+        ::close(fds[1]);
+        long peak = -1;
+        if (pid < 0 || ::read(fds[0], &peak, sizeof peak) != sizeof peak)
+            peak = -1;
+        ::close(fds[0]);
+        if (pid > 0)
+            ::waitpid(pid, nullptr, 0);
+        ++run; // the child's project folder
+        return peak;
+    };
+    const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
+    const qint64 bytes = generate(segy, o.traces);
+    if (bytes < 0)
+        return 1;
+    std::vector<double> importRead, floorRead, importFloor;
+    for (int r = 0; r < o.runs; ++r) {
+        const ImportResult warm = measure("warm", segy, bytes, false, true);
+        if (warm.readSpeed <= 0 || warm.floorSpeed <= 0)
+            continue;
+        importRead.push_back(warm.speed / warm.readSpeed);
+        floorRead.push_back(warm.floorSpeed / warm.readSpeed);
+        importFloor.push_back(warm.speed / warm.floorSpeed);
+    }
+    if (!importRead.empty())
+        std::printf("warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
+                    "import/floor %s\n",
+                    importRead.size(), spread(importRead).constData(),
+                    spread(floorRead).constData(), spread(importFloor).constData());
     if (o.cold)
-        measure("cold", true, 1);
-    std::printf("peak RSS: %ld MiB\n", peakRssMiB());
+        measure("cold", segy, bytes, true, false);
+    if (o.growth > 0) {
+        const QString other = temporary.filePath(QStringLiteral("growth.sgy"));
+        const qint64 otherBytes = generate(other, o.growth);
+        if (otherBytes < 0)
+            return 1;
+        const long small = childPeak(segy, bytes);
+        const long large = childPeak(other, otherBytes);
+        std::printf("import peak memory: %ld MiB at %d traces, %ld MiB at %d traces, growth %.1f "
+                    "MiB per million traces\n",
+                    small, o.traces, large, o.growth,
+                    double(large - small) * 1e6 / double(o.growth - o.traces));
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <attributesfile.h>
 #include <datasetpoint.h>
+#include <datasetyindexfile.h>
 #include <dbdataset.h>
 #include <geopointfile.h>
 #include <hubdataset.h>
@@ -51,6 +52,29 @@ protected:
     QString typeName(RussianNameSpace::Case c = RussianNameSpace::Genitive) const
     {
         return RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Survey, c, 1));
+    }
+
+    // The hashes of the files of dataset NAME, with the name in their paths as "NAME".
+    QMap<QString, QByteArray> datasetFiles(const QString &name) const
+    {
+        QMap<QString, QByteArray> files;
+        const QMap<QString, QByteArray> tree = hashTree(datasetFolder(name));
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+            files.insert(QString(it.key()).replace(name, QStringLiteral("NAME")), it.value());
+        return files;
+    }
+
+    // Dataset COPY has the files of dataset ORIGINAL byte for byte (FILE among them) and its
+    // ROWS attribute rows.
+    void expectSameDataset(const QString &original, const QString &copy, const QString &file,
+                           int rows) const
+    {
+        const QMap<QString, QByteArray> files = datasetFiles(original);
+        EXPECT_TRUE(files.contains(file));
+        EXPECT_EQ(datasetFiles(copy), files);
+        const QVector<QPair<int, QString>> originalRows = attributeRows(datasetId(original));
+        EXPECT_EQ(originalRows.size(), rows);
+        EXPECT_EQ(attributeRows(datasetId(copy)), originalRows);
     }
 };
 
@@ -233,33 +257,40 @@ TEST_F(ImporterTest, CancelDropsOnlyTheFileInWork)
     const QString second = writeSegy(QStringLiteral("second.sgy"), survey(3, 3));
     const QString third = writeSegy(QStringLiteral("third.sgy"), survey(1, 3));
     int run = 0;
+    // Each index built in one run, and in several runs merged (a cap of 64 bytes).
     for (const Case &c : cases) {
-        const QString keep = QStringLiteral("K%1").arg(run++);
-        HubDatasetsImporter importer;
-        RecordingRequester requester;
-        bool inCurrent = false;
-        requester.onMessage = [&](const QString &text) {
-            inCurrent = inCurrent || text.contains(QStringLiteral("'C'"));
-            if (inCurrent && text.startsWith(c.trigger))
-                importer.setCancelled(true);
-        };
-        EXPECT_FALSE(runImport({ first, second, third },
-                               { keep, QStringLiteral("C"), QStringLiteral("Never") }, &requester,
-                               &importer))
-            << c.what;
-        EXPECT_FALSE(requester.finished()) << c.what;
-        EXPECT_EQ(requester.messages().last().text, QStringLiteral("Cancel. Exit...")) << c.what;
-        EXPECT_TRUE(requester.messages().last().group.isEmpty()) << c.what;
-        EXPECT_FALSE(requester.texts().join('\n').contains("Import has been done")) << c.what;
-        ASSERT_EQ(importer.createdObjects().size(), 1) << c.what;
-        EXPECT_EQ(importer.createdObjects().first()->name(), keep) << c.what;
-        EXPECT_GE(datasetId(keep), 0) << c.what;
-        EXPECT_EQ(attributeRows(datasetId(keep)).size(), 2) << c.what;
-        EXPECT_TRUE(QFileInfo::exists(datasetFolder(keep))) << c.what;
-        EXPECT_EQ(datasetId(QStringLiteral("C")), -1) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("C")))) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("Never")))) << c.what;
-        EXPECT_EQ(store->recordCount(false), 2 * run) << c.what;
+        for (const bool capped : { false, true }) {
+            SCOPED_TRACE(capped ? "index builds in several runs" : "index builds in one run");
+            const QString keep = QStringLiteral("K%1").arg(run++);
+            HubDatasetsImporter importer;
+            if (capped)
+                importer.setIndexBuildMemory(64);
+            RecordingRequester requester;
+            bool inCurrent = false;
+            requester.onMessage = [&](const QString &text) {
+                inCurrent = inCurrent || text.contains(QStringLiteral("'C'"));
+                if (inCurrent && text.startsWith(c.trigger))
+                    importer.setCancelled(true);
+            };
+            EXPECT_FALSE(runImport({ first, second, third },
+                                   { keep, QStringLiteral("C"), QStringLiteral("Never") },
+                                   &requester, &importer))
+                << c.what;
+            EXPECT_FALSE(requester.finished()) << c.what;
+            EXPECT_EQ(requester.messages().last().text, QStringLiteral("Cancel. Exit..."))
+                << c.what;
+            EXPECT_TRUE(requester.messages().last().group.isEmpty()) << c.what;
+            EXPECT_FALSE(requester.texts().join('\n').contains("Import has been done")) << c.what;
+            ASSERT_EQ(importer.createdObjects().size(), 1) << c.what;
+            EXPECT_EQ(importer.createdObjects().first()->name(), keep) << c.what;
+            EXPECT_GE(datasetId(keep), 0) << c.what;
+            EXPECT_EQ(attributeRows(datasetId(keep)).size(), 2) << c.what;
+            EXPECT_TRUE(QFileInfo::exists(datasetFolder(keep))) << c.what;
+            EXPECT_EQ(datasetId(QStringLiteral("C")), -1) << c.what;
+            EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("C")))) << c.what;
+            EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("Never")))) << c.what;
+            EXPECT_EQ(store->recordCount(false), 2 * run) << c.what;
+        }
     }
 }
 
@@ -342,17 +373,65 @@ TEST_F(ImporterTest, ImportingTheSameFileTwiceGivesTheSameFiles)
     const QString file = writeSegy(QStringLiteral("big.sgy"), survey(150, 300, 1, 4, -100));
     ASSERT_TRUE(runImport({ file, file }, { QStringLiteral("First"), QStringLiteral("Second") },
                           nullptr));
-    const auto renamed = [this](const QString &name) {
-        QMap<QString, QByteArray> files;
-        const QMap<QString, QByteArray> tree = hashTree(datasetFolder(name));
-        for (auto it = tree.cbegin(); it != tree.cend(); ++it)
-            files.insert(QString(it.key()).replace(name, QStringLiteral("NAME")), it.value());
-        return files;
-    };
-    const QMap<QString, QByteArray> first = renamed(QStringLiteral("First"));
-    EXPECT_TRUE(first.contains(QStringLiteral("NAME.mhd")));
-    EXPECT_EQ(renamed(QStringLiteral("Second")), first);
-    const QVector<QPair<int, QString>> rows = attributeRows(datasetId(QStringLiteral("First")));
-    EXPECT_EQ(rows.size(), 150);
-    EXPECT_EQ(attributeRows(datasetId(QStringLiteral("Second"))), rows);
+    expectSameDataset(QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("NAME.mhd"),
+                      150);
+}
+
+// Index builds held to a little memory sort the traces in many runs and merge them: the files and
+// attribute rows are those of an import sorting each index in one run.
+TEST_F(ImporterTest, IndexesSortedInManyRunsGiveTheSameFiles)
+{
+    openStore(shotKeys());
+    // 45,000 traces: each index sorted in many runs under a cap of 64 KiB for both builds.
+    const QString file = writeSegy(QStringLiteral("runs.sgy"), survey(150, 300, 1, 4, -100));
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("Whole") }, nullptr));
+    HubDatasetsImporter capped;
+    capped.setIndexBuildMemory(64 << 10);
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("Runs") }, nullptr, &capped));
+    EXPECT_FALSE(capped.hasErrors());
+    expectSameDataset(QStringLiteral("Whole"), QStringLiteral("Runs"),
+                      QStringLiteral("NAME_FFID_REC_X_REC_Y.idx"), 150);
+    const DBDataset *a =
+        dynamic_cast<DBDataset *>(manager->object(datasetId(QStringLiteral("Whole")))->dbObject());
+    const DBDataset *b =
+        dynamic_cast<DBDataset *>(manager->object(datasetId(QStringLiteral("Runs")))->dbObject());
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(b->amplitude(), a->amplitude());
+    EXPECT_EQ(b->traceCount(), a->traceCount());
+}
+
+// The import builds its two indexes at once, beside the point files: building them again one
+// after the other over the same dataset gives the same files, when each is sorted in one run and
+// when both sort in many runs whose parts lie side by side in the folder.
+TEST_F(ImporterTest, IndexesBuiltAtOnceGiveTheFilesOfBuildsInTurn)
+{
+    openStore(shotKeys());
+    // 45,000 traces: many runs under a cap of 64 KiB.
+    const QString file = writeSegy(QStringLiteral("turn.sgy"), survey(150, 300, 1, 4, -100));
+    for (const qint64 memory : { qint64(32) << 20, qint64(64) << 10 }) {
+        SCOPED_TRACE(memory);
+        const QString name = QStringLiteral("At%1").arg(memory);
+        HubDatasetsImporter importer;
+        importer.setIndexBuildMemory(memory);
+        ASSERT_TRUE(runImport({ file }, { name }, nullptr, &importer));
+        ASSERT_FALSE(importer.hasErrors());
+        const QMap<QString, QByteArray> atOnce = hashTree(datasetFolder(name));
+        const QDir folder(datasetFolder(name));
+        const QStringList indexFiles = folder.entryList(
+            { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") },
+            QDir::Files);
+        EXPECT_EQ(indexFiles.size(), 6); // three files of each index
+        for (const QString &indexFile : indexFiles)
+            ASSERT_TRUE(QFile::remove(folder.filePath(indexFile)));
+        DatasetYIndexFile index(datasetId(name));
+        index.limitBuildMemory(memory);
+        for (const QString &query : importer.indexQueries()) {
+            bool needBuild = false;
+            ASSERT_TRUE(index.open(query, &needBuild)) << qPrintable(index.lastError());
+            EXPECT_TRUE(needBuild);
+            EXPECT_TRUE(index.buildIndexes()) << qPrintable(index.lastError());
+            index.close();
+        }
+        EXPECT_EQ(hashTree(datasetFolder(name)), atOnce);
+    }
 }

@@ -179,6 +179,52 @@ TEST_F(ImportFaultTest, UnusableLayoutIsRefusedBeforeAnyFolder)
     }
 }
 
+// An index build fails on its own thread while the point files are written: the dataset is
+// dropped as after any failure past registration, and the files before and after it are kept.
+TEST_F(ImportFaultTest, FailedIndexBuildDropsOnlyThatDataset)
+{
+    openStore(shotKeys());
+    const QString a = writeSegy(QStringLiteral("a.sgy"), survey(2, 3));
+    const QString b = writeSegy(QStringLiteral("b.sgy"), survey(3, 2));
+    const QString c = writeSegy(QStringLiteral("c.sgy"), survey(1, 2));
+    struct Case
+    {
+        const char *what;
+        QString blocked; // a folder where this file of B goes
+        QString error;
+    };
+    const Case cases[] = {
+        { "first index", QStringLiteral("_FFID.idx"),
+          QStringLiteral("Failed: cannot build index 'FFID *'.") },
+        { "second index", QStringLiteral("_FFID_REC_X_REC_Y.dop"),
+          QStringLiteral("Failed: cannot build index 'FFID * : REC_X * : REC_Y *'.") },
+    };
+    int run = 0;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const QString suffix = QString::number(run++);
+        const QStringList names = { "A" + suffix, "B" + suffix, "C" + suffix };
+        RecordingRequester requester;
+        requester.onMessage = [&](const QString &text) {
+            if (text.startsWith(QStringLiteral("Index 'FFID *' building"))
+                && requester.messages().last().group == names.at(1))
+                QDir().mkpath(QDir(datasetFolder(names.at(1))).filePath(names.at(1) + k.blocked));
+        };
+        HubDatasetsImporter importer;
+        ASSERT_TRUE(runImport({ a, b, c }, names, &requester, &importer));
+        EXPECT_TRUE(importer.hasErrors());
+        EXPECT_TRUE(requester.texts().contains(k.error));
+        QStringList created;
+        for (HubObject *object : importer.createdObjects())
+            created.append(object->name());
+        EXPECT_EQ(created, QStringList({ names.at(0), names.at(2) }));
+        EXPECT_EQ(datasetId(names.at(1)), -1);
+        EXPECT_FALSE(QFileInfo::exists(datasetFolder(names.at(1))));
+        EXPECT_EQ(attributeRows(datasetId(names.at(0))).size(), 2);
+        EXPECT_EQ(attributeRows(datasetId(names.at(2))).size(), 1);
+    }
+}
+
 TEST_F(ImportFaultTest, FailureAfterRegistrationDropsOnlyThatDataset)
 {
     openStore(shotKeys());

@@ -272,6 +272,51 @@ TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
     }
 }
 
+// A memory cap holds the two sort tables of a part (a 12-byte stride per trace with these keys)
+// within three quarters of it, under the memory share, and the build gives the files of a plain
+// stable sort.
+TEST_F(IndexBuildTest, MemoryCapSortsSeveralRunsUnderTheShare)
+{
+    const struct
+    {
+        const char *name;
+        int traces;
+        qint64 cap;
+        int shareParts; // 0: the share holds every trace
+        int stages;
+    } cases[] = {
+        { "no cap", 6000, 0, 0, 2 },
+        { "cap above the tables", 6000, 2 * 24 * 6000, 0, 2 },
+        { "tables in a quarter of their size", 6000, 24 * 6000 / 3, 0, 9 },
+        { "tables in a tenth of their size", 6000, 24 * 6000 * 4 / 30, 0, 21 },
+        { "share below the cap", 6000, qint64(1) << 30, 3, 7 },
+        { "cap below the share", 6000, 24 * 6000 / 3, 2, 9 },
+        { "cap with a merge split among threads", 200000, 24 * 200000 / 3, 0, 9 },
+        // The merge holds two files of every part open: parts grow past the cap instead.
+        { "cap too small for 256 parts", 6000, 24, 0, 2 * 256 + 1 },
+    };
+    const QStringList keys = { "T4", "T2" };
+    const QVector<int> keySlots = { 2, 1 };
+    const QVector<qint16> types = { 4, 2 };
+    for (const auto &c : cases) {
+        writeRandomDataset(c.traces, unsigned(c.traces + c.stages));
+        auto core = makeCore(keys);
+        if (c.shareParts > 0)
+            core->setMemoryLimit(qint64(core->recordWidth()) * c.traces / c.shareParts);
+        core->limitBuildMemory(c.cap);
+        ASSERT_EQ(core->createIndex(), 1) << c.name << qPrintable(core->lastError());
+        EXPECT_EQ(core->stageCount(), c.stages) << c.name;
+        const QVector<quint32> order = oracleOrder(records, keySlots, types);
+        const QString name = core->datasetIndexName();
+        EXPECT_EQ(readAll(name + ".idx"), idxBytes(order)) << c.name;
+        EXPECT_EQ(readAll(name + ".val"), valBytes(records, order, keySlots, types)) << c.name;
+        EXPECT_EQ(readAll(name + ".dop"), dopBytes(records, order, keySlots[0], types[0]))
+            << c.name;
+        EXPECT_TRUE(tempParts().isEmpty()) << c.name;
+        core->clearAll();
+    }
+}
+
 TEST_F(IndexBuildTest, StaleLongerFilesChangeNothing)
 {
     writeRandomDataset(500, 8);

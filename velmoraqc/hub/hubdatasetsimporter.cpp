@@ -21,14 +21,18 @@
 #include <pointorder.h>
 #include <ssattributesmanager.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
+#include <system_error>
 
 namespace {
 
@@ -36,6 +40,9 @@ const QString pointFileExtension = QStringLiteral("ptd");
 const QString headerFileExtension = QStringLiteral("mhd");
 const QString attributesFileExtension = QStringLiteral("baf");
 const int maximumAmplitudeTraces = 1000;
+// What the index builds of an import hold at most together, however many traces the file has:
+// the import's memory stays flat in the number of traces.
+const qint64 indexBuildMemory = qint64(32) << 20;
 
 QString headerWordName(DatasetNameSpace::HeaderWord word)
 {
@@ -66,6 +73,7 @@ struct HubDatasetsImporterPrivate
     int objectType = DBNameSpace::Line;
     int parentId = -1;
     DatasetHeader header;
+    qint64 indexMemory = indexBuildMemory;
     ExeSignalRequester *requester = nullptr;
     QStringList indexQueries;
     int currentIndex = 0;
@@ -147,6 +155,16 @@ void HubDatasetsImporter::setParentId(int parentId)
 void HubDatasetsImporter::setHeader(const DatasetHeader &header)
 {
     d->header = header;
+}
+
+void HubDatasetsImporter::setIndexBuildMemory(qint64 bytes)
+{
+    d->indexMemory = bytes;
+}
+
+qint64 HubDatasetsImporter::indexBuildMemory() const
+{
+    return d->indexMemory;
 }
 
 bool HubDatasetsImporter::hasErrors() const
@@ -338,9 +356,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::importFile()
     if (result != Done)
         return result;
 
-    result = buildIndexes();
-    if (result == Done)
-        result = buildPointFiles();
+    result = buildIndexesAndPointFiles();
     if (result == Done)
         result = StepResult(buildAttributesTable());
     if (result == Done)
@@ -498,11 +514,39 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::registerDataset()
     return Done;
 }
 
-HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexes()
+// One sort index of the dataset in work, built on a thread of its own.
+struct HubDatasetsImporter::IndexBuild
 {
-    DatasetYIndexFile index(d->createdObjects.at(d->currentIndex)->objectId());
-    connect(&index, &DatasetYIndexFile::progressChanged, this,
-            &HubDatasetsImporter::indexProgressChanged);
+    QString query;
+    std::unique_ptr<DatasetYIndexFile> index;
+    int percent = 0;
+    // Declared after the index, so that it is destroyed first: its destructor waits for the
+    // build that uses the index.
+    std::future<bool> built;
+};
+
+// The index builds read the trace-header file and write files of their own; the point files come
+// from the maps of the scan. So both builds run at once on their own threads while this one
+// writes the point files. Messages and progress steps come in the order of a run in turn; the
+// builds end before anything is dropped, since their files lie in the dataset's folder.
+HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexesAndPointFiles()
+{
+    std::vector<IndexBuild> builds;
+    StepResult result = openIndexes(&builds);
+    if (result != Done)
+        return result;
+    startIndexBuilds(&builds);
+    result = buildPointFiles();
+    const QString failed = waitForIndexBuilds(&builds, result == Done);
+    if (result == Done && !failed.isEmpty())
+        return fail(tr("Failed: cannot build index '%1'.").arg(failed));
+    return result;
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::openIndexes(std::vector<IndexBuild> *builds)
+{
+    const int datasetId = d->createdObjects.at(d->currentIndex)->objectId();
+    builds->reserve(size_t(d->indexQueries.size()));
     for (const QString &query : qAsConst(d->indexQueries)) {
         inform(tr("Index '%1' building...").arg(query));
         if (d->requester)
@@ -513,12 +557,59 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexes()
         if (isCancelled())
             return cancel();
         // A file without traces has nothing to order, and no index can hold nothing.
-        const bool built = d->traceCount == 0 || (index.open(query) && index.buildIndexes());
-        index.close();
-        if (!built)
+        if (d->traceCount == 0)
+            continue;
+        IndexBuild build;
+        build.query = query;
+        build.index = std::make_unique<DatasetYIndexFile>(datasetId);
+        // The builds run at once: each takes its share, so that together they hold no more.
+        build.index->limitBuildMemory(d->indexMemory / d->indexQueries.size());
+        if (!build.index->open(query))
             return fail(tr("Failed: cannot build index '%1'.").arg(query));
+        builds->push_back(std::move(build));
     }
     return Done;
+}
+
+void HubDatasetsImporter::startIndexBuilds(std::vector<IndexBuild> *builds)
+{
+    for (IndexBuild &build : *builds) {
+        DatasetYIndexFile *index = build.index.get();
+        // Progress arrives here as events of this thread: the mean of the builds.
+        connect(index, &DatasetYIndexFile::progressChanged, this, [this, &build, builds](int p) {
+            build.percent = p;
+            int sum = 0;
+            for (const IndexBuild &b : qAsConst(*builds))
+                sum += b.percent;
+            indexProgressChanged(sum / int(builds->size()));
+        });
+        try {
+            build.built = std::async(std::launch::async, [index] { return index->buildIndexes(); });
+        } catch (const std::system_error &) {
+            // No thread to spare: this one builds it now.
+            std::promise<bool> done;
+            done.set_value(index->buildIndexes());
+            build.built = done.get_future();
+        }
+    }
+}
+
+// Waits for every build; the query of the first that failed, empty when all were built. While
+// REPORTING, their progress is passed on meanwhile.
+QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting)
+{
+    QString failed;
+    for (IndexBuild &build : *builds) {
+        const auto step = std::chrono::milliseconds(50);
+        while (build.built.wait_for(step) != std::future_status::ready && reporting) {
+            for (const IndexBuild &b : qAsConst(*builds))
+                QCoreApplication::sendPostedEvents(b.index.get());
+        }
+        if (!build.built.get() && failed.isEmpty())
+            failed = build.query;
+        build.index->close();
+    }
+    return failed;
 }
 
 HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 class HubObject;
 struct HubDatasetsImporterPrivate;
 
@@ -36,6 +38,11 @@ public:
     void setObjectType(int type);
     void setParentId(int parentId);
     void setHeader(const DatasetHeader &header);
+    // Caps the memory of the index builds together (32 MiB by default, and never above the
+    // memory share of client.conf); they run at once, each with its share: a file with more
+    // traces is sorted in several runs and merged.
+    void setIndexBuildMemory(qint64 bytes);
+    qint64 indexBuildMemory() const;
 
     // True when every file was handled, false when the run was cancelled. Without a requester
     // nothing is reported.
@@ -52,6 +59,7 @@ public slots:
 
 private:
     enum StepResult { Done = 0, Failed = 1, Cancelled = 2 };
+    struct IndexBuild;
 
     bool checkLayout();
     StepResult importFile();
@@ -61,7 +69,10 @@ private:
     StepResult openHeaderFile();
     StepResult scanTraces();
     StepResult registerDataset();
-    StepResult buildIndexes();
+    StepResult buildIndexesAndPointFiles();
+    StepResult openIndexes(std::vector<IndexBuild> *builds);
+    void startIndexBuilds(std::vector<IndexBuild> *builds);
+    QString waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting);
     StepResult buildPointFiles();
     int writePointFile(const QString &fileName, const GeoFormat &format,
                        const QList<GeoPoint> &points);

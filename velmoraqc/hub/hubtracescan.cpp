@@ -33,6 +33,16 @@ qint32 truncated(double value)
     return qint32(whole);
 }
 
+// Traces ahead of the one scanned whose headers are fetched into the cache meanwhile.
+const qint64 prefetchDistance = 4;
+
+void prefetchHeader(const char *header)
+{
+    for (int line = 0; line < HubTraceScan::traceHeaderSize; line += 64)
+        __builtin_prefetch(header + line);
+    __builtin_prefetch(header + HubTraceScan::traceHeaderSize - 1);
+}
+
 } // namespace
 
 HubTraceScan::HubTraceScan(const DatasetHeader &header)
@@ -155,8 +165,13 @@ void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF
     const auto whole = [&](int i) { return truncated(m_values.value(record, bytes, i)); };
     *source = QPointF(scaled(m_sourceX), scaled(m_sourceY));
     *receiver = QPointF(scaled(m_receiverX), scaled(m_receiverY));
-    if (!m_sourcePoints.contains(*source))
+    // The traces of a shot follow one another: a source the same to the bit as the last one is
+    // in the map already, and the search is saved.
+    const bool lastSource =
+        !m_sourcePoints.isEmpty() && std::memcmp(source, &m_lastSource, sizeof(QPointF)) == 0;
+    if (!lastSource && !m_sourcePoints.contains(*source))
         m_sourcePoints.insert(*source, { whole(m_sourceX), whole(m_sourceY), -1 });
+    m_lastSource = *source;
     if (!m_receiverPoints.contains(*receiver))
         m_receiverPoints.insert(*receiver, { whole(m_receiverX), whole(m_receiverY), -1 });
     const QPointF midpoint(source->x() + (receiver->x() - source->x()) * 0.5,
@@ -183,6 +198,10 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     for (qint64 first = 0; reader.next(&block, &count); first += count) {
         for (qint64 k = 0; k < count; ++k) {
             const qint64 t = first + k;
+            // The headers lie a trace apart, too far for the hardware to guess: the loads of a
+            // trace header waited on memory in the profile, so those of a later one are asked now.
+            if (k + prefetchDistance < count)
+                prefetchHeader(block.constData() + (k + prefetchDistance) * traceSize);
             if (!buildRecord(block.constData() + k * traceSize, record.data()))
                 return false;
             DatasetTrace trace(record.constData(), recordSize, m_header);

@@ -81,6 +81,7 @@ private:
     TraceVisitor m_visit;
     int m_readAhead = 2;
     QMap<QPointF, HubPointRecord> m_sourcePoints;
+    QPointF m_lastSource; // of the trace before, while m_sourcePoints holds any
     QMap<QPointF, HubPointRecord> m_receiverPoints;
     QMap<QPointF, double> m_cdpPoints;
 };
