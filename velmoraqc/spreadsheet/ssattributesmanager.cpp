@@ -115,6 +115,9 @@ struct SSAttributesManagerPrivate
     QMutex cacheMutex;
     QHash<QString, QVariant> minimumCache;
     QHash<QString, QVariant> maximumCache;
+    // Records per dataset, under cacheMutex: kept only for counts taken with the writer lock
+    // held, dropped by every writer that adds or removes a dataset's records.
+    QHash<int, int> recordCounts;
     QString sortColumn;
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     bool separateFiles = false;
@@ -594,6 +597,7 @@ void SSAttributesManager::reset()
     }
     d->retiredParameters.deleteAll();
     clearCaches();
+    dropRecordCount(-1);
     if (d->connections) {
         QMutexLocker locker(&d->writeLock);
         delete d->connections;
@@ -627,6 +631,7 @@ bool SSAttributesManager::commitTransaction(bool emitUpdate, bool updateActivate
         if (!committed) {
             fail(database.lastError().text());
             database.rollback();
+            dropRecordCount(-1);
         }
         d->connections->setInTransaction(false);
         d->connections->setInDriverTransaction(false);
@@ -645,6 +650,7 @@ void SSAttributesManager::rollbackTransaction()
     if (!inTransaction())
         return;
     database().rollback();
+    dropRecordCount(-1);
     d->connections->setInTransaction(false);
     d->connections->setInDriverTransaction(false);
     d->writeLock.unlock();
@@ -1451,6 +1457,69 @@ int SSAttributesManager::objectRecordCount(int objectId)
     return count.isValid() ? count.toInt() : -1;
 }
 
+int SSAttributesManager::recordCount(const QList<int> &objectIds)
+{
+    int total = 0;
+    QList<int> missing;
+    {
+        QMutexLocker locker(&d->cacheMutex);
+        for (int id : objectIds) {
+            const auto kept = d->recordCounts.constFind(id);
+            if (kept != d->recordCounts.constEnd())
+                total += kept.value();
+            else
+                missing << id;
+        }
+    }
+    if (missing.isEmpty())
+        return total;
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid()) {
+        fail(error);
+        return -1;
+    }
+    // A writer in work may hold records not committed yet: what is counted while it works is
+    // used this once, not kept. Holding the lock keeps writers out until the counts are kept.
+    const bool keep = d->writeLock.try_lock();
+    QHash<int, int> counts;
+    for (int id : qAsConst(missing))
+        counts.insert(id, 0);
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    const bool ok = exec(query,
+                         QStringLiteral("SELECT ObjId, count(*) FROM Attributes WHERE %1 GROUP BY "
+                                        "ObjId")
+                             .arg(objectIdFilter(QStringLiteral("ObjId"), missing)),
+                         {}, &error);
+    while (ok && query.next())
+        counts.insert(query.value(0).toInt(), query.value(1).toInt());
+    query.finish();
+    if (ok && keep) {
+        QMutexLocker locker(&d->cacheMutex);
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+            d->recordCounts.insert(it.key(), it.value());
+    }
+    if (keep)
+        d->writeLock.unlock();
+    if (!ok) {
+        fail(error);
+        return -1;
+    }
+    for (int count : qAsConst(counts))
+        total += count;
+    return total;
+}
+
+void SSAttributesManager::dropRecordCount(int objectId)
+{
+    QMutexLocker locker(&d->cacheMutex);
+    if (objectId < 0)
+        d->recordCounts.clear();
+    else
+        d->recordCounts.remove(objectId);
+}
+
 int SSAttributesManager::fileOffset(int objectId, const SSKeysData &keys)
 {
     QVariantList values;
@@ -1817,6 +1886,7 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
         const RecordColumns &columns = layout.columns;
         GeoStatement *insertRecord = d->connections->sqliteStatement(layout.sql, &error);
         bool ok = insertRecord && insertObjectRow(object, &error);
+        dropRecordCount(objectId);
         if (ok) {
             insertRecord->bindInt64(0, objectId);
             insertRecord->bindInt64(1, fileOffset);
@@ -1852,6 +1922,7 @@ bool SSAttributesManager::remove(int objectId)
             exec(query, QStringLiteral("DELETE FROM Object WHERE ObjId=?"), { objectId }, &error)
             && exec(query, QStringLiteral("DELETE FROM Attributes WHERE ObjId=?"), { objectId },
                     &error);
+        dropRecordCount(objectId);
         if (!ok || !scope.commit())
             return fail(error.isEmpty() ? scope.error() : error);
     }
