@@ -131,6 +131,9 @@ struct SSAttributesManagerPrivate
     // mostly writes records of one format over and over.
     WriteLayout layouts[3];
     QSet<int> knownObjects;
+    // Every dataset that may have an Object row (some may have lost theirs to a rollback):
+    // updates of any other dataset concern the store in nothing.
+    QSet<int> storedObjects;
     // The record condition of the keys format, with placeholders.
     QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
     // Per thread, so a job's failure does not hide behind the GUI thread's.
@@ -559,6 +562,7 @@ bool SSAttributesManager::open()
     }
     setFromRowCalculation(fromRowCalculation());
     ensureKeyIndex();
+    loadStoredObjects();
     emit updateContents(true);
     emit started();
     return true;
@@ -606,6 +610,8 @@ void SSAttributesManager::reset()
     d->keyIndexReady = 0;
     d->activatedObjectId = -1;
     forget(true);
+    QMutexLocker locker(&d->memoMutex);
+    d->storedObjects.clear();
 }
 
 bool SSAttributesManager::beginTransaction()
@@ -1820,6 +1826,21 @@ QString SSAttributesManager::statementText(int kind, const QStringList &columns,
     return found.value();
 }
 
+void SSAttributesManager::loadStoredObjects()
+{
+    QString error;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    QSet<int> ids;
+    if (exec(query, QStringLiteral("SELECT ObjId FROM Object"), {}, &error))
+        while (query.next())
+            ids.insert(query.value(0).toInt());
+    else
+        fail(error);
+    QMutexLocker locker(&d->memoMutex);
+    d->storedObjects = ids;
+}
+
 bool SSAttributesManager::insertObjectRow(HubObject *object, QString *error)
 {
     const int id = object->objectId();
@@ -1835,6 +1856,7 @@ bool SSAttributesManager::insertObjectRow(HubObject *object, QString *error)
         return false;
     QMutexLocker locker(&d->memoMutex);
     d->knownObjects.insert(id);
+    d->storedObjects.insert(id);
     return true;
 }
 
@@ -1927,6 +1949,10 @@ bool SSAttributesManager::remove(int objectId)
             return fail(error.isEmpty() ? scope.error() : error);
     }
     forget(false);
+    {
+        QMutexLocker locker(&d->memoMutex);
+        d->storedObjects.remove(objectId);
+    }
     if (!inTransaction()) {
         clearCaches();
         emit updateContents(true);
@@ -2152,6 +2178,13 @@ void SSAttributesManager::objectRemoved(int objId)
 
 void SSAttributesManager::objectUpdated(int objId)
 {
+    // A dataset without records here (a new one, updated while its import runs) costs neither a
+    // look-up in the hub, which would wait for the import's writes, nor a read of the store.
+    {
+        QMutexLocker locker(&d->memoMutex);
+        if (!d->storedObjects.contains(objId))
+            return;
+    }
     HubObject *object = hub()->object(objId);
     QString error;
     QSqlDatabase database = connectionOfThread(&error);

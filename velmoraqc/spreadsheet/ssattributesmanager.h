@@ -270,6 +270,8 @@ private:
     QString statementText(int kind, const QStringList &columns,
                           const std::function<QString()> &build);
     bool insertObjectRow(HubObject *object, QString *error);
+    // The datasets with an Object row, read once when the file opens.
+    void loadStoredObjects();
     void forget(bool texts);
 
     static SSAttributesManager *s_instance;
