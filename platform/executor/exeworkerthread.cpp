@@ -4,22 +4,6 @@
 
 #include <QThread>
 
-#include <pthread.h>
-#include <sched.h>
-
-namespace {
-
-// Switches the calling thread between the normal and the batch policy; false when refused.
-bool setBatchPolicy(bool batch)
-{
-    sched_param parameter {};
-    parameter.sched_priority = 0;
-    return pthread_setschedparam(pthread_self(), batch ? SCHED_BATCH : SCHED_OTHER, &parameter)
-        == 0;
-}
-
-} // namespace
-
 ExeWorkerThread::ExeWorkerThread(QObject *parent)
     : QObject(parent)
 { }
@@ -85,18 +69,6 @@ Qt::HANDLE ExeWorkerThread::threadId() const
     return m_threadId;
 }
 
-void ExeWorkerThread::setBackground(bool background)
-{
-    std::lock_guard<std::mutex> locker(m_lock);
-    m_background = background;
-}
-
-bool ExeWorkerThread::runsInBackground() const
-{
-    std::lock_guard<std::mutex> locker(m_lock);
-    return m_inBackground;
-}
-
 void ExeWorkerThread::loop()
 {
     std::unique_lock<std::mutex> locker(m_lock);
@@ -107,8 +79,6 @@ void ExeWorkerThread::loop()
             return;
         m_handedOver = false;
         ExeAbstractExecutor *executor = m_executor;
-        if (m_background != m_inBackground && setBatchPolicy(m_background))
-            m_inBackground = m_background;
         locker.unlock();
         const bool ok = executor->canExecute(nullptr) && executor->execute(nullptr);
         locker.lock();

@@ -39,13 +39,6 @@ public:
     bool result() const;
     // The worker thread's id; null before the first job.
     Qt::HANDLE threadId() const;
-    // Runs the jobs as background work (Linux batch scheduling): the thread keeps its share of
-    // the processors but does not preempt another one when it wakes, so a thread waiting for
-    // the user, such as the GUI thread, is not put aside by the job. Takes effect with the next
-    // job.
-    void setBackground(bool background);
-    // Whether the worker thread runs as background work now (false before the first job).
-    bool runsInBackground() const;
 
 signals:
     // Once per run, from the worker thread, once isBusy() is false again.
@@ -63,8 +56,6 @@ private:
     bool m_handedOver = false; // ... and not yet taken up by the thread
     bool m_ending = false;
     bool m_result = false;
-    bool m_background = false;
-    bool m_inBackground = false; // as the thread last set itself
 };
 
 #endif // EXEWORKERTHREAD_H

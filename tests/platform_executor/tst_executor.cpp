@@ -13,8 +13,6 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
-#include <sched.h>
-#include <thread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -382,37 +380,6 @@ TEST(ExeWorkerThread, DeletingAWorkerInWorkCancelsAndWaits)
     EXPECT_TRUE(ended);
     // One never given a job has no thread to end.
     delete new ExeWorkerThread;
-}
-
-// Background work runs under the batch policy, and so do the threads a job starts; the caller's
-// own thread keeps its policy.
-TEST(ExeWorkerThread, BackgroundJobsRunUnderTheBatchPolicy)
-{
-    ExeWorkerThread worker;
-    const int callerPolicy = sched_getscheduler(0);
-    struct Case
-    {
-        bool background;
-        int policy;
-    };
-    for (const Case &c : { Case { true, SCHED_BATCH }, Case { true, SCHED_BATCH },
-                           Case { false, SCHED_OTHER } }) {
-        worker.setBackground(c.background);
-        std::atomic<int> jobPolicy { -1 };
-        std::atomic<int> startedPolicy { -1 };
-        LambdaJob job([&](LambdaJob *, ExeSignalRequester *) {
-            jobPolicy = sched_getscheduler(0);
-            std::thread started([&] { startedPolicy = sched_getscheduler(0); });
-            started.join();
-            return true;
-        });
-        ASSERT_TRUE(worker.launch(&job));
-        worker.waitForIdle();
-        EXPECT_EQ(jobPolicy.load(), c.policy) << c.background;
-        EXPECT_EQ(startedPolicy.load(), c.policy) << c.background;
-        EXPECT_EQ(worker.runsInBackground(), c.background);
-    }
-    EXPECT_EQ(sched_getscheduler(0), callerPolicy);
 }
 
 TEST(ExeAbstractExecutor, RunsSynchronouslyWithoutRequester)

@@ -116,8 +116,6 @@ SSRealTimeMonitor::SSRealTimeMonitor(QObject *parent)
 {
     connect(&d->worker, &ExeWorkerThread::exited, this, &SSRealTimeMonitor::stageFinished,
             Qt::QueuedConnection);
-    // A stage starting or a calculation's threads waking never put the window aside.
-    d->worker.setBackground(true);
 }
 
 SSRealTimeMonitor::~SSRealTimeMonitor()
