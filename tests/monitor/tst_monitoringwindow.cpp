@@ -2,6 +2,7 @@
 
 #include <hubobject.h>
 #include <ssattributesmanager.h>
+#include <ssattributestablewidget.h>
 #include <statusbar.h>
 #include <tracefixtures.h>
 
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -231,4 +234,68 @@ TEST_F(MonitorWindowTest, ClosingWhileMonitoringAsksFirst)
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(monitor->isRunning());
     EXPECT_FALSE(monitor->isBusy()) << "the file in work ended before the project closed";
+}
+
+// The table's count is kept per dataset as files arrive: what it shows stays right after each
+// file, after a dataset is deleted and while one is filtered out.
+TEST_F(MonitorWindowTest, TableShowsEveryRecordAsFilesArriveAndDatasetsGoOrAreFilteredOut)
+{
+    SSAttributesTableWidget *table = window->tableWidget();
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    // A SEG-Y file of shots FIRST .. FIRST + COUNT - 1, two traces each.
+    const auto shots = [](int first, int count) {
+        QByteArray bytes = segyShot(first, 2, 10);
+        for (int record = first + 1; record < first + count; ++record)
+            bytes += segyShot(record, 2, 10).mid(3600);
+        return bytes;
+    };
+    // Dataset name and FFID of every row, once the table's pages are in.
+    const auto shownRows = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return table->pendingPages() == 0; }, 20000));
+        const int name = table->format().index(QStringLiteral("ObjName"));
+        const int key = table->format().index(attributes->keysFormat().at(0).name());
+        QStringList rows;
+        for (int r = 0; r < table->table()->rowCount(); ++r)
+            rows << QStringLiteral("%1 %2")
+                        .arg(table->table()->item(r, name)->data(Qt::UserRole).toString())
+                        .arg(table->table()->item(r, key)->data(Qt::UserRole).toInt());
+        return rows;
+    };
+    monitoring()->setChecked(true);
+    struct Arrival
+    {
+        const char *file;
+        int first;
+        int count;
+        QStringList rows;
+    };
+    const Arrival arrivals[] = {
+        { "a.sgy", 1, 3, { "a 1", "a 2", "a 3" } },
+        { "c.sgy", 10, 2, { "a 1", "a 2", "a 3", "c 10", "c 11" } },
+        { "b.sgy", 20, 1, { "a 1", "a 2", "a 3", "b 20", "c 10", "c 11" } },
+    };
+    for (const Arrival &arrival : arrivals) {
+        drop(QString::fromUtf8(arrival.file), shots(arrival.first, arrival.count));
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_EQ(shownRows(), arrival.rows) << arrival.file;
+        EXPECT_EQ(table->recordCount(), arrival.rows.size()) << arrival.file;
+    }
+    ASSERT_EQ(taken.size(), 3);
+    ASSERT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+
+    ASSERT_TRUE(manager()->removeObject(taken.first().second));
+    pump();
+    EXPECT_EQ(shownRows(), (QStringList { "b 20", "c 10", "c 11" }));
+    EXPECT_EQ(table->recordCount(), 3);
+
+    HubObject *filtered = manager()->object(taken.last().second);
+    for (bool enabled : { false, true }) {
+        filtered->setEnabled(enabled);
+        ASSERT_TRUE(manager()->updateObject(filtered->objectId()));
+        pump();
+        const QStringList rows = enabled ? QStringList { "b 20", "c 10", "c 11" }
+                                         : QStringList { "c 10", "c 11" };
+        EXPECT_EQ(shownRows(), rows) << enabled;
+        EXPECT_EQ(table->recordCount(), rows.size()) << enabled;
+    }
 }

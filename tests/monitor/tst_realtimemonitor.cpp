@@ -295,6 +295,36 @@ TEST_F(MonitorTest, DestructionWhileBusyIsClean)
                     .isEmpty());
 }
 
+// The monitor destroyed while each stage is in work (the store 1, the import 2, the calculation
+// 3): the stage ends or is interrupted, nothing outlives the monitor (run under AddressSanitizer
+// too), the file is left at a finished stage and no half dataset stays behind.
+TEST_F(MonitorTest, DestructionDuringEachStageIsClean)
+{
+    for (int stage : { 1, 2, 3 }) {
+        createMonitor();
+        int launched = 0;
+        QObject::connect(monitor, &SSRealTimeMonitor::stageChanged, [&](const QString &text) {
+            if (!text.isEmpty())
+                ++launched;
+        });
+        monitor->start();
+        const QString name = QStringLiteral("gone%1.sgy").arg(stage);
+        drop(name, segyShot(10 + stage, 200));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return launched >= stage || !monitor->isBusy(); }, 60000));
+        ownMonitor.reset();
+        monitor = nullptr;
+        const Journal::State state = journalEntry(watchedFile(name)).state;
+        const bool hasDataset = datasetNames().contains(QStringLiteral("gone%1").arg(stage));
+        EXPECT_NE(state, Journal::Failed) << stage;
+        EXPECT_EQ(hasDataset, state == Journal::Imported || state == Journal::Done) << stage;
+        EXPECT_TRUE(QDir(storage).entryList({ ".velmoraqc-monitor-*" }, QDir::Files | QDir::Hidden)
+                        .isEmpty())
+            << stage;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+}
+
 TEST_F(MonitorTest, FailedConversionLeavesNoTemporaryAnywhere)
 {
     monitor->start();

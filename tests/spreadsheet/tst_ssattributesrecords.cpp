@@ -549,6 +549,35 @@ TEST_F(AttributesRecordsTest, ObjectSlotsFollowTheProjectStore)
     EXPECT_EQ(manager->recordCount(false), 1);
 }
 
+// Updates of datasets the store holds records of reach it, those of stored datasets also after the
+// file is opened again; a dataset without records refreshes nothing.
+TEST_F(AttributesRecordsTest, UpdatesReachTheStoreForDatasetsWithRecordsAlsoAfterAReopen)
+{
+    ASSERT_TRUE(add(line, 1, 1.0));
+    manager->close(false);
+    ASSERT_TRUE(openStore()) << qPrintable(manager->lastError());
+    QSignalSpy refreshes(manager, qOverload<bool>(&SSAttributesManager::updateContents));
+    struct Case
+    {
+        int id;
+        QString name;
+        int refreshes;
+    };
+    for (const Case &c : { Case { line, QStringLiteral("L1 renamed"), 1 },
+                           Case { survey, QStringLiteral("S1 renamed"), 0 } }) {
+        refreshes.clear();
+        hub->object(c.id)->setName(c.name);
+        ASSERT_TRUE(hub->dbManager()->updateObject(c.id));
+        EXPECT_EQ(refreshes.size(), c.refreshes) << qPrintable(c.name);
+    }
+    QSqlQuery query(manager->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT ObjId, ObjName FROM Object")));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toInt(), line);
+    EXPECT_EQ(query.value(1).toString(), QStringLiteral("L1 renamed"));
+    EXPECT_FALSE(query.next()) << "the survey without records has no row";
+}
+
 // Names with quotes stay names, and texts with quotes stay texts.
 TEST_F(AttributesRecordsTest, ApostrophesEverywhere)
 {

@@ -289,6 +289,45 @@ TEST_F(AttributesTableTest, MoreThanAThousandDatasetsAreAllShownAndCounted)
     EXPECT_EQ(pageRecords().last(), qMakePair(objectIdOf(QStringLiteral("L1099"), DBNameSpace::Line), 1));
 }
 
+// The count is kept per dataset between refreshes. One taken while a job writes a dataset's
+// records sees only what is committed: it is used once and not kept, so the refresh after the
+// commit shows every record.
+TEST_F(AttributesTableTest, ACountTakenWhileAJobWritesIsNotKept)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("A"), 3, [](int f) { return f; });
+    const int growing = addDataset(DBNameSpace::Line, QStringLiteral("B"), 1, [](int f) { return f; });
+    refresh();
+    ASSERT_EQ(table->recordCount(), 4);
+
+    QThread job;
+    QObject worker;
+    worker.moveToThread(&job);
+    job.start();
+    bool written = false;
+    QMetaObject::invokeMethod(
+        &worker,
+        [&] {
+            written = manager->beginTransaction();
+            AttributesData values(AttributesFormat { manager->format(GeophysicalFormat)[amplitude] });
+            for (int ffid = 2; written && ffid <= 4; ++ffid) {
+                values.setValue(0, ffid);
+                written = manager->insert(growing, keys({ ffid }), values, ffid * 100, QString());
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    ASSERT_TRUE(written) << qPrintable(manager->lastError());
+    refresh();
+    EXPECT_EQ(table->recordCount(), 4) << "the job's records are not committed yet";
+    QMetaObject::invokeMethod(&worker, [&] { manager->commitTransaction(false, false); },
+                              Qt::BlockingQueuedConnection);
+    job.quit();
+    job.wait();
+    refresh();
+    EXPECT_EQ(table->recordCount(), 7);
+    EXPECT_EQ(table->table()->rowCount(), rowsShown);
+    EXPECT_EQ(pageRecords().last(), qMakePair(growing, 4));
+}
+
 TEST_F(AttributesTableTest, PagingEdgeCases)
 {
     // No records: no rows, a range 0..0 and a page of none.

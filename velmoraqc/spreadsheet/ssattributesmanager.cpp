@@ -115,6 +115,9 @@ struct SSAttributesManagerPrivate
     QMutex cacheMutex;
     QHash<QString, QVariant> minimumCache;
     QHash<QString, QVariant> maximumCache;
+    // Records per dataset, under cacheMutex: kept only for counts taken with the writer lock
+    // held, dropped by every writer that adds or removes a dataset's records.
+    QHash<int, int> recordCounts;
     QString sortColumn;
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     bool separateFiles = false;
@@ -128,6 +131,9 @@ struct SSAttributesManagerPrivate
     // mostly writes records of one format over and over.
     WriteLayout layouts[3];
     QSet<int> knownObjects;
+    // Every dataset that may have an Object row (some may have lost theirs to a rollback):
+    // updates of any other dataset concern the store in nothing.
+    QSet<int> storedObjects;
     // The record condition of the keys format, with placeholders.
     QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
     // Per thread, so a job's failure does not hide behind the GUI thread's.
@@ -556,6 +562,7 @@ bool SSAttributesManager::open()
     }
     setFromRowCalculation(fromRowCalculation());
     ensureKeyIndex();
+    loadStoredObjects();
     emit updateContents(true);
     emit started();
     return true;
@@ -594,6 +601,7 @@ void SSAttributesManager::reset()
     }
     d->retiredParameters.deleteAll();
     clearCaches();
+    dropRecordCount(-1);
     if (d->connections) {
         QMutexLocker locker(&d->writeLock);
         delete d->connections;
@@ -602,6 +610,8 @@ void SSAttributesManager::reset()
     d->keyIndexReady = 0;
     d->activatedObjectId = -1;
     forget(true);
+    QMutexLocker locker(&d->memoMutex);
+    d->storedObjects.clear();
 }
 
 bool SSAttributesManager::beginTransaction()
@@ -627,6 +637,7 @@ bool SSAttributesManager::commitTransaction(bool emitUpdate, bool updateActivate
         if (!committed) {
             fail(database.lastError().text());
             database.rollback();
+            dropRecordCount(-1);
         }
         d->connections->setInTransaction(false);
         d->connections->setInDriverTransaction(false);
@@ -645,6 +656,7 @@ void SSAttributesManager::rollbackTransaction()
     if (!inTransaction())
         return;
     database().rollback();
+    dropRecordCount(-1);
     d->connections->setInTransaction(false);
     d->connections->setInDriverTransaction(false);
     d->writeLock.unlock();
@@ -1451,6 +1463,69 @@ int SSAttributesManager::objectRecordCount(int objectId)
     return count.isValid() ? count.toInt() : -1;
 }
 
+int SSAttributesManager::recordCount(const QList<int> &objectIds)
+{
+    int total = 0;
+    QList<int> missing;
+    {
+        QMutexLocker locker(&d->cacheMutex);
+        for (int id : objectIds) {
+            const auto kept = d->recordCounts.constFind(id);
+            if (kept != d->recordCounts.constEnd())
+                total += kept.value();
+            else
+                missing << id;
+        }
+    }
+    if (missing.isEmpty())
+        return total;
+    QString error;
+    QSqlDatabase database = connectionOfThread(&error);
+    if (!database.isValid()) {
+        fail(error);
+        return -1;
+    }
+    // A writer in work may hold records not committed yet: what is counted while it works is
+    // used this once, not kept. Holding the lock keeps writers out until the counts are kept.
+    const bool keep = d->writeLock.try_lock();
+    QHash<int, int> counts;
+    for (int id : qAsConst(missing))
+        counts.insert(id, 0);
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    const bool ok = exec(query,
+                         QStringLiteral("SELECT ObjId, count(*) FROM Attributes WHERE %1 GROUP BY "
+                                        "ObjId")
+                             .arg(objectIdFilter(QStringLiteral("ObjId"), missing)),
+                         {}, &error);
+    while (ok && query.next())
+        counts.insert(query.value(0).toInt(), query.value(1).toInt());
+    query.finish();
+    if (ok && keep) {
+        QMutexLocker locker(&d->cacheMutex);
+        for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
+            d->recordCounts.insert(it.key(), it.value());
+    }
+    if (keep)
+        d->writeLock.unlock();
+    if (!ok) {
+        fail(error);
+        return -1;
+    }
+    for (int count : qAsConst(counts))
+        total += count;
+    return total;
+}
+
+void SSAttributesManager::dropRecordCount(int objectId)
+{
+    QMutexLocker locker(&d->cacheMutex);
+    if (objectId < 0)
+        d->recordCounts.clear();
+    else
+        d->recordCounts.remove(objectId);
+}
+
 int SSAttributesManager::fileOffset(int objectId, const SSKeysData &keys)
 {
     QVariantList values;
@@ -1751,6 +1826,21 @@ QString SSAttributesManager::statementText(int kind, const QStringList &columns,
     return found.value();
 }
 
+void SSAttributesManager::loadStoredObjects()
+{
+    QString error;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    QSet<int> ids;
+    if (exec(query, QStringLiteral("SELECT ObjId FROM Object"), {}, &error))
+        while (query.next())
+            ids.insert(query.value(0).toInt());
+    else
+        fail(error);
+    QMutexLocker locker(&d->memoMutex);
+    d->storedObjects = ids;
+}
+
 bool SSAttributesManager::insertObjectRow(HubObject *object, QString *error)
 {
     const int id = object->objectId();
@@ -1766,6 +1856,7 @@ bool SSAttributesManager::insertObjectRow(HubObject *object, QString *error)
         return false;
     QMutexLocker locker(&d->memoMutex);
     d->knownObjects.insert(id);
+    d->storedObjects.insert(id);
     return true;
 }
 
@@ -1817,6 +1908,7 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
         const RecordColumns &columns = layout.columns;
         GeoStatement *insertRecord = d->connections->sqliteStatement(layout.sql, &error);
         bool ok = insertRecord && insertObjectRow(object, &error);
+        dropRecordCount(objectId);
         if (ok) {
             insertRecord->bindInt64(0, objectId);
             insertRecord->bindInt64(1, fileOffset);
@@ -1852,10 +1944,15 @@ bool SSAttributesManager::remove(int objectId)
             exec(query, QStringLiteral("DELETE FROM Object WHERE ObjId=?"), { objectId }, &error)
             && exec(query, QStringLiteral("DELETE FROM Attributes WHERE ObjId=?"), { objectId },
                     &error);
+        dropRecordCount(objectId);
         if (!ok || !scope.commit())
             return fail(error.isEmpty() ? scope.error() : error);
     }
     forget(false);
+    {
+        QMutexLocker locker(&d->memoMutex);
+        d->storedObjects.remove(objectId);
+    }
     if (!inTransaction()) {
         clearCaches();
         emit updateContents(true);
@@ -2081,6 +2178,13 @@ void SSAttributesManager::objectRemoved(int objId)
 
 void SSAttributesManager::objectUpdated(int objId)
 {
+    // A dataset without records here (a new one, updated while its import runs) costs neither a
+    // look-up in the hub, which would wait for the import's writes, nor a read of the store.
+    {
+        QMutexLocker locker(&d->memoMutex);
+        if (!d->storedObjects.contains(objId))
+            return;
+    }
     HubObject *object = hub()->object(objId);
     QString error;
     QSqlDatabase database = connectionOfThread(&error);

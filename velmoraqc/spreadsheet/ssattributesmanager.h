@@ -138,6 +138,10 @@ public:
     // Reading records.
     int recordCount(bool enabledOnly);
     int objectRecordCount(int objectId);
+    // The records of the datasets together, -1 (lastError()) when the store cannot say. Each
+    // dataset's count is kept until its records change, so the cost is that of the datasets
+    // whose records changed since the last call, not of all of them.
+    int recordCount(const QList<int> &objectIds);
     // The condition of one record, with placeholders for the values appended to values.
     QString whereClause(int objectId, const SSKeysData &keys, QVariantList *values);
     int fileOffset(int objectId, const SSKeysData &keys);
@@ -254,6 +258,8 @@ private:
                     const std::function<bool(const double *values)> &visit);
     void dropCached(const QStringList &columns);
     void clearCaches();
+    // Drops the kept count of the dataset's records (all of them for -1).
+    void dropRecordCount(int objectId);
     void announceWrite(const QStringList &columns);
     bool writeRecord(int objectId, const SSKeysData &keys, const AttributesData &data,
                      bool updateRow);
@@ -264,6 +270,8 @@ private:
     QString statementText(int kind, const QStringList &columns,
                           const std::function<QString()> &build);
     bool insertObjectRow(HubObject *object, QString *error);
+    // The datasets with an Object row, read once when the file opens.
+    void loadStoredObjects();
     void forget(bool texts);
 
     static SSAttributesManager *s_instance;

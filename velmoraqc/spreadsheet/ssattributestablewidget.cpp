@@ -440,11 +440,14 @@ void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
         d->countError.clear();
         d->countedFilter = d->query.countText();
         if (!d->shownIds.isEmpty()) {
-            QSqlQuery count(*database);
-            if (count.exec(d->countedFilter) && count.next())
-                d->recordCount = count.value(0).toInt();
+            // Kept per dataset by the store: a refresh after a file arrives counts only the new
+            // dataset's records, not the survey's.
+            SSAttributesManager *manager = SSAttributesManager::instance(QString());
+            const int count = manager->recordCount(d->shownIds);
+            if (count >= 0)
+                d->recordCount = count;
             else
-                d->countError = count.lastError().text();
+                d->countError = manager->lastError();
         }
     }
     if (updateActivatedSeismogram) {
