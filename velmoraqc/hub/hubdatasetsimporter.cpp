@@ -21,12 +21,12 @@
 #include <pointorder.h>
 #include <ssattributesmanager.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
@@ -519,7 +519,8 @@ struct HubDatasetsImporter::IndexBuild
 {
     QString query;
     std::unique_ptr<DatasetYIndexFile> index;
-    int percent = 0;
+    // Written by the build's thread, read by the importer's.
+    std::unique_ptr<std::atomic<int>> percent = std::make_unique<std::atomic<int>>(0);
     // Declared after the index, so that it is destroyed first: its destructor waits for the
     // build that uses the index.
     std::future<bool> built;
@@ -575,14 +576,12 @@ void HubDatasetsImporter::startIndexBuilds(std::vector<IndexBuild> *builds)
 {
     for (IndexBuild &build : *builds) {
         DatasetYIndexFile *index = build.index.get();
-        // Progress arrives here as events of this thread: the mean of the builds.
-        connect(index, &DatasetYIndexFile::progressChanged, this, [this, &build, builds](int p) {
-            build.percent = p;
-            int sum = 0;
-            for (const IndexBuild &b : qAsConst(*builds))
-                sum += b.percent;
-            indexProgressChanged(sum / int(builds->size()));
-        });
+        // The build's thread only notes its progress; the waiting thread passes it on. No event
+        // is posted that could outlive the builds.
+        std::atomic<int> *percent = build.percent.get();
+        connect(
+            index, &DatasetYIndexFile::progressChanged, index, [percent](int p) { *percent = p; },
+            Qt::DirectConnection);
         try {
             build.built = std::async(std::launch::async, [index] { return index->buildIndexes(); });
         } catch (const std::system_error &) {
@@ -595,15 +594,20 @@ void HubDatasetsImporter::startIndexBuilds(std::vector<IndexBuild> *builds)
 }
 
 // Waits for every build; the query of the first that failed, empty when all were built. While
-// REPORTING, their progress is passed on meanwhile.
+// REPORTING, the mean of their progress is passed on meanwhile.
 QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting)
 {
     QString failed;
+    int shown = -1;
     for (IndexBuild &build : *builds) {
         const auto step = std::chrono::milliseconds(50);
         while (build.built.wait_for(step) != std::future_status::ready && reporting) {
+            int sum = 0;
             for (const IndexBuild &b : qAsConst(*builds))
-                QCoreApplication::sendPostedEvents(b.index.get());
+                sum += *b.percent;
+            const int mean = sum / int(builds->size());
+            if (mean != shown)
+                indexProgressChanged(shown = mean);
         }
         if (!build.built.get() && failed.isEmpty())
             failed = build.query;
