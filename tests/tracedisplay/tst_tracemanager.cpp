@@ -154,7 +154,8 @@ TEST_F(TraceManagerTest, IndexBuildIsAnnouncedInOrderOncePerBuild)
         build = events;
     }
     // Progress is reported by time (none for a build quicker than a millisecond), so the
-    // values differ from build to build; none is reported twice.
+    // values differ from build to build; they never go back. The writing pass of a part goes
+    // on from where its sorting ended and reports that value again, so a value may come twice.
     for (const QStringList &build : builds) {
         ASSERT_GE(build.size(), 3) << qPrintable(build.join(' '));
         EXPECT_EQ(build.first(), QStringLiteral("started"));
@@ -165,7 +166,7 @@ TEST_F(TraceManagerTest, IndexBuildIsAnnouncedInOrderOncePerBuild)
             bool number = false;
             const int value = build.at(i).toInt(&number);
             EXPECT_TRUE(number) << qPrintable(build.at(i));
-            EXPECT_GT(value, previous) << qPrintable(build.join(' '));
+            EXPECT_GE(value, previous) << qPrintable(build.join(' '));
             previous = value;
         }
     }

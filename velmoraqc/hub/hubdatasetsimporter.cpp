@@ -21,12 +21,12 @@
 #include <pointorder.h>
 #include <ssattributesmanager.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <atomic>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
@@ -519,8 +519,7 @@ struct HubDatasetsImporter::IndexBuild
 {
     QString query;
     std::unique_ptr<DatasetYIndexFile> index;
-    // Written by the build's thread, read by the importer's.
-    std::unique_ptr<std::atomic<int>> percent = std::make_unique<std::atomic<int>>(0);
+    int percent = 0;
     // Declared after the index, so that it is destroyed first: its destructor waits for the
     // build that uses the index.
     std::future<bool> built;
@@ -576,12 +575,12 @@ void HubDatasetsImporter::startIndexBuilds(std::vector<IndexBuild> *builds)
 {
     for (IndexBuild &build : *builds) {
         DatasetYIndexFile *index = build.index.get();
-        // The build's thread only notes its progress; the waiting thread passes it on. No event
-        // is posted that could outlive the builds.
-        std::atomic<int> *percent = build.percent.get();
+        // The index turns its build's progress events into this signal on the thread that
+        // waits for the builds (below); it is noted there, and no call is posted to this object
+        // that could outlive the builds.
         connect(
-            index, &DatasetYIndexFile::progressChanged, index, [percent](int p) { *percent = p; },
-            Qt::DirectConnection);
+            index, &DatasetYIndexFile::progressChanged, index,
+            [&build](int p) { build.percent = p; }, Qt::DirectConnection);
         try {
             build.built = std::async(std::launch::async, [index] { return index->buildIndexes(); });
         } catch (const std::system_error &) {
@@ -603,8 +602,10 @@ QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds,
         const auto step = std::chrono::milliseconds(50);
         while (build.built.wait_for(step) != std::future_status::ready && reporting) {
             int sum = 0;
-            for (const IndexBuild &b : qAsConst(*builds))
-                sum += *b.percent;
+            for (const IndexBuild &b : qAsConst(*builds)) {
+                QCoreApplication::sendPostedEvents(b.index.get());
+                sum += b.percent;
+            }
             const int mean = sum / int(builds->size());
             if (mean != shown)
                 indexProgressChanged(shown = mean);
