@@ -174,3 +174,28 @@ TEST_F(HubObjectManagerTest, ObjectNamesAreThoseOfTheTypesUnderTheParent)
               QStringList({ "L1", "L2", "S1" }));
     EXPECT_TRUE(manager->objectNames(DBNameSpace::Line, -1).isEmpty());
 }
+
+// Removed while open (by another client, or without closing it first): receivers that hold the
+// object's files hear it close while its wrapper still exists, then hear of the removal.
+TEST_F(HubObjectManagerTest, AnOpenObjectRemovedIsClosedBeforeItsWrapperGoes)
+{
+    HubObject *open = createWithFolder(DBNameSpace::Project, QStringLiteral("Open"));
+    HubObject *shut = createWithFolder(DBNameSpace::Project, QStringLiteral("Shut"));
+    ASSERT_TRUE(open && shut && open->open());
+    QStringList events;
+    auto note = [&](const char *what) {
+        return [&events, what](int id) {
+            events << QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(id);
+        };
+    };
+    QObject::connect(manager, &HubObjectManager::aboutToCloseObject, note("closing"));
+    QObject::connect(manager, &HubObjectManager::objectClosed, note("closed"));
+    QObject::connect(manager, &HubObjectManager::objectRemoved, note("removed"));
+    const int openId = open->objectId(), shutId = shut->objectId();
+    ASSERT_TRUE(manager->removeObject(openId));
+    ASSERT_TRUE(manager->removeObject(shutId));
+    EXPECT_EQ(events, QStringList({ QStringLiteral("closing %1").arg(openId),
+                                    QStringLiteral("closed %1").arg(openId),
+                                    QStringLiteral("removed %1").arg(openId),
+                                    QStringLiteral("removed %1").arg(shutId) }));
+}

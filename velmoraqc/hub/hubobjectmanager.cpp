@@ -289,11 +289,20 @@ void HubObjectManager::closeFiles()
 
 void HubObjectManager::dbObjectRemoved(int id)
 {
+    d->currentProjectId.testAndSetOrdered(id, -1);
     // The id may already belong to a new record whose wrapper must stay.
     HubObject *wrapper = cached(id);
-    if (wrapper && d->dbManager->object(id) != wrapper->dbObject() && unlink(id, wrapper))
+    if (!wrapper || d->dbManager->object(id) == wrapper->dbObject())
+        return;
+    // Removed without being closed (by another client, or directly): whoever holds the open
+    // dataset's files, such as the map's layers, lets go of them before the wrapper goes.
+    if (wrapper->isOpen()) {
+        emit aboutToCloseObject(id);
+        wrapper->close();
+        emit objectClosed(id);
+    }
+    if (unlink(id, wrapper))
         delete wrapper;
-    d->currentProjectId.testAndSetOrdered(id, -1);
 }
 
 int HubObjectManager::currentProjectId() const
