@@ -11,7 +11,7 @@
 #include "amplitudeparameters.h"
 #include "attributesdata.h"
 #include "attributewindows.h"
-#include "barespectra.h"
+#include "baretransforms.h"
 #include "datasetyindexfile.h"
 #include "dbdataset.h"
 #include "dbmanager.h"
@@ -247,7 +247,7 @@ private:
     AttributesParameters m_geo, m_tech;
     SSGeophysicalAttributesThread m_geophysical;
     SSTechnicalAttributesThread m_technical;
-    BenchBareSpectra m_bare;
+    BenchBareTransforms m_bare;
 };
 
 DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)

@@ -10,7 +10,7 @@
 #include "attributesdata.h"
 #include "attributesparameters.h"
 #include "attributewindows.h"
-#include "barespectra.h"
+#include "baretransforms.h"
 #include "datasetheader.h"
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
@@ -145,7 +145,7 @@ void BM_AttributeThreads(benchmark::State &state)
     geophysical.setParameters(&attributes.geophysical);
     technical.setFormat(&attributes.format);
     technical.setParameters(&attributes.technical);
-    BenchBareSpectra bare(threads);
+    BenchBareTransforms bare(threads);
 
     // Record by record, the attribute threads and then the bare transforms, so that both parts
     // see the same load of the machine.

@@ -1,5 +1,5 @@
-#ifndef BARESPECTRA_H
-#define BARESPECTRA_H
+#ifndef BARETRANSFORMS_H
+#define BARETRANSFORMS_H
 
 // The reference of the attribute benchmarks: the bare FFTW transforms of a record's attribute
 // windows, spread over as many threads as the attribute threads get, on as many CPUs.
@@ -104,10 +104,10 @@ struct BenchPartTimes
     }
 };
 
-class BenchBareSpectra
+class BenchBareTransforms
 {
 public:
-    explicit BenchBareSpectra(int threads)
+    explicit BenchBareTransforms(int threads)
         : m_threads(std::max(threads, 1))
     {
         m_pool.setMaxThreadCount(m_threads);
@@ -163,4 +163,4 @@ private:
     QThreadPool m_pool;
 };
 
-#endif // BARESPECTRA_H
+#endif // BARETRANSFORMS_H
