@@ -619,11 +619,15 @@ QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds,
 
 HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
 {
+    // Each map goes once its file is written, so that it does not add to the next file's peak.
     int result = buildPointFile(pointFileName(QStringLiteral("sou")), d->sourcePoints);
+    d->sourcePoints.clear();
     if (result == Done)
         result = buildPointFile(pointFileName(QStringLiteral("rec")), d->receiverPoints);
+    d->receiverPoints.clear();
     if (result == Done)
         result = buildCdpPointFile();
+    d->cdpPoints.clear();
     return StepResult(result);
 }
 

@@ -18,7 +18,8 @@
 // is 0, and every NaN is the same NaN. The first point added of its kind is kept with its
 // value. A flat array of point-value records with an open-addressing index of 32-bit slots:
 // about 40 bytes a point instead of a tree node of 64, and a look-up touches one or two cache
-// lines instead of a path down a tree. The records are sorted when first walked in order.
+// lines instead of a path down a tree. The records are sorted when first walked in order;
+// after that, const calls change nothing, and several threads may read the map at once.
 template <typename Value>
 class HubPointMap
 {
