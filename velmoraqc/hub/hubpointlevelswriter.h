@@ -35,8 +35,9 @@ public:
     void setProgressReporter(const std::function<void(int)> &report);
 
     // Points by their index in map order, made one row at a time: only the coordinates are
-    // read for all of them, so no list of every point need be held. Both functions are called
-    // from this thread and from the second one below, so they must be safe to call at once.
+    // read for all of them, so no list of every point need be held. The coordinates are read
+    // on the calling thread before any row is made; the points are made on the second thread
+    // below.
     struct Points
     {
         int count = 0;
