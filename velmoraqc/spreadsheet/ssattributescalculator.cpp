@@ -21,6 +21,7 @@
 #include "sstechnicalattributesthread.h"
 
 #include <QCoreApplication>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -48,9 +49,10 @@ struct SSAttributesCalculator::Private
 };
 
 // What one run holds: the datasets and their readers, the threads, and the records read ahead.
-// Rows are read (and processed) on the job's thread, in order; while the threads compute one
-// record, the next one is read, so reading overlaps computing. Records are stored in row order
-// on the job's thread, so the store sees the same calls as a run without reading ahead.
+// Rows are read on the job's thread, in order, and processed in that order on the nested thread.
+// While the threads compute one record, the next one is processed and the one after it read, so
+// reading, processing and computing overlap. Records are stored in row order on the job's
+// thread, so the store sees the same calls as a run without reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
@@ -68,6 +70,8 @@ public:
         AttributesData data;
         DatasetTraceList traces;
         QString error; // why the seismogram could not be read
+        bool processing = false; // the flow runs over the traces now
+        bool processed = false;
     };
 
     Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager, SSAttributesQuery *query)
@@ -84,22 +88,39 @@ public:
         geophysical.setWindowSnapshot(d->windows);
         technical.setFormat(&d->format);
         technical.setParameters(&d->technical);
+        d->flow.setInPlace(true);
     }
 
-    // The next row, read ahead or read now; null after the last row.
+    // A record dropped on a cancel or an error may still be processed.
+    ~Run() { d->nested.wait(); }
+
+    // The next row, read and processed ahead or now; null after the last row.
     std::unique_ptr<Record> take()
     {
-        if (!ahead)
+        if (ahead.empty())
             readRow();
-        return std::move(ahead);
+        if (ahead.empty())
+            return nullptr;
+        std::unique_ptr<Record> record = std::move(ahead.front());
+        ahead.pop_front();
+        finishProcessing(record.get());
+        return record;
     }
 
-    // Reads the next row unless one waits already or reading ahead is off: one record ahead at
-    // most, so a read never holds back the start of the next computation. Nothing is read past a
+    // Starts processing the next row on the nested thread and reads the row after it, unless
+    // reading ahead is off: two records ahead at most, one being processed and one read, so a
+    // read never holds back the start of the next computation. Nothing is read past a
     // seismogram that cannot be read: the run ends there.
     void readAhead()
     {
-        if (d->readAhead && !ahead)
+        if (!d->readAhead)
+            return;
+        if (ahead.empty())
+            readRow();
+        if (ahead.empty() || !d->applyProcessing)
+            return;
+        startProcessing(ahead.front().get());
+        if (ahead.size() < 2)
             readRow();
     }
 
@@ -141,15 +162,12 @@ private:
                                         row.value(QStringLiteral("TypeId")).toInt());
         if (record->object) {
             record->keys.fill(row);
-            if (read(record.get())) {
-                if (d->applyProcessing)
-                    processTraces(record.get());
+            if (read(record.get()))
                 record->data.fill(row);
-            } else {
+            else
                 ended = true;
-            }
         }
-        ahead = std::move(record);
+        ahead.push_back(std::move(record));
     }
 
     // The seismogram's traces; a missing sort index is built first, as the import does.
@@ -172,9 +190,13 @@ private:
         return ok;
     }
 
-    // Runs on the job's nested thread while the attribute threads may compute the record before.
-    void processTraces(Record *record)
+    // Runs the flow over the record's traces, in place, on the nested thread; one record at a
+    // time, in row order, since the procedures keep the state of their run.
+    void startProcessing(Record *record)
     {
+        if (!d->applyProcessing || !record->object || !record->error.isEmpty()
+            || record->processing || record->processed)
+            return;
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
         for (JProcedure *procedure : qAsConst(d->procedures)) {
             const int type = procedure->type();
@@ -191,9 +213,17 @@ private:
         d->flow.setTraces(&record->traces);
         d->nested.setExecutor(&d->flow);
         d->nested.start(QThread::InheritPriority);
+        record->processing = true;
+    }
+
+    void finishProcessing(Record *record)
+    {
+        startProcessing(record);
+        if (!record->processing)
+            return;
         d->nested.wait();
-        record->traces.clear();
-        record->traces = d->flow.outputTraces();
+        record->processing = false;
+        record->processed = true;
     }
 
     SSAttributesCalculator::Private *d;
@@ -208,7 +238,7 @@ private:
     // The run's own reader, on the job's thread: the dataset's reader serves the GUI thread's
     // views, and one reader is never used from two threads.
     DatasetYIndexFile reader;
-    std::unique_ptr<Record> ahead; // the row read ahead, if any
+    std::deque<std::unique_ptr<Record>> ahead; // the rows read ahead, in row order
     bool ended = false;
 };
 
