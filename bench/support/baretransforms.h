@@ -10,6 +10,7 @@
 #include "ssgeophysicalattributesthread.h"
 #include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
+#include "sysinfo.h"
 #include "tdobjectmanager.h"
 #include "tdwindowsobject.h"
 
@@ -53,8 +54,8 @@ public:
     BenchCpuLimit(const BenchCpuLimit &) = delete;
     BenchCpuLimit &operator=(const BenchCpuLimit &) = delete;
 
-    // The threads the attribute threads run their runnables on: their pool's default size.
-    static int attributeThreads() { return QThread::idealThreadCount(); }
+    // The threads the attribute threads run their runnables on: their pool's size.
+    static int attributeThreads() { return SysInfo::processorCount(); }
 
 private:
     cpu_set_t m_saved;

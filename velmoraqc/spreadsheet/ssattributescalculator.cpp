@@ -9,6 +9,7 @@
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "jflow.h"
+#include "jsinglechannelprocedure.h"
 #include "jwindowprocedure.h"
 #include "qualitycoefficientparameters.h"
 #include "ssattributesinspector.h"
@@ -19,8 +20,10 @@
 #include "ssqualitycoefficientnormalizer.h"
 #include "ssrecordobjects.h"
 #include "sstechnicalattributesthread.h"
+#include "sysinfo.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <deque>
 #include <memory>
 
@@ -89,6 +92,8 @@ public:
         technical.setFormat(&d->format);
         technical.setParameters(&d->technical);
         d->flow.setInPlace(true);
+        // The processing pool outlives the run; the CPUs the process may use can change.
+        JSingleChannelProcedure::threadPool()->setMaxThreadCount(SysInfo::processorCount());
     }
 
     // A record dropped on a cancel or an error may still be processed.
