@@ -366,9 +366,9 @@ TEST_F(GeophysicalThread, SignalNoiseOfNeighbours)
     EXPECT_TRUE(isBlank("all"));
 }
 
-// The mean over the pairs is the plain per-pair one, bit for bit, for windows of one length on
-// every trace, of lengths that change from trace to trace, with gaps between the traces reached
-// and with runs of neighbours longer than one piece of the pool's work.
+// The mean over the pairs, measured on the pool, is the plain per-pair one in trace order, bit for
+// bit, for windows of one length on every trace, of lengths that change from trace to trace and
+// with gaps between the traces reached.
 TEST_F(GeophysicalThread, SignalNoiseIsTheMeanOfThePlainPairComparisons)
 {
     struct Case
