@@ -53,12 +53,27 @@ struct SSAttributesCalculator::Private
 
 // What one run holds: the datasets and their readers, the threads, and the records read ahead.
 // Rows are read on the job's thread, in order, and processed in that order on the nested thread.
-// While the threads compute one record, the next one is processed and the one after it read, so
-// reading, processing and computing overlap. Records are stored in row order on the job's
-// thread, so the store sees the same calls as a run without reading ahead.
+// Two records are computed at once, each by a pair of threads of its own, while the next one is
+// processed and the one after it read, so reading, processing and computing overlap, and the
+// parts of one record's computation that run on one thread overlap the other's. Records are
+// stored in row order on the job's thread, so the store sees the same calls as a run without
+// reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
+    // The threads that compute one record.
+    struct Threads
+    {
+        SSGeophysicalAttributesThread geophysical;
+        SSTechnicalAttributesThread technical;
+
+        void wait()
+        {
+            geophysical.wait();
+            technical.wait();
+        }
+    };
+
     // One row on its way from the query to the store.
     struct Record
     {
@@ -75,6 +90,7 @@ public:
         QString error; // why the seismogram could not be read
         bool processing = false; // the flow runs over the traces now
         bool processed = false;
+        Threads *threads = nullptr; // the pair that computes the record
     };
 
     Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager, SSAttributesQuery *query)
@@ -86,18 +102,25 @@ public:
         , objects(d->objectId)
         , inspectionFlag(AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute))
     {
-        geophysical.setFormat(&d->format);
-        geophysical.setParameters(&d->geophysical);
-        geophysical.setWindowSnapshot(d->windows);
-        technical.setFormat(&d->format);
-        technical.setParameters(&d->technical);
+        for (Threads &pair : threads) {
+            pair.geophysical.setFormat(&d->format);
+            pair.geophysical.setParameters(&d->geophysical);
+            pair.geophysical.setWindowSnapshot(d->windows);
+            pair.technical.setFormat(&d->format);
+            pair.technical.setParameters(&d->technical);
+        }
         d->flow.setInPlace(true);
         // The processing pool outlives the run; the CPUs the process may use can change.
         JSingleChannelProcedure::threadPool()->setMaxThreadCount(SysInfo::processorCount());
     }
 
-    // A record dropped on a cancel or an error may still be processed.
-    ~Run() { d->nested.wait(); }
+    // A record dropped on a cancel or an error may still be processed or computed.
+    ~Run()
+    {
+        d->nested.wait();
+        for (Threads &pair : threads)
+            pair.wait();
+    }
 
     // The next row, read and processed ahead or now; null after the last row.
     std::unique_ptr<Record> take()
@@ -129,12 +152,15 @@ public:
             readRow();
     }
 
-    // Both threads at once over the record's traces and values; store() waits for them.
+    // Both threads of a pair the record before does not use at once over the record's traces and
+    // values; store() waits for them.
     void start(Record *record)
     {
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
-        for (SSAttributesThread *thread :
-             std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+        record->threads = &threads[nextThreads];
+        nextThreads = 1 - nextThreads;
+        for (SSAttributesThread *thread : std::initializer_list<SSAttributesThread *> {
+                 &record->threads->geophysical, &record->threads->technical }) {
             thread->setTraces(&record->traces);
             thread->setSampleRate(dataset->sampleRate());
             thread->setSampleCount(dataset->sampleCount());
@@ -145,8 +171,7 @@ public:
 
     void store(Record *record)
     {
-        geophysical.wait();
-        technical.wait();
+        record->threads->wait();
         if (record->data.format().contains(inspectionFlag))
             record->data.setValue(inspectionFlag,
                                   SSAttributesInspector::isUnqualified(record->data,
@@ -237,8 +262,8 @@ private:
     const SSKeysData keys;
     const AttributesData data;
     SSRecordObjects objects;
-    SSGeophysicalAttributesThread geophysical;
-    SSTechnicalAttributesThread technical;
+    Threads threads[2];
+    int nextThreads = 0;
     const QString inspectionFlag;
     // The run's own reader, on the job's thread: the dataset's reader serves the GUI thread's
     // views, and one reader is never used from two threads.
@@ -330,29 +355,44 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         query.reset();
         manager->commitTransaction(false, false);
     };
+    // The row before, still computed while the next one starts; declared before the run, whose
+    // end waits for its threads.
+    std::unique_ptr<Run::Record> pending;
     Run run(d, manager, query.get());
+    const auto complete = [&] {
+        if (!pending)
+            return;
+        if (pending->object)
+            run.store(pending.get());
+        pending.reset();
+        progress.setDone(++d->startRow);
+    };
     for (;;) {
-        // A record read ahead is dropped here: it is read again on resume.
+        // The record being computed and those read ahead are dropped here: they are read again
+        // on resume.
         if (isCancelled()) {
             finish();
             return true;
         }
-        const std::unique_ptr<Run::Record> record = run.take();
+        std::unique_ptr<Run::Record> record = run.take();
         if (!record)
             break;
         if (!record->error.isEmpty()) {
+            complete();
             finish();
             if (requester)
                 requester->setMessage(ExeMessage(ExeMessage::Error, record->error));
             return false;
         }
-        if (record->object) {
+        if (record->object)
             run.start(record.get());
-            run.readAhead();
-            run.store(record.get());
-        }
-        progress.setDone(++d->startRow);
+        run.readAhead();
+        complete();
+        pending = std::move(record);
+        if (!d->readAhead)
+            complete();
     }
+    complete();
     finish();
 
     AttributesFormat normalised;
