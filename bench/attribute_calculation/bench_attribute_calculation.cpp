@@ -22,6 +22,7 @@
 #include "jagcprocedure.h"
 #include "jbpfprocedure.h"
 #include "jflow.h"
+#include "jsinglechannelprocedure.h"
 #include "signalnoiseparameters.h"
 #include "spectrumparameters.h"
 #include "ssattributescalculator.h"
@@ -290,6 +291,9 @@ double runJob(const Survey &survey, const JProcedures &procedures, bool processi
     job.setProcedures(procedures);
     job.setApplyProcessing(processing);
     job.setReadAhead(readAhead);
+    // The processing pool outlives a job: its threads end here, so that the job's own start
+    // them under the CPU limit that holds now, as in a process started under taskset.
+    JSingleChannelProcedure::threadPool()->waitForDone();
     const auto start = Clock::now();
     job.execute(nullptr);
     return seconds(start);

@@ -2,8 +2,10 @@
 // 2 ms, the geophysical attributes over two quadrangle and two moveout windows of about 1 s and
 // the technical attributes, both threads at once as the calculation runs them; in the same run
 // the bare FFTW transforms of the same trace windows, and the ratio of the two, in wall time and
-// in CPU time. Run on one CPU (FFTW on one thread) and on as many CPUs as the attribute threads
-// have pool threads (FFTW on that many threads), so that each ratio compares like with like.
+// in CPU time; and the floor the single-precision running sums set (BenchChainFloor), with the
+// ratio of the threads to it. Run on one CPU (FFTW on one thread) and on as many CPUs as the
+// attribute threads have pool threads (FFTW on that many threads), so that each ratio compares
+// like with like.
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -37,6 +39,8 @@ constexpr int Samples = 2000;
 constexpr int Rate = 2000; // microseconds
 constexpr int DistinctRecords = 4;
 const QList<int> StoredWindows { 1, 2, 3, 4 };
+const QList<int> RatioNumerator { 1, 3 };
+const QList<int> RatioDenominator { 2, 4 };
 
 DatasetHeader offsetHeader()
 {
@@ -92,8 +96,8 @@ struct Attributes
         }
         addWindows<::SignalNoiseParameters>(SignalNoiseAttribute, geophysical);
         auto *ratio = add<::AmplitudesRatioParameters>(AmplitudesRatioAttribute, geophysical);
-        ratio->setWindowIds1({ 1, 3 });
-        ratio->setWindowIds2({ 2, 4 });
+        ratio->setWindowIds1(RatioNumerator);
+        ratio->setWindowIds2(RatioDenominator);
         auto *quality =
             add<::QualityCoefficientParameters>(QualityCoefficientAttribute, geophysical);
         quality->setSignalNoiseName(toString(SignalNoiseAttribute));
@@ -146,10 +150,12 @@ void BM_AttributeThreads(benchmark::State &state)
     technical.setFormat(&attributes.format);
     technical.setParameters(&attributes.technical);
     BenchBareTransforms bare(threads);
+    BenchChainFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator,
+                          ::NoiseTracesParameters().firstBreakVelocity());
 
     // Record by record, the attribute threads and then the bare transforms, so that both parts
     // see the same load of the machine.
-    BenchPartTimes attributesTimes, bareTimes;
+    BenchPartTimes attributesTimes, bareTimes, floorTimes;
     for (auto _ : state) {
         const double wallBefore = attributesTimes.wall;
         for (int r = 0; r < Records; ++r) {
@@ -160,6 +166,7 @@ void BM_AttributeThreads(benchmark::State &state)
                 benchmark::DoNotOptimize(record.value(0));
             });
             bareTimes.time([&] { bare.run(traces, Rate, Samples, StoredWindows); });
+            floorTimes.time([&] { floor.run(traces, Rate, Samples); });
         }
         state.SetIterationTime(attributesTimes.wall - wallBefore);
     }
@@ -168,6 +175,10 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["bare_records_per_s"] = Records * iterations / bareTimes.wall;
     state.counters["ratio_to_bare_fftw"] = attributesTimes.wall / bareTimes.wall;
     state.counters["cpu_ratio_to_bare_fftw"] = attributesTimes.cpu / bareTimes.cpu;
+    // The running sums alone, where they lie above the bare transforms.
+    state.counters["floor_to_bare_fftw"] = floorTimes.wall / bareTimes.wall;
+    state.counters["ratio_to_chain_floor"] = attributesTimes.wall / floorTimes.wall;
+    state.counters["cpu_ratio_to_chain_floor"] = attributesTimes.cpu / floorTimes.cpu;
     state.counters["threads"] = threads;
     for (DatasetTraceList &traces : records)
         traces.clear();

@@ -4,12 +4,15 @@
 // The reference of the attribute benchmarks: the bare FFTW transforms of a record's attribute
 // windows, spread over as many threads as the attribute threads get, on as many CPUs.
 
+#include "datasetnamespace.h"
 #include "datasettracelist.h"
 #include "ffthelper.h"
 #include "attributesdata.h"
 #include "ssgeophysicalattributesthread.h"
 #include "sstechnicalattributesthread.h"
+#include "ssnoisetracesthread.h"
 #include "sstracewindowtable.h"
+#include "sysinfo.h"
 #include "tdobjectmanager.h"
 #include "tdwindowsobject.h"
 
@@ -19,8 +22,10 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <sched.h>
 #include <vector>
@@ -53,8 +58,8 @@ public:
     BenchCpuLimit(const BenchCpuLimit &) = delete;
     BenchCpuLimit &operator=(const BenchCpuLimit &) = delete;
 
-    // The threads the attribute threads run their runnables on: their pool's default size.
-    static int attributeThreads() { return QThread::idealThreadCount(); }
+    // The threads the attribute threads run their runnables on: their pool's size.
+    static int attributeThreads() { return SysInfo::processorCount(); }
 
 private:
     cpu_set_t m_saved;
@@ -160,6 +165,95 @@ public:
 
 private:
     int m_threads;
+    QThreadPool m_pool;
+};
+
+// The floor that the single-precision running sums in their fixed order set: those chains alone
+// over the same samples of a record. The RMS amplitude of all its windows, the amplitudes
+// ratio's two sums side by side, and the noise traces' sum of squares over the samples before
+// the predicted first breaks; the three go to three threads when there are as many.
+class BenchChainFloor
+{
+public:
+    // WINDOWIDS: the stored windows of the amplitude, NUMERATOR and DENOMINATOR those of the
+    // ratio; VELOCITY: the first-break velocity of the noise traces.
+    BenchChainFloor(int threads, const QList<int> &windowIds, const QList<int> &numerator,
+                    const QList<int> &denominator, double velocity)
+        : m_threads(std::min(std::max(threads, 1), 3))
+        , m_windowIds(windowIds)
+        , m_numerator(numerator)
+        , m_denominator(denominator)
+        , m_velocity(velocity)
+    {
+        m_pool.setMaxThreadCount(m_threads);
+    }
+
+    void run(DatasetTraceList *traces, int interval, int samples)
+    {
+        SSTraceWindowTable table;
+        for (int id : m_windowIds) {
+            auto *window =
+                static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id));
+            SSGeophysicalAttributesThread::windowTimes(window, traces, interval, samples, &table);
+        }
+        const QList<int> all = SSGeophysicalAttributesThread::windowObjectIds(m_windowIds);
+        const QList<int> numerator = SSGeophysicalAttributesThread::windowObjectIds(m_numerator);
+        const QList<int> denominator =
+            SSGeophysicalAttributesThread::windowObjectIds(m_denominator);
+        const std::function<void()> chains[] = {
+            [&] {
+                bool ok = false;
+                benchmark::DoNotOptimize(SSGeophysicalAttributesThread::windows(
+                    AttributesNameSpace::RmsAmplitude, &table, &all, &ok));
+            },
+            [&] {
+                const QList<int> *const lists[2] = { &denominator, &numerator };
+                float values[2];
+                bool ok[2];
+                SSGeophysicalAttributesThread::windows(AttributesNameSpace::RmsAmplitude, &table,
+                                                       lists, values, ok);
+                benchmark::DoNotOptimize(values[0]);
+            },
+            [&] { benchmark::DoNotOptimize(noiseSquares(traces, interval, samples)); },
+        };
+        if (m_threads == 1) {
+            for (const std::function<void()> &chain : chains)
+                chain();
+            return;
+        }
+        QSemaphore finished;
+        for (const std::function<void()> &chain : chains) {
+            m_pool.start([&chain, &finished] {
+                chain();
+                finished.release();
+            });
+        }
+        finished.acquire(3);
+    }
+
+private:
+    Q_NEVER_INLINE static float addSquares(float sum, const float *x, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            sum += x[i] * x[i];
+        return sum;
+    }
+
+    float noiseSquares(DatasetTraceList *traces, int interval, int samples) const
+    {
+        const QString offset = DatasetNameSpace::toString(DatasetNameSpace::OffsetWord);
+        float sum = 0.0f;
+        for (const DatasetTrace *trace : qAsConst(*traces)) {
+            const int end = SSNoiseTracesThread::noiseWindowEnd(trace->headerValue(offset),
+                                                                m_velocity, interval, samples);
+            sum = addSquares(sum, trace->data(), end);
+        }
+        return sum;
+    }
+
+    int m_threads;
+    QList<int> m_windowIds, m_numerator, m_denominator;
+    double m_velocity;
     QThreadPool m_pool;
 };
 

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QThread>
+#include <cerrno>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -89,4 +92,21 @@ quint64 SysInfo::totalMemory()
     const quint64 limit =
         cgroupMemoryLimit(QStringLiteral("/sys/fs/cgroup"), QStringLiteral("/proc/self/cgroup"));
     return lower(physical, limit);
+}
+
+int SysInfo::processorCount()
+{
+    // The mask may be wider than the default set on machines with very many CPUs.
+    for (int cpus = CPU_SETSIZE; cpus <= (1 << 16); cpus *= 2) {
+        cpu_set_t *set = CPU_ALLOC(cpus);
+        const size_t size = CPU_ALLOC_SIZE(cpus);
+        const int result = sched_getaffinity(0, size, set);
+        const int count = result == 0 ? CPU_COUNT_S(size, set) : 0;
+        CPU_FREE(set);
+        if (result == 0)
+            return qMax(1, count);
+        if (errno != EINVAL)
+            break;
+    }
+    return qMax(1, QThread::idealThreadCount());
 }

@@ -14,6 +14,10 @@ public:
     // The memory limit of the cgroup that CGROUPFILE (the format of /proc/self/cgroup) names,
     // read under CGROUPROOT (normally /sys/fs/cgroup); 0 when there is none.
     static quint64 cgroupMemoryLimit(const QString &cgroupRoot, const QString &cgroupFile);
+
+    // The CPUs the calling thread may run on (its affinity mask, as taskset sets it), at least 1.
+    // Qt's idealThreadCount counts every CPU of the machine, however few the process may use.
+    static int processorCount();
 };
 
 #endif // SYSINFO_H

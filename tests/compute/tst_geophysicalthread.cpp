@@ -12,10 +12,12 @@
 #include "sssignalnoiserunnable.h"
 #include "ssspectrumattributerunnable.h"
 #include "sstracewindow.h"
+#include "sstracewindowtable.h"
 
 #include <QMap>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace ComputeFixtures;
@@ -362,6 +364,63 @@ TEST_F(GeophysicalThread, SignalNoiseOfNeighbours)
     one.add(signal, 30);
     run(&one);
     EXPECT_TRUE(isBlank("all"));
+}
+
+// The mean over the pairs, measured on the pool, is the plain per-pair one in trace order, bit for
+// bit, for windows of one length on every trace, of lengths that change from trace to trace and
+// with gaps between the traces reached.
+TEST_F(GeophysicalThread, SignalNoiseIsTheMeanOfThePlainPairComparisons)
+{
+    struct Case
+    {
+        const char *name;
+        QVector<QPointF> points;
+        int traces;
+    };
+    const Case cases[] = {
+        { "one length", { { 0, 20000 }, { 1e6, 20000 }, { 1e6, 150000 }, { 0, 150000 } }, 40 },
+        { "sloping", { { 0, 10000 }, { 400, 60000 }, { 400, 190000 }, { 0, 120000 } }, 40 },
+        { "gapped", { { 15, 0 }, { 300, 0 }, { 300, 199000 }, { 15, 199000 } }, 30 },
+    };
+    for (const Case &c : cases) {
+        parameters.deleteAll();
+        format = AttributesFormat();
+        TDObjectManager::deleteInstance();
+        TDObjectManager::createInstance();
+        TDWindowsObject *window = quadrangle(100, c.points);
+        add<SignalNoiseParameters>("sn", AttributesNameSpace::SignalNoiseAttribute)
+            ->setWindowIds({ 100 });
+        Traces traces;
+        const QVector<float> signal = noise(Samples, 5);
+        for (int t = 0; t < c.traces; ++t) {
+            QVector<float> x = noise(Samples, unsigned(10 + t), 0.5);
+            for (int i = 0; i < Samples; ++i)
+                x[i] += signal[i];
+            // Every fourth trace lies outside the gapped window.
+            traces.add(x, t % 4 == 3 ? 10 : 10 * t + 20);
+        }
+        run(&traces);
+
+        SSTraceWindowTable table;
+        SSGeophysicalAttributesThread::windowTimes(window, &traces, Rate, Samples, &table);
+        float sum = 0.0f;
+        int pairs = 0;
+        for (int t = 0; t + 1 < c.traces; ++t) {
+            if (!table.contains(t) || !table.contains(t + 1))
+                continue;
+            bool ok = false;
+            const float v = SSSignalNoiseRunnable::signalNoiseOfWindows(
+                table[t][window->id()], table[t + 1][window->id()], Rate / 1000000.0f, 0.01f, &ok);
+            if (ok) {
+                sum += v;
+                ++pairs;
+            }
+        }
+        ASSERT_GT(pairs, 10) << c.name;
+        const float expected = sum / pairs, actual = record.value("sn").toFloat();
+        EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0)
+            << c.name << ": " << actual << " against " << expected;
+    }
 }
 
 TEST(SignalNoiseOfWindows, ShorterSeriesCentredInZeros)

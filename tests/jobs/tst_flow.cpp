@@ -126,6 +126,35 @@ TEST(JFlow, AgcThenDanLeavesInputAndReleasesTheCopy)
     qDeleteAll(job);
 }
 
+// In place, the traces given are processed and handed back, with the samples a copying run
+// gives; AGC's copy of the input is still made and released.
+TEST(JFlow, InPlaceGivesTheSamplesOfACopyingRun)
+{
+    const QVector<QVector<float>> samples = { randomSamples(700, 21), randomSamples(700, 22) };
+    DatasetTraceList copied = makeList(samples);
+    JProcedures job = agcThenDan();
+    JFlow flow;
+    flow.setProcedures(job);
+    flow.setTraces(&copied);
+    flow.execute(nullptr);
+    DatasetTraceList expected = flow.outputTraces();
+
+    DatasetTraceList input = makeList(samples);
+    const int before = DatasetTrace::instanceCount();
+    flow.setInPlace(true);
+    flow.setTraces(&input);
+    EXPECT_TRUE(flow.execute(nullptr));
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+    const DatasetTraceList output = flow.outputTraces();
+    ASSERT_EQ(output, input);
+    for (int i = 0; i < samples.size(); ++i)
+        EXPECT_TRUE(sameBits(samplesOf(output[i]), samplesOf(expected[i]))) << i;
+    input.clear();
+    expected.clear();
+    copied.clear();
+    qDeleteAll(job);
+}
+
 TEST(JFlow, StepMessageTextForThreeSteps)
 {
     JProcedures job = agcThenDan();

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sched.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +17,27 @@ TEST(SysInfoTest, TotalMemoryIsPositiveAndWithinPhysicalMemory)
     const quint64 total = SysInfo::totalMemory();
     EXPECT_GT(total, 0u);
     EXPECT_LE(total, physical);
+}
+
+// Pinned to one CPU, as under taskset -c, the count is 1; with the mask restored it is what the
+// mask holds again.
+TEST(SysInfoTest, ProcessorCountFollowsTheAffinityMask)
+{
+    cpu_set_t saved;
+    CPU_ZERO(&saved);
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    EXPECT_EQ(SysInfo::processorCount(), CPU_COUNT(&saved));
+    int first = 0;
+    while (!CPU_ISSET(first, &saved))
+        ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const int pinned = SysInfo::processorCount();
+    ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+    EXPECT_EQ(pinned, 1);
+    EXPECT_EQ(SysInfo::processorCount(), CPU_COUNT(&saved));
 }
 
 class CgroupTree : public ::testing::Test

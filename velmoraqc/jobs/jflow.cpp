@@ -25,6 +25,11 @@ void JFlow::setTraces(const DatasetTraceList *traces)
     m_input = traces ? *traces : DatasetTraceList();
 }
 
+void JFlow::setInPlace(bool inPlace)
+{
+    m_inPlace = inPlace;
+}
+
 DatasetTraceList JFlow::outputTraces() const
 {
     return m_output;
@@ -33,7 +38,7 @@ DatasetTraceList JFlow::outputTraces() const
 bool JFlow::execute(ExeSignalRequester *requester)
 {
     // The previous output belongs to the caller now.
-    m_output = m_input.clone();
+    m_output = m_inPlace ? m_input : m_input.clone();
     const int count = m_procedures.size();
     for (int i = 0; i < count; ++i) {
         JProcedure *procedure = m_procedures.at(i);

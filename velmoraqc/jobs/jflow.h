@@ -6,7 +6,8 @@
 #include "jprocedures.h"
 
 // Runs a job over the traces of one seismogram. Every run makes new output traces, which pass to
-// the caller; the input traces and the procedures stay the caller's.
+// the caller; the input traces and the procedures stay the caller's. In place, a run processes
+// the input traces themselves and hands the same traces back as its output.
 class JFlow : public ExeAbstractExecutor
 {
 public:
@@ -18,6 +19,9 @@ public:
     JProcedures procedures() const;
     // Copies the list of trace pointers.
     void setTraces(const DatasetTraceList *traces);
+    // Off by default. On, for a caller that has no use for the traces as read: the run makes no
+    // copy of the whole seismogram first, the input is changed and the output is the input.
+    void setInPlace(bool inPlace);
     // The output of the last run; the caller releases it with DatasetTraceList::clear.
     DatasetTraceList outputTraces() const;
 
@@ -27,6 +31,7 @@ private:
     JProcedures m_procedures;
     DatasetTraceList m_input;
     DatasetTraceList m_output;
+    bool m_inPlace = false;
 };
 
 #endif // JFLOW_H

@@ -4,6 +4,7 @@
 #include "jrunnable.h"
 
 #include "jrungroup.h"
+#include "sysinfo.h"
 
 #include <QThreadPool>
 
@@ -13,8 +14,12 @@ JSingleChannelProcedure::JSingleChannelProcedure(JProcedureParameters *parameter
 
 QThreadPool *JSingleChannelProcedure::threadPool()
 {
-    static QThreadPool pool;
-    return &pool;
+    static QThreadPool *pool = [] {
+        static QThreadPool threads;
+        threads.setMaxThreadCount(SysInfo::processorCount());
+        return &threads;
+    }();
+    return pool;
 }
 
 void JSingleChannelProcedure::prepare()

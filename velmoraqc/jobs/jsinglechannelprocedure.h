@@ -14,7 +14,8 @@ public:
     bool execute(ExeSignalRequester *requester) override;
 
     // The pool of the processing workers. Private to processing: waiting on a shared pool would
-    // wait for others' work too, and deadlock when called from one of its threads.
+    // wait for others' work too, and deadlock when called from one of its threads. As many
+    // threads as the process has CPUs (SysInfo::processorCount).
     static QThreadPool *threadPool();
 
     int traceCount() const { return m_traceCount; }

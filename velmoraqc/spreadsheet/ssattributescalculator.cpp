@@ -9,6 +9,7 @@
 #include "hubobject.h"
 #include "hubobjectmanager.h"
 #include "jflow.h"
+#include "jsinglechannelprocedure.h"
 #include "jwindowprocedure.h"
 #include "qualitycoefficientparameters.h"
 #include "ssattributesinspector.h"
@@ -19,8 +20,11 @@
 #include "ssqualitycoefficientnormalizer.h"
 #include "ssrecordobjects.h"
 #include "sstechnicalattributesthread.h"
+#include "sysinfo.h"
 
 #include <QCoreApplication>
+#include <QThreadPool>
+#include <deque>
 #include <memory>
 
 namespace {
@@ -48,12 +52,28 @@ struct SSAttributesCalculator::Private
 };
 
 // What one run holds: the datasets and their readers, the threads, and the records read ahead.
-// Rows are read (and processed) on the job's thread, in order; while the threads compute one
-// record, the next one is read, so reading overlaps computing. Records are stored in row order
-// on the job's thread, so the store sees the same calls as a run without reading ahead.
+// Rows are read on the job's thread, in order, and processed in that order on the nested thread.
+// Two records are computed at once, each by a pair of threads of its own, while the next one is
+// processed and the one after it read, so reading, processing and computing overlap, and the
+// parts of one record's computation that run on one thread overlap the other's. Records are
+// stored in row order on the job's thread, so the store sees the same calls as a run without
+// reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
+    // The threads that compute one record.
+    struct Threads
+    {
+        SSGeophysicalAttributesThread geophysical;
+        SSTechnicalAttributesThread technical;
+
+        void wait()
+        {
+            geophysical.wait();
+            technical.wait();
+        }
+    };
+
     // One row on its way from the query to the store.
     struct Record
     {
@@ -68,6 +88,9 @@ public:
         AttributesData data;
         DatasetTraceList traces;
         QString error; // why the seismogram could not be read
+        bool processing = false; // the flow runs over the traces now
+        bool processed = false;
+        Threads *threads = nullptr; // the pair that computes the record
     };
 
     Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager, SSAttributesQuery *query)
@@ -79,36 +102,65 @@ public:
         , objects(d->objectId)
         , inspectionFlag(AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute))
     {
-        geophysical.setFormat(&d->format);
-        geophysical.setParameters(&d->geophysical);
-        geophysical.setWindowSnapshot(d->windows);
-        technical.setFormat(&d->format);
-        technical.setParameters(&d->technical);
+        for (Threads &pair : threads) {
+            pair.geophysical.setFormat(&d->format);
+            pair.geophysical.setParameters(&d->geophysical);
+            pair.geophysical.setWindowSnapshot(d->windows);
+            pair.technical.setFormat(&d->format);
+            pair.technical.setParameters(&d->technical);
+        }
+        d->flow.setInPlace(true);
+        // The processing pool outlives the run; the CPUs the process may use can change.
+        JSingleChannelProcedure::threadPool()->setMaxThreadCount(SysInfo::processorCount());
     }
 
-    // The next row, read ahead or read now; null after the last row.
+    // A record dropped on a cancel or an error may still be processed or computed.
+    ~Run()
+    {
+        d->nested.wait();
+        for (Threads &pair : threads)
+            pair.wait();
+    }
+
+    // The next row, read and processed ahead or now; null after the last row.
     std::unique_ptr<Record> take()
     {
-        if (!ahead)
+        if (ahead.empty())
             readRow();
-        return std::move(ahead);
+        if (ahead.empty())
+            return nullptr;
+        std::unique_ptr<Record> record = std::move(ahead.front());
+        ahead.pop_front();
+        finishProcessing(record.get());
+        return record;
     }
 
-    // Reads the next row unless one waits already or reading ahead is off: one record ahead at
-    // most, so a read never holds back the start of the next computation. Nothing is read past a
+    // Starts processing the next row on the nested thread and reads the row after it, unless
+    // reading ahead is off: two records ahead at most, one being processed and one read, so a
+    // read never holds back the start of the next computation. Nothing is read past a
     // seismogram that cannot be read: the run ends there.
     void readAhead()
     {
-        if (d->readAhead && !ahead)
+        if (!d->readAhead)
+            return;
+        if (ahead.empty())
+            readRow();
+        if (ahead.empty() || !d->applyProcessing)
+            return;
+        startProcessing(ahead.front().get());
+        if (ahead.size() < 2)
             readRow();
     }
 
-    // Both threads at once over the record's traces and values; store() waits for them.
+    // Both threads of a pair the record before does not use at once over the record's traces and
+    // values; store() waits for them.
     void start(Record *record)
     {
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
-        for (SSAttributesThread *thread :
-             std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+        record->threads = &threads[nextThreads];
+        nextThreads = 1 - nextThreads;
+        for (SSAttributesThread *thread : std::initializer_list<SSAttributesThread *> {
+                 &record->threads->geophysical, &record->threads->technical }) {
             thread->setTraces(&record->traces);
             thread->setSampleRate(dataset->sampleRate());
             thread->setSampleCount(dataset->sampleCount());
@@ -119,8 +171,7 @@ public:
 
     void store(Record *record)
     {
-        geophysical.wait();
-        technical.wait();
+        record->threads->wait();
         if (record->data.format().contains(inspectionFlag))
             record->data.setValue(inspectionFlag,
                                   SSAttributesInspector::isUnqualified(record->data,
@@ -141,15 +192,12 @@ private:
                                         row.value(QStringLiteral("TypeId")).toInt());
         if (record->object) {
             record->keys.fill(row);
-            if (read(record.get())) {
-                if (d->applyProcessing)
-                    processTraces(record.get());
+            if (read(record.get()))
                 record->data.fill(row);
-            } else {
+            else
                 ended = true;
-            }
         }
-        ahead = std::move(record);
+        ahead.push_back(std::move(record));
     }
 
     // The seismogram's traces; a missing sort index is built first, as the import does.
@@ -172,9 +220,13 @@ private:
         return ok;
     }
 
-    // Runs on the job's nested thread while the attribute threads may compute the record before.
-    void processTraces(Record *record)
+    // Runs the flow over the record's traces, in place, on the nested thread; one record at a
+    // time, in row order, since the procedures keep the state of their run.
+    void startProcessing(Record *record)
     {
+        if (!d->applyProcessing || !record->object || !record->error.isEmpty()
+            || record->processing || record->processed)
+            return;
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
         for (JProcedure *procedure : qAsConst(d->procedures)) {
             const int type = procedure->type();
@@ -191,9 +243,17 @@ private:
         d->flow.setTraces(&record->traces);
         d->nested.setExecutor(&d->flow);
         d->nested.start(QThread::InheritPriority);
+        record->processing = true;
+    }
+
+    void finishProcessing(Record *record)
+    {
+        startProcessing(record);
+        if (!record->processing)
+            return;
         d->nested.wait();
-        record->traces.clear();
-        record->traces = d->flow.outputTraces();
+        record->processing = false;
+        record->processed = true;
     }
 
     SSAttributesCalculator::Private *d;
@@ -202,13 +262,13 @@ private:
     const SSKeysData keys;
     const AttributesData data;
     SSRecordObjects objects;
-    SSGeophysicalAttributesThread geophysical;
-    SSTechnicalAttributesThread technical;
+    Threads threads[2];
+    int nextThreads = 0;
     const QString inspectionFlag;
     // The run's own reader, on the job's thread: the dataset's reader serves the GUI thread's
     // views, and one reader is never used from two threads.
     DatasetYIndexFile reader;
-    std::unique_ptr<Record> ahead; // the row read ahead, if any
+    std::deque<std::unique_ptr<Record>> ahead; // the rows read ahead, in row order
     bool ended = false;
 };
 
@@ -295,29 +355,44 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         query.reset();
         manager->commitTransaction(false, false);
     };
+    // The row before, still computed while the next one starts; declared before the run, whose
+    // end waits for its threads.
+    std::unique_ptr<Run::Record> pending;
     Run run(d, manager, query.get());
+    const auto complete = [&] {
+        if (!pending)
+            return;
+        if (pending->object)
+            run.store(pending.get());
+        pending.reset();
+        progress.setDone(++d->startRow);
+    };
     for (;;) {
-        // A record read ahead is dropped here: it is read again on resume.
+        // The record being computed and those read ahead are dropped here: they are read again
+        // on resume.
         if (isCancelled()) {
             finish();
             return true;
         }
-        const std::unique_ptr<Run::Record> record = run.take();
+        std::unique_ptr<Run::Record> record = run.take();
         if (!record)
             break;
         if (!record->error.isEmpty()) {
+            complete();
             finish();
             if (requester)
                 requester->setMessage(ExeMessage(ExeMessage::Error, record->error));
             return false;
         }
-        if (record->object) {
+        if (record->object)
             run.start(record.get());
-            run.readAhead();
-            run.store(record.get());
-        }
-        progress.setDone(++d->startRow);
+        run.readAhead();
+        complete();
+        pending = std::move(record);
+        if (!d->readAhead)
+            complete();
     }
+    complete();
     finish();
 
     AttributesFormat normalised;

@@ -11,10 +11,10 @@ class SSWindowSnapshot;
 
 // Computes the attributes of the attribute records of a range of rows: reads each seismogram,
 // optionally processes it, runs the geophysical and technical threads over it at once, flags
-// values outside their limits and stores the record. The next seismogram is read while the
-// threads compute the current one; records are stored in row order all the same. A cancel
-// pauses at the next record with startRow() on the first row not stored. Quality coefficients that ask for it are
-// normalised after a run that reached its end.
+// values outside their limits and stores the record. While the threads compute one record, the
+// next seismogram is processed and the one after it read; records are stored in row order all
+// the same. A cancel pauses at the next record with startRow() on the first row not stored.
+// Quality coefficients that ask for it are normalised after a run that reached its end.
 class SSAttributesCalculator : public ExeAbstractExecutor
 {
 public:

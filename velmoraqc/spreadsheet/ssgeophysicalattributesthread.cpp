@@ -18,6 +18,7 @@
 #include "sstracewindowtable.h"
 #include "sswindowamplitudecurves.h"
 #include "sswindowsnapshot.h"
+#include "sysinfo.h"
 #include "tdmoveoutcurvewindowslayer.h"
 #include "tdobjectmanager.h"
 #include "tdquadranglewindowslayer.h"
@@ -341,7 +342,10 @@ struct SSGeophysicalAttributesThread::Private
 
 SSGeophysicalAttributesThread::SSGeophysicalAttributesThread()
     : d(new Private)
-{ }
+{
+    // As many threads as the CPUs the process may run on, not as the machine has.
+    d->pool.setMaxThreadCount(SysInfo::processorCount());
+}
 
 SSGeophysicalAttributesThread::~SSGeophysicalAttributesThread()
 {
