@@ -448,51 +448,57 @@ TEST(TraceScan, FileScannedOnThreadsLeavesWhatAScanInTurnLeaves)
     for (int i : { shifted, nanFirst, zeros })
         header[i].setDataCoding(IeeeFloatCoding);
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    SegyFixture fixture;
-    fixture.formatCode = 5;
-    fixture.sampleCount = 32767; // 31 traces a read block
-    for (int t = 0; t < 100; ++t) {
-        SegyTrace s = trace(t / 7, t % 7 + 1, qint16(t % 2 ? -10 : 0), { 3 * t, 1 }, { t, -t });
-        s.words4[36] = floatBits(t == 31 || t == 93 ? nan : t == 32 ? -7.5f : float(t) / 4);
-        s.words4[40] = floatBits(t == 0 ? nan : float(t));
-        s.words4[48] = floatBits(t == 0 ? 0.0f : t == 40 ? -0.0f : float(t + 1));
-        fixture.traces.append(s);
-    }
-    const QString path = dir.filePath("float.sgy");
-    ASSERT_TRUE(fixture.write(path));
-    const qint64 traceSize = 240 + 4 * 32767;
-    for (int cancelAfter : { -1, 0, 31, 45, 99 }) {
-        SCOPED_TRACE(cancelAfter);
-        const auto scanFile = [&](int readAhead) {
-            QFile segy(path);
-            EXPECT_TRUE(segy.open(QIODevice::ReadOnly));
-            return scanDevice(&segy, header, traceSize, 100, readAhead, cancelAfter);
-        };
-        const ScanResult inTurn = scanFile(0);
-        EXPECT_EQ(inTurn.run.done, cancelAfter < 0);
-        EXPECT_EQ(inTurn.run.visited.size(), cancelAfter < 0 ? 100 : cancelAfter);
-        EXPECT_EQ(inTurn.run.mhd.size(), 4 * header.count() * inTurn.run.visited.size());
-        for (int readAhead : { 1, 3, 4, 4 }) {
-            const ScanResult ahead = scanFile(readAhead);
-            EXPECT_EQ(ahead.run.mhd, inTurn.run.mhd) << readAhead;
-            EXPECT_EQ(ahead.run.done, inTurn.run.done) << readAhead;
-            EXPECT_EQ(ahead.run.visited, inTurn.run.visited) << readAhead;
-            EXPECT_EQ(ahead.run.progress, inTurn.run.progress) << readAhead;
-            EXPECT_EQ(ahead.sources, inTurn.sources) << readAhead;
-            EXPECT_EQ(ahead.receivers, inTurn.receivers) << readAhead;
-            EXPECT_EQ(ahead.cdps, inTurn.cdps) << readAhead;
-            EXPECT_EQ(rangeBits(ahead.header), rangeBits(inTurn.header)) << readAhead;
+    // 31 traces a block, read one by one; 52 a block, read three at a time.
+    for (int samples : { 32767, 20000 }) {
+        SCOPED_TRACE(samples);
+        SegyFixture fixture;
+        fixture.formatCode = 5;
+        fixture.sampleCount = samples;
+        for (int t = 0; t < 100; ++t) {
+            SegyTrace s = trace(t / 7, t % 7 + 1, qint16(t % 2 ? -10 : 0), { 3 * t, 1 }, { t, -t });
+            s.words4[36] = floatBits(t == 31 || t == 52 || t == 93 ? nan
+                                         : t == 32                 ? -7.5f
+                                                                   : float(t) / 4);
+            s.words4[40] = floatBits(t == 0 ? nan : float(t));
+            s.words4[48] = floatBits(t == 0 ? 0.0f : t == 40 ? -0.0f : float(t + 1));
+            fixture.traces.append(s);
         }
-        if (cancelAfter >= 0)
-            continue;
-        const DatasetHeader scanned = inTurn.header;
-        EXPECT_EQ(scanned.at(shifted).minimum(), -7.5);
-        EXPECT_EQ(scanned.at(shifted).maximum(), 99 / 4.0);
-        EXPECT_TRUE(std::isnan(scanned.at(nanFirst).minimum()));
-        EXPECT_TRUE(std::isnan(scanned.at(nanFirst).maximum()));
-        EXPECT_EQ(scanned.at(zeros).minimum(), 0.0);
-        EXPECT_FALSE(std::signbit(scanned.at(zeros).minimum()));
-        EXPECT_EQ(scanned.at(zeros).maximum(), 100.0);
-        EXPECT_EQ(scanned.at(wordAt(header, 8)).maximum(), 99 / 7);
+        const QString path = dir.filePath(QStringLiteral("float%1.sgy").arg(samples));
+        ASSERT_TRUE(fixture.write(path));
+        const qint64 traceSize = 240 + 4 * samples;
+        for (int cancelAfter : { -1, 0, 31, 45, 99 }) {
+            SCOPED_TRACE(cancelAfter);
+            const auto scanFile = [&](int readAhead) {
+                QFile segy(path);
+                EXPECT_TRUE(segy.open(QIODevice::ReadOnly));
+                return scanDevice(&segy, header, traceSize, 100, readAhead, cancelAfter);
+            };
+            const ScanResult inTurn = scanFile(0);
+            EXPECT_EQ(inTurn.run.done, cancelAfter < 0);
+            EXPECT_EQ(inTurn.run.visited.size(), cancelAfter < 0 ? 100 : cancelAfter);
+            EXPECT_EQ(inTurn.run.mhd.size(), 4 * header.count() * inTurn.run.visited.size());
+            for (int readAhead : { 1, 3, 4, 4 }) {
+                const ScanResult ahead = scanFile(readAhead);
+                EXPECT_EQ(ahead.run.mhd, inTurn.run.mhd) << readAhead;
+                EXPECT_EQ(ahead.run.done, inTurn.run.done) << readAhead;
+                EXPECT_EQ(ahead.run.visited, inTurn.run.visited) << readAhead;
+                EXPECT_EQ(ahead.run.progress, inTurn.run.progress) << readAhead;
+                EXPECT_EQ(ahead.sources, inTurn.sources) << readAhead;
+                EXPECT_EQ(ahead.receivers, inTurn.receivers) << readAhead;
+                EXPECT_EQ(ahead.cdps, inTurn.cdps) << readAhead;
+                EXPECT_EQ(rangeBits(ahead.header), rangeBits(inTurn.header)) << readAhead;
+            }
+            if (cancelAfter >= 0)
+                continue;
+            const DatasetHeader scanned = inTurn.header;
+            EXPECT_EQ(scanned.at(shifted).minimum(), -7.5);
+            EXPECT_EQ(scanned.at(shifted).maximum(), 99 / 4.0);
+            EXPECT_TRUE(std::isnan(scanned.at(nanFirst).minimum()));
+            EXPECT_TRUE(std::isnan(scanned.at(nanFirst).maximum()));
+            EXPECT_EQ(scanned.at(zeros).minimum(), 0.0);
+            EXPECT_FALSE(std::signbit(scanned.at(zeros).minimum()));
+            EXPECT_EQ(scanned.at(zeros).maximum(), 100.0);
+            EXPECT_EQ(scanned.at(wordAt(header, 8)).maximum(), 99 / 7);
+        }
     }
 }

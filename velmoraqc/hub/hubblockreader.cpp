@@ -8,6 +8,10 @@
 
 namespace {
 
+// Traces are read in pieces of about this size, which stay in the cache while they are worked
+// on; a trace longer than this is a piece of its own.
+const qint64 pieceBytes = 256 << 10;
+
 // Reads up to BYTES at POSITION of the file FD; the count read, short at the end of the file.
 qint64 readAt(int fd, char *to, qint64 bytes, qint64 position)
 {
@@ -40,9 +44,9 @@ HubBlockReader::HubBlockReader(QIODevice *device, qint64 firstTrace, qint64 trac
     , m_traceSize(qMax<qint64>(1, traceSize))
     , m_traceCount(qMax<qint64>(0, traceCount))
     , m_blockTraces(qMax<qint64>(1, blockBytes / m_traceSize))
+    , m_pieceTraces(qBound<qint64>(1, pieceBytes / m_traceSize, m_blockTraces))
     , m_threads(int(qMin<qint64>(qMax(0, threads), blockCount())))
     , m_work(work)
-    , m_ready(size_t(blocksInUse(m_threads)))
     , m_isReady(size_t(blocksInUse(m_threads)), false)
 {
     for (int i = 0; i < m_threads; ++i)
@@ -65,29 +69,32 @@ qint64 HubBlockReader::tracesOf(qint64 index) const
     return qMin(m_blockTraces, m_traceCount - index * m_blockTraces);
 }
 
-void HubBlockReader::readBlock(qint64 index, QByteArray *block)
+void HubBlockReader::readBlock(qint64 index, std::vector<char> *buffer)
 {
+    buffer->resize(size_t(m_pieceTraces * m_traceSize));
     const qint64 traces = tracesOf(index);
-    block->resize(int(traces * m_traceSize));
-    const qint64 position = m_firstTrace + index * m_blockTraces * m_traceSize;
-    qint64 got = 0;
-    if (m_handle >= 0) {
-        got = readAt(m_handle, block->data(), block->size(), position);
-    } else {
-        std::lock_guard<std::mutex> lock(m_deviceMutex);
-        if (position <= m_device->size() && m_device->seek(position))
-            got = qMax<qint64>(0, m_device->read(block->data(), block->size()));
+    for (qint64 first = 0; first < traces; first += m_pieceTraces) {
+        const qint64 count = qMin(m_pieceTraces, traces - first);
+        const qint64 bytes = count * m_traceSize;
+        const qint64 position = m_firstTrace + (index * m_blockTraces + first) * m_traceSize;
+        qint64 got = 0;
+        if (m_handle >= 0) {
+            got = readAt(m_handle, buffer->data(), bytes, position);
+        } else {
+            std::lock_guard<std::mutex> lock(m_deviceMutex);
+            if (position <= m_device->size() && m_device->seek(position))
+                got = qMax<qint64>(0, m_device->read(buffer->data(), bytes));
+        }
+        if (got < bytes)
+            std::memset(buffer->data() + got, 0, size_t(bytes - got));
+        m_work(index, first, buffer->data(), count);
     }
-    if (got < block->size())
-        std::memset(block->data() + got, 0, size_t(block->size() - got));
-    if (m_work)
-        m_work(index, block->constData(), traces);
 }
 
 void HubBlockReader::run()
 {
+    std::vector<char> buffer;
     for (;;) {
-        QByteArray block;
         qint64 index;
         {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -97,38 +104,29 @@ void HubBlockReader::run()
             if (m_stop || m_nextRead >= blockCount())
                 return;
             index = m_nextRead++;
-            if (!m_spare.empty()) {
-                block.swap(m_spare.back());
-                m_spare.pop_back();
-            }
         }
-        readBlock(index, &block);
+        readBlock(index, &buffer);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            const size_t place = size_t(index % blocksInUse(m_threads));
-            m_ready[place] = std::move(block);
-            m_isReady[place] = true;
+            m_isReady[size_t(index % blocksInUse(m_threads))] = true;
         }
         m_changed.notify_all();
     }
 }
 
-bool HubBlockReader::next(QByteArray *block, qint64 *traces)
+bool HubBlockReader::next(qint64 *traces)
 {
     if (m_nextBlock >= blockCount())
         return false;
     *traces = tracesOf(m_nextBlock);
     if (m_threads == 0) {
-        readBlock(m_nextBlock++, block);
+        readBlock(m_nextBlock++, &m_buffer);
         return true;
     }
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        if (block->capacity() > 0)
-            m_spare.push_back(std::move(*block));
         const size_t place = size_t(m_nextBlock % blocksInUse(m_threads));
         m_changed.wait(lock, [&] { return bool(m_isReady[place]); });
-        *block = std::move(m_ready[place]);
         m_isReady[place] = false;
         ++m_nextBlock;
     }

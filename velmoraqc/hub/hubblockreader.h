@@ -1,7 +1,7 @@
 #ifndef HUBBLOCKREADER_H
 #define HUBBLOCKREADER_H
 
-#include <QByteArray>
+#include <QtGlobal>
 
 #include <condition_variable>
 #include <functional>
@@ -11,38 +11,42 @@
 
 class QIODevice;
 
-// Reads a run of equal-sized traces of a device in blocks of whole traces and hands them out in
-// file order. With THREADS above 0 that many threads of its own each read a block and do the
-// block work on it, together at most THREADS blocks ahead of the caller, so that reading and the
-// work overlap what the caller does with each block while the memory stays that of a few blocks
-// whatever the file's length; with 0 each block is read and worked on when asked for. A file
-// device is read at the blocks' positions from all threads at once; any other device one block
-// at a time. The device is the reader's alone until it is destroyed, which stops the threads
-// and waits for them.
+// Reads a run of equal-sized traces of a device in blocks of whole traces and has work done on
+// each block; the caller takes the blocks in file order once their work is done. A block is read
+// piece by piece into a buffer small enough to stay in the processor's cache, and the work sees
+// each piece there, so that the traces are copied out of the page cache once and never stored.
+// With THREADS above 0 that many threads of its own each read and work on a block, together at
+// most THREADS blocks ahead of the caller, so that reading and the work overlap what the caller
+// does with each block; with 0 each block is read and worked on when asked for. A file device is
+// read at the pieces' positions from all threads at once; any other device one piece at a time.
+// The device is the reader's alone until it is destroyed, which stops the threads and waits for
+// them.
 class HubBlockReader
 {
 public:
-    // Done on each block after it is read, on the thread that read it: INDEX is the block's
-    // number from 0, DATA its TRACES traces.
-    using BlockWork = std::function<void(qint64 index, const char *data, qint64 traces)>;
+    // Done on each piece of each block after it is read, in file order within the block, on the
+    // thread that read it: INDEX is the block's number from 0, FIRST the number of the piece's
+    // first trace in the block and DATA its TRACES traces.
+    using BlockWork =
+        std::function<void(qint64 index, qint64 first, const char *data, qint64 traces)>;
 
     HubBlockReader(QIODevice *device, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
-                   qint64 blockBytes, int threads, const BlockWork &work = BlockWork());
+                   qint64 blockBytes, int threads, const BlockWork &work);
     ~HubBlockReader();
     HubBlockReader(const HubBlockReader &) = delete;
     HubBlockReader &operator=(const HubBlockReader &) = delete;
 
-    // Blocks whose work may be under way or done while the caller holds one: what the work
+    // Blocks whose work may be under way or done while the caller is at one: what the work
     // keeps per block needs this many places, block INDEX in place INDEX modulo this.
     static int blocksInUse(int threads) { return qMax(0, threads) + 1; }
 
-    // The next block and its trace count; false after the last. A file cut since its size was
-    // checked reads as zeros. BLOCK's buffer goes back to the reader for a later block.
-    bool next(QByteArray *block, qint64 *traces);
+    // Waits for the work on the next block and gives its trace count; false after the last. A
+    // file cut since its size was checked reads as zeros.
+    bool next(qint64 *traces);
 
 private:
-    // Reads block number INDEX into BLOCK and does the work on it.
-    void readBlock(qint64 index, QByteArray *block);
+    // Reads block number INDEX piece by piece through BUFFER, doing the work on each piece.
+    void readBlock(qint64 index, std::vector<char> *buffer);
     void run();
     qint64 blockCount() const { return (m_traceCount + m_blockTraces - 1) / m_blockTraces; }
     qint64 tracesOf(qint64 index) const;
@@ -54,15 +58,15 @@ private:
     qint64 m_traceSize;
     qint64 m_traceCount;
     qint64 m_blockTraces;
+    qint64 m_pieceTraces;
     int m_threads;
     BlockWork m_work;
+    std::vector<char> m_buffer; // of the caller's thread, with no threads
     qint64 m_nextBlock = 0; // the next block the caller takes
     qint64 m_nextRead = 0; // the next block a thread takes
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::vector<QByteArray> m_ready; // block INDEX at INDEX modulo blocksInUse()
-    std::vector<bool> m_isReady;
-    std::vector<QByteArray> m_spare;
+    std::vector<bool> m_isReady; // block INDEX at INDEX modulo blocksInUse()
     bool m_stop = false;
     std::vector<std::thread> m_pool;
 };

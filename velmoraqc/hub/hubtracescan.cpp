@@ -16,7 +16,7 @@
 
 namespace {
 
-// Traces are read in blocks of about this size and their headers taken from memory.
+// Traces are handed on in blocks of about this size, the records of a few built at once.
 const qint64 readBlockSize = 4 << 20;
 
 // Whole part of a header value; NaN and values beyond 32 bits saturate instead of overflowing.
@@ -136,14 +136,16 @@ void HubTraceScan::fillRecord(const DatasetHeader &header, const char *traceHead
     buildRecord(slotTable(header), traceHeader, record);
 }
 
-void HubTraceScan::buildBlock(const char *traces, qint64 count, qint64 traceSize,
+void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
                               BuiltBlock *block) const
 {
     const int recordSize = m_slots.recordSize;
+    if (first == 0)
+        startRange(&block->range);
     // The range reads whole lanes, so the last record is followed by the rest of its last lane.
     const int padding = 4 * m_lanes - recordSize;
-    block->records.resize(int(count * recordSize) + padding);
-    char *records = block->records.data();
+    block->records.resize(int((first + count) * recordSize) + padding);
+    char *records = block->records.data() + first * recordSize;
     std::memset(records + count * recordSize, 0, size_t(padding));
     for (qint64 k = 0; k < count; ++k) {
         // The headers lie a trace apart, too far for the hardware to guess: the loads of a
@@ -152,7 +154,6 @@ void HubTraceScan::buildBlock(const char *traces, qint64 count, qint64 traceSize
             prefetchHeader(traces + (k + prefetchDistance) * traceSize);
         buildRecord(m_slots, traces + k * traceSize, records + k * recordSize);
     }
-    startRange(&block->range);
     updateRange(records, count, &block->range);
 }
 
@@ -285,17 +286,17 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead));
     const qint64 places = qint64(built.size());
     HubBlockReader reader(segy, firstTrace, traceSize, traceCount, readBlockSize, m_readAhead,
-                          [&](qint64 index, const char *data, qint64 traces) {
-                              buildBlock(data, traces, traceSize, &built[size_t(index % places)]);
+                          [&](qint64 index, qint64 first, const char *data, qint64 traces) {
+                              buildBlock(first, data, traces, traceSize,
+                                         &built[size_t(index % places)]);
                           });
     DatasetTrace trace(nullptr, 0, m_header);
     Range range;
     int percent = -1;
     qint64 nextStep = nextProgressStep(0, traceCount, percent);
     qint64 scanned = 0;
-    QByteArray block;
     qint64 count = 0;
-    for (qint64 index = 0; reader.next(&block, &count); ++index) {
+    for (qint64 index = 0; reader.next(&count); ++index) {
         const BuiltBlock &records = built[size_t(index % places)];
         for (qint64 k = 0; k < count; ++k) {
             if (m_isCancelled && m_isCancelled()) {

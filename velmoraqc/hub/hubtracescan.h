@@ -79,7 +79,7 @@ private:
         QVector<qint32> low, high;
         QVector<float> lowFloat, highFloat;
     };
-    // A block's records and their range, built on the thread that read the block.
+    // A block's records and their range, built piece by piece on the thread that read it.
     struct BuiltBlock
     {
         QByteArray records;
@@ -88,7 +88,9 @@ private:
 
     static SlotTable slotTable(const DatasetHeader &header);
     static void buildRecord(const SlotTable &table, const char *traceHeader, char *record);
-    void buildBlock(const char *traces, qint64 count, qint64 traceSize, BuiltBlock *block) const;
+    // Builds the records of COUNT traces that start at trace FIRST of the block.
+    void buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
+                    BuiltBlock *block) const;
     void startRange(Range *range) const;
     void updateRange(const char *records, qint64 count, Range *range) const;
     void mergeRange(const Range &from, Range *into) const;
