@@ -99,7 +99,8 @@ void HubBlockReader::run()
         {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_changed.wait(lock, [this] {
-                return m_stop || m_nextRead >= blockCount() || m_nextRead < m_nextBlock + m_threads;
+                return m_stop || m_nextRead >= blockCount()
+                    || m_nextRead < m_nextBlock + blocksAhead(m_threads);
             });
             if (m_stop || m_nextRead >= blockCount())
                 return;

@@ -15,8 +15,8 @@ class QIODevice;
 // each block; the caller takes the blocks in file order once their work is done. A block is read
 // piece by piece into a buffer small enough to stay in the processor's cache, and the work sees
 // each piece there, so that the traces are copied out of the page cache once and never stored.
-// With THREADS above 0 that many threads of its own each read and work on a block, together at
-// most THREADS blocks ahead of the caller, so that reading and the work overlap what the caller
+// With THREADS above 0 that many threads of its own each read and work on a block, together a
+// few blocks ahead of the caller, so that reading and the work overlap what the caller
 // does with each block; with 0 each block is read and worked on when asked for. A file device is
 // read at the pieces' positions from all threads at once; any other device one piece at a time.
 // The device is the reader's alone until it is destroyed, which stops the threads and waits for
@@ -36,9 +36,12 @@ public:
     HubBlockReader(const HubBlockReader &) = delete;
     HubBlockReader &operator=(const HubBlockReader &) = delete;
 
+    // Blocks the threads may work on ahead of the caller: twice as many as there are threads,
+    // so that one thread held up does not hold the caller up while the others go on.
+    static int blocksAhead(int threads) { return 2 * qMax(0, threads); }
     // Blocks whose work may be under way or done while the caller is at one: what the work
     // keeps per block needs this many places, block INDEX in place INDEX modulo this.
-    static int blocksInUse(int threads) { return qMax(0, threads) + 1; }
+    static int blocksInUse(int threads) { return blocksAhead(threads) + 1; }
 
     // Waits for the work on the next block and gives its trace count; false after the last. A
     // file cut since its size was checked reads as zeros.

@@ -77,9 +77,9 @@ void HubTraceScan::setTraceVisitor(const TraceVisitor &visit)
     m_visit = visit;
 }
 
-void HubTraceScan::setReadAhead(int blocks)
+void HubTraceScan::setReadAhead(int threads)
 {
-    m_readAhead = qMax(0, blocks);
+    m_readAhead = qMax(0, threads);
 }
 
 HubTraceScan::SlotTable HubTraceScan::slotTable(const DatasetHeader &header)

@@ -37,10 +37,11 @@ public:
     using TraceVisitor = std::function<void(const DatasetTrace &trace, const QPointF &source,
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
-    // Blocks of traces read ahead, and their records built, on threads of their own (one a
-    // block) while the scanning thread hands the traces on in file order (4 by default); 0
-    // reads and builds each block in the scanning thread when it is needed.
-    void setReadAhead(int blocks);
+    // Threads that read the traces and build their records a few blocks ahead while the
+    // scanning thread hands the traces on in file order (2 by default: more only competed with
+    // the scanning thread for memory); 0 reads and builds each block in the scanning thread
+    // when it is needed.
+    void setReadAhead(int threads);
 
     // Reads TRACECOUNT traces of TRACESIZE bytes from byte FIRSTTRACE of SEGY and appends one
     // record per trace to HEADERFILE. False when cancelled.
@@ -110,7 +111,7 @@ private:
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
     TraceVisitor m_visit;
-    int m_readAhead = 4;
+    int m_readAhead = 2;
     QMap<QPointF, HubPointRecord> m_sourcePoints;
     QPointF m_lastSource; // of the trace before, while m_sourcePoints holds any
     QMap<QPointF, HubPointRecord> m_receiverPoints;
