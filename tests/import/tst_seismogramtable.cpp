@@ -167,13 +167,13 @@ TEST(SeismogramTable, FileOffsetsFollowKeyOrder)
     EXPECT_EQ(byReceiver.scan.receiverPoints().value(QPointF(2, 0)).fileOffset, 200);
 
     // A position without a point gets one with zero originals; cancel stops before a record.
-    QMap<QPointF, HubPointRecord> none;
+    HubPointMap<HubPointRecord> none;
     ASSERT_TRUE(g.table.assignFileOffsets(&none, 64, {}));
     ASSERT_EQ(none.size(), 2);
     EXPECT_EQ(none.value(a).originalX, 0);
     EXPECT_EQ(none.value(a).fileOffset, 64);
     int asked = 0;
-    QMap<QPointF, HubPointRecord> cancelled;
+    HubPointMap<HubPointRecord> cancelled;
     EXPECT_FALSE(g.table.assignFileOffsets(&cancelled, 64, [&] { return ++asked > 2; }));
     EXPECT_EQ(asked, 3);
     EXPECT_EQ(cancelled.size(), 1);

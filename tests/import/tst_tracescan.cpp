@@ -307,7 +307,7 @@ struct ScanResult
     }
 };
 
-QList<QPair<QPointF, QPair<qint32, qint32>>> pointsOf(const QMap<QPointF, HubPointRecord> &map)
+QList<QPair<QPointF, QPair<qint32, qint32>>> pointsOf(const HubPointMap<HubPointRecord> &map)
 {
     QList<QPair<QPointF, QPair<qint32, qint32>>> points;
     for (auto it = map.cbegin(); it != map.cend(); ++it)
@@ -335,7 +335,9 @@ ScanResult scanDevice(QIODevice *segy, const DatasetHeader &header, qint64 trace
     result.header = scan.header();
     result.sources = pointsOf(scan.sourcePoints());
     result.receivers = pointsOf(scan.receiverPoints());
-    result.cdps = scan.cdpPoints();
+    const HubPointMap<double> &cdps = scan.cdpPoints();
+    for (auto it = cdps.cbegin(); it != cdps.cend(); ++it)
+        result.cdps.insert(it.key(), *it);
     return result;
 }
 

@@ -91,9 +91,9 @@ struct HubDatasetsImporterPrivate
     // The dataset folder this run made for the file in work; the only thing a clean-up of an
     // unregistered file may remove.
     QString createdFolder;
-    QMap<QPointF, HubPointRecord> sourcePoints;
-    QMap<QPointF, HubPointRecord> receiverPoints;
-    QMap<QPointF, double> cdpPoints;
+    HubPointMap<HubPointRecord> sourcePoints;
+    HubPointMap<HubPointRecord> receiverPoints;
+    HubPointMap<double> cdpPoints;
     // The seismograms of the file: records, queries and positions by grouping keys.
     std::unique_ptr<HubSeismogramTable> seismograms;
     SSKeysFormat keysFormat;
@@ -619,42 +619,44 @@ QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds,
 
 HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
 {
+    // Each map goes once its file is written, so that it does not add to the next file's peak.
     int result = buildPointFile(pointFileName(QStringLiteral("sou")), d->sourcePoints);
+    d->sourcePoints.clear();
     if (result == Done)
         result = buildPointFile(pointFileName(QStringLiteral("rec")), d->receiverPoints);
+    d->receiverPoints.clear();
     if (result == Done)
         result = buildCdpPointFile();
+    d->cdpPoints.clear();
     return StepResult(result);
 }
 
 namespace {
 
-QList<GeoPoint> datasetPoints(const QMap<QPointF, HubPointRecord> &points)
+// The points of a map, made one at a time as the writer asks for them.
+template <typename Value>
+HubPointLevelsWriter::Points writerPoints(const HubPointMap<Value> &map,
+                                          GeoPoint (*make)(const typename HubPointMap<Value>::Entry &))
 {
-    QList<GeoPoint> list;
-    list.reserve(points.size());
-    for (auto it = points.cbegin(); it != points.cend(); ++it) {
-        DatasetPoint point;
-        point.setOriginalCoordinate(QPointF(it->originalX, it->originalY));
-        point.setFileOffset(it->fileOffset);
-        point.setCoordinate(it.key());
-        list.append(point);
-    }
-    return list;
+    return { map.size(), [&map](int i) { return map.at(i).point; },
+             [&map, make](int i) { return make(map.at(i)); } };
 }
 
-QList<GeoPoint> cdpPointList(const QMap<QPointF, double> &points)
+GeoPoint datasetPoint(const HubPointMap<HubPointRecord>::Entry &entry)
 {
-    QList<GeoPoint> list;
-    list.reserve(points.size());
-    for (auto it = points.cbegin(); it != points.cend(); ++it) {
-        GeoPoint point(it.key());
-        point.setCoordinate(it.key());
-        point.setWordCount(1);
-        point.setWordValue(0, QVariant(it.value()));
-        list.append(point);
-    }
-    return list;
+    DatasetPoint point;
+    point.setOriginalCoordinate(QPointF(entry.value.originalX, entry.value.originalY));
+    point.setFileOffset(entry.value.fileOffset);
+    point.setCoordinate(entry.point);
+    return point;
+}
+
+GeoPoint cdpPoint(const HubPointMap<double>::Entry &entry)
+{
+    GeoPoint point(entry.point);
+    point.setWordCount(1);
+    point.setWordValue(0, QVariant(entry.value));
+    return point;
 }
 
 GeoFormat datasetPointFormat()
@@ -668,7 +670,7 @@ GeoFormat datasetPointFormat()
 } // namespace
 
 int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat &format,
-                                        const QList<GeoPoint> &points)
+                                        const HubPointLevelsWriter::Points &points)
 {
     beginStep(tr("Point file '%1' building...").arg(fileName));
     GeoPointFile file(QDir(d->folderPath).absoluteFilePath(fileName));
@@ -681,7 +683,7 @@ int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat
         if (d->requester)
             d->requester->setIntermediateProgress(percent);
     });
-    const HubPointLevelsWriter::Result result = writer.write(&file, points);
+    const HubPointLevelsWriter::Result result = writer.writeFrom(&file, points);
     // A cancelled write leaves its transaction open: closing drops it with the file.
     file.close();
     if (result == HubPointLevelsWriter::Failed)
@@ -690,16 +692,16 @@ int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat
 }
 
 int HubDatasetsImporter::buildPointFile(const QString &fileName,
-                                        const QMap<QPointF, HubPointRecord> &points)
+                                        const HubPointMap<HubPointRecord> &points)
 {
-    return writePointFile(fileName, datasetPointFormat(), datasetPoints(points));
+    return writePointFile(fileName, datasetPointFormat(), writerPoints(points, datasetPoint));
 }
 
 int HubDatasetsImporter::buildCdpPointFile()
 {
     return writePointFile(pointFileName(QStringLiteral("cdp")),
                           GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
-                          cdpPointList(d->cdpPoints));
+                          writerPoints(d->cdpPoints, cdpPoint));
 }
 
 int HubDatasetsImporter::buildAttributesTable()

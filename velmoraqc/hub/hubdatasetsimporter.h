@@ -1,6 +1,8 @@
 #ifndef HUBDATASETSIMPORTER_H
 #define HUBDATASETSIMPORTER_H
 
+#include "hubpointlevelswriter.h"
+#include "hubpointmap.h"
 #include "hubpointrecord.h"
 
 #include <datasetheader.h>
@@ -8,7 +10,6 @@
 #include <geoformat.h>
 #include <geopoint.h>
 
-#include <QMap>
 #include <QObject>
 #include <QPointF>
 #include <QStringList>
@@ -75,8 +76,8 @@ private:
     QString waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting);
     StepResult buildPointFiles();
     int writePointFile(const QString &fileName, const GeoFormat &format,
-                       const QList<GeoPoint> &points);
-    int buildPointFile(const QString &fileName, const QMap<QPointF, HubPointRecord> &points);
+                       const HubPointLevelsWriter::Points &points);
+    int buildPointFile(const QString &fileName, const HubPointMap<HubPointRecord> &points);
     int buildCdpPointFile();
     int buildAttributesTable();
     int calculateAmplitudes();

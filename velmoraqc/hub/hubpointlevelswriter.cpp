@@ -31,14 +31,29 @@ bool HubPointLevelsWriter::cancelled() const
     return m_isCancelled && m_isCancelled();
 }
 
+namespace {
+
+HubPointLevelsWriter::Points pointsOfList(const QList<GeoPoint> &list)
+{
+    return { list.size(), [&list](int i) { return list.at(i).coordinate(); },
+             [&list](int i) { return list.at(i); } };
+}
+
+} // namespace
+
 QRectF HubPointLevelsWriter::boundingRect(const QList<GeoPoint> &points)
 {
-    if (points.isEmpty())
+    return boundsOf(pointsOfList(points));
+}
+
+QRectF HubPointLevelsWriter::boundsOf(const Points &points)
+{
+    if (points.count == 0)
         return QRectF(0, 0, 0, 0);
-    const QPointF first = points.first().coordinate();
+    const QPointF first = points.coordinate(0);
     double left = first.x(), right = first.x(), top = first.y(), bottom = first.y();
-    for (const GeoPoint &point : points) {
-        const QPointF c = point.coordinate();
+    for (int i = 1; i < points.count; ++i) {
+        const QPointF c = points.coordinate(i);
         left = qMin(left, c.x());
         right = qMax(right, c.x());
         top = qMin(top, c.y());
@@ -56,14 +71,14 @@ bool HubPointLevelsWriter::isDense(const QRectF &bounds, int occupiedCells) cons
     return occupiedCells / cells >= 0.5 && w / h >= 0.25 && h / w >= 0.25;
 }
 
-bool HubPointLevelsWriter::bucket(const QList<GeoPoint> &points, const QRectF &bounds,
+bool HubPointLevelsWriter::bucket(const Points &points, const QRectF &bounds,
                                   std::vector<Entry> *entries) const
 {
-    entries->reserve(size_t(points.size()));
-    for (int i = 0; i < points.size(); ++i) {
+    entries->reserve(size_t(points.count));
+    for (int i = 0; i < points.count; ++i) {
         if (cancelled())
             return false;
-        const QPointF c = points.at(i).coordinate();
+        const QPointF c = points.coordinate(i);
         const auto column = quint32(int((c.x() - bounds.left()) / m_cellSize));
         const auto row = quint32(int((c.y() - bounds.top()) / m_cellSize));
         entries->emplace_back(quint64(column) << 32 | row, i);
@@ -77,15 +92,24 @@ bool HubPointLevelsWriter::bucket(const QList<GeoPoint> &points, const QRectF &b
 }
 
 std::vector<HubPointLevelsWriter::Cell>
-HubPointLevelsWriter::gather(const QList<GeoPoint> &points, const std::vector<Entry> &entries) const
+HubPointLevelsWriter::gather(const std::vector<Entry> &entries)
 {
     std::vector<Cell> cells;
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (cells.empty() || it->first != (it - 1)->first)
-            cells.push_back({ int(it->first >> 32), int(it->first & 0xffffffffu), {} });
-        cells.back().points.append(points.at(it->second));
+    for (size_t e = 0; e < entries.size(); ++e) {
+        const quint64 key = entries[e].first;
+        if (cells.empty() || key != entries[e - 1].first)
+            cells.push_back({ int(key >> 32), int(key & 0xffffffffu), int(e), 0 });
+        ++cells.back().count;
     }
     return cells;
+}
+
+void HubPointLevelsWriter::appendCellPoints(const Points &points,
+                                            const std::vector<Entry> &entries, const Cell &cell,
+                                            int samples, QList<GeoPoint> *rowPoints)
+{
+    for (const int p : samplePositions(cell.count, samples > 0 ? samples : cell.count))
+        rowPoints->append(points.point(entries[size_t(cell.first + p)].second));
 }
 
 QRectF HubPointLevelsWriter::rowRect(const QRectF &bounds, const Cell &cell, bool block) const
@@ -121,7 +145,7 @@ HubPointLevelsWriter::cellsOf(const std::vector<Cell> &cells, const Band &band, 
 {
     std::vector<const Cell *> result;
     for (const Cell &cell : cells) {
-        if ((dense && cell.points.size() >= 2) == band.thinned)
+        if ((dense && cell.count >= 2) == band.thinned)
             result.push_back(&cell);
     }
     // The cells are by column then row already; the sort keeps that order within a block.
@@ -135,12 +159,17 @@ HubPointLevelsWriter::cellsOf(const std::vector<Cell> &cells, const Band &band, 
 HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
                                                          const QList<GeoPoint> &points)
 {
-    const QRectF bounds = boundingRect(points);
+    return writeFrom(file, pointsOfList(points));
+}
+
+HubPointLevelsWriter::Result HubPointLevelsWriter::writeFrom(GeoPointFile *file,
+                                                             const Points &points)
+{
+    const QRectF bounds = boundsOf(points);
     std::vector<Entry> entries;
     if (!bucket(points, bounds, &entries))
         return Cancelled;
-    const std::vector<Cell> cells = gather(points, entries);
-    entries = {};
+    const std::vector<Cell> cells = gather(entries);
 
     file->beginTransaction();
     // The rows are made on a thread of their own and written here, in the order they are made,
@@ -148,7 +177,7 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
     HubDeferredRequester rows(RowsAhead, RowBatch);
     bool failed = false;
     std::unique_ptr<QThread> maker(QThread::create([&] {
-        makeRows(file, cells, bounds, &rows, &failed);
+        makeRows(file, points, entries, cells, bounds, &rows, &failed);
         rows.close();
     }));
     maker->start();
@@ -161,14 +190,15 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
     return file->endTransaction() ? Written : Failed;
 }
 
-void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> &cells,
-                                    const QRectF &bounds, HubDeferredRequester *rows,
-                                    bool *failed) const
+void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
+                                    const std::vector<Entry> &entries,
+                                    const std::vector<Cell> &cells, const QRectF &bounds,
+                                    HubDeferredRequester *rows, bool *failed) const
 {
     const bool dense = isDense(bounds, int(cells.size()));
     // A dense file thins every cell of several points into four bands; any other cell has one.
     const auto thinned = std::count_if(cells.begin(), cells.end(),
-                                       [](const Cell &cell) { return cell.points.size() >= 2; });
+                                       [](const Cell &cell) { return cell.count >= 2; });
     const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
     const GeoFormat format = file->format();
     qint64 done = 0;
@@ -186,8 +216,7 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const std::vector<Cell> 
             QList<GeoPoint> rowPoints;
             for (size_t i = first; i < end; ++i) {
                 rows->cancelPoint();
-                const QList<GeoPoint> &cellPoints = ordered[i]->points;
-                rowPoints += band.samples > 0 ? sampleList(cellPoints, band.samples) : cellPoints;
+                appendCellPoints(points, entries, *ordered[i], band.samples, &rowPoints);
                 const int percent = qRound(99.0 * ++done / entriesToWrite);
                 if (percent != reported && m_report)
                     rows->post([this, percent](ExeSignalRequester *) { m_report(percent); });

@@ -34,6 +34,17 @@ public:
     // Receives the share of the cells' band entries written, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
 
+    // Points by their index in map order, made one row at a time: only the coordinates are
+    // read for all of them, so no list of every point need be held. The coordinates are read
+    // on the calling thread before any row is made; the points are made on the second thread
+    // below.
+    struct Points
+    {
+        int count = 0;
+        std::function<QPointF(int)> coordinate;
+        std::function<GeoPoint(int)> point;
+    };
+
     // POINTS in their map order. The rows go in band by band, each band's cells (or blocks)
     // column by column and each column from its first row, a block's cells in the same order,
     // so the same points always give the same file.
@@ -42,6 +53,7 @@ public:
     // rows' text is made on a second thread while this one writes; the checks and reports above
     // come from this one.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
+    Result writeFrom(GeoPointFile *file, const Points &points);
 
     // The bounding rectangle of the coordinates; (0, 0, 0, 0) without points.
     static QRectF boundingRect(const QList<GeoPoint> &points);
@@ -51,14 +63,15 @@ public:
 private:
     // A cell's key (column in the high half, row in the low one) and a point's index.
     using Entry = std::pair<quint64, int>;
+    static QRectF boundsOf(const Points &points);
     // The point indexes grouped by cell, cells by column then row, and each cell's points
     // backwards; false when cancelled.
-    bool bucket(const QList<GeoPoint> &points, const QRectF &bounds,
-                std::vector<Entry> *entries) const;
+    bool bucket(const Points &points, const QRectF &bounds, std::vector<Entry> *entries) const;
+    // The entries FIRST to FIRST + COUNT hold the indexes of the cell's points, backwards.
     struct Cell
     {
         int column, row;
-        QList<GeoPoint> points; // backwards
+        int first, count;
     };
     // A factor band and the cells it is written for.
     struct Band
@@ -68,8 +81,7 @@ private:
         bool thinned; // the cells of several points in a dense file, or the others
         bool packed; // one row per block of cells
     };
-    std::vector<Cell> gather(const QList<GeoPoint> &points,
-                             const std::vector<Entry> &entries) const;
+    static std::vector<Cell> gather(const std::vector<Entry> &entries);
     QVector<Band> bands(bool dense) const;
     // The rectangle of the cell, or of its block.
     QRectF rowRect(const QRectF &bounds, const Cell &cell, bool block) const;
@@ -81,8 +93,12 @@ private:
     // On the second thread: makes the rows in writing order and posts their writes, with a
     // cancel point before each cell and the progress after it.
     // A row the file refuses sets FAILED and stops the writes.
-    void makeRows(GeoPointFile *file, const std::vector<Cell> &cells, const QRectF &bounds,
+    void makeRows(GeoPointFile *file, const Points &points, const std::vector<Entry> &entries,
+                  const std::vector<Cell> &cells, const QRectF &bounds,
                   HubDeferredRequester *rows, bool *failed) const;
+    // The points of the cell the row takes: SAMPLES of them spread evenly, or all (0).
+    static void appendCellPoints(const Points &points, const std::vector<Entry> &entries,
+                                 const Cell &cell, int samples, QList<GeoPoint> *rowPoints);
 
     // Rows made ahead of the writes, and handed over in batches.
     static constexpr int RowsAhead = 8192;

@@ -202,14 +202,22 @@ DatasetHeader fieldFileDatasetHeader()
     return datasetHeader(true);
 }
 
+QVector<int> samplePositions(int size, int count)
+{
+    const int stride = size <= count ? 1 : qMax(1, size / qMax(1, count));
+    QVector<int> positions;
+    positions.reserve(qMin(size, count));
+    for (int i = 0; positions.size() < count && i < size; i += stride)
+        positions.append(i);
+    return positions;
+}
+
 QList<GeoPoint> sampleList(const QList<GeoPoint> &points, int count)
 {
     if (points.size() <= count)
         return points;
-    const int stride = qMax(1, points.size() / qMax(1, count));
     QList<GeoPoint> sampled;
-    sampled.reserve(count);
-    for (int i = 0; sampled.size() < count && i < points.size(); i += stride)
+    for (const int i : samplePositions(points.size(), count))
         sampled.append(points.at(i));
     return sampled;
 }

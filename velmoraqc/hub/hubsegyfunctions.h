@@ -6,6 +6,7 @@
 #include <geopoint.h>
 
 #include <QList>
+#include <QVector>
 
 class QIODevice;
 
@@ -49,5 +50,7 @@ DatasetHeader fieldFileDatasetHeader();
 
 // At most COUNT points of the list, taken at a regular stride from the first one.
 QList<GeoPoint> sampleList(const QList<GeoPoint> &points, int count);
+// The positions sampleList() takes from a list of SIZE points.
+QVector<int> samplePositions(int size, int count);
 
 #endif // HUBSEGYFUNCTIONS_H

@@ -139,7 +139,7 @@ QList<SSKeysData> HubSeismogramTable::sortedKeys() const
     return keys;
 }
 
-bool HubSeismogramTable::assignFileOffsets(QMap<QPointF, HubPointRecord> *points, int recordSize,
+bool HubSeismogramTable::assignFileOffsets(HubPointMap<HubPointRecord> *points, int recordSize,
                                            const std::function<bool()> &isCancelled) const
 {
     int offset = 0;

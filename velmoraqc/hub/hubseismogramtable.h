@@ -1,6 +1,7 @@
 #ifndef HUBSEISMOGRAMTABLE_H
 #define HUBSEISMOGRAMTABLE_H
 
+#include "hubpointmap.h"
 #include "hubpointrecord.h"
 
 #include <attributesdata.h>
@@ -44,7 +45,7 @@ public:
     QList<SSKeysData> sortedKeys() const;
     // Gives the point of each seismogram, in key order, the offset of its record: the n-th
     // record lies at n x RECORDSIZE. A missing point is added. False when cancelled.
-    bool assignFileOffsets(QMap<QPointF, HubPointRecord> *points, int recordSize,
+    bool assignFileOffsets(HubPointMap<HubPointRecord> *points, int recordSize,
                            const std::function<bool()> &isCancelled) const;
 
     const QHash<SSKeysData, AttributesData> &records() const { return m_records; }

@@ -243,15 +243,16 @@ void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF
     // in the map already, and the search is saved.
     const bool lastSource =
         !m_sourcePoints.isEmpty() && std::memcmp(source, &m_lastSource, sizeof(QPointF)) == 0;
-    if (!lastSource && !m_sourcePoints.contains(*source))
-        m_sourcePoints.insert(*source, { whole(m_sourceX), whole(m_sourceY), -1 });
+    const auto original = [&](int x, int y) {
+        return [&, x, y] { return HubPointRecord { whole(x), whole(y), -1 }; };
+    };
+    if (!lastSource)
+        m_sourcePoints.insertWith(*source, original(m_sourceX, m_sourceY));
     m_lastSource = *source;
-    if (!m_receiverPoints.contains(*receiver))
-        m_receiverPoints.insert(*receiver, { whole(m_receiverX), whole(m_receiverY), -1 });
+    m_receiverPoints.insertWith(*receiver, original(m_receiverX, m_receiverY));
     const QPointF midpoint(source->x() + (receiver->x() - source->x()) * 0.5,
                            source->y() + (receiver->y() - source->y()) * 0.5);
-    if (!m_cdpPoints.contains(midpoint))
-        m_cdpPoints.insert(midpoint, QLineF(*source, midpoint).length());
+    m_cdpPoints.insertWith(midpoint, [&] { return QLineF(*source, midpoint).length(); });
 }
 
 qint64 HubTraceScan::nextProgressStep(qint64 scanned, qint64 traceCount, int percent) const

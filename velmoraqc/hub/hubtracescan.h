@@ -1,13 +1,13 @@
 #ifndef HUBTRACESCAN_H
 #define HUBTRACESCAN_H
 
+#include "hubpointmap.h"
 #include "hubpointrecord.h"
 
 #include <datasetheader.h>
 #include <datasetheadervalues.h>
 
 #include <QByteArray>
-#include <QMap>
 #include <QPointF>
 #include <QVector>
 
@@ -50,9 +50,9 @@ public:
 
     // The layout with the minimum and maximum of every word over the scanned traces.
     DatasetHeader header() const { return m_header; }
-    QMap<QPointF, HubPointRecord> &sourcePoints() { return m_sourcePoints; }
-    QMap<QPointF, HubPointRecord> &receiverPoints() { return m_receiverPoints; }
-    QMap<QPointF, double> &cdpPoints() { return m_cdpPoints; }
+    HubPointMap<HubPointRecord> &sourcePoints() { return m_sourcePoints; }
+    HubPointMap<HubPointRecord> &receiverPoints() { return m_receiverPoints; }
+    HubPointMap<double> &cdpPoints() { return m_cdpPoints; }
 
     // The trace-header record of one 240-byte SEG-Y trace header: one 4-byte host-order slot
     // per word. IBM floats become IEEE floats; 1- and 2-byte integers are sign-extended to the
@@ -112,10 +112,10 @@ private:
     std::function<void(int)> m_report;
     TraceVisitor m_visit;
     int m_readAhead = 2;
-    QMap<QPointF, HubPointRecord> m_sourcePoints;
+    HubPointMap<HubPointRecord> m_sourcePoints;
     QPointF m_lastSource; // of the trace before, while m_sourcePoints holds any
-    QMap<QPointF, HubPointRecord> m_receiverPoints;
-    QMap<QPointF, double> m_cdpPoints;
+    HubPointMap<HubPointRecord> m_receiverPoints;
+    HubPointMap<double> m_cdpPoints;
 };
 
 #endif // HUBTRACESCAN_H
