@@ -10,15 +10,16 @@
 // before each measurement too (all of it as root, else the pages of the SEG-Y file). After each
 // warm import its two index builds are done again directly over the dataset it made, one after
 // the other, with no scan and no point files: the floor that the prescribed index files set.
-// The ratios of import, floor and read (as speeds) are printed with their min/median/max. With --growth a survey of N traces is made too, both
-// surveys are imported warm again, each in a process forked from the bench, and the growth of the
-// import's peak memory per million traces between the two sizes is printed.
+// The ratios of import, floor and read (as speeds) are printed with their min/median/max, and
+// so is the trace-header scan's share of the import's time. With --growth a survey of N traces is
+// made too, both surveys are imported warm again, each in a process forked from the bench, and the
+// growth of the import's peak memory per million traces between the two sizes is printed.
 
+#include <datasetyindexfile.h>
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
 #include <dbobject.h>
 #include <dbproject.h>
-#include <datasetyindexfile.h>
 #include <exemessage.h>
 #include <exesignalrequester.h>
 #include <hubdatasetsimporter.h>
@@ -132,6 +133,17 @@ public:
         }
     }
 
+    // Seconds from the message starting with PREFIX to the next one; 0 without it.
+    double stepSeconds(const QString &prefix) const
+    {
+        for (int i = 0; i + 1 < stamps.size(); ++i) {
+            if (stamps.at(i).text.startsWith(prefix))
+                return std::chrono::duration<double>(stamps.at(i + 1).time - stamps.at(i).time)
+                    .count();
+        }
+        return 0;
+    }
+
     struct Stamp
     {
         Clock::time_point time;
@@ -155,6 +167,7 @@ struct ImportResult
     long peakMiB = 0; // the import's peak above it
     double floorSpeed = 0; // MB/s of the SEG-Y file for the index builds alone; 0 if not measured
     double readSpeed = 0; // MB/s of the read pass measured before the import
+    double scanShare = 0; // the trace-header scan's share of the import's time
 };
 
 // The import's two index builds over the dataset it made, done again directly: its index files
@@ -207,6 +220,7 @@ ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint
     if (!done || importer.hasErrors())
         std::fprintf(stderr, "import failed\n");
     result.speed = bytes / 1e6 / elapsed;
+    result.scanShare = requester.stepSeconds(QStringLiteral("Header file")) / elapsed;
     if (withFloor) {
         const double floor = indexFloorSeconds(importer);
         if (floor > 0)
@@ -303,6 +317,10 @@ int main(int argc, char **argv)
                     "%ld MiB\n",
                     label, read, import.speed, read > 0 ? import.speed / read : 0.0, import.peakMiB,
                     import.startMiB);
+        std::printf("%s: scan %.1f MB/s, %.2f of the import's time, scan/read %.3f\n", label,
+                    import.scanShare > 0 ? import.speed / import.scanShare : 0.0, import.scanShare,
+                    read > 0 && import.scanShare > 0 ? import.speed / import.scanShare / read
+                                                     : 0.0);
         if (import.floorSpeed > 0)
             std::printf("%s: index floor %.1f MB/s, floor/read %.3f, import/floor %.3f\n", label,
                         import.floorSpeed, read > 0 ? import.floorSpeed / read : 0.0,
@@ -339,7 +357,7 @@ int main(int argc, char **argv)
     const qint64 bytes = generate(segy, o.traces);
     if (bytes < 0)
         return 1;
-    std::vector<double> importRead, floorRead, importFloor;
+    std::vector<double> importRead, floorRead, importFloor, scanShare;
     for (int r = 0; r < o.runs; ++r) {
         const ImportResult warm = measure("warm", segy, bytes, false, true);
         if (warm.readSpeed <= 0 || warm.floorSpeed <= 0)
@@ -347,12 +365,14 @@ int main(int argc, char **argv)
         importRead.push_back(warm.speed / warm.readSpeed);
         floorRead.push_back(warm.floorSpeed / warm.readSpeed);
         importFloor.push_back(warm.speed / warm.floorSpeed);
+        scanShare.push_back(warm.scanShare);
     }
     if (!importRead.empty())
         std::printf("warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
-                    "import/floor %s\n",
+                    "import/floor %s, scan's share of the import %s\n",
                     importRead.size(), spread(importRead).constData(),
-                    spread(floorRead).constData(), spread(importFloor).constData());
+                    spread(floorRead).constData(), spread(importFloor).constData(),
+                    spread(scanShare).constData());
     if (o.cold)
         measure("cold", segy, bytes, true, false);
     if (o.growth > 0) {

@@ -114,6 +114,13 @@ int DatasetTrace::headerCount() const
     return m_record.size();
 }
 
+void DatasetTrace::setHeaderData(const char *data, int count)
+{
+    m_record.resize(qMax(0, count));
+    if (count > 0)
+        std::memcpy(m_record.data(), data, size_t(count));
+}
+
 DatasetHeader DatasetTrace::header() const
 {
     return m_header;

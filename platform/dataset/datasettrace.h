@@ -25,6 +25,9 @@ public:
 
     const char *headerData() const;
     int headerCount() const;
+    // Replaces the record by COUNT bytes of DATA, the layout kept: one trace object can carry
+    // record after record of a file without a new allocation for each.
+    void setHeaderData(const char *data, int count);
     DatasetHeader header() const;
 
     // The value of word i (or of the word with that name) decoded by its coding; 0 when the

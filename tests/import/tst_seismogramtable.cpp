@@ -11,6 +11,9 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <limits>
+
 using namespace DatasetNameSpace;
 using TraceFixtures::SegyFixture;
 using TraceFixtures::SegyTrace;
@@ -222,4 +225,69 @@ TEST(SeismogramTable, UnqualifiedByTheLimitsOfTheFirstTrace)
         g.record(1)
             .value(AttributesNameSpace::toString(AttributesNameSpace::UserUnqualifiedAttribute))
             .toBool());
+}
+
+namespace {
+
+// A record of HEADER whose word INDEX holds the float VALUE, the others zero.
+DatasetTrace floatKeyTrace(const DatasetHeader &header, int index, float value)
+{
+    QByteArray record(4 * header.count(), '\0');
+    std::memcpy(record.data() + 4 * index, &value, 4);
+    return DatasetTrace(record.constData(), record.size(), header);
+}
+
+} // namespace
+
+// Traces of one seismogram in runs are counted whole whatever comes between the runs; a copy
+// of the records taken between two traces keeps its counts; a NaN key matches no record, run
+// or no run.
+TEST(SeismogramTable, RunsOfTracesOfOneSeismogram)
+{
+    DatasetHeader header = defaultDatasetHeader();
+    const int ffid = header.index(toString(FieldRecordWord));
+    header[ffid].setDataCoding(IeeeFloatCoding);
+    const SSKeysFormat keys = keysOf({ FieldRecordWord });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        const char *what;
+        QVector<float> ffids;
+        QVector<QPair<float, int>> counts; // key and trace count, for keys other than NaN
+        int records;
+    };
+    const Case cases[] = {
+        { "runs", { 1, 1, 1, 2, 2, 1, 1, 3 }, { { 1, 5 }, { 2, 2 }, { 3, 1 } }, 3 },
+        { "signed zeros", { 0.0f, -0.0f, -0.0f, 0.0f }, { { 0, 4 } }, 1 },
+        { "NaN runs", { 1, nan, nan, 1, nan }, { { 1, 2 } }, 4 }, // one record a NaN trace
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        HubSeismogramTable table(keys, recordFormatOf(keys), false);
+        table.prepare(header, AttributesParameters());
+        QHash<SSKeysData, AttributesData> copy;
+        for (int t = 0; t < c.ffids.size(); ++t) {
+            table.addTrace(floatKeyTrace(header, ffid, c.ffids.at(t)), QPointF(t, 0),
+                           QPointF(t, 1));
+            if (t == 1)
+                copy = table.records();
+        }
+        for (const auto &count : c.counts) {
+            SSKeysData key(keys);
+            key.setValue(0, count.first);
+            EXPECT_EQ(table.records().value(key).value(TraceCount).toInt(), count.second)
+                << count.first;
+        }
+        EXPECT_EQ(table.records().size(), c.records);
+        int copied = 0;
+        for (const AttributesData &record : copy)
+            copied += record.value(TraceCount).toInt();
+        EXPECT_EQ(copied, 2);
+        int total = 0;
+        for (const AttributesData &record : table.records())
+            total += record.value(TraceCount).toInt();
+        EXPECT_EQ(total, c.ffids.size());
+        EXPECT_EQ(table.queries().size(), table.records().size());
+        EXPECT_EQ(table.positions().size(), table.records().size());
+    }
 }

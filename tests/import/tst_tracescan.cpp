@@ -12,6 +12,10 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+
 using namespace DatasetNameSpace;
 using TraceFixtures::SegyFixture;
 using TraceFixtures::SegyTrace;
@@ -234,7 +238,7 @@ TEST(TraceScan, StepProgressOncePerWholePercent)
         EXPECT_GT(run.progress.at(i), run.progress.at(i - 1));
 }
 
-TEST(TraceScan, CancelBeforeAWord)
+TEST(TraceScan, CancelBeforeATrace)
 {
     SegyFixture fixture;
     fixture.formatCode = 5;
@@ -242,15 +246,16 @@ TEST(TraceScan, CancelBeforeAWord)
     for (int t = 0; t < 4; ++t)
         fixture.traces.append(trace(1, t + 1, 1, { t, 0 }, { t, 1 }));
     const int words = defaultDatasetHeader().count();
-    for (int checks : { 0, 5, words, 2 * words + 3 }) {
+    // Asked once before each trace: a cancel after the last one is never seen.
+    for (int checks : { 0, 1, 3, 4 }) {
         HubTraceScan scan(defaultDatasetHeader());
         int asked = 0;
         scan.setCancelCheck([&] { return asked++ >= checks; });
         const ScanRun run = runScan(&scan, fixture);
-        EXPECT_FALSE(run.done) << checks;
-        EXPECT_EQ(asked, checks + 1);
-        EXPECT_EQ(run.visited.size(), checks / words) << checks;
-        EXPECT_EQ(run.mhd.size(), 4 * words * (checks / words)) << checks;
+        EXPECT_EQ(run.done, checks == 4) << checks;
+        EXPECT_EQ(asked, qMin(checks + 1, 4)) << checks;
+        EXPECT_EQ(run.visited.size(), checks) << checks;
+        EXPECT_EQ(run.mhd.size(), 4 * words * checks) << checks;
     }
 }
 
@@ -310,19 +315,15 @@ QList<QPair<QPointF, QPair<qint32, qint32>>> pointsOf(const HubPointMap<HubPoint
     return points;
 }
 
-// Scans TRACECOUNT traces of BYTES, whose trace layout the fixture gives, reading READAHEAD
-// blocks ahead; CANCELAFTER checks (-1: never) cancel it.
-ScanResult scanWith(const QByteArray &bytes, const SegyFixture &fixture, qint64 traceCount,
-                    int readAhead, int cancelAfter)
+// Scans TRACECOUNT traces of TRACESIZE bytes from byte 3600 of SEGY with HEADER, reading
+// READAHEAD blocks ahead; CANCELAFTER checks (-1: never) cancel it.
+ScanResult scanDevice(QIODevice *segy, const DatasetHeader &header, qint64 traceSize,
+                      qint64 traceCount, int readAhead, int cancelAfter)
 {
-    QByteArray segyBytes = bytes;
-    QBuffer segy(&segyBytes);
-    segy.open(QIODevice::ReadOnly);
-    const qint64 traceSize = 240 + 4 * qint64(fixture.sampleCount);
     ScanResult result;
     QBuffer mhd(&result.run.mhd);
     mhd.open(QIODevice::WriteOnly);
-    HubTraceScan scan(defaultDatasetHeader());
+    HubTraceScan scan(header);
     scan.setReadAhead(readAhead);
     int asked = 0;
     scan.setCancelCheck([&] { return cancelAfter >= 0 && asked++ >= cancelAfter; });
@@ -330,7 +331,7 @@ ScanResult scanWith(const QByteArray &bytes, const SegyFixture &fixture, qint64 
     scan.setTraceVisitor([&](const DatasetTrace &, const QPointF &s, const QPointF &r) {
         result.run.visited.append({ s, r });
     });
-    result.run.done = scan.scan(&segy, 3600, traceSize, traceCount, &mhd);
+    result.run.done = scan.scan(segy, 3600, traceSize, traceCount, &mhd);
     result.header = scan.header();
     result.sources = pointsOf(scan.sourcePoints());
     result.receivers = pointsOf(scan.receiverPoints());
@@ -340,11 +341,22 @@ ScanResult scanWith(const QByteArray &bytes, const SegyFixture &fixture, qint64 
     return result;
 }
 
+// The same for TRACECOUNT traces of BYTES, whose trace layout the fixture gives.
+ScanResult scanWith(const QByteArray &bytes, const SegyFixture &fixture, qint64 traceCount,
+                    int readAhead, int cancelAfter)
+{
+    QByteArray segyBytes = bytes;
+    QBuffer segy(&segyBytes);
+    segy.open(QIODevice::ReadOnly);
+    const qint64 traceSize = 240 + 4 * qint64(fixture.sampleCount);
+    return scanDevice(&segy, defaultDatasetHeader(), traceSize, traceCount, readAhead, cancelAfter);
+}
+
 } // namespace
 
-// Reading ahead on a thread of its own changes nothing the scan leaves: the same trace-header
-// file, points, ranges, progress and visiting order as reading block by block, on files of
-// several read blocks, cut short, or cancelled anywhere.
+// Reading ahead and building the records on threads of their own changes nothing the scan
+// leaves: the same trace-header file, points, ranges, progress and visiting order as reading
+// block by block, on files of several read blocks, cut short, or cancelled anywhere.
 TEST(TraceScan, ReadingAheadLeavesWhatReadingInTurnLeaves)
 {
     SegyFixture fixture;
@@ -369,9 +381,10 @@ TEST(TraceScan, ReadingAheadLeavesWhatReadingInTurnLeaves)
         { "one trace", whole.left(int(3600 + traceSize)), 1, -1 },
         { "cut in the second block", whole.left(int(3600 + 40 * traceSize + 100)), 95, -1 },
         { "cancelled at once", whole, 95, 0 },
-        { "cancelled in the first block", whole, 95, 5 * words + 3 },
-        { "cancelled in the third block", whole, 95, 70 * words },
-        { "cancelled at the last word", whole, 95, 95 * words - 1 },
+        { "cancelled in the first block", whole, 95, 5 },
+        { "cancelled at the start of the third block", whole, 95, 62 },
+        { "cancelled in the third block", whole, 95, 70 },
+        { "cancelled at the last trace", whole, 95, 94 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -383,7 +396,111 @@ TEST(TraceScan, ReadingAheadLeavesWhatReadingInTurnLeaves)
         }
         EXPECT_EQ(inTurn.run.done, c.cancelAfter < 0);
         if (c.cancelAfter >= 0) {
-            EXPECT_EQ(inTurn.run.visited.size(), c.cancelAfter / words);
+            EXPECT_EQ(inTurn.run.visited.size(), c.cancelAfter);
+            EXPECT_EQ(inTurn.run.mhd.size(), 4 * words * c.cancelAfter);
+        }
+    }
+}
+
+namespace {
+
+qint32 floatBits(float value)
+{
+    qint32 bits;
+    std::memcpy(&bits, &value, 4);
+    return bits;
+}
+
+// The bits of every word's minimum and maximum: NaNs and signed zeros compare as they are.
+QByteArray rangeBits(const DatasetHeader &header)
+{
+    QByteArray bits;
+    for (int i = 0; i < header.count(); ++i) {
+        const double range[] = { header.at(i).minimum(), header.at(i).maximum() };
+        bits.append(reinterpret_cast<const char *>(range), sizeof range);
+    }
+    return bits;
+}
+
+int wordAt(const DatasetHeader &header, int position)
+{
+    for (int i = 0; i < header.count(); ++i) {
+        if (header.at(i).position() == position)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// A file is read at the blocks' positions by several threads at once, and each block's records
+// and ranges are built on the thread that read it. The scan leaves what one in turn leaves, run
+// after run, cancelled while blocks are being built or not; the ranges of float words are those
+// of the traces in file order even where a NaN or a signed zero opens a block.
+TEST(TraceScan, FileScannedOnThreadsLeavesWhatAScanInTurnLeaves)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    DatasetHeader header = defaultDatasetHeader();
+    const int shifted = wordAt(header, 36), nanFirst = wordAt(header, 40),
+              zeros = wordAt(header, 48);
+    ASSERT_GE(shifted, 0);
+    ASSERT_GE(nanFirst, 0);
+    ASSERT_GE(zeros, 0);
+    for (int i : { shifted, nanFirst, zeros })
+        header[i].setDataCoding(IeeeFloatCoding);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // 31 traces a block, read one by one; 52 a block, read three at a time.
+    for (int samples : { 32767, 20000 }) {
+        SCOPED_TRACE(samples);
+        SegyFixture fixture;
+        fixture.formatCode = 5;
+        fixture.sampleCount = samples;
+        for (int t = 0; t < 100; ++t) {
+            SegyTrace s = trace(t / 7, t % 7 + 1, qint16(t % 2 ? -10 : 0), { 3 * t, 1 }, { t, -t });
+            s.words4[36] = floatBits(t == 31 || t == 52 || t == 93 ? nan
+                                         : t == 32                 ? -7.5f
+                                                                   : float(t) / 4);
+            s.words4[40] = floatBits(t == 0 ? nan : float(t));
+            s.words4[48] = floatBits(t == 0 ? 0.0f : t == 40 ? -0.0f : float(t + 1));
+            fixture.traces.append(s);
+        }
+        const QString path = dir.filePath(QStringLiteral("float%1.sgy").arg(samples));
+        ASSERT_TRUE(fixture.write(path));
+        const qint64 traceSize = 240 + 4 * samples;
+        for (int cancelAfter : { -1, 0, 31, 45, 99 }) {
+            SCOPED_TRACE(cancelAfter);
+            const auto scanFile = [&](int readAhead) {
+                QFile segy(path);
+                EXPECT_TRUE(segy.open(QIODevice::ReadOnly));
+                return scanDevice(&segy, header, traceSize, 100, readAhead, cancelAfter);
+            };
+            const ScanResult inTurn = scanFile(0);
+            EXPECT_EQ(inTurn.run.done, cancelAfter < 0);
+            EXPECT_EQ(inTurn.run.visited.size(), cancelAfter < 0 ? 100 : cancelAfter);
+            EXPECT_EQ(inTurn.run.mhd.size(), 4 * header.count() * inTurn.run.visited.size());
+            for (int readAhead : { 1, 3, 4, 4 }) {
+                const ScanResult ahead = scanFile(readAhead);
+                EXPECT_EQ(ahead.run.mhd, inTurn.run.mhd) << readAhead;
+                EXPECT_EQ(ahead.run.done, inTurn.run.done) << readAhead;
+                EXPECT_EQ(ahead.run.visited, inTurn.run.visited) << readAhead;
+                EXPECT_EQ(ahead.run.progress, inTurn.run.progress) << readAhead;
+                EXPECT_EQ(ahead.sources, inTurn.sources) << readAhead;
+                EXPECT_EQ(ahead.receivers, inTurn.receivers) << readAhead;
+                EXPECT_EQ(ahead.cdps, inTurn.cdps) << readAhead;
+                EXPECT_EQ(rangeBits(ahead.header), rangeBits(inTurn.header)) << readAhead;
+            }
+            if (cancelAfter >= 0)
+                continue;
+            const DatasetHeader scanned = inTurn.header;
+            EXPECT_EQ(scanned.at(shifted).minimum(), -7.5);
+            EXPECT_EQ(scanned.at(shifted).maximum(), 99 / 4.0);
+            EXPECT_TRUE(std::isnan(scanned.at(nanFirst).minimum()));
+            EXPECT_TRUE(std::isnan(scanned.at(nanFirst).maximum()));
+            EXPECT_EQ(scanned.at(zeros).minimum(), 0.0);
+            EXPECT_FALSE(std::signbit(scanned.at(zeros).minimum()));
+            EXPECT_EQ(scanned.at(zeros).maximum(), 100.0);
+            EXPECT_EQ(scanned.at(wordAt(header, 8)).maximum(), 99 / 7);
         }
     }
 }

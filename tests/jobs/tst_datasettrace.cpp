@@ -179,6 +179,27 @@ TEST(DatasetTrace, RecordsOfEverySizeAreKeptThroughCopies)
     }
 }
 
+// One trace carries record after record, of sizes inside and beyond the trace, keeping its
+// layout and its samples; a copy keeps the record it was made with.
+TEST(DatasetTrace, RecordsReplacedInPlace)
+{
+    const int limit = DatasetTrace::inlineRecordBytes / 4;
+    const std::unique_ptr<DatasetTrace> trace = numberedTrace(limit + 1, 1000);
+    const std::unique_ptr<DatasetTrace> first(trace->clone());
+    for (int words : { limit + 1, 1, limit + 1, 0 }) {
+        SCOPED_TRACE(words);
+        const std::unique_ptr<DatasetTrace> source = numberedTrace(words, 7 * words);
+        trace->setHeaderData(source->headerData(), source->headerCount());
+        EXPECT_EQ(trace->headerCount(), 4 * words);
+        EXPECT_EQ(trace->header(), numberedTrace(limit + 1, 0)->header());
+        EXPECT_EQ(trace->dataValue(0), 1000.0f);
+        for (int i = 0; i < words; ++i)
+            EXPECT_EQ(trace->headerValue(i), 7 * words + i);
+        EXPECT_EQ(trace->headerValue(words), 0.0); // no such slot now
+    }
+    EXPECT_TRUE(holdsNumbers(*first, limit + 1, 1000));
+}
+
 // Traces made on one thread and freed on another, more of them than a thread keeps, and freed
 // by a thread that ends: the traces made afterwards on either side hold only their own values.
 TEST(DatasetTrace, TracesFreedOnOtherThreadsServeNewTracesWhole)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -62,6 +63,7 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_records.clear();
     m_queries.clear();
     m_positions.clear();
+    m_hasLastRecord = false;
 }
 
 AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
@@ -87,8 +89,8 @@ QString HubSeismogramTable::queryText(const DatasetTrace &trace) const
 {
     QStringList parts;
     for (int k = 0; k < m_keyWords.size(); ++k) {
-        const double value = std::trunc(
-            m_values.value(trace.headerData(), trace.headerCount(), m_keyWords.at(k)));
+        const double value =
+            std::trunc(m_values.value(trace.headerData(), trace.headerCount(), m_keyWords.at(k)));
         parts.append(
             QStringLiteral("%1 %2").arg(m_keysFormat.at(k).name(), QString::number(qint64(value))));
     }
@@ -98,14 +100,34 @@ QString HubSeismogramTable::queryText(const DatasetTrace &trace) const
 void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &source,
                                   const QPointF &receiver)
 {
-    SSKeysData keys(m_keysFormat);
-    for (int k = 0; k < m_keyWords.size(); ++k)
-        keys.setValue(k, scaledValue(trace, m_keyWords.at(k)));
-    auto record = m_records.find(keys);
-    if (record == m_records.end()) {
-        record = m_records.insert(keys, newRecord(keys, trace));
-        m_queries.insert(keys, queryText(trace));
-        m_positions.insert(keys, m_receiverKeys ? receiver : source);
+    m_keyValues.resize(m_keyWords.size());
+    bool sameKeys = m_hasLastRecord && m_records.isDetached();
+    for (int k = 0; k < m_keyWords.size(); ++k) {
+        const double value = scaledValue(trace, m_keyWords.at(k));
+        m_keyValues[k] = value;
+        // A NaN key matches no record, not even its own.
+        sameKeys = sameKeys && value == value;
+    }
+    // The traces of a seismogram mostly follow one another: keys the same to the bit as the
+    // last trace's have its record, as long as no record was added since.
+    sameKeys = sameKeys
+        && std::memcmp(m_keyValues.constData(), m_lastKeyValues.constData(),
+                       sizeof(double) * size_t(m_keyValues.size()))
+            == 0;
+    auto record = m_lastRecord;
+    if (!sameKeys) {
+        SSKeysData keys(m_keysFormat);
+        for (int k = 0; k < m_keyValues.size(); ++k)
+            keys.setValue(k, m_keyValues.at(k));
+        record = m_records.find(keys);
+        if (record == m_records.end()) {
+            record = m_records.insert(keys, newRecord(keys, trace));
+            m_queries.insert(keys, queryText(trace));
+            m_positions.insert(keys, m_receiverKeys ? receiver : source);
+        }
+        m_lastRecord = record;
+        m_lastKeyValues = m_keyValues;
+        m_hasLastRecord = true;
     }
     record->setValue(m_traceCountIndex, record->value(m_traceCountIndex).toInt() + 1);
 }

@@ -75,6 +75,10 @@ private:
     QHash<SSKeysData, AttributesData> m_records;
     QHash<SSKeysData, QString> m_queries;
     QHash<SSKeysData, QPointF> m_positions;
+    // The keys of the trace before, to the bit, and its record while none was added since.
+    QVector<double> m_keyValues, m_lastKeyValues;
+    QHash<SSKeysData, AttributesData>::iterator m_lastRecord;
+    bool m_hasLastRecord = false;
 };
 
 #endif // HUBSEISMOGRAMTABLE_H

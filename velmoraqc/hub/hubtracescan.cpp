@@ -2,9 +2,8 @@
 
 #include "hubblockreader.h"
 
-#include <datasetconversion.h>
 #include <datasettrace.h>
-#include <datasettraceheaderwriter.h>
+#include <ibmconversion.h>
 #include <pointorder.h>
 
 #include <QIODevice>
@@ -17,7 +16,7 @@
 
 namespace {
 
-// Traces are read in blocks of about this size and their headers taken from memory.
+// Traces are handed on in blocks of about this size, the records of a few built at once.
 const qint64 readBlockSize = 4 << 20;
 
 // Whole part of a header value; NaN and values beyond 32 bits saturate instead of overflowing.
@@ -32,6 +31,9 @@ qint32 truncated(double value)
         return std::numeric_limits<qint32>::max();
     return qint32(whole);
 }
+
+// Slots compared at once in a record's range.
+const int rangeLanes = 8;
 
 // Traces ahead of the one scanned whose headers are fetched into the cache meanwhile.
 const qint64 prefetchDistance = 4;
@@ -49,13 +51,16 @@ HubTraceScan::HubTraceScan(const DatasetHeader &header)
     : m_header(header)
     , m_values(header)
     , m_slots(slotTable(header))
-    , m_minimum(header.count())
-    , m_maximum(header.count())
+    , m_lanes((header.count() + rangeLanes - 1) / rangeLanes * rangeLanes)
     , m_sourceX(header.index(DatasetNameSpace::toString(DatasetNameSpace::SourceXWord)))
     , m_sourceY(header.index(DatasetNameSpace::toString(DatasetNameSpace::SourceYWord)))
     , m_receiverX(header.index(DatasetNameSpace::toString(DatasetNameSpace::ReceiverXWord)))
     , m_receiverY(header.index(DatasetNameSpace::toString(DatasetNameSpace::ReceiverYWord)))
-{ }
+{
+    m_floatCoding.reserve(header.count());
+    for (int i = 0; i < header.count(); ++i)
+        m_floatCoding.append(DatasetHeaderValues::isFloatCoding(header.at(i).dataCoding()));
+}
 
 void HubTraceScan::setCancelCheck(const std::function<bool()> &isCancelled)
 {
@@ -72,88 +77,157 @@ void HubTraceScan::setTraceVisitor(const TraceVisitor &visit)
     m_visit = visit;
 }
 
-void HubTraceScan::setReadAhead(int blocks)
+void HubTraceScan::setReadAhead(int threads)
 {
-    m_readAhead = qMax(0, blocks);
+    m_readAhead = qMax(0, threads);
 }
 
-QVector<HubTraceScan::Slot> HubTraceScan::slotTable(const DatasetHeader &header)
+HubTraceScan::SlotTable HubTraceScan::slotTable(const DatasetHeader &header)
 {
-    QVector<Slot> table;
-    table.reserve(header.count());
+    SlotTable table;
+    table.recordSize = 4 * header.count();
     for (int i = 0; i < header.count(); ++i) {
         const DatasetHeaderWord &word = header.at(i);
         const int size = DatasetNameSpace::size(word.dataCoding());
-        const bool inside =
-            word.position() >= 0 && size > 0 && word.position() + size <= traceHeaderSize;
-        table.append({ inside ? word.position() : -1, int(word.dataCoding()) });
+        if (word.position() < 0 || size <= 0 || word.position() + size > traceHeaderSize)
+            continue;
+        const Slot slot { word.position(), i };
+        switch (word.dataCoding()) {
+        case DatasetNameSpace::IbmFloatCoding:
+            table.ibm.append(slot);
+            break;
+        case DatasetNameSpace::IeeeFloatCoding:
+        case DatasetNameSpace::Integer4Coding:
+            table.four.append(slot);
+            break;
+        case DatasetNameSpace::Integer2Coding:
+            table.two.append(slot);
+            break;
+        case DatasetNameSpace::Integer1Coding:
+            table.one.append(slot);
+            break;
+        default:
+            break;
+        }
     }
     return table;
 }
 
-void HubTraceScan::fillSlot(const Slot &slot, const char *traceHeader, char *out)
+void HubTraceScan::buildRecord(const SlotTable &table, const char *traceHeader, char *record)
 {
-    const char *in = traceHeader + slot.position;
-    qint32 integer = 0;
-    switch (slot.coding) {
-    case DatasetNameSpace::IbmFloatCoding: {
-        int ibm;
-        std::memcpy(&ibm, in, 4);
-        DatasetNameSpace::ibmToFloat(&ibm, &integer);
-        break;
-    }
-    case DatasetNameSpace::IeeeFloatCoding:
-    case DatasetNameSpace::Integer4Coding:
-        integer = qFromBigEndian<qint32>(in);
-        break;
-    case DatasetNameSpace::Integer2Coding:
-        integer = qFromBigEndian<qint16>(in);
-        break;
-    case DatasetNameSpace::Integer1Coding:
-        integer = qint8(*in);
-        break;
-    default:
-        return;
-    }
-    std::memcpy(out, &integer, 4);
+    std::memset(record, 0, size_t(table.recordSize));
+    const auto put = [record](int index, qint32 value) {
+        std::memcpy(record + 4 * index, &value, 4);
+    };
+    for (const Slot &slot : table.four)
+        put(slot.index, qFromBigEndian<qint32>(traceHeader + slot.position));
+    for (const Slot &slot : table.two)
+        put(slot.index, qFromBigEndian<qint16>(traceHeader + slot.position));
+    for (const Slot &slot : table.one)
+        put(slot.index, qint8(traceHeader[slot.position]));
+    for (const Slot &slot : table.ibm)
+        put(slot.index,
+            qint32(IbmConversion::ibmToIeeeBits(
+                qFromBigEndian<quint32>(traceHeader + slot.position))));
 }
 
 void HubTraceScan::fillRecord(const DatasetHeader &header, const char *traceHeader, char *record)
 {
-    const QVector<Slot> table = slotTable(header);
-    std::memset(record, 0, size_t(4 * table.size()));
-    for (int i = 0; i < table.size(); ++i) {
-        if (table.at(i).position >= 0)
-            fillSlot(table.at(i), traceHeader, record + 4 * i);
-    }
+    buildRecord(slotTable(header), traceHeader, record);
 }
 
-bool HubTraceScan::buildRecord(const char *traceHeader, char *record) const
+void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
+                              BuiltBlock *block) const
 {
-    std::memset(record, 0, size_t(4 * m_slots.size()));
-    for (int i = 0; i < m_slots.size(); ++i) {
-        if (m_isCancelled && m_isCancelled())
-            return false;
-        if (m_slots.at(i).position >= 0)
-            fillSlot(m_slots.at(i), traceHeader, record + 4 * i);
+    const int recordSize = m_slots.recordSize;
+    if (first == 0)
+        startRange(&block->range);
+    // The range reads whole lanes, so the last record is followed by the rest of its last lane.
+    const int padding = 4 * m_lanes - recordSize;
+    block->records.resize(int((first + count) * recordSize) + padding);
+    char *records = block->records.data() + first * recordSize;
+    std::memset(records + count * recordSize, 0, size_t(padding));
+    for (qint64 k = 0; k < count; ++k) {
+        // The headers lie a trace apart, too far for the hardware to guess: the loads of a
+        // trace header waited on memory in the profile, so those of a later one are asked now.
+        if (k + prefetchDistance < count)
+            prefetchHeader(traces + (k + prefetchDistance) * traceSize);
+        buildRecord(m_slots, traces + k * traceSize, records + k * recordSize);
     }
-    return true;
+    updateRange(records, count, &block->range);
 }
 
-void HubTraceScan::updateRange(const DatasetTrace &trace, bool first)
+void HubTraceScan::startRange(Range *range) const
 {
-    const char *record = trace.headerData();
-    const int bytes = trace.headerCount();
-    for (int i = 0; i < m_slots.size(); ++i) {
-        const double v = m_values.value(record, bytes, i);
-        if (first) {
-            m_minimum[i] = v;
-            m_maximum[i] = v;
-        } else if (v < m_minimum.at(i)) {
-            m_minimum[i] = v;
-        } else if (v > m_maximum.at(i)) {
-            m_maximum[i] = v;
+    range->low.fill(std::numeric_limits<qint32>::max(), m_lanes);
+    range->high.fill(std::numeric_limits<qint32>::min(), m_lanes);
+    range->lowFloat.fill(std::numeric_limits<float>::infinity(), m_lanes);
+    range->highFloat.fill(-std::numeric_limits<float>::infinity(), m_lanes);
+}
+
+// A value below the minimum replaces it and one above the maximum replaces it, as the scan of
+// trace after trace from the first one's values does: a NaN replaces nothing, and of values
+// that compare equal the first one stays.
+void HubTraceScan::updateRange(const char *records, qint64 count, Range *range) const
+{
+    qint32 *low = range->low.data();
+    qint32 *high = range->high.data();
+    float *lowFloat = range->lowFloat.data();
+    float *highFloat = range->highFloat.data();
+    for (qint64 k = 0; k < count; ++k) {
+        const char *record = records + k * m_slots.recordSize;
+        for (int lane = 0; lane < m_lanes; lane += rangeLanes) {
+            qint32 integers[rangeLanes];
+            float floats[rangeLanes];
+            std::memcpy(integers, record + 4 * lane, sizeof integers);
+            std::memcpy(floats, record + 4 * lane, sizeof floats);
+            for (int i = 0; i < rangeLanes; ++i) {
+                low[lane + i] = integers[i] < low[lane + i] ? integers[i] : low[lane + i];
+                high[lane + i] = integers[i] > high[lane + i] ? integers[i] : high[lane + i];
+                lowFloat[lane + i] =
+                    floats[i] < lowFloat[lane + i] ? floats[i] : lowFloat[lane + i];
+                highFloat[lane + i] =
+                    floats[i] > highFloat[lane + i] ? floats[i] : highFloat[lane + i];
+            }
         }
+    }
+}
+
+void HubTraceScan::seedRange(const char *record, Range *range) const
+{
+    startRange(range);
+    for (int i = 0; i < m_floatCoding.size(); ++i) {
+        std::memcpy(&range->low[i], record + 4 * i, 4);
+        std::memcpy(&range->lowFloat[i], record + 4 * i, 4);
+        range->high[i] = range->low.at(i);
+        range->highFloat[i] = range->lowFloat.at(i);
+    }
+}
+
+void HubTraceScan::storeRange(const Range *range)
+{
+    for (int i = 0; i < m_floatCoding.size(); ++i) {
+        const bool floatCoding = m_floatCoding.at(i);
+        m_header[i].setMinimum(!range            ? 0.0
+                                   : floatCoding ? double(range->lowFloat.at(i))
+                                                 : double(range->low.at(i)));
+        m_header[i].setMaximum(!range            ? 0.0
+                                   : floatCoding ? double(range->highFloat.at(i))
+                                                 : double(range->high.at(i)));
+    }
+}
+
+void HubTraceScan::mergeRange(const Range &from, Range *into) const
+{
+    for (int i = 0; i < m_lanes; ++i) {
+        if (from.low.at(i) < into->low.at(i))
+            into->low[i] = from.low.at(i);
+        if (from.high.at(i) > into->high.at(i))
+            into->high[i] = from.high.at(i);
+        if (from.lowFloat.at(i) < into->lowFloat.at(i))
+            into->lowFloat[i] = from.lowFloat.at(i);
+        if (from.highFloat.at(i) > into->highFloat.at(i))
+            into->highFloat[i] = from.highFloat.at(i);
     }
 }
 
@@ -181,47 +255,72 @@ void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF
     m_cdpPoints.insertWith(midpoint, [&] { return QLineF(*source, midpoint).length(); });
 }
 
+qint64 HubTraceScan::nextProgressStep(qint64 scanned, qint64 traceCount, int percent) const
+{
+    // The share only grows with the traces scanned, so the first count that changes it is
+    // found by halving.
+    const auto share = [traceCount](qint64 traces) {
+        return qRound(99.0 * double(traces) / double(traceCount));
+    };
+    qint64 low = scanned + 1;
+    qint64 high = traceCount;
+    if (low > high || share(high) == percent)
+        return -1;
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (share(middle) != percent)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
                         QIODevice *headerFile)
 {
     m_sourcePoints.clear();
     m_receiverPoints.clear();
     m_cdpPoints.clear();
-    m_minimum.fill(0.0);
-    m_maximum.fill(0.0);
-    DatasetTraceHeaderWriter writer(headerFile);
-    const int recordSize = 4 * m_slots.size();
-    QByteArray record(recordSize, '\0');
-    int reported = -1;
-    HubBlockReader reader(segy, firstTrace, traceSize, traceCount, readBlockSize, m_readAhead);
-    QByteArray block;
+    const int recordSize = m_slots.recordSize;
+    // Before the reader: its threads build into these until it is gone.
+    std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead));
+    const qint64 places = qint64(built.size());
+    HubBlockReader reader(segy, firstTrace, traceSize, traceCount, readBlockSize, m_readAhead,
+                          [&](qint64 index, qint64 first, const char *data, qint64 traces) {
+                              buildBlock(first, data, traces, traceSize,
+                                         &built[size_t(index % places)]);
+                          });
+    DatasetTrace trace(nullptr, 0, m_header);
+    Range range;
+    int percent = -1;
+    qint64 nextStep = nextProgressStep(0, traceCount, percent);
+    qint64 scanned = 0;
     qint64 count = 0;
-    for (qint64 first = 0; reader.next(&block, &count); first += count) {
+    for (qint64 index = 0; reader.next(&count); ++index) {
+        const BuiltBlock &records = built[size_t(index % places)];
         for (qint64 k = 0; k < count; ++k) {
-            const qint64 t = first + k;
-            // The headers lie a trace apart, too far for the hardware to guess: the loads of a
-            // trace header waited on memory in the profile, so those of a later one are asked now.
-            if (k + prefetchDistance < count)
-                prefetchHeader(block.constData() + (k + prefetchDistance) * traceSize);
-            if (!buildRecord(block.constData() + k * traceSize, record.data()))
+            if (m_isCancelled && m_isCancelled()) {
+                headerFile->write(records.records.constData(), k * recordSize);
                 return false;
-            DatasetTrace trace(record.constData(), recordSize, m_header);
-            updateRange(trace, t == 0);
+            }
+            trace.setHeaderData(records.records.constData() + k * recordSize, recordSize);
             QPointF source, receiver;
             addPoints(trace, &source, &receiver);
             if (m_visit)
                 m_visit(trace, source, receiver);
-            writer.write(&trace, -1);
-            const int percent = qRound(99.0 * double(t + 1) / double(traceCount));
-            if (percent != reported && m_report)
-                m_report(percent);
-            reported = percent;
+            if (++scanned == nextStep) {
+                percent = qRound(99.0 * double(scanned) / double(traceCount));
+                if (m_report)
+                    m_report(percent);
+                nextStep = nextProgressStep(scanned, traceCount, percent);
+            }
         }
+        headerFile->write(records.records.constData(), count * recordSize);
+        if (index == 0)
+            seedRange(records.records.constData(), &range);
+        mergeRange(records.range, &range);
     }
-    // A file without traces has empty ranges, not those of a file scanned before.
-    for (int i = 0; i < m_slots.size(); ++i) {
-        m_header[i].setMinimum(m_minimum.at(i));
-        m_header[i].setMaximum(m_maximum.at(i));
-    }
+    storeRange(scanned > 0 ? &range : nullptr);
     return true;
 }

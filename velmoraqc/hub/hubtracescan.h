@@ -28,7 +28,7 @@ public:
     // HEADER must hold the source and receiver X and Y words.
     explicit HubTraceScan(const DatasetHeader &header);
 
-    // Asked before every word of every trace.
+    // Asked before every trace, in the scanning thread.
     void setCancelCheck(const std::function<bool()> &isCancelled);
     // Receives the share of traces scanned, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
@@ -37,9 +37,11 @@ public:
     using TraceVisitor = std::function<void(const DatasetTrace &trace, const QPointF &source,
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
-    // Blocks of traces read ahead on a reader thread while the scan works (2 by default); 0
-    // reads each block in the scanning thread when it is needed.
-    void setReadAhead(int blocks);
+    // Threads that read the traces and build their records a few blocks ahead while the
+    // scanning thread hands the traces on in file order (2 by default: more only competed with
+    // the scanning thread for memory); 0 reads and builds each block in the scanning thread
+    // when it is needed.
+    void setReadAhead(int threads);
 
     // Reads TRACECOUNT traces of TRACESIZE bytes from byte FIRSTTRACE of SEGY and appends one
     // record per trace to HEADERFILE. False when cancelled.
@@ -59,22 +61,52 @@ public:
     static void fillRecord(const DatasetHeader &header, const char *traceHeader, char *record);
 
 private:
+    // A word's place in the trace header and its slot in the record.
     struct Slot
     {
         int position;
-        int coding;
+        int index;
     };
-    static QVector<Slot> slotTable(const DatasetHeader &header);
-    static void fillSlot(const Slot &slot, const char *traceHeader, char *out);
-    bool buildRecord(const char *traceHeader, char *record) const;
-    void updateRange(const DatasetTrace &trace, bool first);
+    // The words by coding, so that a record is built coding by coding with no test per word.
+    struct SlotTable
+    {
+        QVector<Slot> ibm, four, two, one; // four: 4-byte integers and IEEE floats
+        int recordSize = 0;
+    };
+    // The minimum and maximum of every slot over a run of records, both as a 32-bit integer
+    // and as a float: each word's coding says which one it has. Padded to whole lanes.
+    struct Range
+    {
+        QVector<qint32> low, high;
+        QVector<float> lowFloat, highFloat;
+    };
+    // A block's records and their range, built piece by piece on the thread that read it.
+    struct BuiltBlock
+    {
+        QByteArray records;
+        Range range;
+    };
+
+    static SlotTable slotTable(const DatasetHeader &header);
+    static void buildRecord(const SlotTable &table, const char *traceHeader, char *record);
+    // Builds the records of COUNT traces that start at trace FIRST of the block.
+    void buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
+                    BuiltBlock *block) const;
+    void startRange(Range *range) const;
+    void updateRange(const char *records, qint64 count, Range *range) const;
+    void mergeRange(const Range &from, Range *into) const;
+    // The range of the first record alone: a NaN there stays, as in a scan from its values.
+    void seedRange(const char *record, Range *range) const;
+    // Into the layout's words; no range gives them 0.
+    void storeRange(const Range *range);
     void addPoints(const DatasetTrace &trace, QPointF *source, QPointF *receiver);
+    qint64 nextProgressStep(qint64 scanned, qint64 traceCount, int percent) const;
 
     DatasetHeader m_header;
     DatasetHeaderValues m_values;
-    QVector<Slot> m_slots;
-    QVector<double> m_minimum;
-    QVector<double> m_maximum;
+    SlotTable m_slots;
+    QVector<bool> m_floatCoding; // by slot
+    int m_lanes; // slots padded to whole lanes of the range
     int m_sourceX, m_sourceY, m_receiverX, m_receiverY;
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
