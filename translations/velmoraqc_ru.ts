@@ -293,6 +293,10 @@ Please, select the database path to use.</source>
         <source>Failed: cannot open index &apos;%1&apos;.</source>
         <translation>Ошибка: не удаётся открыть индекс «%1».</translation>
     </message>
+    <message>
+        <source>Failed: cannot write header file &apos;%1&apos;.</source>
+        <translation>Ошибка: не удаётся записать файл заголовков «%1».</translation>
+    </message>
 </context>
 <context>
     <name>HubExportProjectWizard</name>

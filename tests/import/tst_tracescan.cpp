@@ -504,3 +504,70 @@ TEST(TraceScan, FileScannedOnThreadsLeavesWhatAScanInTurnLeaves)
         }
     }
 }
+
+namespace {
+
+// A header file with room for CAPACITY bytes, as a full disk leaves it: a write that does not
+// fit takes nothing and fails.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 capacity)
+        : m_capacity(capacity)
+    { }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 bytes) override
+    {
+        if (bytes > m_capacity)
+            return -1;
+        m_capacity -= bytes;
+        return bytes;
+    }
+
+private:
+    qint64 m_capacity;
+};
+
+} // namespace
+
+TEST(TraceScan, AHeaderFileThatTakesTooFewBytesFailsTheScan)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 32767; // about 30 traces a read block
+    for (int t = 0; t < 70; ++t)
+        fixture.traces.append(trace(t, 1, 1, { t, 0 }, { t, 1 }));
+    const QString path = dir.filePath("long.sgy");
+    ASSERT_TRUE(fixture.write(path));
+    const int recordSize = 4 * defaultDatasetHeader().count();
+    // Room for: nothing, part of the first block, all but the last trace, every trace.
+    for (const qint64 room : { 0, 5 * recordSize, 69 * recordSize, 70 * recordSize }) {
+        QFile segy(path);
+        ASSERT_TRUE(segy.open(QIODevice::ReadOnly));
+        HubSegyLayout layout;
+        ASSERT_TRUE(readSegyLayout(&segy, &layout));
+        FullDevice out(room);
+        out.open(QIODevice::WriteOnly);
+        HubTraceScan scan(defaultDatasetHeader());
+        const bool whole = room == 70 * recordSize;
+        EXPECT_EQ(scan.scan(&segy, layout.firstTraceOffset, layout.traceSize, layout.traceCount,
+                            &out),
+                  whole)
+            << room;
+        EXPECT_EQ(scan.writeFailed(), !whole) << room;
+    }
+}
+
+TEST(TraceScan, ACancelledScanIsNotAFailedWrite)
+{
+    HubTraceScan scan(defaultDatasetHeader());
+    scan.setCancelCheck([] { return true; });
+    SegyFixture fixture;
+    fixture.traces = { trace(1, 1, 1, { 0, 0 }, { 0, 1 }) };
+    EXPECT_FALSE(runScan(&scan, fixture).done);
+    EXPECT_FALSE(scan.writeFailed());
+}

@@ -478,8 +478,15 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
         done = d->seismograms->assignFileOffsets(
             d->receiverKeys ? &d->receiverPoints : &d->sourcePoints, d->recordSize, cancelled);
     }
+    // A full disk shows in a write the scan made or in the rest the file still buffers.
+    const bool written = !scan.writeFailed() && (!done || d->headerFile.flush());
     d->segyFile.close();
     d->headerFile.close();
+    if (!written) {
+        removeFolder();
+        return fail(tr("Failed: cannot write header file '%1'.")
+                        .arg(QFileInfo(d->headerFile.fileName()).fileName()));
+    }
     if (!done) {
         removeFolder();
         return cancel();

@@ -282,7 +282,12 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     m_sourcePoints.clear();
     m_receiverPoints.clear();
     m_cdpPoints.clear();
+    m_writeFailed = false;
     const int recordSize = m_slots.recordSize;
+    const auto write = [&](const char *records, qint64 bytes) {
+        m_writeFailed = headerFile->write(records, bytes) != bytes;
+        return !m_writeFailed;
+    };
     // Before the reader: its threads build into these until it is gone.
     std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead));
     const qint64 places = qint64(built.size());
@@ -316,7 +321,8 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
                 nextStep = nextProgressStep(scanned, traceCount, percent);
             }
         }
-        headerFile->write(records.records.constData(), count * recordSize);
+        if (!write(records.records.constData(), count * recordSize))
+            return false;
         if (index == 0)
             seedRange(records.records.constData(), &range);
         mergeRange(records.range, &range);

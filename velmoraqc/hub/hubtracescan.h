@@ -44,9 +44,12 @@ public:
     void setReadAhead(int threads);
 
     // Reads TRACECOUNT traces of TRACESIZE bytes from byte FIRSTTRACE of SEGY and appends one
-    // record per trace to HEADERFILE. False when cancelled.
+    // record per trace to HEADERFILE. False when cancelled or when HEADERFILE took fewer bytes
+    // than it was given (writeFailed() tells which).
     bool scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
               QIODevice *headerFile);
+    // Whether the last scan stopped because its records could not be written.
+    bool writeFailed() const { return m_writeFailed; }
 
     // The layout with the minimum and maximum of every word over the scanned traces.
     DatasetHeader header() const { return m_header; }
@@ -112,6 +115,7 @@ private:
     std::function<void(int)> m_report;
     TraceVisitor m_visit;
     int m_readAhead = 2;
+    bool m_writeFailed = false;
     HubPointMap<HubPointRecord> m_sourcePoints;
     QPointF m_lastSource; // of the trace before, while m_sourcePoints holds any
     HubPointMap<HubPointRecord> m_receiverPoints;
