@@ -12,7 +12,7 @@
 // the other, with no scan and no point files: the floor that the prescribed index files set.
 // The ratios of import, floor and read (as speeds) are printed with their min/median/max, and
 // so is the trace-header scan's share of the import's time. With --growth a survey of N traces is
-// made too, both surveys are imported warm again, each in a process forked from the bench, and the
+// made too, both surveys are imported warm again, each in a fresh process of the bench, and the
 // growth of the import's peak memory per million traces between the two sizes is printed.
 
 #include <datasetyindexfile.h>
@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -46,7 +47,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -64,6 +64,7 @@ struct Options
     bool keep = false;
     int growth = 0;
     int runs = 3;
+    QString peakOf; // a survey imported once in this process, its peak printed last
 };
 
 double seconds(Clock::time_point since)
@@ -253,6 +254,8 @@ bool parse(const QStringList &arguments, Options *o)
             o->growth = next.toInt(), ++i;
         else if (a == QLatin1String("--runs"))
             o->runs = next.toInt(), ++i;
+        else if (a == QLatin1String("--peak-of"))
+            o->peakOf = next, ++i;
         else
             return false;
     }
@@ -328,31 +331,30 @@ int main(int argc, char **argv)
         import.readSpeed = read;
         return import;
     };
-    // A warm import in a child process forked from this one, so that the imports compared for
-    // memory start from the same state; its peak above the start, -1 when the child failed.
-    const auto childPeak = [&](const QString &segy, qint64 bytes) {
-        int fds[2];
-        if (::pipe(fds) != 0)
+    // A warm import in a fresh process of this program, so that the imports compared for memory
+    // start from the same state: a process forked from this one would inherit the heap and the
+    // allocator's thresholds that the earlier imports left. Its peak above the start, -1 when it
+    // failed.
+    const auto childPeak = [&](const QString &segy) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    { QStringLiteral("--peak-of"), segy, QStringLiteral("--dir"), temporary.path() });
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+            || child.exitCode() != 0)
             return -1L;
-        std::fflush(stdout);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            ::close(fds[0]);
-            const long peak = measure("warm", segy, bytes, false, false).peakMiB;
-            std::fflush(stdout);
-            const bool sent = ::write(fds[1], &peak, sizeof peak) == sizeof peak;
-            ::_exit(sent ? 0 : 1);
-        }
-        ::close(fds[1]);
-        long peak = -1;
-        if (pid < 0 || ::read(fds[0], &peak, sizeof peak) != sizeof peak)
-            peak = -1;
-        ::close(fds[0]);
-        if (pid > 0)
-            ::waitpid(pid, nullptr, 0);
-        ++run; // the child's project folder
-        return peak;
+        const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+        for (int i = 0; i + 1 < lines.size(); ++i)
+            std::printf("%s\n", lines.at(i).constData());
+        bool ok = false;
+        const long peak = lines.last().toLong(&ok);
+        return ok ? peak : -1L;
     };
+    if (!o.peakOf.isEmpty()) {
+        const qint64 bytes = QFileInfo(o.peakOf).size();
+        std::printf("%ld\n", measure("warm", o.peakOf, bytes, false, false).peakMiB);
+        return 0;
+    }
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
     const qint64 bytes = generate(segy, o.traces);
     if (bytes < 0)
@@ -377,11 +379,10 @@ int main(int argc, char **argv)
         measure("cold", segy, bytes, true, false);
     if (o.growth > 0) {
         const QString other = temporary.filePath(QStringLiteral("growth.sgy"));
-        const qint64 otherBytes = generate(other, o.growth);
-        if (otherBytes < 0)
+        if (generate(other, o.growth) < 0)
             return 1;
-        const long small = childPeak(segy, bytes);
-        const long large = childPeak(other, otherBytes);
+        const long small = childPeak(segy);
+        const long large = childPeak(other);
         std::printf("import peak memory: %ld MiB at %d traces, %ld MiB at %d traces, growth %.1f "
                     "MiB per million traces\n",
                     small, o.traces, large, o.growth,
