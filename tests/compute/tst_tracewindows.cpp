@@ -255,6 +255,41 @@ TEST(TraceWindowAmplitude, MeasuresOverTheTable)
                     3.0f);
 }
 
+// The single-precision sums run over the traces in trace order, whatever order a hashed table
+// would take under the process's hash seed: a huge value on the first and the last trace swallows
+// every small one added after it, so another order gives another value.
+TEST(TraceWindowAmplitude, SumsRunInTraceOrderWhateverTheHashSeed)
+{
+    constexpr int Traces = 66;
+    QVector<float> samples(Traces, 1.0f);
+    samples.first() = 1e8f;
+    samples.last() = -1e8f;
+    const QList<int> ids { 1 };
+    SSTraceWindowTable inOrder; // the samples as one trace, read in order
+    inOrder.insertWindow(0, 1, { samples.constData(), Traces, 0, Traces });
+    const int seed = qGlobalQHashSeed();
+    // Qt warns about every seed but 0 that it forces.
+    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                                               const QString &) {});
+    for (int type : { 1, 3 }) {
+        const auto amplitude = AttributesNameSpace::AmplitudeType(type);
+        bool ok = false;
+        const float expected = SSGeophysicalAttributesThread::windows(amplitude, &inOrder, &ids, &ok);
+        for (int hashSeed : { 0, 1, 7, 12345, 424242, 0x2545f491, 0x3c6ef372, 0x7f4a7c15 }) {
+            qSetGlobalQHashSeed(hashSeed);
+            SSTraceWindowTable table;
+            for (int k = 0; k < Traces; ++k) {
+                const int t = (k * 31) % Traces; // inserted out of order too
+                table.insertWindow(t, 1, { samples.constData() + t, 1, 0, 1 });
+            }
+            EXPECT_EQ(SSGeophysicalAttributesThread::windows(amplitude, &table, &ids, &ok), expected)
+                << "type " << type << ", seed " << hashSeed;
+        }
+    }
+    qSetGlobalQHashSeed(seed);
+    qInstallMessageHandler(handler);
+}
+
 // Two lists at once give, bit for bit, what each gives alone: the runs of one list may end inside
 // a run of the other, ranges past a trace's ends are read with their zeros, and a list may
 // outlast the other or be empty.
