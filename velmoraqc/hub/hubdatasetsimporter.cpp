@@ -521,6 +521,29 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::registerDataset()
     return Done;
 }
 
+namespace {
+
+// WORK started on a thread of its own; with no thread to spare, done here and now.
+template <typename Result>
+std::future<Result> onThreadOfItsOwn(std::function<Result()> work)
+{
+    try {
+        return std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error &) {
+        std::promise<Result> done;
+        done.set_value(work());
+        return done.get_future();
+    }
+}
+
+// How often a wait for work on another thread passes its progress on.
+const auto progressStep = std::chrono::milliseconds(50);
+
+// What a point file's write gives beside the writer's results.
+const int pointFileNotOpened = -1;
+
+} // namespace
+
 // One sort index of the dataset in work, built on a thread of its own.
 struct HubDatasetsImporter::IndexBuild
 {
@@ -588,14 +611,7 @@ void HubDatasetsImporter::startIndexBuilds(std::vector<IndexBuild> *builds)
         connect(
             index, &DatasetYIndexFile::progressChanged, index,
             [&build](int p) { build.percent = p; }, Qt::DirectConnection);
-        try {
-            build.built = std::async(std::launch::async, [index] { return index->buildIndexes(); });
-        } catch (const std::system_error &) {
-            // No thread to spare: this one builds it now.
-            std::promise<bool> done;
-            done.set_value(index->buildIndexes());
-            build.built = done.get_future();
-        }
+        build.built = onThreadOfItsOwn<bool>([index] { return index->buildIndexes(); });
     }
 }
 
@@ -606,8 +622,7 @@ QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds,
     QString failed;
     int shown = -1;
     for (IndexBuild &build : *builds) {
-        const auto step = std::chrono::milliseconds(50);
-        while (build.built.wait_for(step) != std::future_status::ready && reporting) {
+        while (build.built.wait_for(progressStep) != std::future_status::ready && reporting) {
             int sum = 0;
             for (const IndexBuild &b : qAsConst(*builds)) {
                 QCoreApplication::sendPostedEvents(b.index.get());
@@ -622,20 +637,6 @@ QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds,
         build.index->close();
     }
     return failed;
-}
-
-HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
-{
-    // Each map goes once its file is written, so that it does not add to the next file's peak.
-    int result = buildPointFile(pointFileName(QStringLiteral("sou")), d->sourcePoints);
-    d->sourcePoints.clear();
-    if (result == Done)
-        result = buildPointFile(pointFileName(QStringLiteral("rec")), d->receiverPoints);
-    d->receiverPoints.clear();
-    if (result == Done)
-        result = buildCdpPointFile();
-    d->cdpPoints.clear();
-    return StepResult(result);
 }
 
 namespace {
@@ -676,39 +677,86 @@ GeoFormat datasetPointFormat()
 
 } // namespace
 
-int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat &format,
-                                        const HubPointLevelsWriter::Points &points)
+// One point file of the dataset in work, written on a thread of its own.
+struct HubDatasetsImporter::PointFileWrite
 {
-    beginStep(tr("Point file '%1' building...").arg(fileName));
+    QString fileName;
+    std::atomic<int> percent { 0 };
+    // Declared last, so that it is destroyed first: its destructor waits for the write.
+    std::future<int> written;
+};
+
+// The point files come from the maps of the scan and nothing else, so each is written on a thread
+// of its own that lets go of its map when done, while the index builds run too: the source and
+// receiver files at once, then the CDP file, in most surveys by far the largest, alone, so that
+// the memory of its write does not add to theirs. Messages and progress steps come in the order
+// of files written in turn; on a failure or a cancel the writes still under way end before the
+// dataset's folder can be dropped.
+HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
+{
+    PointFileWrite writes[3];
+    const QString suffixes[] = { QStringLiteral("sou"), QStringLiteral("rec"),
+                                 QStringLiteral("cdp") };
+    for (int i = 0; i < 3; ++i)
+        writes[i].fileName = pointFileName(suffixes[i]);
+    const auto start = [this](PointFileWrite *write, const GeoFormat &format, auto *points,
+                              auto makePoint) {
+        write->written = onThreadOfItsOwn<int>([=] {
+            const int result = writePointFile(write->fileName, format,
+                                              writerPoints(*points, makePoint), &write->percent);
+            points->clear();
+            return result;
+        });
+    };
+    start(&writes[0], datasetPointFormat(), &d->sourcePoints, datasetPoint);
+    start(&writes[1], datasetPointFormat(), &d->receiverPoints, datasetPoint);
+    StepResult result = waitForPointFile(&writes[0]);
+    if (result == Done)
+        result = waitForPointFile(&writes[1]);
+    if (result != Done)
+        return result;
+    start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
+          &d->cdpPoints, cdpPoint);
+    return waitForPointFile(&writes[2]);
+}
+
+HubDatasetsImporter::StepResult HubDatasetsImporter::waitForPointFile(PointFileWrite *write)
+{
+    beginStep(tr("Point file '%1' building...").arg(write->fileName));
+    int shown = 0;
+    while (write->written.wait_for(progressStep) != std::future_status::ready) {
+        const int percent = write->percent;
+        if (percent != shown && d->requester)
+            d->requester->setIntermediateProgress(shown = percent);
+    }
+    switch (write->written.get()) {
+    case HubPointLevelsWriter::Written:
+        return Done;
+    case HubPointLevelsWriter::Cancelled:
+        return cancel();
+    case pointFileNotOpened:
+        return fail(tr("Failed: cannot open point file '%1'.").arg(write->fileName));
+    default:
+        return fail(tr("Failed: cannot write point file '%1'.").arg(write->fileName));
+    }
+}
+
+// Runs on a thread of its own: the file's connection is made, used and closed there.
+int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat &format,
+                                        const HubPointLevelsWriter::Points &points,
+                                        std::atomic<int> *percent)
+{
     GeoPointFile file(QDir(d->folderPath).absoluteFilePath(fileName));
     if (!file.open())
-        return fail(tr("Failed: cannot open point file '%1'.").arg(fileName));
+        return pointFileNotOpened;
     file.setFormat(format);
     HubPointLevelsWriter writer;
     writer.setCancelCheck([this] { return isCancelled(); });
-    writer.setProgressReporter([this](int percent) {
-        if (d->requester)
-            d->requester->setIntermediateProgress(percent);
-    });
+    writer.setProgressReporter([percent](int p) { *percent = p; });
     const HubPointLevelsWriter::Result result = writer.writeFrom(&file, points);
     // A cancelled write leaves its transaction open: closing drops it with the file.
     file.close();
-    if (result == HubPointLevelsWriter::Failed)
-        return fail(tr("Failed: cannot write point file '%1'.").arg(fileName));
-    return result == HubPointLevelsWriter::Written ? Done : cancel();
-}
-
-int HubDatasetsImporter::buildPointFile(const QString &fileName,
-                                        const HubPointMap<HubPointRecord> &points)
-{
-    return writePointFile(fileName, datasetPointFormat(), writerPoints(points, datasetPoint));
-}
-
-int HubDatasetsImporter::buildCdpPointFile()
-{
-    return writePointFile(pointFileName(QStringLiteral("cdp")),
-                          GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
-                          writerPoints(d->cdpPoints, cdpPoint));
+    return result;
 }
 
 int HubDatasetsImporter::buildAttributesTable()

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <atomic>
 #include <vector>
 
 class HubObject;
@@ -61,6 +62,7 @@ public slots:
 private:
     enum StepResult { Done = 0, Failed = 1, Cancelled = 2 };
     struct IndexBuild;
+    struct PointFileWrite;
 
     bool checkLayout();
     StepResult importFile();
@@ -75,10 +77,9 @@ private:
     void startIndexBuilds(std::vector<IndexBuild> *builds);
     QString waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting);
     StepResult buildPointFiles();
+    StepResult waitForPointFile(PointFileWrite *write);
     int writePointFile(const QString &fileName, const GeoFormat &format,
-                       const HubPointLevelsWriter::Points &points);
-    int buildPointFile(const QString &fileName, const HubPointMap<HubPointRecord> &points);
-    int buildCdpPointFile();
+                       const HubPointLevelsWriter::Points &points, std::atomic<int> *percent);
     int buildAttributesTable();
     int calculateAmplitudes();
     void removeFolder();
