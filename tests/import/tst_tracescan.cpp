@@ -56,6 +56,17 @@ SegyTrace trace(int ffid, int chan, qint16 scalar, QPoint source, QPoint receive
     return t;
 }
 
+// 70 traces over three read blocks: trace T has FFID T and source and receiver X T.
+SegyFixture longFixture()
+{
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 32767; // about 30 traces a read block
+    for (int t = 0; t < 70; ++t)
+        fixture.traces.append(trace(t, 1, 1, { t, 0 }, { t, 1 }));
+    return fixture;
+}
+
 struct ScanRun
 {
     bool done = false;
@@ -263,13 +274,8 @@ TEST(TraceScan, TracesAcrossReadBlocksStayInFileOrder)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SegyFixture fixture;
-    fixture.formatCode = 5;
-    fixture.sampleCount = 32767; // about 30 traces a read block
-    for (int t = 0; t < 70; ++t)
-        fixture.traces.append(trace(t, 1, 1, { t, 0 }, { t, 1 }));
     const QString path = dir.filePath("long.sgy");
-    ASSERT_TRUE(fixture.write(path));
+    ASSERT_TRUE(longFixture().write(path));
     QFile segy(path);
     ASSERT_TRUE(segy.open(QIODevice::ReadOnly));
     HubSegyLayout layout;
@@ -536,13 +542,8 @@ TEST(TraceScan, AHeaderFileThatTakesTooFewBytesFailsTheScan)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    SegyFixture fixture;
-    fixture.formatCode = 5;
-    fixture.sampleCount = 32767; // about 30 traces a read block
-    for (int t = 0; t < 70; ++t)
-        fixture.traces.append(trace(t, 1, 1, { t, 0 }, { t, 1 }));
     const QString path = dir.filePath("long.sgy");
-    ASSERT_TRUE(fixture.write(path));
+    ASSERT_TRUE(longFixture().write(path));
     const int recordSize = 4 * defaultDatasetHeader().count();
     // Room for: nothing, part of the first block, all but the last trace, every trace.
     for (const qint64 room : { 0, 5 * recordSize, 69 * recordSize, 70 * recordSize }) {
