@@ -4,6 +4,8 @@
 
 #include "indexfilecore_p.h"
 
+#include <filesystemnamespace.h>
+
 #include <QFile>
 #include <QScopeGuard>
 #include <algorithm>
@@ -49,22 +51,6 @@ inline void copyKey(uchar *to, const void *from, int w)
     }
 }
 
-// Whole blocks of a file at an offset; the bytes read (fewer at the end of the file).
-qint64 preadAll(int fd, void *to, qint64 bytes, qint64 offset)
-{
-    qint64 got = 0;
-    while (got < bytes) {
-        const ssize_t r =
-            ::pread(fd, static_cast<char *>(to) + got, size_t(bytes - got), off_t(offset + got));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            break;
-        got += r;
-    }
-    return got;
-}
-
 bool pwriteAll(int fd, const void *from, qint64 bytes, qint64 offset)
 {
     qint64 put = 0;
@@ -106,7 +92,7 @@ public:
             qint64 want = qint64(m_buffer.size()) - m_end;
             if (m_left >= 0)
                 want = qMin(want, m_left);
-            const qint64 got = preadAll(m_fd, m_buffer.data() + m_end, want, m_offset);
+            const qint64 got = FileSystemNameSpace::readAt(m_fd, m_buffer.data() + m_end, want, m_offset);
             m_offset += got;
             m_end += got;
             if (m_left >= 0)
@@ -537,7 +523,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         const qint64 i = b * perBlock;
         const qint64 count = qMin(perBlock, n - i);
         char *block = buffers[size_t(thread)].data();
-        const qint64 got = preadAll(mhd, block, count * headerSize, (first + i) * headerSize);
+        const qint64 got = FileSystemNameSpace::readAt(mhd, block, count * headerSize, (first + i) * headerSize);
         if (got != count * headerSize) {
             lowerTo(missing, i + got / headerSize);
             return false;
@@ -800,7 +786,7 @@ std::vector<std::vector<qint64>> mergeBounds(const std::vector<MergePart> &parts
     const size_t partCount = parts.size();
     RawBuffer<uchar> record(size_t(qMax(r, 1)));
     const auto imagesAt = [&](const MergePart &part, qint64 i, KeyImages *images) {
-        if (preadAll(part.valFd, record.data(), r, i * r) != r)
+        if (FileSystemNameSpace::readAt(part.valFd, record.data(), r, i * r) != r)
             return false;
         keyImages(record.data(), keyTypes, keyWidths, images);
         return true;

@@ -1,26 +1,18 @@
 #include "readwindow.h"
 
+#include <filesystemnamespace.h>
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
 // Reads up to BYTES at POSITION; the count read, short only at the end of the file; -1 on error.
 qint64 preadAll(int fd, char *to, qint64 bytes, qint64 position)
 {
-    qint64 done = 0;
-    while (done < bytes) {
-        const ssize_t n = pread(fd, to + done, size_t(bytes - done), off_t(position + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        done += n;
-    }
-    return done;
+    bool failed = false;
+    const qint64 done = FileSystemNameSpace::readAt(fd, to, bytes, position, &failed);
+    return failed ? -1 : done;
 }
 
 } // namespace

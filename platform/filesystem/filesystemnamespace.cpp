@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace FileSystemNameSpace {
 
 QString cleanAbsolutePath(const QString &path)
@@ -50,6 +53,23 @@ bool rmdir(const QString &path)
         return false;
     // Entries that are links to folders are removed as files, not entered.
     return QDir(path).removeRecursively();
+}
+
+qint64 readAt(int fd, void *to, qint64 bytes, qint64 position, bool *failed)
+{
+    qint64 done = 0;
+    while (done < bytes) {
+        const ssize_t n =
+            ::pread(fd, static_cast<char *>(to) + done, size_t(bytes - done), off_t(position + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && failed)
+            *failed = true;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
 }
 
 } // namespace FileSystemNameSpace

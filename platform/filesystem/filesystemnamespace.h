@@ -23,6 +23,12 @@ FILESYSTEM_EXPORT bool isPlainName(const QString &name);
 FILESYSTEM_EXPORT bool isContainedFolder(const QString &folder, const QString &name,
                                          const QString &root);
 
+// Reads BYTES at POSITION of the open file FD into TO, going on after interrupted and partial
+// reads: the count read, fewer only at the end of the file or on an error, which sets *FAILED
+// (errno tells which) when FAILED is given.
+FILESYSTEM_EXPORT qint64 readAt(int fd, void *to, qint64 bytes, qint64 position,
+                                bool *failed = nullptr);
+
 // Removes the folder with everything in it. A symbolic link, at the top or inside, is removed
 // as a link; what it points to is left alone. A missing folder counts as removed.
 FILESYSTEM_EXPORT bool rmdir(const QString &path);

@@ -1,5 +1,7 @@
 #include "geobinaryfile.h"
 
+#include <filesystemnamespace.h>
+
 #include <QFile>
 #include <QMutex>
 #include <QtEndian>
@@ -170,17 +172,7 @@ bool GeoBinaryFilePrivate::write(qint64 offset, const QByteArray &bytes)
 QByteArray GeoBinaryFilePrivate::read(qint64 offset, qint64 size) const
 {
     QByteArray bytes(int(size), Qt::Uninitialized);
-    const int fd = file.handle();
-    qint64 got = 0;
-    while (got < size) {
-        const ssize_t done =
-            ::pread(fd, bytes.data() + got, size_t(size - got), off_t(offset + got));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            break;
-        got += done;
-    }
+    const qint64 got = FileSystemNameSpace::readAt(file.handle(), bytes.data(), size, offset);
     // A short read (the file shrank under us) keeps only the bytes really read.
     bytes.truncate(int(got));
     return bytes;

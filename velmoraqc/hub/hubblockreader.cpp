@@ -1,31 +1,16 @@
 #include "hubblockreader.h"
 
+#include <filesystemnamespace.h>
+
 #include <QFileDevice>
 
-#include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
 // Traces are read in pieces of about this size, which stay in the cache while they are worked
 // on; a trace longer than this is a piece of its own.
 const qint64 pieceBytes = 256 << 10;
-
-// Reads up to BYTES at POSITION of the file FD; the count read, short at the end of the file.
-qint64 readAt(int fd, char *to, qint64 bytes, qint64 position)
-{
-    qint64 done = 0;
-    while (done < bytes) {
-        const ssize_t n = ::pread(fd, to + done, size_t(bytes - done), off_t(position + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
-}
 
 int fileHandle(QIODevice *device)
 {
@@ -79,7 +64,7 @@ void HubBlockReader::readBlock(qint64 index, std::vector<char> *buffer)
         const qint64 position = m_firstTrace + (index * m_blockTraces + first) * m_traceSize;
         qint64 got = 0;
         if (m_handle >= 0) {
-            got = readAt(m_handle, buffer->data(), bytes, position);
+            got = FileSystemNameSpace::readAt(m_handle, buffer->data(), bytes, position);
         } else {
             std::lock_guard<std::mutex> lock(m_deviceMutex);
             if (position <= m_device->size() && m_device->seek(position))
