@@ -45,6 +45,30 @@ void prefetchHeader(const char *header)
     __builtin_prefetch(header + HubTraceScan::traceHeaderSize - 1);
 }
 
+// The share of TRACECOUNT traces that TRACES are, as progress reports it.
+int scannedShare(qint64 traces, qint64 traceCount)
+{
+    return qRound(99.0 * double(traces) / double(traceCount));
+}
+
+// The first count of traces scanned after SCANNED whose share differs from PERCENT; -1 when no
+// later count changes it. The share only grows with the traces, so the count is found by halving.
+qint64 nextProgressStep(qint64 scanned, qint64 traceCount, int percent)
+{
+    qint64 low = scanned + 1;
+    qint64 high = traceCount;
+    if (low > high || scannedShare(high, traceCount) == percent)
+        return -1;
+    while (low < high) {
+        const qint64 middle = low + (high - low) / 2;
+        if (scannedShare(middle, traceCount) != percent)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
 } // namespace
 
 HubTraceScan::HubTraceScan(const DatasetHeader &header)
@@ -255,27 +279,6 @@ void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF
     m_cdpPoints.insertWith(midpoint, [&] { return QLineF(*source, midpoint).length(); });
 }
 
-qint64 HubTraceScan::nextProgressStep(qint64 scanned, qint64 traceCount, int percent) const
-{
-    // The share only grows with the traces scanned, so the first count that changes it is
-    // found by halving.
-    const auto share = [traceCount](qint64 traces) {
-        return qRound(99.0 * double(traces) / double(traceCount));
-    };
-    qint64 low = scanned + 1;
-    qint64 high = traceCount;
-    if (low > high || share(high) == percent)
-        return -1;
-    while (low < high) {
-        const qint64 middle = low + (high - low) / 2;
-        if (share(middle) != percent)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    return low;
-}
-
 bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
                         QIODevice *headerFile)
 {
@@ -315,7 +318,7 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
             if (m_visit)
                 m_visit(trace, source, receiver);
             if (++scanned == nextStep) {
-                percent = qRound(99.0 * double(scanned) / double(traceCount));
+                percent = scannedShare(scanned, traceCount);
                 if (m_report)
                     m_report(percent);
                 nextStep = nextProgressStep(scanned, traceCount, percent);

@@ -103,7 +103,6 @@ private:
     // Into the layout's words; no range gives them 0.
     void storeRange(const Range *range);
     void addPoints(const DatasetTrace &trace, QPointF *source, QPointF *receiver);
-    qint64 nextProgressStep(qint64 scanned, qint64 traceCount, int percent) const;
 
     DatasetHeader m_header;
     DatasetHeaderValues m_values;
