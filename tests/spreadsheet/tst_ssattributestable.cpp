@@ -5,6 +5,7 @@
 #include "hubobject.h"
 #include "ssattributesquery.h"
 #include "sseditunqualifiedattributesmode.h"
+#include "sqlquerythread.h"
 #include "ssselectcurrentattributesmode.h"
 #include "statusbar.h"
 
@@ -21,6 +22,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace AttributesNameSpace;
 
@@ -542,6 +545,47 @@ TEST_F(AttributesTableTest, TheStoreRefreshesARowAndTakesTheWidthsBack)
     EXPECT_FALSE(QFileInfo::exists(fileName + QStringLiteral("-wal")));
     EXPECT_FALSE(QFileInfo::exists(fileName + QStringLiteral("-shm")));
     EXPECT_EQ(SSAttributesManager::readGeometry(fileName, GeophysicalFormat)[amplitude].width(), 177);
+}
+
+// Runs an action once, when the first result of a query worker reaches the main thread.
+class CloseBeforeDelivery : public QObject
+{
+public:
+    explicit CloseBeforeDelivery(std::function<void()> action)
+        : m_action(std::move(action))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && qobject_cast<SqlQueryThread *>(watched)
+            && m_action)
+            std::exchange(m_action, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+// Closing the store keeps the rows shown but deletes the parameters records; a page asked for
+// before the close arrives afterwards and must not read them.
+TEST_F(AttributesTableTest, APageArrivingAfterTheStoreClosedUsesNoDeletedParameters)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    AttributeWordParameters *parameters = manager->parameters(GeophysicalFormat).value(amplitude);
+    ASSERT_TRUE(parameters);
+    parameters->setDecimals(6);
+    refresh();
+    const int a = column(amplitude);
+    EXPECT_EQ(table->table()->item(0, a)->text(), QStringLiteral("1.000000"));
+    // The store closes just before the table takes the page's rows in.
+    CloseBeforeDelivery closer([this] { manager->close(false); });
+    qApp->installEventFilter(&closer);
+    table->setTopRecord(5);
+    settle();
+    EXPECT_FALSE(manager->isOpen());
+    EXPECT_EQ(table->table()->item(0, a)->text(), QStringLiteral("6.000"));
 }
 
 TEST_F(AttributesTableTest, AFailingPageShowsItsError)

@@ -579,6 +579,9 @@ void SSAttributesManager::close(bool clearTable)
             d->table->clear();
         else
             d->table->setDatabase(nullptr);
+        // reset() deletes the records the table formats its cells with; a page still on its
+        // way formats them with the defaults.
+        d->table->setParameters(AttributesParameters());
     }
     d->tableDatabase = QSqlDatabase();
     for (FormatType type :
