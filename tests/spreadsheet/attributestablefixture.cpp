@@ -68,16 +68,17 @@ int AttributesTableTest::addDataset(DBNameSpace::ObjectType type, const QString 
 
 void AttributesTableTest::settle()
 {
+    // A page has settled once its rows are in and the worker's closing status, which enables
+    // the table again, has come too: the two arrive as separate events.
+    const auto busy = [this] { return table->pendingPages() > 0 || !table->table()->isEnabled(); };
     QElapsedTimer timer;
     timer.start();
-    do {
+    while (busy() && timer.elapsed() < 20000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (table->pendingPages() == 0)
-            QCoreApplication::processEvents();
-        else
+        if (busy())
             QThread::msleep(1);
-    } while (table->pendingPages() > 0 && timer.elapsed() < 20000);
-    ASSERT_EQ(table->pendingPages(), 0);
+    }
+    ASSERT_FALSE(busy());
 }
 
 void AttributesTableTest::refresh(bool activate)

@@ -36,7 +36,7 @@ protected:
                    const std::function<int(int)> &flag = {});
     // Refills the table from the top and waits for its pages.
     void refresh(bool activate = true);
-    // Processes events until every page statement has delivered its rows.
+    // Processes events until every page statement has delivered its rows and its status.
     void settle();
     // The (dataset id, FFID) of each row of the page, from the cells' raw values.
     QVector<QPair<int, int>> pageRecords() const;
