@@ -69,6 +69,12 @@ void GeoConnections::setPath(const QString &path)
     m_path = path;
 }
 
+void GeoConnections::setSynchronous(bool synchronous)
+{
+    QMutexLocker locker(&m_mutex);
+    m_synchronous = synchronous;
+}
+
 GeoConnections::~GeoConnections()
 {
     removeAll();
@@ -206,7 +212,8 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
     pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     // With a write-ahead log a commit need not wait for the disk: the file stays consistent,
     // and a file being built is removed when its import fails anyway.
-    pragma.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    pragma.exec(m_synchronous ? QStringLiteral("PRAGMA synchronous = NORMAL")
+                              : QStringLiteral("PRAGMA synchronous = OFF"));
     pragma.finish();
     // Runs in the finishing thread itself, so its connection is closed where it was used.
     std::weak_ptr<GeoConnections> weak = weak_from_this();

@@ -26,6 +26,8 @@ public:
 
     // The file that the next connections open.
     void setPath(const QString &path);
+    // Whether the next connections' commits wait for the disk.
+    void setSynchronous(bool synchronous);
 
     GeoConnections(const GeoConnections &) = delete;
     GeoConnections &operator=(const GeoConnections &) = delete;
@@ -64,6 +66,7 @@ private:
     const quint64 m_serial;
     QMutex m_mutex;
     QString m_path;
+    bool m_synchronous = true;
     std::map<QThread *, std::unique_ptr<Entry>> m_entries;
     std::map<QThread *, std::unique_ptr<QSqlDatabase>> m_handles;
 };

@@ -101,6 +101,11 @@ void GeoDatabaseFile::setFileName(const QString &fileName)
     d->fileName = fileName;
 }
 
+void GeoDatabaseFile::setSynchronous(bool synchronous)
+{
+    d->connections->setSynchronous(synchronous);
+}
+
 bool GeoDatabaseFile::open()
 {
     close();

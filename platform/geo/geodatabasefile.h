@@ -37,6 +37,11 @@ public:
     QString fileName() const;
     // Names the file; an open file is closed first.
     void setFileName(const QString &fileName);
+    // Whether commits wait for the disk (they do by default); takes effect at the next open.
+    // A file built in one go and dropped when its build fails need not wait: each wait also
+    // makes the system write out first the other files just written (with ext4's ordered
+    // journal), which costs tens of milliseconds beside a freshly written trace-header file.
+    void setSynchronous(bool synchronous);
 
     // Opens the geo file, creating a new empty one when the file is missing and its folder
     // exists. Returns false, touching nothing, for a file that is not a geo file of this kind.

@@ -180,6 +180,46 @@ TEST(GeoThreads, AReleasedConnectionOpensAgainOnTheNextUse)
     EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
 }
 
+int synchronousMode(QSqlDatabase *database)
+{
+    QSqlQuery query(*database);
+    return query.exec("PRAGMA synchronous") && query.next() ? query.value(0).toInt() : -1;
+}
+
+// A file built in one go may skip the waits for the disk on every thread's connection; what it
+// holds reads back the same, and the next file object waits again.
+TEST(GeoThreads, CommitsWaitForTheDiskUnlessTheFileIsBuiltWithoutWaits)
+{
+    const int normal = 1, off = 0;
+    for (const bool synchronous : { true, false }) {
+        GeoTest::ConnectionWarnings warnings;
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        {
+            GeoPointFile file(dir.filePath("points.ptd"));
+            file.setSynchronous(synchronous);
+            ASSERT_TRUE(file.open());
+            ASSERT_TRUE(file.setFormat(idFormat()));
+            const int expected = synchronous ? normal : off;
+            EXPECT_EQ(synchronousMode(file.database()), expected) << synchronous;
+            int workerMode = -1;
+            start([&] {
+                workerMode = synchronousMode(file.database());
+                file.beginTransaction();
+                GeoTest::writeLevelOfDetail(&file, GeoTest::grid(10, 10));
+                file.endTransaction();
+            })->wait();
+            EXPECT_EQ(workerMode, expected) << synchronous;
+        }
+        GeoPointFile reopened(dir.filePath("points.ptd"));
+        ASSERT_TRUE(reopened.open());
+        EXPECT_EQ(synchronousMode(reopened.database()), normal);
+        EXPECT_EQ(reopened.count(), 100) << synchronous;
+        reopened.close();
+        EXPECT_TRUE(warnings.messages().isEmpty()) << qPrintable(warnings.messages().join('\n'));
+    }
+}
+
 TEST(GeoThreads, AKeptHandleTurnsInvalidOnCloseInsteadOfDangling)
 {
     GeoTest::ConnectionWarnings warnings;

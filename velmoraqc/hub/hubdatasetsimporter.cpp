@@ -747,6 +747,9 @@ int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat
                                         std::atomic<int> *percent)
 {
     GeoPointFile file(QDir(d->folderPath).absoluteFilePath(fileName));
+    // The dataset's folder goes when the import fails, like the index and header files that
+    // are not synced either.
+    file.setSynchronous(false);
     if (!file.open())
         return pointFileNotOpened;
     file.setFormat(format);
