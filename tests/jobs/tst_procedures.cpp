@@ -534,6 +534,26 @@ TEST(JProcedureParameters, ReadMissingOrBadValuesAsZero)
     EXPECT_EQ(agc.operatorsLength(), 0);
 }
 
+// The traces go to the pool's threads in runs; whatever the count, each trace is processed once,
+// in place, as it is when processed alone.
+TEST(JSingleChannelProcedure, EveryTraceOfAnyCountIsProcessedOnce)
+{
+    JBpfProcedure bpf;
+    for (const int count : { 1, 2, 7, 31, 32, 33, 64, 65, 97, 1000 }) {
+        QVector<QVector<float>> traces;
+        for (int t = 0; t < count; ++t)
+            traces << randomSamples(100, unsigned(count * 1000 + t));
+        DatasetTraceList list = makeList(traces);
+        bpf.setInput(&list);
+        bpf.setOutput(&list);
+        ASSERT_TRUE(bpf.execute(nullptr));
+        for (int t = 0; t < count; ++t)
+            ASSERT_TRUE(sameBits(samplesOf(list[t]), runOne(&bpf, traces[t], true)))
+                << count << " traces, trace " << t;
+        list.clear();
+    }
+}
+
 TEST(JBpfProcedure, FiltersEachTraceWithItsOwnSampleInterval)
 {
     // 60 Hz is in the band at 2 ms; at 4 ms the same samples stand for 30 Hz, also in the band,

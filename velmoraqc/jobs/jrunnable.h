@@ -7,9 +7,8 @@
 class DatasetTrace;
 class JRunGroup;
 
-// The worker that processes one trace. Deleted by the pool after it ran. When it belongs to a
-// group, it tells the group once its trace is done, so that the procedure that started it waits
-// for its own workers only.
+// The worker that processes one trace. When it belongs to a group, it tells the group once its
+// trace is done, so that the procedure that started it waits for its own workers only.
 class JRunnable : public QRunnable
 {
 public:

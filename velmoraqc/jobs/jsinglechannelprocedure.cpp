@@ -8,6 +8,15 @@
 
 #include <QThreadPool>
 
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int RunsPerThread = 4;
+
+} // namespace
+
 JSingleChannelProcedure::JSingleChannelProcedure(JProcedureParameters *parameters)
     : JProcedure(parameters)
 { }
@@ -42,11 +51,22 @@ bool JSingleChannelProcedure::execute(ExeSignalRequester *)
     // Shared with the workers, so it outlives this call until the last worker let go of it.
     const auto group = std::make_shared<JRunGroup>(m_traceCount);
     QThreadPool *pool = threadPool();
-    for (int i = 0; i < m_traceCount; ++i) {
-        JRunnable *runnable = createRunnable();
-        initRunnable(runnable, i);
-        runnable->setGroup(group);
-        pool->start(runnable, 0);
+    // The workers go to the pool in runs of consecutive traces: a trace takes a few
+    // microseconds, about what the pool needs to hand one task over, so with a task per trace
+    // the threads mostly waited on the pool. A few runs per thread still even out the load.
+    const int runs = qMin(m_traceCount, RunsPerThread * pool->maxThreadCount());
+    for (int r = 0; r < runs; ++r) {
+        const int end = int(qint64(m_traceCount) * (r + 1) / runs);
+        auto workers = std::make_shared<std::vector<std::unique_ptr<JRunnable>>>();
+        for (int i = int(qint64(m_traceCount) * r / runs); i < end; ++i) {
+            workers->emplace_back(createRunnable());
+            initRunnable(workers->back().get(), i);
+            workers->back()->setGroup(group);
+        }
+        pool->start([workers] {
+            for (const std::unique_ptr<JRunnable> &worker : *workers)
+                worker->run();
+        });
     }
     group->wait();
     return true;
