@@ -56,11 +56,11 @@ void swap16(void *data, int count)
         words[i] = qbswap(words[i]);
 }
 
-void swap32(void *data, int count)
+// Every sample of a big-endian IEEE trace comes through here: in blocks, with vector shuffles.
+VELMORA_ARRAY_DISPATCH void swap32(void *data, int count)
 {
-    auto *words = static_cast<uint32_t *>(data);
-    for (int i = 0; i < count; ++i)
-        words[i] = qbswap(words[i]);
+    IbmConversion::convertWords(data, data, count,
+                                [](uint32_t w, uint32_t *) { return qbswap(w); });
 }
 
 void swap16(short *word)

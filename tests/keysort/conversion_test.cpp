@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <random>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -192,6 +193,27 @@ TEST(ByteOrder, SwapsWordsAndArrays)
     EXPECT_EQ(pair[1], 0x0403);
     swap16(pair, 0);
     EXPECT_EQ(pair[0], 0x0201);
+}
+
+// Arrays go in blocks with vector shuffles: every count around the block size, at an odd byte
+// address too, swaps each word and writes nothing beyond the last.
+TEST(ByteOrder, SwapsArraysOfAnyCountAndAlignment)
+{
+    for (const int count : { 1, 7, 63, 64, 65, 127, 128, 129, 1000 }) {
+        for (const int shift : { 0, 1 }) {
+            std::vector<unsigned char> bytes(size_t(4 * count + 8), 0xA5);
+            for (int i = 0; i < 4 * count; ++i)
+                bytes[size_t(shift + i)] = static_cast<unsigned char>(i * 7 + count);
+            const std::vector<unsigned char> before = bytes;
+            swap32(bytes.data() + shift, count);
+            for (int i = 0; i < 4 * count; ++i)
+                ASSERT_EQ(bytes[size_t(shift + i)], before[size_t(shift + (i ^ 3))])
+                    << count << " words at +" << shift << ", byte " << i;
+            for (size_t i = size_t(shift + 4 * count); i < bytes.size(); ++i)
+                ASSERT_EQ(bytes[i], 0xA5) << count << " words at +" << shift;
+            ASSERT_TRUE(shift == 0 || bytes[0] == 0xA5);
+        }
+    }
 }
 
 // The EBCDIC -> code page 866 table, row by row as printed.
