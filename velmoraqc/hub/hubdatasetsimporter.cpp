@@ -747,8 +747,8 @@ int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat
                                         std::atomic<int> *percent)
 {
     GeoPointFile file(QDir(d->folderPath).absoluteFilePath(fileName));
-    // The dataset's folder goes when the import fails, like the index and header files that
-    // are not synced either.
+    // A failed import drops the dataset's folder with its point files, so their commits need
+    // not wait for the disk.
     file.setSynchronous(false);
     if (!file.open())
         return pointFileNotOpened;
