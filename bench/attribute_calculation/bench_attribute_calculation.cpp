@@ -42,6 +42,8 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -372,8 +374,31 @@ void BM_AttributeCalculation(benchmark::State &state)
 
 BENCHMARK(BM_AttributeCalculation)->Apply(processingOffAndOn);
 
+// The machine's own ceiling: the same arithmetic split evenly over one thread per CPU allowed,
+// with nothing shared. On a virtual machine this stays well below the CPU count.
+double independentArithmetic(int cpus)
+{
+    constexpr long Steps = 200000000L;
+    const auto start = Clock::now();
+    std::vector<std::thread> threads;
+    std::vector<double> sums(size_t(cpus), 0.0);
+    for (int t = 0; t < cpus; ++t) {
+        threads.emplace_back([t, cpus, &sums] {
+            double sum = 0;
+            for (long i = t; i < Steps; i += cpus)
+                sum += std::sqrt(double(i));
+            sums[size_t(t)] = sum;
+        });
+    }
+    for (std::thread &thread : threads)
+        thread.join();
+    benchmark::DoNotOptimize(sums);
+    return seconds(start);
+}
+
 // The whole job confined to 1, 2, 4 and 8 CPUs (as taskset does), its speed-up on each against
-// one CPU, and on 8 CPUs with each record read only after the one before is stored.
+// one CPU, and on 8 CPUs with each record read only after the one before is stored; beside it
+// the machine's own speed-up on independent arithmetic under the same confinement.
 void BM_AttributeCalculationScaling(benchmark::State &state)
 {
     const bool processing = state.range(0) != 0;
@@ -381,13 +406,14 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
     Survey survey(records());
     const Processing job;
     const int counts[] = { 1, 2, 4, 8 };
-    double whole[4] = {}, sequential = 0;
+    double whole[4] = {}, arithmetic[4] = {}, sequential = 0;
     int threads[4] = {};
     for (auto _ : state) {
         for (int k = 0; k < 4; ++k) {
             BenchCpuLimit limit(counts[k]);
             threads[k] = BenchCpuLimit::attributeThreads();
             whole[k] += runJob(survey, job.procedures, processing, true);
+            arithmetic[k] += independentArithmetic(counts[k]);
         }
         BenchCpuLimit limit(8);
         sequential += runJob(survey, job.procedures, processing, false);
@@ -397,6 +423,9 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
         const std::string cpus = std::to_string(counts[k]);
         state.counters["whole_s_" + cpus + "_cpus"] = whole[k];
         state.counters["speedup_" + cpus + "_cpus"] = whole[0] / whole[k];
+        state.counters["machine_speedup_" + cpus + "_cpus"] = arithmetic[0] / arithmetic[k];
+        state.counters["share_of_machine_speedup_" + cpus + "_cpus"] =
+            (whole[0] / whole[k]) / (arithmetic[0] / arithmetic[k]);
         state.counters["pool_threads_" + cpus + "_cpus"] = threads[k];
     }
     state.counters["speedup_8_cpus_no_read_ahead"] = whole[0] / sequential;
