@@ -375,7 +375,7 @@ void BM_AttributeCalculation(benchmark::State &state)
 BENCHMARK(BM_AttributeCalculation)->Apply(processingOffAndOn);
 
 // The machine's own ceiling: the same arithmetic split evenly over one thread per CPU allowed,
-// with nothing shared. On a virtual machine this stays well below the CPU count.
+// with nothing shared. On a virtual machine it can stay well below the CPU count.
 double independentArithmetic(int cpus)
 {
     constexpr long Steps = 200000000L;
