@@ -51,21 +51,6 @@ inline void copyKey(uchar *to, const void *from, int w)
     }
 }
 
-bool pwriteAll(int fd, const void *from, qint64 bytes, qint64 offset)
-{
-    qint64 put = 0;
-    while (put < bytes) {
-        const ssize_t w = ::pwrite(fd, static_cast<const char *>(from) + put, size_t(bytes - put),
-                                   off_t(offset + put));
-        if (w < 0 && errno == EINTR)
-            continue;
-        if (w <= 0)
-            return false;
-        put += w;
-    }
-    return true;
-}
-
 // Reads of the fixed-size records FIRST to FIRST + COUNT - 1 of a file (to its end when COUNT is
 // negative) in order, through a buffer of about BUFFERBYTES. Positioned reads: several readers
 // may share one descriptor.
@@ -132,7 +117,7 @@ public:
             return false;
         if (bytes > m_buffer.size()) {
             m_offset += qint64(bytes);
-            return pwriteAll(m_fd, data, qint64(bytes), m_offset - qint64(bytes));
+            return FileSystemNameSpace::writeAt(m_fd, data, qint64(bytes), m_offset - qint64(bytes));
         }
         if (bytes == 4 || bytes == 2 || bytes == 1)
             copyKey(m_buffer.data() + m_used, data, int(bytes));
@@ -144,7 +129,7 @@ public:
 
     bool flush()
     {
-        const bool ok = pwriteAll(m_fd, m_buffer.data(), qint64(m_used), m_offset);
+        const bool ok = FileSystemNameSpace::writeAt(m_fd, m_buffer.data(), qint64(m_used), m_offset);
         m_offset += qint64(m_used);
         m_used = 0;
         return ok;
@@ -654,8 +639,8 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
             std::memcpy(idx + j * 4, &trace, 4);
             copyRecord(val + j * r, record, r);
         }
-        return pwriteAll(idxTarget, idx, count * 4, begin * 4)
-            && pwriteAll(valTarget, val, count * r, begin * r);
+        return FileSystemNameSpace::writeAt(idxTarget, idx, count * 4, begin * 4)
+            && FileSystemNameSpace::writeAt(valTarget, val, count * r, begin * r);
     };
     bool stopped = false;
     const auto poll = [&](qint64 done) {

@@ -72,4 +72,21 @@ qint64 readAt(int fd, void *to, qint64 bytes, qint64 position, bool *failed)
     return done;
 }
 
+bool writeAt(int fd, const void *from, qint64 bytes, qint64 position)
+{
+    qint64 done = 0;
+    while (done < bytes) {
+        const ssize_t n = ::pwrite(fd, static_cast<const char *>(from) + done,
+                                   size_t(bytes - done), off_t(position + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0)
+            errno = EIO;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 } // namespace FileSystemNameSpace

@@ -28,6 +28,9 @@ FILESYSTEM_EXPORT bool isContainedFolder(const QString &folder, const QString &n
 // (errno tells which) when FAILED is given.
 FILESYSTEM_EXPORT qint64 readAt(int fd, void *to, qint64 bytes, qint64 position,
                                 bool *failed = nullptr);
+// Writes BYTES of FROM at POSITION of the open file FD, going on after interrupted and partial
+// writes; false when the system refuses the rest (errno tells why; EIO when it took nothing).
+FILESYSTEM_EXPORT bool writeAt(int fd, const void *from, qint64 bytes, qint64 position);
 
 // Removes the folder with everything in it. A symbolic link, at the top or inside, is removed
 // as a link; what it points to is left alone. A missing folder counts as removed.

@@ -10,8 +10,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
-
 struct GeoBinaryFilePrivate
 {
     mutable QMutex mutex;
@@ -153,19 +151,8 @@ QVector<QVariant> GeoBinaryFilePrivate::decode(const char *bytes) const
 // no seek and never disturb a write (the mutex still orders them).
 bool GeoBinaryFilePrivate::write(qint64 offset, const QByteArray &bytes)
 {
-    const int fd = file.handle();
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t done = ::pwrite(fd, data, size_t(left), off_t(offset));
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return fail(QString::fromLocal8Bit(std::strerror(done < 0 ? errno : EIO)));
-        data += done;
-        offset += done;
-        left -= done;
-    }
+    if (!FileSystemNameSpace::writeAt(file.handle(), bytes.constData(), bytes.size(), offset))
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     return true;
 }
 
