@@ -77,7 +77,8 @@ public:
             qint64 want = qint64(m_buffer.size()) - m_end;
             if (m_left >= 0)
                 want = qMin(want, m_left);
-            const qint64 got = FileSystemNameSpace::readAt(m_fd, m_buffer.data() + m_end, want, m_offset);
+            const qint64 got =
+                FileSystemNameSpace::readAt(m_fd, m_buffer.data() + m_end, want, m_offset);
             m_offset += got;
             m_end += got;
             if (m_left >= 0)
@@ -117,7 +118,8 @@ public:
             return false;
         if (bytes > m_buffer.size()) {
             m_offset += qint64(bytes);
-            return FileSystemNameSpace::writeAt(m_fd, data, qint64(bytes), m_offset - qint64(bytes));
+            return FileSystemNameSpace::writeAt(m_fd, data, qint64(bytes),
+                                                m_offset - qint64(bytes));
         }
         if (bytes == 4 || bytes == 2 || bytes == 1)
             copyKey(m_buffer.data() + m_used, data, int(bytes));
@@ -129,7 +131,8 @@ public:
 
     bool flush()
     {
-        const bool ok = FileSystemNameSpace::writeAt(m_fd, m_buffer.data(), qint64(m_used), m_offset);
+        const bool ok =
+            FileSystemNameSpace::writeAt(m_fd, m_buffer.data(), qint64(m_used), m_offset);
         m_offset += qint64(m_used);
         m_used = 0;
         return ok;
@@ -508,7 +511,8 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         const qint64 i = b * perBlock;
         const qint64 count = qMin(perBlock, n - i);
         char *block = buffers[size_t(thread)].data();
-        const qint64 got = FileSystemNameSpace::readAt(mhd, block, count * headerSize, (first + i) * headerSize);
+        const qint64 got =
+            FileSystemNameSpace::readAt(mhd, block, count * headerSize, (first + i) * headerSize);
         if (got != count * headerSize) {
             lowerTo(missing, i + got / headerSize);
             return false;

@@ -35,8 +35,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -338,8 +338,9 @@ int main(int argc, char **argv)
     const auto childPeak = [&](const QString &segy) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    { QStringLiteral("--peak-of"), segy, QStringLiteral("--dir"), temporary.path() });
+        child.start(
+            QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--peak-of"), segy, QStringLiteral("--dir"), temporary.path() });
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
             || child.exitCode() != 0)
             return -1L;

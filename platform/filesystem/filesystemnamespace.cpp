@@ -59,8 +59,8 @@ qint64 readAt(int fd, void *to, qint64 bytes, qint64 position, bool *failed)
 {
     qint64 done = 0;
     while (done < bytes) {
-        const ssize_t n =
-            ::pread(fd, static_cast<char *>(to) + done, size_t(bytes - done), off_t(position + done));
+        const ssize_t n = ::pread(fd, static_cast<char *>(to) + done, size_t(bytes - done),
+                                  off_t(position + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && failed)
@@ -76,8 +76,8 @@ bool writeAt(int fd, const void *from, qint64 bytes, qint64 position)
 {
     qint64 done = 0;
     while (done < bytes) {
-        const ssize_t n = ::pwrite(fd, static_cast<const char *>(from) + done,
-                                   size_t(bytes - done), off_t(position + done));
+        const ssize_t n = ::pwrite(fd, static_cast<const char *>(from) + done, size_t(bytes - done),
+                                   off_t(position + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n == 0)

@@ -269,12 +269,13 @@ TEST(TraceWindowAmplitude, SumsRunInTraceOrderWhateverTheHashSeed)
     inOrder.insertWindow(0, 1, { samples.constData(), Traces, 0, Traces });
     const int seed = qGlobalQHashSeed();
     // Qt warns about every seed but 0 that it forces.
-    const QtMessageHandler handler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
-                                                               const QString &) {});
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     for (int type : { 1, 3 }) {
         const auto amplitude = AttributesNameSpace::AmplitudeType(type);
         bool ok = false;
-        const float expected = SSGeophysicalAttributesThread::windows(amplitude, &inOrder, &ids, &ok);
+        const float expected =
+            SSGeophysicalAttributesThread::windows(amplitude, &inOrder, &ids, &ok);
         for (int hashSeed : { 0, 1, 7, 12345, 424242, 0x2545f491, 0x3c6ef372, 0x7f4a7c15 }) {
             qSetGlobalQHashSeed(hashSeed);
             SSTraceWindowTable table;
@@ -282,7 +283,8 @@ TEST(TraceWindowAmplitude, SumsRunInTraceOrderWhateverTheHashSeed)
                 const int t = (k * 31) % Traces; // inserted out of order too
                 table.insertWindow(t, 1, { samples.constData() + t, 1, 0, 1 });
             }
-            EXPECT_EQ(SSGeophysicalAttributesThread::windows(amplitude, &table, &ids, &ok), expected)
+            EXPECT_EQ(SSGeophysicalAttributesThread::windows(amplitude, &table, &ids, &ok),
+                      expected)
                 << "type " << type << ", seed " << hashSeed;
         }
     }

@@ -555,9 +555,9 @@ TEST(TraceScan, AHeaderFileThatTakesTooFewBytesFailsTheScan)
         out.open(QIODevice::WriteOnly);
         HubTraceScan scan(defaultDatasetHeader());
         const bool whole = room == 70 * recordSize;
-        EXPECT_EQ(scan.scan(&segy, layout.firstTraceOffset, layout.traceSize, layout.traceCount,
-                            &out),
-                  whole)
+        EXPECT_EQ(
+            scan.scan(&segy, layout.firstTraceOffset, layout.traceSize, layout.traceCount, &out),
+            whole)
             << room;
         EXPECT_EQ(scan.writeFailed(), !whole) << room;
     }

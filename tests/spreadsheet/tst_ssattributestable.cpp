@@ -3,9 +3,9 @@
 #include "attributesfile.h"
 #include "hubdataset.h"
 #include "hubobject.h"
+#include "sqlquerythread.h"
 #include "ssattributesquery.h"
 #include "sseditunqualifiedattributesmode.h"
-#include "sqlquerythread.h"
 #include "ssselectcurrentattributesmode.h"
 #include "statusbar.h"
 

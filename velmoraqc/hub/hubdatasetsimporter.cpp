@@ -524,8 +524,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::registerDataset()
 namespace {
 
 // WORK started on a thread of its own; with no thread to spare, done here and now.
-template <typename Result>
-std::future<Result> onThreadOfItsOwn(std::function<Result()> work)
+template<typename Result> std::future<Result> onThreadOfItsOwn(std::function<Result()> work)
 {
     try {
         return std::async(std::launch::async, std::move(work));
@@ -642,9 +641,10 @@ QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds,
 namespace {
 
 // The points of a map, made one at a time as the writer asks for them.
-template <typename Value>
-HubPointLevelsWriter::Points writerPoints(const HubPointMap<Value> &map,
-                                          GeoPoint (*make)(const typename HubPointMap<Value>::Entry &))
+template<typename Value>
+HubPointLevelsWriter::Points
+writerPoints(const HubPointMap<Value> &map,
+             GeoPoint (*make)(const typename HubPointMap<Value>::Entry &))
 {
     return { map.size(), [&map](int i) { return map.at(i).point; },
              [&map, make](int i) { return make(map.at(i)); } };

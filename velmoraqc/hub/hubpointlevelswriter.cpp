@@ -104,9 +104,9 @@ HubPointLevelsWriter::gather(const std::vector<Entry> &entries)
     return cells;
 }
 
-void HubPointLevelsWriter::appendCellPoints(const Points &points,
-                                            const std::vector<Entry> &entries, const Cell &cell,
-                                            int samples, QList<GeoPoint> *rowPoints)
+void HubPointLevelsWriter::appendCellPoints(const Points &points, const std::vector<Entry> &entries,
+                                            const Cell &cell, int samples,
+                                            QList<GeoPoint> *rowPoints)
 {
     for (const int p : samplePositions(cell.count, samples > 0 ? samples : cell.count))
         rowPoints->append(points.point(entries[size_t(cell.first + p)].second));
@@ -197,8 +197,8 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
 {
     const bool dense = isDense(bounds, int(cells.size()));
     // A dense file thins every cell of several points into four bands; any other cell has one.
-    const auto thinned = std::count_if(cells.begin(), cells.end(),
-                                       [](const Cell &cell) { return cell.count >= 2; });
+    const auto thinned =
+        std::count_if(cells.begin(), cells.end(), [](const Cell &cell) { return cell.count >= 2; });
     const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
     const GeoFormat format = file->format();
     qint64 done = 0;

@@ -94,8 +94,8 @@ private:
     // cancel point before each cell and the progress after it.
     // A row the file refuses sets FAILED and stops the writes.
     void makeRows(GeoPointFile *file, const Points &points, const std::vector<Entry> &entries,
-                  const std::vector<Cell> &cells, const QRectF &bounds,
-                  HubDeferredRequester *rows, bool *failed) const;
+                  const std::vector<Cell> &cells, const QRectF &bounds, HubDeferredRequester *rows,
+                  bool *failed) const;
     // The points of the cell the row takes: SAMPLES of them spread evenly, or all (0).
     static void appendCellPoints(const Points &points, const std::vector<Entry> &entries,
                                  const Cell &cell, int samples, QList<GeoPoint> *rowPoints);

@@ -20,8 +20,7 @@
 // about 40 bytes a point instead of a tree node of 64, and a look-up touches one or two cache
 // lines instead of a path down a tree. The records are sorted when first walked in order;
 // after that, const calls change nothing, and several threads may read the map at once.
-template <typename Value>
-class HubPointMap
+template<typename Value> class HubPointMap
 {
 public:
     struct Entry
@@ -74,8 +73,7 @@ public:
         return insertWith(point, [&value] { return value; });
     }
     // The same with the value MAKEVALUE() gives, asked only for a point added.
-    template <typename Make>
-    bool insertWith(const QPointF &point, Make makeValue)
+    template<typename Make> bool insertWith(const QPointF &point, Make makeValue)
     {
         quint32 *slot = slotOf(point);
         if (*slot)
@@ -114,8 +112,8 @@ private:
     // NaN and -0 become the one bit pattern of their kind, so equal points hash alike.
     static quint64 canonicalBits(double coordinate)
     {
-        const double c = std::isnan(coordinate) ? std::numeric_limits<double>::quiet_NaN()
-                                                : coordinate + 0.0;
+        const double c =
+            std::isnan(coordinate) ? std::numeric_limits<double>::quiet_NaN() : coordinate + 0.0;
         quint64 bits;
         std::memcpy(&bits, &c, sizeof bits);
         return bits;
