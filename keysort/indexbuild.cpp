@@ -32,8 +32,10 @@ constexpr qint64 ioBlock = 4 << 20;
 // The trace-header file is read in blocks small enough to stay in the cache while the key values
 // are picked out of them.
 constexpr qint64 headerBlock = 256 << 10;
-// The sorted idx and val files are laid out and written in blocks of about this many bytes.
+// The sorted idx and val files are laid out and written in blocks of about this many bytes, by
+// two threads: more writers of one file only queue on its lock in the kernel.
 constexpr qint64 writeBlock = 1 << 20;
+constexpr int writerThreads = 2;
 
 // Copies one key value of W bytes; constant sizes let the compiler use plain moves.
 inline void copyKey(uchar *to, const void *from, int w)
@@ -101,7 +103,8 @@ private:
     qint64 m_end = 0;
 };
 
-// Buffered writes of consecutive bytes from OFFSET on, through a buffer of BUFFERBYTES.
+// Buffered writes of consecutive bytes from OFFSET on, through a buffer of BUFFERBYTES, to a
+// file the build commits to disk at its end: what is written goes to the disk in the meantime.
 // Positioned writes: several writers may fill their own stretches of one file.
 class BlockWriter
 {
@@ -109,6 +112,7 @@ public:
     explicit BlockWriter(int fd, qint64 offset = 0, qint64 bufferBytes = ioBlock)
         : m_fd(fd)
         , m_offset(offset)
+        , m_written(offset)
         , m_buffer(size_t(bufferBytes))
     { }
 
@@ -135,12 +139,17 @@ public:
             FileSystemNameSpace::writeAt(m_fd, m_buffer.data(), qint64(m_used), m_offset);
         m_offset += qint64(m_used);
         m_used = 0;
+        if (m_offset - m_written >= writeBlock) {
+            startWriteback(m_fd, m_written, m_offset - m_written);
+            m_written = m_offset;
+        }
         return ok;
     }
 
 private:
     int m_fd;
     qint64 m_offset;
+    qint64 m_written; // where the bytes not yet sent to the disk begin
     RawBuffer<uchar> m_buffer;
     size_t m_used = 0;
 };
@@ -620,10 +629,9 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
     // memory cap, the blocks of every thread share the quarter of it the sort tables leave.
     qint64 perBlock = qMax<qint64>(1, writeBlock / r);
     if (buildMemory > 0)
-        perBlock =
-            qBound<qint64>(1, buildMemory / 4 / (workerThreads(sortCount) * (4 + r)), perBlock);
+        perBlock = qBound<qint64>(1, buildMemory / 4 / (writerThreads * (4 + r)), perBlock);
     const qint64 blocks = (sortCount + perBlock - 1) / perBlock;
-    const int threads = workerThreads(blocks);
+    const int threads = qMin(writerThreads, workerThreads(blocks));
     std::vector<RawBuffer<uchar>> numbers(static_cast<size_t>(threads));
     std::vector<RawBuffer<uchar>> values(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t) {
@@ -643,8 +651,14 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
             std::memcpy(idx + j * 4, &trace, 4);
             copyRecord(val + j * r, record, r);
         }
-        return FileSystemNameSpace::writeAt(idxTarget, idx, count * 4, begin * 4)
-            && FileSystemNameSpace::writeAt(valTarget, val, count * r, begin * r);
+        if (!FileSystemNameSpace::writeAt(idxTarget, idx, count * 4, begin * 4)
+            || !FileSystemNameSpace::writeAt(valTarget, val, count * r, begin * r))
+            return false;
+        if (idxTarget == idxFd) { // part files go before they would reach the disk
+            startWriteback(idxTarget, begin * 4, count * 4);
+            startWriteback(valTarget, begin * r, count * r);
+        }
+        return true;
     };
     bool stopped = false;
     const auto poll = [&](qint64 done) {

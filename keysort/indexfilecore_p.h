@@ -14,17 +14,29 @@
 #include <limits>
 #include <memory>
 #include <tuple>
+#include <type_traits>
 #include <vector>
+
+namespace IndexFiles {
+// Uninitialised heap memory of BYTES; a large block is laid out in huge pages where the system
+// gives them, since a fresh table of a few hundred MiB otherwise costs more in page faults than
+// in sorting. Throws std::bad_alloc.
+void *allocateRaw(size_t bytes);
+void freeRaw(void *p);
+} // namespace IndexFiles
 
 // A heap array left uninitialised: the build's large buffers are always written before read.
 template<typename T> class RawBuffer
 {
+    static_assert(std::is_trivial<T>::value, "RawBuffer holds plain bytes");
+
 public:
     RawBuffer() = default;
     explicit RawBuffer(size_t count) { resize(count); }
     void resize(size_t count)
     {
-        m_data.reset(count > 0 ? new T[count] : nullptr);
+        m_data.reset(count > 0 ? static_cast<T *>(IndexFiles::allocateRaw(count * sizeof(T)))
+                               : nullptr);
         m_size = count;
     }
     void clear() { resize(0); }
@@ -40,7 +52,11 @@ public:
     }
 
 private:
-    std::unique_ptr<T[]> m_data;
+    struct Free
+    {
+        void operator()(T *p) const { IndexFiles::freeRaw(p); }
+    };
+    std::unique_ptr<T[], Free> m_data;
     size_t m_size = 0;
 };
 
@@ -199,6 +215,9 @@ int openRead(const QString &path);
 int openWrite(const QString &path);
 bool readExact(int fd, void *to, qint64 bytes);
 bool writeAll(int fd, const void *from, qint64 bytes);
+// Starts writing BYTES from OFFSET of FD to the disk without waiting, so that the commit at the
+// end of a build finds less to wait for.
+void startWriteback(int fd, qint64 offset, qint64 bytes);
 void closeFd(int &fd);
 // The open file FD is no longer reachable by its name (removed or replaced); false for -1.
 bool fileRemoved(int fd);

@@ -10,9 +10,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <fcntl.h>
+#include <limits>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +63,33 @@ bool writeAll(int fd, const void *from, qint64 bytes)
         bytes -= n;
     }
     return true;
+}
+
+// The size and alignment of a huge page on x86-64 and most other 64-bit systems.
+constexpr size_t hugePage = size_t(2) << 20;
+
+void *allocateRaw(size_t bytes)
+{
+    if (bytes < 2 * hugePage) {
+        if (void *p = std::malloc(bytes))
+            return p;
+        throw std::bad_alloc();
+    }
+    void *p = nullptr;
+    if (posix_memalign(&p, hugePage, (bytes + hugePage - 1) / hugePage * hugePage) != 0)
+        throw std::bad_alloc();
+    madvise(p, bytes, MADV_HUGEPAGE); // a hint: without it the pages are only smaller
+    return p;
+}
+
+void freeRaw(void *p)
+{
+    std::free(p);
+}
+
+void startWriteback(int fd, qint64 offset, qint64 bytes)
+{
+    sync_file_range(fd, off_t(offset), off_t(bytes), SYNC_FILE_RANGE_WRITE);
 }
 
 void closeFd(int &fd)

@@ -245,6 +245,8 @@ TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
         // Large enough for the merge to be split among threads.
         { "several parts merged in stretches", 200000, 41, { "T1", "T4", "T516" }, 3 },
         { "every key equal in several parts", 200000, 1, { "T4", "T258" }, 3 },
+        // Sort tables of several MiB, which are laid out in huge pages.
+        { "large tables", 300000, 1 << 20, { "T4", "T260", "T516" }, 1 },
     };
     for (const auto &c : cases) {
         writeRandomDataset(c.traces, unsigned(c.traces + c.spread), c.spread);
