@@ -22,7 +22,8 @@ namespace IndexFiles {
 // gives them, since a fresh table of a few hundred MiB otherwise costs more in page faults than
 // in sorting. Throws std::bad_alloc.
 void *allocateRaw(size_t bytes);
-void freeRaw(void *p);
+// Frees P, allocated by allocateRaw(BYTES).
+void freeRaw(void *p, size_t bytes);
 } // namespace IndexFiles
 
 // A heap array left uninitialised: the build's large buffers are always written before read.
@@ -35,8 +36,10 @@ public:
     explicit RawBuffer(size_t count) { resize(count); }
     void resize(size_t count)
     {
-        m_data.reset(count > 0 ? static_cast<T *>(IndexFiles::allocateRaw(count * sizeof(T)))
-                               : nullptr);
+        m_data.reset();
+        if (count > 0)
+            m_data = Data(static_cast<T *>(IndexFiles::allocateRaw(count * sizeof(T))),
+                          Free { count * sizeof(T) });
         m_size = count;
     }
     void clear() { resize(0); }
@@ -54,9 +57,11 @@ public:
 private:
     struct Free
     {
-        void operator()(T *p) const { IndexFiles::freeRaw(p); }
+        size_t bytes = 0;
+        void operator()(T *p) const { IndexFiles::freeRaw(p, bytes); }
     };
-    std::unique_ptr<T[], Free> m_data;
+    using Data = std::unique_ptr<T[], Free>;
+    Data m_data;
     size_t m_size = 0;
 };
 

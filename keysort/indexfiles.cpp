@@ -68,23 +68,49 @@ bool writeAll(int fd, const void *from, qint64 bytes)
 // The size and alignment of a huge page on x86-64 and most other 64-bit systems.
 constexpr size_t hugePage = size_t(2) << 20;
 
+// A large block is mapped on its own, so that it goes back to the system when freed and its huge
+// pages never spread to the heap's other blocks.
+bool isMapped(size_t bytes)
+{
+    return bytes >= 2 * hugePage;
+}
+
+size_t mappedSize(size_t bytes)
+{
+    return (bytes + hugePage - 1) / hugePage * hugePage;
+}
+
 void *allocateRaw(size_t bytes)
 {
-    if (bytes < 2 * hugePage) {
+    if (!isMapped(bytes)) {
         if (void *p = std::malloc(bytes))
             return p;
         throw std::bad_alloc();
     }
-    void *p = nullptr;
-    if (posix_memalign(&p, hugePage, (bytes + hugePage - 1) / hugePage * hugePage) != 0)
+    // Mapped with a huge page to spare, then trimmed to a huge-page boundary at both ends.
+    const size_t size = mappedSize(bytes);
+    void *mapped =
+        mmap(nullptr, size + hugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
         throw std::bad_alloc();
-    madvise(p, bytes, MADV_HUGEPAGE); // a hint: without it the pages are only smaller
-    return p;
+    auto *start = static_cast<char *>(mapped);
+    auto *aligned =
+        reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(start) + hugePage - 1) & ~(hugePage - 1));
+    if (aligned > start)
+        munmap(start, size_t(aligned - start));
+    munmap(aligned + size, size_t(start + hugePage - aligned));
+    madvise(aligned, size, MADV_HUGEPAGE); // a hint: without it the pages are only smaller
+    return aligned;
 }
 
-void freeRaw(void *p)
+void freeRaw(void *p, size_t bytes)
 {
-    std::free(p);
+    if (!p)
+        return;
+    if (isMapped(bytes))
+        munmap(p, mappedSize(bytes));
+    else
+        std::free(p);
 }
 
 void startWriteback(int fd, qint64 offset, qint64 bytes)
