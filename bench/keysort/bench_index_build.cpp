@@ -160,6 +160,37 @@ double sequentialRead(const QString &path)
     return seconds(start);
 }
 
+// The floor the index files' commit to disk sets: the bytes of the idx and val files (a trace
+// number and the three keys per trace) written to new files in 1 MiB blocks, each sent to the
+// disk as it is written, and both files committed with fsync, as the build ends its files.
+double commitFloor(const Options &o)
+{
+    const qint64 sizes[] = { o.traces * 4, o.traces * 12 };
+    std::vector<char> block(1 << 20, '\x5a');
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<int> fds;
+    for (const qint64 size : sizes) {
+        const QString path = QStringLiteral("%1/commit_floor_%2").arg(o.dir).arg(fds.size());
+        const int fd = ::open(QFile::encodeName(path).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        for (qint64 at = 0; fd >= 0 && at < size; at += qint64(block.size())) {
+            const size_t bytes = size_t(qMin<qint64>(qint64(block.size()), size - at));
+            if (::pwrite(fd, block.data(), bytes, at) != ssize_t(bytes))
+                std::exit(1);
+            sync_file_range(fd, at, off_t(bytes), SYNC_FILE_RANGE_WRITE);
+        }
+        fds.push_back(fd);
+    }
+    for (const int fd : fds) {
+        fsync(fd);
+        ::close(fd);
+    }
+    const double wall = seconds(start);
+    for (size_t i = 0; i < fds.size(); ++i)
+        QFile::remove(QStringLiteral("%1/commit_floor_%2").arg(o.dir).arg(i));
+    return wall;
+}
+
 struct Result
 {
     double wall = 0;
@@ -258,18 +289,20 @@ Result stableSortReference(const Options &o)
     return r;
 }
 
-void report(const char *name, const char *cache, const std::pair<Result, qint64> &run, double read)
+// COMMIT is the commit floor's time, printed beside the build's time beyond it.
+void report(const char *name, const char *cache, const std::pair<Result, qint64> &run, double read,
+            double commit)
 {
     const Result &r = run.first;
     const double mib = 1024.0 * 1024.0;
     const bool timeOk = r.wall <= 3.0 * read;
     const bool memoryOk = run.second <= 2 * r.largestPartBytes + qint64(64 * mib);
-    std::printf("%-14s %-5s %8.2f s  x%5.2f read  peak %8.1f MiB  limit %9.1f MiB  part %8.1f MiB"
-                "  %s%s%s\n",
-                name, cache, r.wall, r.wall / read, double(run.second) / mib,
-                double(r.memoryLimit) / mib, double(r.largestPartBytes) / mib,
-                r.ok ? "" : "FAILED ", timeOk ? "time ok" : "TIME OVER TARGET",
-                memoryOk ? ", memory ok" : ", MEMORY OVER TARGET");
+    std::printf(
+        "%-14s %-5s %8.2f s  x%5.2f read  x%5.2f read beyond the commit floor  peak %8.1f "
+        "MiB  limit %9.1f MiB  part %8.1f MiB  %s%s%s\n",
+        name, cache, r.wall, r.wall / read, (r.wall - commit) / read, double(run.second) / mib,
+        double(r.memoryLimit) / mib, double(r.largestPartBytes) / mib, r.ok ? "" : "FAILED ",
+        timeOk ? "time ok" : "TIME OVER TARGET", memoryOk ? ", memory ok" : ", MEMORY OVER TARGET");
 }
 
 } // namespace
@@ -303,13 +336,16 @@ int main(int argc, char **argv)
         if (cold)
             dropCache(mhd);
         std::printf("sequential mhd read (%s): %.2f s\n", cache, read);
+        const double commit = commitFloor(o);
+        std::printf("commit floor (idx and val bytes written and committed): %.2f s, x%.2f read\n",
+                    commit, commit / read);
         for (const int parts : { 1, 5 }) {
             IndexFileCore::clearAll(o.dir);
             if (cold)
                 dropCache(mhd);
             const auto run = inChild([&]() { return buildIndex(o, parts); });
             failures += run.first.ok ? 0 : 1;
-            report(parts == 1 ? "single part" : "multi-part", cache, run, read);
+            report(parts == 1 ? "single part" : "multi-part", cache, run, read, commit);
         }
     }
     const auto reference = inChild([&]() { return stableSortReference(o); });
