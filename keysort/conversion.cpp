@@ -57,10 +57,14 @@ void swap16(void *data, int count)
 }
 
 // Every sample of a big-endian IEEE trace comes through here: in blocks, with vector shuffles.
-VELMORA_ARRAY_DISPATCH void swap32(void *data, int count)
+VELMORA_ARRAY_DISPATCH void swap32(const void *from, void *to, int count)
 {
-    IbmConversion::convertWords(data, data, count,
-                                [](uint32_t w, uint32_t *) { return qbswap(w); });
+    IbmConversion::convertWords(from, to, count, [](uint32_t w, uint32_t *) { return qbswap(w); });
+}
+
+void swap32(void *data, int count)
+{
+    swap32(data, data, count);
 }
 
 void swap16(short *word)

@@ -13,6 +13,8 @@ KEYSORT_EXPORT bool littleEndian();
 
 KEYSORT_EXPORT void swap16(void *data, int count);
 KEYSORT_EXPORT void swap32(void *data, int count);
+// COUNT words of FROM, each with its bytes reversed, to TO; FROM needs no alignment.
+KEYSORT_EXPORT void swap32(const void *from, void *to, int count);
 KEYSORT_EXPORT void swap16(short *word);
 KEYSORT_EXPORT void swap32(int *word);
 

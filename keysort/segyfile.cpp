@@ -153,15 +153,20 @@ bool SegyFile::traceData(qint64 trace, float *out)
 {
     if (m_sampleSize > 4 || m_numSamples < 0)
         return false;
-    if (m_format == IbmFloat && m_numSamples > 0) {
-        // The common case, converted from the read window straight into OUT.
+    const bool swapped = m_format == IeeeFloat && littleEndian();
+    if ((m_format == IbmFloat || swapped) && m_numSamples > 0) {
+        // The common cases, converted from the read window straight into OUT.
         if (!m_data || trace < 0 || trace >= m_numTraces)
             return false;
         const char *bytes =
             viewDataWindow(m_firstTrace + traceHeaderBytes + trace * m_traceLength, sampleBytes());
         if (!bytes)
             return false;
-        ibm2float(reinterpret_cast<const int *>(bytes), reinterpret_cast<int *>(out), m_numSamples);
+        if (swapped)
+            swap32(bytes, out, m_numSamples);
+        else
+            ibm2float(reinterpret_cast<const int *>(bytes), reinterpret_cast<int *>(out),
+                      m_numSamples);
         return true;
     }
     // The raw samples are never wider than the floats they become: convert in OUT itself.

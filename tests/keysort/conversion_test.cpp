@@ -197,21 +197,35 @@ TEST(ByteOrder, SwapsWordsAndArrays)
 
 // Arrays go in blocks with vector shuffles: every count around the block size, at an odd byte
 // address too, swaps each word and writes nothing beyond the last.
+// In place, and from a source of any alignment into another array, which the swap leaves as it
+// was.
 TEST(ByteOrder, SwapsArraysOfAnyCountAndAlignment)
 {
     for (const int count : { 1, 7, 63, 64, 65, 127, 128, 129, 1000 }) {
         for (const int shift : { 0, 1 }) {
-            std::vector<unsigned char> bytes(size_t(4 * count + 8), 0xA5);
-            for (int i = 0; i < 4 * count; ++i)
-                bytes[size_t(shift + i)] = static_cast<unsigned char>(i * 7 + count);
-            const std::vector<unsigned char> before = bytes;
-            swap32(bytes.data() + shift, count);
-            for (int i = 0; i < 4 * count; ++i)
-                ASSERT_EQ(bytes[size_t(shift + i)], before[size_t(shift + (i ^ 3))])
-                    << count << " words at +" << shift << ", byte " << i;
-            for (size_t i = size_t(shift + 4 * count); i < bytes.size(); ++i)
-                ASSERT_EQ(bytes[i], 0xA5) << count << " words at +" << shift;
-            ASSERT_TRUE(shift == 0 || bytes[0] == 0xA5);
+            for (const bool inPlace : { true, false }) {
+                SCOPED_TRACE(testing::Message() << count << " words at +" << shift
+                                                << (inPlace ? " in place" : " into another array"));
+                std::vector<unsigned char> bytes(size_t(4 * count + 8), 0xA5);
+                for (int i = 0; i < 4 * count; ++i)
+                    bytes[size_t(shift + i)] = static_cast<unsigned char>(i * 7 + count);
+                const std::vector<unsigned char> before = bytes;
+                std::vector<unsigned char> other(bytes.size(), 0xA5);
+                std::vector<unsigned char> &out = inPlace ? bytes : other;
+                const int at = inPlace ? shift : 0;
+                if (inPlace)
+                    swap32(bytes.data() + shift, count);
+                else
+                    swap32(bytes.data() + shift, other.data(), count);
+                for (int i = 0; i < 4 * count; ++i)
+                    ASSERT_EQ(out[size_t(at + i)], before[size_t(shift + (i ^ 3))]) << "byte " << i;
+                for (size_t i = size_t(at + 4 * count); i < out.size(); ++i)
+                    ASSERT_EQ(out[i], 0xA5);
+                ASSERT_TRUE(at == 0 || out[0] == 0xA5);
+                if (!inPlace) {
+                    ASSERT_EQ(bytes, before);
+                }
+            }
         }
     }
 }
