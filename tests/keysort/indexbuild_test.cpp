@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
@@ -271,6 +272,62 @@ TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
         EXPECT_EQ(readAll(name + ".dop"), dopBytes(records, order, keySlots[0], types[0])) << c.name;
         EXPECT_TRUE(tempParts().isEmpty()) << c.name;
         core->clearAll();
+    }
+}
+
+// The dop file of a build walked in blocks on several threads is the one a walk of the val file
+// in turn gives: an entry where the first key's value lies above the last entry's. Float keys
+// with NaNs (sorted last, never an entry unless first), signed zeros (one value) and runs of equal
+// values across the blocks' bounds, from the sorted table in memory and from the val file of a
+// build in parts.
+TEST_F(IndexBuildTest, DopFileOfManyBlocksIsTheWalkInTurn)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char *name;
+        int traces;
+        std::function<float(std::mt19937 &)> value;
+    } cases[] = {
+        { "runs, signed zeros and NaNs", 600000,
+          [&](std::mt19937 &random) {
+              const unsigned pick = random() % 100;
+              return pick < 5 ? nan : pick < 10 ? -0.0f : float(int(pick % 21) - 10) / 4.0f;
+          } },
+        { "every value NaN", 300000, [&](std::mt19937 &) { return nan; } },
+    };
+    for (const auto &c : cases) {
+        std::mt19937 random(7);
+        QVector<QVector<quint32>> rows;
+        for (int i = 0; i < c.traces; ++i)
+            rows.append({ floatBits(c.value(random)), quint32(random() % 1000) });
+        writeDataset({ { "F", 516 }, { "I", 4 } }, rows);
+        for (const int parts : { 1, 3 }) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << parts << " part(s)");
+            auto core = makeCore({ "F", "I" });
+            if (parts > 1)
+                core->setMemoryLimit(qint64(core->recordWidth()) * c.traces / parts);
+            ASSERT_EQ(core->createIndex(), 1) << qPrintable(core->lastError());
+            const QString name = core->datasetIndexName();
+            const QByteArray val = readAll(name + ".val");
+            ASSERT_EQ(val.size(), 8 * c.traces);
+            QVector<quint32> words = { 0, 0x01010101 };
+            float last = 0;
+            for (int t = 0; t < c.traces; ++t) {
+                float value;
+                std::memcpy(&value, val.constData() + 8 * t, 4);
+                if (t > 0 && !(value > last))
+                    continue;
+                words << quint32(t) << floatBits(value);
+                last = value;
+                ++words[0];
+            }
+            EXPECT_EQ(
+                readAll(name + ".dop"),
+                QByteArray(reinterpret_cast<const char *>(words.constData()), words.count() * 4));
+            EXPECT_GT(words[0], 0u);
+            core->clearAll();
+        }
     }
 }
 
