@@ -321,17 +321,22 @@ private:
         const auto image = [this](size_t p, const uchar *record) {
             return orderedKey(m_digits[p].type, record + m_digits[p].offset);
         };
-        runBlocks(m_slices, m_slices, [&](qint64 s, int) {
-            std::vector<quint32> &bits = varying[size_t(s)];
-            for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j) {
-                const uchar *record = records + j * m_stride;
+        runBlocks(
+            m_slices, m_slices,
+            [&](qint64 s, int) {
+                // Key by key, so that the bits gather in a register.
                 for (size_t p = 0; p < digitCount; ++p) {
-                    if (m_digits[p].shift == 0) // one image per key
-                        bits[p] |= image(p, record) ^ image(p, records);
+                    if (m_digits[p].shift != 0) // one image per key
+                        continue;
+                    const quint32 first = image(p, records);
+                    quint32 bits = 0;
+                    for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j)
+                        bits |= image(p, records + j * m_stride) ^ first;
+                    varying[size_t(s)][p] = bits;
                 }
-            }
-            return true;
-        }, none);
+                return true;
+            },
+            none);
         for (int p = int(digitCount) - 1; p >= 0; --p) {
             const Digit &digit = m_digits[size_t(p)];
             const size_t keyDigit = size_t(p - digit.shift / digitBits);
