@@ -94,8 +94,8 @@ void *allocateRaw(size_t bytes)
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     auto *start = static_cast<char *>(mapped);
-    auto *aligned =
-        reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(start) + hugePage - 1) & ~(hugePage - 1));
+    auto *aligned = reinterpret_cast<char *>((reinterpret_cast<uintptr_t>(start) + hugePage - 1)
+                                             & ~(hugePage - 1));
     if (aligned > start)
         munmap(start, size_t(aligned - start));
     munmap(aligned + size, size_t(start + hugePage - aligned));
