@@ -179,6 +179,19 @@ void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qi
         buildRecord(m_slots, traces + k * traceSize, records + k * recordSize);
     }
     updateRange(records, count, &block->range);
+    // The coordinates too, so that the caller's thread is left with the maps alone.
+    block->points.resize(int(2 * (first + count)));
+    QPointF *points = block->points.data() + 2 * first;
+    for (qint64 k = 0; k < count; ++k)
+        tracePoints(records + k * recordSize, recordSize, &points[2 * k], &points[2 * k + 1]);
+}
+
+void HubTraceScan::tracePoints(const char *record, int bytes, QPointF *source,
+                               QPointF *receiver) const
+{
+    const auto scaled = [&](int i) { return m_values.scaledValue(record, bytes, i); };
+    *source = QPointF(scaled(m_sourceX), scaled(m_sourceY));
+    *receiver = QPointF(scaled(m_receiverX), scaled(m_receiverY));
 }
 
 void HubTraceScan::startRange(Range *range) const
@@ -255,28 +268,26 @@ void HubTraceScan::mergeRange(const Range &from, Range *into) const
     }
 }
 
-void HubTraceScan::addPoints(const DatasetTrace &trace, QPointF *source, QPointF *receiver)
+void HubTraceScan::addPoints(const DatasetTrace &trace, const QPointF &source,
+                             const QPointF &receiver)
 {
     const char *record = trace.headerData();
     const int bytes = trace.headerCount();
-    const auto scaled = [&](int i) { return m_values.scaledValue(record, bytes, i); };
     const auto whole = [&](int i) { return truncated(m_values.value(record, bytes, i)); };
-    *source = QPointF(scaled(m_sourceX), scaled(m_sourceY));
-    *receiver = QPointF(scaled(m_receiverX), scaled(m_receiverY));
     // The traces of a shot follow one another: a source the same to the bit as the last one is
     // in the map already, and the search is saved.
     const bool lastSource =
-        !m_sourcePoints.isEmpty() && std::memcmp(source, &m_lastSource, sizeof(QPointF)) == 0;
+        !m_sourcePoints.isEmpty() && std::memcmp(&source, &m_lastSource, sizeof(QPointF)) == 0;
     const auto original = [&](int x, int y) {
         return [&, x, y] { return HubPointRecord { whole(x), whole(y), -1 }; };
     };
     if (!lastSource)
-        m_sourcePoints.insertWith(*source, original(m_sourceX, m_sourceY));
-    m_lastSource = *source;
-    m_receiverPoints.insertWith(*receiver, original(m_receiverX, m_receiverY));
-    const QPointF midpoint(source->x() + (receiver->x() - source->x()) * 0.5,
-                           source->y() + (receiver->y() - source->y()) * 0.5);
-    m_cdpPoints.insertWith(midpoint, [&] { return QLineF(*source, midpoint).length(); });
+        m_sourcePoints.insertWith(source, original(m_sourceX, m_sourceY));
+    m_lastSource = source;
+    m_receiverPoints.insertWith(receiver, original(m_receiverX, m_receiverY));
+    const QPointF midpoint(source.x() + (receiver.x() - source.x()) * 0.5,
+                           source.y() + (receiver.y() - source.y()) * 0.5);
+    m_cdpPoints.insertWith(midpoint, [&] { return QLineF(source, midpoint).length(); });
 }
 
 bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
@@ -313,8 +324,9 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
                 return false;
             }
             trace.setHeaderData(records.records.constData() + k * recordSize, recordSize);
-            QPointF source, receiver;
-            addPoints(trace, &source, &receiver);
+            const QPointF &source = records.points.at(int(2 * k));
+            const QPointF &receiver = records.points.at(int(2 * k + 1));
+            addPoints(trace, source, receiver);
             if (m_visit)
                 m_visit(trace, source, receiver);
             if (++scanned == nextStep) {

@@ -83,11 +83,13 @@ private:
         QVector<qint32> low, high;
         QVector<float> lowFloat, highFloat;
     };
-    // A block's records and their range, built piece by piece on the thread that read it.
+    // A block's records, their range and each trace's source and receiver, built piece by piece
+    // on the thread that read it.
     struct BuiltBlock
     {
         QByteArray records;
         Range range;
+        QVector<QPointF> points; // source, receiver of each trace
     };
 
     static SlotTable slotTable(const DatasetHeader &header);
@@ -102,7 +104,9 @@ private:
     void seedRange(const char *record, Range *range) const;
     // Into the layout's words; no range gives them 0.
     void storeRange(const Range *range);
-    void addPoints(const DatasetTrace &trace, QPointF *source, QPointF *receiver);
+    // The scaled source and receiver coordinates of a record of BYTES.
+    void tracePoints(const char *record, int bytes, QPointF *source, QPointF *receiver) const;
+    void addPoints(const DatasetTrace &trace, const QPointF &source, const QPointF &receiver);
 
     DatasetHeader m_header;
     DatasetHeaderValues m_values;
