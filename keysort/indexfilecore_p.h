@@ -219,7 +219,6 @@ int openRead(const QString &path);
 // Creates or truncates PATH for writing, owner read/write only; -1 on failure.
 int openWrite(const QString &path);
 bool readExact(int fd, void *to, qint64 bytes);
-bool writeAll(int fd, const void *from, qint64 bytes);
 // Starts writing BYTES from OFFSET of FD to the disk without waiting, so that the commit at the
 // end of a build finds less to wait for.
 void startWriteback(int fd, qint64 offset, qint64 bytes);

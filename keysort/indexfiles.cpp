@@ -50,21 +50,6 @@ bool readExact(int fd, void *to, qint64 bytes)
     return true;
 }
 
-bool writeAll(int fd, const void *from, qint64 bytes)
-{
-    auto *p = static_cast<const char *>(from);
-    while (bytes > 0) {
-        const ssize_t n = ::write(fd, p, size_t(bytes));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        bytes -= n;
-    }
-    return true;
-}
-
 // The size and alignment of a huge page on x86-64 and most other 64-bit systems.
 constexpr size_t hugePage = size_t(2) << 20;
 
