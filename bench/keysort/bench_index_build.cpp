@@ -166,12 +166,14 @@ double sequentialRead(const QString &path)
 double commitFloor(const Options &o)
 {
     const qint64 sizes[] = { o.traces * 4, o.traces * 12 };
+    const auto path = [&o](size_t file) {
+        return QStringLiteral("%1/commit_floor_%2").arg(o.dir).arg(file);
+    };
     std::vector<char> block(1 << 20, '\x5a');
     const auto start = std::chrono::steady_clock::now();
     std::vector<int> fds;
     for (const qint64 size : sizes) {
-        const QString path = QStringLiteral("%1/commit_floor_%2").arg(o.dir).arg(fds.size());
-        const int fd = ::open(QFile::encodeName(path).constData(),
+        const int fd = ::open(QFile::encodeName(path(fds.size())).constData(),
                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         for (qint64 at = 0; fd >= 0 && at < size; at += qint64(block.size())) {
             const size_t bytes = size_t(qMin<qint64>(qint64(block.size()), size - at));
@@ -187,7 +189,7 @@ double commitFloor(const Options &o)
     }
     const double wall = seconds(start);
     for (size_t i = 0; i < fds.size(); ++i)
-        QFile::remove(QStringLiteral("%1/commit_floor_%2").arg(o.dir).arg(i));
+        QFile::remove(path(i));
     return wall;
 }
 
