@@ -515,9 +515,14 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
     const qint64 blocks = (n + perBlock - 1) / perBlock;
     const int threads = workerThreads(blocks);
+    // The buffers' pages are faulted in here, on one thread: faulted in by the kernel's copies
+    // on all the threads at once, they queued on one page-table lock (the first part's read took
+    // several times as long as the next parts').
     std::vector<RawBuffer<char>> buffers(static_cast<size_t>(threads));
-    for (auto &buffer : buffers)
+    for (auto &buffer : buffers) {
         buffer.resize(static_cast<size_t>(qMin(n, perBlock) * headerSize));
+        std::memset(buffer.data(), 0, buffer.size());
+    }
     // Byte offset of each key in a header record; -1 for the trace number.
     std::vector<int> offsets(static_cast<size_t>(keyCount));
     for (int k = 0; k < keyCount; ++k)
