@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -486,6 +487,8 @@ int IndexFileCore::createIndex()
         if (makeDopFile(firstKey()) == 0)
             return 0;
     }
+    if (!d->idxCommitted())
+        return d->fail(QStringLiteral("Writing error"));
     resetIdxFile();
     resetDopFile();
     d->log(QStringLiteral("Index creating finished"));
@@ -621,6 +624,33 @@ std::vector<PartRange> planParts(qint64 n, int recordWidth, qint64 memoryLimit, 
 }
 
 } // namespace
+
+void IndexFileCorePrivate::startIdxCommit()
+{
+    // The commit has descriptors of its own: the build closes its own at its end.
+    const int idx = ::dup(idxFd);
+    const int val = ::dup(valFd);
+    const auto commit = [idx, val]() {
+        const bool ok = idx >= 0 && val >= 0 && fsync(idx) == 0 && fsync(val) == 0;
+        for (int fd : { idx, val }) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        return ok;
+    };
+    try {
+        idxCommit = std::async(std::launch::async, commit);
+    } catch (const std::system_error &) {
+        std::promise<bool> done; // no thread to spare: committed here
+        done.set_value(commit());
+        idxCommit = done.get_future();
+    }
+}
+
+bool IndexFileCorePrivate::idxCommitted()
+{
+    return !idxCommit.valid() || idxCommit.get();
+}
 
 void IndexFileCorePrivate::endIdxBuild(bool removeParts)
 {
@@ -1006,7 +1036,7 @@ int IndexFileCore::makeIdxFile()
         d->endIdxBuild(true);
         return 0;
     }
-    flushIdxFile();
+    d->startIdxCommit();
     d->endIdxBuild(partCount > 1);
     return 1;
 }
@@ -1209,10 +1239,11 @@ int IndexFileCore::makeDopFile(const QString &key)
         finish();
         return d->fail(stopped ? stoppingText : QStringLiteral("Reading error"));
     }
-    // The header, left out until now, marks the file whole only once its entries are on the disk.
+    // The header, left out until now, marks the file whole only once its entries, and the idx
+    // and val files it points into, are on the disk.
     const quint32 header[2] = { quint32(walks.entries()), makeVersionMark() };
-    ok = ok && flushDopFile() == 0 && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0)
-        && flushDopFile() == 0;
+    ok = ok && d->idxCommitted() && flushDopFile() == 0
+        && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
     finish();
     if (!ok)
         return d->fail(QStringLiteral("Writing error"));

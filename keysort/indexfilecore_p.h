@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <future>
 #include <limits>
 #include <memory>
 #include <tuple>
@@ -103,6 +104,11 @@ struct IndexFileCorePrivate
     bool writeSortedPart(int idxTarget, int valTarget, qint64 first);
     bool mergeParts(int partCount);
     void endIdxBuild(bool removeParts);
+    // The commit to disk of the idx and val files just built, started on its own thread so that
+    // the dop pass runs meanwhile; idxCommitted() waits for it, true when it succeeded or none is
+    // under way. The index is whole only once it is committed.
+    void startIdxCommit();
+    bool idxCommitted();
     // Type code of the first-key values of the distinct table for a list with WORDNUM.
     ushort valueType(unsigned int wordNum) const;
     double dopValue(quint32 i) const;
@@ -151,6 +157,7 @@ struct IndexFileCorePrivate
     std::unique_ptr<NoxFileLocker> idxLock;
     std::unique_ptr<NoxFileLocker> dopLock;
     std::unique_ptr<NoxFileLocker> valLock;
+    std::future<bool> idxCommit;
     qint64 sortCount = 0;
     int recordWidth = 8;
     TraceHeaderMap *traceHeaderMap = nullptr;
