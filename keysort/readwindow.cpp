@@ -46,7 +46,7 @@ const char *ReadWindow::held(qint64 position, qint64 bytes) const
         errno = 0;
         return nullptr;
     }
-    return m_buffer.data() + (position - m_start);
+    return m_buffer.get() + (position - m_start);
 }
 
 bool ReadWindow::readElsewhere(int fd, qint64 position, void *to, qint64 bytes)
@@ -88,9 +88,11 @@ const char *ReadWindow::viewElsewhere(int fd, qint64 position, qint64 bytes)
 
 bool ReadWindow::fill(int fd, qint64 position, qint64 bytes)
 {
-    if (qint64(m_buffer.size()) < bytes)
-        m_buffer.resize(size_t(bytes));
-    const qint64 n = preadAll(fd, m_buffer.data(), bytes, position);
+    if (m_capacity < bytes) {
+        m_buffer.reset(new char[size_t(bytes)]);
+        m_capacity = bytes;
+    }
+    const qint64 n = preadAll(fd, m_buffer.get(), bytes, position);
     m_start = position;
     m_size = qMax<qint64>(n, 0);
     return n >= 0;

@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 // Positioned reads of one file through a reused buffer. Reads that move forward through the file
 // (small gaps allowed, as between the samples of consecutive traces, or the last read read again)
@@ -55,7 +55,7 @@ private:
             return nullptr;
         m_last = position;
         m_next = position + bytes;
-        return m_buffer.data() + (position - m_start);
+        return m_buffer.get() + (position - m_start);
     }
     bool readElsewhere(int fd, qint64 position, void *to, qint64 bytes);
     const char *viewElsewhere(int fd, qint64 position, qint64 bytes);
@@ -71,7 +71,9 @@ private:
     // Reads up to BYTES at POSITION into the buffer; false on an error.
     bool fill(int fd, qint64 position, qint64 bytes);
 
-    std::vector<char> m_buffer;
+    // Left uninitialised, and not copied when it grows: a fill writes all the buffer holds.
+    std::unique_ptr<char[]> m_buffer;
+    qint64 m_capacity = 0;
     qint64 m_start = 0;
     qint64 m_size = 0;
     qint64 m_next = -1;
