@@ -338,8 +338,9 @@ TEST_F(CalculatorTest, RunLeavesTheDatasetsOwnReaderAlone)
     ASSERT_TRUE(viewReader->isOpen());
     DatasetTraceList rest = viewReader->traces();
     EXPECT_EQ(rest.size(), Channels - 1) << "the view reads on where it stopped";
-    if (!rest.isEmpty())
+    if (!rest.isEmpty()) {
         EXPECT_EQ(rest.first()->headerValue(QStringLiteral("FFID")), 2);
+    }
     rest.clear();
     viewReader->close();
 }
@@ -362,7 +363,8 @@ struct RunResult
 
 } // namespace
 
-class ReadAheadTest : public CalculatorTest
+// Parameter: whether the job runs the processing flow over the traces.
+class ReadAheadTest : public CalculatorTest, public ::testing::WithParamInterface<bool>
 {
 protected:
     void SetUp() override
@@ -381,7 +383,7 @@ protected:
         SSAttributesCalculator job;
         configure(job);
         job.setProcedures(procedures);
-        job.setApplyProcessing(true);
+        job.setApplyProcessing(GetParam());
         job.setReadAhead(readAhead);
         RecordingRequester requester;
         requester.onProgress = [&job, &requester, cancelAfter](int) {
@@ -408,7 +410,7 @@ protected:
     JProcedures procedures;
 };
 
-TEST_F(ReadAheadTest, GivesTheRowsAndFilesOfASequentialRun)
+TEST_P(ReadAheadTest, GivesTheRowsAndFilesOfASequentialRun)
 {
     const RunResult ahead = run(true);
     EXPECT_EQ(ahead.startRow, 12);
@@ -417,7 +419,7 @@ TEST_F(ReadAheadTest, GivesTheRowsAndFilesOfASequentialRun)
     EXPECT_EQ(run(false), ahead);
 }
 
-TEST_F(ReadAheadTest, CancelAtEveryRowLeavesWhatASequentialRunLeaves)
+TEST_P(ReadAheadTest, CancelAtEveryRowLeavesWhatASequentialRunLeaves)
 {
     // Progress moves on every row here, so each row can be the last one stored.
     for (int stored = 0; stored < 12; ++stored) {
@@ -426,3 +428,5 @@ TEST_F(ReadAheadTest, CancelAtEveryRowLeavesWhatASequentialRunLeaves)
         EXPECT_EQ(ahead, run(false, stored)) << stored;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ProcessingOffAndOn, ReadAheadTest, ::testing::Bool());
