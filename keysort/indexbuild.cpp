@@ -811,6 +811,10 @@ struct MergeSource
 constexpr qint64 parallelMergeRecords = 1 << 16;
 // The smallest buffer of a merge reader or writer under a memory cap.
 constexpr qint64 smallestMergeBuffer = 4 << 10;
+// The largest buffer of a merge reader: a thread's readers, two per part, are taken from record by
+// record, and small buffers keep them all in the core's cache (a build of five parts ran 7 %
+// faster).
+constexpr qint64 largestMergeRead = 32 << 10;
 // The buffers of one merge thread's readers and writers: the threads together hold what one
 // merge held, so that a build's memory stays within its limit. Under a cap of CAPBYTES, every
 // thread's two readers per part and two writers share it.
@@ -940,8 +944,9 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
             const qint64 count = bounds[size_t(k) + 1][size_t(p)] - first;
             out += first;
             MergeSource &s = sources[size_t(p)];
-            s.numbers.reset(new RecordReader(parts[size_t(p)].idxFd, 4, first, count, buffer));
-            s.records.reset(new RecordReader(parts[size_t(p)].valFd, r, first, count, buffer));
+            const qint64 read = qMin(buffer, largestMergeRead);
+            s.numbers.reset(new RecordReader(parts[size_t(p)].idxFd, 4, first, count, read));
+            s.records.reset(new RecordReader(parts[size_t(p)].valFd, r, first, count, read));
             if (count > 0 && !s.advance(r, keyTypes, keyWidths))
                 return false;
         }
