@@ -310,6 +310,9 @@ int main(int argc, char **argv)
                              bool withFloor) {
         if (cold)
             dropCache(segy);
+        // What the imports before this one left to write goes to the disk first: the commits of
+        // this import's index files would otherwise wait for it too.
+        ::sync();
         const double read = readSpeed(segy);
         if (cold)
             dropCache(segy);
