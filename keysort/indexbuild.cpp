@@ -524,7 +524,8 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     std::vector<RawBuffer<char>> buffers(static_cast<size_t>(threads));
     for (auto &buffer : buffers) {
         buffer.resize(static_cast<size_t>(qMin(n, perBlock) * headerSize));
-        std::memset(buffer.data(), 0, buffer.size());
+        if (buffer.data()) // none for an empty part
+            std::memset(buffer.data(), 0, buffer.size());
     }
     // Byte offset of each key in a header record; -1 for the trace number.
     std::vector<int> offsets(static_cast<size_t>(keyCount));
