@@ -912,6 +912,7 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
     const int stretches = int(bounds.size()) - 1;
     // Under a cap, the merge takes no more than the writing blocks of a part took.
     const qint64 buffer = mergeBufferBytes(threads, partCount, buildMemory / 4);
+    const qint64 readBuffer = qMin(buffer, largestMergeRead);
 
     Pass pass;
     progress = 0;
@@ -945,9 +946,8 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
             const qint64 count = bounds[size_t(k) + 1][size_t(p)] - first;
             out += first;
             MergeSource &s = sources[size_t(p)];
-            const qint64 read = qMin(buffer, largestMergeRead);
-            s.numbers.reset(new RecordReader(parts[size_t(p)].idxFd, 4, first, count, read));
-            s.records.reset(new RecordReader(parts[size_t(p)].valFd, r, first, count, read));
+            s.numbers.reset(new RecordReader(parts[size_t(p)].idxFd, 4, first, count, readBuffer));
+            s.records.reset(new RecordReader(parts[size_t(p)].valFd, r, first, count, readBuffer));
             if (count > 0 && !s.advance(r, keyTypes, keyWidths))
                 return false;
         }
