@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,43 +77,103 @@ double mean(const float *x, int n)
     return sum / n;
 }
 
-// The sums of K series of n samples, each in double and in sample order. The series go side
-// by side, so the K chains of additions overlap instead of waiting on each other. The sums come
-// back through a reference: returned by value, GCC keeps the running pair in memory.
-template<int K> void sums(const std::array<const float *, K> &x, int n, std::array<double, K> &out)
+// sum + x[from] + ... + x[to - 1], in double and in sample order.
+__attribute__((noinline)) double addFrom(double sum, const float *x, int from, int to)
 {
+    for (int i = from; i < to; ++i)
+        sum += x[i];
+    return sum;
+}
+
+// The centred samples x - mean into out from FROM to TO, and squares plus their squares. The
+// squares are those of the stored single-precision samples: formed in the same loop, GCC 12's
+// vectoriser squares the unrounded differences instead.
+__attribute__((noinline)) double centreFrom(double squares, const float *x, double mean, float *out,
+                                            int from, int to)
+{
+    for (int i = from; i < to; ++i)
+        out[i] = float(x[i] - mean);
+    for (int i = from; i < to; ++i)
+        squares += double(out[i]) * out[i];
+    return squares;
+}
+
+// Series taken side by side; more would not overlap further but spill the sums to memory.
+constexpr int SideBySide = 8;
+
+// The sum of each of K series x[k] of n[k] samples, in double and in sample order. The series go
+// side by side as far as the shortest reaches, so their K chains of additions overlap; the
+// longer ones finish alone. Local copies and whole unrolling keep the K sums in registers:
+// through memory, each addition would wait on a store and a load of its sum.
+template<int K>
+std::array<double, K> seriesSums(const std::array<const float *, K> &x, const int *n)
+{
+    const int common = std::max(0, *std::min_element(n, n + K));
     std::array<double, K> sum {};
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < common; ++i) {
+#pragma GCC unroll 8
         for (int k = 0; k < K; ++k)
             sum[k] += x[k][i];
     }
-    out = sum;
+    for (int k = 0; k < K; ++k)
+        sum[k] = addFrom(sum[k], x[k], common, n[k]);
+    return sum;
 }
 
-// Removes the mean of each of K series of n samples into out, whose storage is kept for the next
-// call, and gives each one's energy, the series side by side as in sums().
-template<int K>
-void centre(const std::array<const float *, K> &x, int n, std::array<std::vector<float> *, K> out,
-            std::array<double, K> &energy)
+template<int K> std::array<const float *, K> seriesOf(const float *const *x)
 {
-    std::array<double, K> sum;
-    sums<K>(x, n, sum);
+    std::array<const float *, K> series;
+    std::copy(x, x + K, series.begin());
+    return series;
+}
+
+// Removes the mean of each of K series into out and gives each one's energy: the sum and the
+// squares of the centred samples each in double and in sample order, side by side as in
+// seriesSums().
+template<int K>
+void centre(const float *const *series, const int *n, float *const *centred, double *energy)
+{
+    const std::array<const float *, K> x = seriesOf<K>(series);
+    std::array<float *, K> out;
+    std::copy(centred, centred + K, out.begin());
+    const std::array<double, K> sum = seriesSums<K>(x, n);
     std::array<double, K> mean;
-    std::array<float *, K> centred;
-    for (int k = 0; k < K; ++k) {
-        mean[k] = sum[k] / n;
-        out[k]->resize(size_t(n));
-        centred[k] = out[k]->data();
+    for (int k = 0; k < K; ++k)
+        mean[k] = sum[k] / n[k];
+    const int common = std::max(0, *std::min_element(n, n + K));
+    // Two loops, as in centreFrom().
+    for (int i = 0; i < common; ++i) {
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k)
+            out[k][i] = float(x[k][i] - mean[k]);
     }
     std::array<double, K> squares {};
-    for (int i = 0; i < n; ++i) {
-        for (int k = 0; k < K; ++k) {
-            const float v = float(x[k][i] - mean[k]);
-            centred[k][i] = v;
-            squares[k] += double(v) * v;
-        }
+    for (int i = 0; i < common; ++i) {
+#pragma GCC unroll 8
+        for (int k = 0; k < K; ++k)
+            squares[k] += double(out[k][i]) * out[k][i];
     }
-    energy = squares;
+    for (int k = 0; k < K; ++k)
+        energy[k] = centreFrom(squares[k], x[k], mean[k], out[k], common, n[k]);
+}
+
+template<int K, typename Group> void groupOf(int size, Group group)
+{
+    if constexpr (K > 0) {
+        if (size == K)
+            group(std::integral_constant<int, K>());
+        else
+            groupOf<K - 1>(size, group);
+    }
+}
+
+// group(std::integral_constant<int, K>(), first) for the count series in groups of K <=
+// SideBySide from first on.
+template<typename Group> void inGroups(int count, Group group)
+{
+    for (int first = 0; first < count; first += SideBySide)
+        groupOf<SideBySide>(std::min(SideBySide, count - first),
+                            [&](auto size) { group(size, first); });
 }
 
 // Transform arrays kept per thread and slot, grown to the largest size asked for: a seismogram
@@ -197,28 +258,54 @@ double lagSum(const float *a, int na, const float *b, int nb, int lag)
     return LagSum(a, na, b, nb, lag).finishFrom(0);
 }
 
+template<int N, int... J>
+std::array<LagSum, N> lagSums(const float *a, int na, const float *b, int nb, int firstLag,
+                              std::integer_sequence<int, J...>)
+{
+    return { LagSum(a, na, b, nb, firstLag + J)... };
+}
+
+// The largest of BEST and the sums of the N lags from FIRSTLAG on. The lags go side by side over
+// the blocks they all have: each adds its own products in its own order, but the N sets of
+// additions overlap instead of waiting on each other.
+template<int N>
+double largestOfLags(const float *a, int na, const float *b, int nb, int firstLag, double best)
+{
+    std::array<LagSum, N> s =
+        lagSums<N>(a, na, b, nb, firstLag, std::make_integer_sequence<int, N>());
+    int common = s[0].blocks();
+#pragma GCC unroll 4
+    for (int j = 1; j < N; ++j)
+        common = std::min(common, s[j].blocks());
+    for (int k = 0; k < common; ++k) {
+#pragma GCC unroll 4
+        for (int j = 0; j < N; ++j)
+            s[j].add(k);
+    }
+#pragma GCC unroll 4
+    for (int j = 0; j < N; ++j)
+        best = std::max(best, s[j].finishFrom(common));
+    return best;
+}
+
 double maximumCorrelationDirect(const float *a, int na, const float *b, int nb, int maxLag)
 {
     double best = -1e300;
-    // Four lags at a time over the blocks they all have: each adds its own products in its own
-    // order, but the four sets of additions overlap instead of waiting on each other.
+    // Four lags at a time, and the last one to three together too: a lag alone waits on its
+    // own additions as long as four side by side take.
     int lag = -maxLag;
-    for (; lag + 3 <= maxLag; lag += 4) {
-        LagSum s0(a, na, b, nb, lag), s1(a, na, b, nb, lag + 1), s2(a, na, b, nb, lag + 2),
-            s3(a, na, b, nb, lag + 3);
-        const int common = std::min({ s0.blocks(), s1.blocks(), s2.blocks(), s3.blocks() });
-        for (int k = 0; k < common; ++k) {
-            s0.add(k);
-            s1.add(k);
-            s2.add(k);
-            s3.add(k);
-        }
-        best = std::max({ best, s0.finishFrom(common), s1.finishFrom(common),
-                          s2.finishFrom(common), s3.finishFrom(common) });
+    for (; lag + 3 <= maxLag; lag += 4)
+        best = largestOfLags<4>(a, na, b, nb, lag, best);
+    switch (maxLag - lag + 1) {
+    case 3:
+        return largestOfLags<3>(a, na, b, nb, lag, best);
+    case 2:
+        return largestOfLags<2>(a, na, b, nb, lag, best);
+    case 1:
+        return largestOfLags<1>(a, na, b, nb, lag, best);
+    default:
+        return best;
     }
-    for (; lag <= maxLag; ++lag)
-        best = std::max(best, lagSum(a, na, b, nb, lag));
-    return best;
 }
 
 // The same largest sum, located through one pair of transforms and then summed directly at the
@@ -359,17 +446,27 @@ void spectrumInto(const float *x, int n, float *s)
     transformInto(x, n, float(mean(x, n)), s);
 }
 
-void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n2, float *s2)
+void spectraInto(int count, const float *const x[], const int n[], float *const s[])
 {
-    if (n1 != n2 || n1 <= 0 || !x1 || !x2) {
-        spectrumInto(x1, n1, s1);
-        spectrumInto(x2, n2, s2);
-        return;
+    // Only the windows with samples, so that none of a group is cut short.
+    std::vector<int> formed;
+    for (int k = 0; k < count; ++k) {
+        if (n[k] > 0 && x[k])
+            formed.push_back(k);
     }
-    std::array<double, 2> sum;
-    sums<2>({ x1, x2 }, n1, sum);
-    transformInto(x1, n1, float(sum[0] / n1), s1);
-    transformInto(x2, n2, float(sum[1] / n2), s2);
+    inGroups(int(formed.size()), [&](auto size, int first) {
+        constexpr int K = decltype(size)::value;
+        std::array<const float *, K> series;
+        std::array<int, K> counts;
+        for (int k = 0; k < K; ++k) {
+            series[size_t(k)] = x[formed[size_t(first + k)]];
+            counts[size_t(k)] = n[formed[size_t(first + k)]];
+        }
+        const std::array<double, K> sum = seriesSums<K>(series, counts.data());
+        for (int k = 0; k < K; ++k)
+            transformInto(series[size_t(k)], counts[size_t(k)],
+                          float(sum[size_t(k)] / counts[size_t(k)]), s[formed[size_t(first + k)]]);
+    });
 }
 
 void smoothSpectrum(const float *in, int N, float *out, int p)
@@ -418,6 +515,14 @@ float highCutFrequency(const float *s, int N, float dt, float level, float *ampl
     return cutFrequency(s, N, dt, level, amplitude, ok, false);
 }
 
+void centreSeries(int count, const float *const x[], const int n[], float *const out[],
+                  double energy[])
+{
+    inGroups(count, [&](auto size, int first) {
+        centre<decltype(size)::value>(x + first, n + first, out + first, energy + first);
+    });
+}
+
 float signalNoise(const float *a, int na, const float *b, int nb, float dt, float shift, bool *ok)
 {
     if (ok)
@@ -425,22 +530,29 @@ float signalNoise(const float *a, int na, const float *b, int nb, float dt, floa
     if (na < 2 || nb < 2 || !a || !b || !(dt > 0))
         return 0.0f;
     thread_local std::vector<float> ca, cb;
-    std::array<double, 2> energy;
-    if (na == nb) {
-        centre<2>({ a, b }, na, { &ca, &cb }, energy);
-    } else {
-        std::array<double, 1> one;
-        centre<1>({ a }, na, { &ca }, one);
-        energy[0] = one[0];
-        centre<1>({ b }, nb, { &cb }, one);
-        energy[1] = one[0];
-    }
-    const double norm = std::sqrt(energy[0] * energy[1]);
+    ca.resize(size_t(na));
+    cb.resize(size_t(nb));
+    const float *const x[2] = { a, b };
+    const int n[2] = { na, nb };
+    float *const out[2] = { ca.data(), cb.data() };
+    double energy[2];
+    centreSeries(2, x, n, out, energy);
+    return signalNoiseOfCentred(ca.data(), na, energy[0], cb.data(), nb, energy[1], dt, shift, ok);
+}
+
+float signalNoiseOfCentred(const float *a, int na, double energyA, const float *b, int nb,
+                           double energyB, float dt, float shift, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (na < 2 || nb < 2 || !a || !b || !(dt > 0))
+        return 0.0f;
+    const double norm = std::sqrt(energyA * energyB);
     if (!(norm > 0))
         return 0.0f;
     const int maxLag = int(std::lround(std::max(0.0f, shift) / dt));
     const bool transform = std::min(maxLag, std::max(na, nb) - 1) > DirectLagLimit;
-    const double best = correlationPeak(ca.data(), na, cb.data(), nb, maxLag, norm, transform);
+    const double best = correlationPeak(a, na, b, nb, maxLag, norm, transform);
     const double c = std::clamp(best / norm, 0.0, MaximumCorrelation);
     if (ok)
         *ok = true;

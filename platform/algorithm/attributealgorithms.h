@@ -19,10 +19,10 @@ ALGORITHM_EXPORT int spectrumLength(int n);
 // spectrum() into s, which holds spectrumLength(n) points: for callers that keep the storage of
 // many spectra from one seismogram to the next.
 ALGORITHM_EXPORT void spectrumInto(const float *x, int n, float *s);
-// spectrumInto of two windows. The same spectra; windows of one length have their means summed
-// side by side, which halves the wait on the additions.
-ALGORITHM_EXPORT void spectrumPairInto(const float *x1, int n1, float *s1, const float *x2, int n2,
-                                       float *s2);
+// spectrumInto of count windows x[k] of n[k] samples into s[k]. The same spectra; the windows
+// have their means summed side by side, which hides the wait on the additions.
+ALGORITHM_EXPORT void spectraInto(int count, const float *const x[], const int n[],
+                                  float *const s[]);
 
 // Centred moving average over p points, clipped at the ends and divided by the number of points
 // inside. p <= 1 copies. in and out must not overlap.
@@ -56,6 +56,17 @@ ALGORITHM_EXPORT float highCutFrequency(const float *s, int N, float dt, float l
 // ok is false (result 0) when a length is below 2, dt <= 0 or a series has no energy.
 ALGORITHM_EXPORT float signalNoise(const float *a, int na, const float *b, int nb, float dt,
                                    float shift, bool *ok);
+
+// signalNoise() in its two steps, for callers that correlate a series with more than one other.
+// centreSeries() removes the mean of each of count series x[k] of n[k] samples into out[k]
+// (which may be x[k]) and gives its energy, both as signalNoise() forms them: summed in double
+// in sample order. The series go side by side, which hides the wait on the additions.
+ALGORITHM_EXPORT void centreSeries(int count, const float *const x[], const int n[],
+                                   float *const out[], double energy[]);
+// The rest of signalNoise() on two series that centreSeries() centred, with their energies.
+ALGORITHM_EXPORT float signalNoiseOfCentred(const float *a, int na, double energyA, const float *b,
+                                            int nb, double energyB, float dt, float shift,
+                                            bool *ok);
 
 // The largest correlation sum(a[i] * b[i + lag]) over the lags |lag| <= maxLag, summed over the
 // overlap (a lag past the end of a series sums to zero), as signalNoise() takes it of the

@@ -18,6 +18,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ComputeFixtures;
@@ -367,27 +368,36 @@ TEST_F(GeophysicalThread, SignalNoiseOfNeighbours)
 }
 
 // The mean over the pairs, measured on the pool, is the plain per-pair one in trace order, bit for
-// bit, for windows of one length on every trace, of lengths that change from trace to trace and
-// with gaps between the traces reached.
+// bit, for windows of one length on every trace, of lengths that change from trace to trace, with
+// gaps between the traces reached, and reaching past either end of the traces.
 TEST_F(GeophysicalThread, SignalNoiseIsTheMeanOfThePlainPairComparisons)
 {
     struct Case
     {
         const char *name;
-        QVector<QPointF> points;
+        std::function<TDWindowsObject *()> window;
         int traces;
     };
+    const auto polygon = [](const QVector<QPointF> &points) {
+        return [points] { return quadrangle(100, points); };
+    };
     const Case cases[] = {
-        { "one length", { { 0, 20000 }, { 1e6, 20000 }, { 1e6, 150000 }, { 0, 150000 } }, 40 },
-        { "sloping", { { 0, 10000 }, { 400, 60000 }, { 400, 190000 }, { 0, 120000 } }, 40 },
-        { "gapped", { { 15, 0 }, { 300, 0 }, { 300, 199000 }, { 15, 199000 } }, 30 },
+        { "one length", polygon({ { 0, 20000 }, { 1e6, 20000 }, { 1e6, 150000 }, { 0, 150000 } }),
+          40 },
+        { "sloping", polygon({ { 0, 10000 }, { 400, 60000 }, { 400, 190000 }, { 0, 120000 } }),
+          40 },
+        { "gapped", polygon({ { 15, 0 }, { 300, 0 }, { 300, 199000 }, { 15, 199000 } }), 30 },
+        // 60 ms long at t0 5 ms: the near traces' windows begin before their first sample.
+        { "before the traces", [] { return moveout(100, 0.002, 5000, 60000, 0, 1e6); }, 40 },
+        // At 2000 m/s the far traces' windows end after their last sample.
+        { "after the traces", [] { return moveout(100, 0.002, 150000, 60000, 0, 1e6); }, 40 },
     };
     for (const Case &c : cases) {
         parameters.deleteAll();
         format = AttributesFormat();
         TDObjectManager::deleteInstance();
         TDObjectManager::createInstance();
-        TDWindowsObject *window = quadrangle(100, c.points);
+        TDWindowsObject *window = c.window();
         add<SignalNoiseParameters>("sn", AttributesNameSpace::SignalNoiseAttribute)
             ->setWindowIds({ 100 });
         Traces traces;
@@ -404,10 +414,11 @@ TEST_F(GeophysicalThread, SignalNoiseIsTheMeanOfThePlainPairComparisons)
         SSTraceWindowTable table;
         SSGeophysicalAttributesThread::windowTimes(window, &traces, Rate, Samples, &table);
         float sum = 0.0f;
-        int pairs = 0;
+        int pairs = 0, outside = 0;
         for (int t = 0; t + 1 < c.traces; ++t) {
             if (!table.contains(t) || !table.contains(t + 1))
                 continue;
+            outside += table[t][window->id()].isInsideTrace() ? 0 : 1;
             bool ok = false;
             const float v = SSSignalNoiseRunnable::signalNoiseOfWindows(
                 table[t][window->id()], table[t + 1][window->id()], Rate / 1000000.0f, 0.01f, &ok);
@@ -417,6 +428,9 @@ TEST_F(GeophysicalThread, SignalNoiseIsTheMeanOfThePlainPairComparisons)
             }
         }
         ASSERT_GT(pairs, 10) << c.name;
+        if (QByteArray(c.name).endsWith("the traces")) {
+            EXPECT_GT(outside, 0) << c.name;
+        }
         const float expected = sum / pairs, actual = record.value("sn").toFloat();
         EXPECT_EQ(std::memcmp(&actual, &expected, sizeof actual), 0)
             << c.name << ": " << actual << " against " << expected;

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <numeric>
@@ -254,6 +255,33 @@ TEST(AttributeSpectrum, DominantFrequencyPeakAndRefinement)
         EXPECT_NEAR(dominantFrequency(c.s.data(), int(c.s.size()), Dt), c.expected, 1e-3) << c.name;
 }
 
+// Windows of assorted lengths, more than one group of them, and windows without samples: each
+// spectrum is the window's own, bit for bit.
+TEST(AttributeSpectrum, SpectraOfManyWindowsAreEachWindowsOwn)
+{
+    const int lengths[] = { 500, 500, 499, 1, 0, 37, 500, 1200, 64, 3, 2, 700, 501 };
+    constexpr int Count = int(sizeof lengths / sizeof lengths[0]);
+    std::vector<Series> windows;
+    std::vector<std::vector<float>> together, alone;
+    const float *x[Count];
+    float *s[Count];
+    for (int k = 0; k < Count; ++k) {
+        windows.push_back(sum(noise(lengths[k], unsigned(k + 1)), sine(lengths[k], 30, 2.0)));
+        together.emplace_back(size_t(spectrumLength(lengths[k])) + 1, -1.0f);
+        alone.push_back(together.back());
+        x[k] = lengths[k] > 0 ? windows.back().data() : nullptr;
+        s[k] = together.back().data();
+    }
+    spectraInto(Count, x, lengths, s);
+    for (int k = 0; k < Count; ++k) {
+        spectrumInto(x[k], lengths[k], alone[size_t(k)].data());
+        EXPECT_EQ(std::memcmp(together[size_t(k)].data(), alone[size_t(k)].data(),
+                              together[size_t(k)].size() * sizeof(float)),
+                  0)
+            << lengths[k] << " samples";
+    }
+}
+
 TEST(AttributeSpectrum, SmoothingAveragesInsideTheSpectrum)
 {
     const float in[] = { 3, 0, 0, 6, 0 };
@@ -452,6 +480,51 @@ TEST(AttributeSignalNoise, TransformedCorrelationOfRealTraces)
     }
     if (compared == 0)
         GTEST_SKIP() << "no shared SEG-Y file could be read";
+}
+
+// Series centred side by side, of assorted lengths and more than one group of them, are each
+// centred as on its own: the mean and the energy summed in double in sample order. The ratio of
+// two centred series is signalNoise's of the two.
+TEST(AttributeSignalNoise, SeriesCentredSideBySideAsAlone)
+{
+    const int lengths[] = { 500, 500, 480, 2, 17, 500, 1000, 64, 501, 499, 3 };
+    constexpr int Count = int(sizeof lengths / sizeof lengths[0]);
+    std::vector<Series> series, centred;
+    const float *x[Count];
+    float *out[Count];
+    for (int k = 0; k < Count; ++k) {
+        series.push_back(sum(noise(lengths[k], unsigned(k + 7)), sine(lengths[k], 25, 3.0, k)));
+        centred.emplace_back(size_t(lengths[k]));
+        x[k] = series.back().data();
+        out[k] = centred.back().data();
+    }
+    double energy[Count];
+    centreSeries(Count, x, lengths, out, energy);
+    for (int k = 0; k < Count; ++k) {
+        double total = 0;
+        for (float v : series[size_t(k)])
+            total += v;
+        const double mean = total / lengths[k];
+        double squares = 0;
+        for (int i = 0; i < lengths[k]; ++i) {
+            const float v = float(series[size_t(k)][size_t(i)] - mean);
+            ASSERT_EQ(std::memcmp(&v, &centred[size_t(k)][size_t(i)], sizeof v), 0)
+                << lengths[k] << " samples, at " << i;
+            squares += double(v) * v;
+        }
+        EXPECT_EQ(std::memcmp(&squares, &energy[k], sizeof squares), 0)
+            << lengths[k] << " samples " << k << " " << std::hexfloat << squares << " "
+            << energy[k];
+    }
+    for (int k = 0; k + 1 < Count; ++k) {
+        bool ok = false, okCentred = false;
+        const float plain = signalNoise(x[k], lengths[k], x[k + 1], lengths[k + 1], Dt, 0.02f, &ok);
+        const float fromCentred =
+            signalNoiseOfCentred(out[k], lengths[k], energy[k], out[k + 1], lengths[k + 1],
+                                 energy[k + 1], Dt, 0.02f, &okCentred);
+        EXPECT_EQ(okCentred, ok) << k;
+        EXPECT_EQ(std::memcmp(&plain, &fromCentred, sizeof plain), 0) << k;
+    }
 }
 
 TEST(AttributeSignalNoise, PairsThatCannotBeCompared)

@@ -11,15 +11,106 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+using WindowPair = std::pair<const SSTraceWindow *, const SSTraceWindow *>;
+
+// Pairs of this many neighbouring traces go to a pool thread together: their windows are
+// centred once each, side by side, and stay in the core's cache for the correlations.
+constexpr int TracesPerChunk = 8;
+
+// The pair ratios of one chunk of pairs into values and formed.
+class ChunkMeasure
+{
+public:
+    ChunkMeasure(const WindowPair *pairs, int count, float sampleInterval, float timeShift)
+        : m_pairs(pairs)
+        , m_count(count)
+        , m_sampleInterval(sampleInterval)
+        , m_timeShift(timeShift)
+    { }
+
+    void run(float *values, bool *formed)
+    {
+        centreWindows();
+        for (int i = 0; i < m_count; ++i) {
+            const auto [a, b] = m_pairs[i];
+            if (a->count != b->count) {
+                values[i] = SSSignalNoiseRunnable::signalNoiseOfWindows(*a, *b, m_sampleInterval,
+                                                                        m_timeShift, &formed[i]);
+                continue;
+            }
+            const int x = slot(a), y = slot(b);
+            values[i] = signalNoiseOfCentred(m_centred[size_t(x)], a->count, m_energy[size_t(x)],
+                                             m_centred[size_t(y)], b->count, m_energy[size_t(y)],
+                                             m_sampleInterval, m_timeShift, &formed[i]);
+        }
+    }
+
+private:
+    // The windows of the pairs of one length, each once, in their store, and centred there.
+    void centreWindows()
+    {
+        for (int i = 0; i < m_count; ++i) {
+            if (m_pairs[i].first->count == m_pairs[i].second->count) {
+                m_windows.push_back(m_pairs[i].first);
+                m_windows.push_back(m_pairs[i].second);
+            }
+        }
+        std::sort(m_windows.begin(), m_windows.end());
+        m_windows.erase(std::unique(m_windows.begin(), m_windows.end()), m_windows.end());
+        thread_local std::vector<float> store;
+        size_t total = 0;
+        for (const SSTraceWindow *w : m_windows)
+            total += size_t(w->count);
+        store.resize(total);
+        std::vector<const float *> samples;
+        std::vector<int> counts;
+        std::vector<float> copy;
+        float *next = store.data();
+        for (const SSTraceWindow *w : m_windows) {
+            const float *x = w->samples(copy);
+            // Samples outside the trace are copied as zeros; they are centred where they lie.
+            if (!w->isInsideTrace())
+                x = std::copy(x, x + w->count, next) - w->count;
+            samples.push_back(x);
+            counts.push_back(w->count);
+            m_centred.push_back(next);
+            next += w->count;
+        }
+        m_energy.resize(m_windows.size());
+        centreSeries(int(m_windows.size()), samples.data(), counts.data(), m_centred.data(),
+                     m_energy.data());
+    }
+
+    int slot(const SSTraceWindow *w) const
+    {
+        return int(std::lower_bound(m_windows.begin(), m_windows.end(), w) - m_windows.begin());
+    }
+
+    const WindowPair *m_pairs;
+    int m_count;
+    float m_sampleInterval, m_timeShift;
+    std::vector<const SSTraceWindow *> m_windows;
+    std::vector<float *> m_centred;
+    std::vector<double> m_energy;
+};
+
+} // namespace
+
 void SSSignalNoiseRunnable::run()
 {
     const auto *p = static_cast<const SignalNoiseParameters *>(parameters());
     const float timeShift = p->timeShiftLimit() / 1000.0f;
-    // The window pairs of neighbouring traces, in trace and then window order.
+    // The window pairs of neighbouring traces, in trace and then window order; the pairs of a
+    // chunk of traces begin at the chunk's entry in chunkStarts.
     QList<int> traces = windows()->keys();
     std::sort(traces.begin(), traces.end());
-    std::vector<std::pair<const SSTraceWindow *, const SSTraceWindow *>> pairs;
+    std::vector<WindowPair> pairs;
+    std::vector<int> chunkStarts;
     for (int j = 0; j + 1 < traces.size(); ++j) {
+        if (j % TracesPerChunk == 0)
+            chunkStarts.push_back(int(pairs.size()));
         if (traces.at(j) + 1 != traces.at(j + 1))
             continue;
         const QHash<int, SSTraceWindow> &first = *windows()->constFind(traces.at(j));
@@ -30,13 +121,15 @@ void SSSignalNoiseRunnable::run()
                 pairs.emplace_back(&a.value(), &b.value());
         }
     }
-    // The pairs are measured on the pool; the mean still sums them in order.
+    chunkStarts.push_back(int(pairs.size()));
+    // The chunks are measured on the pool; the mean still sums the pairs in order.
     std::vector<float> values(pairs.size());
     std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
-    SSParallelLoop::run(pool(), int(pairs.size()), [&](int i) {
-        const auto &pair = pairs[size_t(i)];
-        values[size_t(i)] = signalNoiseOfWindows(*pair.first, *pair.second, m_sampleInterval,
-                                                 timeShift, &formed[size_t(i)]);
+    SSParallelLoop::run(pool(), int(chunkStarts.size()) - 1, [&](int c) {
+        const int first = chunkStarts[size_t(c)];
+        ChunkMeasure(pairs.data() + first, chunkStarts[size_t(c) + 1] - first, m_sampleInterval,
+                     timeShift)
+            .run(values.data() + first, formed.get() + first);
     });
     float sum = 0.0f;
     int count = 0;

@@ -9,8 +9,12 @@
 
 namespace {
 
-// Points of the mean a block of the average loop forms.
-constexpr int AverageBlock = 256;
+// Points of the mean a block of the average loop forms: a spectrum of 512 points is formed by
+// eight threads.
+constexpr int AverageBlock = 64;
+// Ranges transformed by one task: neighbouring traces in one window, whose means are summed
+// side by side.
+constexpr int RangesPerTask = 8;
 
 int blocks(int points)
 {
@@ -72,7 +76,8 @@ public:
     Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
         : m_ranges(rangesOf(table, windowIds))
         , m_set(std::move(storage))
-        , m_transforms(int(m_ranges.size() + 1) / 2, [this](int i) { transformPair(size_t(i)); })
+        , m_transforms(int(m_ranges.size() + RangesPerTask - 1) / RangesPerTask,
+                       [this](int task) { transform(size_t(task) * RangesPerTask); })
         , m_average(0, nullptr)
     {
         layOut();
@@ -140,17 +145,19 @@ private:
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
     }
 
-    // Ranges 2 i and 2 i + 1 (when there is one): neighbouring traces in one window, which
-    // mostly have one length.
-    void transformPair(size_t i)
+    // The ranges of one task from FIRST on.
+    void transform(size_t first)
     {
-        const size_t first = 2 * i, second = first + 1;
-        if (second == m_ranges.size()) {
-            spectrumInto(samples(first), m_ranges[first]->clippedCount(), points(first));
-            return;
+        const float *x[RangesPerTask];
+        int n[RangesPerTask];
+        float *s[RangesPerTask];
+        const int count = int(std::min(m_ranges.size() - first, size_t(RangesPerTask)));
+        for (int k = 0; k < count; ++k) {
+            x[k] = samples(first + size_t(k));
+            n[k] = m_ranges[first + size_t(k)]->clippedCount();
+            s[k] = points(first + size_t(k));
         }
-        spectrumPairInto(samples(first), m_ranges[first]->clippedCount(), points(first),
-                         samples(second), m_ranges[second]->clippedCount(), points(second));
+        spectraInto(count, x, n, s);
     }
 
     const float *samples(size_t i) const { return m_ranges[i]->data + m_ranges[i]->clippedStart(); }
