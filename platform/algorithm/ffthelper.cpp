@@ -79,7 +79,8 @@ struct FftHelper::Private
 
 namespace {
 QMutex instanceMutex;
-FftHelper *theInstance = nullptr;
+// Read without the lock once made: every transform of every attribute thread asks for it.
+std::atomic<FftHelper *> theInstance { nullptr };
 } // namespace
 
 FftHelper::FftHelper()
@@ -97,17 +98,22 @@ FftHelper::~FftHelper()
 
 FftHelper *FftHelper::instance()
 {
+    FftHelper *helper = theInstance.load(std::memory_order_acquire);
+    if (helper)
+        return helper;
     QMutexLocker locker(&instanceMutex);
-    if (!theInstance)
-        theInstance = new FftHelper;
-    return theInstance;
+    helper = theInstance.load(std::memory_order_relaxed);
+    if (!helper) {
+        helper = new FftHelper;
+        theInstance.store(helper, std::memory_order_release);
+    }
+    return helper;
 }
 
 void FftHelper::deleteInstance()
 {
     QMutexLocker locker(&instanceMutex);
-    delete theInstance;
-    theInstance = nullptr;
+    delete theInstance.exchange(nullptr);
 }
 
 int FftHelper::nextPowerOfTwo(int n)
