@@ -9,6 +9,24 @@
 #include <QVector>
 #include <cmath>
 
+namespace {
+
+// SUM plus the squares of the END samples x, in single precision, and their squares summed in
+// double into OWN. Never inlined, so that both sums stay in registers: inlined, they live across
+// the header reads of the trace loop and go through memory on every sample.
+Q_NEVER_INLINE float addSquares(float sum, const float *x, int end, double *own)
+{
+    double squares = 0.0;
+    for (int k = 0; k < end; ++k) {
+        sum += x[k] * x[k];
+        squares += double(x[k]) * x[k];
+    }
+    *own = squares;
+    return sum;
+}
+
+} // namespace
+
 int SSNoiseTracesThread::noiseWindowEnd(double offset, double firstBreakVelocity, int sampleRate,
                                         int sampleCount)
 {
@@ -38,13 +56,7 @@ void SSNoiseTracesThread::run()
         const DatasetTrace *trace = traces()->at(i);
         ends[i] = noiseWindowEnd(trace->headerValue(offsetWord), p->firstBreakVelocity(),
                                  sampleRate(), sampleCount());
-        const float *x = trace->data();
-        double own = 0.0;
-        for (int k = 0; k < ends[i]; ++k) {
-            sum += x[k] * x[k];
-            own += double(x[k]) * x[k];
-        }
-        squares[i] = own;
+        sum = addSquares(sum, trace->data(), ends[i], &squares[i]);
         total += std::max(ends[i], 0);
     }
     const float rms = total > 0 ? std::sqrt(sum / total) : 0.0f;
