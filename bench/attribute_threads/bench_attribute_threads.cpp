@@ -153,6 +153,14 @@ void BM_AttributeThreads(benchmark::State &state)
     BenchChainFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator,
                           ::NoiseTracesParameters().firstBreakVelocity());
 
+    // One record through all three untimed first: the transforms' plans are measured once per
+    // size and process, and whichever part came first would pay for them.
+    {
+        AttributesData record(attributes.format);
+        runAttributeThreads(geophysical, technical, &records[0], Rate, Samples, &record);
+        bare.run(&records[0], Rate, Samples, StoredWindows);
+        floor.run(&records[0], Rate, Samples);
+    }
     // Record by record, the attribute threads and then the bare transforms, so that both parts
     // see the same load of the machine.
     BenchPartTimes attributesTimes, bareTimes, floorTimes;
