@@ -408,6 +408,9 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
     const int counts[] = { 1, 2, 4, 8 };
     double whole[4] = {}, arithmetic[4] = {}, sequential = 0;
     int threads[4] = {};
+    // One job untimed first: the transforms' plans are measured once per size and process, and
+    // the first job timed would pay for them.
+    runJob(survey, job.procedures, processing, true);
     for (auto _ : state) {
         for (int k = 0; k < 4; ++k) {
             BenchCpuLimit limit(counts[k]);
