@@ -3,9 +3,11 @@
 // the technical attributes, both threads at once as the calculation runs them; in the same run
 // the bare FFTW transforms of the same trace windows, and the ratio of the two, in wall time and
 // in CPU time; and the floor the single-precision running sums set (BenchChainFloor), with the
-// ratio of the threads to it. Run on one CPU (FFTW on one thread) and on as many CPUs as the
-// attribute threads have pool threads (FFTW on that many threads), so that each ratio compares
-// like with like.
+// ratio of the threads to it. On one CPU also the work floor: the bare transforms, the running sums
+// and the signal/noise correlation sums (BenchCorrelationSums) over one table, which that CPU
+// has to do one after another whatever the threads do. Run on one CPU (FFTW on one thread) and on
+// as many CPUs as the attribute threads have pool threads (FFTW on that many threads), so that each
+// ratio compares like with like.
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -152,6 +154,15 @@ void BM_AttributeThreads(benchmark::State &state)
     BenchBareTransforms bare(threads);
     BenchChainFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator,
                           ::NoiseTracesParameters().firstBreakVelocity());
+    const BenchCorrelationSums correlations(
+        StoredWindows,
+        int(std::lround(::SignalNoiseParameters().timeShiftLimit() * 1000.0 / Rate)));
+    const auto workFloor = [&](DatasetTraceList *traces) {
+        const SSTraceWindowTable table = benchWindowTable(traces, Rate, Samples, StoredWindows);
+        bare.transform(table);
+        floor.sum(table, traces, Rate, Samples);
+        correlations.run(table);
+    };
 
     // One record through all three untimed first: the transforms' plans are measured once per
     // size and process, and whichever part came first would pay for them.
@@ -163,7 +174,7 @@ void BM_AttributeThreads(benchmark::State &state)
     }
     // Record by record, the attribute threads and then the bare transforms, so that both parts
     // see the same load of the machine.
-    BenchPartTimes attributesTimes, bareTimes, floorTimes;
+    BenchPartTimes attributesTimes, bareTimes, floorTimes, workFloorTimes;
     for (auto _ : state) {
         const double wallBefore = attributesTimes.wall;
         for (int r = 0; r < Records; ++r) {
@@ -175,6 +186,8 @@ void BM_AttributeThreads(benchmark::State &state)
             });
             bareTimes.time([&] { bare.run(traces, Rate, Samples, StoredWindows); });
             floorTimes.time([&] { floor.run(traces, Rate, Samples); });
+            if (threads == 1)
+                workFloorTimes.time([&] { workFloor(traces); });
         }
         state.SetIterationTime(attributesTimes.wall - wallBefore);
     }
@@ -187,6 +200,10 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["floor_to_bare_fftw"] = floorTimes.wall / bareTimes.wall;
     state.counters["ratio_to_chain_floor"] = attributesTimes.wall / floorTimes.wall;
     state.counters["cpu_ratio_to_chain_floor"] = attributesTimes.cpu / floorTimes.cpu;
+    if (threads == 1) {
+        state.counters["work_floor_to_bare_fftw"] = workFloorTimes.wall / bareTimes.wall;
+        state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
+    }
     state.counters["threads"] = threads;
     for (DatasetTraceList &traces : records)
         traces.clear();

@@ -4,13 +4,14 @@
 // The reference of the attribute benchmarks: the bare FFTW transforms of a record's attribute
 // windows, spread over as many threads as the attribute threads get, on as many CPUs.
 
+#include "attributealgorithms.h"
+#include "attributesdata.h"
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
 #include "ffthelper.h"
-#include "attributesdata.h"
 #include "ssgeophysicalattributesthread.h"
-#include "sstechnicalattributesthread.h"
 #include "ssnoisetracesthread.h"
+#include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
 #include "sysinfo.h"
 #include "tdobjectmanager.h"
@@ -109,6 +110,18 @@ struct BenchPartTimes
     }
 };
 
+// The ranges of the stored windows WINDOWIDS on the traces, as the geophysical thread lays them.
+inline SSTraceWindowTable benchWindowTable(DatasetTraceList *traces, int interval, int samples,
+                                           const QList<int> &windowIds)
+{
+    SSTraceWindowTable table;
+    for (int id : windowIds) {
+        auto *window = static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id));
+        SSGeophysicalAttributesThread::windowTimes(window, traces, interval, samples, &table);
+    }
+    return table;
+}
+
 class BenchBareTransforms
 {
 public:
@@ -122,12 +135,12 @@ public:
     // least twice its length, as the spectrum attributes do.
     void run(DatasetTraceList *traces, int interval, int samples, const QList<int> &windowIds)
     {
-        SSTraceWindowTable table;
-        for (int id : windowIds) {
-            auto *window =
-                static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id));
-            SSGeophysicalAttributesThread::windowTimes(window, traces, interval, samples, &table);
-        }
+        transform(benchWindowTable(traces, interval, samples, windowIds));
+    }
+
+    // The transforms of the ranges of a table laid already.
+    void transform(const SSTraceWindowTable &table)
+    {
         std::vector<const SSTraceWindow *> ranges;
         for (const QHash<int, SSTraceWindow> &windows : qAsConst(table)) {
             for (const SSTraceWindow &range : windows)
@@ -190,12 +203,12 @@ public:
 
     void run(DatasetTraceList *traces, int interval, int samples)
     {
-        SSTraceWindowTable table;
-        for (int id : m_windowIds) {
-            auto *window =
-                static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id));
-            SSGeophysicalAttributesThread::windowTimes(window, traces, interval, samples, &table);
-        }
+        sum(benchWindowTable(traces, interval, samples, m_windowIds), traces, interval, samples);
+    }
+
+    // The sums over the ranges of a table laid already.
+    void sum(const SSTraceWindowTable &table, DatasetTraceList *traces, int interval, int samples)
+    {
         const QList<int> all = SSGeophysicalAttributesThread::windowObjectIds(m_windowIds);
         const QList<int> numerator = SSGeophysicalAttributesThread::windowObjectIds(m_numerator);
         const QList<int> denominator =
@@ -255,6 +268,39 @@ private:
     QList<int> m_windowIds, m_numerator, m_denominator;
     double m_velocity;
     QThreadPool m_pool;
+};
+
+// The correlation sums the signal/noise ratio needs at the least: the direct sums of every
+// neighbouring pair of ranges of one window over the lags up to MAXLAG each way, on one thread.
+// With the spectra's transforms and the running sums, what one CPU cannot do without.
+class BenchCorrelationSums
+{
+public:
+    BenchCorrelationSums(const QList<int> &windowIds, int maxLag)
+        : m_windowIds(SSGeophysicalAttributesThread::windowObjectIds(windowIds))
+        , m_maxLag(maxLag)
+    { }
+
+    void run(const SSTraceWindowTable &table) const
+    {
+        std::vector<float> first, second;
+        for (auto trace = table.cbegin(); trace != table.cend(); ++trace) {
+            const auto next = table.constFind(trace.key() + 1);
+            if (next == table.cend())
+                continue;
+            for (int id : m_windowIds) {
+                const auto a = trace->constFind(id), b = next->constFind(id);
+                if (a == trace->cend() || b == next->cend())
+                    continue;
+                benchmark::DoNotOptimize(maximumCorrelation(
+                    a->samples(first), a->count, b->samples(second), b->count, m_maxLag, false));
+            }
+        }
+    }
+
+private:
+    QList<int> m_windowIds;
+    int m_maxLag;
 };
 
 #endif // BARETRANSFORMS_H
