@@ -234,7 +234,7 @@ TEST(TraceWindowAmplitude, MeasuresOverTheTable)
         { "median of 4 takes the third smallest", 2, { 8, 8 }, true, 0 },
         { "mean with zeros before the start", 3, { 7 }, true, 20.0f / 7 },
         { "an id twice counts twice", 3, { 8, 7, 8 }, true, 20.0f / 13 },
-        { "unknown type", 9, { 7 }, true, 0 },
+        { "no amplitude type", 0, { 7 }, true, 0 },
         { "no window reaches a trace", 1, { 9 }, false, 0 },
         { "no windows", 1, {}, false, 0 },
     };
