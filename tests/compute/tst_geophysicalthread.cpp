@@ -13,6 +13,7 @@
 #include "ssspectrumattributerunnable.h"
 #include "sstracewindow.h"
 #include "sstracewindowtable.h"
+#include "sswindowamplitudecurves.h"
 
 #include <QMap>
 #include <QSemaphore>
@@ -498,4 +499,36 @@ TEST(CurveAveraging, ShorterCurvesStretchedOntoTheLongest)
     for (int k = 0; k < 4; ++k)
         EXPECT_FLOAT_EQ(avg.values[k], expected[k]) << k;
     EXPECT_EQ(SSWindowAmplitudeCurves::average({}, points).count, 0);
+}
+
+// The mean of a set made on a pool, its curves transformed and added in whatever order the
+// threads finish, is the mean of its curves in their order, bit for bit: curves of two lengths,
+// ranges with no sample inside their trace, and more ranges than one task takes.
+TEST(CurveAveraging, MeanOfASetIsItsCurvesMeanInOrder)
+{
+    constexpr int Traces = 90;
+    std::vector<QVector<float>> samples;
+    SSTraceWindowTable table;
+    for (int t = 0; t < Traces; ++t) {
+        samples.push_back(noise(Samples, unsigned(t + 1)));
+        const float *x = samples.back().constData();
+        // Window 1: 40 samples, or 100 (a spectrum twice as long) on every fifth trace.
+        table.insertWindow(t, 1, { x, Samples, 20, t % 5 == 0 ? 100 : 40 });
+        // Window 2 lies past the end of every seventh trace: no curve there.
+        table.insertWindow(t, 2, { x, Samples, t % 7 == 0 ? Samples + 5 : 130, 50 });
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    for (QThreadPool *on : { &pool, static_cast<QThreadPool *>(nullptr) }) {
+        const SSWindowAmplitudeCurves::Set set =
+            SSWindowAmplitudeCurves::compute(&table, { 1, 2 }, on);
+        ASSERT_EQ(set.curves.size(), size_t(2 * Traces - (Traces + 6) / 7));
+        std::vector<float> points;
+        const SSWindowAmplitudeCurves::Curve mean =
+            SSWindowAmplitudeCurves::average(set.curves, points);
+        ASSERT_EQ(set.average.count, mean.count);
+        EXPECT_EQ(std::memcmp(set.average.values, mean.values, sizeof(float) * size_t(mean.count)),
+                  0)
+            << (on ? "on a pool" : "on the calling thread");
+    }
 }

@@ -9,17 +9,11 @@
 
 namespace {
 
-// Points of the mean a block of the average loop forms: a spectrum of 512 points is formed by
-// eight threads.
-constexpr int AverageBlock = 64;
+// Points of the mean a block of average() forms.
+constexpr int AverageBlock = 256;
 // Ranges transformed by one task: neighbouring traces in one window, whose means are summed
 // side by side.
 constexpr int RangesPerTask = 8;
-
-int blocks(int points)
-{
-    return (points + AverageBlock - 1) / AverageBlock;
-}
 
 int longest(const SSWindowAmplitudeCurves::List &curves)
 {
@@ -29,75 +23,65 @@ int longest(const SSWindowAmplitudeCurves::List &curves)
     return count;
 }
 
+// Adds points first .. first + size - 1 of curve s, stretched onto n points, to sum[0 .. size).
+void addCurve(const SSWindowAmplitudeCurves::Curve &s, int n, int first, int size, float *sum)
+{
+    if (s.count == n) {
+        const float *values = s.values + first;
+        for (int k = 0; k < size; ++k)
+            sum[k] += values[k];
+        return;
+    }
+    const double factor = double(s.count) / n;
+    for (int k = 0; k < size; ++k) {
+        const double p = (first + k) * factor;
+        const int lo = int(p);
+        const int hi = std::min(lo + 1, s.count - 1);
+        sum[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
+    }
+}
+
 // Points first .. last - 1 (at most AverageBlock) of the mean of the curves on n points, into
 // sum. Curve by curve, so each point sums its values in curve order however the points
-// are split; the sums stay in a local block, so threads forming neighbouring blocks do not
-// share a cache line of the result while they add.
+// are split.
 void averageBlock(const SSWindowAmplitudeCurves::List &curves, int n, int first, int last,
                   float *sum)
 {
     float block[AverageBlock] = {};
-    const int size = last - first;
-    for (const SSWindowAmplitudeCurves::Curve &s : curves) {
-        if (s.count == n) {
-            const float *values = s.values + first;
-            for (int k = 0; k < size; ++k)
-                block[k] += values[k];
-            continue;
-        }
-        const double factor = double(s.count) / n;
-        for (int k = 0; k < size; ++k) {
-            const double p = (first + k) * factor;
-            const int lo = int(p);
-            const int hi = std::min(lo + 1, s.count - 1);
-            block[k] += float(s.values[lo] + (s.values[hi] - s.values[lo]) * (p - lo));
-        }
-    }
+    for (const SSWindowAmplitudeCurves::Curve &s : curves)
+        addCurve(s, n, first, last - first, block);
     const float m = float(curves.size());
-    for (int k = 0; k < size; ++k)
-        sum[first + k] = block[k] / m;
-}
-
-// Block number block of the mean.
-void averagePoints(const SSWindowAmplitudeCurves::List &curves, int n, int block, float *sum)
-{
-    const int first = block * AverageBlock;
-    averageBlock(curves, n, first, std::min(first + AverageBlock, n), sum);
+    for (int k = first; k < last; ++k)
+        sum[k] = block[k - first] / m;
 }
 
 } // namespace
 
 // The making of one set. The place of every curve in the set's storage follows from its
-// range's length, so the whole set is laid out first; then each range is transformed into its
-// place and each block of the mean formed by whichever thread takes it.
+// range's length, so the whole set is laid out first; then each task of ranges is transformed
+// into its place by whichever thread takes it. The mean sums the curves in their order: a task
+// done adds its curves, and those of the tasks after it that are done already, once every task
+// before it has added its own, while its curves are still in its core's cache.
 class SSWindowAmplitudeCurves::Job
 {
 public:
     Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
         : m_ranges(rangesOf(table, windowIds))
         , m_set(std::move(storage))
-        , m_transforms(int(m_ranges.size() + RangesPerTask - 1) / RangesPerTask,
-                       [this](int task) { transform(size_t(task) * RangesPerTask); })
-        , m_average(0, nullptr)
+        , m_transforms(tasks(), [this](int task) {
+            transform(size_t(task) * RangesPerTask);
+            addToMean(task);
+        })
     {
         layOut();
-        const int n = m_set.average.count;
-        m_average = SSParallelLoop(blocks(n), [this, n](int block) {
-            averagePoints(m_set.curves, n, block, m_set.averagePoints.data());
-        });
     }
 
     // Makes the set on the pool and the calling thread.
-    void run(QThreadPool *pool)
-    {
-        m_transforms.run(pool);
-        m_average.run(pool);
-    }
+    void run(QThreadPool *pool) { m_transforms.run(pool); }
     // The set; a caller that comes while it is being made helps with what is left.
     const Set &join()
     {
         m_transforms.join();
-        m_average.join();
         return m_set;
     }
     // The set made on the calling thread and the pool, for a caller that does not share it.
@@ -141,8 +125,35 @@ private:
                 m_set.curves.push_back({ m_set.points.data() + m_offsets[i], count });
         }
         m_set.average.count = longest(m_set.curves);
-        m_set.averagePoints.resize(size_t(m_set.average.count));
+        // The mean's sums, divided when the last task has added its curves.
+        m_set.averagePoints.assign(size_t(m_set.average.count), 0.0f);
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
+        m_added.assign(size_t(tasks()), false);
+        m_nextToAdd = 0;
+    }
+
+    int tasks() const { return int(m_ranges.size() + RangesPerTask - 1) / RangesPerTask; }
+
+    void addToMean(int task)
+    {
+        QMutexLocker locker(&m_meanMutex);
+        m_added[size_t(task)] = true;
+        const int n = m_set.average.count;
+        float *sum = m_set.averagePoints.data();
+        for (; m_nextToAdd < tasks() && m_added[size_t(m_nextToAdd)]; ++m_nextToAdd) {
+            const size_t first = size_t(m_nextToAdd) * RangesPerTask;
+            const size_t last = std::min(first + RangesPerTask, m_ranges.size());
+            for (size_t i = first; i < last; ++i) {
+                const int count = spectrumLength(m_ranges[i]->clippedCount());
+                if (count > 0)
+                    addCurve({ points(i), count }, n, 0, n, sum);
+            }
+        }
+        if (m_nextToAdd == tasks()) {
+            const float m = float(m_set.curves.size());
+            for (int k = 0; k < n; ++k)
+                sum[k] /= m;
+        }
     }
 
     // The ranges of one task from FIRST on.
@@ -166,8 +177,10 @@ private:
     std::vector<const SSTraceWindow *> m_ranges;
     std::vector<size_t> m_offsets; // of each range's points in the storage
     Set m_set;
+    QMutex m_meanMutex;
+    std::vector<bool> m_added; // per task, under the mutex
+    int m_nextToAdd = 0; // the first task whose curves are not in the mean, under the mutex
     SSParallelLoop m_transforms;
-    SSParallelLoop m_average;
 };
 
 SSWindowAmplitudeCurves::SSWindowAmplitudeCurves() = default;
@@ -189,8 +202,9 @@ SSWindowAmplitudeCurves::Curve SSWindowAmplitudeCurves::average(const List &curv
     if (avg.count == 0)
         return avg;
     points.resize(size_t(avg.count));
-    for (int block = 0; block < blocks(avg.count); ++block)
-        averagePoints(curves, avg.count, block, points.data());
+    for (int first = 0; first < avg.count; first += AverageBlock)
+        averageBlock(curves, avg.count, first, std::min(first + AverageBlock, avg.count),
+                     points.data());
     avg.values = points.data();
     return avg;
 }
