@@ -13,6 +13,7 @@
 #include "ssdominantfrequencyrunnable.h"
 #include "sshighcutfrequencyrunnable.h"
 #include "sslowcutfrequencyrunnable.h"
+#include "ssparallelloop.h"
 #include "sssignalnoiserunnable.h"
 #include "ssspectrumwidthrunnable.h"
 #include "sstracewindowtable.h"
@@ -27,12 +28,12 @@
 
 #include <QLineF>
 #include <QPolygonF>
-#include <QSemaphore>
 #include <QSet>
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -303,29 +304,6 @@ SSGeophysicalAttributeRunnable *createRunnable(int wordType, const AttributeWord
     return runnable;
 }
 
-// Runs one attribute runnable and counts it finished. The thread waits for its own runnables
-// this way rather than with QThreadPool::waitForDone, which also ends every thread of the pool:
-// each seismogram would start them all anew, with cold per-thread buffers.
-class CountedRunnable : public QRunnable
-{
-public:
-    CountedRunnable(SSGeophysicalAttributeRunnable *runnable, QSemaphore *finished)
-        : m_runnable(runnable)
-        , m_finished(finished)
-    { }
-
-    void run() override
-    {
-        m_runnable->run();
-        m_runnable.reset();
-        m_finished->release();
-    }
-
-private:
-    std::unique_ptr<SSGeophysicalAttributeRunnable> m_runnable;
-    QSemaphore *m_finished;
-};
-
 } // namespace
 
 struct SSGeophysicalAttributesThread::Private
@@ -335,7 +313,6 @@ struct SSGeophysicalAttributesThread::Private
     // The runnables run here and the thread waits for its own runnables only, so other work on
     // the global pool neither delays nor is counted into a seismogram.
     QThreadPool pool;
-    QSemaphore finished;
     const SSWindowSnapshot *snapshot = nullptr;
     bool runnablesInCallingThread = false;
 };
@@ -500,54 +477,43 @@ void SSGeophysicalAttributesThread::calculate()
 {
     if (!parameters() || !format())
         return;
-    const QList<QRunnable *> started = startRunnables();
+    const std::vector<std::unique_ptr<SSGeophysicalAttributeRunnable>> runnables =
+        createRunnables();
     writeHeaderWords();
-    runWaitingRunnables(started);
-    d->finished.acquire(started.size());
+    // The runnables are taken in turn by whichever thread is free, this one among them, rather
+    // than handed each to a pool thread that may wait long for a processor on a busy machine.
+    SSParallelLoop::run(d->runnablesInCallingThread ? nullptr : &d->pool, int(runnables.size()),
+                        [&runnables](int i) { runnables[size_t(i)]->run(); });
     writeQualityCoefficients();
 }
 
-QList<QRunnable *> SSGeophysicalAttributesThread::startRunnables()
+std::vector<std::unique_ptr<SSGeophysicalAttributeRunnable>>
+SSGeophysicalAttributesThread::createRunnables()
 {
-    QList<QRunnable *> started;
+    // The amplitude sums run on one thread from start to end; taken first, they end no later
+    // than the work that all threads share.
+    std::vector<std::unique_ptr<SSGeophysicalAttributeRunnable>> runnables, shared;
     const float sampleInterval = sampleRate() / 1000000.0f;
     const AttributesParameters all = *parameters();
     for (AttributeWordParameters *p : all) {
         if (!p->isEnabled())
             continue;
-        SSGeophysicalAttributeRunnable *runnable =
-            createRunnable((*format())[p->name()].type(), p, sampleInterval);
+        std::unique_ptr<SSGeophysicalAttributeRunnable> runnable(
+            createRunnable((*format())[p->name()].type(), p, sampleInterval));
         if (!runnable)
             continue;
         runnable->setParameters(p);
         runnable->setWindows(&d->table);
         runnable->setData(data());
-        runnable->setPool(&d->pool);
-        if (auto *frequency = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable))
+        runnable->setPool(d->runnablesInCallingThread ? nullptr : &d->pool);
+        if (auto *frequency = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable.get()))
             frequency->setCurves(&d->curves);
-        if (d->runnablesInCallingThread) {
-            runnable->setPool(nullptr);
-            std::unique_ptr<SSGeophysicalAttributeRunnable>(runnable)->run();
-            continue;
-        }
-        auto *counted = new CountedRunnable(runnable, &d->finished);
-        d->pool.start(counted);
-        started.append(counted);
+        const bool oneThread = p->type() == AttributesNameSpace::AmplitudeKind
+            || p->type() == AttributesNameSpace::AmplitudesRatioKind;
+        (oneThread ? runnables : shared).push_back(std::move(runnable));
     }
-    return started;
-}
-
-void SSGeophysicalAttributesThread::runWaitingRunnables(const QList<QRunnable *> &started)
-{
-    // The last started are the likeliest to wait. A runnable already run and deleted is no
-    // longer queued, so tryTake refuses it; should a new task of the pool (a loop helper) reuse
-    // its address, that task is run here instead, which is as good.
-    for (auto runnable = started.crbegin(); runnable != started.crend(); ++runnable) {
-        if (d->pool.tryTake(*runnable)) {
-            (*runnable)->run();
-            delete *runnable;
-        }
-    }
+    std::move(shared.begin(), shared.end(), std::back_inserter(runnables));
+    return runnables;
 }
 
 void SSGeophysicalAttributesThread::writeHeaderWords()

@@ -5,9 +5,11 @@
 #include "ssattributesthread.h"
 
 #include <QList>
+#include <memory>
+#include <vector>
 
 class DatasetTraceList;
-class QRunnable;
+class SSGeophysicalAttributeRunnable;
 class SSTraceWindowTable;
 class SSWindowSnapshot;
 class TDWindowsObject;
@@ -56,11 +58,8 @@ protected:
 
 private:
     void calculate();
-    // The runnables started on the pool, in order.
-    QList<QRunnable *> startRunnables();
-    // Runs here, rather than waiting idle, the runnables no pool thread has taken yet: on a busy
-    // machine the pool's threads may wait long for a processor.
-    void runWaitingRunnables(const QList<QRunnable *> &started);
+    // The runnables of the enabled attributes, those that run on one thread first.
+    std::vector<std::unique_ptr<SSGeophysicalAttributeRunnable>> createRunnables();
     void writeHeaderWords();
     void writeQualityCoefficients();
 
