@@ -59,6 +59,7 @@ private:
         }
         std::sort(m_windows.begin(), m_windows.end());
         m_windows.erase(std::unique(m_windows.begin(), m_windows.end()), m_windows.end());
+        // Kept by the thread for its next chunk, so that no chunk faults in fresh memory.
         thread_local std::vector<float> store;
         size_t total = 0;
         for (const SSTraceWindow *w : m_windows)
