@@ -317,7 +317,7 @@ TEST(TraceWindowAmplitude, TwoListsGiveTheValuesOfEachAlone)
         { { 1 }, { 1 } },    { { 1, 2, 3 }, { 2 } }, { { 3 }, { 1, 2 } }, { { 2, 3, 2 }, { 3, 1 } },
         { {}, { 1, 3 } },    { { 2 }, {} },          { { 9 }, { 1 } },
     };
-    for (int type : { 1, 2, 3, 9 }) {
+    for (int type : { 1, 2, 3, 0 }) {
         for (const auto &[first, second] : lists) {
             const QList<int> *const ids[2] = { &first, &second };
             float values[2] = { -1, -1 };
