@@ -69,14 +69,6 @@ const std::vector<float> &taperWeights(int n, double *sum)
     return taper.weights;
 }
 
-double mean(const float *x, int n)
-{
-    double sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += x[i];
-    return sum / n;
-}
-
 // sum + x[from] + ... + x[to - 1], in double and in sample order.
 __attribute__((noinline)) double addFrom(double sum, const float *x, int from, int to)
 {
@@ -443,7 +435,7 @@ void spectrumInto(const float *x, int n, float *s)
 {
     if (n <= 0 || !x)
         return;
-    transformInto(x, n, float(mean(x, n)), s);
+    transformInto(x, n, float(addFrom(0.0, x, 0, n) / n), s);
 }
 
 void spectraInto(int count, const float *const x[], const int n[], float *const s[])
