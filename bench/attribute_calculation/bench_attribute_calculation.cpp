@@ -278,9 +278,9 @@ public:
     JProcedures procedures;
 };
 
-// The whole calculation job over every record, in seconds.
-double runJob(const Survey &survey, const JProcedures &procedures, bool processing,
-              bool readAhead)
+// The wall and CPU seconds of the whole calculation job over every record.
+BenchPartTimes runJob(const Survey &survey, const JProcedures &procedures, bool processing,
+                      bool readAhead)
 {
     SSAttributesManager *manager = survey.manager;
     SSAttributesCalculator job;
@@ -296,9 +296,9 @@ double runJob(const Survey &survey, const JProcedures &procedures, bool processi
     // The processing pool outlives a job: its threads end here, so that the job's own start
     // them under the CPU limit that holds now, as in a process started under taskset.
     JSingleChannelProcedure::threadPool()->waitForDone();
-    const auto start = Clock::now();
-    job.execute(nullptr);
-    return seconds(start);
+    BenchPartTimes times;
+    times.time([&] { job.execute(nullptr); });
+    return times;
 }
 
 // Both benchmarks once with the AGC + band-pass job off and once on, timed by hand.
@@ -324,7 +324,7 @@ void BM_AttributeCalculation(benchmark::State &state)
     double whole = 0, reading = 0, processingTime = 0, allAttributes = 0, allBare = 0,
            oneAttributes = 0, oneBare = 0, oneAttributesCpu = 0, oneBareCpu = 0;
     for (auto _ : state) {
-        whole += runJob(survey, procedures, processing, true);
+        whole += runJob(survey, procedures, processing, true).wall;
         auto start = Clock::now();
 
         // The parts alone over the same records.
@@ -398,7 +398,10 @@ double independentArithmetic(int cpus)
 
 // The whole job confined to 1, 2, 4 and 8 CPUs (as taskset does), its speed-up on each against
 // one CPU, and on 8 CPUs with each record read only after the one before is stored; beside it
-// the machine's own speed-up on independent arithmetic under the same confinement.
+// the machine's own speed-up on independent arithmetic under the same confinement. The job's
+// CPU seconds show what bounds it: the CPUs it kept busy, and the speed-up it would reach
+// keeping all of them busy with the CPU time the same work takes there, which grows on a
+// machine whose cores share caches and memory.
 void BM_AttributeCalculationScaling(benchmark::State &state)
 {
     const bool processing = state.range(0) != 0;
@@ -406,7 +409,8 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
     Survey survey(records());
     const Processing job;
     const int counts[] = { 1, 2, 4, 8 };
-    double whole[4] = {}, arithmetic[4] = {}, sequential = 0;
+    BenchPartTimes whole[4];
+    double arithmetic[4] = {}, sequential = 0;
     int threads[4] = {};
     // One job untimed first: the transforms' plans are measured once per size and process, and
     // the first job timed would pay for them.
@@ -415,23 +419,30 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
         for (int k = 0; k < 4; ++k) {
             BenchCpuLimit limit(counts[k]);
             threads[k] = BenchCpuLimit::attributeThreads();
-            whole[k] += runJob(survey, job.procedures, processing, true);
+            const BenchPartTimes times = runJob(survey, job.procedures, processing, true);
+            whole[k].wall += times.wall;
+            whole[k].cpu += times.cpu;
             arithmetic[k] += independentArithmetic(counts[k]);
         }
         BenchCpuLimit limit(8);
-        sequential += runJob(survey, job.procedures, processing, false);
-        state.SetIterationTime(whole[3]);
+        sequential += runJob(survey, job.procedures, processing, false).wall;
+        state.SetIterationTime(whole[3].wall);
     }
     for (int k = 0; k < 4; ++k) {
         const std::string cpus = std::to_string(counts[k]);
-        state.counters["whole_s_" + cpus + "_cpus"] = whole[k];
-        state.counters["speedup_" + cpus + "_cpus"] = whole[0] / whole[k];
+        const double speedup = whole[0].wall / whole[k].wall;
+        state.counters["whole_s_" + cpus + "_cpus"] = whole[k].wall;
+        state.counters["speedup_" + cpus + "_cpus"] = speedup;
         state.counters["machine_speedup_" + cpus + "_cpus"] = arithmetic[0] / arithmetic[k];
         state.counters["share_of_machine_speedup_" + cpus + "_cpus"] =
-            (whole[0] / whole[k]) / (arithmetic[0] / arithmetic[k]);
+            speedup / (arithmetic[0] / arithmetic[k]);
+        state.counters["cpu_s_" + cpus + "_cpus"] = whole[k].cpu;
+        state.counters["busy_cpus_" + cpus + "_cpus"] = whole[k].cpu / whole[k].wall;
+        state.counters["all_busy_speedup_" + cpus + "_cpus"] =
+            counts[k] * whole[0].cpu / whole[k].cpu;
         state.counters["pool_threads_" + cpus + "_cpus"] = threads[k];
     }
-    state.counters["speedup_8_cpus_no_read_ahead"] = whole[0] / sequential;
+    state.counters["speedup_8_cpus_no_read_ahead"] = whole[0].wall / sequential;
     TDObjectManager::deleteInstance();
 }
 

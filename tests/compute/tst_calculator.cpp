@@ -17,6 +17,7 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 using namespace AttributesNameSpace;
 
@@ -363,8 +364,10 @@ struct RunResult
 
 } // namespace
 
-// Parameter: whether the job runs the processing flow over the traces.
-class ReadAheadTest : public CalculatorTest, public ::testing::WithParamInterface<bool>
+// Parameters: whether the job runs the processing flow over the traces, and how many records it
+// computes at once.
+class ReadAheadTest : public CalculatorTest,
+                      public ::testing::WithParamInterface<std::tuple<bool, int>>
 {
 protected:
     void SetUp() override
@@ -383,8 +386,9 @@ protected:
         SSAttributesCalculator job;
         configure(job);
         job.setProcedures(procedures);
-        job.setApplyProcessing(GetParam());
+        job.setApplyProcessing(std::get<0>(GetParam()));
         job.setReadAhead(readAhead);
+        job.setRecordsAtOnce(std::get<1>(GetParam()));
         RecordingRequester requester;
         requester.onProgress = [&job, &requester, cancelAfter](int) {
             if (requester.progress.size() == cancelAfter + 1)
@@ -429,4 +433,5 @@ TEST_P(ReadAheadTest, CancelAtEveryRowLeavesWhatASequentialRunLeaves)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ProcessingOffAndOn, ReadAheadTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(ProcessingOffAndOn, ReadAheadTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values(2, 4)));

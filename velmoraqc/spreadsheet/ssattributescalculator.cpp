@@ -24,8 +24,11 @@
 
 #include <QCoreApplication>
 #include <QThreadPool>
+#include <algorithm>
 #include <deque>
+#include <future>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,7 @@ struct SSAttributesCalculator::Private
     int startRow = 0;
     int rowCount = -1;
     bool readAhead = true;
+    int recordsAtOnce = 0;
     const SSWindowSnapshot *windows = nullptr;
     ExeExecutableThread nested;
     JFlow flow;
@@ -52,10 +56,11 @@ struct SSAttributesCalculator::Private
 };
 
 // What one run holds: the datasets and their readers, the threads, and the records read ahead.
-// Rows are read on the job's thread, in order, and processed in that order on the nested thread.
-// Two records are computed at once, each by a pair of threads of its own, while the next one is
+// Rows are opened on the job's thread, which owns the datasets, in order; their traces are read
+// on a reading thread of the run and processed in row order on the nested thread. Several
+// records are computed at once, each by a pair of threads of its own, while the next one is
 // processed and the one after it read, so reading, processing and computing overlap, and the
-// parts of one record's computation that run on one thread overlap the other's. Records are
+// parts of one record's computation that run on one thread overlap the others'. Records are
 // stored in row order on the job's thread, so the store sees the same calls as a run without
 // reading ahead.
 class SSAttributesCalculator::Run
@@ -81,7 +86,12 @@ public:
             : keys(keys)
             , data(data)
         { }
-        ~Record() { traces.clear(); }
+        ~Record()
+        {
+            if (reading.valid())
+                reading.wait();
+            traces.clear();
+        }
 
         HubObject *object = nullptr; // null: the row's dataset is gone; the row is only counted
         SSKeysData keys;
@@ -91,6 +101,9 @@ public:
         bool processing = false; // the flow runs over the traces now
         bool processed = false;
         Threads *threads = nullptr; // the pair that computes the record
+        // While its traces are read on the reading thread: the reader and the end of that read.
+        std::unique_ptr<DatasetYIndexFile> reader;
+        std::future<void> reading;
     };
 
     Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager, SSAttributesQuery *query)
@@ -102,13 +115,20 @@ public:
         , objects(d->objectId)
         , inspectionFlag(AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute))
     {
-        for (Threads &pair : threads) {
-            pair.geophysical.setFormat(&d->format);
-            pair.geophysical.setParameters(&d->geophysical);
-            pair.geophysical.setWindowSnapshot(d->windows);
-            pair.technical.setFormat(&d->format);
-            pair.technical.setParameters(&d->technical);
+        const int atOnce = !d->readAhead ? 1
+            : d->recordsAtOnce > 0       ? d->recordsAtOnce
+                                         : std::clamp(SysInfo::processorCount() / 2, 2, 4);
+        for (int i = 0; i < atOnce; ++i) {
+            auto pair = std::make_unique<Threads>();
+            pair->geophysical.setFormat(&d->format);
+            pair->geophysical.setParameters(&d->geophysical);
+            pair->geophysical.setWindowSnapshot(d->windows);
+            pair->technical.setFormat(&d->format);
+            pair->technical.setParameters(&d->technical);
+            threads.push_back(std::move(pair));
         }
+        reading.setMaxThreadCount(1);
+        reading.setExpiryTimeout(-1);
         d->flow.setInPlace(true);
         // The processing pool outlives the run; the CPUs the process may use can change.
         JSingleChannelProcedure::threadPool()->setMaxThreadCount(SysInfo::processorCount());
@@ -117,10 +137,13 @@ public:
     // A record dropped on a cancel or an error may still be processed or computed.
     ~Run()
     {
+        reading.waitForDone();
         d->nested.wait();
-        for (Threads &pair : threads)
-            pair.wait();
+        for (const std::unique_ptr<Threads> &pair : threads)
+            pair->wait();
     }
+
+    int recordsAtOnce() const { return int(threads.size()); }
 
     // The next row, read and processed ahead or now; null after the last row.
     std::unique_ptr<Record> take()
@@ -131,24 +154,26 @@ public:
             return nullptr;
         std::unique_ptr<Record> record = std::move(ahead.front());
         ahead.pop_front();
+        finishReading(record.get());
         finishProcessing(record.get());
         return record;
     }
 
-    // Starts processing the next row on the nested thread and reads the row after it, unless
-    // reading ahead is off: two records ahead at most, one being processed and one read, so a
-    // read never holds back the start of the next computation. Nothing is read past a
-    // seismogram that cannot be read: the run ends there.
+    // Starts processing the next row on the nested thread and reads the rows after it, unless
+    // reading ahead is off: one record ahead being read and, with processing, one being
+    // processed, so a read never holds back the start of the next computation. Nothing is read
+    // past a seismogram that cannot be opened: the run ends there.
     void readAhead()
     {
         if (!d->readAhead)
             return;
         if (ahead.empty())
             readRow();
-        if (ahead.empty() || !d->applyProcessing)
-            return;
-        startProcessing(ahead.front().get());
-        if (ahead.size() < 2)
+        if (!ahead.empty() && d->applyProcessing) {
+            finishReading(ahead.front().get());
+            startProcessing(ahead.front().get());
+        }
+        while (!ended && ahead.size() < (d->applyProcessing ? 3u : 2u))
             readRow();
     }
 
@@ -157,8 +182,8 @@ public:
     void start(Record *record)
     {
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
-        record->threads = &threads[nextThreads];
-        nextThreads = 1 - nextThreads;
+        record->threads = threads[size_t(nextThreads)].get();
+        nextThreads = (nextThreads + 1) % recordsAtOnce();
         for (SSAttributesThread *thread : std::initializer_list<SSAttributesThread *> {
                  &record->threads->geophysical, &record->threads->technical }) {
             thread->setTraces(&record->traces);
@@ -167,6 +192,16 @@ public:
             thread->setData(&record->data);
             thread->start(QThread::InheritPriority);
         }
+    }
+
+    // A stored record is let go of on the reading thread when there is one: the trace objects
+    // and sample blocks it frees then serve that thread's next reads from its own stores.
+    void release(std::unique_ptr<Record> record)
+    {
+        if (!d->readAhead)
+            return;
+        Record *stored = record.release();
+        reading.start([stored] { delete stored; });
     }
 
     void store(Record *record)
@@ -200,18 +235,32 @@ private:
         ahead.push_back(std::move(record));
     }
 
-    // The seismogram's traces; a missing sort index is built first, as the import does.
+    // Opens the seismogram, a missing sort index built first as the import does, and reads its
+    // traces, on the reading thread when reading ahead.
     bool read(Record *record)
     {
         HubObject *object = record->object;
         const QString query = manager->seismogramQuery(object->objectId(), record->keys);
-        reader.setDatasetId(object->objectId());
+        std::unique_ptr<DatasetYIndexFile> reader = idleReader();
+        reader->setDatasetId(object->objectId());
         bool needBuild = false;
-        const bool ok = reader.open(query, &needBuild) && (!needBuild || reader.buildIndexes())
-            && reader.execute();
-        if (ok)
-            record->traces = reader.traces();
-        reader.close();
+        const bool ok = reader->open(query, &needBuild) && (!needBuild || reader->buildIndexes())
+            && reader->execute();
+        if (ok && d->readAhead) {
+            DatasetYIndexFile *open = reader.get();
+            auto task = std::make_shared<std::packaged_task<void()>>([record, open] {
+                record->traces = open->traces();
+                open->close();
+            });
+            record->reading = task->get_future();
+            record->reader = std::move(reader);
+            reading.start([task] { (*task)(); });
+        } else {
+            if (ok)
+                record->traces = reader->traces();
+            reader->close();
+            idle.push_back(std::move(reader));
+        }
         if (!ok)
             record->error =
                 QCoreApplication::translate("SSAttributesCalculator",
@@ -246,6 +295,23 @@ private:
         record->processing = true;
     }
 
+    std::unique_ptr<DatasetYIndexFile> idleReader()
+    {
+        if (idle.empty())
+            return std::make_unique<DatasetYIndexFile>();
+        std::unique_ptr<DatasetYIndexFile> reader = std::move(idle.back());
+        idle.pop_back();
+        return reader;
+    }
+
+    void finishReading(Record *record)
+    {
+        if (!record->reader)
+            return;
+        record->reading.get();
+        idle.push_back(std::move(record->reader));
+    }
+
     void finishProcessing(Record *record)
     {
         startProcessing(record);
@@ -262,12 +328,13 @@ private:
     const SSKeysData keys;
     const AttributesData data;
     SSRecordObjects objects;
-    Threads threads[2];
+    std::vector<std::unique_ptr<Threads>> threads;
     int nextThreads = 0;
     const QString inspectionFlag;
-    // The run's own reader, on the job's thread: the dataset's reader serves the GUI thread's
-    // views, and one reader is never used from two threads.
-    DatasetYIndexFile reader;
+    // The run's own readers, one per seismogram being read: the dataset's reader serves the GUI
+    // thread's views, and one reader is never used from two threads at once.
+    std::vector<std::unique_ptr<DatasetYIndexFile>> idle;
+    QThreadPool reading;
     std::deque<std::unique_ptr<Record>> ahead; // the rows read ahead, in row order
     bool ended = false;
 };
@@ -330,6 +397,11 @@ void SSAttributesCalculator::setWindowSnapshot(const SSWindowSnapshot *snapshot)
     d->windows = snapshot;
 }
 
+void SSAttributesCalculator::setRecordsAtOnce(int count)
+{
+    d->recordsAtOnce = count;
+}
+
 void SSAttributesCalculator::setReadAhead(bool readAhead)
 {
     d->readAhead = readAhead;
@@ -355,17 +427,28 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         query.reset();
         manager->commitTransaction(false, false);
     };
-    // The row before, still computed while the next one starts; declared before the run, whose
-    // end waits for its threads.
-    std::unique_ptr<Run::Record> pending;
+    // The rows before, still computed while the next one starts, in row order; declared before
+    // the run, whose end waits for their threads.
+    std::deque<std::unique_ptr<Run::Record>> pending;
     Run run(d, manager, query.get());
     const auto complete = [&] {
-        if (!pending)
+        if (pending.empty())
             return;
-        if (pending->object)
-            run.store(pending.get());
-        pending.reset();
+        std::unique_ptr<Run::Record> record = std::move(pending.front());
+        pending.pop_front();
+        if (record->object)
+            run.store(record.get());
+        run.release(std::move(record));
         progress.setDone(++d->startRow);
+    };
+    // The rows still computed, stored in order as a run without reading ahead stores them: up
+    // to a cancel, which it notices after each row; false on a cancel.
+    const auto completeAll = [&] {
+        for (; !isCancelled(); complete()) {
+            if (pending.empty())
+                return true;
+        }
+        return false;
     };
     for (;;) {
         // The record being computed and those read ahead are dropped here: they are read again
@@ -378,8 +461,10 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         if (!record)
             break;
         if (!record->error.isEmpty()) {
-            complete();
+            const bool stored = completeAll();
             finish();
+            if (!stored)
+                return true;
             if (requester)
                 requester->setMessage(ExeMessage(ExeMessage::Error, record->error));
             return false;
@@ -387,13 +472,17 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         if (record->object)
             run.start(record.get());
         run.readAhead();
-        complete();
-        pending = std::move(record);
+        // The pair of threads the next record takes is free once the record before it is stored.
+        if (int(pending.size()) == run.recordsAtOnce() - 1)
+            complete();
+        pending.push_back(std::move(record));
         if (!d->readAhead)
             complete();
     }
-    complete();
+    const bool stored = completeAll();
     finish();
+    if (!stored)
+        return true;
 
     AttributesFormat normalised;
     const AttributesFormat recordFormat = manager->attributeWords(d->format);

@@ -11,9 +11,10 @@ class SSWindowSnapshot;
 
 // Computes the attributes of the attribute records of a range of rows: reads each seismogram,
 // optionally processes it, runs the geophysical and technical threads over it at once, flags
-// values outside their limits and stores the record. While the threads compute one record, the
-// next seismogram is processed and the one after it read; records are stored in row order all
-// the same. A cancel pauses at the next record with startRow() on the first row not stored.
+// values outside their limits and stores the record. While the threads compute a few records at
+// once, the next seismogram is processed and the one after it read; records are stored in row order
+// all the same. A cancel pauses at the next record with startRow() on the first row not stored; the
+// records computed after it are read again on resume.
 // Quality coefficients that ask for it are normalised after a run that reached its end.
 class SSAttributesCalculator : public ExeAbstractExecutor
 {
@@ -36,6 +37,9 @@ public:
     void setWindowSnapshot(const SSWindowSnapshot *snapshot);
     // On by default; off, each seismogram is read after the record before it is stored.
     void setReadAhead(bool readAhead);
+    // Records computed at once while reading ahead; 0 (the default): half the processors, at
+    // least 2 and at most 4.
+    void setRecordsAtOnce(int count);
     void setStartRow(int row);
     // Rows to process; 0 or less: up to the last one.
     void setRowCount(int count);
