@@ -12,16 +12,6 @@ bool fuzzyCompare(float a, float b, float tolerance)
     return std::fabs(a - b) <= tolerance;
 }
 
-bool fuzzyIsNull(double value, double tolerance)
-{
-    return std::fabs(value) <= tolerance;
-}
-
-bool fuzzyIsNull(float value, float tolerance)
-{
-    return std::fabs(value) <= tolerance;
-}
-
 bool fuzzyLess(double a, double b, double tolerance)
 {
     return a < b - tolerance;
