@@ -160,9 +160,10 @@ public:
     }
 
     // Starts processing the next row on the nested thread and reads the rows after it, unless
-    // reading ahead is off: one record ahead being read and, with processing, one being
-    // processed, so a read never holds back the start of the next computation. Nothing is read
-    // past a seismogram that cannot be opened: the run ends there.
+    // reading ahead is off: two records ahead, read one after the other on the reading thread,
+    // and with processing a third, the next one, being processed, so a read never holds back the
+    // start of the next computation. Nothing is read past a seismogram that cannot be opened:
+    // the run ends there.
     void readAhead()
     {
         if (!d->readAhead)
@@ -451,7 +452,7 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         return false;
     };
     for (;;) {
-        // The record being computed and those read ahead are dropped here: they are read again
+        // The records being computed and those read ahead are dropped here: they are read again
         // on resume.
         if (isCancelled()) {
             finish();
