@@ -1,6 +1,6 @@
 #include "attributealgorithms.h"
 #include "computefixtures.h"
-#include "ssparallelloop.h"
+#include "exeparallelloop.h"
 #include "sstracewindowtable.h"
 #include "sswindowamplitudecurves.h"
 
@@ -56,7 +56,7 @@ TEST(ParallelLoop, RunsEveryIndexOnce)
     };
     for (const Case &c : cases) {
         Hits hits(c.count);
-        SSParallelLoop::run(c.pool, c.count, [&](int i) { ++hits.counts[size_t(i)]; });
+        ExeParallelLoop::run(c.pool, c.count, [&](int i) { ++hits.counts[size_t(i)]; });
         EXPECT_TRUE(hits.eachOnce()) << c.name;
     }
     pool.waitForDone();
@@ -72,7 +72,7 @@ TEST(ParallelLoop, EndsWhenNoPoolThreadIsFree)
     Hits hits(200);
     std::atomic<int> elsewhere { 0 };
     QThread *caller = QThread::currentThread();
-    SSParallelLoop::run(&pool, 200, [&](int i) {
+    ExeParallelLoop::run(&pool, 200, [&](int i) {
         ++hits.counts[size_t(i)];
         if (QThread::currentThread() != caller)
             ++elsewhere;
@@ -89,7 +89,7 @@ TEST(ParallelLoop, JoinerReturnsAfterTheLastIndex)
     constexpr int Count = 64;
     std::atomic<int> done { 0 };
     QSemaphore started;
-    SSParallelLoop loop(Count, [&](int) {
+    ExeParallelLoop loop(Count, [&](int) {
         started.release();
         QThread::usleep(500);
         ++done;

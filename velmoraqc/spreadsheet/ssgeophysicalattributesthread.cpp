@@ -5,6 +5,7 @@
 #include "attributesformat.h"
 #include "attributesparameters.h"
 #include "datasettracelist.h"
+#include "exeparallelloop.h"
 #include "fuzzycompare.h"
 #include "headerwordparameters.h"
 #include "qualitycoefficientparameters.h"
@@ -13,7 +14,6 @@
 #include "ssdominantfrequencyrunnable.h"
 #include "sshighcutfrequencyrunnable.h"
 #include "sslowcutfrequencyrunnable.h"
-#include "ssparallelloop.h"
 #include "sssignalnoiserunnable.h"
 #include "ssspectrumwidthrunnable.h"
 #include "sstracewindowtable.h"
@@ -482,8 +482,8 @@ void SSGeophysicalAttributesThread::calculate()
     writeHeaderWords();
     // The runnables are taken in turn by whichever thread is free, this one among them, rather
     // than handed each to a pool thread that may wait long for a processor on a busy machine.
-    SSParallelLoop::run(d->runnablesInCallingThread ? nullptr : &d->pool, int(runnables.size()),
-                        [&runnables](int i) { runnables[size_t(i)]->run(); });
+    ExeParallelLoop::run(d->runnablesInCallingThread ? nullptr : &d->pool, int(runnables.size()),
+                         [&runnables](int i) { runnables[size_t(i)]->run(); });
     writeQualityCoefficients();
 }
 

@@ -1,8 +1,8 @@
 #include "sssignalnoiserunnable.h"
 
 #include "attributealgorithms.h"
+#include "exeparallelloop.h"
 #include "signalnoiseparameters.h"
-#include "ssparallelloop.h"
 #include "sstracewindowtable.h"
 
 #include <QVariant>
@@ -126,7 +126,7 @@ void SSSignalNoiseRunnable::run()
     // The chunks are measured on the pool; the mean still sums the pairs in order.
     std::vector<float> values(pairs.size());
     std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
-    SSParallelLoop::run(pool(), int(chunkStarts.size()) - 1, [&](int c) {
+    ExeParallelLoop::run(pool(), int(chunkStarts.size()) - 1, [&](int c) {
         const int first = chunkStarts[size_t(c)];
         ChunkMeasure(pairs.data() + first, chunkStarts[size_t(c) + 1] - first, m_sampleInterval,
                      timeShift)

@@ -1,7 +1,7 @@
 #include "sswindowamplitudecurves.h"
 
 #include "attributealgorithms.h"
-#include "ssparallelloop.h"
+#include "exeparallelloop.h"
 #include "sstracewindowtable.h"
 
 #include <QMutexLocker>
@@ -180,7 +180,7 @@ private:
     QMutex m_meanMutex;
     std::vector<bool> m_added; // per task, under the mutex
     int m_nextToAdd = 0; // the first task whose curves are not in the mean, under the mutex
-    SSParallelLoop m_transforms;
+    ExeParallelLoop m_transforms;
 };
 
 SSWindowAmplitudeCurves::SSWindowAmplitudeCurves() = default;

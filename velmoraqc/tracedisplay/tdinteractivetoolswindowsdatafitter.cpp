@@ -1,7 +1,7 @@
 #include "tdinteractivetoolswindowsdatafitter.h"
 
+#include "exeparallelloop.h"
 #include "ssgeophysicalattributesthread.h"
-#include "ssparallelloop.h"
 #include "sssignalnoiserunnable.h"
 #include "sstracewindowtable.h"
 #include "tdinteractivetoolsattributesparameters.h"
@@ -184,7 +184,7 @@ void TDInteractiveToolsWindowsDataFitter::signalNoise(const SSTraceWindowTable &
     std::vector<float> ratios(pairs.size());
     std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
     const float dt = sampleInterval(), shift = timeShiftLimit();
-    SSParallelLoop::run(QThreadPool::globalInstance(), int(pairs.size()), [&](int i) {
+    ExeParallelLoop::run(QThreadPool::globalInstance(), int(pairs.size()), [&](int i) {
         const Pair &pair = pairs[size_t(i)];
         ratios[size_t(i)] = SSSignalNoiseRunnable::signalNoiseOfWindows(*pair.a, *pair.b, dt, shift,
                                                                         &formed[size_t(i)]);

@@ -1,4 +1,4 @@
-#include "ssparallelloop.h"
+#include "exeparallelloop.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <atomic>
 
-struct SSParallelLoop::Shared
+struct ExeParallelLoop::Shared
 {
     std::function<void(int)> body;
     int count = 0;
@@ -41,14 +41,14 @@ struct SSParallelLoop::Shared
     }
 };
 
-SSParallelLoop::SSParallelLoop(int count, std::function<void(int)> body)
+ExeParallelLoop::ExeParallelLoop(int count, std::function<void(int)> body)
     : d(std::make_shared<Shared>())
 {
     d->body = std::move(body);
     d->count = std::max(count, 0);
 }
 
-void SSParallelLoop::run(QThreadPool *pool)
+void ExeParallelLoop::run(QThreadPool *pool)
 {
     const int helpers = pool ? std::min(pool->maxThreadCount(), d->count) - 1 : 0;
     for (int i = 0; i < helpers; ++i) {
@@ -59,13 +59,13 @@ void SSParallelLoop::run(QThreadPool *pool)
     join();
 }
 
-void SSParallelLoop::join()
+void ExeParallelLoop::join()
 {
     d->work();
     d->wait();
 }
 
-void SSParallelLoop::run(QThreadPool *pool, int count, std::function<void(int)> body)
+void ExeParallelLoop::run(QThreadPool *pool, int count, std::function<void(int)> body)
 {
-    SSParallelLoop(count, std::move(body)).run(pool);
+    ExeParallelLoop(count, std::move(body)).run(pool);
 }

@@ -1,5 +1,7 @@
-#ifndef SSPARALLELLOOP_H
-#define SSPARALLELLOOP_H
+#ifndef EXEPARALLELLOOP_H
+#define EXEPARALLELLOOP_H
+
+#include "executor_global.h"
 
 #include <functional>
 #include <memory>
@@ -11,10 +13,10 @@ class QThreadPool;
 // it first. The running thread works as well, so the loop ends even when no pool thread is
 // free (the pool may be full of tasks that wait for this very loop), and a thread that needs
 // the loop's results helps instead of sleeping.
-class SSParallelLoop
+class EXECUTOR_EXPORT ExeParallelLoop
 {
 public:
-    SSParallelLoop(int count, std::function<void(int)> body);
+    ExeParallelLoop(int count, std::function<void(int)> body);
 
     // Offers helpers to the pool (none without a pool), works until no index is left and
     // returns when every index is done. Called once.
@@ -30,4 +32,4 @@ private:
     std::shared_ptr<Shared> d;
 };
 
-#endif // SSPARALLELLOOP_H
+#endif // EXEPARALLELLOOP_H
