@@ -2,8 +2,6 @@
 
 #include "datasettrace.h"
 
-#include "jrungroup.h"
-
 #include <cstring>
 
 JRunnable::JRunnable() = default;
@@ -14,8 +12,6 @@ void JRunnable::run()
 {
     if (m_input && m_output)
         process();
-    if (m_group)
-        m_group->workerDone();
 }
 
 void JRunnable::copyThrough() const

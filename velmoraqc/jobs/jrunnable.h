@@ -2,13 +2,10 @@
 #define JRUNNABLE_H
 
 #include <QRunnable>
-#include <memory>
 
 class DatasetTrace;
-class JRunGroup;
 
-// The worker that processes one trace. When it belongs to a group, it tells the group once its
-// trace is done, so that the procedure that started it waits for its own workers only.
+// The worker that processes one trace.
 class JRunnable : public QRunnable
 {
 public:
@@ -17,7 +14,6 @@ public:
 
     void setInputTrace(const DatasetTrace *trace) { m_input = trace; }
     void setOutputTrace(DatasetTrace *trace) { m_output = trace; }
-    void setGroup(const std::shared_ptr<JRunGroup> &group) { m_group = group; }
 
     void run() final;
 
@@ -33,7 +29,6 @@ protected:
 private:
     const DatasetTrace *m_input = nullptr;
     DatasetTrace *m_output = nullptr;
-    std::shared_ptr<JRunGroup> m_group;
 };
 
 #endif // JRUNNABLE_H

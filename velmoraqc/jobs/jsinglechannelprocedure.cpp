@@ -1,15 +1,13 @@
 #include "jsinglechannelprocedure.h"
 
 #include "datasettracelist.h"
+#include "exeparallelloop.h"
 #include "jrunnable.h"
-
-#include "jrungroup.h"
 #include "sysinfo.h"
 
 #include <QThreadPool>
 
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -48,26 +46,19 @@ bool JSingleChannelProcedure::execute(ExeSignalRequester *)
     prepare();
     if (m_traceCount <= 0)
         return true;
-    // Shared with the workers, so it outlives this call until the last worker let go of it.
-    const auto group = std::make_shared<JRunGroup>(m_traceCount);
+    // The traces go in runs of consecutive traces, taken in turn by the pool's threads and this
+    // one: a trace takes a few microseconds, about what the pool needs to hand one task over or
+    // to wake a thread, so a task per trace or per run kept the threads waiting on the pool. A
+    // few runs per thread still even out the load.
     QThreadPool *pool = threadPool();
-    // The workers go to the pool in runs of consecutive traces: a trace takes a few
-    // microseconds, about what the pool needs to hand one task over, so with a task per trace
-    // the threads mostly waited on the pool. A few runs per thread still even out the load.
     const int runs = qMin(m_traceCount, RunsPerThread * pool->maxThreadCount());
-    for (int r = 0; r < runs; ++r) {
+    ExeParallelLoop::run(pool, runs, [this, runs](int r) {
         const int end = int(qint64(m_traceCount) * (r + 1) / runs);
-        auto workers = std::make_shared<std::vector<std::unique_ptr<JRunnable>>>();
         for (int i = int(qint64(m_traceCount) * r / runs); i < end; ++i) {
-            workers->emplace_back(createRunnable());
-            initRunnable(workers->back().get(), i);
-            workers->back()->setGroup(group);
+            const std::unique_ptr<JRunnable> worker(createRunnable());
+            initRunnable(worker.get(), i);
+            worker->run();
         }
-        pool->start([workers] {
-            for (const std::unique_ptr<JRunnable> &worker : *workers)
-                worker->run();
-        });
-    }
-    group->wait();
+    });
     return true;
 }

@@ -10,7 +10,8 @@ class QThreadPool;
 class JSingleChannelProcedure : public JProcedure
 {
 public:
-    // Starts one worker per trace on the processing pool and waits for exactly those workers.
+    // Runs one worker per trace on the processing pool's threads and the calling thread, and
+    // returns when every trace is done.
     bool execute(ExeSignalRequester *requester) override;
 
     // The pool of the processing workers. Private to processing: waiting on a shared pool would
