@@ -120,9 +120,8 @@ private:
         m_set.points.resize(total);
         m_set.curves.clear();
         for (size_t i = 0; i < m_ranges.size(); ++i) {
-            const int count = spectrumLength(m_ranges[i]->clippedCount());
-            if (count > 0)
-                m_set.curves.push_back({ m_set.points.data() + m_offsets[i], count });
+            if (const Curve c = curve(i); c.count > 0)
+                m_set.curves.push_back(c);
         }
         m_set.average.count = longest(m_set.curves);
         // The mean's sums, divided when the last task has added its curves.
@@ -144,9 +143,8 @@ private:
             const size_t first = size_t(m_nextToAdd) * RangesPerTask;
             const size_t last = std::min(first + RangesPerTask, m_ranges.size());
             for (size_t i = first; i < last; ++i) {
-                const int count = spectrumLength(m_ranges[i]->clippedCount());
-                if (count > 0)
-                    addCurve({ points(i), count }, n, 0, n, sum);
+                if (const Curve c = curve(i); c.count > 0)
+                    addCurve(c, n, 0, n, sum);
             }
         }
         if (m_nextToAdd == tasks()) {
@@ -173,6 +171,12 @@ private:
 
     const float *samples(size_t i) const { return m_ranges[i]->data + m_ranges[i]->clippedStart(); }
     float *points(size_t i) { return m_set.points.data() + m_offsets[i]; }
+    // Range i's curve in the storage laid out; no points for a range without samples.
+    Curve curve(size_t i)
+    {
+        const size_t end = i + 1 < m_offsets.size() ? m_offsets[i + 1] : m_set.points.size();
+        return { points(i), int(end - m_offsets[i]) };
+    }
 
     std::vector<const SSTraceWindow *> m_ranges;
     std::vector<size_t> m_offsets; // of each range's points in the storage
