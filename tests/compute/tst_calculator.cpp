@@ -379,8 +379,9 @@ protected:
     }
 
     // Blanks every value, then runs the job from row 0 with reading ahead on or off, cancelled
-    // once it has stored CANCELAFTER rows (never when negative).
-    RunResult run(bool readAhead, int cancelAfter = -1)
+    // once it has stored CANCELAFTER rows (never when negative), its records given MEMORY bytes
+    // (0: the default share).
+    RunResult run(bool readAhead, int cancelAfter = -1, qint64 memory = 0)
     {
         EXPECT_TRUE(manager->clearValues(words.names()));
         SSAttributesCalculator job;
@@ -389,6 +390,7 @@ protected:
         job.setApplyProcessing(std::get<0>(GetParam()));
         job.setReadAhead(readAhead);
         job.setRecordsAtOnce(std::get<1>(GetParam()));
+        job.setRecordMemory(memory);
         RecordingRequester requester;
         requester.onProgress = [&job, &requester, cancelAfter](int) {
             if (requester.progress.size() == cancelAfter + 1)
@@ -421,6 +423,14 @@ TEST_P(ReadAheadTest, GivesTheRowsAndFilesOfASequentialRun)
     EXPECT_FALSE(AttributesData::isBlank(value(lines.last(), 62)));
     EXPECT_EQ(run(true), ahead) << "a second run";
     EXPECT_EQ(run(false), ahead);
+}
+
+TEST_P(ReadAheadTest, RecordsBiggerThanTheirMemoryAreReadOneAhead)
+{
+    // One byte: every record is too big, yet one is always read ahead.
+    const RunResult sequential = run(false);
+    EXPECT_EQ(run(true, -1, 1), sequential);
+    EXPECT_EQ(run(true, 5, 1), run(false, 5));
 }
 
 TEST_P(ReadAheadTest, CancelAtEveryRowLeavesWhatASequentialRunLeaves)

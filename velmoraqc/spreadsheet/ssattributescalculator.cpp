@@ -1,6 +1,7 @@
 #include "ssattributescalculator.h"
 
 #include "attributesdata.h"
+#include "datasettrace.h"
 #include "datasetyindexfile.h"
 #include "dbdataset.h"
 #include "exeexecutablethread.h"
@@ -23,6 +24,8 @@
 #include "sysinfo.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QThreadPool>
 #include <algorithm>
 #include <deque>
@@ -49,6 +52,7 @@ struct SSAttributesCalculator::Private
     int rowCount = -1;
     bool readAhead = true;
     int recordsAtOnce = 0;
+    qint64 recordMemory = 0;
     const SSWindowSnapshot *windows = nullptr;
     ExeExecutableThread nested;
     JFlow flow;
@@ -56,13 +60,12 @@ struct SSAttributesCalculator::Private
 };
 
 // What one run holds: the datasets and their readers, the threads, and the records read ahead.
-// Rows are opened on the job's thread, which owns the datasets, in order; their traces are read
-// on a reading thread of the run and processed in row order on the nested thread. Several
-// records are computed at once, each by a pair of threads of its own, while the next one is
-// processed and the one after it read, so reading, processing and computing overlap, and the
-// parts of one record's computation that run on one thread overlap the others'. Records are
-// stored in row order on the job's thread, so the store sees the same calls as a run without
-// reading ahead.
+// Rows are opened on the job's thread, which owns the datasets, in order; their traces are read,
+// and processed, on the preparing threads of the run, a few records at once, each by a flow of
+// its own. Several records are computed at once, each by a pair of threads of its own, while the
+// next ones are read and processed, so reading, processing and computing overlap, and the parts
+// of one record's computation that run on one thread overlap the others'. Records are stored in
+// row order on the job's thread, so the store sees the same calls as a run without reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
@@ -98,10 +101,9 @@ public:
         AttributesData data;
         DatasetTraceList traces;
         QString error; // why the seismogram could not be read
-        bool processing = false; // the flow runs over the traces now
-        bool processed = false;
         Threads *threads = nullptr; // the pair that computes the record
-        // While its traces are read on the reading thread: the reader and the end of that read.
+        // While its traces are read and processed on a preparing thread: the reader and the end
+        // of that work.
         std::unique_ptr<DatasetYIndexFile> reader;
         std::future<void> reading;
     };
@@ -114,6 +116,8 @@ public:
         , data(manager->keysFormat() + manager->attributeWords(d->format))
         , objects(d->objectId)
         , inspectionFlag(AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute))
+        , recordMemory(d->recordMemory > 0 ? d->recordMemory
+                                           : qint64(SysInfo::totalMemory() / MemoryShare))
     {
         const int atOnce = !d->readAhead ? 1
             : d->recordsAtOnce > 0       ? d->recordsAtOnce
@@ -127,20 +131,33 @@ public:
             pair->technical.setParameters(&d->technical);
             threads.push_back(std::move(pair));
         }
-        reading.setMaxThreadCount(1);
-        reading.setExpiryTimeout(-1);
-        d->flow.setInPlace(true);
+        const int preparingThreads = d->readAhead ? PreparingThreads : 1;
+        preparing.setMaxThreadCount(preparingThreads);
+        preparing.setExpiryTimeout(-1);
+        // One flow per preparing thread. The job's own flow runs the caller's procedures and is
+        // taken first; the others run copies, since a procedure keeps the state of its run.
+        for (int i = 1; i < preparingThreads; ++i) {
+            auto flow = std::make_unique<JFlow>();
+            flow->setProcedures(d->procedures.clone());
+            idleFlows.push_back(flow.get());
+            copies.push_back(std::move(flow));
+        }
+        idleFlows.push_back(&d->flow);
+        d->flow.setProcedures(d->procedures);
+        for (JFlow *flow : idleFlows)
+            flow->setInPlace(true);
         // The processing pool outlives the run; the CPUs the process may use can change.
         JSingleChannelProcedure::threadPool()->setMaxThreadCount(SysInfo::processorCount());
     }
 
-    // A record dropped on a cancel or an error may still be processed or computed.
+    // A record dropped on a cancel or an error may still be read, processed or computed.
     ~Run()
     {
-        reading.waitForDone();
-        d->nested.wait();
+        preparing.waitForDone();
         for (const std::unique_ptr<Threads> &pair : threads)
             pair->wait();
+        for (const std::unique_ptr<JFlow> &flow : copies)
+            qDeleteAll(flow->procedures());
     }
 
     int recordsAtOnce() const { return int(threads.size()); }
@@ -155,26 +172,17 @@ public:
         std::unique_ptr<Record> record = std::move(ahead.front());
         ahead.pop_front();
         finishReading(record.get());
-        finishProcessing(record.get());
+        recordBytes = std::max(recordBytes, samplesBytes(record->traces));
         return record;
     }
 
-    // Starts processing the next row on the nested thread and reads the rows after it, unless
-    // reading ahead is off: two records ahead, read one after the other on the reading thread,
-    // and with processing a third, the next one, being processed, so a read never holds back the
-    // start of the next computation. Nothing is read past a seismogram that cannot be opened:
-    // the run ends there.
+    // Reads and processes the next rows on the preparing threads, unless reading ahead is off.
+    // Nothing is read past a seismogram that cannot be opened: the run ends there.
     void readAhead()
     {
         if (!d->readAhead)
             return;
-        if (ahead.empty())
-            readRow();
-        if (!ahead.empty() && d->applyProcessing) {
-            finishReading(ahead.front().get());
-            startProcessing(ahead.front().get());
-        }
-        while (!ended && ahead.size() < (d->applyProcessing ? 3u : 2u))
+        while (!ended && int(ahead.size()) < aheadCount())
             readRow();
     }
 
@@ -195,14 +203,14 @@ public:
         }
     }
 
-    // A stored record is let go of on the reading thread when there is one: the trace objects
+    // A stored record is let go of on a preparing thread when reading ahead: the trace objects
     // and sample blocks it frees then serve that thread's next reads from its own stores.
     void release(std::unique_ptr<Record> record)
     {
         if (!d->readAhead)
             return;
         Record *stored = record.release();
-        reading.start([stored] { delete stored; });
+        preparing.start([stored] { delete stored; });
     }
 
     void store(Record *record)
@@ -216,6 +224,34 @@ public:
     }
 
 private:
+    // The rows read ahead: one more than there are preparing threads, so that a thread done with
+    // one row finds the next one waiting; fewer when the records held, these and those being
+    // computed, would take more than the memory given to records (the biggest record so far
+    // tells their size), but always one.
+    int aheadCount() const
+    {
+        const int most = preparing.maxThreadCount() + 1;
+        if (recordBytes == 0)
+            return most;
+        return int(std::clamp<qint64>(recordMemory / recordBytes - recordsAtOnce(), 1, most));
+    }
+
+    static qint64 samplesBytes(const DatasetTraceList &traces)
+    {
+        qint64 bytes = 0;
+        for (const DatasetTrace *trace : traces)
+            bytes += trace ? qint64(trace->dataCount()) * qint64(sizeof(float)) : 0;
+        return bytes;
+    }
+
+    // One thread reading a record at a time kept the computing threads waiting for traces, and
+    // one processing a record at a time left CPUs idle at the end of each procedure, which waits
+    // for its slowest run of traces, and while the flow copies the traces for the AGC. Three
+    // records at once overlap those parts; four gained nothing more.
+    static const int PreparingThreads = 3;
+    // By default the records held may take a quarter of the memory.
+    static const int MemoryShare = 4;
+
     void readRow()
     {
         if (ended || !query->next()) {
@@ -236,8 +272,8 @@ private:
         ahead.push_back(std::move(record));
     }
 
-    // Opens the seismogram, a missing sort index built first as the import does, and reads its
-    // traces, on the reading thread when reading ahead.
+    // Opens the seismogram, a missing sort index built first as the import does, and reads and
+    // processes its traces, on a preparing thread when reading ahead.
     bool read(Record *record)
     {
         HubObject *object = record->object;
@@ -247,20 +283,27 @@ private:
         bool needBuild = false;
         const bool ok = reader->open(query, &needBuild) && (!needBuild || reader->buildIndexes())
             && reader->execute();
+        const auto *dataset = static_cast<const DBDataset *>(object->dbObject());
+        const int sampleRate = dataset->sampleRate();
+        const float amplitude = dataset->amplitude();
         if (ok && d->readAhead) {
             DatasetYIndexFile *open = reader.get();
-            auto task = std::make_shared<std::packaged_task<void()>>([record, open] {
-                record->traces = open->traces();
-                open->close();
-            });
+            auto task = std::make_shared<std::packaged_task<void()>>(
+                [this, record, open, sampleRate, amplitude] {
+                    record->traces = open->traces();
+                    open->close();
+                    process(&record->traces, sampleRate, amplitude);
+                });
             record->reading = task->get_future();
             record->reader = std::move(reader);
-            reading.start([task] { (*task)(); });
+            preparing.start([task] { (*task)(); });
         } else {
             if (ok)
                 record->traces = reader->traces();
             reader->close();
             idle.push_back(std::move(reader));
+            if (ok)
+                process(&record->traces, sampleRate, amplitude);
         }
         if (!ok)
             record->error =
@@ -270,30 +313,36 @@ private:
         return ok;
     }
 
-    // Runs the flow over the record's traces, in place, on the nested thread; one record at a
-    // time, in row order, since the procedures keep the state of their run.
-    void startProcessing(Record *record)
+    // Runs the job over the traces, in place, with a flow no other thread runs now; its
+    // procedures take the sample interval and amplitude of the traces' dataset.
+    void process(DatasetTraceList *traces, int sampleRate, float amplitude)
     {
-        if (!d->applyProcessing || !record->object || !record->error.isEmpty()
-            || record->processing || record->processed)
+        if (!d->applyProcessing)
             return;
-        const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
-        for (JProcedure *procedure : qAsConst(d->procedures)) {
+        JFlow *flow = takeFlow();
+        for (JProcedure *procedure : flow->procedures()) {
             const int type = procedure->type();
             if (type == AgcProcedure || type == DanProcedure) {
                 if (auto *window = dynamic_cast<JWindowProcedure *>(procedure))
-                    window->setSampleInterval(dataset->sampleRate());
+                    window->setSampleInterval(sampleRate);
             }
             if (type == AgcProcedure || type == DanProcedure || type == AanProcedure) {
                 if (auto *control = dynamic_cast<JAmplitudesControlProcedure *>(procedure))
-                    control->setAmplitude(dataset->amplitude());
+                    control->setAmplitude(amplitude);
             }
         }
-        d->flow.setProcedures(d->procedures);
-        d->flow.setTraces(&record->traces);
-        d->nested.setExecutor(&d->flow);
-        d->nested.start(QThread::InheritPriority);
-        record->processing = true;
+        flow->setTraces(traces);
+        flow->execute(nullptr);
+        QMutexLocker locker(&flowsLock);
+        idleFlows.push_back(flow);
+    }
+
+    JFlow *takeFlow()
+    {
+        QMutexLocker locker(&flowsLock);
+        JFlow *flow = idleFlows.back();
+        idleFlows.pop_back();
+        return flow;
     }
 
     std::unique_ptr<DatasetYIndexFile> idleReader()
@@ -313,16 +362,6 @@ private:
         idle.push_back(std::move(record->reader));
     }
 
-    void finishProcessing(Record *record)
-    {
-        startProcessing(record);
-        if (!record->processing)
-            return;
-        d->nested.wait();
-        record->processing = false;
-        record->processed = true;
-    }
-
     SSAttributesCalculator::Private *d;
     SSAttributesManager *manager;
     SSAttributesQuery *query;
@@ -332,10 +371,16 @@ private:
     std::vector<std::unique_ptr<Threads>> threads;
     int nextThreads = 0;
     const QString inspectionFlag;
+    const qint64 recordMemory;
+    qint64 recordBytes = 0; // the samples of the biggest record taken so far
     // The run's own readers, one per seismogram being read: the dataset's reader serves the GUI
     // thread's views, and one reader is never used from two threads at once.
     std::vector<std::unique_ptr<DatasetYIndexFile>> idle;
-    QThreadPool reading;
+    // The flows beside the job's own, over copies of its procedures, which the run owns.
+    std::vector<std::unique_ptr<JFlow>> copies;
+    QMutex flowsLock;
+    std::vector<JFlow *> idleFlows; // under the lock; the job's own flow at the back at first
+    QThreadPool preparing;
     std::deque<std::unique_ptr<Record>> ahead; // the rows read ahead, in row order
     bool ended = false;
 };
@@ -401,6 +446,11 @@ void SSAttributesCalculator::setWindowSnapshot(const SSWindowSnapshot *snapshot)
 void SSAttributesCalculator::setRecordsAtOnce(int count)
 {
     d->recordsAtOnce = count;
+}
+
+void SSAttributesCalculator::setRecordMemory(qint64 bytes)
+{
+    d->recordMemory = bytes;
 }
 
 void SSAttributesCalculator::setReadAhead(bool readAhead)

@@ -12,8 +12,8 @@ class SSWindowSnapshot;
 // Computes the attributes of the attribute records of a range of rows: reads each seismogram,
 // optionally processes it, runs the geophysical and technical threads over it at once, flags
 // values outside their limits and stores the record. While the threads compute a few records at
-// once, the next seismogram is processed and the one after it read; records are stored in row order
-// all the same. A cancel pauses at the next record with startRow() on the first row not stored; the
+// once, the next seismograms are read and processed; records are stored in row order all the
+// same. A cancel pauses at the next record with startRow() on the first row not stored; the
 // records computed after it are read again on resume.
 // Quality coefficients that ask for it are normalised after a run that reached its end.
 class SSAttributesCalculator : public ExeAbstractExecutor
@@ -40,6 +40,9 @@ public:
     // Records computed at once while reading ahead; 0 (the default): half the processors, at
     // least 2 and at most 4.
     void setRecordsAtOnce(int count);
+    // The memory the samples of the records read ahead and computed may take: fewer are read
+    // ahead when they would take more, but always one. 0 (the default): a quarter of the memory.
+    void setRecordMemory(qint64 bytes);
     void setStartRow(int row);
     // Rows to process; 0 or less: up to the last one.
     void setRowCount(int count);
