@@ -18,8 +18,10 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 SOURCE_SUFFIXES = ('.cpp', '.h', '.ui')
-# Folders at the top that hold no source of the program, its libraries or tools.
+# Folders at the top that hold no source of the program, its libraries or tools; build trees
+# beside the main one (build-asan, say) hold generated sources.
 NOT_SOURCES = {'build', 'tests', 'bench', 'tools', 'cmake', 'translations'}
+OTHER_BUILDS = 'build-'
 TRANSLATION_CALL = re.compile(
     r'\btr\s*\(|\btranslate\s*\(\s*"|\bQT_TR_N?_NOOP|\bQT_TRANSLATE_N?_NOOP')
 UI_TEXT = re.compile(r'<string>')
@@ -84,7 +86,7 @@ def check_coverage(source_dir, catalogues, problems):
     """Every source file that calls a translation function lies under exactly one catalogue."""
     folders = [(name, os.path.normpath(folder)) for name, list_ in catalogues for folder in list_]
     for top in sorted(os.listdir(source_dir)):
-        if top in NOT_SOURCES or top.startswith('.') or not os.path.isdir(
+        if top in NOT_SOURCES or top.startswith(('.', OTHER_BUILDS)) or not os.path.isdir(
                 os.path.join(source_dir, top)):
             continue
         for root, dirs, files in os.walk(os.path.join(source_dir, top)):
