@@ -2,7 +2,7 @@
 
 DatasetHeaderWord::DatasetHeaderWord() = default;
 
-QString DatasetHeaderWord::name() const
+const QString &DatasetHeaderWord::name() const
 {
     return m_name;
 }
@@ -50,7 +50,7 @@ void DatasetHeaderWord::setScalar(bool scalar)
 {
     m_scalar = scalar;
 }
-QString DatasetHeaderWord::scalarName() const
+const QString &DatasetHeaderWord::scalarName() const
 {
     return m_scalarName;
 }

@@ -14,7 +14,9 @@ class DATASET_EXPORT DatasetHeaderWord
 public:
     DatasetHeaderWord();
 
-    QString name() const;
+    // References: the header lookups by name run per trace on many threads at once, and a
+    // copy's reference count was one cache line that all of them wrote.
+    const QString &name() const;
     void setName(const QString &name);
     int position() const;
     void setPosition(int position);
@@ -26,7 +28,7 @@ public:
     void setMaximum(double maximum);
     bool isScalar() const;
     void setScalar(bool scalar);
-    QString scalarName() const;
+    const QString &scalarName() const;
     void setScalarName(const QString &name);
     QString comment() const;
     void setComment(const QString &comment);
