@@ -12,6 +12,7 @@
 #include "attributesdata.h"
 #include "attributewindows.h"
 #include "baretransforms.h"
+#include "benchratio.h"
 #include "datasetyindexfile.h"
 #include "dbdataset.h"
 #include "dbmanager.h"
@@ -401,48 +402,56 @@ double independentArithmetic(int cpus)
 // the machine's own speed-up on independent arithmetic under the same confinement. The job's
 // CPU seconds show what bounds it: the CPUs it kept busy, and the speed-up it would reach
 // keeping all of them busy with the CPU time the same work takes there, which grows on a
-// machine whose cores share caches and memory.
+// machine whose cores share caches and memory. The CPU counts take turns over a few rounds and
+// each figure is the median of its rounds: on a shared machine one job on one CPU drifts by a
+// fifth from run to run. The speed-ups of single rounds are printed too.
 void BM_AttributeCalculationScaling(benchmark::State &state)
 {
+    constexpr int Rounds = 3;
     const bool processing = state.range(0) != 0;
     openAttributeWindows(TracesPerRecord);
     Survey survey(records());
     const Processing job;
     const int counts[] = { 1, 2, 4, 8 };
-    BenchPartTimes whole[4];
-    double arithmetic[4] = {}, sequential = 0;
+    std::vector<double> wall[4], cpu[4], arithmetic[4], sequential;
     int threads[4] = {};
     // One job untimed first: the transforms' plans are measured once per size and process, and
     // the first job timed would pay for them.
     runJob(survey, job.procedures, processing, true);
     for (auto _ : state) {
-        for (int k = 0; k < 4; ++k) {
-            BenchCpuLimit limit(counts[k]);
-            threads[k] = BenchCpuLimit::attributeThreads();
-            const BenchPartTimes times = runJob(survey, job.procedures, processing, true);
-            whole[k].wall += times.wall;
-            whole[k].cpu += times.cpu;
-            arithmetic[k] += independentArithmetic(counts[k]);
+        for (int round = 0; round < Rounds; ++round) {
+            for (int k = 0; k < 4; ++k) {
+                BenchCpuLimit limit(counts[k]);
+                threads[k] = BenchCpuLimit::attributeThreads();
+                const BenchPartTimes times = runJob(survey, job.procedures, processing, true);
+                wall[k].push_back(times.wall);
+                cpu[k].push_back(times.cpu);
+                arithmetic[k].push_back(independentArithmetic(counts[k]));
+            }
+            BenchCpuLimit limit(8);
+            sequential.push_back(runJob(survey, job.procedures, processing, false).wall);
         }
-        BenchCpuLimit limit(8);
-        sequential += runJob(survey, job.procedures, processing, false).wall;
-        state.SetIterationTime(whole[3].wall);
+        state.SetIterationTime(medianOf(wall[3]));
     }
+    const double oneWall = medianOf(wall[0]), oneCpu = medianOf(cpu[0]);
     for (int k = 0; k < 4; ++k) {
         const std::string cpus = std::to_string(counts[k]);
-        const double speedup = whole[0].wall / whole[k].wall;
-        state.counters["whole_s_" + cpus + "_cpus"] = whole[k].wall;
+        const double kWall = medianOf(wall[k]), kCpu = medianOf(cpu[k]);
+        const double speedup = oneWall / kWall;
+        const double machine = medianOf(arithmetic[0]) / medianOf(arithmetic[k]);
+        state.counters["whole_s_" + cpus + "_cpus"] = kWall;
         state.counters["speedup_" + cpus + "_cpus"] = speedup;
-        state.counters["machine_speedup_" + cpus + "_cpus"] = arithmetic[0] / arithmetic[k];
-        state.counters["share_of_machine_speedup_" + cpus + "_cpus"] =
-            speedup / (arithmetic[0] / arithmetic[k]);
-        state.counters["cpu_s_" + cpus + "_cpus"] = whole[k].cpu;
-        state.counters["busy_cpus_" + cpus + "_cpus"] = whole[k].cpu / whole[k].wall;
-        state.counters["all_busy_speedup_" + cpus + "_cpus"] =
-            counts[k] * whole[0].cpu / whole[k].cpu;
+        state.counters["machine_speedup_" + cpus + "_cpus"] = machine;
+        state.counters["share_of_machine_speedup_" + cpus + "_cpus"] = speedup / machine;
+        state.counters["cpu_s_" + cpus + "_cpus"] = kCpu;
+        state.counters["busy_cpus_" + cpus + "_cpus"] = kCpu / kWall;
+        state.counters["all_busy_speedup_" + cpus + "_cpus"] = counts[k] * oneCpu / kCpu;
         state.counters["pool_threads_" + cpus + "_cpus"] = threads[k];
     }
-    state.counters["speedup_8_cpus_no_read_ahead"] = whole[0].wall / sequential;
+    for (int round = 0; round < Rounds; ++round)
+        state.counters["round_" + std::to_string(round + 1) + "_speedup_8_cpus"] =
+            wall[0][size_t(round)] / wall[3][size_t(round)];
+    state.counters["speedup_8_cpus_no_read_ahead"] = oneWall / medianOf(sequential);
     TDObjectManager::deleteInstance();
 }
 

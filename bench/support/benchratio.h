@@ -6,6 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
+
+// The middle value; the upper one of the two middle values of an even count.
+inline double medianOf(std::vector<double> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
 
 // The fastest of the rounds, in milliseconds: the first round may pay for cold caches.
 inline double bestOfMs(int rounds, const std::function<void()> &run)
