@@ -134,9 +134,10 @@ public:
         const int preparingThreads = d->readAhead ? PreparingThreads : 1;
         preparing.setMaxThreadCount(preparingThreads);
         preparing.setExpiryTimeout(-1);
-        // One flow per preparing thread. The job's own flow runs the caller's procedures and is
-        // taken first; the others run copies, since a procedure keeps the state of its run.
-        for (int i = 1; i < preparingThreads; ++i) {
+        // With processing, one flow per preparing thread. The job's own flow runs the caller's
+        // procedures and is taken first; the others run copies, since a procedure keeps the
+        // state of its run.
+        for (int i = 1; d->applyProcessing && i < preparingThreads; ++i) {
             auto flow = std::make_unique<JFlow>();
             flow->setProcedures(d->procedures.clone());
             idleFlows.push_back(flow.get());
