@@ -6,6 +6,7 @@
 
 #include "attributealgorithms.h"
 #include "attributesdata.h"
+#include "correlationsums.h"
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
 #include "ffthelper.h"
@@ -292,8 +293,8 @@ public:
                 const auto a = trace->constFind(id), b = next->constFind(id);
                 if (a == trace->cend() || b == next->cend())
                     continue;
-                benchmark::DoNotOptimize(maximumCorrelation(
-                    a->samples(first), a->count, b->samples(second), b->count, m_maxLag, false));
+                benchmark::DoNotOptimize(largestCorrelationSum(
+                    a->samples(first), a->count, b->samples(second), b->count, m_maxLag));
             }
         }
     }

@@ -1,11 +1,11 @@
 #include "attributealgorithms.h"
 
+#include "correlationsums.h"
 #include "ffthelper.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -190,116 +190,6 @@ Scratch &scratch(int slot, int n)
     return s;
 }
 
-// Four single-precision samples and two pairs of doubles, as one vector register holds them.
-using Floats = float __attribute__((vector_size(16)));
-using Doubles = double __attribute__((vector_size(16)));
-
-Floats loadFloats(const float *p)
-{
-    Floats v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-// One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist. The products
-// are rounded to single precision and summed in double into four partial sums, one for each
-// index modulo four from the first, in blocks of four samples that vector instructions take
-// whole; the samples past the last whole block go into the first partial sum; the result is
-// (s0 + s1) + (s2 + s3). Every lag sums in this order, however many lags go side by side.
-class LagSum
-{
-public:
-    LagSum(const float *a, int na, const float *b, int nb, int lag)
-    {
-        const int first = std::max(0, -lag), last = std::min(na, nb - lag);
-        m_x = a + first;
-        m_y = b + lag + first;
-        m_count = std::max(0, last - first);
-    }
-
-    int blocks() const { return m_count / 4; }
-    void add(int block)
-    {
-        const Floats p = loadFloats(m_x + 4 * block) * loadFloats(m_y + 4 * block);
-        m_low += Doubles { p[0], p[1] };
-        m_high += Doubles { p[2], p[3] };
-    }
-    double finish()
-    {
-        double s0 = m_low[0];
-        for (int i = 4 * blocks(); i < m_count; ++i)
-            s0 += double(m_x[i] * m_y[i]);
-        return (s0 + m_low[1]) + (m_high[0] + m_high[1]);
-    }
-    // The blocks from FROM on, then the sum.
-    double finishFrom(int from)
-    {
-        for (int k = from; k < blocks(); ++k)
-            add(k);
-        return finish();
-    }
-
-private:
-    const float *m_x, *m_y;
-    int m_count;
-    Doubles m_low = { 0, 0 }, m_high = { 0, 0 };
-};
-
-double lagSum(const float *a, int na, const float *b, int nb, int lag)
-{
-    return LagSum(a, na, b, nb, lag).finishFrom(0);
-}
-
-template<int N, int... J>
-std::array<LagSum, N> lagSums(const float *a, int na, const float *b, int nb, int firstLag,
-                              std::integer_sequence<int, J...>)
-{
-    return { LagSum(a, na, b, nb, firstLag + J)... };
-}
-
-// The largest of BEST and the sums of the N lags from FIRSTLAG on. The lags go side by side over
-// the blocks they all have: each adds its own products in its own order, but the N sets of
-// additions overlap instead of waiting on each other.
-template<int N>
-double largestOfLags(const float *a, int na, const float *b, int nb, int firstLag, double best)
-{
-    std::array<LagSum, N> s =
-        lagSums<N>(a, na, b, nb, firstLag, std::make_integer_sequence<int, N>());
-    int common = s[0].blocks();
-#pragma GCC unroll 4
-    for (int j = 1; j < N; ++j)
-        common = std::min(common, s[j].blocks());
-    for (int k = 0; k < common; ++k) {
-#pragma GCC unroll 4
-        for (int j = 0; j < N; ++j)
-            s[j].add(k);
-    }
-#pragma GCC unroll 4
-    for (int j = 0; j < N; ++j)
-        best = std::max(best, s[j].finishFrom(common));
-    return best;
-}
-
-double maximumCorrelationDirect(const float *a, int na, const float *b, int nb, int maxLag)
-{
-    double best = -1e300;
-    // Four lags at a time, and the last one to three together too: a lag alone waits on its
-    // own additions as long as four side by side take.
-    int lag = -maxLag;
-    for (; lag + 3 <= maxLag; lag += 4)
-        best = largestOfLags<4>(a, na, b, nb, lag, best);
-    switch (maxLag - lag + 1) {
-    case 3:
-        return largestOfLags<3>(a, na, b, nb, lag, best);
-    case 2:
-        return largestOfLags<2>(a, na, b, nb, lag, best);
-    case 1:
-        return largestOfLags<1>(a, na, b, nb, lag, best);
-    default:
-        return best;
-    }
-}
-
 // The same largest sum, located through one pair of transforms and then summed directly at the
 // lags near the located peak, so the value is the direct sums' own. The inverse of conj(A) * B
 // holds the correlation at lag t at index t, and at index nfft + t for negative lags; nfft
@@ -338,7 +228,7 @@ double maximumCorrelationFft(const float *a, int na, const float *b, int nb, int
     double best = upper < maxLag || lower < maxLag ? 0.0 : -1e300;
     for (int lag = -lower; lag <= upper; ++lag) {
         if (transformed(lag) >= floor)
-            best = std::max(best, lagSum(a, na, b, nb, lag));
+            best = std::max(best, correlationSum(a, na, b, nb, lag));
     }
     return best;
 }
@@ -347,7 +237,7 @@ double correlationPeak(const float *a, int na, const float *b, int nb, int maxLa
                        bool throughTransform)
 {
     return throughTransform ? maximumCorrelationFft(a, na, b, nb, maxLag, norm)
-                            : maximumCorrelationDirect(a, na, b, nb, maxLag);
+                            : largestCorrelationSum(a, na, b, nb, maxLag);
 }
 
 // The amplitude spectrum of the n samples x less their mean m into s (spectrumInto).
@@ -556,7 +446,8 @@ double maximumCorrelation(const float *a, int na, const float *b, int nb, int ma
 {
     if (na < 1 || nb < 1 || !a || !b)
         return 0.0;
-    const double norm = std::sqrt(lagSum(a, na, a, na, 0) * lagSum(b, nb, b, nb, 0));
+    const double norm =
+        std::sqrt(correlationSum(a, na, a, na, 0) * correlationSum(b, nb, b, nb, 0));
     return correlationPeak(a, na, b, nb, std::max(0, maxLag), norm, throughTransform);
 }
 

@@ -1,4 +1,5 @@
 #include "attributealgorithms.h"
+#include "correlationsums.h"
 #include "polygonfilter.h"
 #include "segyfile.h"
 #include "testsupport.h"
@@ -439,6 +440,35 @@ TEST(AttributeSignalNoise, DirectCorrelationTakesEveryLagAndSample)
                     << na << " and " << nb << " samples, " << maxLag << " lags, peak at "
                     << peakLag;
             }
+        }
+    }
+}
+
+// The AVX2 build of the direct sums gives the baseline build's bits: lengths that end inside a
+// block of four or hold none, negative and positive lags, lag counts that leave one to three
+// lags over, samples spread over many magnitudes so that any other order of additions shows.
+TEST(AttributeSignalNoise, DirectSumsOfBothBuildsAreTheSame)
+{
+    if (!hasAvx2CorrelationSums())
+        GTEST_SKIP() << "this processor has no AVX2";
+    const auto spread = [](int n, unsigned seed) {
+        Series x = noise(n, seed);
+        for (int i = 0; i < n; ++i)
+            x[size_t(i)] *= std::ldexp(1.0f, (i * 7 + int(seed)) % 41 - 20);
+        return x;
+    };
+    const std::pair<int, int> lengths[] = {
+        { 1, 1 },   { 3, 6 },     { 4, 4 },     { 9, 7 },
+        { 31, 33 }, { 128, 100 }, { 513, 513 }, { 2000, 1999 }
+    };
+    for (auto [na, nb] : lengths) {
+        const Series a = spread(na, 3), b = spread(nb, 4);
+        for (int maxLag : { 0, 1, 2, 3, 5, 10, 20, 37 }) {
+            const double baseline =
+                largestCorrelationSumBaseline(a.data(), na, b.data(), nb, maxLag);
+            EXPECT_EQ(largestCorrelationSumAvx2(a.data(), na, b.data(), nb, maxLag), baseline)
+                << na << " and " << nb << " samples, " << maxLag << " lags";
+            EXPECT_EQ(largestCorrelationSum(a.data(), na, b.data(), nb, maxLag), baseline);
         }
     }
 }

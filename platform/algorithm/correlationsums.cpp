@@ -1,0 +1,29 @@
+#include "correlationsums.h"
+
+#include "correlationsums_p.h"
+
+double correlationSum(const float *a, int na, const float *b, int nb, int lag)
+{
+    return LagSum(a, na, b, nb, lag).finishFrom(0);
+}
+
+double largestCorrelationSum(const float *a, int na, const float *b, int nb, int maxLag)
+{
+    static const auto largest =
+        hasAvx2CorrelationSums() ? largestCorrelationSumAvx2 : largestCorrelationSumBaseline;
+    return largest(a, na, b, nb, maxLag);
+}
+
+double largestCorrelationSumBaseline(const float *a, int na, const float *b, int nb, int maxLag)
+{
+    return largestLagSum(a, na, b, nb, maxLag);
+}
+
+bool hasAvx2CorrelationSums()
+{
+#ifdef ALGORITHM_AVX2_BUILD
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}

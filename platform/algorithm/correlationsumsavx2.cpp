@@ -1,0 +1,10 @@
+// Built with AVX2 where the compiler targets x86-64; elsewhere the baseline once more.
+
+#include "correlationsums.h"
+
+#include "correlationsums_p.h"
+
+double largestCorrelationSumAvx2(const float *a, int na, const float *b, int nb, int maxLag)
+{
+    return largestLagSum(a, na, b, nb, maxLag);
+}
