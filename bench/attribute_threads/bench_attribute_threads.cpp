@@ -205,6 +205,10 @@ void BM_AttributeThreads(benchmark::State &state)
         state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
     }
     state.counters["threads"] = threads;
+    state.counters["cpu_ms_per_record"] = attributesTimes.cpu * 1000 / (Records * iterations);
+    state.counters["bare_cpu_ms_per_record"] = bareTimes.cpu * 1000 / (Records * iterations);
+    state.counters["wall_ms_per_record"] = attributesTimes.wall * 1000 / (Records * iterations);
+    state.counters["bare_wall_ms_per_record"] = bareTimes.wall * 1000 / (Records * iterations);
     for (DatasetTraceList &traces : records)
         traces.clear();
     TDObjectManager::deleteInstance();

@@ -503,10 +503,12 @@ TEST(CurveAveraging, ShorterCurvesStretchedOntoTheLongest)
 
 // The mean of a set made on a pool, its curves transformed and added in whatever order the
 // threads finish, is the mean of its curves in their order, bit for bit: curves of two lengths,
-// ranges with no sample inside their trace, and more ranges than one task takes.
+// ranges with no sample inside their trace, and many more ranges than one task takes, so that
+// tasks end together and out of order; made again and again on pools of a few and of many
+// threads.
 TEST(CurveAveraging, MeanOfASetIsItsCurvesMeanInOrder)
 {
-    constexpr int Traces = 90;
+    constexpr int Traces = 400;
     std::vector<QVector<float>> samples;
     SSTraceWindowTable table;
     for (int t = 0; t < Traces; ++t) {
@@ -517,18 +519,24 @@ TEST(CurveAveraging, MeanOfASetIsItsCurvesMeanInOrder)
         // Window 2 lies past the end of every seventh trace: no curve there.
         table.insertWindow(t, 2, { x, Samples, t % 7 == 0 ? Samples + 5 : 130, 50 });
     }
-    QThreadPool pool;
-    pool.setMaxThreadCount(4);
-    for (QThreadPool *on : { &pool, static_cast<QThreadPool *>(nullptr) }) {
-        const SSWindowAmplitudeCurves::Set set =
-            SSWindowAmplitudeCurves::compute(&table, { 1, 2 }, on);
-        ASSERT_EQ(set.curves.size(), size_t(2 * Traces - (Traces + 6) / 7));
-        std::vector<float> points;
-        const SSWindowAmplitudeCurves::Curve mean =
-            SSWindowAmplitudeCurves::average(set.curves, points);
-        ASSERT_EQ(set.average.count, mean.count);
-        EXPECT_EQ(std::memcmp(set.average.values, mean.values, sizeof(float) * size_t(mean.count)),
-                  0)
-            << (on ? "on a pool" : "on the calling thread");
+    std::vector<float> points;
+    const SSWindowAmplitudeCurves::Set alone = SSWindowAmplitudeCurves::compute(&table, { 1, 2 });
+    ASSERT_EQ(alone.curves.size(), size_t(2 * Traces - (Traces + 6) / 7));
+    const SSWindowAmplitudeCurves::Curve mean =
+        SSWindowAmplitudeCurves::average(alone.curves, points);
+    ASSERT_EQ(alone.average.count, mean.count);
+    EXPECT_EQ(std::memcmp(alone.average.values, mean.values, sizeof(float) * size_t(mean.count)),
+              0);
+    for (int threads : { 4, 8 }) {
+        QThreadPool pool;
+        pool.setMaxThreadCount(threads);
+        for (int round = 0; round < 500; ++round) {
+            const SSWindowAmplitudeCurves::Set set =
+                SSWindowAmplitudeCurves::compute(&table, { 1, 2 }, &pool);
+            ASSERT_EQ(set.average.count, mean.count);
+            ASSERT_EQ(
+                std::memcmp(set.average.values, mean.values, sizeof(float) * size_t(mean.count)), 0)
+                << threads << " threads, round " << round;
+        }
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QMutexLocker>
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -59,9 +60,9 @@ void averageBlock(const SSWindowAmplitudeCurves::List &curves, int n, int first,
 
 // The making of one set. The place of every curve in the set's storage follows from its
 // range's length, so the whole set is laid out first; then each task of ranges is transformed
-// into its place by whichever thread takes it. The mean sums the curves in their order: a task
-// done adds its curves, and those of the tasks after it that are done already, once every task
-// before it has added its own, while its curves are still in its core's cache.
+// into its place by whichever thread takes it. The mean sums the curves in their order: as soon as
+// the tasks up to one are done, a thread that has just done one of them adds their curves while
+// its own are still in its core's cache.
 class SSWindowAmplitudeCurves::Job
 {
 public:
@@ -127,19 +128,37 @@ private:
         // The mean's sums, divided when the last task has added its curves.
         m_set.averagePoints.assign(size_t(m_set.average.count), 0.0f);
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
-        m_added.assign(size_t(tasks()), false);
+        m_done.reset(new std::atomic<bool>[size_t(tasks())]());
         m_nextToAdd = 0;
+        m_divided = false;
     }
 
     int tasks() const { return int(m_ranges.size() + RangesPerTask - 1) / RangesPerTask; }
 
+    // Marks the task done and adds what can be added. One thread at a time adds; a thread that
+    // finds another one adding leaves its task to that one instead of waiting for it. Waiting
+    // threads took no transforms, and a thread that lost its processor while it added held up
+    // all the others.
     void addToMean(int task)
     {
-        QMutexLocker locker(&m_meanMutex);
-        m_added[size_t(task)] = true;
+        m_done[size_t(task)].store(true, std::memory_order_release);
+        if (m_requests.fetch_add(1, std::memory_order_acq_rel) > 0)
+            return;
+        for (int seen = 1; seen > 0;) {
+            addDoneTasks();
+            // Once more when tasks were done meanwhile.
+            seen = m_requests.fetch_sub(seen, std::memory_order_acq_rel) - seen;
+        }
+    }
+
+    // The curves of the tasks done from the first one not in the mean on, in task order; the
+    // mean divided once the last one is in.
+    void addDoneTasks()
+    {
         const int n = m_set.average.count;
         float *sum = m_set.averagePoints.data();
-        for (; m_nextToAdd < tasks() && m_added[size_t(m_nextToAdd)]; ++m_nextToAdd) {
+        for (; m_nextToAdd < tasks() && m_done[size_t(m_nextToAdd)].load(std::memory_order_acquire);
+             ++m_nextToAdd) {
             const size_t first = size_t(m_nextToAdd) * RangesPerTask;
             const size_t last = std::min(first + RangesPerTask, m_ranges.size());
             for (size_t i = first; i < last; ++i) {
@@ -147,10 +166,11 @@ private:
                     addCurve(c, n, 0, n, sum);
             }
         }
-        if (m_nextToAdd == tasks()) {
+        if (m_nextToAdd == tasks() && !m_divided) {
             const float m = float(m_set.curves.size());
             for (int k = 0; k < n; ++k)
                 sum[k] /= m;
+            m_divided = true;
         }
     }
 
@@ -181,9 +201,14 @@ private:
     std::vector<const SSTraceWindow *> m_ranges;
     std::vector<size_t> m_offsets; // of each range's points in the storage
     Set m_set;
-    QMutex m_meanMutex;
-    std::vector<bool> m_added; // per task, under the mutex
-    int m_nextToAdd = 0; // the first task whose curves are not in the mean, under the mutex
+    std::unique_ptr<std::atomic<bool>[]> m_done; // per task
+    // Tasks done that the adding thread has not yet looked for; the one that raises it from
+    // zero adds.
+    std::atomic<int> m_requests { 0 };
+    // The adding thread's: the first task whose curves are not in the mean, and whether the mean
+    // is divided.
+    int m_nextToAdd = 0;
+    bool m_divided = false;
     ExeParallelLoop m_transforms;
 };
 
