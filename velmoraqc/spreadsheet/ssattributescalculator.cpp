@@ -121,7 +121,7 @@ public:
     {
         const int atOnce = !d->readAhead ? 1
             : d->recordsAtOnce > 0       ? d->recordsAtOnce
-                                         : std::clamp(SysInfo::processorCount() / 2, 2, 4);
+                                         : std::clamp(SysInfo::processorCount() * 3 / 4, 2, 6);
         for (int i = 0; i < atOnce; ++i) {
             auto pair = std::make_unique<Threads>();
             pair->geophysical.setFormat(&d->format);

@@ -37,8 +37,9 @@ public:
     void setWindowSnapshot(const SSWindowSnapshot *snapshot);
     // On by default; off, each seismogram is read after the record before it is stored.
     void setReadAhead(bool readAhead);
-    // Records computed at once while reading ahead; 0 (the default): half the processors, at
-    // least 2 and at most 4.
+    // Records computed at once while reading ahead; 0 (the default): three quarters of the
+    // processors, at least 2 and at most 6. Rows are stored in order, so a record done early
+    // waits for those before it; the further records keep the processors busy meanwhile.
     void setRecordsAtOnce(int count);
     // The memory the samples of the records read ahead and computed may take: fewer are read
     // ahead when they would take more, but always one. 0 (the default): a quarter of the memory.
