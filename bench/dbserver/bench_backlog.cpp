@@ -5,6 +5,7 @@
 // with 1 above the bound.
 //
 //   bench_dbserver_backlog
+#include "benchratio.h"
 #include "dbserverfixture.h"
 #include "rawclient.h"
 
@@ -32,12 +33,6 @@ double milliseconds(const std::function<bool()> &work, bool *ok)
     const auto start = Clock::now();
     *ok = work() && *ok;
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 // One read's worth of requests in one write, until every reply is in.
@@ -98,13 +93,13 @@ int main(int argc, char **argv)
     const bool dropped = !flooder.isConnected();
     const qint64 peak = server.peakMemoryKiB();
 
-    const double reference = median(quiet) + pieceWork;
+    const double reference = medianOf(quiet) + pieceWork;
     const double slowest = burst.empty() ? 0 : *std::max_element(burst.begin(), burst.end());
     const double ratio = slowest / reference;
     std::printf("quiet round trip %.3f ms (median of %zu); one read of %d requests %.2f ms\n",
-                median(quiet), quiet.size(), pieceCount, pieceWork);
+                medianOf(quiet), quiet.size(), pieceCount, pieceWork);
     std::printf("round trips during the burst: median %.3f ms, slowest %.2f ms of %zu\n",
-                median(burst), slowest, burst.size());
+                medianOf(burst), slowest, burst.size());
     std::printf("slowest against quiet + one read: ratio %.2f (bound %.1f)\n", ratio, bound);
     std::printf("flood %s; server peak memory %lld KiB (bound %lld)\n",
                 dropped ? "dropped" : "NOT dropped", peak, memoryBoundKiB);

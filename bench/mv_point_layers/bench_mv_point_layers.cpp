@@ -5,6 +5,8 @@
 // returned. Prints the points returned, the median frame times and the ratios.
 //
 //   bench_mv_point_layers [--points N] [--runs R]
+#include "benchratio.h"
+
 #include <hubpointlevelswriter.h>
 #include <mvdatasetcdpslayer.h>
 #include <mvdatasetcdpssettings.h>
@@ -56,12 +58,6 @@ QTransform toDevice(const QRectF &view)
 {
     const double scale = std::min(Frame.width() / view.width(), Frame.height() / view.height());
     return QTransform(scale, 0, 0, -scale, -view.left() * scale, view.bottom() * scale);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double milliseconds(const std::function<void()> &work)
@@ -129,9 +125,9 @@ Result measure(MVDatasetCdpsLayer *layer, const MVDatasetCdpsSettings &settings,
         }));
         result.points = coordinates.size();
     }
-    result.layer = median(layerTimes);
-    result.reference = median(referenceTimes);
-    result.read = median(readTimes);
+    result.layer = medianOf(layerTimes);
+    result.reference = medianOf(referenceTimes);
+    result.read = medianOf(readTimes);
     return result;
 }
 

@@ -1,6 +1,8 @@
 // One tick of the real-time monitor over a folder of 50,000 files it knows already and 10 new
 // ones, against a bare listing of the same folder's names in the same run. Prints the medians and
 // their ratio; exits 1 when the tick costs more than 1.5 listings.
+#include "benchratio.h"
+
 #include <ssattributesmanager.h>
 #include <ssrealtimemonitor.h>
 
@@ -35,12 +37,6 @@ double milliseconds(const std::function<void()> &run)
     timer.start();
     run();
     return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> times)
-{
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace
@@ -83,8 +79,8 @@ int main(int argc, char **argv)
         }));
         ticks.push_back(milliseconds([&] { monitor.tick(); }));
     }
-    const double listing = median(listings);
-    const double tick = median(ticks);
+    const double listing = medianOf(listings);
+    const double tick = medianOf(ticks);
     monitor.stop();
     SSAttributesManager::deleteInstance();
     const double ratio = tick / listing;

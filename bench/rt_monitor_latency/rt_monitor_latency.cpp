@@ -9,6 +9,7 @@
 // The exit code reports only whether every file was taken in: speed is read, never enforced.
 #include "attributewindows.h"
 #include "benchlocalstore.h"
+#include "benchratio.h"
 #include "dbproject.h"
 #include "monitorshots.h"
 
@@ -58,14 +59,6 @@ double timed(const std::function<void()> &run)
     const double start = nowMs();
     run();
     return nowMs() - start;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
 }
 
 // Peak resident size so far, in bytes (VmHWM).
@@ -390,13 +383,13 @@ void LatencyRun::report(double fileSize) const
     };
     auto takeIn = [](const FileFigures &f) { return f.takeIn(); };
     std::printf("bounds (%zu files, %zu direct references):\n", n, m_references.size());
-    printBound("take-in median / direct stages median", median(all(takeIn)), median(direct), 1.25);
+    printBound("take-in median / direct stages median", medianOf(all(takeIn)), medianOf(direct),
+               1.25);
     printBound(m_fieldFiles ? "conversion median / direct tapeConv median"
                             : "SEG-Y storing median / 1 MiB-block copy median",
-               median(all([](const FileFigures &f) { return f.stage(0); })),
-               median(all([](const FileFigures &f) { return f.directStore; })),
-               1.2);
-    std::printf("  (the store stage's code run directly: median %.1f ms)\n", median(storeStage));
+               medianOf(all([](const FileFigures &f) { return f.stage(0); })),
+               medianOf(all([](const FileFigures &f) { return f.directStore; })), 1.2);
+    std::printf("  (the store stage's code run directly: median %.1f ms)\n", medianOf(storeStage));
     const char *names[] = { "take-in", "store stage", "import stage", "calculation + activation" };
     const std::function<double(const FileFigures &)> of[] = {
         takeIn, [](const FileFigures &f) { return f.stage(0); },
@@ -408,8 +401,8 @@ void LatencyRun::report(double fileSize) const
                                      .arg(compared)
                                      .arg(QLatin1String(names[k]))
                                      .toUtf8();
-        printBound(label.constData(), median(column(n - compared, n, of[k])),
-                   median(column(0, compared, of[k])), 1.2);
+        printBound(label.constData(), medianOf(column(n - compared, n, of[k])),
+                   medianOf(column(0, compared, of[k])), 1.2);
     }
     const double growth = double(peakResident() - m_residentAtCompared);
     printBound("peak RSS growth after file 50 / file size (bytes)", growth, fileSize, 10);

@@ -12,6 +12,7 @@
 // Prints each figure, its reference and their ratio, and whether the target holds.
 
 #include "benchoffscreen.h"
+#include "benchratio.h"
 
 #include <geonamespace.h>
 #include <geopointfile.h>
@@ -58,8 +59,7 @@ double median(const std::function<double()> &measure)
     std::vector<double> times;
     for (int i = 0; i < Repeats; ++i)
         times.push_back(measure());
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return medianOf(times);
 }
 
 void waitLoaded(SpsSSTableWidget *widget)

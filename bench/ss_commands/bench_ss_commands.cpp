@@ -147,7 +147,7 @@ double recordAt(const Reference &reference, Bench &b, int row, Record *record)
         }));
     }
     sqlite3_finalize(statement);
-    return median(times);
+    return medianOf(times);
 }
 
 // Activates the record through the table, as a click would, and waits for the announcement.
@@ -223,12 +223,12 @@ void bareExport(const Reference &reference, Bench &b, const QString &fileName)
     stream.flush();
 }
 
-double medianOf(int runs, const std::function<void()> &work)
+double medianOfRuns(int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
     for (int r = 0; r < runs; ++r)
         times.push_back(millisecondsOf(work));
-    return median(times);
+    return medianOf(times);
 }
 
 } // namespace
@@ -270,9 +270,9 @@ int main(int argc, char **argv)
     std::printf("\n[save spreadsheet to text file, sorted on an attribute DESC]\n");
     const int exportRuns = 3;
     prompter.saveFile = QDir(b.folder).filePath(QStringLiteral("export.txt"));
-    const double exported = medianOf(exportRuns, [&] { window->exportToTextFileTriggered(); });
+    const double exported = medianOfRuns(exportRuns, [&] { window->exportToTextFileTriggered(); });
     const QString bareFile = QDir(b.folder).filePath(QStringLiteral("bare.txt"));
-    const double bare = medianOf(exportRuns, [&] { bareExport(reference, b, bareFile); });
+    const double bare = medianOfRuns(exportRuns, [&] { bareExport(reference, b, bareFile); });
     line("export command -> file written", exported, bare, 1.5 * bare);
 
     Record first;
@@ -283,7 +283,7 @@ int main(int argc, char **argv)
     std::printf("\n[activated row of the last record]\n");
     activate(b, last);
     const double row =
-        medianOf(Reference::repeats, [&] { b.store->activatedRow(AttributesFormat()); });
+        medianOfRuns(Reference::repeats, [&] { b.store->activatedRow(AttributesFormat()); });
     const SSAttributesPageQuery order({ QStringLiteral("FileOffset") }, {}, QString(),
                                       Qt::AscendingOrder, false, false);
     const QVariant offset = b.store->fileOffset(last.objectId, last.keys);
@@ -307,7 +307,7 @@ int main(int argc, char **argv)
                 b.settle();
             }));
         }
-        return median(times);
+        return medianOf(times);
     };
     const double onFirst = calculate(first);
     const double onLast = calculate(last);

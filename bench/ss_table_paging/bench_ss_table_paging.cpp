@@ -131,8 +131,8 @@ void shiftRange(Bench &b)
         }));
     }
     std::printf("\n[marking]\n");
-    line("Shift range of 10,000 records, one transaction", median(ranges), median(loops),
-         2 * median(loops));
+    line("Shift range of 10,000 records, one transaction", medianOf(ranges), medianOf(loops),
+         2 * medianOf(loops));
 }
 
 struct Case
@@ -180,7 +180,7 @@ double workerPage(Bench &b, const QString &sql)
             times.push_back(t);
     }
     worker.setDatabase(nullptr);
-    return median(times);
+    return medianOf(times);
 }
 
 double pagerFill(Bench &b, int top)
@@ -194,7 +194,7 @@ double pagerFill(Bench &b, int top)
             b.settle();
         }));
     }
-    return median(times);
+    return medianOf(times);
 }
 
 } // namespace
@@ -284,8 +284,8 @@ int main(int argc, char **argv)
             }));
         }
         std::printf("\n[sorting on demand, attribute ASC]\n");
-        line("header click -> first sorted page (no index yet)", median(clicks), median(references),
-             1.25 * median(references));
+        line("header click -> first sorted page (no index yet)", medianOf(clicks),
+             medianOf(references), 1.25 * medianOf(references));
         std::vector<double> again;
         for (int r = 0; r < repeats; ++r) {
             table.sort(-1, Qt::AscendingOrder);
@@ -296,7 +296,7 @@ int main(int argc, char **argv)
             }));
         }
         const double pageRef = reference.run(query.page(0, rows));
-        line("the same click again (index there)", median(again), pageRef,
+        line("the same click again (index there)", medianOf(again), pageRef,
              qMin(1.5 * pageRef + 10, 300.0));
 
         // Find and show the last record of the sorted view.
@@ -339,7 +339,7 @@ int main(int argc, char **argv)
                                              SSAttributesPageQuery::positionValues(order))
             + reference.run(query.page(max, rows));
         std::printf("\n[find and show the last record, attribute ASC]\n");
-        line("activateSeismogram -> page filled", median(finds), findRef,
+        line("activateSeismogram -> page filled", medianOf(finds), findRef,
              qMin(1.5 * findRef, 300.0));
     }
     shiftRange(b);

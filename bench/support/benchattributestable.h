@@ -2,6 +2,7 @@
 #define BENCHATTRIBUTESTABLE_H
 
 #include "benchlocalstore.h"
+#include "benchratio.h"
 
 #include <attributesfile.h>
 #include <dbproject.h>
@@ -28,12 +29,6 @@
 // database, written once per size into a cache folder and reused; a reference connection of its
 // own through SQLite's C API; the timing and the printed lines with their ratios.
 namespace BenchAttributesTable {
-
-inline double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 inline double millisecondsOf(const std::function<void()> &work)
 {
@@ -95,7 +90,7 @@ public:
             }));
         }
         sqlite3_finalize(statement);
-        return median(times);
+        return medianOf(times);
     }
 
     void exec(const QString &sql) const

@@ -8,9 +8,11 @@
 #include <functional>
 #include <vector>
 
-// The middle value; the upper one of the two middle values of an even count.
+// The middle value; the upper one of the two middle values of an even count; 0 for none.
 inline double medianOf(std::vector<double> values)
 {
+    if (values.empty())
+        return 0.0;
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];
 }

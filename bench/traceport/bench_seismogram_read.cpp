@@ -17,6 +17,8 @@
 // more than those of readers that read runs of traces with one pread. The data is removed after
 // the run unless --keep.
 
+#include "benchratio.h"
+
 #include <conversion.h>
 #include <datasetheader.h>
 #include <datasetpassport.h>
@@ -652,19 +654,13 @@ struct ReadingRow
     double mbPerSecond(size_t pass) const { return passes.at(pass).mbPerSecond(); }
 };
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
-
 // Min, median and max of VALUES, then TAIL.
 void printSpread(const char *what, std::vector<double> values, const QByteArray &tail)
 {
     std::sort(values.begin(), values.end());
     if (values.empty())
         return;
-    std::printf("  %-44s %9.2f %9.2f %9.2f %s\n", what, values.front(), median(values),
+    std::printf("  %-44s %9.2f %9.2f %9.2f %s\n", what, values.front(), medianOf(values),
                 values.back(), tail.constData());
 }
 
@@ -685,7 +681,7 @@ void printRoundRatio(const char *what, const ReadingRow *a, const ReadingRow *b,
     if (!a || !b)
         return;
     const std::vector<double> ratios = roundRatios(*a, *b);
-    const double m = median(ratios);
+    const double m = medianOf(ratios);
     const QByteArray verdict = target <= 0 ? QByteArray()
         : QByteArray(" target >= ") + QByteArray::number(target, 'f', 2)
             + (m >= target ? ": met" : ": MISSED");
@@ -739,8 +735,8 @@ void readingCase(const Dataset &d, int rounds, const QByteArray &only)
             speeds.push_back(m.mbPerSecond());
         const QByteArray what =
             QByteArray(row.name) + " (" + QByteArray::number(100 * row.leastResident, 'f', 0) + "%)";
-        const QByteArray tail = QByteArray("  ") + QByteArray::number(median(row.faults), 'f', 0)
-            + " faults, " + QByteArray::number(median(row.preemptions), 'f', 0) + " preempted";
+        const QByteArray tail = QByteArray("  ") + QByteArray::number(medianOf(row.faults), 'f', 0)
+            + " faults, " + QByteArray::number(medianOf(row.preemptions), 'f', 0) + " preempted";
         printSpread(what.constData(), speeds, tail);
     }
     const auto find = [&](const char *id) -> const ReadingRow * {
