@@ -130,7 +130,6 @@ private:
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
         m_done.reset(new std::atomic<bool>[size_t(tasks())]());
         m_nextToAdd = 0;
-        m_divided = false;
     }
 
     int tasks() const { return int(m_ranges.size() + RangesPerTask - 1) / RangesPerTask; }
@@ -165,12 +164,11 @@ private:
                 if (const Curve c = curve(i); c.count > 0)
                     addCurve(c, n, 0, n, sum);
             }
-        }
-        if (m_nextToAdd == tasks() && !m_divided) {
-            const float m = float(m_set.curves.size());
-            for (int k = 0; k < n; ++k)
-                sum[k] /= m;
-            m_divided = true;
+            if (m_nextToAdd + 1 == tasks()) {
+                const float m = float(m_set.curves.size());
+                for (int k = 0; k < n; ++k)
+                    sum[k] /= m;
+            }
         }
     }
 
@@ -205,10 +203,8 @@ private:
     // Tasks done that the adding thread has not yet looked for; the one that raises it from
     // zero adds.
     std::atomic<int> m_requests { 0 };
-    // The adding thread's: the first task whose curves are not in the mean, and whether the mean
-    // is divided.
+    // The first task whose curves are not in the mean, the adding thread's.
     int m_nextToAdd = 0;
-    bool m_divided = false;
     ExeParallelLoop m_transforms;
 };
 
