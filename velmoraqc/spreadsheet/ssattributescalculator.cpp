@@ -29,6 +29,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -36,6 +37,15 @@
 namespace {
 
 enum ProcedureType { AgcProcedure = 1, DanProcedure = 2, AanProcedure = 3 };
+
+// Runs WORK on a thread of the pool; the future tells when it is done.
+std::future<void> startOn(QThreadPool *pool, std::function<void()> work)
+{
+    auto task = std::make_shared<std::packaged_task<void()>>(std::move(work));
+    std::future<void> done = task->get_future();
+    pool->start([task] { (*task)(); });
+    return done;
+}
 
 } // namespace
 
@@ -62,23 +72,28 @@ struct SSAttributesCalculator::Private
 // What one run holds: the datasets and their readers, the threads, and the records read ahead.
 // Rows are opened on the job's thread, which owns the datasets, in order; their traces are read,
 // and processed, on the preparing threads of the run, a few records at once, each by a flow of
-// its own. Several records are computed at once, each by a pair of threads of its own, while the
-// next ones are read and processed, so reading, processing and computing overlap, and the parts
-// of one record's computation that run on one thread overlap the others'. Records are stored in
-// row order on the job's thread, so the store sees the same calls as a run without reading ahead.
+// its own. Several records are computed at once, each by a pair of attribute threads of its own
+// whose work runs on the run's computing threads, while the next ones are read and processed, so
+// reading, processing and computing overlap, and the parts of one record's computation that run
+// on one thread overlap the others'. Records are stored in row order on the job's thread, so the
+// store sees the same calls as a run without reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
-    // The threads that compute one record.
+    // The attribute threads that compute one record, and the ends of their work.
     struct Threads
     {
         SSGeophysicalAttributesThread geophysical;
         SSTechnicalAttributesThread technical;
+        std::future<void> geophysicalDone;
+        std::future<void> technicalDone;
 
         void wait()
         {
-            geophysical.wait();
-            technical.wait();
+            for (const std::future<void> *done : { &geophysicalDone, &technicalDone }) {
+                if (done->valid())
+                    done->wait();
+            }
         }
     };
 
@@ -134,6 +149,8 @@ public:
         const int preparingThreads = d->readAhead ? PreparingThreads : 1;
         preparing.setMaxThreadCount(preparingThreads);
         preparing.setExpiryTimeout(-1);
+        computing.setMaxThreadCount(2 * atOnce);
+        computing.setExpiryTimeout(-1);
         // With processing, one flow per preparing thread. The job's own flow runs the caller's
         // procedures and is taken first; the others run copies, since a procedure keeps the
         // state of its run.
@@ -155,8 +172,7 @@ public:
     ~Run()
     {
         preparing.waitForDone();
-        for (const std::unique_ptr<Threads> &pair : threads)
-            pair->wait();
+        computing.waitForDone();
         for (const std::unique_ptr<JFlow> &flow : copies)
             qDeleteAll(flow->procedures());
     }
@@ -188,20 +204,23 @@ public:
     }
 
     // Both threads of a pair the record before does not use at once over the record's traces and
-    // values; store() waits for them.
+    // values, on the computing threads: starting a thread for each of the many records cost
+    // more than some of their attributes. store() waits for them.
     void start(Record *record)
     {
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
-        record->threads = threads[size_t(nextThreads)].get();
+        Threads *pair = threads[size_t(nextThreads)].get();
+        record->threads = pair;
         nextThreads = (nextThreads + 1) % recordsAtOnce();
-        for (SSAttributesThread *thread : std::initializer_list<SSAttributesThread *> {
-                 &record->threads->geophysical, &record->threads->technical }) {
+        for (SSAttributesThread *thread :
+             std::initializer_list<SSAttributesThread *> { &pair->geophysical, &pair->technical }) {
             thread->setTraces(&record->traces);
             thread->setSampleRate(dataset->sampleRate());
             thread->setSampleCount(dataset->sampleCount());
             thread->setData(&record->data);
-            thread->start(QThread::InheritPriority);
         }
+        pair->geophysicalDone = startOn(&computing, [pair] { pair->geophysical.compute(); });
+        pair->technicalDone = startOn(&computing, [pair] { pair->technical.compute(); });
     }
 
     // A stored record is let go of on a preparing thread when reading ahead: the trace objects
@@ -289,15 +308,12 @@ private:
         const float amplitude = dataset->amplitude();
         if (ok && d->readAhead) {
             DatasetYIndexFile *open = reader.get();
-            auto task = std::make_shared<std::packaged_task<void()>>(
-                [this, record, open, sampleRate, amplitude] {
-                    record->traces = open->traces();
-                    open->close();
-                    process(&record->traces, sampleRate, amplitude);
-                });
-            record->reading = task->get_future();
             record->reader = std::move(reader);
-            preparing.start([task] { (*task)(); });
+            record->reading = startOn(&preparing, [this, record, open, sampleRate, amplitude] {
+                record->traces = open->traces();
+                open->close();
+                process(&record->traces, sampleRate, amplitude);
+            });
         } else {
             if (ok)
                 record->traces = reader->traces();
@@ -382,6 +398,7 @@ private:
     QMutex flowsLock;
     std::vector<JFlow *> idleFlows; // under the lock; the job's own flow at the back at first
     QThreadPool preparing;
+    QThreadPool computing; // the pairs' work; after the pairs, so that it ends before them
     std::deque<std::unique_ptr<Record>> ahead; // the rows read ahead, in row order
     bool ended = false;
 };
