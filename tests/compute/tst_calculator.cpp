@@ -378,10 +378,10 @@ protected:
         procedures.append(&agc);
     }
 
-    // Blanks every value, then runs the job from row 0 with reading ahead on or off, cancelled
-    // once it has stored CANCELAFTER rows (never when negative), its records given MEMORY bytes
-    // (0: the default share).
-    RunResult run(bool readAhead, int cancelAfter = -1, qint64 memory = 0)
+    // Blanks every value, then runs the job over ROWS rows from row 0 (0: all) with reading
+    // ahead on or off, cancelled once it has stored CANCELAFTER rows (never when negative), its
+    // records given MEMORY bytes (0: the default share).
+    RunResult run(bool readAhead, int cancelAfter = -1, qint64 memory = 0, int rows = 0)
     {
         EXPECT_TRUE(manager->clearValues(words.names()));
         SSAttributesCalculator job;
@@ -391,6 +391,7 @@ protected:
         job.setReadAhead(readAhead);
         job.setRecordsAtOnce(std::get<1>(GetParam()));
         job.setRecordMemory(memory);
+        job.setRowCount(rows);
         RecordingRequester requester;
         requester.onProgress = [&job, &requester, cancelAfter](int) {
             if (requester.progress.size() == cancelAfter + 1)
@@ -431,6 +432,19 @@ TEST_P(ReadAheadTest, RecordsBiggerThanTheirMemoryAreReadOneAhead)
     const RunResult sequential = run(false);
     EXPECT_EQ(run(true, -1, 1), sequential);
     EXPECT_EQ(run(true, 5, 1), run(false, 5));
+}
+
+TEST_P(ReadAheadTest, FewerRowsThanProcessorsGiveTheRowsOfASequentialRun)
+{
+    // Each record of so short a run is spread over the pools of its threads, on a machine of
+    // two processors or more; a longer run computes each record on one thread.
+    for (int rows : { 1, 2 }) {
+        const RunResult ahead = run(true, -1, 0, rows);
+        EXPECT_EQ(ahead.startRow, rows);
+        EXPECT_FALSE(AttributesData::isBlank(value(lines.first(), rows)));
+        EXPECT_TRUE(AttributesData::isBlank(value(lines.first(), rows + 1)));
+        EXPECT_EQ(ahead, run(false, -1, 0, rows)) << rows;
+    }
 }
 
 TEST_P(ReadAheadTest, CancelAtEveryRowLeavesWhatASequentialRunLeaves)

@@ -73,27 +73,23 @@ struct SSAttributesCalculator::Private
 // Rows are opened on the job's thread, which owns the datasets, in order; their traces are read,
 // and processed, on the preparing threads of the run, a few records at once, each by a flow of
 // its own. Several records are computed at once, each by a pair of attribute threads of its own
-// whose work runs on the run's computing threads, while the next ones are read and processed, so
-// reading, processing and computing overlap, and the parts of one record's computation that run
-// on one thread overlap the others'. Records are stored in row order on the job's thread, so the
-// store sees the same calls as a run without reading ahead.
+// whose work runs on one of the run's computing threads, while the next ones are read and
+// processed, so reading, processing and computing overlap. Records are stored in row order on the
+// job's thread, so the store sees the same calls as a run without reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
-    // The attribute threads that compute one record, and the ends of their work.
+    // The attribute threads that compute one record, and the end of their work.
     struct Threads
     {
         SSGeophysicalAttributesThread geophysical;
         SSTechnicalAttributesThread technical;
-        std::future<void> geophysicalDone;
-        std::future<void> technicalDone;
+        std::future<void> done;
 
         void wait()
         {
-            for (const std::future<void> *done : { &geophysicalDone, &technicalDone }) {
-                if (done->valid())
-                    done->wait();
-            }
+            if (done.valid())
+                done.wait();
         }
     };
 
@@ -123,7 +119,9 @@ public:
         std::future<void> reading;
     };
 
-    Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager, SSAttributesQuery *query)
+    // ROWS: the rows the run is to compute.
+    Run(SSAttributesCalculator::Private *d, SSAttributesManager *manager, SSAttributesQuery *query,
+        int rows)
         : d(d)
         , manager(manager)
         , query(query)
@@ -134,22 +132,33 @@ public:
         , recordMemory(d->recordMemory > 0 ? d->recordMemory
                                            : qint64(SysInfo::totalMemory() / MemoryShare))
     {
-        const int atOnce = !d->readAhead ? 1
-            : d->recordsAtOnce > 0       ? d->recordsAtOnce
-                                         : std::clamp(SysInfo::processorCount() * 3 / 4, 2, 6);
-        for (int i = 0; i < atOnce; ++i) {
+        const int processors = SysInfo::processorCount();
+        const int computingThreads = !d->readAhead ? 1
+            : d->recordsAtOnce > 0                 ? d->recordsAtOnce
+                                                   : processors;
+        // A record done early waits for those before it to be stored, and the further records
+        // keep its computing thread busy meanwhile.
+        const int held = d->readAhead ? 2 * computingThreads : 1;
+        // Each record on one thread from start to end: the records at once keep the processors
+        // busy without the threads of one record waiting for each other. A run of fewer records
+        // than processors, or one record at a time, spreads each record over the pools of its
+        // attribute threads instead.
+        const bool spread = !d->readAhead || rows < processors;
+        for (int i = 0; i < held; ++i) {
             auto pair = std::make_unique<Threads>();
             pair->geophysical.setFormat(&d->format);
             pair->geophysical.setParameters(&d->geophysical);
             pair->geophysical.setWindowSnapshot(d->windows);
+            pair->geophysical.setRunnablesInCallingThread(!spread);
             pair->technical.setFormat(&d->format);
             pair->technical.setParameters(&d->technical);
+            pair->technical.setWorkersInCallingThread(!spread);
             threads.push_back(std::move(pair));
         }
         const int preparingThreads = d->readAhead ? PreparingThreads : 1;
         preparing.setMaxThreadCount(preparingThreads);
         preparing.setExpiryTimeout(-1);
-        computing.setMaxThreadCount(2 * atOnce);
+        computing.setMaxThreadCount(computingThreads);
         computing.setExpiryTimeout(-1);
         // With processing, one flow per preparing thread. The job's own flow runs the caller's
         // procedures and is taken first; the others run copies, since a procedure keeps the
@@ -177,7 +186,13 @@ public:
             qDeleteAll(flow->procedures());
     }
 
-    int recordsAtOnce() const { return int(threads.size()); }
+    // Whether the record before the next one must be stored first: every pair is taken, or the
+    // records held would take more than the memory given to records.
+    bool full(int pending) const
+    {
+        return pending > 0
+            && (pending >= int(threads.size()) - 1 || (pending + 1) * recordBytes > recordMemory);
+    }
 
     // The next row, read and processed ahead or now; null after the last row.
     std::unique_ptr<Record> take()
@@ -203,15 +218,15 @@ public:
             readRow();
     }
 
-    // Both threads of a pair the record before does not use at once over the record's traces and
-    // values, on the computing threads: starting a thread for each of the many records cost
-    // more than some of their attributes. store() waits for them.
+    // The threads of a pair no record held uses over the record's traces and values, one after
+    // the other on a computing thread: starting threads for each of the many records cost more
+    // than some of their attributes. store() waits for them.
     void start(Record *record)
     {
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
         Threads *pair = threads[size_t(nextThreads)].get();
         record->threads = pair;
-        nextThreads = (nextThreads + 1) % recordsAtOnce();
+        nextThreads = (nextThreads + 1) % int(threads.size());
         for (SSAttributesThread *thread :
              std::initializer_list<SSAttributesThread *> { &pair->geophysical, &pair->technical }) {
             thread->setTraces(&record->traces);
@@ -219,8 +234,10 @@ public:
             thread->setSampleCount(dataset->sampleCount());
             thread->setData(&record->data);
         }
-        pair->geophysicalDone = startOn(&computing, [pair] { pair->geophysical.compute(); });
-        pair->technicalDone = startOn(&computing, [pair] { pair->technical.compute(); });
+        pair->done = startOn(&computing, [pair] {
+            pair->geophysical.compute();
+            pair->technical.compute();
+        });
     }
 
     // A stored record is let go of on a preparing thread when reading ahead: the trace objects
@@ -253,7 +270,8 @@ private:
         const int most = preparing.maxThreadCount() + 1;
         if (recordBytes == 0)
             return most;
-        return int(std::clamp<qint64>(recordMemory / recordBytes - recordsAtOnce(), 1, most));
+        return int(
+            std::clamp<qint64>(recordMemory / recordBytes - qint64(threads.size()), 1, most));
     }
 
     static qint64 samplesBytes(const DatasetTraceList &traces)
@@ -485,8 +503,9 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
 {
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
     const bool oneDataset = d->datasetId >= 0;
-    SSJobProgress progress(requester, oneDataset ? manager->objectRecordCount(d->datasetId)
-                                                 : manager->recordCount(false));
+    const int total =
+        oneDataset ? manager->objectRecordCount(d->datasetId) : manager->recordCount(false);
+    SSJobProgress progress(requester, total);
     progress.begin(d->startRow);
     manager->beginTransaction();
     std::unique_ptr<SSAttributesQuery> query(
@@ -499,7 +518,8 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
     // The rows before, still computed while the next one starts, in row order; declared before
     // the run, whose end waits for their threads.
     std::deque<std::unique_ptr<Run::Record>> pending;
-    Run run(d, manager, query.get());
+    const int rows = total - d->startRow;
+    Run run(d, manager, query.get(), d->rowCount > 0 ? std::min(rows, d->rowCount) : rows);
     const auto complete = [&] {
         if (pending.empty())
             return;
@@ -541,8 +561,8 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         if (record->object)
             run.start(record.get());
         run.readAhead();
-        // The pair of threads the next record takes is free once the record before it is stored.
-        if (int(pending.size()) == run.recordsAtOnce() - 1)
+        // The pair of threads a record takes is free once the record that had it is stored.
+        while (run.full(int(pending.size())))
             complete();
         pending.push_back(std::move(record));
         if (!d->readAhead)

@@ -10,12 +10,12 @@
 class SSWindowSnapshot;
 
 // Computes the attributes of the attribute records of a range of rows: reads each seismogram,
-// optionally processes it, runs the geophysical and technical threads over it at once, flags
-// values outside their limits and stores the record. While the threads compute a few records at
-// once, the next seismograms are read and processed; records are stored in row order all the
-// same. A cancel pauses at the next record with startRow() on the first row not stored; the
-// records computed after it are read again on resume.
-// Quality coefficients that ask for it are normalised after a run that reached its end.
+// optionally processes it, runs the geophysical and technical threads over it, flags values
+// outside their limits and stores the record. While the threads compute several records at once,
+// the next seismograms are read and processed; records are stored in row order all the same. A
+// cancel pauses at the next record with startRow() on the first row not stored; the records
+// computed after it are read again on resume. Quality coefficients that ask for it are normalised
+// after a run that reached its end.
 class SSAttributesCalculator : public ExeAbstractExecutor
 {
 public:
@@ -37,9 +37,9 @@ public:
     void setWindowSnapshot(const SSWindowSnapshot *snapshot);
     // On by default; off, each seismogram is read after the record before it is stored.
     void setReadAhead(bool readAhead);
-    // Records computed at once while reading ahead; 0 (the default): three quarters of the
-    // processors, at least 2 and at most 6. Rows are stored in order, so a record done early
-    // waits for those before it; the further records keep the processors busy meanwhile.
+    // Records computed at once while reading ahead, each on one thread; 0 (the default): one per
+    // processor. Twice as many are held: rows are stored in order, so a record done early waits
+    // for those before it, and the further records keep the threads busy meanwhile.
     void setRecordsAtOnce(int count);
     // The memory the samples of the records read ahead and computed may take: fewer are read
     // ahead when they would take more, but always one. 0 (the default): a quarter of the memory.
