@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cmath>
@@ -375,6 +376,75 @@ void BM_AttributeCalculation(benchmark::State &state)
 
 BENCHMARK(BM_AttributeCalculation)->Apply(processingOffAndOn);
 
+// The machine's ceiling for this very work: every record's attributes computed, each on one
+// thread from start to end, by one thread per CPU allowed taking the records in turn, over
+// traces read beforehand; no reading, processing, pool or store, and nothing shared but the
+// records' count. What it loses against the CPU count is what the CPUs' shared caches, memory
+// and, on a virtual machine, the host's cores cost the attribute arithmetic itself. It holds
+// every record's traces in memory.
+class IndependentRecords
+{
+public:
+    explicit IndependentRecords(const Survey &survey)
+        : m_format(survey.manager->tableFormat(AttributesNameSpace::GeophysicalFormat))
+        , m_recordFormat(survey.manager->keysFormat() + survey.words)
+        , m_geo(survey.manager->parameters(AttributesNameSpace::GeophysicalFormat))
+        , m_tech(survey.manager->parameters(AttributesNameSpace::TechnicalFormat))
+    {
+        DatasetYIndexFile reader(survey.lineId);
+        for (int ffid = 1; ffid <= survey.shots; ++ffid)
+            m_records.push_back(readRecord(reader, ffid));
+    }
+    ~IndependentRecords()
+    {
+        for (DatasetTraceList &traces : m_records)
+            traces.clear();
+    }
+
+    // The wall seconds of every record's attributes on CPUS CPUs.
+    double seconds(int cpus)
+    {
+        BenchCpuLimit limit(cpus);
+        std::atomic<size_t> next { 0 };
+        const auto start = Clock::now();
+        std::vector<std::thread> threads;
+        for (int t = 0; t < cpus; ++t)
+            threads.emplace_back([this, &next] { computeInTurn(&next); });
+        for (std::thread &thread : threads)
+            thread.join();
+        return ::seconds(start);
+    }
+
+private:
+    void computeInTurn(std::atomic<size_t> *next)
+    {
+        SSGeophysicalAttributesThread geophysical;
+        SSTechnicalAttributesThread technical;
+        geophysical.setParameters(&m_geo);
+        geophysical.setRunnablesInCallingThread(true);
+        technical.setParameters(&m_tech);
+        technical.setWorkersInCallingThread(true);
+        for (size_t i = (*next)++; i < m_records.size(); i = (*next)++) {
+            AttributesData record(m_recordFormat);
+            for (SSAttributesThread *thread :
+                 std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
+                thread->setFormat(&m_format);
+                thread->setTraces(&m_records[i]);
+                thread->setSampleRate(Interval);
+                thread->setSampleCount(Samples);
+                thread->setData(&record);
+            }
+            geophysical.compute();
+            technical.compute();
+        }
+    }
+
+    const AttributesFormat m_format;
+    const AttributesFormat m_recordFormat;
+    const AttributesParameters m_geo, m_tech;
+    std::vector<DatasetTraceList> m_records;
+};
+
 // The machine's own ceiling: the same arithmetic split evenly over one thread per CPU allowed,
 // with nothing shared. On a virtual machine it can stay well below the CPU count.
 double independentArithmetic(int cpus)
@@ -399,10 +469,11 @@ double independentArithmetic(int cpus)
 
 // The whole job confined to 1, 2, 4 and 8 CPUs (as taskset does), its speed-up on each against
 // one CPU, and on 8 CPUs with each record read only after the one before is stored; beside it
-// the machine's own speed-up on independent arithmetic under the same confinement. The job's
-// CPU seconds show what bounds it: the CPUs it kept busy, and the speed-up it would reach
-// keeping all of them busy with the CPU time the same work takes there, which grows on a
-// machine whose cores share caches and memory. The CPU counts take turns over a few rounds and
+// the machine's own speed-up on independent arithmetic and on the records' attributes computed
+// independently (IndependentRecords) under the same confinement. The job's CPU seconds show
+// what bounds it: the CPUs it kept busy, and the speed-up it would reach keeping all of them
+// busy with the CPU time the same work takes there, which grows on a machine whose cores share
+// caches and memory. The CPU counts take turns over a few rounds and
 // each figure is the median of its rounds: on a shared machine one job on one CPU drifts by a
 // fifth from run to run. The speed-ups of single rounds are printed too.
 void BM_AttributeCalculationScaling(benchmark::State &state)
@@ -413,11 +484,12 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
     Survey survey(records());
     const Processing job;
     const int counts[] = { 1, 2, 4, 8 };
-    std::vector<double> wall[4], cpu[4], arithmetic[4], sequential;
+    std::vector<double> wall[4], cpu[4], arithmetic[4], independent[4], sequential;
     int threads[4] = {};
     // One job untimed first: the transforms' plans are measured once per size and process, and
     // the first job timed would pay for them.
     runJob(survey, job.procedures, processing, true);
+    IndependentRecords records(survey);
     for (auto _ : state) {
         for (int round = 0; round < Rounds; ++round) {
             for (int k = 0; k < 4; ++k) {
@@ -427,6 +499,7 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
                 wall[k].push_back(times.wall);
                 cpu[k].push_back(times.cpu);
                 arithmetic[k].push_back(independentArithmetic(counts[k]));
+                independent[k].push_back(records.seconds(counts[k]));
             }
             BenchCpuLimit limit(8);
             sequential.push_back(runJob(survey, job.procedures, processing, false).wall);
@@ -443,6 +516,11 @@ void BM_AttributeCalculationScaling(benchmark::State &state)
         state.counters["speedup_" + cpus + "_cpus"] = speedup;
         state.counters["machine_speedup_" + cpus + "_cpus"] = machine;
         state.counters["share_of_machine_speedup_" + cpus + "_cpus"] = speedup / machine;
+        const double ceiling = medianOf(independent[0]) / medianOf(independent[k]);
+        state.counters["independent_records_speedup_" + cpus + "_cpus"] = ceiling;
+        state.counters["independent_records_s_" + cpus + "_cpus"] = medianOf(independent[k]);
+        state.counters["share_of_independent_records_speedup_" + cpus + "_cpus"] =
+            speedup / ceiling;
         state.counters["cpu_s_" + cpus + "_cpus"] = kCpu;
         state.counters["busy_cpus_" + cpus + "_cpus"] = kCpu / kWall;
         state.counters["all_busy_speedup_" + cpus + "_cpus"] = counts[k] * oneCpu / kCpu;
