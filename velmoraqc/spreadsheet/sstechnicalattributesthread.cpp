@@ -4,14 +4,12 @@
 #include "attributesnamespace.h"
 #include "attributesparameters.h"
 #include "datasettracelist.h"
-#include "exeparallelloop.h"
 #include "fuzzycompare.h"
 #include "noisetracesparameters.h"
 #include "ssdeadtracesthread.h"
 #include "ssnoisetracesthread.h"
 #include "technicalqualitycoefficientparameters.h"
 
-#include <QThreadPool>
 #include <algorithm>
 
 namespace {
@@ -29,21 +27,15 @@ struct SSTechnicalAttributesThread::Private
 {
     SSDeadTracesThread dead;
     SSNoiseTracesThread noise;
-    // One test runs in the calling thread, the other on the pool's thread, which outlives a
-    // seismogram: a thread started for every seismogram costs about as much as the test.
-    QThreadPool pool;
     bool workersInCallingThread = false;
 };
 
 SSTechnicalAttributesThread::SSTechnicalAttributesThread()
     : d(new Private)
-{
-    d->pool.setMaxThreadCount(2);
-}
+{ }
 
 SSTechnicalAttributesThread::~SSTechnicalAttributesThread()
 {
-    d->pool.waitForDone();
     delete d;
 }
 
@@ -100,9 +92,13 @@ void SSTechnicalAttributesThread::compute()
         worker->setTraces(traces());
         worker->setSampleCount(sampleCount());
         worker->setSampleRate(sampleRate());
+        if (d->workersInCallingThread)
+            worker->compute();
+        else
+            worker->start(QThread::InheritPriority);
     }
-    ExeParallelLoop::run(d->workersInCallingThread ? nullptr : &d->pool, started.size(),
-                         [&started](int i) { started[i]->compute(); });
+    for (SSTechnicalAttributeThread *worker : qAsConst(started))
+        worker->wait();
 
     const int n = traces()->size();
     const QVariant blank = AttributesData::blankValue();

@@ -17,7 +17,7 @@ public:
     // What run() does, in the calling thread.
     void compute();
     // With true, compute() runs the two trace tests in the calling thread, one after the
-    // other, instead of one of them on a pool thread.
+    // other, instead of starting a worker thread for each.
     void setWorkersInCallingThread(bool on);
 
     // The longest run of consecutive set flags, also one that reaches the last flag.
