@@ -85,7 +85,7 @@ inline float ibmValue(quint32 stored)
     return value;
 }
 
-// IBM samples times FACTOR into VALUES, built for SSE2 and for AVX2.
+// IBM samples times FACTOR into VALUES, built for SSE2, AVX2 and AVX-512.
 VELMORA_ARRAY_DISPATCH void decodeIbmArray(const uchar *input, int count, float factor,
                                            float *values)
 {
@@ -118,7 +118,7 @@ inline quint32 storedIbmOf(float value)
     return (bits & 0x7fffffffu) == 0 ? sign >> 24 : stored;
 }
 
-// IEEE samples to stored IBM words, built for SSE2 and for AVX2.
+// IEEE samples to stored IBM words, built for SSE2, AVX2 and AVX-512.
 VELMORA_ARRAY_DISPATCH void encodeIbmArray(const float *values, int count, uchar *output)
 {
     IbmConversion::convertWords(values, output, count, [](quint32 bits, quint32 *) {

@@ -43,7 +43,7 @@ __attribute__((noinline)) void referenceFloat2ibm(const int *from, int *to, int 
         to[i] = int(qToBigEndian(IbmConversion::ieeeBitsToIbm(quint32(from[i]))));
 }
 
-// The array form built for the SSE2 baseline only, to show what the AVX2 build adds.
+// The array form built for the SSE2 baseline only, to show what the wider builds add.
 __attribute__((noinline)) int baselineIbm2float(const int *from, int *to, int count)
 {
     return IbmConversion::convertWords(from, to, count, IbmConversion::storedIbmToIeeeBits) ? 1 : 0;
@@ -147,9 +147,11 @@ int main(int argc, char **argv)
         else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
     }
-    std::printf("%llu words per routine and run; AVX2 %s\n", static_cast<unsigned long long>(words),
-                __builtin_cpu_supports("avx2") ? "present: the array build for it runs"
-                                               : "absent: the SSE2 build runs");
+    const char *build = __builtin_cpu_supports("x86-64-v4") ? "AVX-512"
+        : __builtin_cpu_supports("avx2")                    ? "AVX2"
+                                                            : "SSE2";
+    std::printf("%llu words per routine and run; the array build that runs: %s\n",
+                static_cast<unsigned long long>(words), build);
     std::vector<double> ibmRatios, floatRatios;
     quint64 mismatches = 0;
     for (int run = 1; run <= runs; ++run) {

@@ -121,11 +121,12 @@ inline uint32_t ieeeBitsToStoredIbm(uint32_t w)
     return w == 0 ? 0u : stored;
 }
 
-// Marks a function over arrays to be built twice, for the SSE2 baseline and for AVX2; the loader
-// picks one by the processor. Not under ThreadSanitizer: the loader runs the choosing function
-// before the sanitizer's runtime is up, and its instrumented code crashes the program at start.
+// Marks a function over arrays to be built three times, for the SSE2 baseline, for AVX2 and for
+// AVX-512 (x86-64-v4, twice the words per instruction); the loader picks one by the processor. Not
+// under ThreadSanitizer: the loader runs the choosing function before the sanitizer's runtime is
+// up, and its instrumented code crashes the program at start.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
-#define VELMORA_ARRAY_DISPATCH __attribute__((target_clones("avx2", "default")))
+#define VELMORA_ARRAY_DISPATCH __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define VELMORA_ARRAY_DISPATCH
 #endif
