@@ -420,15 +420,16 @@ private:
     {
         SSGeophysicalAttributesThread geophysical;
         SSTechnicalAttributesThread technical;
+        geophysical.setFormat(&m_format);
         geophysical.setParameters(&m_geo);
         geophysical.setRunnablesInCallingThread(true);
+        technical.setFormat(&m_format);
         technical.setParameters(&m_tech);
         technical.setWorkersInCallingThread(true);
         for (size_t i = (*next)++; i < m_records.size(); i = (*next)++) {
             AttributesData record(m_recordFormat);
             for (SSAttributesThread *thread :
                  std::initializer_list<SSAttributesThread *> { &geophysical, &technical }) {
-                thread->setFormat(&m_format);
                 thread->setTraces(&m_records[i]);
                 thread->setSampleRate(Interval);
                 thread->setSampleCount(Samples);
@@ -473,9 +474,9 @@ double independentArithmetic(int cpus)
 // independently (IndependentRecords) under the same confinement. The job's CPU seconds show
 // what bounds it: the CPUs it kept busy, and the speed-up it would reach keeping all of them
 // busy with the CPU time the same work takes there, which grows on a machine whose cores share
-// caches and memory. The CPU counts take turns over a few rounds and
-// each figure is the median of its rounds: on a shared machine one job on one CPU drifts by a
-// fifth from run to run. The speed-ups of single rounds are printed too.
+// caches and memory. The CPU counts take turns over a few rounds and each figure is the median
+// of its rounds: on a shared machine one job on one CPU drifts by a fifth from run to run. The
+// speed-ups of single rounds are printed too.
 void BM_AttributeCalculationScaling(benchmark::State &state)
 {
     constexpr int Rounds = 3;
