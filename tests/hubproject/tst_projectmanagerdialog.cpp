@@ -3,12 +3,15 @@
 #include <attributeword.h>
 #include <datasetnamespace.h>
 #include <hubcreateprojectdialog.h>
+#include <hubexportprojectwizard.h>
+#include <hubimportprojectwizard.h>
 #include <hubprojectmanagerdialog.h>
 #include <mvgeometryattributesmanager.h>
 #include <negativelineedit.h>
 #include <objectname.h>
 #include <ssattributesmanager.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -135,7 +138,7 @@ TEST_F(ProjectManagerDialogTest, OpensWithNothingSelectedAndOneRowPerProject)
 
     EXPECT_TRUE(t->selectedItems().isEmpty());
     EXPECT_FALSE(t->currentIndex().isValid());
-    EXPECT_EQ(enabledButtons(dialog), QString());
+    EXPECT_EQ(enabledButtons(dialog), QStringLiteral("I"));
     EXPECT_TRUE(button(dialog, "pPushButtonNew")->isEnabled());
     EXPECT_TRUE(button(dialog, "pushButtonClose")->isEnabled());
     EXPECT_TRUE(button(dialog, "pPushButtonJoin")->isHidden());
@@ -171,10 +174,10 @@ TEST_F(ProjectManagerDialogTest, ButtonsFollowTheSelection)
         QList<int> rows;
         const char *enabled;
     } cases[] = {
-        { { 1 }, "OR" }, // another project
-        { { 0 }, "R" }, // the open one
-        { { 1, 2 }, "JR" }, // two rows: four items
-        { { 3 }, "OR" },    { { 0, 1, 3 }, "JR" }, { {}, "" },
+        { { 1 }, "ORXI" }, // another project
+        { { 0 }, "RXI" }, // the open one
+        { { 1, 2 }, "JRI" }, // two rows: four items
+        { { 3 }, "ORXI" },    { { 0, 1, 3 }, "JRI" }, { {}, "I" },
     };
     for (const auto &c : cases) {
         selectRows(dialog, c.rows);
@@ -194,6 +197,61 @@ TEST_F(ProjectManagerDialogTest, OpenNamesTheCurrentRowsProjectAndCloses)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.at(0).at(0).toInt(), b->objectId());
     EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+}
+
+TEST_F(ProjectManagerDialogTest, ExportRunsTheWizardOnTheChosenProject)
+{
+    HubObject *a = project(QStringLiteral("A"));
+    HubObject *b = project(QStringLiteral("B"));
+    manager->setCurrentProjectId(a->objectId());
+    // Only the open project is closed for the export and opened again after it.
+    const struct
+    {
+        int row;
+        int id;
+        bool forwarded;
+    } cases[] = { { 0, a->objectId(), true }, { 1, b->objectId(), false } };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        HubProjectManagerDialog dialog;
+        QSignalSpy closed(&dialog, &HubProjectManagerDialog::closeProject);
+        QSignalSpy opened(&dialog, &HubProjectManagerDialog::openProject);
+        selectRows(dialog, { c.row });
+        int shownFor = -1;
+        QTimer::singleShot(0, &dialog, [&] {
+            auto *wizard = qobject_cast<HubExportProjectWizard *>(QApplication::activeModalWidget());
+            ASSERT_NE(wizard, nullptr);
+            shownFor = wizard->projectId();
+            emit wizard->closeProject(shownFor, false);
+            emit wizard->openProject(shownFor);
+            wizard->reject();
+        });
+        button(dialog, "pPushButtonExport")->click();
+        EXPECT_EQ(shownFor, c.id);
+        EXPECT_EQ(closed.size(), c.forwarded ? 1 : 0);
+        EXPECT_EQ(opened.size(), c.forwarded ? 1 : 0);
+        if (c.forwarded) {
+            EXPECT_EQ(closed.at(0).at(0).toInt(), c.id);
+            EXPECT_EQ(opened.at(0).at(0).toInt(), c.id);
+        }
+        EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+    }
+}
+
+TEST_F(ProjectManagerDialogTest, ImportRunsTheWizardWithNothingChosen)
+{
+    project(QStringLiteral("A"));
+    HubProjectManagerDialog dialog;
+    QString shown;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *wizard = qobject_cast<HubImportProjectWizard *>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        shown = wizard->windowTitle();
+        wizard->reject();
+    });
+    button(dialog, "pPushButtonImport")->click();
+    EXPECT_EQ(shown, QStringLiteral("Import Project"));
+    EXPECT_EQ(column(dialog, 0), QStringList({ "A" }));
 }
 
 TEST_F(ProjectManagerDialogTest, InPlaceRenameRenamesOnlyAcceptedNames)
@@ -271,7 +329,7 @@ TEST_F(ProjectManagerDialogTest, RemoveClosesTheOpenProjectsDatabasesFirst)
     EXPECT_EQ(column(dialog, 0), QStringList({ "B" }));
     EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("A"))));
     EXPECT_FALSE(QFileInfo::exists(projectFolder(QStringLiteral("C"))));
-    EXPECT_EQ(enabledButtons(dialog), QString());
+    EXPECT_EQ(enabledButtons(dialog), QStringLiteral("I"));
     EXPECT_EQ(prompter.boxes.size(), 1);
 }
 

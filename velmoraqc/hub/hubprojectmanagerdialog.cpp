@@ -1,5 +1,7 @@
 #include "hubprojectmanagerdialog.h"
 
+#include "hubexportprojectwizard.h"
+#include "hubimportprojectwizard.h"
 #include "hubobject.h"
 #include "hubobjectcreation.h"
 #include "hubobjectmanager.h"
@@ -76,9 +78,12 @@ HubProjectManagerDialog::HubProjectManagerDialog(QWidget *parent)
             &HubProjectManagerDialog::pushButtonOpenClicked);
     connect(m_form->pPushButtonRemove, &QPushButton::clicked, this,
             &HubProjectManagerDialog::pushButtonRemoveClicked);
-    // No archive or join of projects is offered.
+    connect(m_form->pPushButtonExport, &QPushButton::clicked, this,
+            &HubProjectManagerDialog::pushButtonExportClicked);
+    connect(m_form->pPushButtonImport, &QPushButton::clicked, this,
+            &HubProjectManagerDialog::pushButtonImportClicked);
+    // Archives are offered; a join of projects is not.
     m_form->pPushButtonExport->setEnabled(false);
-    m_form->pPushButtonImport->setEnabled(false);
     fillTable();
 }
 
@@ -124,6 +129,7 @@ void HubProjectManagerDialog::tableWidgetItemSelectionChanged()
     const bool open = oneRow
         && projectId(table->currentRow()) != HubObjectManager::instance()->currentProjectId();
     m_form->pPushButtonOpen->setEnabled(open);
+    m_form->pPushButtonExport->setEnabled(oneRow);
     m_form->pPushButtonJoin->setEnabled(selected >= 3);
     m_form->pPushButtonRemove->setEnabled(selected > 0);
 }
@@ -149,6 +155,31 @@ void HubProjectManagerDialog::pushButtonOpenClicked()
     const int id = projectId(m_form->pTableWidget->currentRow());
     accept();
     emit openProject(id);
+}
+
+void HubProjectManagerDialog::pushButtonExportClicked()
+{
+    const int id = projectId(m_form->pTableWidget->currentRow());
+    // Only the open project has stores to close and to open again; another one is read as it
+    // lies.
+    const bool current = id == HubObjectManager::instance()->currentProjectId();
+    HubExportProjectWizard wizard(this);
+    wizard.setProjectId(id);
+    if (current) {
+        connect(&wizard, &HubExportProjectWizard::closeProject, this,
+                &HubProjectManagerDialog::closeProject);
+        connect(&wizard, &HubExportProjectWizard::openProject, this,
+                &HubProjectManagerDialog::openProject);
+    }
+    wizard.exec();
+}
+
+void HubProjectManagerDialog::pushButtonImportClicked()
+{
+    HubImportProjectWizard wizard(this);
+    wizard.exec();
+    if (wizard.importedProjectId() >= 0)
+        fillTable();
 }
 
 void HubProjectManagerDialog::delegateCloseEditor()

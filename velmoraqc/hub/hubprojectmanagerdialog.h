@@ -6,7 +6,8 @@
 class Ui_HubProjectManagerDialog;
 
 // Lists the store's projects with their grouping keys; creates, renames in place and removes
-// projects, and names the one to open. It opens nothing itself.
+// projects, writes one to an archive or makes one from an archive, and names the one to open.
+// It opens and closes nothing itself: the export asks its owner through the signals.
 class HubProjectManagerDialog : public QDialog
 {
     Q_OBJECT
@@ -16,12 +17,16 @@ public:
 
 signals:
     void openProject(int id);
+    // The current project is closed while it is written to an archive, and opened again after.
+    void closeProject(int id, bool clearAttributesTable);
 
 private slots:
     void delegateCloseEditor();
     void tableWidgetItemSelectionChanged();
     void pushButtonNewClicked();
     void pushButtonOpenClicked();
+    void pushButtonExportClicked();
+    void pushButtonImportClicked();
     void pushButtonRemoveClicked();
 
 private:

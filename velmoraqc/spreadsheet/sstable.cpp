@@ -1264,6 +1264,7 @@ void SSTable::projectsManagingTriggered()
         closeProject(objectManager()->currentProjectId(), true);
         openProject(id);
     });
+    connect(&dialog, &HubProjectManagerDialog::closeProject, this, &SSTable::closeProject);
     dialog.exec();
     updateTitle();
 }
