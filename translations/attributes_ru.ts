@@ -14,6 +14,10 @@
         <source>The minimum is above the maximum.</source>
         <translation>Минимум больше максимума.</translation>
     </message>
+    <message>
+        <source>Time windows are drawn in the trace display (Windows &gt; Trace Display, then Edit &gt; Edit Windows) and chosen for each attribute in Attributes &gt; Parameters...</source>
+        <translation>Временные окна рисуются в окне сейсмограмм (Окна &gt; Окно сейсмограмм, затем Редактирование &gt; Редактировать окна) и выбираются для каждого атрибута в меню Атрибуты &gt; Параметры...</translation>
+    </message>
 </context>
 <context>
     <name>AttributesNameSpace</name>

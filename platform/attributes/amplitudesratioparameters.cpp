@@ -27,9 +27,10 @@ bool AmplitudesRatioParameters::isValid(QStringList *reasons) const
 {
     bool valid = AttributeWordParameters::isValid(reasons);
     if (m_windowIds1.isEmpty() || m_windowIds2.isEmpty()) {
-        addReason(reasons,
-                  QCoreApplication::translate("AmplitudesRatioParameters",
-                                              "Both sets of time windows need a window."));
+        addMissingWindowReason(reasons,
+                               QCoreApplication::translate(
+                                   "AmplitudesRatioParameters",
+                                   "Both sets of time windows need a window."));
         valid = false;
     }
     return valid;

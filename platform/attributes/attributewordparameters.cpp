@@ -84,3 +84,14 @@ void AttributeWordParameters::addReason(QStringList *reasons, const QString &rea
     if (reasons)
         reasons->append(reason);
 }
+
+void AttributeWordParameters::addMissingWindowReason(QStringList *reasons, const QString &reason)
+{
+    addReason(reasons, reason);
+    addReason(reasons,
+              QCoreApplication::translate(
+                  "AttributeWordParameters",
+                  "Time windows are drawn in the trace display (Windows > Trace Display, then "
+                  "Edit > Edit Windows) and chosen for each attribute in Attributes > "
+                  "Parameters..."));
+}

@@ -52,6 +52,9 @@ protected:
     virtual void read(const QDomElement &element);
     virtual void write(QDomElement &element) const;
     static void addReason(QStringList *reasons, const QString &reason);
+    // Adds REASON for a missing time window and where windows are made and chosen: a new project
+    // has none, and nothing else tells a first user where they come from.
+    static void addMissingWindowReason(QStringList *reasons, const QString &reason);
     // The other record as this record's class, or null when it is of another kind.
     template<typename T> static const T *sameKind(const T *self, AttributeWordParameters *other)
     {

@@ -25,8 +25,8 @@ bool WindowsParameters::isValid(QStringList *reasons) const
 {
     bool valid = AttributeWordParameters::isValid(reasons);
     if (m_windowIds.isEmpty()) {
-        addReason(reasons,
-                  QCoreApplication::translate("WindowsParameters", "No time window is chosen."));
+        addMissingWindowReason(
+            reasons, QCoreApplication::translate("WindowsParameters", "No time window is chosen."));
         valid = false;
     }
     return valid;

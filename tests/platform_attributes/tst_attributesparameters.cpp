@@ -242,6 +242,28 @@ TEST(AttributeWordParameters, ValidityRules)
     }
 }
 
+TEST(AttributeWordParameters, AMissingWindowSaysWhereWindowsAreMadeAndChosen)
+{
+    WindowsParameters windows;
+    AmplitudesRatioParameters ratio;
+    ratio.setWindowIds1({ 1 });
+    const struct
+    {
+        const AttributeWordParameters *parameters;
+        const char *reason;
+    } cases[] = { { &windows, "No time window is chosen." },
+                  { &ratio, "Both sets of time windows need a window." } };
+    for (const auto &c : cases) {
+        QStringList reasons;
+        EXPECT_FALSE(c.parameters->isValid(&reasons));
+        ASSERT_EQ(reasons.size(), 2) << c.reason;
+        EXPECT_EQ(reasons.at(0), QLatin1String(c.reason));
+        EXPECT_TRUE(reasons.at(1).contains(QStringLiteral("Edit > Edit Windows"))) << c.reason;
+        EXPECT_TRUE(reasons.at(1).contains(QStringLiteral("Attributes > Parameters...")))
+            << c.reason;
+    }
+}
+
 TEST(AttributeWordParameters, ComparisonsSeparateComputationFromLimits)
 {
     SpectrumParameters a;
