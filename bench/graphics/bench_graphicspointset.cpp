@@ -3,6 +3,8 @@
 // 1 % of the area and panned. Prints the frame times and the ratios after the run.
 #include "graphicspointset.h"
 
+#include "benchoffscreen.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -126,6 +128,7 @@ BENCHMARK(BM_Bare)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(
 
 int main(int argc, char **argv)
 {
+    benchPreferOffscreen();
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const auto start = std::chrono::steady_clock::now();

@@ -1,7 +1,8 @@
 // Geometry assignment benchmark: a generated SEG-Y file of field records of 1000 channels (four
 // relation rows of 250 channels each) with 1000 IBM samples per trace, and its SPS set, in a
 // fresh local project. The assignment (traces without geometry left out) against a plain copy
-// of the same file in 1 MiB blocks, in the same run.
+// of the same file in 1 MiB blocks written as durably (fsync), in the same run: three rounds in
+// turn, each on settled data.
 //
 //   bench_sps_assign_geometry [--traces N] [--cold] [--dir FOLDER]
 //
@@ -9,6 +10,8 @@
 // look-ups per trace (target: at most 0.01). With --cold the page cache is dropped before each
 // measurement (all of it as root, else the pages of the files).
 
+#include "benchoffscreen.h"
+#include "benchratio.h"
 #include "benchspsproject.h"
 
 #include <exemessage.h>
@@ -37,6 +40,7 @@ using Clock = std::chrono::steady_clock;
 const int Channels = 1000;
 const int RowChannels = 250;
 const int Samples = 1000;
+const int Rounds = 3;
 
 double seconds(Clock::time_point since)
 {
@@ -58,6 +62,16 @@ void dropCache(const QStringList &paths)
             ::close(fd);
         }
     }
+}
+
+// Writes back what earlier steps wrote, so that the next measurement starts on settled data;
+// with COLD the pages of PATHS are dropped too.
+void settle(bool cold, const QStringList &paths)
+{
+    if (cold)
+        dropCache(paths);
+    else
+        ::sync();
 }
 
 // R: four lines of 250 stations; S: one shot per field record; X: each record's 1000
@@ -126,6 +140,9 @@ double copySpeed(const QString &from, const QString &to)
             return 0;
         total += got;
     }
+    // The assignment commits its file durably: so does the copy.
+    if (::fsync(target.handle()) != 0)
+        return 0;
     target.close();
     return total / 1e6 / seconds(start);
 }
@@ -150,6 +167,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    benchPreferOffscreen();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     int traces = 250000;
@@ -193,31 +211,41 @@ int main(int argc, char **argv)
     std::printf("SEG-Y: %d traces x %d IBM samples, %.1f MB; SPS: %d records x %d channels\n",
                 traces, Samples, bytes / 1e6, records, Channels);
 
+    // Both sides read settled data: what the last step wrote is on the disk before the next one
+    // starts, so neither pays for the other's write-back. They take turns over the rounds.
     const QString copy = temporary.filePath(QStringLiteral("copy.sgy"));
-    if (cold)
-        dropCache({ segy });
-    const double copyMBs = copySpeed(segy, copy);
-    QFile::remove(copy);
-
+    const QString assigned = temporary.filePath(QStringLiteral("line~.sgy"));
     SpsSSAssignGeometryExecutor executor;
     executor.setObjectId(spsId);
     executor.setFileNames({ segy });
     executor.setHeaderWords(defaultDatasetHeader());
     executor.setKeepTracesWithoutGeometry(false);
-    if (cold)
-        dropCache({ segy });
-    const Clock::time_point start = Clock::now();
-    FailurePrinter printer;
-    const bool done = executor.execute(&printer);
-    const double assignMBs = bytes / 1e6 / seconds(start);
-    const qint64 written = QFileInfo(temporary.filePath(QStringLiteral("line~.sgy"))).size();
-    if (!done || written != bytes) {
-        std::fprintf(stderr, "assignment failed (%lld of %lld bytes)\n", written, bytes);
-        return 1;
+    std::vector<double> copies, assignments;
+    for (int round = 0; round < Rounds; ++round) {
+        settle(cold, { segy });
+        copies.push_back(copySpeed(segy, copy));
+        QFile::remove(copy);
+        settle(cold, { segy });
+        const Clock::time_point start = Clock::now();
+        FailurePrinter printer;
+        const bool done = executor.execute(&printer);
+        assignments.push_back(bytes / 1e6 / seconds(start));
+        const qint64 written = QFileInfo(assigned).size();
+        if (!done || written != bytes) {
+            std::fprintf(stderr, "assignment failed (%lld of %lld bytes)\n", written, bytes);
+            return 1;
+        }
+        QFile::remove(assigned);
+        std::printf("round %d: copy %8.1f MB/s, assignment %8.1f MB/s, ratio %.2f\n", round + 1,
+                    copies.back(), assignments.back(), assignments.back() / copies.back());
     }
+    const double copyMBs = medianOf(copies);
+    const double assignMBs = medianOf(assignments);
     const double lookups = double(executor.lookupCount()) / traces;
-    std::printf("%s copy:       %8.1f MB/s\n", cold ? "cold" : "warm", copyMBs);
-    std::printf("%s assignment: %8.1f MB/s\n", cold ? "cold" : "warm", assignMBs);
+    std::printf("%s copy:       %8.1f MB/s (median of %d)\n", cold ? "cold" : "warm", copyMBs,
+                Rounds);
+    std::printf("%s assignment: %8.1f MB/s (median of %d)\n", cold ? "cold" : "warm", assignMBs,
+                Rounds);
     std::printf("ratio assignment / copy: %.2f (target >= 0.5)\n", assignMBs / copyMBs);
     std::printf("SQL look-ups per trace: %.4f (target <= 0.01)\n", lookups);
     HubObjectManager::deleteInstance();

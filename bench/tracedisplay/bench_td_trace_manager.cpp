@@ -6,6 +6,7 @@
 // Activation to changed() against DatasetYIndexFile open, execute and traces() of the same
 // query (bound 1.15); traces(2) against a bare JFlow AGC run on the same traces (bound 1.1).
 // Full size: one shot of 10,000 traces by 2,000 samples at 2 ms; --tiny: 500 by 100.
+#include "benchoffscreen.h"
 #include "benchsurvey.h"
 
 #include "datasetyindexfile.h"
@@ -50,6 +51,7 @@ void report(const char *what, double ours, double reference, double bound)
 
 int main(int argc, char **argv)
 {
+    benchPreferOffscreen();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     int traces = 10000, samples = 2000, repeat = 5;

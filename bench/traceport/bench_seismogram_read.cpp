@@ -68,6 +68,9 @@ struct Layout
     int samples;
 };
 
+// The store's one project, whose folder holds the datasets.
+const char projectName[] = "BENCH";
+
 struct Options
 {
     QString dir = QDir::tempPath() + QStringLiteral("/velmora_bench_seismogram");
@@ -255,7 +258,7 @@ bool prepareStore(const Options &o, std::vector<Dataset> *datasets)
     m->setDatabasePath(o.dir);
     if (!m->open())
         return false;
-    DBObject *project = objectOrNew(m, DBNameSpace::Project, QStringLiteral("BENCH"), -1);
+    DBObject *project = objectOrNew(m, DBNameSpace::Project, QLatin1String(projectName), -1);
     if (!project)
         return false;
     for (const Layout &layout : o.layouts) {
@@ -294,6 +297,17 @@ bool prepareStore(const Options &o, std::vector<Dataset> *datasets)
         datasets->push_back(d);
     }
     return true;
+}
+
+// Removes the store's database and project folder, and the folder itself when the run made it.
+void removeStore(const QString &dir, bool madeDir)
+{
+    QDir folder(dir);
+    for (const QString &name : folder.entryList({ QStringLiteral("bench.sqlite*") }, QDir::Files))
+        folder.remove(name);
+    QDir(folder.filePath(QLatin1String(projectName))).removeRecursively();
+    if (madeDir)
+        QDir().rmdir(dir);
 }
 
 struct Measure
@@ -811,6 +825,8 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    // A folder given with --dir may hold other files: only what the run makes goes at the end.
+    const bool madeDir = !QFileInfo::exists(o.dir);
     std::vector<Dataset> datasets;
     const Clock::time_point start = Clock::now();
     if (!prepareStore(o, &datasets)) {
@@ -829,6 +845,6 @@ int main(int argc, char **argv)
         conversionSpeed(o.tiny);
     DBManager::deleteInstance();
     if (!o.keep)
-        QDir(o.dir).removeRecursively();
+        removeStore(o.dir, madeDir);
     return 0;
 }
