@@ -296,14 +296,14 @@ TEST_F(WindowEditing, LayerDrawsFillLabelsAndNodes)
 
 TEST_F(WindowEditing, SurplusLabelsAndNodesAreHiddenAndReused)
 {
-    // Across the split of the outline by a trace: one label per piece.
+    // Across the split of the outline by a trace: one label.
     TDWindowsObject *window = addQuadrangle({ { 150, 10000 }, { 250, 10000 },
                                               { 250, 20000 }, { 150, 20000 } });
     TDQuadrangleWindowsLayer *layer = quadrangleLayer(window);
-    ASSERT_EQ(layer->labels().size(), 1);
-    EXPECT_TRUE(layer->labels().first()->isVisible());
-    EXPECT_EQ(layer->labels().first()->text(), QStringLiteral("Q"));
-    LabelLayer *label = layer->labels().first();
+    LabelLayer *label = layer->label();
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text(), QStringLiteral("Q"));
     ControlNodeLayer *node = layer->nodes().first();
 
     layer->setVertices({ { 500, 10000 }, { 600, 10000 }, { 600, 20000 }, { 500, 20000 } });
@@ -312,7 +312,7 @@ TEST_F(WindowEditing, SurplusLabelsAndNodesAreHiddenAndReused)
     EXPECT_FALSE(node->isVisible());
     layer->setVertices({ { 150, 10000 }, { 250, 10000 }, { 250, 20000 }, { 150, 20000 } });
     controller()->fitWindow(window);
-    EXPECT_EQ(layer->labels().first(), label);
+    EXPECT_EQ(layer->label(), label);
     EXPECT_TRUE(label->isVisible());
     EXPECT_TRUE(node->isVisible());
 
@@ -320,6 +320,34 @@ TEST_F(WindowEditing, SurplusLabelsAndNodesAreHiddenAndReused)
     layer->setLabelPoints({ { 200, -100000 } });
     layer->modify();
     EXPECT_FALSE(label->isVisible());
+}
+
+// A window the fit cuts into many pieces (a line of split spreads) shows its name once: at the
+// highest anchor on the traces, the leftmost of equally high ones.
+TEST_F(WindowEditing, AWindowInManyPiecesShowsItsNameOnce)
+{
+    TDWindowsObject *window =
+        addQuadrangle({ { 150, 10000 }, { 250, 10000 }, { 250, 20000 }, { 150, 20000 } });
+    TDQuadrangleWindowsLayer *layer = quadrangleLayer(window);
+    const auto visibleLabels = [layer] {
+        QList<LabelLayer *> shown;
+        for (QGraphicsItem *item : layer->childItems())
+            if (auto *label = dynamic_cast<LabelLayer *>(item); label && label->isVisible())
+                shown << label;
+        return shown;
+    };
+    layer->setLabelPoints(
+        { { 350, 15000 }, { 250, 12000 }, { 150, 12000 }, { 300, -100000 }, { 120, 30000 } });
+    layer->modify();
+    const QList<LabelLayer *> shown = visibleLabels();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown.first()->pos(), QPointF(150, 12000));
+    EXPECT_EQ(shown.first()->text(), QStringLiteral("Q"));
+
+    // Labels off: none.
+    quadrangleSettings.setShowLabel(false);
+    layer->modify();
+    EXPECT_TRUE(visibleLabels().isEmpty());
 }
 
 TEST_F(WindowEditing, MoveoutWithoutVelocityDrawsNothingAndDoesNotCrash)

@@ -71,24 +71,31 @@ void TDWindowsLayer::strokePolylines(QPainter *painter, const QList<QVector<QPoi
     painter->restore();
 }
 
+// One name per window however many pieces the fit cuts it into (a line of many split spreads
+// gives two per shot): at the highest anchor on the traces, the leftmost of equally high ones.
 void TDWindowsLayer::modify()
 {
     GraphicsLayer::modify();
     if (m_settings) {
-        while (m_labels.size() < m_labelPoints.size())
-            m_labels.append(new LabelLayer(this));
-        const QColor labelColor = m_settings->labelColor();
         const QRectF area = boundingRect();
-        for (int i = 0; i < m_labelPoints.size(); ++i) {
-            LabelLayer *label = m_labels.at(i);
-            label->setText(m_name);
-            label->setPen(windowPen(labelColor, Qt::SolidLine));
-            label->setTextPen(QPen(labelColor));
-            label->setPos(m_labelPoints.at(i));
-            label->setVisible(m_settings->showLabel() && area.contains(m_labelPoints.at(i)));
+        const QPointF *anchor = nullptr;
+        for (const QPointF &point : qAsConst(m_labelPoints)) {
+            if (area.contains(point)
+                && (!anchor || point.y() < anchor->y()
+                    || (point.y() == anchor->y() && point.x() < anchor->x())))
+                anchor = &point;
         }
-        for (int i = m_labelPoints.size(); i < m_labels.size(); ++i)
-            m_labels.at(i)->setVisible(false);
+        if (anchor && !m_label)
+            m_label = new LabelLayer(this);
+        if (m_label) {
+            const QColor labelColor = m_settings->labelColor();
+            m_label->setText(m_name);
+            m_label->setPen(windowPen(labelColor, Qt::SolidLine));
+            m_label->setTextPen(QPen(labelColor));
+            if (anchor)
+                m_label->setPos(*anchor);
+            m_label->setVisible(m_settings->showLabel() && anchor != nullptr);
+        }
     }
     setEditing(m_editing);
 }

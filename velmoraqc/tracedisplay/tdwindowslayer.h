@@ -14,8 +14,8 @@ class TDWindowsSettings;
 
 // The scene layer of one attribute time window: it holds the window's geometry and the fitted
 // outlines, draws them over the traces with a translucent fill (denser while selected) and hangs
-// the window's name at the top of each outline. It spans its parent traces layer, so the windows
-// are clipped to the traces' area and a label anchored outside it is hidden.
+// the window's name once at the top of its outlines. It spans its parent traces layer, so the
+// windows are clipped to the traces' area and a label anchored outside it is not used.
 class TDWindowsLayer : public GraphicsLayer
 {
 public:
@@ -25,7 +25,7 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
-    // Rebuilds the labels (and nodes) from the current data; follows every change of the window.
+    // Rebuilds the label (and nodes) from the current data; follows every change of the window.
     void modify() override;
     virtual void setEditing(bool on);
     bool isEditing() const { return m_editing; }
@@ -42,8 +42,9 @@ public:
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
-    // The label items, shown or hidden; surplus ones stay for the next refit.
-    QList<LabelLayer *> labels() const { return m_labels; }
+    // The name's label item, null until a fit first gives an anchor on the traces; hidden
+    // without one, and kept for the next refit.
+    LabelLayer *label() const { return m_label; }
 
 protected:
     // The 2-pixel pen of outlines, label frames and moveout centre lines.
@@ -58,7 +59,7 @@ private:
     QVector<QPointF> m_labelPoints;
     QString m_name;
     bool m_editing = true;
-    QList<LabelLayer *> m_labels;
+    LabelLayer *m_label = nullptr;
 };
 
 #endif // TDWINDOWSLAYER_H
