@@ -303,7 +303,7 @@ TEST_F(TraceDisplayWindows, ARefusedCreationLeavesNoWindow)
 }
 
 // L1's offsets run from -275 to 300 over channels 1 to 24; a survey of 40 channels beside it
-// from -475 to 500.
+// from -475 to 500. Windows measure |offset|: 0 to 500.
 TEST_F(TraceDisplayTest, TheWindowLimitationRangeSpansEveryDatasetOfTheProject)
 {
     importDatasets(project, { writeShotGathers(QStringLiteral("S2.sgy"), 1, 40, 10) },
@@ -315,7 +315,7 @@ TEST_F(TraceDisplayTest, TheWindowLimitationRangeSpansEveryDatasetOfTheProject)
         double minimum;
         double maximum;
     } cases[] = {
-        { WindowNameSpace::OffsetLimitation, -475, 500 },
+        { WindowNameSpace::OffsetLimitation, 0, 500 },
         { WindowNameSpace::ChannelLimitation, 1, 40 },
         { WindowNameSpace::UndefinedLimitation, 7, 8 }, // no word: the outputs stay
     };

@@ -3,9 +3,11 @@
 #include "tdwindowsfixture.h"
 
 #include "combocolorbox.h"
+#include "dbdataset.h"
 #include "dbwindow.h"
 #include "dockwidget.h"
 #include "doublevaluewidget.h"
+#include "hubobject.h"
 #include "tdmoveoutcurvewindowparameterswidget.h"
 #include "tdmoveoutcurvewindowslayer.h"
 #include "tdobjectmanager.h"
@@ -144,6 +146,34 @@ TEST_F(WindowsDock, PageEditsRefitTheSelectedWindow)
     type(moveoutPage(), "widgetWaveVelocity", 3000);
     EXPECT_DOUBLE_EQ(moveout->waveVelocity(), 0.003);
     EXPECT_FALSE(moveout->polygons().isEmpty());
+}
+
+// A split spread recorded from -3237 to 262: the window's vertices are |offset|, so the axis
+// runs over 0 to 3237 and a vertex at the far end of the negative side keeps its 3237.
+TEST_F(WindowsDock, TheQuadranglePlotSpansTheAbsoluteOffsetsOfASplitSpread)
+{
+    auto *dataset = static_cast<DBDataset *>(manager->object(survey)->dbObject());
+    DatasetHeader header = dataset->header();
+    const int offset = header.index(QStringLiteral("OFFSET"));
+    ASSERT_GE(offset, 0);
+    header[offset].setMinimum(-3237);
+    header[offset].setMaximum(262);
+    dataset->setHeader(header);
+    const int id = storeWindow("W1", WindowNameSpace::Quadrangle,
+                               QStringLiteral("100;10000|3237;10000|3237;20000|100;20000"));
+    controller()->selectObject(scene(id));
+    EXPECT_DOUBLE_EQ(quadranglePage()->limitationMinimum(), 0);
+    EXPECT_DOUBLE_EQ(quadranglePage()->limitationMaximum(), 3237);
+    const QRectF axes(
+        QPointF(quadranglePage()->limitationMinimum(), quadranglePage()->timeMinimum()),
+        QPointF(quadranglePage()->limitationMaximum(), quadranglePage()->timeMaximum()));
+    for (const QPointF &vertex : quadranglePage()->vertices())
+        EXPECT_TRUE(axes.contains(vertex)) << vertex.x() << vertex.y();
+    quadranglePage()->setCurrentVertex(1);
+    EXPECT_DOUBLE_EQ(
+        quadranglePage()->findChild<DoubleValueWidget *>("widgetLimitation")->spinBox()->value(),
+        3237);
+    EXPECT_EQ(quadrangle(id)->vertices()[1], QPointF(3237, 10000));
 }
 
 TEST_F(WindowsDock, AMoveInTheSceneReloadsThePage)

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <algorithm>
+#include <cmath>
 
 TDWindowsObject::TDWindowsObject(int id, int parentId)
     : TDObject(id, parentId)
@@ -73,8 +74,11 @@ void windowLimitationRange(WindowNameSpace::LimitationType type, double &minimum
         const int i = header.index(word);
         if (i < 0)
             continue;
-        const double lo = header.at(i).minimum();
-        const double hi = header.at(i).maximum();
+        // Windows measure |value|: a recorded range that spans zero holds |values| from 0 on.
+        const double recordedLo = header.at(i).minimum();
+        const double recordedHi = header.at(i).maximum();
+        const double lo = recordedLo > 0 ? recordedLo : (recordedHi < 0 ? -recordedHi : 0.0);
+        const double hi = qMax(std::fabs(recordedLo), std::fabs(recordedHi));
         minimum = found ? qMin(minimum, lo) : lo;
         maximum = found ? qMax(maximum, hi) : hi;
         found = true;

@@ -52,9 +52,9 @@ Q_DECLARE_METATYPE(TDWindowsObject *)
 QString windowTypeName(WindowNameSpace::Type kind);
 QIcon windowTypeIcon(WindowNameSpace::Type kind);
 
-// The smallest minimum and largest maximum of the limitation word over every line and survey of
-// the current project; a dataset without the word is skipped, and without any the outputs keep
-// what the caller put in them.
+// The range of |value| of the limitation word over every line and survey of the current project,
+// as their recorded ranges bound it (a split spread's -3237 to 262 gives 0 to 3237); a dataset
+// without the word is skipped, and without any the outputs keep what the caller put in them.
 void windowLimitationRange(WindowNameSpace::LimitationType type, double &minimum,
                            double &maximum);
 
