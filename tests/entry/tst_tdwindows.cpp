@@ -190,6 +190,34 @@ TEST_F(TraceDisplayWindows, AddActionsSwitchToWindowEditingFirst)
     EXPECT_TRUE(TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).isEmpty());
 }
 
+// Adding while window editing holds an unsaved drag neither asks about it nor throws it away.
+TEST_F(TraceDisplayWindows, AddingInWindowEditingKeepsTheUnsavedEdit)
+{
+    for (const QString &add :
+         { QStringLiteral("Quadrangle Window..."), QStringLiteral("Moveout Curve Window...") }) {
+        const int id = storeQuadrangle(add.left(1));
+        display->setEditMode(1);
+        const QVector<QPointF> edited = editVertex(id);
+        prompter().boxes.clear();
+        prompter().choices = { QMessageBox::No };
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        displayAction(add)->trigger();
+        EXPECT_TRUE(prompter().boxes.isEmpty()) << qPrintable(add);
+        EXPECT_EQ(display->editModeIndex(), 1) << qPrintable(add);
+        EXPECT_EQ(static_cast<TDQuadrangleWindowsLayer *>(scene(id)->layer())->vertices(), edited)
+            << qPrintable(add);
+        EXPECT_EQ(stored(id), box) << qPrintable(add);
+        // Leaving still asks about the edit.
+        prompter().choices = { QMessageBox::Yes };
+        display->setEditMode(0);
+        EXPECT_EQ(prompter().boxes.size(), 1) << qPrintable(add);
+        EXPECT_EQ(stored(id), edited) << qPrintable(add);
+    }
+}
+
 TEST_F(TraceDisplayWindows, LeavingWindowEditingAsksYesStoresNoReverts)
 {
     const int id = storeQuadrangle(QStringLiteral("W1"));

@@ -230,6 +230,8 @@ private:
     void createWindowActions();
     // The windows controller draws with the window's two windows settings records.
     void bindWindowsSettings();
+    // Window editing made current unless it already is, keeping its unsaved edits.
+    void enterWindowEditing();
     // The mode slot of the index switched on or off.
     void switchEditMode(int index, bool on);
     // Interactive tools: actions, the Region menu and tool button, the records they read.

@@ -88,11 +88,18 @@ void TDDisplay::editWindowsModeTriggered(bool on)
     switchEditMode(EditWindowsIndex, on);
 }
 
-// Windows are added in the window editing mode, so the new one can be edited at once.
+// Windows are added in the window editing mode, so the new one can be edited at once. Switching
+// again while it is current would ask to save the unsaved edits and revert them on No.
+void TDDisplay::enterWindowEditing()
+{
+    if (editModeIndex() != EditWindowsIndex)
+        setEditMode(EditWindowsIndex);
+}
+
 void TDDisplay::addQuadrangleWindowTriggered()
 {
     d->pToolButtonAddWindow->setDefaultAction(d->pActionAddQuadrangleWindow);
-    setEditMode(EditWindowsIndex);
+    enterWindowEditing();
     if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current())
         controller->addQuadrangleWindow();
 }
@@ -100,7 +107,7 @@ void TDDisplay::addQuadrangleWindowTriggered()
 void TDDisplay::addMoveoutCurveWindowTriggered()
 {
     d->pToolButtonAddWindow->setDefaultAction(d->pActionAddMoveoutCurveWindow);
-    setEditMode(EditWindowsIndex);
+    enterWindowEditing();
     if (TDWindowsWidgetController *controller = TDWindowsWidgetController::current())
         controller->addMoveoutCurveWindow();
 }
