@@ -567,9 +567,23 @@ TEST_F(TraceDisplayWindow, VerdictTable)
         QString text;
         QColor color;
     };
+    // Traces outside every window leave every measured attribute blank and the flag cleared.
+    QStringList nothingMeasured { QStringLiteral("\"%1\" = 0").arg(flag) };
+    for (int type : { int(AttributesNameSpace::AmplitudeAttribute),
+                      int(AttributesNameSpace::SpectrumWidthAttribute),
+                      int(AttributesNameSpace::DominantFrequencyAttribute),
+                      int(AttributesNameSpace::LowCutFrequencyAttribute),
+                      int(AttributesNameSpace::HighCutFrequencyAttribute),
+                      int(AttributesNameSpace::SignalNoiseAttribute),
+                      int(AttributesNameSpace::QualityCoefficientAttribute) })
+        nothingMeasured << QStringLiteral("\"%1\" = -1000000")
+                               .arg(AttributesNameSpace::toString(
+                                   AttributesNameSpace::AttributeType(type)));
     const Case cases[] = {
-        { "accepted", QStringLiteral("\"%1\" = 0").arg(flag), false,
+        { "accepted", QStringLiteral("\"%1\" = 0, \"%2\" = 50").arg(flag, amplitude), false,
           QStringLiteral("<b>ACCEPT</b>"), Qt::green },
+        { "nothing measured", nothingMeasured.join(QStringLiteral(", ")), true,
+          QStringLiteral("<b>NOT CALCULATED</b>"), Qt::lightGray },
         { "out of limits", QStringLiteral("\"%1\" = 1, \"%2\" = 500").arg(flag, amplitude), true,
           QStringLiteral("<b>Amplitude &lt;b&gt;<br /><br />OUT OF LIMITATIONS</b>"), Qt::red },
         { "flagged by hand", QStringLiteral("\"%1\" = 1").arg(flag), false,

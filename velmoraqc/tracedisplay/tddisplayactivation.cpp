@@ -42,6 +42,24 @@ SSAttributesManager *attributesManager()
     return SSAttributesManager::instance(QString());
 }
 
+// Whether the calculation measured anything for the record: a record whose traces lie outside
+// every window has its flag cleared with nothing judged. Header words and plain words (the trace
+// count, the flags) are copied or set, not measured; without any measured attribute the flag
+// alone tells.
+bool hasMeasuredValues(const AttributesData &data, const AttributesParameters &parameters)
+{
+    bool measured = false;
+    for (const AttributeWordParameters *p : parameters) {
+        if (!p || !p->isEnabled() || p->type() == AttributesNameSpace::WordKind
+            || p->type() == AttributesNameSpace::HeaderWordKind)
+            continue;
+        if (!AttributesData::isBlank(data.value(p->name())))
+            return true;
+        measured = true;
+    }
+    return !measured;
+}
+
 } // namespace
 
 void TDDisplay::seismogramActivated()
@@ -71,7 +89,8 @@ void TDDisplay::seismogramActivated()
     showVerdict();
 }
 
-// A record not calculated yet has a blank flag; a flag set by hand names no attribute.
+// A record not calculated yet has a blank flag, one with nothing measured is shown alike: neither
+// was judged. A flag set by hand names no attribute.
 void TDDisplay::showVerdict()
 {
     SSAttributesManager *attributes = attributesManager();
@@ -79,20 +98,22 @@ void TDDisplay::showVerdict()
         return;
     const AttributesFormat format = attributes->format(AttributesNameSpace::GeophysicalFormat);
     const AttributesData data = attributes->activatedData(format);
+    const AttributesParameters parameters =
+        attributes->parameters(AttributesNameSpace::GeophysicalFormat);
     const QVariant flag =
         data.value(AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute));
-    if (!flag.isValid() || AttributesData::isBlank(flag)) {
+    const bool blank = !flag.isValid() || AttributesData::isBlank(flag);
+    const bool accepted = !blank && !flag.toBool();
+    if (blank || (accepted && !hasMeasuredValues(data, parameters))) {
         showMessage(tr("<b>NOT CALCULATED</b>"), verdictFontSize, Qt::lightGray);
         return;
     }
-    if (!flag.toBool()) {
+    if (accepted) {
         showMessage(tr("<b>ACCEPT</b>"), verdictFontSize, Qt::green);
         return;
     }
     QString name;
-    if (SSAttributesInspector::isUnqualified(
-            data, attributes->parameters(AttributesNameSpace::GeophysicalFormat), &name)
-        && format.contains(name)) {
+    if (SSAttributesInspector::isUnqualified(data, parameters, &name) && format.contains(name)) {
         const QString shown = format.at(format.index(name)).realName().toHtmlEscaped();
         showMessage(tr("<b>%1<br /><br />OUT OF LIMITATIONS</b>").arg(shown), verdictFontSize,
                     Qt::red);
