@@ -38,21 +38,37 @@ inline void put16(char *out, int position, qint16 value)
     out[position + 1] = char(value);
 }
 
-// Shots on a 50 m grid of 50 columns; each shot's 25 x 20 receiver patch starts at its cell.
-// Coordinates in centimetres with the scalar -100.
-inline QByteArray traceHeader(int trace, int channels)
+// How each shot's receivers lie: lines of `lineChannels` channels 50 m apart, the lines 50 m
+// apart; the patch starts at the shot's cell, or is centred on the shot (a split spread, whose
+// |offset| falls and rises again along every line). Without offsets OFFSET stays 0, as in field
+// data before the geometry is assigned.
+struct Patch
+{
+    int lineChannels = 25;
+    bool centred = false;
+    bool offsets = true;
+};
+
+// Shots on a 50 m grid of 50 columns, each with its receiver patch. Coordinates in centimetres
+// with the scalar -100.
+inline QByteArray traceHeader(int trace, int channels, const Patch &patch = Patch())
 {
     std::array<char, 240> header {};
     char *h = header.data();
     const int shot = trace / channels;
     const int channel = trace % channels;
     const int shotX = (shot % 50) * 5000, shotY = (shot / 50) * 5000;
-    const int receiverX = shotX + (channel % 25) * 5000;
-    const int receiverY = shotY + (channel / 25) * 5000;
+    const int lines = (channels + patch.lineChannels - 1) / patch.lineChannels;
+    // Half a station off the shot, so no receiver stands on it.
+    const int startX = patch.centred ? -(patch.lineChannels * 5000) / 2 + 2500 : 0;
+    const int startY = patch.centred ? -(lines * 5000) / 2 + 2500 : 0;
+    const int receiverX = shotX + startX + (channel % patch.lineChannels) * 5000;
+    const int receiverY = shotY + startY + (channel / patch.lineChannels) * 5000;
     put32(h, 0, trace + 1);
     put32(h, 8, shot + 1);
     put32(h, 12, channel + 1);
-    put32(h, 36, int(std::hypot(receiverX - shotX, receiverY - shotY) / 100));
+    if (patch.offsets)
+        put32(h, 36, int(std::hypot(receiverX - shotX, receiverY - shotY) / 100));
     put16(h, 70, -100);
     put32(h, 72, shotX);
     put32(h, 76, shotY);
@@ -61,13 +77,14 @@ inline QByteArray traceHeader(int trace, int channels)
     put16(h, 114, 0);
     put16(h, 116, 2000);
     put32(h, 180, shot % 50 + 1);
-    put32(h, 184, channel % 25 + 1);
+    put32(h, 184, channel % patch.lineChannels + 1);
     put32(h, 188, shot / 50 + 1);
-    put32(h, 192, channel / 25 + 1);
+    put32(h, 192, channel / patch.lineChannels + 1);
     return QByteArray(header.data(), int(header.size()));
 }
 
-inline bool generate(const QString &path, int traces, int channels, int samples)
+inline bool generate(const QString &path, int traces, int channels, int samples,
+                     const Patch &patch = Patch())
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -91,7 +108,7 @@ inline bool generate(const QString &path, int traces, int channels, int samples)
     }
     QByteArray block;
     for (int t = 0; t < traces; ++t) {
-        block += traceHeader(t, channels);
+        block += traceHeader(t, channels, patch);
         block += patterns.at(t % patterns.size());
         if (block.size() >= (1 << 20) || t + 1 == traces) {
             if (file.write(block) != block.size())

@@ -1,4 +1,5 @@
-// Laying attribute time windows onto the traces, against the header reads no fit can avoid.
+// Laying attribute time windows onto the traces, against the header reads no fit can avoid; and
+// the windows in the trace display itself, against the display without them.
 //
 //   bench_td_window_fit [--tiny]
 //
@@ -13,25 +14,48 @@
 // - one vertex-drag step (limitation under the mouse, refit, modify, paint into a 1920 x 1080
 //   image) against one window's header reads plus a bare QPainter::drawPath of the same outline
 //   into the same image (bound 2; the step also under 16 ms, so a drag follows the mouse).
+// Then a trace display fitted to its 1600 x 1000 view over a local project holding three shots
+// of a 3D split spread (the shot in the middle of 16 lines of 625 channels, 1,000 samples at
+// 2 ms; --tiny: 8 lines of 25 channels, 100 samples), the best of three rounds each:
+// - adding a quadrangle window (its dialog accepted as it opens; timed from the acceptance to
+//   the display repainted) against activating the next shot without windows plus one pass over
+//   the samples of the window's time span on every trace (bound 1.5);
+// - activating the next shot with three windows, in window editing and out of it, against the
+//   activation without windows plus one pass over the samples of the three windows (bound 1.5);
+// - the longest the windows held the GUI thread in a step: the adding, and what they add to an
+//   activation (under 100 ms).
+// The same once more (one round) over shots whose OFFSET is 0 on every trace, as in field data
+// before its geometry is assigned: every edge of a new window then lies on every trace.
 #include "benchoffscreen.h"
 #include "benchratio.h"
+#include "benchsurvey.h"
 #include "computefixtures.h"
+#include "hubdatasetsimporter.h"
+#include "hubobject.h"
+#include "tddisplay.h"
 #include "tdeditwindowseventhandler.h"
 #include "tdmoveoutcurvewindowsfitter.h"
 #include "tdquadranglewindowsfitter.h"
 #include "tdquadranglewindowslayer.h"
 #include "tdquadranglewindowssettings.h"
+#include "tdtracemanager.h"
 #include "tdtraceset.h"
 #include "windownamespace.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -64,8 +88,158 @@ QVector<QPointF> quadrangle(int k, double far)
 
 void line(const char *what, double ms, double reference, double bound)
 {
-    std::printf("%-34s %9.2f ms  reference %9.2f ms  ratio %5.2f (bound %.0f)\n", what, ms,
+    std::printf("%-34s %9.2f ms  reference %9.2f ms  ratio %5.2f (bound %.1f)\n", what, ms,
                 reference, ms / reference, bound);
+}
+
+// The display part: a trace display over three shots of a split spread in a local project.
+class DisplayBench
+{
+public:
+    DisplayBench(bool tiny, bool offsets, int rounds)
+        : m_channels(tiny ? 200 : 10000)
+        , m_samples(tiny ? 100 : 1000)
+        , m_rounds(rounds)
+    {
+        m_patch.lineChannels = tiny ? 25 : 625;
+        m_patch.centred = true;
+        m_patch.offsets = offsets;
+    }
+    ~DisplayBench()
+    {
+        delete m_display;
+        BenchSurvey::closeProject();
+    }
+
+    bool setUp();
+    void run();
+
+private:
+    // Activates the next of the shots and repaints the display.
+    void activateNext();
+    // Adds a quadrangle window through the display's action, accepting its dialog; the time
+    // from the acceptance until the display is repainted, in milliseconds.
+    double addWindow();
+    void repaint();
+    // One pass over the samples of every trace within the time span of each window.
+    double windowSamplesPass(int windows);
+
+    const int m_channels;
+    const int m_samples;
+    const int m_rounds;
+    BenchSurvey::Patch m_patch;
+    QTemporaryDir m_folder { QDir::tempPath() + QStringLiteral("/velmora_bench_tdwin-XXXXXX") };
+    int m_datasetId = -1;
+    int m_shot = 0;
+    TDDisplay *m_display = nullptr;
+    QList<QRectF> m_windowSpans;
+};
+
+bool DisplayBench::setUp()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString segy = m_folder.filePath(QStringLiteral("shots.sgy"));
+    const int projectId = BenchSurvey::openProject(m_folder.filePath(QStringLiteral("db")));
+    if (projectId < 0
+        || !BenchSurvey::generate(segy, 3 * m_channels, m_channels, m_samples, m_patch))
+        return false;
+    HubDatasetsImporter importer;
+    BenchSurvey::prepareImport(&importer, projectId, segy, QStringLiteral("Survey"));
+    if (!importer.execute(nullptr))
+        return false;
+    HubObject *survey = HubObjectManager::instance()->object(
+        DBNameSpace::Survey, QStringLiteral("Survey"), projectId);
+    if (!survey)
+        return false;
+    m_datasetId = survey->objectId();
+    m_display = new TDDisplay;
+    m_display->resize(1600, 1000);
+    m_display->show();
+    m_display->setFitToView(true);
+    for (int shot = 0; shot < 3; ++shot)
+        activateNext(); // builds the indexes and meets every shot once
+    return TDTraceManager::instance()->traceCount() == m_channels;
+}
+
+void DisplayBench::repaint()
+{
+    QApplication::processEvents();
+    m_display->repaint();
+}
+
+void DisplayBench::activateNext()
+{
+    SSKeysData keys(SSAttributesManager::instance(QString())->keysFormat());
+    keys.setValue(0, m_shot % 3 + 1);
+    ++m_shot;
+    TDTraceManager::instance()->activateSeismogram(m_datasetId, keys);
+    repaint();
+}
+
+double DisplayBench::addWindow()
+{
+    QElapsedTimer timer;
+    QTimer::singleShot(0, [&] {
+        timer.start();
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    m_display->findChild<QAction *>(QStringLiteral("pActionAddQuadrangleWindow"))->trigger();
+    repaint();
+    const double ms = timer.nsecsElapsed() * 1e-6;
+    // Its time span: the vertices' times.
+    TDObjectManager *objects = TDObjectManager::instance();
+    if (TDWindowsObject *window = objects->selectedWindowsObject()) {
+        const auto *layer = static_cast<const TDQuadrangleWindowsLayer *>(window->layer());
+        m_windowSpans.append(QPolygonF(layer->vertices()).boundingRect());
+    }
+    return ms;
+}
+
+volatile float sampleSink = 0;
+
+double DisplayBench::windowSamplesPass(int windows)
+{
+    TDTraceManager *manager = TDTraceManager::instance();
+    const TDTraceSet traces = manager->traces(TDTraceManager::RawTraces);
+    const double rate = manager->sampleRate();
+    return timed([&] {
+        for (int k = 0; k < windows && k < m_windowSpans.size(); ++k) {
+            const QRectF &span = m_windowSpans.at(k);
+            const int first = qBound(0, int(std::ceil(span.top() / rate)), m_samples);
+            const int last = qBound(0, int(span.bottom() / rate) + 1, m_samples);
+            float sum = 0;
+            for (const DatasetTrace *trace : traces.list())
+                for (int j = first; j < last; ++j)
+                    sum += trace->data()[j];
+            sampleSink = sampleSink + sum;
+        }
+    });
+}
+
+void DisplayBench::run()
+{
+    std::printf("trace display, %d traces of %d samples, %s, fitted to the view:\n", m_channels,
+                m_samples, m_patch.offsets ? "split spread" : "OFFSET 0 on every trace");
+    const auto best = [&](const std::function<void()> &run) { return bestOfMs(m_rounds, run); };
+    const double bare = best([&] { activateNext(); });
+    double add = std::numeric_limits<double>::infinity();
+    for (int k = 0; k < 3; ++k)
+        add = std::min(add, addWindow());
+    const double pass1 = windowSamplesPass(1);
+    const double pass3 = windowSamplesPass(3);
+    const double editing = best([&] { activateNext(); });
+    m_display->setEditMode(0);
+    const double viewing = best([&] { activateNext(); });
+    line("adding a window", add, bare + pass1, 1.5);
+    line("next shot, 3 windows, editing", editing, bare + pass3, 1.5);
+    line("next shot, 3 windows, not editing", viewing, bare + pass3, 1.5);
+    std::printf("(activation without windows %.2f ms, pass over 1 window %.2f ms, 3 windows %.2f "
+                "ms)\n",
+                bare, pass1, pass3);
+    const double held = std::max({ add, editing - bare, viewing - bare });
+    std::printf("%-34s %9.2f ms  under 100 ms: %s\n", "longest windows' step", held,
+                held < 100 ? "yes" : "NO");
 }
 
 } // namespace
@@ -174,5 +348,14 @@ int main(int argc, char **argv)
     });
     line("vertex drag step", drag, bare, 2);
     std::printf("vertex drag step under 16 ms: %s\n", drag < 16 ? "yes" : "NO");
+
+    for (const bool offsets : { true, false }) {
+        DisplayBench display(tiny, offsets, offsets ? 3 : 1);
+        if (!display.setUp()) {
+            std::fprintf(stderr, "cannot set up the trace display's project\n");
+            return 1;
+        }
+        display.run();
+    }
     return 0;
 }
