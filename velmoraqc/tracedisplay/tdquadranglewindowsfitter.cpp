@@ -72,27 +72,47 @@ bool containsAll(const QVector<QPointF> &outer, const QVector<QPointF> &inner)
     return true;
 }
 
-// Outlines inside another are dropped. Two outlines whose bounds do not nest cannot nest
-// themselves: only those left are tested point by point.
+// Outlines inside another are dropped, each outline in turn dropping those inside it. Two
+// outlines whose bounds do not nest cannot nest themselves: only those left are tested point by
+// point, found among the outlines sorted by their left bound (those without finite bounds may
+// nest with any).
 void dropNested(QList<QVector<QPointF>> &outlines)
 {
+    const int n = outlines.size();
     std::vector<Bounds> bounds;
-    for (const QVector<QPointF> &outline : qAsConst(outlines))
-        bounds.emplace_back(outline);
-    for (int i = 0; i < outlines.size(); ++i) {
-        for (int k = outlines.size() - 1; k >= 0; --k) {
-            if (k == i)
-                continue;
-            const bool mayNest = !bounds[i].finite || !bounds[k].finite || outlines.at(k).isEmpty()
-                    || bounds[i].covers(bounds[k]);
-            if (!mayNest || !containsAll(outlines.at(i), outlines.at(k)))
-                continue;
-            outlines.removeAt(k);
-            bounds.erase(bounds.begin() + k);
-            if (k < i)
-                --i;
-        }
+    bounds.reserve(size_t(n));
+    std::vector<int> byLeft;
+    std::vector<int> unbounded;
+    for (int i = 0; i < n; ++i) {
+        bounds.emplace_back(outlines.at(i));
+        (bounds.back().finite ? byLeft : unbounded).push_back(i);
     }
+    std::stable_sort(byLeft.begin(), byLeft.end(),
+                     [&](int a, int b) { return bounds[a].left < bounds[b].left; });
+    std::vector<char> dropped(size_t(n), 0);
+    std::vector<int> candidates;
+    for (int i = 0; i < n; ++i) {
+        if (dropped[i])
+            continue;
+        candidates = unbounded;
+        if (!bounds[i].finite) {
+            candidates.insert(candidates.end(), byLeft.begin(), byLeft.end());
+        } else {
+            auto k = std::lower_bound(byLeft.begin(), byLeft.end(), bounds[i].left,
+                                      [&](int a, double left) { return bounds[a].left < left; });
+            for (; k != byLeft.end() && bounds[*k].left <= bounds[i].right; ++k)
+                if (bounds[i].covers(bounds[*k]))
+                    candidates.push_back(*k);
+        }
+        for (int k : candidates)
+            if (k != i && !dropped[k] && containsAll(outlines.at(i), outlines.at(k)))
+                dropped[k] = 1;
+    }
+    int kept = 0;
+    for (int i = 0; i < n; ++i)
+        if (!dropped[i])
+            outlines.swapItemsAt(kept++, i);
+    outlines.erase(outlines.begin() + kept, outlines.end());
 }
 
 } // namespace
@@ -167,7 +187,10 @@ private:
 // Segments (pairs of points) joined end to end into outline pieces, each segment joining the
 // first piece with an end at one of its points. A segment whose points lie apart from the ends
 // of every piece but the one grown last can only join that one: the ends are counted per strip
-// of the scene one trace wide, so that common case looks at no other piece.
+// of the scene one trace wide, so that common case looks at no other piece. Otherwise only the
+// pieces with an end in the segment's strips are looked at: each strip lists them, so that many
+// pieces (a window edge lying on many traces) never make every segment look at all of them.
+// Pieces stay in their slots; their order is the order of the slots in use.
 class TDQuadrangleWindowsFitter::Chain
 {
 public:
@@ -176,6 +199,8 @@ public:
         m_count = 0;
         m_last = -1;
         m_endsInStrip.assign(strips, 0);
+        m_firstEnd.assign(strips, -1);
+        std::fill(m_endStrip.begin(), m_endStrip.end(), -1);
         m_limit = stripLimit(strips);
     }
     void add(const QPointF &p, const QPointF &q);
@@ -188,15 +213,18 @@ public:
     bool extendLast(const QPointF &end, const QPointF &beforeEnd, int first, int last, int count,
                     const Points &point);
     int count() const { return m_count; }
-    const Piece &piece(int i) const { return m_pieces[i]; }
+    const Piece &piece(int i) const { return m_pieces[m_order[i]]; }
 
 private:
     int strip(const QPointF &point) const { return stripOf(point.x(), m_limit); }
-    void countEnds(int strip, int change)
+    // Files the ends of the piece in slot s under the strips they lie in now. End 2 s is the
+    // front, 2 s + 1 the back.
+    void updateEnds(int s)
     {
-        if (strip >= 0)
-            m_endsInStrip[strip] += change;
+        moveEnd(2 * s, m_pieces[s].frontStrip());
+        moveEnd(2 * s + 1, m_pieces[s].backStrip());
     }
+    void moveEnd(int end, int strip);
     // Whether x lies between the x of two points (from the first's to the second's).
     static bool near(double x, const QPointF &from, const QPointF &to)
     {
@@ -220,17 +248,53 @@ private:
             return BackAtP;
         return samePoint(back, q) ? BackAtQ : Apart;
     }
-    // The first piece from `from` on with an end at q, turned so that it starts (or ends) there.
+    // The slot of the first piece in order that the segment p-q joins (-1 for none) and how.
+    int firstJoined(const QPointF &p, const QPointF &q, int stripP, int stripQ, Join &join) const;
+    // The slot of the first piece from position `from` on with an end at q, turned so that it
+    // starts (or ends) there; -1 for none.
     int findFrom(int from, const QPointF &q, bool startAtQ);
     int newPiece();
-    void erase(int i);
+    void erase(int s);
 
-    std::vector<Piece> m_pieces; // the first m_count are in use, the rest keep their memory
+    std::vector<Piece> m_pieces; // slots, each keeping its memory
+    std::vector<int> m_order; // the slots in use in order, the first m_count; then free ones
+    std::vector<int> m_position; // of each slot in m_order
     int m_count = 0;
-    int m_last = -1;
+    int m_last = -1; // the slot of the piece grown last
     std::vector<int> m_endsInStrip;
+    // The ends filed under each strip, a doubly linked list: the first end of each strip, and
+    // each end's strip (-1 for none), previous and next end.
+    std::vector<int> m_firstEnd;
+    std::vector<int> m_endStrip;
+    std::vector<int> m_previousEnd;
+    std::vector<int> m_nextEnd;
     double m_limit = 0;
 };
+
+void TDQuadrangleWindowsFitter::Chain::moveEnd(int end, int strip)
+{
+    const int old = m_endStrip[end];
+    if (old == strip)
+        return;
+    if (old >= 0) {
+        const int previous = m_previousEnd[end];
+        const int next = m_nextEnd[end];
+        (previous >= 0 ? m_nextEnd[previous] : m_firstEnd[old]) = next;
+        if (next >= 0)
+            m_previousEnd[next] = previous;
+        --m_endsInStrip[old];
+    }
+    m_endStrip[end] = strip;
+    if (strip < 0)
+        return;
+    const int first = m_firstEnd[strip];
+    m_previousEnd[end] = -1;
+    m_nextEnd[end] = first;
+    if (first >= 0)
+        m_previousEnd[first] = end;
+    m_firstEnd[strip] = end;
+    ++m_endsInStrip[strip];
+}
 
 template <typename Points>
 bool TDQuadrangleWindowsFitter::Chain::extendLast(const QPointF &end, const QPointF &beforeEnd,
@@ -255,19 +319,19 @@ bool TDQuadrangleWindowsFitter::Chain::extendLast(const QPointF &end, const QPoi
     const QPointF &other = atFront ? piece.back() : piece.front();
     if (ends != 1 && (near(other.x(), end, point(count - 1)) || anyEndNear(end, point(count - 1))))
         return false;
-    const int newEnd = strip(point(count - 1));
-    countEnds(atFront ? piece.frontStrip() : piece.backStrip(), -1);
-    piece.extend(atFront, count, point, newEnd);
-    countEnds(newEnd, 1);
+    piece.extend(atFront, count, point, strip(point(count - 1)));
+    updateEnds(m_last);
     return true;
 }
 
 bool TDQuadrangleWindowsFitter::Chain::anyEndNear(const QPointF &from, const QPointF &to) const
 {
-    for (int o = 0; o < m_count; ++o)
-        if (o != m_last
-            && (near(m_pieces[o].front().x(), from, to) || near(m_pieces[o].back().x(), from, to)))
+    for (int o = 0; o < m_count; ++o) {
+        const int s = m_order[o];
+        if (s != m_last
+            && (near(m_pieces[s].front().x(), from, to) || near(m_pieces[s].back().x(), from, to)))
             return true;
+    }
     return false;
 }
 
@@ -282,32 +346,86 @@ bool TDQuadrangleWindowsFitter::Chain::onlyLastNear(int stripP, int stripQ) cons
             && (stripQ == stripP || m_endsInStrip[stripQ] == own(stripQ));
 }
 
-int TDQuadrangleWindowsFitter::Chain::newPiece()
+// A point past 1 equals only itself, so an end at p lies in p's strip; a point in no strip
+// leaves only the walk through every piece.
+int TDQuadrangleWindowsFitter::Chain::firstJoined(const QPointF &p, const QPointF &q, int stripP,
+                                                  int stripQ, Join &join) const
 {
-    if (m_count == int(m_pieces.size()))
-        m_pieces.emplace_back();
-    return m_count++;
+    join = Apart;
+    if (stripP < 0 || stripQ < 0) {
+        for (int o = 0; o < m_count; ++o) {
+            join = joinOf(m_pieces[m_order[o]], p, q);
+            if (join != Apart)
+                return m_order[o];
+        }
+        return -1;
+    }
+    int found = -1;
+    for (const int strip : { stripP, stripQ }) {
+        for (int end = m_firstEnd[strip]; end >= 0; end = m_nextEnd[end]) {
+            const int s = end / 2;
+            if (found >= 0 && m_position[s] >= m_position[found])
+                continue;
+            const Join candidate = joinOf(m_pieces[s], p, q);
+            if (candidate != Apart) {
+                found = s;
+                join = candidate;
+            }
+        }
+    }
+    return found;
 }
 
-// Pieces keep their order; the erased one moves behind those in use with its memory.
-void TDQuadrangleWindowsFitter::Chain::erase(int i)
+int TDQuadrangleWindowsFitter::Chain::newPiece()
 {
-    std::rotate(m_pieces.begin() + i, m_pieces.begin() + i + 1, m_pieces.begin() + m_count);
+    if (m_count == int(m_order.size())) {
+        const int s = int(m_pieces.size());
+        m_pieces.emplace_back();
+        m_order.push_back(s);
+        m_position.push_back(m_count);
+        for (std::vector<int> *ends : { &m_endStrip, &m_previousEnd, &m_nextEnd })
+            ends->resize(2 * m_pieces.size(), -1);
+    }
+    return m_order[m_count++];
+}
+
+// Pieces keep their order; the erased one's slot goes behind those in use with its memory.
+void TDQuadrangleWindowsFitter::Chain::erase(int s)
+{
+    moveEnd(2 * s, -1);
+    moveEnd(2 * s + 1, -1);
+    const int i = m_position[s];
+    std::rotate(m_order.begin() + i, m_order.begin() + i + 1, m_order.begin() + m_count);
     --m_count;
+    for (int o = i; o <= m_count; ++o)
+        m_position[m_order[o]] = o;
 }
 
 int TDQuadrangleWindowsFitter::Chain::findFrom(int from, const QPointF &q, bool startAtQ)
 {
-    for (int o = from; o < m_count; ++o) {
-        Piece &piece = m_pieces[o];
-        const bool atFirst = samePoint(piece.front(), q);
-        if (!atFirst && !samePoint(piece.back(), q))
-            continue;
-        if (atFirst != startAtQ)
-            piece.reverse();
-        return o;
+    const int stripQ = strip(q);
+    int found = -1;
+    const auto consider = [&](int s) {
+        if (m_position[s] < from || (found >= 0 && m_position[s] >= m_position[found]))
+            return;
+        if (samePoint(m_pieces[s].front(), q) || samePoint(m_pieces[s].back(), q))
+            found = s;
+    };
+    if (stripQ < 0) {
+        for (int o = from; o < m_count && found < 0; ++o)
+            consider(m_order[o]);
+    } else {
+        for (int end = m_firstEnd[stripQ]; end >= 0; end = m_nextEnd[end])
+            consider(end / 2);
     }
-    return -1;
+    if (found < 0)
+        return -1;
+    Piece &piece = m_pieces[found];
+    if (samePoint(piece.front(), q) != startAtQ) {
+        piece.reverse();
+        updateEnds(found);
+    }
+    return found;
 }
 
 void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPointF &segmentQ)
@@ -319,7 +437,7 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
     if (samePoint(p, q)) {
         m_last = newPiece();
         m_pieces[m_last].start(p, stripP);
-        countEnds(stripP, 2);
+        updateEnds(m_last);
         return;
     }
     // Only the last grown piece can have an end at p or q: no other needs looking at.
@@ -331,19 +449,14 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
         if (join != Apart)
             i = m_last;
     } else {
-        for (int o = 0; o < m_count && i < 0; ++o) {
-            join = joinOf(m_pieces[o], p, q);
-            if (join != Apart)
-                i = o;
-        }
+        i = firstJoined(p, q, stripP, stripQ, join);
     }
     if (i < 0) {
         m_last = newPiece();
         Piece &piece = m_pieces[m_last];
         piece.start(p, stripP);
         piece.pushBack(q, stripQ);
-        countEnds(stripP, 1);
-        countEnds(stripQ, 1);
+        updateEnds(m_last);
         return;
     }
     // From here on p is the point at the piece's end, q the one to add.
@@ -353,36 +466,33 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
     }
     Piece &piece = m_pieces[i];
     const bool atFirst = join == FrontAtP || join == FrontAtQ;
+    const int after = m_position[i] + 1;
     if (atFirst) {
         // Another piece ending at q takes this one behind it.
-        const int o = onlyLast ? -1 : findFrom(i + 1, q, false);
+        const int o = onlyLast ? -1 : findFrom(after, q, false);
         if (o >= 0) {
-            countEnds(m_pieces[o].backStrip(), -1);
-            countEnds(piece.frontStrip(), -1);
             m_pieces[o].append(piece);
+            updateEnds(o);
             erase(i);
-            m_last = o - 1;
+            m_last = o;
         } else {
             m_last = i;
             if (piece.size() < 2 || !samePoint(piece.at(1), q)) {
                 // The old front was p.
-                countEnds(stripP, -1);
                 piece.pushFront(q, stripQ);
-                countEnds(stripQ, 1);
+                updateEnds(i);
             }
         }
     } else {
         m_last = i;
-        const int o = onlyLast ? -1 : findFrom(i + 1, q, true);
+        const int o = onlyLast ? -1 : findFrom(after, q, true);
         if (o >= 0) {
-            countEnds(piece.backStrip(), -1);
-            countEnds(m_pieces[o].frontStrip(), -1);
             piece.append(m_pieces[o]);
+            updateEnds(i);
             erase(o);
         } else if (piece.size() < 2 || !samePoint(piece.at(piece.size() - 2), q)) {
-            countEnds(stripP, -1);
             piece.pushBack(q, stripQ);
-            countEnds(stripQ, 1);
+            updateEnds(i);
         }
     }
 }
@@ -392,6 +502,11 @@ struct TDQuadrangleWindowsFitter::Buffers
 {
     std::vector<QPointF> outerSegments;
     std::vector<QPointF> segmentsNearEdgesOnTraces;
+    // Those points by strip, each strip's in order: its first and last point and every point's
+    // next in the same strip (-1 for none).
+    std::vector<int> firstNearInStrip;
+    std::vector<int> lastNearInStrip;
+    std::vector<int> nextNearInStrip;
     std::vector<char> pairNearEdgeOnTrace;
     std::vector<std::pair<int, int>> edgesOnTraces;
     Chain chain;
@@ -407,6 +522,9 @@ struct TDQuadrangleWindowsFitter::Fit
         , outerSegments(buffers.outerSegments)
         , nearSegments(buffers.segmentsNearEdgesOnTraces)
         , nearPairs(buffers.pairNearEdgeOnTrace)
+        , firstNear(buffers.firstNearInStrip)
+        , lastNear(buffers.lastNearInStrip)
+        , nextNear(buffers.nextNearInStrip)
     {
         chain.reset(strips());
         outerSegments.clear();
@@ -422,6 +540,9 @@ struct TDQuadrangleWindowsFitter::Fit
     // its neighbours and the edges on traces. An edge on a trace looks at them.
     std::vector<QPointF> &nearSegments;
     std::vector<char> &nearPairs;
+    std::vector<int> &firstNear;
+    std::vector<int> &lastNear;
+    std::vector<int> &nextNear;
     std::set<TDWindowVertexMarker> marks;
 
     // Runs shorter than this go pair by pair.
@@ -438,6 +559,9 @@ struct TDQuadrangleWindowsFitter::Fit
         if (edges.empty())
             return;
         nearPairs.assign(h.size(), 0);
+        firstNear.assign(strips(), -1);
+        lastNear.assign(strips(), -1);
+        nextNear.clear();
         for (const auto &edge : edges) {
             nearPairs[qMax(0, edge.second - 1)] = 1;
             nearPairs[edge.second] = 1;
@@ -451,10 +575,22 @@ struct TDQuadrangleWindowsFitter::Fit
             outerSegments.push_back(q);
         }
         if (near) {
-            nearSegments.push_back(p);
-            nearSegments.push_back(q);
+            addNear(p);
+            addNear(q);
         }
         chain.add(p, q);
+    }
+    // Only points that equal a point on a trace are looked up, and those share its strip.
+    void addNear(const QPointF &p)
+    {
+        const int i = int(nearSegments.size());
+        nearSegments.push_back(p);
+        nextNear.push_back(-1);
+        const int s = strip(p.x());
+        if (s < 0)
+            return;
+        (lastNear[s] < 0 ? firstNear[s] : nextNear[lastNear[s]]) = i;
+        lastNear[s] = i;
     }
     void addCut(int j, const QPointF &p, const QPointF &q)
     {
@@ -614,13 +750,16 @@ void TDQuadrangleWindowsFitter::Fit::addEdgeOnTrace(int j, const QPointF &a, con
 {
     const QPointF p1(traceX(j), a.y());
     const QPointF p2(traceX(j), b.y());
+    // Points equal to either lie on the trace, in its strip.
+    const int first = firstNear[strip(p1.x())];
     bool crossed = false;
-    for (const QPointF &found : nearSegments) {
+    for (int i = first; i >= 0; i = nextNear[i]) {
+        const QPointF &found = nearSegments[i];
         if (!samePoint(found, p1) && !samePoint(found, p2))
             continue;
         bool left = false;
         bool right = false;
-        for (int k = 0; k < int(nearSegments.size()); ++k) {
+        for (int k = first; k >= 0; k = nextNear[k]) {
             if (!samePoint(nearSegments[k], found))
                 continue;
             const double otherX = nearSegments[k ^ 1].x();
