@@ -5160,22 +5160,6 @@ Limitations: %L1 - %L2</source>
         <translation>Ошибка: неверная схема заголовка трассы: поле «%1».</translation>
     </message>
     <message>
-        <source>S file format is invalid. Skip...</source>
-        <translation>Неверный формат S-файла. Пропуск...</translation>
-    </message>
-    <message>
-        <source>Failed: S file format is invalid.</source>
-        <translation>Ошибка: неверный формат S-файла.</translation>
-    </message>
-    <message>
-        <source>R file format is invalid. Skip...</source>
-        <translation>Неверный формат R-файла. Пропуск...</translation>
-    </message>
-    <message>
-        <source>Failed: R file format is invalid.</source>
-        <translation>Ошибка: неверный формат R-файла.</translation>
-    </message>
-    <message>
         <source>Cancel. Exit...</source>
         <translation>Отмена. Выход...</translation>
     </message>
@@ -5194,6 +5178,38 @@ Limitations: %L1 - %L2</source>
     <message>
         <source>Failed: value %1 of trace-header word &apos;%2&apos; does not fit (trace %3).</source>
         <translation>Ошибка: значение %1 не умещается в поле заголовка трассы «%2» (трасса %3).</translation>
+    </message>
+    <message>
+        <source>Geometry is not assigned to %1 of %2 SEG-Y files:&lt;br /&gt;%3</source>
+        <translation>Геометрия не присвоена %1 из %2 файлов SEG-Y:&lt;br /&gt;%3</translation>
+    </message>
+    <message>
+        <source>no relation of the SPS set holds the field record and channel of a trace</source>
+        <translation>ни одна связь набора SPS не содержит номер записи и канал какой-либо трассы</translation>
+    </message>
+    <message>
+        <source>the SPS set lacks the points of their relations</source>
+        <translation>в наборе SPS нет пикетов их связей</translation>
+    </message>
+    <message>
+        <source>Failed: no trace of SEG-Y file &apos;%1&apos; got its geometry: %2.</source>
+        <translation>Ошибка: ни одной трассе файла SEG-Y «%1» не присвоена геометрия: %2.</translation>
+    </message>
+    <message>
+        <source>S file format is invalid: &apos;%1&apos; lacks %2</source>
+        <translation>неверный формат S-файла: в «%1» нет полей %2</translation>
+    </message>
+    <message>
+        <source>R file format is invalid: &apos;%1&apos; lacks %2</source>
+        <translation>неверный формат R-файла: в «%1» нет полей %2</translation>
+    </message>
+    <message>
+        <source>Failed: %1.</source>
+        <translation>Ошибка: %1.</translation>
+    </message>
+    <message>
+        <source>the SPS set has no relation file</source>
+        <translation>у набора SPS нет файла связей (X)</translation>
     </message>
 </context>
 <context>

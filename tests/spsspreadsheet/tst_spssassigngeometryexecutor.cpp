@@ -3,9 +3,12 @@
 #include "spssfixture.h"
 #include "tracefixtures.h"
 
+#include <geopointfile.h>
 #include <georelationfile.h>
 #include <hubsegyfunctions.h>
 #include <hubsps.h>
+#include <hubspsnamespace.h>
+#include <spsnamespace.h>
 #include <spssassigngeometryexecutor.h>
 
 #include <QCryptographicHash>
@@ -323,7 +326,9 @@ TEST_F(AssignGeometryTest, MissingPointsReportedSourceFirst)
     // Record 5: its source point is missing; record 6: its receiver point too.
     sps->xFile()->addRelation({ 5, 2001, 101, 1, 1, 1001, 109, 109, 10 });
     sps->xFile()->addRelation({ 6, 2001, 999, 1, 1, 1001, 109, 109, 11 });
-    const QString path = writeSegy(QStringLiteral("miss.sgy"), { trace(5, 1), trace(6, 1) });
+    // Record 1 finds its geometry, so that the file is written.
+    const QString path =
+        writeSegy(QStringLiteral("miss.sgy"), { trace(5, 1), trace(6, 1), trace(1, 1) });
     ASSERT_TRUE(run({ path }, true));
     const QString rMessage = QStringLiteral(
         "Missing geometry for Receiver Line '1001.00', Point Number '109.00'. Keep source trace.");
@@ -335,7 +340,78 @@ TEST_F(AssignGeometryTest, MissingPointsReportedSourceFirst)
                                 .arg(999.0, 0, 'f', 2),
                             rMessage }));
     // With the S point found and the R point missing, the source header goes out unchanged.
-    EXPECT_EQ(readAll(workFile(QStringLiteral("miss~.sgy"))), readAll(path));
+    const int missed = int(3600 + 2 * traceSize());
+    EXPECT_EQ(readAll(workFile(QStringLiteral("miss~.sgy"))).left(missed), readAll(path).left(missed));
+}
+
+// A file none of whose traces got geometry has failed, whether its traces were kept or left out;
+// the run ends with errors and names each failed file with its reason.
+TEST_F(AssignGeometryTest, FilesWithoutGeometryFailAndAreNamed)
+{
+    for (bool keep : { false, true }) {
+        SCOPED_TRACE(keep);
+        requester = RecordingRequester();
+        // Record 9 is in no relation.
+        const QString unmatched = writeSegy(QStringLiteral("unmatched.sgy"), { trace(9, 1) });
+        const QString missing = workFile(QStringLiteral("missing.sgy"));
+        const QString good = writeSegy(QStringLiteral("good.sgy"), { trace(1, 1) });
+        ASSERT_TRUE(run({ unmatched, missing, good }, keep));
+        const QString noGeometry =
+            QStringLiteral("Failed: no trace of SEG-Y file '%1' got its geometry: no relation of "
+                           "the SPS set holds the field record and channel of a trace.")
+                .arg(QDir::toNativeSeparators(unmatched));
+        const QString unopened = QStringLiteral("Failed: cannot open source SEG-Y file '%1'.")
+                                     .arg(QDir::toNativeSeparators(missing));
+        EXPECT_EQ(errors(),
+                  QStringList({ noGeometry, unopened,
+                                QStringLiteral("Geometry is not assigned to 2 of 3 SEG-Y files:<br "
+                                               "/>'%1': %2<br />'%3': %4")
+                                    .arg(QDir::toNativeSeparators(unmatched), noGeometry,
+                                         QDir::toNativeSeparators(missing), unopened) }));
+        EXPECT_EQ(requester.lines().last(),
+                  "1:Assign geometry has been done (<font color='#FF0000'>with errors</font>).");
+        EXPECT_EQ(QDir(work.path()).entryList({ "*~*" }), QStringList({ "good~.sgy" }));
+        QFile::remove(workFile(QStringLiteral("good~.sgy")));
+    }
+}
+
+// A set whose point files cannot give geometry: the message names the file and the words it
+// lacks; with the traces kept the file still fails, since none got geometry.
+TEST_F(AssignGeometryTest, InvalidPointFormatNamesTheFileAndItsMissingWords)
+{
+    AsciiColumnFormat flat = HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind);
+    flat.removeWord(flat.index(SpsNameSpace::realWordName(SpsNameSpace::SurfaceElevation)));
+    const QString sText = workFile(QStringLiteral("flat.sps"));
+    writeFile(sText, join({ pointRecord('S', "2001", "101", "500010.25", "6543000.75") }));
+    const QString xText = workFile(QStringLiteral("flat.xps"));
+    writeFile(xText, join(relations));
+    HubSps *flatSet = importSpsFiles(QStringLiteral("Flat"), {}, { sText }, { xText },
+                                     HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind), flat,
+                                     HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+    ASSERT_NE(flatSet, nullptr);
+    executor.setObjectId(flatSet->objectId());
+    const QString invalid = QStringLiteral("S file format is invalid: '%1' lacks Surface Elevation")
+                                .arg(QDir::toNativeSeparators(flatSet->sFile()->fileName()));
+    const QString path = writeSegy(QStringLiteral("flat.sgy"), { trace(1, 1), trace(1, 2) });
+    const QString native = QDir::toNativeSeparators(path);
+
+    ASSERT_TRUE(run({ path }, false));
+    const QString failed = QStringLiteral("Failed: %1.").arg(invalid);
+    ASSERT_EQ(errors().size(), 2);
+    EXPECT_EQ(errors().first(), failed);
+    EXPECT_EQ(errors().last(),
+              QStringLiteral("Geometry is not assigned to 1 of 1 SEG-Y files:<br />'%1': %2")
+                  .arg(native, failed));
+
+    requester = RecordingRequester();
+    ASSERT_TRUE(run({ path }, true));
+    EXPECT_EQ(warnings(), QStringList(QStringLiteral("%1. Skip...").arg(invalid)));
+    ASSERT_EQ(errors().size(), 2);
+    EXPECT_EQ(errors().first(),
+              QStringLiteral("Failed: no trace of SEG-Y file '%1' got its geometry: %2.")
+                  .arg(native, invalid));
+    EXPECT_TRUE(requester.lines().last().contains("with errors"));
+    EXPECT_EQ(QDir(work.path()).entryList({ "flat~*" }), QStringList());
 }
 
 TEST_F(AssignGeometryTest, ScaledEastingRounding)
@@ -360,7 +436,10 @@ TEST_F(AssignGeometryTest, ValueThatDoesNotFitFailsTheFile)
 {
     const QString path = writeSegy(QStringLiteral("big.sgy"), { trace(1, 1, -1000) });
     ASSERT_TRUE(run({ path }));
-    ASSERT_EQ(errors().size(), 1);
+    // The file's error, then the run's list of failed files.
+    ASSERT_EQ(errors().size(), 2);
+    EXPECT_EQ(errors().last(), QStringLiteral("Geometry is not assigned to 1 of 1 SEG-Y files:<br />'%1': %2")
+                                   .arg(QDir::toNativeSeparators(path), errors().first()));
     EXPECT_TRUE(errors().first().startsWith("Failed: value ")) << qPrintable(errors().first());
     EXPECT_TRUE(errors().first().endsWith("does not fit (trace 1)."))
         << qPrintable(errors().first());
@@ -388,6 +467,11 @@ TEST_F(AssignGeometryTest, ParseFailures)
     for (const QString &path : paths)
         expected << QStringLiteral("Failed: cannot parse header of source SEG-Y file '%1'.")
                         .arg(QDir::toNativeSeparators(path));
+    QStringList failed;
+    for (int i = 0; i < paths.size(); ++i)
+        failed << QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(paths.at(i)), expected.at(i));
+    expected << QStringLiteral("Geometry is not assigned to 3 of 3 SEG-Y files:<br />%1")
+                    .arg(failed.join(QStringLiteral("<br />")));
     EXPECT_EQ(errors(), expected);
     EXPECT_EQ(QDir(work.path()).entryList({ "*~*" }), QStringList());
 }

@@ -100,7 +100,14 @@ struct SpsSSAssignGeometryExecutorPrivate
     QVector<DatasetHeaderWord> scalarWords;
     QVector<double> scalarFactors;
     bool geometryAvailable = false;
+    // Why no trace can get geometry, when geometryAvailable is false.
+    QString geometryMissing;
     bool hasToReceiver = false;
+    qint64 assignedTraces = 0;
+    qint64 unmatchedTraces = 0;
+    // The first error of the file at work, and the files that failed with theirs.
+    QString fileFailure;
+    QStringList failedFiles;
     QHash<double, QList<QVector<QVariant>>> relations;
     QHash<PointKey, PointValues> sPoints;
     QHash<PointKey, PointValues> rPoints;
@@ -212,6 +219,8 @@ qint64 SpsSSAssignGeometryExecutor::lookupCount() const
 void SpsSSAssignGeometryExecutor::report(ExeMessage::Type type, const QString &text,
                                          const QString &group)
 {
+    if (type == ExeMessage::Error && d->fileFailure.isEmpty())
+        d->fileFailure = text;
     if (!d->requester)
         return;
     if (group.isEmpty())
@@ -249,42 +258,26 @@ bool SpsSSAssignGeometryExecutor::execute(ExeSignalRequester *requester)
     }
     d->sps = static_cast<HubSps *>(object);
 
-    bool errors = false;
+    d->failedFiles.clear();
     const QStringList fileNames = d->fileNames;
     for (const QString &path : fileNames) {
-        const QString group = QFileInfo(path).fileName();
-        if (!openSource(path, group)) {
-            errors = true;
-            continue;
-        }
-        if (!openDestination(temporaryFileName(path), group)) {
-            errors = true;
-            d->source.close();
-            continue;
-        }
-        const FileResult result = assignFile(group);
-        d->source.close();
-        if (result == Cancelled) {
-            removeDestination();
+        d->fileFailure.clear();
+        const FileResult result = assignPath(path, QFileInfo(path).fileName());
+        if (result == Cancelled)
             return false;
-        }
-        if (result == Failed) {
-            errors = true;
-            removeDestination();
-            continue;
-        }
-        if (!d->destination.commit()) {
-            report(ExeMessage::Error,
-                   tr("Failed: cannot write destination SEG-Y file '%1'.")
-                       .arg(QDir::toNativeSeparators(d->destination.fileName())),
-                   group);
-            errors = true;
-            continue;
-        }
-        report(ExeMessage::Information, tr("Done."), group);
+        if (result == Failed)
+            d->failedFiles << QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(path),
+                                                            d->fileFailure);
     }
 
     report(ExeMessage::Separator, QString());
+    const bool errors = !d->failedFiles.isEmpty();
+    if (errors)
+        report(ExeMessage::Error,
+               tr("Geometry is not assigned to %1 of %2 SEG-Y files:<br />%3")
+                   .arg(d->failedFiles.size())
+                   .arg(fileNames.size())
+                   .arg(d->failedFiles.join(QStringLiteral("<br />"))));
     report(ExeMessage::Information,
            tr("Assign geometry has been done %1.")
                .arg(errors
@@ -294,6 +287,51 @@ bool SpsSSAssignGeometryExecutor::execute(ExeSignalRequester *requester)
     if (d->requester)
         d->requester->finish();
     return true;
+}
+
+SpsSSAssignGeometryExecutor::FileResult
+SpsSSAssignGeometryExecutor::assignPath(const QString &path, const QString &group)
+{
+    if (!openSource(path, group))
+        return Failed;
+    if (!openDestination(temporaryFileName(path), group)) {
+        d->source.close();
+        return Failed;
+    }
+    FileResult result = assignFile(group);
+    d->source.close();
+    if (result == Done && !checkAssigned(group))
+        result = Failed;
+    if (result != Done) {
+        removeDestination();
+        return result;
+    }
+    if (!d->destination.commit()) {
+        report(ExeMessage::Error,
+               tr("Failed: cannot write destination SEG-Y file '%1'.")
+                   .arg(QDir::toNativeSeparators(d->destination.fileName())),
+               group);
+        return Failed;
+    }
+    report(ExeMessage::Information, tr("Done."), group);
+    return Done;
+}
+
+bool SpsSSAssignGeometryExecutor::checkAssigned(const QString &group)
+{
+    if (d->layout.traceCount == 0 || d->assignedTraces > 0)
+        return true;
+    QString reason = d->geometryMissing;
+    if (reason.isEmpty()) {
+        reason = d->unmatchedTraces == d->layout.traceCount
+            ? tr("no relation of the SPS set holds the field record and channel of a trace")
+            : tr("the SPS set lacks the points of their relations");
+    }
+    report(ExeMessage::Error,
+           tr("Failed: no trace of SEG-Y file '%1' got its geometry: %2.")
+               .arg(QDir::toNativeSeparators(d->source.fileName()), reason),
+           group);
+    return false;
 }
 
 bool SpsSSAssignGeometryExecutor::openSource(const QString &path, const QString &group)
@@ -417,44 +455,55 @@ bool SpsSSAssignGeometryExecutor::resolveWords(const QString &group)
 
 bool SpsSSAssignGeometryExecutor::checkPointFormats()
 {
-    auto holds = [](const GeoDatabaseFile *file, std::initializer_list<SpsNameSpace::Word> words) {
-        if (!file)
-            return false;
-        const GeoFormat format = file->format();
+    // The words of the list the file lacks, by name.
+    auto lacking = [](const GeoDatabaseFile *file, std::initializer_list<SpsNameSpace::Word> words) {
+        const GeoFormat format = file ? file->format() : GeoFormat();
+        QStringList names;
         for (SpsNameSpace::Word word : words) {
             if (!format.contains(column(word)))
-                return false;
+                names << SpsNameSpace::translatedWordName(word);
         }
-        return true;
+        return names;
     };
     d->geometryAvailable = true;
+    d->geometryMissing.clear();
     const struct
     {
-        bool valid;
-        QString skip, fail;
+        const GeoDatabaseFile *file;
+        QStringList missing;
+        QString reason;
     } checks[] = {
-        { holds(d->sps->sFile(),
-                { SpsNameSpace::SourceLine, SpsNameSpace::PointNumber,
-                  SpsNameSpace::SurfaceElevation }),
-          tr("S file format is invalid. Skip..."), tr("Failed: S file format is invalid.") },
-        { holds(d->sps->rFile(),
-                { SpsNameSpace::ReceiverLine, SpsNameSpace::PointNumber,
-                  SpsNameSpace::SurfaceElevation }),
-          tr("R file format is invalid. Skip..."), tr("Failed: R file format is invalid.") },
+        { d->sps->sFile(),
+          lacking(d->sps->sFile(),
+                  { SpsNameSpace::SourceLine, SpsNameSpace::PointNumber,
+                    SpsNameSpace::SurfaceElevation }),
+          tr("S file format is invalid: '%1' lacks %2") },
+        { d->sps->rFile(),
+          lacking(d->sps->rFile(),
+                  { SpsNameSpace::ReceiverLine, SpsNameSpace::PointNumber,
+                    SpsNameSpace::SurfaceElevation }),
+          tr("R file format is invalid: '%1' lacks %2") },
     };
     for (const auto &check : checks) {
-        if (check.valid)
+        if (check.missing.isEmpty())
             continue;
+        const QString reason =
+            check.reason.arg(QDir::toNativeSeparators(check.file ? check.file->fileName() : QString()),
+                             check.missing.join(QStringLiteral(", ")));
         if (!d->keepTracesWithoutGeometry) {
-            report(ExeMessage::Error, check.fail);
+            report(ExeMessage::Error, tr("Failed: %1.").arg(reason));
             return false;
         }
-        report(ExeMessage::Warning, check.skip);
+        report(ExeMessage::Warning, tr("%1. Skip...").arg(reason));
         d->geometryAvailable = false;
+        if (d->geometryMissing.isEmpty())
+            d->geometryMissing = reason;
     }
     // Without relations no trace finds its geometry.
-    if (!d->sps->xFile())
+    if (!d->sps->xFile()) {
         d->geometryAvailable = false;
+        d->geometryMissing = tr("the SPS set has no relation file");
+    }
     d->hasToReceiver =
         d->sps->xFile() && d->sps->xFile()->format().contains(column(SpsNameSpace::ToReceiver));
     return true;
@@ -468,6 +517,8 @@ SpsSSAssignGeometryExecutor::copyTraces(const QString &group)
     QByteArray trace(int(traceSize), Qt::Uninitialized);
     QByteArray working(TraceHeaderSize, Qt::Uninitialized);
     d->lastProgress = -1;
+    d->assignedTraces = 0;
+    d->unmatchedTraces = 0;
     for (qint64 i = 0; i < traceCount; ++i) {
         if (isCancelled()) {
             report(ExeMessage::Warning, tr("Cancel. Exit..."));
@@ -493,6 +544,7 @@ SpsSSAssignGeometryExecutor::copyTraces(const QString &group)
             return Failed;
         qint64 written = 0, expected = 0;
         if (found) {
+            ++d->assignedTraces;
             expected = traceSize;
             written = d->destination.write(working.constData(), TraceHeaderSize)
                 + d->destination.write(trace.constData() + TraceHeaderSize,
@@ -531,8 +583,10 @@ bool SpsSSAssignGeometryExecutor::assignTrace(char *header, const QString &trace
             break;
         }
     }
-    if (!row)
+    if (!row) {
+        ++d->unmatchedTraces;
         return false;
+    }
 
     const double sourceLine = row->value(RSourceLine).toDouble();
     const double sourcePoint = row->value(RSourcePoint).toDouble();

@@ -15,7 +15,8 @@ struct SpsSSAssignGeometryExecutorPrivate;
 // gets a new file beside it (its name with a "~" after the base name) holding its traces with
 // line, point, coordinates, elevations and offset taken from the set. Traces are matched by
 // field record number and channel. The sources are never changed; a new file appears only
-// complete.
+// complete, and only when at least one of its traces got geometry (a file none of whose traces
+// did has failed). The run ends naming each file that failed with its reason.
 class SpsSSAssignGeometryExecutor : public ExeAbstractExecutor
 {
     Q_DECLARE_TR_FUNCTIONS(SpsSSAssignGeometryExecutor)
@@ -53,6 +54,7 @@ public:
 private:
     enum FileResult { Done = 0, Failed = 1, Cancelled = 2 };
 
+    FileResult assignPath(const QString &path, const QString &group);
     bool openSource(const QString &path, const QString &group);
     bool openDestination(const QString &path, const QString &group);
     FileResult assignFile(const QString &group);
@@ -61,6 +63,8 @@ private:
     // missing or reaches past the trace header.
     bool resolveWords(const QString &group);
     bool checkPointFormats();
+    // A file none of whose traces got geometry: reported, and failed.
+    bool checkAssigned(const QString &group);
     FileResult copyTraces(const QString &group);
     // Writes the geometry into the working header; false (found) when none is complete.
     bool assignTrace(char *header, const QString &group, bool *failed);
