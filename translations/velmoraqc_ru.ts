@@ -689,6 +689,10 @@ Please, select the database path to use.</source>
         <source>Import SPS to Velmora QC database</source>
         <translation>Импорт SPS в базу данных Velmora QC</translation>
     </message>
+    <message>
+        <source>Line %1 cannot be read: %2.</source>
+        <translation>Строку %1 не удаётся прочитать: %2.</translation>
+    </message>
 </context>
 <context>
     <name>HubObjectCreation</name>
@@ -1277,16 +1281,20 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <translation>Файл «%1» не содержит записей %2.</translation>
     </message>
     <message>
-        <source>Failed: no record of file &apos;%1&apos; could be read with the column format %2. The first line that did not parse is line %3.</source>
-        <translation>Ошибка: ни одну запись файла «%1» не удалось прочитать в формате столбцов %2. Первая строка, которую не удалось разобрать: %3.</translation>
-    </message>
-    <message>
         <source>Cannot open file &apos;%1&apos;. Skip...</source>
         <translation>Не удаётся открыть файл «%1». Пропуск...</translation>
     </message>
     <message>
         <source>Failed: cannot register %1 &apos;%2&apos; into database.</source>
         <translation>Ошибка: не удалось зарегистрировать %1 «%2» в базе данных.</translation>
+    </message>
+    <message>
+        <source>Failed: %1 &apos;%2&apos; is not registered, since its text files hold no R, S or X record.</source>
+        <translation>Ошибка: объект %1 «%2» не зарегистрирован, так как его текстовые файлы не содержат ни одной записи R, S или X.</translation>
+    </message>
+    <message>
+        <source>Failed: no record of file &apos;%1&apos; could be read with the column format %2. The first line that did not parse is line %3: %4.</source>
+        <translation>Ошибка: ни одну запись файла «%1» не удалось прочитать в формате столбцов %2. Первая строка, которую не удалось разобрать: %3: %4.</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1322,30 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <message>
         <source>Cannot parse format in line &apos;%1&apos;. Skip...</source>
         <translation>Не удаётся разобрать формат в строке «%1». Пропуск...</translation>
+    </message>
+    <message>
+        <source>Header lines passed over: %1.</source>
+        <translation>Пропущено строк заголовка: %1.</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 characters</source>
+        <translation>она длиннее %1 символов</translation>
+    </message>
+    <message>
+        <source>Cannot parse format in line &apos;%1&apos;: %2. Skip...</source>
+        <translation>Не удаётся разобрать формат в строке «%1»: %2. Пропуск...</translation>
+    </message>
+    <message>
+        <source>the line ends at column %1, before the end of %2 in columns %3</source>
+        <translation>строка кончается в столбце %1, до конца поля «%2» в столбцах %3</translation>
+    </message>
+    <message>
+        <source>columns %1 are blank, where %2 needs a number</source>
+        <translation>столбцы %1 пусты, а полю «%2» нужно число</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in columns %2 is not a number for %3</source>
+        <translation>«%1» в столбцах %2 — не число для поля «%3»</translation>
     </message>
 </context>
 <context>

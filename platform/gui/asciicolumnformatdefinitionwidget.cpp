@@ -29,15 +29,31 @@ enum Column { NameColumn = 0, FirstColumn = 1, LastColumn = 2 };
 const int rulerLines = 2;
 const int maximumColumn = 100000;
 
-// Two ruler lines: the tens digit every ten columns, then the units digit of each column.
+// Two ruler lines over columns counted from 1: the tens digit every ten columns, then the units
+// digit of each column.
 QStringList columnRuler(int width)
 {
     QString tens, units;
-    for (int i = 0; i < width; ++i) {
-        tens += i % 10 == 0 ? QString::number(i / 10 % 10) : QStringLiteral(" ");
-        units += QString::number(i % 10);
+    for (int column = 1; column <= width; ++column) {
+        tens += column % 10 == 0 ? QString::number(column / 10 % 10) : QStringLiteral(" ");
+        units += QString::number(column % 10);
     }
     return { tens, units };
+}
+
+// The block's characters from first up to last, as far as the block holds them.
+bool selectColumns(const QTextBlock &block, int first, int last, const QTextCharFormat &format,
+                   QTextEdit::ExtraSelection *selection)
+{
+    const int from = qMin(first, block.length() - 1);
+    const int to = qMin(last, block.length() - 1);
+    if (to <= from)
+        return false;
+    selection->format = format;
+    selection->cursor = QTextCursor(block);
+    selection->cursor.setPosition(block.position() + from);
+    selection->cursor.setPosition(block.position() + to, QTextCursor::KeepAnchor);
+    return true;
 }
 
 // Enough for the preview's lines; a file of one endless line shows its start.
@@ -98,6 +114,9 @@ struct AsciiColumnFormatDefinitionWidget::Private
     QStringList lines;
     QString error;
     int current = -1;
+    int markedLine = -1;
+    int markedFirst = -1;
+    int markedLast = -1;
     bool loadSave = true;
     bool filling = false;
 
@@ -363,6 +382,24 @@ QPair<int, int> AsciiColumnFormatDefinitionWidget::highlightedColumns() const
     return { word.first(), word.last() };
 }
 
+void AsciiColumnFormatDefinitionWidget::setMarkedColumns(int line, int first, int last)
+{
+    d->markedLine = line < 0 ? -1 : line;
+    d->markedFirst = line < 0 ? -1 : first;
+    d->markedLast = line < 0 ? -1 : last;
+    refreshPreview();
+}
+
+int AsciiColumnFormatDefinitionWidget::markedLine() const
+{
+    return d->markedLine;
+}
+
+QPair<int, int> AsciiColumnFormatDefinitionWidget::markedColumns() const
+{
+    return { d->markedFirst, d->markedLast };
+}
+
 bool AsciiColumnFormatDefinitionWidget::loadFormat(const QString &fileName)
 {
     QFile file(fileName);
@@ -464,7 +501,7 @@ void AsciiColumnFormatDefinitionWidget::refreshTable()
         const AsciiColumnWord word = d->format.word(row);
         d->table->setItem(row, NameColumn, new QTableWidgetItem(word.name()));
         auto *first = new QTableWidgetItem;
-        first->setData(Qt::EditRole, word.first());
+        first->setData(Qt::EditRole, word.first() + 1);
         d->table->setItem(row, FirstColumn, first);
         auto *last = new QTableWidgetItem;
         last->setData(Qt::EditRole, word.last());
@@ -487,7 +524,7 @@ void AsciiColumnFormatDefinitionWidget::refreshLines()
 }
 
 // The ruler and the file's lines; the current word's columns are highlighted in the ruler
-// and in the lines the format reads.
+// and in the lines the format reads, and a marked failure stands out in its line.
 void AsciiColumnFormatDefinitionWidget::refreshPreview()
 {
     int width = 80;
@@ -496,6 +533,7 @@ void AsciiColumnFormatDefinitionWidget::refreshPreview()
     QStringList text = columnRuler(width) + d->lines;
     d->preview->setPlainText(text.join(QLatin1Char('\n')));
 
+    QTextDocument *document = d->preview->document();
     const QPair<int, int> columns = highlightedColumns();
     QList<QTextEdit::ExtraSelection> selections;
     if (columns.first >= 0) {
@@ -505,24 +543,32 @@ void AsciiColumnFormatDefinitionWidget::refreshPreview()
         const int firstRead = d->format.firstLine();
         const int endRead =
             d->format.isApplyLineCount() ? firstRead + d->format.lineCount() : d->lines.size();
-        QTextDocument *document = d->preview->document();
         for (int i = 0; i < text.size(); ++i) {
             const int fileLine = i - rulerLines;
             const bool read = fileLine >= firstRead && fileLine < endRead;
             if (fileLine >= 0 && !read)
                 continue;
-            const QTextBlock block = document->findBlockByNumber(i);
-            const int from = qMin(columns.first, block.length() - 1);
-            const int to = qMin(columns.second, block.length() - 1);
-            if (to <= from)
-                continue;
             QTextEdit::ExtraSelection selection;
-            selection.format = mark;
-            selection.cursor = QTextCursor(block);
-            selection.cursor.setPosition(block.position() + from);
-            selection.cursor.setPosition(block.position() + to, QTextCursor::KeepAnchor);
-            selections.append(selection);
+            if (selectColumns(document->findBlockByNumber(i), columns.first, columns.second, mark,
+                              &selection))
+                selections.append(selection);
         }
+    }
+    const QTextBlock failed = document->findBlockByNumber(d->markedLine + rulerLines);
+    QTextEdit::ExtraSelection failure;
+    if (d->markedLine >= 0 && failed.isValid()) {
+        QTextCharFormat mark;
+        mark.setBackground(QColor(Qt::red));
+        mark.setForeground(QColor(Qt::white));
+        // Columns the line does not reach are marked on the ruler.
+        if (selectColumns(failed, d->markedFirst, d->markedLast, mark, &failure)
+            || selectColumns(document->findBlockByNumber(rulerLines - 1), d->markedFirst,
+                             d->markedLast, mark, &failure))
+            selections.append(failure);
+        QTextCursor cursor(failed);
+        cursor.setPosition(failed.position() + qMin(d->markedLast, failed.length() - 1));
+        d->preview->setTextCursor(cursor);
+        d->preview->centerCursor();
     }
     d->preview->setExtraSelections(selections);
 }
@@ -531,7 +577,7 @@ void AsciiColumnFormatDefinitionWidget::cellEdited(int row, int column)
 {
     if (d->filling || column == NameColumn)
         return;
-    const int first = d->table->item(row, FirstColumn)->data(Qt::EditRole).toInt();
+    const int first = d->table->item(row, FirstColumn)->data(Qt::EditRole).toInt() - 1;
     const int last = d->table->item(row, LastColumn)->data(Qt::EditRole).toInt();
     if (!setWordColumns(row, first, last))
         refreshTable(); // refused: show the format as it is

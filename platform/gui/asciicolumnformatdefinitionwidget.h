@@ -9,8 +9,10 @@
 
 // Edits a column format: its words (each field once, first < last), the first line to read
 // and the line count, over a preview of a file's first lines with a column ruler in which
-// the current word's columns are highlighted. With load/save mode on it loads and saves
-// the format itself.
+// the current word's columns are highlighted. The table and the ruler count columns from 1, as
+// field documents and messages do; the words keep theirs counted from 0. A place where a line
+// fails can be marked in the preview. With load/save mode on it loads and saves the format
+// itself.
 class GUI_EXPORT AsciiColumnFormatDefinitionWidget : public QWidget
 {
     Q_OBJECT
@@ -46,6 +48,12 @@ public:
     int currentWord() const;
     // Columns highlighted in the preview: first and last of the current word, or -1, -1.
     QPair<int, int> highlightedColumns() const;
+    // Marks the columns first up to last (counted as a word's) of the file's line (counted
+    // from 0) as the place where that line fails, and scrolls the preview to it; a line below 0
+    // takes the mark away.
+    void setMarkedColumns(int line, int first, int last);
+    int markedLine() const;
+    QPair<int, int> markedColumns() const;
 
     bool loadFormat(const QString &fileName);
     bool saveFormat(const QString &fileName);

@@ -142,6 +142,11 @@ int main(int argc, char **argv)
         wizard.findChild<SelectFilesWidget *>(QStringLiteral("pWidgetRFiles"))->setFileNames({ r });
         wizard.next();
         save(&wizard, out.filePath(QStringLiteral("sps-wizard-formats.png")));
+        wizard.next();
+        waitFor([&wizard] {
+            return wizard.buttonText(QWizard::CancelButton) == QStringLiteral("Finish");
+        });
+        save(&wizard, out.filePath(QStringLiteral("sps-wizard-import.png")));
     }
 
     {

@@ -12,9 +12,14 @@
 #include <selectfileswidget.h>
 #include <spsnamespace.h>
 
+#include <geopointfile.h>
+#include <georelationfile.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <testsupport.h>
@@ -110,6 +115,122 @@ protected:
     QString lowerTypeName() const
     {
         return RussianNameSpace::inSentence(manager->typeName(Sps, RussianNameSpace::Genitive, 1));
+    }
+
+    // Puts the word's columns, counted from 1 as the editor's table shows them, through the
+    // table as a user types them.
+    static void setColumns(AsciiColumnFormatDefinitionWidget *editor, int word, int first,
+                           int last)
+    {
+        auto *table = editor->findChild<QTableWidget *>();
+        ASSERT_NE(table, nullptr);
+        const int row = editor->format().index(SpsNameSpace::realWordName(word));
+        ASSERT_GE(row, 0);
+        const bool lastFirst = first > table->item(row, 2)->data(Qt::EditRole).toInt();
+        for (int column : lastFirst ? QList<int> { 2, 1 } : QList<int> { 1, 2 })
+            table->item(row, column)->setData(Qt::EditRole, column == 1 ? first : last);
+        EXPECT_EQ(editor->format().word(row).first(), first - 1);
+        EXPECT_EQ(editor->format().word(row).last(), last);
+    }
+
+    static QString failure(QWidget *wizard, char kind)
+    {
+        return child<QLabel>(wizard, QStringLiteral("pLabel%1Failure").arg(kind))->text();
+    }
+
+    // Moves each word the formats page names as failing to the columns (from 1) the crew's files
+    // hold it in, as a user reading the page does; the words' moves in the order they are named.
+    static QList<int> followFailures(QWidget *wizard, char kind,
+                                     const QMap<int, QPair<int, int>> &columns)
+    {
+        AsciiColumnFormatDefinitionWidget *format = editor(wizard, kind);
+        QList<int> moved;
+        while (!failure(wizard, kind).isEmpty() && moved.size() <= columns.size()) {
+            const QPair<int, int> marked = format->markedColumns();
+            int word = -1;
+            for (const AsciiColumnWord &column : format->format().words()) {
+                if (column.first() == marked.first && column.last() == marked.second)
+                    word = SpsNameSpace::word(column.name());
+            }
+            if (!columns.contains(word)) {
+                ADD_FAILURE() << kind << ": no move for " << qPrintable(failure(wizard, kind));
+                break;
+            }
+            setColumns(format, word, columns.value(word).first, columns.value(word).second);
+            moved << word;
+        }
+        EXPECT_EQ(format->markedLine(), -1);
+        return moved;
+    }
+
+    // Takes the files of a revision 1 line with text line names through the wizard's default
+    // formats: the formats page names the first failing word, the user moves each named word
+    // to its digits, and the import then reads every record.
+    void importCrewLine(const QStringList &chosen, int firstRecordLine, const int counts[3])
+    {
+        using namespace SpsNameSpace;
+        HubImportSpsWizard wizard(projectId, nullptr);
+        toFilesPage(&wizard, QStringLiteral("Line 001"));
+        files.openFiles = chosen;
+        child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
+        wizard.next();
+        ASSERT_EQ(wizard.currentId(), 2);
+
+        EXPECT_EQ(failure(&wizard, 'R'),
+                  QStringLiteral("Line %1 cannot be read: 'LINE_001' in columns 2-11 is not a "
+                                 "number for Receiver Line.")
+                      .arg(firstRecordLine));
+        EXPECT_EQ(editor(&wizard, 'R')->markedLine(), firstRecordLine - 1);
+        EXPECT_EQ(editor(&wizard, 'R')->markedColumns(), qMakePair(1, 11));
+        const QPair<int, int> point(18, 25);
+        EXPECT_EQ(followFailures(&wizard, 'R', { { ReceiverLine, { 7, 9 } }, { PointNumber, point } }),
+                  QList<int>({ ReceiverLine, PointNumber }));
+        EXPECT_EQ(followFailures(&wizard, 'S', { { SourceLine, { 7, 9 } }, { PointNumber, point } }),
+                  QList<int>({ SourceLine, PointNumber }));
+        // Some relation columns of revision 2.1 read wrong numbers without failing (cols 60-69
+        // hold "5" of "561"): the user takes every column from the file's own H26 description.
+        EXPECT_EQ(failure(&wizard, 'X'),
+                  QStringLiteral("Line %1 cannot be read: '2311VLI' in columns 8-15 is not a "
+                                 "number for Field Record Number.")
+                      .arg(firstRecordLine));
+        const QMap<int, QPair<int, int>> relationColumns = {
+            { FieldRecordNumber, { 8, 11 } }, { SourceLine, { 19, 21 } },
+            { PointNumber, { 30, 37 } },      { FromChannel, { 39, 42 } },
+            { ToChannel, { 43, 46 } },        { ReceiverLine, { 53, 55 } },
+            { FromReceiver, { 64, 71 } },     { ToReceiver, { 72, 79 } }
+        };
+        for (auto it = relationColumns.begin(); it != relationColumns.end(); ++it)
+            setColumns(editor(&wizard, 'X'), it.key(), it.value().first, it.value().second);
+        EXPECT_EQ(failure(&wizard, 'X'), QString());
+        EXPECT_EQ(editor(&wizard, 'X')->markedLine(), -1);
+
+        wizard.next();
+        ASSERT_EQ(wizard.currentId(), 3);
+        ASSERT_TRUE(waitUntil([&] { return finished(&wizard); }));
+        ASSERT_NE(wizard.createdObjectId(), nullptr);
+        const QDir folder(wizard.createdObjectId()->internalPath());
+        GeoPointFile r(folder.filePath(QStringLiteral("Line 001.r")));
+        GeoPointFile s(folder.filePath(QStringLiteral("Line 001.s")));
+        GeoRelationFile x(folder.filePath(QStringLiteral("Line 001.x")));
+        ASSERT_TRUE(r.open() && s.open() && x.open());
+        EXPECT_EQ(r.count(), counts[0]);
+        EXPECT_EQ(s.count(), counts[1]);
+        EXPECT_EQ(x.count(), counts[2]);
+        const QList<GeoPoint> first = r.points(QRectF(684590.0, 3837867.0, 1.0, 1.0), 0.0, false);
+        ASSERT_EQ(first.size(), 1);
+        EXPECT_EQ(first.first().wordValue(0).toInt(), 1);
+        EXPECT_EQ(first.first().wordValue(1).toDouble(), 561.0);
+        EXPECT_EQ(x.values({ "FieldRecordNumber", "SourceLine", "PointNumber", "FromChannel",
+                             "ToChannel", "ReceiverLine", "FromReceiver", "ToReceiver" })
+                      .first(),
+                  QVector<QVariant>({ 231, 1.0, 701.0, 1, 282, 1.0, 561.0, 842.0 }));
+        QStringList warnings;
+        for (const ExeMessage &message :
+             child<MessageViewerWidget>(&wizard, QStringLiteral("pWidgetLog"))->messages()) {
+            if (message.type() & (ExeMessage::Warning | ExeMessage::Error))
+                warnings << message.message();
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join('\n'));
     }
 
     QStringList boxTexts() const
@@ -272,12 +393,60 @@ TEST_F(SpsWizardTest, UnreadableSetSaysWhyInTheLog)
     ASSERT_EQ(errors.size(), 4);
     for (int kind = 0; kind < 3; ++kind) {
         EXPECT_TRUE(errors.at(kind).contains(chosen.at(kind))) << qPrintable(errors.at(kind));
-        EXPECT_TRUE(errors.at(kind).endsWith(QStringLiteral("line 1.")));
+        EXPECT_TRUE(errors.at(kind).contains(QStringLiteral("did not parse is line 1: ")))
+            << qPrintable(errors.at(kind));
     }
     EXPECT_TRUE(last.contains(QStringLiteral("with errors"))) << qPrintable(last);
     wizard.reject();
     EXPECT_EQ(wizard.createdObjectId(), nullptr);
     EXPECT_TRUE(manager->objects(Sps, projectId, AnyState).isEmpty());
+}
+
+// A revision 1 record as the crew of Line 001 writes it, without an H00 record: the line name
+// "LINE_001" as text in columns 2-17, the point number in 18-25.
+QByteArray crewPoint(char kind, int point, double easting, double northing)
+{
+    const QByteArray head = kind + QByteArray("LINE_001").leftJustified(16, ' ')
+        + QByteArray::number(point).rightJustified(8, ' ') + "1G1 -48 0.0   0 0 0.0";
+    return (head.leftJustified(46, ' ') + QByteArray::number(easting, 'f', 1).rightJustified(9, ' ')
+            + QByteArray::number(northing, 'f', 1).rightJustified(10, ' ') + "  41.0")
+        .leftJustified(80, ' ');
+}
+
+QByteArray crewRelation(int record, int sourcePoint, int firstReceiver)
+{
+    return "X" + QByteArray("1").leftJustified(6, ' ') + QByteArray::number(record).rightJustified(4)
+        + "1V" + QByteArray("LINE_001").leftJustified(16, ' ')
+        + QByteArray::number(sourcePoint).rightJustified(8, ' ') + "1   1 2821"
+        + QByteArray("LINE_001").leftJustified(16, ' ')
+        + QByteArray::number(firstReceiver).rightJustified(8, ' ')
+        + QByteArray::number(firstReceiver + 281).rightJustified(8, ' ') + "1";
+}
+
+TEST_F(SpsWizardTest, TextLineNamesAreFoundAndMovedToTheirDigits)
+{
+    const QByteArray description = "H26 Line name (l adj)              2-17          4A4";
+    QList<QByteArray> r = { description }, s = { description }, x = { description };
+    for (int i = 0; i < 3; ++i)
+        r << crewPoint('R', 561 + i, 684590.2 + 24.8 * i, 3837867.6 + 3.7 * i);
+    for (int i = 0; i < 2; ++i) {
+        s << crewPoint('S', 701 + 2 * i, 688081.8 + 48.8 * i, 3838302.1 + 12.4 * i);
+        x << crewRelation(231 + i, 701 + 2 * i, 561 + 2 * i);
+    }
+    const int counts[3] = { 3, 2, 2 };
+    importCrewLine({ writeInput(QStringLiteral("Line_001.RPS"), join(r)),
+                     writeInput(QStringLiteral("Line_001.SPS"), join(s)),
+                     writeInput(QStringLiteral("Line_001.XPS"), join(x)) },
+                   2, counts);
+}
+
+TEST_F(SpsWizardTest, RealLineWithTextLineNamesImportsCompletely)
+{
+    REQUIRE_SHARED_DATA(r, "sps/Line_001.RPS");
+    REQUIRE_SHARED_DATA(s, "sps/Line_001.SPS");
+    REQUIRE_SHARED_DATA(x, "sps/Line_001.XPS");
+    const int counts[3] = { 782, 251, 251 };
+    importCrewLine({ r, s, x }, 21, counts);
 }
 
 TEST_F(SpsWizardTest, PagesRefuseWithTheirWarnings)

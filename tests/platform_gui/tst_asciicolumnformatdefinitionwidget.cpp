@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -80,6 +81,70 @@ TEST(AsciiColumnFormatDefinitionWidget, TableEditsAreChecked)
     EXPECT_EQ(table->item(0, 2)->data(Qt::EditRole).toInt(), 11);
     table->item(0, 2)->setData(Qt::EditRole, 9);
     EXPECT_EQ(editor.format().word(0), AsciiColumnWord("Line", 1, 9));
+}
+
+// The table counts columns from 1, as field documents and the import's messages do: the word
+// over characters 1 to 10 (from 0) stands in columns 2 to 11.
+TEST(AsciiColumnFormatDefinitionWidget, TableCountsColumnsFromOne)
+{
+    AsciiColumnFormatDefinitionWidget editor;
+    editor.setFields(fields);
+    editor.setFormat(defaultFormat());
+    QTableWidget *table = editor.findChild<QTableWidget *>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->item(0, 1)->data(Qt::EditRole).toInt(), 2);
+    EXPECT_EQ(table->item(0, 2)->data(Qt::EditRole).toInt(), 11);
+    table->item(1, 1)->setData(Qt::EditRole, 18);
+    table->item(1, 2)->setData(Qt::EditRole, 25);
+    EXPECT_EQ(editor.format().word(1), AsciiColumnWord("Point", 17, 25));
+    table->item(1, 1)->setData(Qt::EditRole, 0); // before the first column: refused
+    EXPECT_EQ(editor.format().word(1), AsciiColumnWord("Point", 17, 25));
+    EXPECT_EQ(table->item(1, 1)->data(Qt::EditRole).toInt(), 18);
+
+    // The ruler's digits name the same columns: column 10 under the tens digit 1.
+    QPlainTextEdit *preview = editor.findChild<QPlainTextEdit *>();
+    ASSERT_NE(preview, nullptr);
+    const QStringList ruler = preview->toPlainText().split(QLatin1Char('\n')).mid(0, 2);
+    EXPECT_EQ(ruler.at(0).left(20), QStringLiteral("         1         2"));
+    EXPECT_EQ(ruler.at(1).left(12), QStringLiteral("123456789012"));
+}
+
+// A failing line's columns are marked and scrolled to; columns past the line's end are marked
+// on the ruler.
+TEST(AsciiColumnFormatDefinitionWidget, MarkedFailureStandsOutInItsLine)
+{
+    QTemporaryDir dir;
+    AsciiColumnFormatDefinitionWidget editor;
+    editor.resize(400, 200);
+    editor.setFields(fields);
+    editor.setFormat(defaultFormat());
+    editor.setFileName(writeLines(dir, 90));
+    QPlainTextEdit *preview = editor.findChild<QPlainTextEdit *>();
+    ASSERT_NE(preview, nullptr);
+    const auto marks = [preview] {
+        QStringList texts;
+        for (const QTextEdit::ExtraSelection &selection : preview->extraSelections()) {
+            if (selection.format.background().color() == QColor(Qt::red))
+                texts << QStringLiteral("%1:%2")
+                             .arg(selection.cursor.blockNumber())
+                             .arg(selection.cursor.selectedText());
+        }
+        return texts;
+    };
+
+    editor.setMarkedColumns(80, 11, 21);
+    EXPECT_EQ(editor.markedLine(), 80);
+    EXPECT_EQ(editor.markedColumns(), qMakePair(11, 21));
+    EXPECT_EQ(marks(), QStringList("82:      2080"));
+    EXPECT_EQ(preview->textCursor().blockNumber(), 82);
+    EXPECT_GT(preview->verticalScrollBar()->value(), 0);
+
+    editor.setMarkedColumns(3, 46, 55);
+    EXPECT_EQ(marks(), QStringList("1:789012345"));
+
+    editor.setMarkedColumns(-1, 0, 0);
+    EXPECT_EQ(editor.markedLine(), -1);
+    EXPECT_TRUE(marks().isEmpty());
 }
 
 TEST(AsciiColumnFormatDefinitionWidget, PreviewHighlightsTheCurrentWord)

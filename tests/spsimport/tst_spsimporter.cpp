@@ -187,7 +187,7 @@ TEST_F(SpsImporterTest, GoldenMessagesAndProgressOfOneFileEach)
         "-",
         "1:File 'Line1.r' building...",
         QStringLiteral("1:Read data from file '%1'...").arg(r),
-        "2:Cannot parse format in line '1'. Skip...",
+        "1:Header lines passed over: 1.",
         "1:Done.",
         "-",
         "1:File 'Line1.s' building...",
@@ -269,8 +269,8 @@ TEST_F(SpsImporterTest, RelationsFollowFilesAndLines)
     RecordingRequester requester;
     EXPECT_TRUE(run({}, {}, { x1, x2 }, &requester));
     EXPECT_EQ(requester.texts(ExeMessage::Warning),
-              QStringList("Cannot parse format in line '1'. Skip...")
-                  << "Cannot parse format in line '2'. Skip...");
+              QStringList("Cannot parse format in line '2': columns 39-43 are blank, where From "
+                          "Channel needs a number. Skip..."));
 
     GeoRelationFile relations(file("x"));
     ASSERT_TRUE(relations.open());
@@ -514,9 +514,7 @@ TEST_F(SpsImporterTest, CombinedFileServesEveryKind)
                         relation(1), "r" + receiver("3", "6543230.0").mid(1) }));
     RecordingRequester requester;
     EXPECT_TRUE(run({ all }, { all }, { all }, &requester));
-    const QString headerWarning = QStringLiteral("Cannot parse format in line '1'. Skip...");
-    EXPECT_EQ(requester.texts(ExeMessage::Warning),
-              QStringList({ headerWarning, headerWarning, headerWarning }));
+    EXPECT_EQ(requester.texts(ExeMessage::Warning), QStringList());
     EXPECT_EQ(requester.lines().last(), finalMessage(false));
     GeoPointFile r(file("r")), s(file("s"));
     GeoRelationFile x(file("x"));
@@ -527,7 +525,8 @@ TEST_F(SpsImporterTest, CombinedFileServesEveryKind)
 }
 
 // A text file that gives no record: with record lines, none of which parsed, the object would
-// pass for a good one without them, so nothing is registered; without record lines a warning.
+// pass for a good one without them, so nothing is registered; without record lines a warning,
+// and nothing is registered either when no file read gave a record.
 TEST_F(SpsImporterTest, FilesGivingNoRecord)
 {
     // Revision 1 columns: a 16-character line name, then an 8-character point number.
@@ -539,34 +538,44 @@ TEST_F(SpsImporterTest, FilesGivingNoRecord)
         QList<QByteArray> files;
         bool registered;
         QString message;
+        // Why nothing was registered.
+        QString refusal;
     };
     const QString format =
         "(Receiver Line 2-11, Point Number 12-21, Map Grid Easting 47-55, Map Grid Northing "
         "56-65, Surface Elevation 66-71)";
     const QString failed = "4:Failed: no record of file '%1' could be read with the column "
                            "format "
-        + format + ". The first line that did not parse is line %2.";
+        + format + ". The first line that did not parse is line %2: %3.";
+    const QString unread = QStringLiteral("4:Failed: %1 '%2' is not registered, since no record of "
+                                          "a text file could be read.");
+    const QString empty = QStringLiteral("4:Failed: %1 '%2' is not registered, since its text "
+                                         "files hold no R, S or X record.");
+    const QString noR = "2:File '" + texts.filePath("0.rps") + "' holds no R records.";
     const QList<Case> cases = {
         { "revision 1 records through revision 2.1 columns",
           { join({ header("a"), revisionOne, revisionOne }) },
           false,
-          failed.arg(texts.filePath("0.rps")).arg(2) },
+          failed.arg(texts.filePath("0.rps"))
+              .arg(2)
+              .arg("columns 2-11 are blank, where Receiver Line needs a number"),
+          unread },
         { "a good file does not save a bad one",
           { join({ receiver("1") }), join({ receiver("2").left(69) }) },
           false,
-          failed.arg(texts.filePath("1.rps")).arg(1) },
-        { "an empty file",
-          { QByteArray() },
+          failed.arg(texts.filePath("1.rps"))
+              .arg(1)
+              .arg("the line ends at column 69, before the end of Surface Elevation in columns "
+                   "66-71"),
+          unread },
+        { "an empty file", { QByteArray() }, false, noR, empty },
+        { "header lines only", { join({ header("a"), header("b") }) }, false, noR, empty },
+        { "only records of other kinds", { join({ source("1"), relation(1) }) }, false, noR, empty },
+        { "an empty file beside a good one",
+          { QByteArray(), join({ receiver("1") }) },
           true,
-          "2:File '" + texts.filePath("0.rps") + "' holds no R records." },
-        { "header lines only",
-          { join({ header("a"), header("b") }) },
-          true,
-          "2:File '" + texts.filePath("0.rps") + "' holds no R records." },
-        { "only records of other kinds",
-          { join({ source("1"), relation(1) }) },
-          true,
-          "2:File '" + texts.filePath("0.rps") + "' holds no R records." },
+          noR,
+          QString() },
     };
     int run = 0;
     for (const Case &c : cases) {
@@ -589,10 +598,9 @@ TEST_F(SpsImporterTest, FilesGivingNoRecord)
         EXPECT_EQ(spsCount(name), c.registered ? 1 : 0);
         EXPECT_EQ(QFileInfo::exists(folder(name)), c.registered);
         if (!c.registered) {
-            EXPECT_TRUE(lines.contains(
-                QStringLiteral("4:Failed: %1 '%2' is not registered, since no record of a text "
-                               "file could be read.")
-                    .arg(typeName(RussianNameSpace::Nominative), name)));
+            EXPECT_TRUE(
+                lines.contains(c.refusal.arg(typeName(RussianNameSpace::Nominative), name)))
+                << qPrintable(lines.join('\n'));
         }
     }
 }

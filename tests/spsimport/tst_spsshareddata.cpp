@@ -110,10 +110,13 @@ TEST_F(SpsSharedDataTest, CrewFilesImportEveryRecord)
     ASSERT_NE(importer.createdObject(), nullptr);
 
     const LineCounts rLines = countLines(r), sLines = countLines(s), xLines = countLines(x);
-    int parseWarnings = 0;
+    // Header records are passed over without a warning, and counted.
     for (const QString &text : requester.texts(ExeMessage::Warning))
-        parseWarnings += text.startsWith(QLatin1String("Cannot parse format"));
-    EXPECT_EQ(parseWarnings, rLines.headers + sLines.headers + xLines.headers);
+        EXPECT_FALSE(text.startsWith(QLatin1String("Cannot parse format"))) << qPrintable(text);
+    for (const LineCounts &lines : { rLines, sLines, xLines }) {
+        EXPECT_TRUE(requester.texts(ExeMessage::Information)
+                        .contains(QStringLiteral("Header lines passed over: %1.").arg(lines.headers)));
+    }
 
     const QDir folder(importer.createdObject()->internalPath());
     GeoPointFile receivers(folder.filePath(QStringLiteral("Line 001.r")));
@@ -153,7 +156,10 @@ TEST_F(SpsSharedDataTest, CrewFilesThroughRevisionTwoColumnsFailWithTheReason)
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors.first().contains(r));
     EXPECT_TRUE(errors.first().contains(QStringLiteral("Receiver Line 2-11")));
-    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("line %1.").arg(countLines(r).headers + 1)));
+    EXPECT_TRUE(errors.first().endsWith(
+        QStringLiteral("line %1: 'LINE_001' in columns 2-11 is not a number for Receiver Line.")
+            .arg(countLines(r).headers + 1)))
+        << qPrintable(errors.first());
 }
 
 // The revision 1 columns find every receiver's and every relation's numbers; the line names,

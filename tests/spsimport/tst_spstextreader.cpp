@@ -57,11 +57,16 @@ struct ReadCase
     QStringList warnings;
     // The kind read; none: every line.
     int kind = -1;
+    // Header lines among those read, counted in the read's summary.
+    int headers = 0;
 };
 
-QString warning(int line)
+// A line that failed, with the reason when it is a record line.
+QString warning(int line, const QString &reason = QString())
 {
-    return QStringLiteral("Cannot parse format in line '%1'. Skip...").arg(line);
+    if (reason.isEmpty())
+        return QStringLiteral("Cannot parse format in line '%1'. Skip...").arg(line);
+    return QStringLiteral("Cannot parse format in line '%1': %2. Skip...").arg(line).arg(reason);
 }
 
 QString tooLong(int line)
@@ -91,11 +96,13 @@ QList<ReadCase> readCases()
     coded.replace(22, 2, "G1");
     QByteArray blankPoint = record("1002", "");
     return {
-        { "header lines warned from 1",
+        { "header lines pass without a word",
           join({ header("one"), header("two"), r1 }),
           rFormat(),
           { "1001|101|500000|6543210.5|10|2" },
-          { warning(1), warning(2) } },
+          {},
+          -1,
+          2 },
         { "first line passes over headers",
           join({ header("one"), header("two"), r1 }),
           rFormat(2),
@@ -105,7 +112,9 @@ QList<ReadCase> readCases()
           join({ r1, r1, r1, "", header("h"), r2, r2 }),
           rFormat(2, 3),
           { "1001|101|500000|6543210.5|10|2" },
-          { warning(4), warning(5) } },
+          { warning(4) },
+          -1,
+          1 },
         { "line index of the fifth line is 4",
           join({ header("a"), header("b"), header("c"), header("d"), r2 }, "\n"),
           rFormat(4),
@@ -120,18 +129,24 @@ QList<ReadCase> readCases()
           join({ r1, blankPoint }),
           rFormat(),
           { "1001|101|500000|6543210.5|10|0" },
-          { warning(2) } },
+          { warning(2, "columns 12-21 are blank, where Point Number needs a number") } },
         { "blank whole-number column skips the line",
           join({ r1 }),
           withColumn(SpsNameSpace::PointIndex),
           {},
-          { warning(1) } },
+          { warning(1, "columns 23-24 are blank, where Point Index needs a number") } },
         { "blank text column is read as it stands",
           join({ r1, coded }),
           withColumn(SpsNameSpace::PointCode),
           { "1001|101|500000|6543210.5|10|  |0", "1002|7|500000|6543210.5|10|G1|1" },
           {} },
-        { "short line gives what it has", join({ r1.left(21) }), rFormat(), {}, { warning(1) } },
+        { "short line gives what it has",
+          join({ r1.left(21) }),
+          rFormat(),
+          {},
+          { warning(1,
+                    "the line ends at column 21, before the end of Map Grid Easting in columns "
+                    "47-55") } },
         { "a last line without its end is read",
           join({ r1 }) + r2,
           rFormat(),
@@ -173,12 +188,16 @@ QList<ReadCase> readCases()
           join({ r1, "\xef\xbb\xbf" + r2 }),
           rFormat(),
           { "1001|101|500000|6543210.5|10|0" },
-          { warning(2) } },
+          { warning(2,
+                    QString::fromLatin1("'\xbb\xbfR      1' in columns 2-11 is not a number for "
+                                        "Receiver Line")) } },
         { "a line cut inside its last number column",
           join({ r1.left(69), r2 }),
           rFormat(),
           { "1001|102|500000|6543210.5|10|1" },
-          { warning(1) } },
+          { warning(1,
+                    "the line ends at column 69, before the end of Surface Elevation in columns "
+                    "66-71") } },
         { "a line cut after a number column, inside a text column",
           join({ r1 + "G" }),
           withColumn(SpsNameSpace::PointCode, 71, 73),
@@ -193,8 +212,9 @@ QList<ReadCase> readCases()
           join({ header("h"), r1, source("7"), relation(), "s" + r2.mid(1), r2 }),
           rFormat(),
           { "1001|101|500000|6543210.5|10|1", "1001|102|500000|6543210.5|10|5" },
-          { warning(1) },
-          HubSpsNameSpace::RKind },
+          {},
+          HubSpsNameSpace::RKind,
+          1 },
         { "the S reader takes only S records, of either case",
           join({ r1, source("7"), "s" + source("8").mid(1), relation() }),
           rFormat(),
@@ -244,8 +264,10 @@ TEST(SpsTextReader, LineRules)
         RecordingRequester requester;
         EXPECT_EQ(readAll(path, c.format, &requester, c.kind), c.records);
         EXPECT_EQ(requester.texts(ExeMessage::Warning), c.warnings);
-        EXPECT_EQ(requester.texts(ExeMessage::Information),
-                  QStringList(QStringLiteral("Read data from file '%1'...").arg(path)));
+        QStringList information(QStringLiteral("Read data from file '%1'...").arg(path));
+        if (c.headers > 0)
+            information << QStringLiteral("Header lines passed over: %1.").arg(c.headers);
+        EXPECT_EQ(requester.texts(ExeMessage::Information), information);
     }
 }
 
@@ -264,7 +286,7 @@ TEST(SpsTextReader, FailedLinesPastTheBoundAreCounted)
     EXPECT_EQ(readAll(path, rFormat(), &requester).size(), 1);
     QStringList expected;
     for (int line = 1; line <= HubSpsTextReader::MaximumLineWarnings; ++line)
-        expected << warning(line);
+        expected << warning(line, "'LINE_1' in columns 2-11 is not a number for Receiver Line");
     expected
         << QStringLiteral("Cannot parse format in 7 more lines of file '%1'. Skip...").arg(path);
     EXPECT_EQ(requester.texts(ExeMessage::Warning), expected);

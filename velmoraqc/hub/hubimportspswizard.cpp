@@ -6,6 +6,7 @@
 #include "hubspsimporter.h"
 #include "hubspsnamespace.h"
 #include "hubspstextfileinfo.h"
+#include "hubspstextreader.h"
 
 #include <asciicolumnformatdefinitionwidget.h>
 #include <exeexecutablethread.h>
@@ -31,6 +32,7 @@
 #include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 using HubSpsNameSpace::Kind;
@@ -109,6 +111,7 @@ struct HubImportSpsWizardPrivate
     QWidget *containers[KindCount];
     QComboBox *fileCombos[KindCount];
     AsciiColumnFormatDefinitionWidget *formatEditors[KindCount];
+    QLabel *failureLabels[KindCount];
     QPushButton *pPushButtonLoadFormat;
     QPushButton *pPushButtonSaveFormat;
     MessageViewerWidget *pWidgetLog;
@@ -188,6 +191,12 @@ void HubImportSpsWizardPrivate::setupUi(QWizard *wizard)
         formatEditors[kind] = named<AsciiColumnFormatDefinitionWidget>(
             containers[kind], QStringLiteral("pWidget%1Format").arg(letter));
         container->addWidget(formatEditors[kind], 1);
+        failureLabels[kind] =
+            named<QLabel>(containers[kind], QStringLiteral("pLabel%1Failure").arg(letter));
+        failureLabels[kind]->setWordWrap(true);
+        failureLabels[kind]->setTextFormat(Qt::PlainText);
+        failureLabels[kind]->setStyleSheet(QStringLiteral("color: #FF0000"));
+        container->addWidget(failureLabels[kind]);
         formatTabs->addTab(containers[kind], formatTabTitles[kind]);
     }
 
@@ -225,6 +234,8 @@ HubImportSpsWizard::HubImportSpsWizard(int parentId, QWidget *parent)
     setUpFileLists();
     setUpFormats();
     d->pWidgetLog->setFiltersVisible(false);
+    // A line's reason for failing is read without scrolling sideways.
+    d->pWidgetLog->textEdit()->setLineWrapMode(QTextEdit::WidgetWidth);
     setOptions(options() | NoBackButtonOnStartPage | NoBackButtonOnLastPage);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -238,9 +249,12 @@ HubImportSpsWizard::HubImportSpsWizard(int parentId, QWidget *parent)
     const ComboSlot comboSlots[KindCount] = { &HubImportSpsWizard::comboBoxRFileNameChanged,
                                               &HubImportSpsWizard::comboBoxSFileNameChanged,
                                               &HubImportSpsWizard::comboBoxXFileNameChanged };
-    for (int kind = 0; kind < KindCount; ++kind)
+    for (int kind = 0; kind < KindCount; ++kind) {
         connect(d->fileCombos[kind], QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 comboSlots[kind]);
+        connect(d->formatEditors[kind], &AsciiColumnFormatDefinitionWidget::formatChanged, this,
+                [this, kind] { showFirstFailure(kind); });
+    }
     connect(d->pPushButtonLoadFormat, &QPushButton::clicked, this,
             &HubImportSpsWizard::buttonLoadFormatClicked);
     connect(d->pPushButtonSaveFormat, &QPushButton::clicked, this,
@@ -469,6 +483,32 @@ void HubImportSpsWizard::showFormatFile(int kind, int index)
 {
     d->formatEditors[kind]->setFileName(index < 0 ? QString()
                                                   : d->fileCombos[kind]->itemText(index));
+    showFirstFailure(kind);
+}
+
+void HubImportSpsWizard::showFirstFailure(int kind)
+{
+    AsciiColumnFormatDefinitionWidget *editor = d->formatEditors[kind];
+    const AsciiColumnFormat format = editor->format();
+    HubSpsTextReader reader(format);
+    reader.setKind(kind);
+    const QStringList lines = editor->previewLines();
+    const int end = format.isApplyLineCount()
+        ? int(qMin(qint64(lines.size()), qint64(format.firstLine()) + format.lineCount()))
+        : lines.size();
+    for (int line = format.firstLine(); line < end; ++line) {
+        int column = -1;
+        const QString reason = reader.lineFailure(lines.at(line).toLatin1(), &column);
+        if (reason.isEmpty())
+            continue;
+        const AsciiColumnWord word = format.word(column);
+        editor->setMarkedColumns(line, word.first(), word.last());
+        d->failureLabels[kind]->setText(
+            tr("Line %1 cannot be read: %2.").arg(line + 1).arg(reason));
+        return;
+    }
+    editor->setMarkedColumns(-1, -1, -1);
+    d->failureLabels[kind]->clear();
 }
 
 void HubImportSpsWizard::buttonSaveFormatClicked()
@@ -496,8 +536,10 @@ void HubImportSpsWizard::buttonLoadFormatClicked()
     HubSpsFormatFile file;
     const bool loaded = file.load(fileName);
     // The blocks read before a refused one are applied all the same.
-    for (int kind = 0; kind < file.loadedCount(); ++kind)
+    for (int kind = 0; kind < file.loadedCount(); ++kind) {
         d->formatEditors[kind]->setFormat(file.format(Kind(kind)));
+        showFirstFailure(kind);
+    }
     if (!loaded) {
         showError(file.lastError());
         return;

@@ -51,6 +51,9 @@ private:
     void fillFileCombos();
     void followDeclaredRevision(int kind, const QStringList &fileNames);
     void showFormatFile(int kind, int index);
+    // Marks in the kind's preview where the first record line the format cannot read fails,
+    // and says why below it, so that the user finds the columns to change.
+    void showFirstFailure(int kind);
     void startImport();
     void warn(const QString &text);
     void showError(const QString &text);

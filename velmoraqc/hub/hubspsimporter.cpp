@@ -85,6 +85,10 @@ struct HubSpsImporterPrivate
     bool hasErrors = false;
     // A text file none of whose record lines could be read: nothing is registered.
     bool unreadFile = false;
+    // Whether a text file was read, and whether any gave a record: a set read from files that
+    // hold none would be registered empty.
+    bool textRead = false;
+    bool recordRead = false;
     int step = 0;
     int stepCount = 0;
     int progress = -1;
@@ -373,6 +377,10 @@ bool HubSpsImporter::registerSps()
         return refuse(tr("Failed: %1 '%2' is not registered, since no record of a text file "
                          "could be read.")
                           .arg(typeName(RussianNameSpace::Nominative), d->name));
+    if (d->textRead && !d->recordRead)
+        return refuse(tr("Failed: %1 '%2' is not registered, since its text files hold no R, S "
+                         "or X record.")
+                          .arg(typeName(RussianNameSpace::Nominative), d->name));
     HubObjectManager *manager = HubObjectManager::instance();
     // The name may have been taken while the files were built.
     HubObject *object =
@@ -451,8 +459,14 @@ int HubSpsImporter::readTextFile(HubSpsTextReader *reader, int kind, const QStri
     const int result = reader->read(fileName, record);
     if (result == HubSpsTextReader::NotOpened) {
         log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
-    } else if (result == HubSpsTextReader::Read && reader->recordCount() == 0) {
-        reportNoRecord(*reader, kind, fileName, log);
+    } else if (result == HubSpsTextReader::Read) {
+        const bool records = reader->recordCount() > 0;
+        log->post([this, records](ExeSignalRequester *) {
+            d->textRead = true;
+            d->recordRead = d->recordRead || records;
+        });
+        if (!records)
+            reportNoRecord(*reader, kind, fileName, log);
     }
     return result;
 }
@@ -473,9 +487,10 @@ void HubSpsImporter::reportNoRecord(const HubSpsTextReader &reader, int kind,
     log->setMessage(
         ExeMessage(ExeMessage::Error,
                    tr("Failed: no record of file '%1' could be read with the column format %2. "
-                      "The first line that did not parse is line %3.")
+                      "The first line that did not parse is line %3: %4.")
                        .arg(fileName, HubSpsNameSpace::formatText(d->formats[kind]))
-                       .arg(reader.firstFailedLine())));
+                       .arg(reader.firstFailedLine())
+                       .arg(reader.firstFailure())));
     log->post([this](ExeSignalRequester *) {
         d->hasErrors = true;
         d->unreadFile = true;

@@ -77,8 +77,9 @@ private:
                        HubDeferredRequester *log);
     int writeRelationFile(GeoRelationFile *file, HubDeferredRequester *log);
     int readRelationFile(GeoRelationFile *file, const QString &fileName, HubDeferredRequester *log);
-    // Reads the kind's records of the text file; a file that gave none is reported, and one
-    // whose record lines all failed keeps the object from being registered.
+    // Reads the kind's records of the text file; a file that gave none is reported. One whose
+    // record lines all failed keeps the object from being registered, and so do text files
+    // that were read and together held no record.
     int readTextFile(HubSpsTextReader *reader, int kind, const QString &fileName,
                      HubDeferredRequester *log, const HubSpsTextReader::RecordHandler &record);
     void reportNoRecord(const HubSpsTextReader &reader, int kind, const QString &fileName,

@@ -187,14 +187,21 @@ QString formatHeader(Kind kind)
 QString formatText(const AsciiColumnFormat &format)
 {
     QStringList columns;
-    for (const AsciiColumnWord &column : format.words()) {
-        const QString name = translatedWordName(SpsNameSpace::word(column.name()));
-        const QString place = column.width() == 1
-            ? QString::number(column.last())
-            : QStringLiteral("%1-%2").arg(column.first() + 1).arg(column.last());
-        columns << QStringLiteral("%1 %2").arg(name.isEmpty() ? column.name() : name, place);
-    }
+    for (const AsciiColumnWord &column : format.words())
+        columns << QStringLiteral("%1 %2").arg(columnWordName(column), columnsText(column));
     return QStringLiteral("(%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+QString columnsText(const AsciiColumnWord &column)
+{
+    return column.width() == 1 ? QString::number(column.last())
+                               : QStringLiteral("%1-%2").arg(column.first() + 1).arg(column.last());
+}
+
+QString columnWordName(const AsciiColumnWord &column)
+{
+    const QString name = translatedWordName(SpsNameSpace::word(column.name()));
+    return name.isEmpty() ? column.name() : name;
 }
 
 } // namespace HubSpsNameSpace

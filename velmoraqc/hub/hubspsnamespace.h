@@ -43,6 +43,11 @@ QString formatHeader(Kind kind);
 // The format's words with their columns, counted from 1 as SPS documents count them, for
 // messages.
 QString formatText(const AsciiColumnFormat &format);
+// The column's columns counted from 1, as the format editor shows them: "2-11", or "26" for one.
+QString columnsText(const AsciiColumnWord &column);
+// The column's SPS word as users read it; the column's own name for a word the sps library
+// does not know.
+QString columnWordName(const AsciiColumnWord &column);
 
 } // namespace HubSpsNameSpace
 

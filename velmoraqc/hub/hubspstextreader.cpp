@@ -16,9 +16,9 @@
 
 namespace {
 
-bool isRecordLine(const char *line, int size)
+bool isHeaderLine(const char *line, int size)
 {
-    return size > 0 && line[0] != 'h' && line[0] != 'H';
+    return size > 0 && (line[0] == 'h' || line[0] == 'H');
 }
 
 bool isAsciiSpace(char c)
@@ -122,6 +122,29 @@ qint64 HubSpsTextReader::firstFailedLine() const
     return m_firstFailedLine;
 }
 
+QString HubSpsTextReader::firstFailure() const
+{
+    return m_firstFailure;
+}
+
+int HubSpsTextReader::headerLineCount() const
+{
+    return m_headerLines;
+}
+
+QString HubSpsTextReader::lineFailure(const QByteArray &line, int *column) const
+{
+    const int size = line.size();
+    int failed = -1;
+    if (size > 0 && !isHeaderLine(line.constData(), size) && !isOtherKind(line.constData(), size)) {
+        QVector<QVariant> values(columnCount() + 1);
+        failed = parse(line.constData(), size, &values);
+    }
+    if (column)
+        *column = failed;
+    return failed < 0 ? QString() : failure(line.constData(), size, failed);
+}
+
 int HubSpsTextReader::column(int word) const
 {
     for (int i = 0; i < m_format.count(); ++i) {
@@ -201,6 +224,8 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
 {
     m_recordCount = 0;
     m_firstFailedLine = 0;
+    m_firstFailure.clear();
+    m_headerLines = 0;
     m_lineWarnings = 0;
     if (m_requester) {
         m_requester->setMessage(
@@ -237,6 +262,9 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
         warn(tr("Cannot parse format in %1 more lines of file '%2'. Skip...")
                  .arg(m_lineWarnings - MaximumLineWarnings)
                  .arg(fileName));
+    if (m_headerLines > 0 && m_requester)
+        m_requester->setMessage(ExeMessage(
+            ExeMessage::Information, tr("Header lines passed over: %1.").arg(m_headerLines)));
     return Read;
 }
 
@@ -245,20 +273,28 @@ void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, QVecto
 {
     if (size < 0) {
         fail(lineIndex,
+             tr("it is longer than %1 characters").arg(HubSpsLineReader::MaximumLineLength),
              tr("Line '%1' is longer than %2 characters. Skip...")
                  .arg(lineIndex + 1)
                  .arg(HubSpsLineReader::MaximumLineLength));
         return;
     }
+    if (isHeaderLine(line, size)) {
+        ++m_headerLines;
+        return;
+    }
     if (isOtherKind(line, size))
         return;
-    if (!isRecordLine(line, size)) {
+    if (size == 0) {
         warnLine(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
         return;
     }
     values->last() = int(lineIndex);
-    if (!parse(line, size, values)) {
-        fail(lineIndex, tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
+    const int failed = parse(line, size, values);
+    if (failed >= 0) {
+        const QString reason = failure(line, size, failed);
+        fail(lineIndex, reason,
+             tr("Cannot parse format in line '%1': %2. Skip...").arg(lineIndex + 1).arg(reason));
         return;
     }
     ++m_recordCount;
@@ -273,24 +309,40 @@ bool HubSpsTextReader::isOtherKind(const char *line, int size) const
     return kind >= 0 && kind != m_kind;
 }
 
-bool HubSpsTextReader::parse(const char *line, int size, QVector<QVariant> *values) const
+int HubSpsTextReader::parse(const char *line, int size, QVector<QVariant> *values) const
 {
     for (int i = 0; i < m_codings.size(); ++i) {
         const AsciiColumnWord &word = m_words.at(i);
         const bool number = m_codings.at(i) & GeoNameSpace::NumberCodings;
         // A line ending inside a number column holds a cut number.
         if (number && size < word.last())
-            return false;
+            return i;
         // A column starting past the line's end is null, one starting at its end empty.
         const bool inLine = word.isValid() && word.first() <= size;
         const QVariant value =
             convert(inLine ? line + word.first() : nullptr,
                     inLine ? qMin(word.width(), size - word.first()) : 0, m_codings.at(i));
         if (value.isNull() && number)
-            return false;
+            return i;
         (*values)[i] = value;
     }
-    return true;
+    return -1;
+}
+
+// In the editor's numbering, so that the user finds the columns the message names.
+QString HubSpsTextReader::failure(const char *line, int size, int column) const
+{
+    const AsciiColumnWord &word = m_words.at(column);
+    const QString name = HubSpsNameSpace::columnWordName(word);
+    const QString columns = HubSpsNameSpace::columnsText(word);
+    if (size < word.last())
+        return tr("the line ends at column %1, before the end of %2 in columns %3")
+            .arg(size)
+            .arg(name, columns);
+    const QString text = QString::fromLatin1(line + word.first(), word.width()).trimmed();
+    if (text.isEmpty())
+        return tr("columns %1 are blank, where %2 needs a number").arg(columns, name);
+    return tr("'%1' in columns %2 is not a number for %3").arg(text, columns, name);
 }
 
 void HubSpsTextReader::readLine(HubSpsLineReader *reader, const char **line, int *size)
@@ -305,11 +357,13 @@ void HubSpsTextReader::readLine(HubSpsLineReader *reader, const char **line, int
     }
 }
 
-void HubSpsTextReader::fail(qint64 lineIndex, const QString &text)
+void HubSpsTextReader::fail(qint64 lineIndex, const QString &reason, const QString &warning)
 {
-    if (m_firstFailedLine == 0)
+    if (m_firstFailedLine == 0) {
         m_firstFailedLine = lineIndex + 1;
-    warnLine(text);
+        m_firstFailure = reason;
+    }
+    warnLine(warning);
 }
 
 void HubSpsTextReader::warnLine(const QString &text)

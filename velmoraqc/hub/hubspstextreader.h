@@ -15,10 +15,11 @@ class QIODevice;
 
 // Reads the record lines of an SPS text file through a column format. The first firstLine()
 // lines are passed over; with the line count applied reading stops lineCount() lines later.
-// Empty lines and "H" header lines are skipped with the parse warning, like any line whose
-// number columns do not convert or that ends inside a number column (a cut number would read as
-// a shorter one). Lines of another kind's records, in a file holding several kinds, are passed
-// over without a word. Bytes are Latin-1, so one byte is one column.
+// Empty lines are skipped with the parse warning, like any line whose number columns do not
+// convert or that ends inside a number column (a cut number would read as a shorter one); the
+// warning names the column, its word and the text found there. "H" header lines, which hold no
+// data of any kind, and lines of another kind's records, in a file holding several kinds, are
+// passed over without a word. Bytes are Latin-1, so one byte is one column.
 class HubSpsTextReader
 {
     Q_DECLARE_TR_FUNCTIONS(HubSpsTextReader)
@@ -47,6 +48,14 @@ public:
     // that was not (0 when none failed). Header and empty lines are no record lines.
     int recordCount() const;
     qint64 firstFailedLine() const;
+    // Why that line was not read; empty when none failed.
+    QString firstFailure() const;
+    int headerLineCount() const;
+
+    // Why the line does not parse as a record of the kind, as the parse warning says it, with
+    // the format column that failed; empty (and -1) for a line that parses and for one that is
+    // no record of the kind (empty, a header, another kind's record).
+    QString lineFailure(const QByteArray &line, int *column = nullptr) const;
 
     // The column of the SPS word; -1 when the format has none.
     int column(int word) const;
@@ -63,9 +72,12 @@ private:
     void take(qint64 lineIndex, const char *line, int size, QVector<QVariant> *values,
               const RecordHandler &record);
     bool isOtherKind(const char *line, int size) const;
-    bool parse(const char *line, int size, QVector<QVariant> *values) const;
+    // The format column whose text does not convert; -1 when every one did.
+    int parse(const char *line, int size, QVector<QVariant> *values) const;
+    QString failure(const char *line, int size, int column) const;
     void readLine(HubSpsLineReader *reader, const char **line, int *size);
-    void fail(qint64 lineIndex, const QString &text);
+    // The line is not read for the reason, which the warning gives.
+    void fail(qint64 lineIndex, const QString &reason, const QString &warning);
     void warnLine(const QString &text);
     void warn(const QString &text) const;
 
@@ -77,6 +89,8 @@ private:
     int m_kind = -1;
     int m_recordCount = 0;
     qint64 m_firstFailedLine = 0;
+    QString m_firstFailure;
+    int m_headerLines = 0;
     qint64 m_lineWarnings = 0;
     qint64 m_size = 0;
     qint64 m_charactersRead = 0;
