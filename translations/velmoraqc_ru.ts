@@ -693,6 +693,14 @@ Please, select the database path to use.</source>
         <source>Line %1 cannot be read: %2.</source>
         <translation>Строку %1 не удаётся прочитать: %2.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
+    </message>
+    <message>
+        <source>These files are not listed:&lt;br /&gt;%1</source>
+        <translation>Эти файлы не включены в списки:&lt;br /&gt;%1</translation>
+    </message>
 </context>
 <context>
     <name>HubObjectCreation</name>
@@ -1295,6 +1303,29 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <message>
         <source>Failed: no record of file &apos;%1&apos; could be read with the column format %2. The first line that did not parse is line %3: %4.</source>
         <translation>Ошибка: ни одну запись файла «%1» не удалось прочитать в формате столбцов %2. Первая строка, которую не удалось разобрать: %3: %4.</translation>
+    </message>
+</context>
+<context>
+    <name>HubSpsTextFileInfo</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>файл не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>the file holds no text</source>
+        <translation>файл не содержит текста</translation>
+    </message>
+    <message>
+        <source>its record lines start with a blank, where SPS records start with R, S or X in column 1</source>
+        <translation>строки записей начинаются с пробела, а записи SPS начинаются с R, S или X в столбце 1</translation>
+    </message>
+    <message>
+        <source>none of its lines starts with R, S or X</source>
+        <translation>ни одна его строка не начинается с R, S или X</translation>
+    </message>
+    <message>
+        <source>none of its first %1 lines starts with R, S or X</source>
+        <translation>ни одна из первых %1 строк не начинается с R, S или X</translation>
     </message>
 </context>
 <context>

@@ -259,10 +259,14 @@ TEST_F(SpsWizardTest, FilesAreSortedByTheirFirstRecordLine)
     const QString headers = writeInput(QStringLiteral("headers.txt"), "H00 one\r\nH01 two\r\n");
     const QString lateR = writeInput(QStringLiteral("late.r"), late);
     const QString missing = input.filePath(QStringLiteral("missing.r"));
+    // A damaged set: every record shifted right by a blank.
+    const QString shifted = writeInput(QStringLiteral("shifted.s"),
+                                       "H00 header\r\n s      2001  101\r\n s      2001  102\r\n");
+    const QString empty = writeInput(QStringLiteral("empty.x"), "\r\n");
 
     HubImportSpsWizard wizard(projectId, nullptr);
     toFilesPage(&wizard, QStringLiteral("Line1"));
-    files.openFiles = QStringList { r, s, x, headers, lateR, missing, r };
+    files.openFiles = QStringList { r, s, x, headers, lateR, missing, shifted, empty, r };
     child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
     files.openFiles = QStringList { r };
     child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
@@ -270,7 +274,21 @@ TEST_F(SpsWizardTest, FilesAreSortedByTheirFirstRecordLine)
     EXPECT_EQ(list(&wizard, 'R')->fileNames(), QStringList { r });
     EXPECT_EQ(list(&wizard, 'S')->fileNames(), QStringList { s });
     EXPECT_EQ(list(&wizard, 'X')->fileNames(), QStringList { x });
-    EXPECT_TRUE(files.boxes.isEmpty()) << "files left out are not reported";
+    // Each file left out is named once, with its reason.
+    const auto left = [](const QString &path, const QString &reason) {
+        return QStringLiteral("<b>%1</b>: %2.").arg(QDir::toNativeSeparators(path), reason);
+    };
+    EXPECT_EQ(boxTexts(),
+              QStringList(
+                  "Warning:These files are not listed:<br />"
+                  + QStringList({ left(headers, "none of its lines starts with R, S or X"),
+                                  left(lateR, "none of its first 1000 lines starts with R, S or X"),
+                                  left(missing, "the file cannot be opened"),
+                                  left(shifted,
+                                       "its record lines start with a blank, where SPS records "
+                                       "start with R, S or X in column 1"),
+                                  left(empty, "the file holds no text") })
+                        .join("<br />")));
 }
 
 // Whatever their line ends and marks, files go under every kind of record they hold.

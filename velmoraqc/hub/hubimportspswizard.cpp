@@ -452,8 +452,15 @@ void HubImportSpsWizard::buttonAddFilesClicked()
         return;
     QApplication::processEvents();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QStringList unlisted;
     for (const QString &fileName : chosen) {
-        for (const Kind kind : HubSpsTextFileInfo(fileName).kinds()) {
+        const HubSpsTextFileInfo info(fileName);
+        if (info.kinds().isEmpty()) {
+            unlisted << tr("<b>%1</b>: %2.")
+                            .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped(),
+                                 info.problem());
+        }
+        for (const Kind kind : info.kinds()) {
             if (!lists[kind].contains(fileName))
                 lists[kind].append(fileName);
         }
@@ -462,6 +469,15 @@ void HubImportSpsWizard::buttonAddFilesClicked()
     for (int kind = 0; kind < KindCount; ++kind)
         d->fileLists[kind]->setFileNames(lists[kind]);
     QApplication::restoreOverrideCursor();
+    warnUnlisted(unlisted);
+}
+
+void HubImportSpsWizard::warnUnlisted(const QStringList &reasons)
+{
+    if (reasons.isEmpty())
+        return;
+    warn(tr("These files are not listed:<br />%1")
+             .arg(reasons.join(QStringLiteral("<br />"))));
 }
 
 void HubImportSpsWizard::comboBoxRFileNameChanged(int index)

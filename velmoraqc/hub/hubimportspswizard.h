@@ -54,6 +54,8 @@ private:
     // Marks in the kind's preview where the first record line the format cannot read fails,
     // and says why below it, so that the user finds the columns to change.
     void showFirstFailure(int kind);
+    // Files that went into no list, each with its reason.
+    void warnUnlisted(const QStringList &reasons);
     void startImport();
     void warn(const QString &text);
     void showError(const QString &text);

@@ -8,6 +8,19 @@
 
 using namespace HubSpsNameSpace;
 
+namespace {
+
+// A record shifted right by blanks, as a damaged or hand-edited file may hold.
+bool isIndentedRecord(const char *line, int size)
+{
+    int i = 0;
+    while (i < size && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
+    return i > 0 && i < size && kindOfLetter(line[i]) >= 0;
+}
+
+} // namespace
+
 HubSpsTextFileInfo::HubSpsTextFileInfo(const QString &fileName, Extent extent)
 {
     read(fileName, extent);
@@ -28,26 +41,55 @@ Revision HubSpsTextFileInfo::revision() const
     return m_revision;
 }
 
+QString HubSpsTextFileInfo::problem() const
+{
+    switch (m_problem) {
+    case NoProblem:
+        break;
+    case NotOpened:
+        return tr("the file cannot be opened");
+    case Empty:
+        return tr("the file holds no text");
+    case BlankBeforeRecords:
+        return tr("its record lines start with a blank, where SPS records start with R, S or X "
+                  "in column 1");
+    case NoRecord:
+        return tr("none of its lines starts with R, S or X");
+    case NoLeadingRecord:
+        return tr("none of its first %1 lines starts with R, S or X").arg(LeadingLines);
+    }
+    return QString();
+}
+
 void HubSpsTextFileInfo::read(const QString &fileName, Extent extent)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_problem = NotOpened;
         return;
+    }
     HubSpsLineReader lines(&file);
     const char *line = nullptr;
     int size = 0;
     bool recordSeen = false;
+    m_problem = Empty;
     for (qint64 index = 0; lines.next(&line, &size); ++index) {
-        if (!recordSeen && index >= LeadingLines)
+        if (!recordSeen && index >= LeadingLines) {
+            if (m_problem != BlankBeforeRecords)
+                m_problem = NoLeadingRecord;
             return;
+        }
         if (size == 0)
             continue;
         const int kind = kindOfLetter(line[0]);
         if (kind < 0) {
+            if (!recordSeen && m_problem != BlankBeforeRecords)
+                m_problem = isIndentedRecord(line, size) ? BlankBeforeRecords : NoRecord;
             if (!recordSeen && m_revision == UnknownRevision)
                 m_revision = declaredRevision(QByteArray::fromRawData(line, size));
             continue;
         }
+        m_problem = NoProblem;
         recordSeen = true;
         m_held[kind] = true;
         if (extent == Header

@@ -3,6 +3,7 @@
 
 #include "hubspsnamespace.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
@@ -13,6 +14,8 @@
 // since a file of several kinds keeps each kind in a block of its own.
 class HubSpsTextFileInfo
 {
+    Q_DECLARE_TR_FUNCTIONS(HubSpsTextFileInfo)
+
 public:
     // Lines within which the first record must lie.
     static const int LeadingLines = 1000;
@@ -27,12 +30,17 @@ public:
     QVector<HubSpsNameSpace::Kind> kinds() const;
     // The revision the header declares before the first record; unknown without one.
     HubSpsNameSpace::Revision revision() const;
+    // Why the file is taken for no SPS file, for the user; empty when it holds a record.
+    QString problem() const;
 
 private:
+    enum Problem { NoProblem, NotOpened, Empty, BlankBeforeRecords, NoRecord, NoLeadingRecord };
+
     void read(const QString &fileName, Extent extent);
 
     bool m_held[HubSpsNameSpace::KindCount] = {};
     HubSpsNameSpace::Revision m_revision = HubSpsNameSpace::UnknownRevision;
+    Problem m_problem = NoProblem;
 };
 
 #endif // HUBSPSTEXTFILEINFO_H
