@@ -3372,6 +3372,13 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
 </context>
 <context>
+    <name>ObjectName</name>
+    <message>
+        <source>A name holds Latin and Russian letters, digits, &quot;-&quot;, &quot;_&quot; and &quot;~&quot;, and single spaces between them; other characters, such as &quot;.&quot;, cannot be typed.</source>
+        <translation>Имя состоит из латинских и русских букв, цифр, &quot;-&quot;, &quot;_&quot; и &quot;~&quot; с одиночными пробелами между ними; другие символы, например &quot;.&quot;, ввести нельзя.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Version number: %1</source>

@@ -1,5 +1,6 @@
 #include "enternamedialog.h"
 
+#include "explainingvalidator.h"
 #include "negativelineedit.h"
 
 #include <QCompleter>
@@ -18,6 +19,7 @@ EnterNameDialog::EnterNameDialog(const QString &proposed, const QStringList &nam
                                  const QStringList &words, const QString &pattern, QWidget *parent)
     : QDialog(parent)
     , m_edit(new NegativeLineEdit(namesInUse, this))
+    , m_pattern(pattern)
 {
     setWindowTitle(tr("Enter Name"));
     auto *layout = new QVBoxLayout(this);
@@ -54,6 +56,15 @@ void EnterNameDialog::setLabelText(const QString &text)
 {
     if (auto *label = findChild<QLabel *>(QStringLiteral("label")))
         label->setText(text);
+}
+
+void EnterNameDialog::setPatternRule(const QString &rule)
+{
+    if (m_pattern.isEmpty())
+        return;
+    const QValidator *plain = m_edit->validator();
+    m_edit->setValidator(new ExplainingValidator(m_pattern, rule, m_edit));
+    delete plain;
 }
 
 NegativeLineEdit *EnterNameDialog::lineEdit() const

@@ -8,7 +8,8 @@
 class NegativeLineEdit;
 class QPushButton;
 
-// Asks for a name that matches a pattern in full and is not in use; the words complete it.
+// Asks for a name that matches a pattern in full and is not in use; the words complete it. With
+// a rule, a refused character shows the rule instead of vanishing without a word.
 class GUI_EXPORT EnterNameDialog : public QDialog
 {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
                     QWidget *parent = nullptr);
     EnterNameDialog(const QString &proposed, const QStringList &namesInUse,
                     const QStringList &words, const QString &pattern, QWidget *parent = nullptr);
+    // Explains the pattern's refusals with RULE.
+    void setPatternRule(const QString &rule);
 
     QString name() const;
     void setLabelText(const QString &text);
@@ -26,6 +29,7 @@ public:
 
 private:
     NegativeLineEdit *m_edit;
+    QString m_pattern;
     QPushButton *m_ok;
 };
 

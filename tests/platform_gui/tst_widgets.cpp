@@ -2,6 +2,7 @@
 #include "combocolorbox.h"
 #include "doublevaluewidget.h"
 #include "enternamedialog.h"
+#include "explainingvalidator.h"
 #include "negativelineedit.h"
 #include "selectitemsdialog.h"
 
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -210,6 +212,35 @@ TEST(EnterNameDialog, OkOnlyForFreeFullMatch)
     EnterNameDialog proposedFree(QStringLiteral("Line9"), inUse, words, pattern);
     EXPECT_TRUE(proposedFree.isOkEnabled());
     EXPECT_EQ(proposedFree.name(), QStringLiteral("Line9"));
+}
+
+TEST(ExplainingValidator, ARefusedCharacterShowsTheRule)
+{
+    QLineEdit edit;
+    auto *validator =
+        new ExplainingValidator(QStringLiteral("[0-9-]+"), QStringLiteral("Digits only."), &edit);
+    edit.setValidator(validator);
+    edit.show();
+    QTest::keyClicks(&edit, QStringLiteral("0.3-1"));
+    EXPECT_EQ(edit.text(), QStringLiteral("03-1"));
+    EXPECT_EQ(validator->refusalCount(), 1);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Digits only."));
+    QToolTip::hideText();
+}
+
+TEST(EnterNameDialog, ARuleExplainsTheRefusedCharacters)
+{
+    EnterNameDialog dialog(QStringList(), QStringList(), QStringLiteral("[A-Za-z0-9-]+"));
+    dialog.setPatternRule(QStringLiteral("Letters, digits and \"-\"."));
+    auto *validator = qobject_cast<const ExplainingValidator *>(dialog.lineEdit()->validator());
+    ASSERT_NE(validator, nullptr);
+    dialog.show();
+    QTest::keyClicks(dialog.lineEdit(), QStringLiteral("0.3-1.5s"));
+    EXPECT_EQ(dialog.name(), QStringLiteral("03-15s"));
+    EXPECT_EQ(validator->refusalCount(), 2);
+    EXPECT_EQ(validator->rule(), QStringLiteral("Letters, digits and \"-\"."));
+    EXPECT_TRUE(dialog.isOkEnabled());
+    QToolTip::hideText();
 }
 
 TEST(SelectItemsDialog, SelectionAscending)

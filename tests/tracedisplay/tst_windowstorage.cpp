@@ -23,7 +23,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 // Stored windows of the fixture's project and their scene windows over shot 2 (offsets 100 to
 // 400).
@@ -149,6 +151,15 @@ TEST_F(WindowStorage, TheAddDialogRefusesEveryWindowNameOfTheProject)
     EXPECT_FALSE(ok->isEnabled());
     edit->setText("Window 11");
     EXPECT_TRUE(ok->isEnabled());
+
+    // A character the names refuse is not dropped without a word: the rule is shown.
+    dialog.show();
+    edit->clear();
+    QTest::keyClicks(edit, QStringLiteral("0.3-1.5s"));
+    EXPECT_EQ(edit->text(), QStringLiteral("03-15s"));
+    EXPECT_EQ(QToolTip::text(), objectNameRule());
+    QToolTip::hideText();
+    edit->setText("Window 11");
 
     // Accepted, it makes a CHAN quadrangle scene window that is not yet stored.
     dialog.findChild<QRadioButton *>("pRadioButtonChan")->setChecked(true);

@@ -1,5 +1,9 @@
 #include "objectname.h"
 
+#include <explainingvalidator.h>
+
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 // Ё and ё lie outside the А-Я and а-я ranges; "-" stands last so it is literal.
@@ -10,4 +14,17 @@ bool isObjectName(const QString &name)
 {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern(objectNamePattern));
     return pattern.match(name).hasMatch();
+}
+
+QString objectNameRule()
+{
+    return QCoreApplication::translate(
+        "ObjectName",
+        "A name holds Latin and Russian letters, digits, \"-\", \"_\" and \"~\", and single "
+        "spaces between them; other characters, such as \".\", cannot be typed.");
+}
+
+void setObjectNameValidator(QLineEdit *edit)
+{
+    edit->setValidator(new ExplainingValidator(objectNamePattern, objectNameRule(), edit));
 }

@@ -3,11 +3,17 @@
 
 #include <QString>
 
+class QLineEdit;
+
 // Admissible object names: Latin and Russian letters, digits, "-", "_" and "~", with single
 // inner spaces allowed but no space first or last. Matched against the whole name.
 extern const QString objectNamePattern;
 // Whether the whole name matches objectNamePattern.
 bool isObjectName(const QString &name);
+// objectNamePattern in words, shown where a typed character is refused.
+QString objectNameRule();
+// Makes EDIT take object names only, showing the rule when it refuses a character.
+void setObjectNameValidator(QLineEdit *edit);
 
 // Item data roles of in-place renaming: which items may be edited, and whether the last
 // edit was written.

@@ -61,7 +61,11 @@ QWidget *UniqueTextDelegate::createEditor(QWidget *parent, const QStyleOptionVie
         return nullptr;
     auto *editor = new NegativeLineEdit(refused(index), parent);
     editor->setCompleter(new QCompleter(GuiNameSpace::sortedUsedWords(), editor));
-    editor->setValidator(new QRegularExpressionValidator(QRegularExpression(m_pattern), editor));
+    // Object names have a rule in words to show when a character is refused.
+    if (m_pattern == objectNamePattern)
+        setObjectNameValidator(editor);
+    else
+        editor->setValidator(new QRegularExpressionValidator(QRegularExpression(m_pattern), editor));
     return editor;
 }
 

@@ -19,8 +19,6 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 namespace {
@@ -83,8 +81,7 @@ HubCreateProjectDialog::HubCreateProjectDialog(QWidget *parent)
 
     m_form->pLineEditName->setCompleter(new QCompleter(GuiNameSpace::sortedUsedWords(), this));
     m_form->pLineEditName->setNegative(manager->objectNames(DBNameSpace::Project, -1));
-    m_form->pLineEditName->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(objectNamePattern), this));
+    setObjectNameValidator(m_form->pLineEditName);
     connect(m_form->pLineEditName, &NegativeLineEdit::negated, m_form->pPushButtonOk,
             &QPushButton::setDisabled);
 

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -48,8 +47,7 @@ struct Form
         pLineEditName = new QLineEdit(pWizardPageArchive);
         pLineEditName->setObjectName(QStringLiteral("pLineEditName"));
         pLineEditName->setReadOnly(true);
-        pLineEditName->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(objectNamePattern), pLineEditName));
+        setObjectNameValidator(pLineEditName);
         gridLayout->addWidget(label, 0, 0);
         gridLayout->addWidget(pLineEditFileName, 0, 1);
         gridLayout->addWidget(pushButtonBrowse, 0, 2);
@@ -75,13 +73,10 @@ struct Form
                                           HubImportProjectWizard::tr("Import"));
     }
 
-    // A whole name that the validator accepts, and an archive to read.
+    // A whole object name, and an archive to read.
     bool isComplete() const
     {
-        QString name = pLineEditName->text();
-        int position = 0;
-        return !pLineEditFileName->text().isEmpty()
-            && pLineEditName->validator()->validate(name, position) == QValidator::Acceptable;
+        return !pLineEditFileName->text().isEmpty() && isObjectName(pLineEditName->text());
     }
 };
 

@@ -29,7 +29,6 @@
 #include <QMutexLocker>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -287,8 +286,7 @@ void HubImportSpsWizard::setUpNameField()
         new QCompleter(GuiNameSpace::sortedUsedWords(), d->pLineEditName));
     d->pLineEditName->setNegative(
         HubObjectManager::instance()->objectNames(DBNameSpace::Sps, d->parentId));
-    d->pLineEditName->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(objectNamePattern), d->pLineEditName));
+    setObjectNameValidator(d->pLineEditName);
 }
 
 void HubImportSpsWizard::setUpFileLists()

@@ -93,6 +93,7 @@ HubObject *createNewObject(int type, int parentId, QWidget *parent)
         return nullptr;
     EnterNameDialog dialog(manager->objectNames(type, parentId), GuiNameSpace::sortedUsedWords(),
                            objectNamePattern, parent);
+    dialog.setPatternRule(objectNameRule());
     dialog.setWindowTitle(HubObjectCreation::tr("Add %1 for %2 '%3'")
                               .arg(manager->typeName(objectType(type), Nominative, 1),
                                    parentObject->typeName(Genitive, 1), parentObject->dbPath()));

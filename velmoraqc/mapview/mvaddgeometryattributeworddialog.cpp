@@ -5,7 +5,6 @@
 #include <objectname.h>
 
 #include <QCompleter>
-#include <QRegularExpressionValidator>
 
 MVAddGeometryAttributeWordDialog::MVAddGeometryAttributeWordDialog(QWidget *parent)
     : MVAbstractAddGeometryAttributeWordDialog(parent)
@@ -14,8 +13,7 @@ MVAddGeometryAttributeWordDialog::MVAddGeometryAttributeWordDialog(QWidget *pare
     ui->setupUi(this);
     QStringList words = GuiNameSpace::lastUsedWords();
     words.sort();
-    ui->pLineEditName->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(objectNamePattern), ui->pLineEditName));
+    setObjectNameValidator(ui->pLineEditName);
     ui->pLineEditName->setCompleter(new QCompleter(words, ui->pLineEditName));
     connect(ui->pLineEditName, &NegativeLineEdit::negated, ui->pPushButtonOk,
             &QPushButton::setDisabled);

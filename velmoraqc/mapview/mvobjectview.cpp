@@ -875,6 +875,7 @@ void MVObjectView::addBinningGrid()
         proposed = tr("Grid %L1").arg(n);
     EnterNameDialog dialog(proposed, names, GuiNameSpace::sortedUsedWords(), objectNamePattern,
                            this);
+    dialog.setPatternRule(objectNameRule());
     dialog.setWindowTitle(tr("Add Binning Grid"));
     if (mvRunDialog(&dialog) != QDialog::Accepted)
         return;

@@ -210,6 +210,7 @@ void MVViewTemplatesDialog::toolButtonSaveClicked()
         names << d->list->item(i)->text();
     EnterNameDialog dialog(proposedName(), names, GuiNameSpace::sortedUsedWords(),
                            objectNamePattern, this);
+    dialog.setPatternRule(objectNameRule());
     dialog.setWindowTitle(tr("Save Tempate"));
     if (mvRunDialog(&dialog) != QDialog::Accepted)
         return;

@@ -6,7 +6,6 @@
 #include "objectname.h"
 
 #include <QCompleter>
-#include <QRegularExpressionValidator>
 
 SSAttriubuteNameDelegate::SSAttriubuteNameDelegate(AttributesFormat *format, QObject *parent)
     : QItemDelegate(parent)
@@ -20,8 +19,7 @@ QString SSAttriubuteNameDelegate::displayText(const QString &name, const QString
 
 void SSAttriubuteNameDelegate::prepareNameEdit(NegativeLineEdit *edit)
 {
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(objectNamePattern), edit));
+    setObjectNameValidator(edit);
     edit->setCompleter(new QCompleter(GuiNameSpace::sortedUsedWords(), edit));
 }
 

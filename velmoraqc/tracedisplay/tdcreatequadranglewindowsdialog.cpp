@@ -10,7 +10,6 @@
 #include "ui_tdcreatequadranglewindowsdialog.h"
 
 #include <QCompleter>
-#include <QRegularExpressionValidator>
 
 struct TDCreateQuadrangleWindowsDialog::Private
 {
@@ -29,8 +28,7 @@ TDCreateQuadrangleWindowsDialog::TDCreateQuadrangleWindowsDialog(const QString &
             hub->objectNames(DBNameSpace::Window, hub->currentProjectId()));
     d->ui.pLineEditName->setCompleter(
             new QCompleter(GuiNameSpace::sortedUsedWords(), d->ui.pLineEditName));
-    d->ui.pLineEditName->setValidator(new QRegularExpressionValidator(
-            QRegularExpression(objectNamePattern), d->ui.pLineEditName));
+    setObjectNameValidator(d->ui.pLineEditName);
     d->ui.pLineEditName->setText(defaultName);
     connect(d->ui.pLineEditName, &NegativeLineEdit::negated, d->ui.pPushButtonOk,
             &QPushButton::setDisabled);

@@ -102,6 +102,7 @@ void TDWindowsWidgetController::addMoveoutCurveWindow()
     StaysOnTopGuard guard(owner);
     EnterNameDialog dialog(defaultWindowName(projectWindowNames()), projectWindowNames(),
                            GuiNameSpace::sortedUsedWords(), objectNamePattern, owner);
+    dialog.setPatternRule(objectNameRule());
     dialog.setWindowTitle(tr("Add Moveout Curve Window"));
     if (dialog.exec() != QDialog::Accepted)
         return;
