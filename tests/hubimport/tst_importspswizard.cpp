@@ -19,8 +19,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QTableWidget>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <testsupport.h>
 
@@ -119,8 +119,7 @@ protected:
 
     // Puts the word's columns, counted from 1 as the editor's table shows them, through the
     // table as a user types them.
-    static void setColumns(AsciiColumnFormatDefinitionWidget *editor, int word, int first,
-                           int last)
+    static void setColumns(AsciiColumnFormatDefinitionWidget *editor, int word, int first, int last)
     {
         auto *table = editor->findChild<QTableWidget *>();
         ASSERT_NE(table, nullptr);
@@ -183,10 +182,12 @@ protected:
         EXPECT_EQ(editor(&wizard, 'R')->markedLine(), firstRecordLine - 1);
         EXPECT_EQ(editor(&wizard, 'R')->markedColumns(), qMakePair(1, 11));
         const QPair<int, int> point(18, 25);
-        EXPECT_EQ(followFailures(&wizard, 'R', { { ReceiverLine, { 7, 9 } }, { PointNumber, point } }),
-                  QList<int>({ ReceiverLine, PointNumber }));
-        EXPECT_EQ(followFailures(&wizard, 'S', { { SourceLine, { 7, 9 } }, { PointNumber, point } }),
-                  QList<int>({ SourceLine, PointNumber }));
+        EXPECT_EQ(
+            followFailures(&wizard, 'R', { { ReceiverLine, { 7, 9 } }, { PointNumber, point } }),
+            QList<int>({ ReceiverLine, PointNumber }));
+        EXPECT_EQ(
+            followFailures(&wizard, 'S', { { SourceLine, { 7, 9 } }, { PointNumber, point } }),
+            QList<int>({ SourceLine, PointNumber }));
         // Some relation columns of revision 2.1 read wrong numbers without failing (cols 60-69
         // hold "5" of "561"): the user takes every column from the file's own H26 description.
         EXPECT_EQ(failure(&wizard, 'X'),
@@ -433,8 +434,9 @@ QByteArray crewPoint(char kind, int point, double easting, double northing)
 
 QByteArray crewRelation(int record, int sourcePoint, int firstReceiver)
 {
-    return "X" + QByteArray("1").leftJustified(6, ' ') + QByteArray::number(record).rightJustified(4)
-        + "1V" + QByteArray("LINE_001").leftJustified(16, ' ')
+    return "X" + QByteArray("1").leftJustified(6, ' ')
+        + QByteArray::number(record).rightJustified(4) + "1V"
+        + QByteArray("LINE_001").leftJustified(16, ' ')
         + QByteArray::number(sourcePoint).rightJustified(8, ' ') + "1   1 2821"
         + QByteArray("LINE_001").leftJustified(16, ' ')
         + QByteArray::number(firstReceiver).rightJustified(8, ' ')

@@ -570,7 +570,11 @@ TEST_F(SpsImporterTest, FilesGivingNoRecord)
           unread },
         { "an empty file", { QByteArray() }, false, noR, empty },
         { "header lines only", { join({ header("a"), header("b") }) }, false, noR, empty },
-        { "only records of other kinds", { join({ source("1"), relation(1) }) }, false, noR, empty },
+        { "only records of other kinds",
+          { join({ source("1"), relation(1) }) },
+          false,
+          noR,
+          empty },
         { "an empty file beside a good one",
           { QByteArray(), join({ receiver("1") }) },
           true,
@@ -598,8 +602,7 @@ TEST_F(SpsImporterTest, FilesGivingNoRecord)
         EXPECT_EQ(spsCount(name), c.registered ? 1 : 0);
         EXPECT_EQ(QFileInfo::exists(folder(name)), c.registered);
         if (!c.registered) {
-            EXPECT_TRUE(
-                lines.contains(c.refusal.arg(typeName(RussianNameSpace::Nominative), name)))
+            EXPECT_TRUE(lines.contains(c.refusal.arg(typeName(RussianNameSpace::Nominative), name)))
                 << qPrintable(lines.join('\n'));
         }
     }

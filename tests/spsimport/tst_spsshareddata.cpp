@@ -114,8 +114,9 @@ TEST_F(SpsSharedDataTest, CrewFilesImportEveryRecord)
     for (const QString &text : requester.texts(ExeMessage::Warning))
         EXPECT_FALSE(text.startsWith(QLatin1String("Cannot parse format"))) << qPrintable(text);
     for (const LineCounts &lines : { rLines, sLines, xLines }) {
-        EXPECT_TRUE(requester.texts(ExeMessage::Information)
-                        .contains(QStringLiteral("Header lines passed over: %1.").arg(lines.headers)));
+        EXPECT_TRUE(
+            requester.texts(ExeMessage::Information)
+                .contains(QStringLiteral("Header lines passed over: %1.").arg(lines.headers)));
     }
 
     const QDir folder(importer.createdObject()->internalPath());

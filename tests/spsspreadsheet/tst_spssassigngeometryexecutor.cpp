@@ -341,7 +341,8 @@ TEST_F(AssignGeometryTest, MissingPointsReportedSourceFirst)
                             rMessage }));
     // With the S point found and the R point missing, the source header goes out unchanged.
     const int missed = int(3600 + 2 * traceSize());
-    EXPECT_EQ(readAll(workFile(QStringLiteral("miss~.sgy"))).left(missed), readAll(path).left(missed));
+    EXPECT_EQ(readAll(workFile(QStringLiteral("miss~.sgy"))).left(missed),
+              readAll(path).left(missed));
 }
 
 // A file none of whose traces got geometry has failed, whether its traces were kept or left out;
@@ -438,8 +439,9 @@ TEST_F(AssignGeometryTest, ValueThatDoesNotFitFailsTheFile)
     ASSERT_TRUE(run({ path }));
     // The file's error, then the run's list of failed files.
     ASSERT_EQ(errors().size(), 2);
-    EXPECT_EQ(errors().last(), QStringLiteral("Geometry is not assigned to 1 of 1 SEG-Y files:<br />'%1': %2")
-                                   .arg(QDir::toNativeSeparators(path), errors().first()));
+    EXPECT_EQ(errors().last(),
+              QStringLiteral("Geometry is not assigned to 1 of 1 SEG-Y files:<br />'%1': %2")
+                  .arg(QDir::toNativeSeparators(path), errors().first()));
     EXPECT_TRUE(errors().first().startsWith("Failed: value ")) << qPrintable(errors().first());
     EXPECT_TRUE(errors().first().endsWith("does not fit (trace 1)."))
         << qPrintable(errors().first());
@@ -469,7 +471,8 @@ TEST_F(AssignGeometryTest, ParseFailures)
                         .arg(QDir::toNativeSeparators(path));
     QStringList failed;
     for (int i = 0; i < paths.size(); ++i)
-        failed << QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(paths.at(i)), expected.at(i));
+        failed << QStringLiteral("'%1': %2")
+                      .arg(QDir::toNativeSeparators(paths.at(i)), expected.at(i));
     expected << QStringLiteral("Geometry is not assigned to 3 of 3 SEG-Y files:<br />%1")
                     .arg(failed.join(QStringLiteral("<br />")));
     EXPECT_EQ(errors(), expected);

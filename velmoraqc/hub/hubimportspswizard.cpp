@@ -474,8 +474,7 @@ void HubImportSpsWizard::warnUnlisted(const QStringList &reasons)
 {
     if (reasons.isEmpty())
         return;
-    warn(tr("These files are not listed:<br />%1")
-             .arg(reasons.join(QStringLiteral("<br />"))));
+    warn(tr("These files are not listed:<br />%1").arg(reasons.join(QStringLiteral("<br />"))));
 }
 
 void HubImportSpsWizard::comboBoxRFileNameChanged(int index)

@@ -263,8 +263,8 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
                  .arg(m_lineWarnings - MaximumLineWarnings)
                  .arg(fileName));
     if (m_headerLines > 0 && m_requester)
-        m_requester->setMessage(ExeMessage(
-            ExeMessage::Information, tr("Header lines passed over: %1.").arg(m_headerLines)));
+        m_requester->setMessage(ExeMessage(ExeMessage::Information,
+                                           tr("Header lines passed over: %1.").arg(m_headerLines)));
     return Read;
 }
 

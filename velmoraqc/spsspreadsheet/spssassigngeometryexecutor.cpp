@@ -266,8 +266,8 @@ bool SpsSSAssignGeometryExecutor::execute(ExeSignalRequester *requester)
         if (result == Cancelled)
             return false;
         if (result == Failed)
-            d->failedFiles << QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(path),
-                                                            d->fileFailure);
+            d->failedFiles
+                << QStringLiteral("'%1': %2").arg(QDir::toNativeSeparators(path), d->fileFailure);
     }
 
     report(ExeMessage::Separator, QString());
@@ -456,7 +456,8 @@ bool SpsSSAssignGeometryExecutor::resolveWords(const QString &group)
 bool SpsSSAssignGeometryExecutor::checkPointFormats()
 {
     // The words of the list the file lacks, by name.
-    auto lacking = [](const GeoDatabaseFile *file, std::initializer_list<SpsNameSpace::Word> words) {
+    auto lacking = [](const GeoDatabaseFile *file,
+                      std::initializer_list<SpsNameSpace::Word> words) {
         const GeoFormat format = file ? file->format() : GeoFormat();
         QStringList names;
         for (SpsNameSpace::Word word : words) {
@@ -487,9 +488,9 @@ bool SpsSSAssignGeometryExecutor::checkPointFormats()
     for (const auto &check : checks) {
         if (check.missing.isEmpty())
             continue;
-        const QString reason =
-            check.reason.arg(QDir::toNativeSeparators(check.file ? check.file->fileName() : QString()),
-                             check.missing.join(QStringLiteral(", ")));
+        const QString reason = check.reason.arg(
+            QDir::toNativeSeparators(check.file ? check.file->fileName() : QString()),
+            check.missing.join(QStringLiteral(", ")));
         if (!d->keepTracesWithoutGeometry) {
             report(ExeMessage::Error, tr("Failed: %1.").arg(reason));
             return false;
