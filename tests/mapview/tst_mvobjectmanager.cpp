@@ -114,6 +114,47 @@ TEST_F(MVObjectManagerTest, OpenedProjectObjectsGetTheirMapObjects)
     EXPECT_TRUE(createdBy([&] { opened(disabled); }).isEmpty());
 }
 
+// A project object announced twice gets its map objects once: a second opening, or the update
+// and then the opening of an object that a job thread opened (the monitor's importer does).
+TEST_F(MVObjectManagerTest, AnObjectAnnouncedTwiceGetsItsMapObjectsOnce)
+{
+    const struct
+    {
+        const char *what;
+        DBNameSpace::ObjectType type;
+        std::function<void(int)> announce;
+        QList<int> kinds;
+    } cases[] = {
+        { "opened twice",
+          DBNameSpace::Line,
+          [this](int id) {
+              opened(id);
+              opened(id);
+          },
+          { 2, 4, 8, 32 } },
+        { "opened by a job, updated, then opened",
+          DBNameSpace::Basemap,
+          [this](int id) {
+              // A basemap's wrapper stays open without its image, as a job left it.
+              manager->object(id)->open();
+              ASSERT_TRUE(manager->object(id)->isOpen());
+              ASSERT_TRUE(manager->updateObject(id));
+              manager->announceOpened(id);
+          },
+          { 64 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int id = record(c.type, QString::fromLatin1(c.what));
+        const int viewSets = window->viewRects.size();
+        QList<QPair<int, int>> expected;
+        for (int kind : c.kinds)
+            expected.append({ kind, id });
+        EXPECT_EQ(createdBy([&] { c.announce(id); }), expected);
+        EXPECT_EQ(window->viewRects.size(), viewSets + 1);
+    }
+}
+
 TEST_F(MVObjectManagerTest, StaleParentCreatesNothing)
 {
     QSignalSpy created(mv, &MVObjectManager::objectCreated);

@@ -464,12 +464,17 @@ void MVObjectManager::hubObjectOpened(int id)
     HubObject *opened = projectObject(id);
     if (!opened || !opened->isEnabled())
         return;
-    const QList<MVNameSpace::ObjectType> kinds = kindsOf(opened->typeId());
-    if (kinds.isEmpty())
-        return;
-    for (MVNameSpace::ObjectType type : kinds)
+    // An object that a job thread opened is announced by its update and again by its opening:
+    // each kind is made once.
+    bool missing = false;
+    for (MVNameSpace::ObjectType type : kindsOf(opened->typeId())) {
+        if (object(type, id))
+            continue;
+        missing = true;
         createObject(type, id);
-    setViewToAllData();
+    }
+    if (missing)
+        setViewToAllData();
 }
 
 void MVObjectManager::hubObjectClosed(int id)
