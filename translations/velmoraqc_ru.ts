@@ -3285,6 +3285,14 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>Do You want to reset all settings?</source>
         <translation>Вы действительно хотите сбросить все настройки?</translation>
     </message>
+    <message>
+        <source>Basemaps could not be saved: %1</source>
+        <translation>Не удалось сохранить подложки: %1</translation>
+    </message>
+    <message>
+        <source>Binning grids could not be saved: %1</source>
+        <translation>Не удалось сохранить сетки бинирования: %1</translation>
+    </message>
 </context>
 <context>
     <name>MVViewTemplatesDialog</name>

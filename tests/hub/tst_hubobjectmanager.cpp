@@ -1,5 +1,6 @@
 #include "hubfixture.h"
 
+#include <dbbinninggrid.h>
 #include <dbmanager.h>
 #include <hubbody.h>
 #include <hubsps.h>
@@ -198,4 +199,49 @@ TEST_F(HubObjectManagerTest, AnOpenObjectRemovedIsClosedBeforeItsWrapperGoes)
                                     QStringLiteral("closed %1").arg(openId),
                                     QStringLiteral("removed %1").arg(openId),
                                     QStringLiteral("removed %1").arg(shutId) }));
+}
+
+// An edit the store refuses is taken back from the record, so it still shows as not stored; one
+// the store takes is there when the record is read again.
+TEST_F(HubObjectManagerTest, AnEditTheStoreRefusesIsTakenBackFromTheRecord)
+{
+    HubObject *project = create(DBNameSpace::Project, QStringLiteral("P"));
+    const int id =
+        create(DBNameSpace::BinningGrid, QStringLiteral("G"), project->objectId())->objectId();
+    const auto grid = [this, id] {
+        return static_cast<DBBinningGrid *>(manager->object(id)->dbObject());
+    };
+    grid()->setCellSize({ 25.0, 25.0 });
+    grid()->setBindingPoint({ 1.5, -2.25 });
+    ASSERT_TRUE(manager->updateObject(id));
+    const auto edit = [](HubObject *object) {
+        object->setName(QStringLiteral("H"));
+        object->setVisible(false);
+        auto *record = static_cast<DBBinningGrid *>(object->dbObject());
+        record->setRowCount(9);
+        record->setCellSize({ 7.125, 1e-300 });
+        record->setBindingPoint({ -7012345.678901, 0.1 });
+        record->setRotationAngle(12.5);
+    };
+
+    store->refuseUpdates = true;
+    EXPECT_FALSE(manager->updateObject(id, edit));
+    EXPECT_EQ(manager->dbManager()->lastError(), "updates refused");
+    EXPECT_EQ(manager->object(id)->name(), "G");
+    EXPECT_TRUE(manager->object(id)->isVisible());
+    EXPECT_EQ(grid()->rowCount(), 0);
+    EXPECT_EQ(grid()->cellSize(), QSizeF(25.0, 25.0));
+    EXPECT_EQ(grid()->bindingPoint(), QPointF(1.5, -2.25));
+    EXPECT_EQ(grid()->rotationAngle(), 0.0);
+
+    store->refuseUpdates = false;
+    EXPECT_TRUE(manager->updateObject(id, edit));
+    manager->clear();
+    EXPECT_EQ(manager->object(id)->name(), "H");
+    EXPECT_FALSE(manager->object(id)->isVisible());
+    EXPECT_EQ(grid()->rowCount(), 9);
+    EXPECT_EQ(grid()->cellSize(), QSizeF(7.125, 1e-300));
+    EXPECT_EQ(grid()->bindingPoint(), QPointF(-7012345.678901, 0.1));
+    EXPECT_EQ(grid()->rotationAngle(), 12.5);
+    EXPECT_FALSE(manager->updateObject(987654, edit));
 }

@@ -57,10 +57,11 @@ bool RoleController::isModified() const
     return modified;
 }
 
-void RoleController::saveAll()
+bool RoleController::saveAll()
 {
     modified = false;
     note(QStringLiteral("save"));
+    return true;
 }
 
 void RoleController::revertAll()

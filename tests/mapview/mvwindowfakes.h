@@ -61,7 +61,7 @@ public:
     QString saveInfoBarState() const override;
     void restoreInfoBarState(const QString &state) override;
     bool isModified() const override;
-    void saveAll() override;
+    bool saveAll() override;
     void revertAll() override;
     int bindingMode() const override;
     void setBindingMode(int mode) override;

@@ -353,6 +353,55 @@ TEST_F(MVBasemapTest, LeavingTheModeAsksAndCancelKeepsEverything)
     }
 }
 
+// The store refuses the basemaps: the mode and the edits stay, unsaved, and the box says why;
+// the next save goes through. Edited vertexes are asked about first, a hidden basemap is not.
+TEST_F(MVBasemapTest, ARefusedSaveKeepsTheModeAndTheEdits)
+{
+    const int id = addRecord("map", unitRect);
+    showOn(QRectF(-50, -50, 200, 150));
+    auto *stored = static_cast<DBBasemap *>(manager->object(id)->dbObject());
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        std::function<bool()> saved;
+        int questions;
+    } cases[] = {
+        { "vertex moved",
+          [this, id] {
+              QVector<QPointF> v = layer(id)->vertexes();
+              v[0] = { 7, 3 };
+              layer(id)->setVertexes(v);
+          },
+          [stored] { return stored->vertexes().value(0) == QPointF(7, 3); }, 1 },
+        { "hidden", [this, id] { layer(id)->setVisible(false); },
+          [stored] { return !stored->isVisible(); }, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        edit(id, 1);
+        c.change();
+        store->refuseUpdates = true;
+        prompter.boxes.clear();
+        prompter.answers = { QMessageBox::Save };
+        action("Edit Basemaps")->setChecked(false);
+        ASSERT_EQ(prompter.boxes.size(), c.questions + 1);
+        EXPECT_EQ(prompter.boxes.last().text, "Basemaps could not be saved: updates refused");
+        EXPECT_TRUE(action("Edit Basemaps")->isChecked());
+        EXPECT_TRUE(isActive(3));
+        EXPECT_FALSE(c.saved());
+        EXPECT_EQ(MVBasemapObject::isModified(), c.questions > 0);
+
+        store->refuseUpdates = false;
+        prompter.boxes.clear();
+        prompter.answers = { QMessageBox::Save };
+        action("Edit Basemaps")->setChecked(false);
+        EXPECT_EQ(prompter.boxes.size(), c.questions);
+        EXPECT_FALSE(isActive(3));
+        EXPECT_TRUE(c.saved());
+    }
+}
+
 TEST_F(MVBasemapTest, AnchorTableFitsOrRefusesAndRestores)
 {
     const int id = addRecord("map", unitRect, { { 0, 0 }, { 10, 10 } });

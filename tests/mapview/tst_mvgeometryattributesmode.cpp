@@ -401,6 +401,40 @@ TEST_F(MVGeometryAttributesModeTest, SavingWritesGeometryAndDropsBinsOfEditedGri
     EXPECT_TRUE(layer()->isEditing()) << "until the next calculation";
 }
 
+// The store refuses the grids: the mode, the edits and the bins of the stored geometry stay,
+// and the box says why; the next save goes through.
+TEST_F(MVGeometryAttributesModeTest, ARefusedSaveKeepsTheModeTheEditsAndTheBins)
+{
+    ASSERT_TRUE(importSps("P", { pointRecord('R', "2", "1", "11.0", "5.0") },
+                          { pointRecord('S', "1", "1", "-1.0", "5.0") },
+                          { relationRecord(1, "1", "1", 1, 1, "2", "1", "1") }));
+    calculate();
+    const qint64 bins = grid->pointFile()->count();
+    ASSERT_GT(bins, 0);
+    showOn(QRectF(-60, -60, 220, 220));
+    doubleClick({ 0, 40 }, Qt::NoModifier);
+    ASSERT_EQ(layer()->columnCount(), 6);
+    const auto *stored = static_cast<const DBBinningGrid *>(grid->dbObject());
+
+    store->refuseUpdates = true;
+    prompter.answers = { QMessageBox::Save };
+    action(EditAction)->setChecked(false);
+    EXPECT_EQ(prompter.boxes.last().text, "Binning grids could not be saved: updates refused");
+    EXPECT_TRUE(isActive(7));
+    EXPECT_TRUE(action(EditAction)->isChecked());
+    EXPECT_EQ(layer()->columnCount(), 6);
+    EXPECT_EQ(stored->columnCount(), 5);
+    EXPECT_TRUE(page()->isModified());
+    EXPECT_EQ(grid->pointFile()->count(), bins);
+
+    store->refuseUpdates = false;
+    prompter.answers = { QMessageBox::Save };
+    action(EditAction)->setChecked(false);
+    EXPECT_FALSE(isActive(7));
+    EXPECT_EQ(stored->columnCount(), 6);
+    EXPECT_EQ(grid->pointFile()->count(), 0);
+}
+
 // Discarding on leaving the mode brings back the stored geometry.
 TEST_F(MVGeometryAttributesModeTest, DiscardingBringsBackTheStoredGrid)
 {

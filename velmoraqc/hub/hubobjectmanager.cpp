@@ -231,6 +231,20 @@ bool HubObjectManager::updateObject(int id)
     return d->dbManager->updateObject(id);
 }
 
+bool HubObjectManager::updateObject(int id, const std::function<void(HubObject *)> &edit)
+{
+    HubObject *wrapper = object(id);
+    if (!wrapper)
+        return false;
+    QUrl before;
+    wrapper->dbObject()->writeToUrl(before);
+    edit(wrapper);
+    if (updateObject(id))
+        return true;
+    wrapper->dbObject()->readFromUrl(before);
+    return false;
+}
+
 bool HubObjectManager::removeObject(int id)
 {
     return d->dbManager->removeObject(id, true);

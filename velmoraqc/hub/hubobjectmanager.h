@@ -10,6 +10,8 @@
 #include <QScopedPointer>
 #include <QStringList>
 
+#include <functional>
+
 class DBManager;
 class DBManagerImplementation;
 class DBObject;
@@ -49,6 +51,10 @@ public:
     QStringList objectNames(int typeMask, int parentId);
     HubObject *createObject(DBNameSpace::ObjectType type, const QString &name, int parentId);
     bool updateObject(int id);
+    // Changes the object's record through the edit and stores it. When the store refuses, the
+    // record gets back what it held before, so the change still shows as not stored: false then,
+    // with the store's last error.
+    bool updateObject(int id, const std::function<void(HubObject *)> &edit);
     // Removes the records only; files and folders are HubObjectOperations' business.
     bool removeObject(int id);
     void openObject(int id);

@@ -157,7 +157,7 @@ bool MVBasemapObject::isModified()
     return false;
 }
 
-void MVBasemapObject::save()
+bool MVBasemapObject::save()
 {
     HubObjectManager *hub = HubObjectManager::instance();
     for (MVBasemapObject *basemap : basemapObjects()) {
@@ -165,14 +165,18 @@ void MVBasemapObject::save()
         if (!record)
             continue;
         const MVBasemapLayer *layer = basemap->basemapLayer();
-        DBBasemap *stored = storedBasemap(record);
-        record->setName(basemap->name());
-        record->setVisible(layer->isVisible());
-        stored->setInitRect(basemap->initRect());
-        stored->setVertexes(layer->vertexes());
-        stored->setAnchorPoints(layer->anchorPoints());
-        hub->updateObject(record->objectId());
+        const bool stored = hub->updateObject(record->objectId(), [&](HubObject *object) {
+            DBBasemap *values = storedBasemap(object);
+            object->setName(basemap->name());
+            object->setVisible(layer->isVisible());
+            values->setInitRect(basemap->initRect());
+            values->setVertexes(layer->vertexes());
+            values->setAnchorPoints(layer->anchorPoints());
+        });
+        if (!stored)
+            return false;
     }
+    return true;
 }
 
 void MVBasemapObject::revertAll()

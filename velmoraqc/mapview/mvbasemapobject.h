@@ -40,8 +40,9 @@ public:
     // Whether a basemap has no record, differs from its record in vertexes or anchor points, or
     // an enabled basemap record of the project has no basemap on the map.
     static bool isModified();
-    // Writes every basemap into its record; basemaps whose record has gone are skipped.
-    static void save();
+    // Writes every basemap into its record; basemaps whose record has gone are skipped. False
+    // when the store refused a record: it and the basemaps after it keep their edits, unsaved.
+    static bool save();
     // Makes every basemap again from the enabled records; the edits are lost and the basemaps
     // get new ids.
     static void revertAll();

@@ -341,9 +341,9 @@ bool MVBasemapWidgetController::isModified() const
     return MVBasemapObject::isModified();
 }
 
-void MVBasemapWidgetController::saveAll()
+bool MVBasemapWidgetController::saveAll()
 {
-    MVBasemapObject::save();
+    return MVBasemapObject::save();
 }
 
 void MVBasemapWidgetController::revertAll()

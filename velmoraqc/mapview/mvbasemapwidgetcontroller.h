@@ -38,7 +38,7 @@ public:
     void setBindingMode(int mode) override;
 
     bool isModified() const override;
-    void saveAll() override;
+    bool saveAll() override;
     void revertAll() override;
 
     QWidget *page() const;

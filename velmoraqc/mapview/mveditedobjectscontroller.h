@@ -11,8 +11,9 @@ public:
     // True when a map object differs from its stored object, has none, or a stored object of the
     // project has no map object.
     virtual bool isModified() const = 0;
-    // Writes every map object into its stored object.
-    virtual void saveAll() = 0;
+    // Writes every map object into its stored object; false when the store refused one (its
+    // last error says why): that one and those after it keep their edits, still unsaved.
+    virtual bool saveAll() = 0;
     // Makes the map objects again from the stored objects; the edits are lost.
     virtual void revertAll() = 0;
 };

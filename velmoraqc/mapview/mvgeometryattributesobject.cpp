@@ -175,26 +175,31 @@ bool MVGeometryAttributesObject::isEdited()
     return false;
 }
 
-void MVGeometryAttributesObject::saveAll()
+bool MVGeometryAttributesObject::saveAll()
 {
     HubObjectManager *hub = HubObjectManager::instance();
     for (MVGeometryAttributesObject *grid : gridObjects()) {
         HubBinningGrid *record = grid->binningGrid();
-        DBBinningGrid *stored = storedGeometry(record);
-        if (!stored)
+        if (!storedGeometry(record))
             continue;
         const MVGeometryAttributesLayer *layer = grid->gridLayer();
-        record->setName(grid->name());
-        record->setVisible(layer->isVisible());
-        stored->setRowCount(layer->rowCount());
-        stored->setColumnCount(layer->columnCount());
-        stored->setCellSize(layer->cellSize());
-        stored->setBindingPoint(layer->bindingPoint());
-        stored->setRotationAngle(layer->rotationAngle());
+        const bool stored = hub->updateObject(record->objectId(), [&](HubObject *object) {
+            DBBinningGrid *values = storedGeometry(record);
+            object->setName(grid->name());
+            object->setVisible(layer->isVisible());
+            values->setRowCount(layer->rowCount());
+            values->setColumnCount(layer->columnCount());
+            values->setCellSize(layer->cellSize());
+            values->setBindingPoint(layer->bindingPoint());
+            values->setRotationAngle(layer->rotationAngle());
+        });
+        if (!stored)
+            return false;
+        // The bins belong to the geometry the store no longer holds.
         if (layer->isEditing() && layer->pointFile())
             layer->pointFile()->clear();
-        hub->updateObject(record->objectId());
     }
+    return true;
 }
 
 void MVGeometryAttributesObject::revertAll()

@@ -39,8 +39,9 @@ public:
     static bool isEdited();
     // Writes every grid's name, visibility and geometry into its project object. A grid edited
     // since its last calculation loses its bins, which belong to the old geometry; edit flags
-    // stay.
-    static void saveAll();
+    // stay. False when the store refused a grid: it and the grids after it keep their edits and
+    // their bins, unsaved.
+    static bool saveAll();
     // Makes the map's grids again from the project: edits and display settings go.
     static void revertAll();
 

@@ -354,9 +354,9 @@ bool MVGeometryAttributesWidgetController::isModified() const
     return isEdited();
 }
 
-void MVGeometryAttributesWidgetController::saveAll()
+bool MVGeometryAttributesWidgetController::saveAll()
 {
-    MVGeometryAttributesObject::saveAll();
+    return MVGeometryAttributesObject::saveAll();
 }
 
 void MVGeometryAttributesWidgetController::revertAll()

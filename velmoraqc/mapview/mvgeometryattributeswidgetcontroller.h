@@ -35,7 +35,7 @@ public:
     // Whether the map's grids differ from the stored ones.
     static bool isEdited();
     bool isModified() const override;
-    void saveAll() override;
+    bool saveAll() override;
     void revertAll() override;
 
     // Loads the record into the "Settings" tab without applying it.

@@ -349,7 +349,7 @@ MVObject *MVObjectManager::createObject(MVNameSpace::ObjectType type, int parent
     return object;
 }
 
-void MVObjectManager::storeBasemapStates()
+bool MVObjectManager::storeBasemapStates()
 {
     HubObjectManager *hub = HubObjectManager::instance();
     for (MVObject *object : objects(MVNameSpace::BasemapObject)) {
@@ -360,10 +360,14 @@ void MVObjectManager::storeBasemapStates()
         const bool visible = object->layer() && object->layer()->isVisible();
         if (basemap->name() == name && basemap->isVisible() == visible)
             continue;
-        basemap->setName(name);
-        basemap->setVisible(visible);
-        hub->updateObject(basemap->objectId());
+        const bool stored = hub->updateObject(basemap->objectId(), [&](HubObject *record) {
+            record->setName(name);
+            record->setVisible(visible);
+        });
+        if (!stored)
+            return false;
     }
+    return true;
 }
 
 void MVObjectManager::removeObject(int id)

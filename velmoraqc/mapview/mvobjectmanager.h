@@ -72,8 +72,9 @@ public:
     // Null (and nothing announced) for a value that is not a kind, a kind without a registered
     // factory or a parent id the project does not know.
     MVObject *createObject(MVNameSpace::ObjectType type, int parentId);
-    // Writes each basemap's name and visibility back into its project object when they differ.
-    void storeBasemapStates();
+    // Writes each basemap's name and visibility back into its project object when they differ;
+    // false when the store refused one (the basemaps from there on stay unstored).
+    bool storeBasemapStates();
 
 public slots:
     void removeObject(int id);

@@ -89,7 +89,8 @@ public slots:
                                    QVector<QVariant> values);
     void disableSpsActivation(bool on);
     // Offers to save edited basemaps, then edited binning grids. False when the user chose
-    // to go on editing: the caller then stops what it was about to do.
+    // to go on editing or the store refused the edits (then said why): the caller then stops
+    // what it was about to do.
     bool saveObjects();
 
 signals:
@@ -178,8 +179,10 @@ private:
     void zoomOut(double factor);
     // By fractions of the visible sides.
     void panBy(double dx, double dy);
-    // Asks about one family's edits; false when the user cancelled.
-    bool concludeEdits(MVNameSpace::ObjectType type, const QString &text);
+    // Asks about one family's edits; false when the user cancelled or the store refused them
+    // (the refusal, with the store's reason for %1, is then shown).
+    bool concludeEdits(MVNameSpace::ObjectType type, const QString &question,
+                       const QString &refusal);
     void applyGridSettings();
     void rebuildTraceInfo();
 

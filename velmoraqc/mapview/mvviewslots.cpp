@@ -17,9 +17,11 @@
 #include "mvzoommode.h"
 
 #include <busycursor.h>
+#include <dbmanager.h>
 #include <fuzzycompare.h>
 #include <graphicsscene.h>
 #include <graphicsview.h>
+#include <hubobjectmanager.h>
 #include <prompter.h>
 #include <ssattributesmanager.h>
 #include <staysontopguard.h>
@@ -443,37 +445,44 @@ bool MVView::saveObjects()
 {
     return concludeEdits(MVNameSpace::BasemapObject,
                          tr("Basemaps has been edited. Press Save to save basemaps, Discard to "
-                            "drop the edits or Cancel to go on editing."))
+                            "drop the edits or Cancel to go on editing."),
+                         tr("Basemaps could not be saved: %1"))
         && concludeEdits(MVNameSpace::GeometryAttributesObject,
                          tr("Binning grids has been edited. Press Save to save binning grids, "
-                            "Discard to drop the edits or Cancel to go on editing."));
+                            "Discard to drop the edits or Cancel to go on editing."),
+                         tr("Binning grids could not be saved: %1"));
 }
 
-bool MVView::concludeEdits(MVNameSpace::ObjectType type, const QString &text)
+bool MVView::concludeEdits(MVNameSpace::ObjectType type, const QString &question,
+                           const QString &refusal)
 {
     auto *edited = MVRoles::controller<MVEditedObjectsController>(type);
-    if (!edited || !edited->isModified()) {
-        if (type == MVNameSpace::BasemapObject) {
-            const BusyCursor busy;
-            MVObjectManager::instance()->storeBasemapStates();
+    const bool modified = edited && edited->isModified();
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    if (modified) {
+        {
+            StaysOnTopGuard guard(this);
+            answer = Prompter::instance()->question(
+                this, tr("Warning"), question,
+                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
         }
-        return true;
+        if (answer != QMessageBox::Save && answer != QMessageBox::Discard)
+            return false;
     }
-    QMessageBox::StandardButton answer;
+    bool stored = true;
     {
-        StaysOnTopGuard guard(this);
-        answer = Prompter::instance()->question(
-            this, tr("Warning"), text,
-            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        const BusyCursor busy;
+        if (answer == QMessageBox::Discard)
+            edited->revertAll();
+        else if (modified)
+            stored = edited->saveAll();
+        else if (type == MVNameSpace::BasemapObject)
+            stored = MVObjectManager::instance()->storeBasemapStates();
     }
-    if (answer != QMessageBox::Save && answer != QMessageBox::Discard)
-        return false;
-    const BusyCursor busy;
-    if (answer == QMessageBox::Save)
-        edited->saveAll();
-    else
-        edited->revertAll();
-    return true;
+    // A refused write keeps the edits, the mode and whatever was about to close.
+    if (!stored)
+        showError(refusal.arg(HubObjectManager::instance()->dbManager()->lastError()));
+    return stored;
 }
 
 void MVView::resetAllSettingsTriggered()
