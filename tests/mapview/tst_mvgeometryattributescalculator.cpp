@@ -18,7 +18,10 @@
 
 #include <pointorder.h>
 
+#include <QCoreApplication>
 #include <QMap>
+#include <QSemaphore>
+#include <QThread>
 
 #include <cmath>
 
@@ -226,4 +229,37 @@ TEST_F(MVGeometryAttributesCalculatorTest, CancelInTheSecondGrid)
     EXPECT_EQ(second->pointFile()->count(), 0);
     EXPECT_EQ(third->pointFile()->count(), 1);
     EXPECT_TRUE(requester.texts(ExeMessage::Error).isEmpty());
+}
+
+// The grid leaves the map while the job thread calculates it, as when its project object closes
+// behind the progress dialog: the job goes on with the grid it took, whole, to the end.
+TEST_F(MVGeometryAttributesCalculatorTest, AGridRemovedFromTheMapDuringTheRunStaysWhole)
+{
+    ASSERT_TRUE(importPlan());
+    HubBinningGrid *grid = addGrid("G", { 3, 3, 10.0, { 0.0, 0.0 } });
+    const int id = mapId(grid);
+    QSemaphore started, removed;
+    // The second report is the first step's start, after the job took the grids.
+    requester.onProgress = [&](int) {
+        if (requester.progress.size() != 2)
+            return;
+        started.release();
+        removed.acquire();
+    };
+    bool done = false;
+    QThread *job = QThread::create([&] { done = run(); });
+    job->start();
+    started.acquire();
+    MVObjectManager::instance()->removeObject(id);
+    EXPECT_EQ(MVObjectManager::instance()->object(id), nullptr);
+    removed.release();
+    job->wait();
+    delete job;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(done) << qPrintable(requester.texts().join('\n'));
+    ASSERT_EQ(requester.labels.size(), 4);
+    for (const QString &label : qAsConst(requester.labels))
+        EXPECT_TRUE(label.contains("'G'")) << qPrintable(label);
+    EXPECT_EQ(calculator.completedObjects(), QList<int> { id });
+    EXPECT_EQ(grid->pointFile()->count(), 7);
 }

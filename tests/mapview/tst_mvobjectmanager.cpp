@@ -7,6 +7,7 @@
 #include <rectfunctions.h>
 
 #include <QAtomicInt>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -245,6 +246,55 @@ TEST_F(MVObjectManagerTest, RemovalIsAnnouncedAroundTheLayersEnd)
     EXPECT_EQ(mv->activeObject(), nullptr);
     mv->removeObject(id);
     EXPECT_EQ(log.size(), 3);
+}
+
+// A job thread holds an object that the GUI thread removes: it leaves the map and the scene at
+// once, stays whole for the job and goes, with its layer, in the GUI thread once the job lets go.
+TEST_F(MVObjectManagerTest, AnObjectHeldByAJobOutlivesItsRemoval)
+{
+    const int line = record(DBNameSpace::Line, QStringLiteral("north"));
+    opened(line);
+    MVObject *object = mv->object(MVNameSpace::DatasetShotsObject, line);
+    ASSERT_TRUE(object);
+    const int id = object->id();
+    GraphicsLayer *layer = object->layer();
+    QThread *deletedIn = nullptr;
+    static_cast<FakeObject *>(object)->fakeLayer()->onDelete = [&] {
+        deletedIn = QThread::currentThread();
+    };
+
+    QSemaphore held, removed;
+    QString seenName;
+    QThread *job = QThread::create([&] {
+        const QList<std::shared_ptr<MVObject>> shots =
+            mv->sharedObjects(MVNameSpace::DatasetShotsObject);
+        held.release();
+        removed.acquire();
+        seenName = shots.value(0)->name();
+    });
+    job->start();
+    held.acquire();
+    QSignalSpy gone(mv, &MVObjectManager::objectRemoved);
+    mv->removeObject(id);
+    EXPECT_EQ(gone.count(), 1);
+    EXPECT_EQ(mv->object(id), nullptr);
+    EXPECT_FALSE(window->scene()->layers().contains(layer));
+    EXPECT_EQ(layer->scene(), nullptr);
+    EXPECT_EQ(deletedIn, nullptr);
+    removed.release();
+    job->wait();
+    delete job;
+    EXPECT_EQ(seenName, "north");
+    EXPECT_EQ(deletedIn, nullptr);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(deletedIn, QThread::currentThread());
+
+    // Held by nobody: gone at once.
+    MVObject *receivers = mv->object(MVNameSpace::DatasetReceiversObject, line);
+    bool deleted = false;
+    static_cast<FakeObject *>(receivers)->fakeLayer()->onDelete = [&] { deleted = true; };
+    mv->removeObject(receivers->id());
+    EXPECT_TRUE(deleted);
 }
 
 TEST_F(MVObjectManagerTest, IdsAreNeverReused)

@@ -213,9 +213,12 @@ bool MVGeometryAttributesCalculator::execute(ExeSignalRequester *requester)
     d->report(0);
     d->roseWords = MVGeometryAttributesManager::roseWordParameters(d->parameters).size();
     MVObjectManager *objects = MVObjectManager::instance();
-    const QList<MVObject *> grids =
-        objects ? objects->objects(MVNameSpace::GeometryAttributesObject) : QList<MVObject *>();
-    for (MVObject *object : grids) {
+    // Held for the run: a grid removed from the map meanwhile stays whole until the run ends.
+    const QList<std::shared_ptr<MVObject>> grids = objects
+        ? objects->sharedObjects(MVNameSpace::GeometryAttributesObject)
+        : QList<std::shared_ptr<MVObject>>();
+    for (const std::shared_ptr<MVObject> &held : grids) {
+        MVObject *object = held.get();
         clear();
         d->object = object;
         d->grid = dynamic_cast<HubBinningGrid *>(

@@ -50,10 +50,11 @@ bool MVGeometryAttributesCleaner::execute(ExeSignalRequester *requester)
 {
     MVGeometryAttributesJobReport report(requester);
     bool ok = true;
-    for (MVObject *grid :
-         MVObjectManager::instance()->objects(MVNameSpace::GeometryAttributesObject)) {
-        if (const auto *files = MVRoles::layer<MVBinningGridFiles>(grid))
-            ok = cleanGrid(grid, files, &report) && ok;
+    // Held for the run, as the grids may leave the map meanwhile.
+    for (const std::shared_ptr<MVObject> &grid :
+         MVObjectManager::instance()->sharedObjects(MVNameSpace::GeometryAttributesObject)) {
+        if (const auto *files = MVRoles::layer<MVBinningGridFiles>(grid.get()))
+            ok = cleanGrid(grid.get(), files, &report) && ok;
     }
     report.finish();
     return ok;

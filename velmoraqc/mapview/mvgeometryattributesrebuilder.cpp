@@ -123,10 +123,11 @@ bool MVGeometryAttributesRebuilder::execute(ExeSignalRequester *requester)
     MVGeometryAttributesJobReport report(requester);
     report.setProgress(0);
     QList<MVGridRebuild> grids;
-    for (MVObject *object :
-         MVObjectManager::instance()->objects(MVNameSpace::GeometryAttributesObject)) {
+    // Held for the loop, as the grids may leave the map meanwhile.
+    for (const std::shared_ptr<MVObject> &object :
+         MVObjectManager::instance()->sharedObjects(MVNameSpace::GeometryAttributesObject)) {
         MVGridRebuild grid;
-        grid.label = MVGeometryAttributesJobReport::gridLabel(object);
+        grid.label = MVGeometryAttributesJobReport::gridLabel(object.get());
         grid.grid = dynamic_cast<HubBinningGrid *>(
             HubObjectManager::instance()->object(object->parentId()));
         // A grid without a project object has no files to lay out.

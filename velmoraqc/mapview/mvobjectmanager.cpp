@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <mutex>
 
+#include <QCoreApplication>
 #include <QMap>
+#include <QThread>
 #include <QVector>
 
 namespace {
@@ -67,6 +69,34 @@ HubObject *projectObject(int id)
 
 } // namespace
 
+// Owns a map object for the manager and for the jobs that hold it: whoever lets go last deletes
+// it, in the GUI thread, with its layer once a removal has taken that off the scene (until then
+// the scene owns the layer).
+struct MVObjectOwner
+{
+    explicit MVObjectOwner(MVObject *owned)
+        : object(owned)
+    { }
+    ~MVObjectOwner();
+
+    MVObject *object;
+    bool ownsLayer = false;
+};
+
+MVObjectOwner::~MVObjectOwner()
+{
+    GraphicsLayer *layer = ownsLayer ? object->layer() : nullptr;
+    const auto dispose = [owned = object, layer] {
+        delete layer;
+        delete owned;
+    };
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        dispose();
+    else
+        QMetaObject::invokeMethod(application, dispose, Qt::QueuedConnection);
+}
+
 // The kind is kept beside the object so that queries under the lock call no object.
 struct MVObjectEntry
 {
@@ -75,8 +105,8 @@ struct MVObjectEntry
     int type;
     // Fixed for the object's life; kept here so the walk of all data touches only the layers.
     GraphicsLayer *layer;
+    std::shared_ptr<MVObjectOwner> owner;
 };
-Q_DECLARE_TYPEINFO(MVObjectEntry, Q_PRIMITIVE_TYPE);
 
 struct MVObjectManagerPrivate
 {
@@ -102,6 +132,19 @@ struct MVObjectManagerPrivate
         const std::lock_guard<std::mutex> lock(mutex);
         const auto it = find(id);
         return it == objects.end() ? nullptr : it->object;
+    }
+
+    // The objects whose kind has a bit in the mask, in id order, each as the call makes it.
+    template<typename Item, typename Make> QList<Item> collect(int mask, Make make) const
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        QList<Item> list;
+        list.reserve(objects.size());
+        for (const MVObjectEntry &entry : objects) {
+            if (entry.type & mask)
+                list.append(make(entry));
+        }
+        return list;
     }
 
     // For walks in the GUI thread, which calls the objects: a shared copy costs nothing, and the
@@ -168,9 +211,8 @@ MVObjectManager::~MVObjectManager()
         const std::lock_guard<std::mutex> lock(d->mutex);
         objects.swap(d->objects);
     }
-    // The layers stay with the scene.
-    for (const MVObjectEntry &entry : objects)
-        delete entry.object;
+    // The objects go with the list; their layers stay with the scene.
+    objects.clear();
     qDeleteAll(d->commonSettings);
 }
 
@@ -192,15 +234,15 @@ MVObject *MVObjectManager::object(MVNameSpace::ObjectType type, int parentId) co
 
 QList<MVObject *> MVObjectManager::objects(int mask) const
 {
-    // Any thread: the list is made under the lock and shares nothing with the map.
-    const std::lock_guard<std::mutex> lock(d->mutex);
-    QList<MVObject *> list;
-    list.reserve(d->objects.size());
-    for (const MVObjectEntry &entry : qAsConst(d->objects)) {
-        if (entry.type & mask)
-            list.append(entry.object);
-    }
-    return list;
+    // The list is made under the lock and shares nothing with the map.
+    return d->collect<MVObject *>(mask, [](const MVObjectEntry &entry) { return entry.object; });
+}
+
+QList<std::shared_ptr<MVObject>> MVObjectManager::sharedObjects(int mask) const
+{
+    return d->collect<std::shared_ptr<MVObject>>(mask, [](const MVObjectEntry &entry) {
+        return std::shared_ptr<MVObject>(entry.owner, entry.object);
+    });
 }
 
 MVObject *MVObjectManager::firstObject(MVNameSpace::ObjectType type) const
@@ -342,7 +384,8 @@ MVObject *MVObjectManager::createObject(MVNameSpace::ObjectType type, int parent
     }
     {
         const std::lock_guard<std::mutex> lock(d->mutex);
-        d->objects.append({ id, object, type, object->layer() });
+        d->objects.append(
+            { id, object, type, object->layer(), std::make_shared<MVObjectOwner>(object) });
         d->nextId = id + 1;
     }
     emit objectCreated(id);
@@ -375,23 +418,26 @@ void MVObjectManager::removeObject(int id)
     if (!d->object(id))
         return;
     emit aboutToRemoveObject(id);
-    MVObject *removed;
+    std::shared_ptr<MVObjectOwner> removed;
     {
         // Out of the map first, so no other thread finds it while it goes.
         const std::lock_guard<std::mutex> lock(d->mutex);
         const auto it = d->find(id);
-        removed = it->object;
+        removed = std::move(it->owner);
         d->objects.erase(it);
         if (d->activeId == id)
             d->activeId = -1;
     }
-    if (GraphicsLayer *layer = removed->layer()) {
+    if (GraphicsLayer *layer = removed->object->layer()) {
         // The scene keeps a list of its layers besides the item.
         if (auto *scene = dynamic_cast<GraphicsScene *>(layer->scene()))
             scene->removeLayer(layer);
-        delete layer;
+        else if (layer->scene())
+            layer->scene()->removeItem(layer);
+        removed->ownsLayer = true;
     }
-    delete removed;
+    // Gone now, unless a job holds it: then when the job lets go.
+    removed.reset();
     emit objectRemoved(id);
 }
 

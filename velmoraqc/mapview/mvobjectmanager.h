@@ -9,6 +9,7 @@
 #include <QScopedPointer>
 
 #include <functional>
+#include <memory>
 
 class GraphicsView;
 class MVObject;
@@ -23,9 +24,10 @@ struct MVObjectManagerPrivate;
 //
 // The kinds come from factories registered by their families, so nothing here names them.
 //
-// Threads: geometry-attribute jobs query objects() from their worker thread while the GUI
-// thread runs. Every change of the object map and every query hold one mutex; no signal is
-// emitted and no object is called while it is held.
+// Threads: geometry-attribute jobs take the objects from their worker thread while the GUI
+// thread runs, through sharedObjects(), so that an object removed meanwhile lives on until the
+// job lets go of it. Every change of the object map and every query hold one mutex; no signal
+// is emitted and no object is called while it is held.
 class MVObjectManager : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
     MVObject *object(MVNameSpace::ObjectType type, int parentId) const;
     // The objects whose kind has a bit in the mask, in id order.
     QList<MVObject *> objects(int mask) const;
+    // The same for a job thread: each object, with its layer, outlives a removal until the last
+    // copy goes; it is then deleted in the GUI thread.
+    QList<std::shared_ptr<MVObject>> sharedObjects(int mask) const;
     MVObject *firstObject(MVNameSpace::ObjectType type) const;
     MVObject *gridObject() const;
     MVObject *activePatternObject() const;
