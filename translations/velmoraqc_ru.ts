@@ -3336,6 +3336,18 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cannot store object &apos;%1&apos;: %2</source>
+        <translation>Не удалось сохранить объект «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create folder &apos;%1&apos;</source>
+        <translation>Не удалось создать папку «%1»</translation>
+    </message>
+    <message>
+        <source>Cannot write file &apos;%1&apos;</source>
+        <translation>Не удалось записать файл «%1»</translation>
+    </message>
 </context>
 <context>
     <name>MessageViewerWidget</name>

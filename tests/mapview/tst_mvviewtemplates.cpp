@@ -213,3 +213,49 @@ TEST_F(MVViewTemplatesTest, RemoveTakesTheTemplateFolderOnly)
     EXPECT_EQ(dialog->findChild<QGraphicsView *>("pGraphicsView")->scene()->sceneRect(),
               QRectF(0, 0, 0, 0));
 }
+
+// A template whose store write, folder, picture or settings file cannot be written is not saved:
+// the box names what failed, and neither the object nor its files stay behind, nor an item.
+TEST_F(MVViewTemplatesTest, AFailedWriteSavesNoHalfTemplate)
+{
+    const QString name = QStringLiteral("Broken");
+    const QString native = QDir::toNativeSeparators(folder(name));
+    const struct
+    {
+        const char *what;
+        std::function<void()> block;
+        QString message;
+    } cases[] = {
+        { "store", [this] { store->refuseUpdates = true; },
+          "Cannot store object 'Broken': updates refused" },
+        { "folder", [this, &name] { writeFile(folder(name)); },
+          "Cannot create folder '" + native + "'" },
+        { "picture", [this, &name] { blockWithFolder(folder(name) + "/Broken.png"); },
+          "Cannot write file '" + QDir::toNativeSeparators(folder(name) + "/Broken.png") + "'" },
+        { "settings", [this, &name] { blockWithFolder(folder(name) + "/Broken.ini"); },
+          "Cannot write file '" + QDir::toNativeSeparators(folder(name) + "/Broken.ini") + "'" },
+    };
+    ASSERT_TRUE(QDir().mkpath(folder(QString())));
+    auto dialog = open();
+    save(dialog.get(), "Kept");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.block();
+        prompter.boxes.clear();
+        save(dialog.get(), name);
+        ASSERT_EQ(prompter.boxes.size(), 1);
+        EXPECT_EQ(prompter.boxes.first().title, "Error");
+        EXPECT_EQ(prompter.boxes.first().text, c.message);
+        EXPECT_EQ(names(dialog.get()), QStringList({ "Kept" }));
+        EXPECT_EQ(names(open().get()), QStringList({ "Kept" }));
+        EXPECT_FALSE(manager->object(DBNameSpace::Body, name, -1));
+        EXPECT_FALSE(QFileInfo(folder(name)).isDir());
+
+        store->refuseUpdates = false;
+        QFile::remove(folder(name));
+    }
+    // Nothing in the way: saved whole.
+    save(dialog.get(), name);
+    EXPECT_EQ(names(dialog.get()), QStringList({ "Kept", "Broken" }));
+    EXPECT_EQ(files(folder(name)), QStringList({ "Broken.ini", "Broken.png" }));
+}

@@ -5,6 +5,7 @@
 
 #include <busycursor.h>
 #include <formhelpers.h>
+#include <dbmanager.h>
 #include <enternamedialog.h>
 #include <filesystemnamespace.h>
 #include <guinamespace.h>
@@ -205,6 +206,8 @@ QString MVViewTemplatesDialog::proposedName() const
 
 void MVViewTemplatesDialog::toolButtonSaveClicked()
 {
+    if (!d->view)
+        return;
     QStringList names;
     for (int i = 0; i < d->list->count(); ++i)
         names << d->list->item(i)->text();
@@ -220,27 +223,39 @@ void MVViewTemplatesDialog::toolButtonSaveClicked()
     auto *body = dynamic_cast<HubBody *>(manager->createObject(DBNameSpace::Body, name, -1));
     if (!body)
         return;
+
+    QString failure;
+    const QPixmap picture = d->view->grab();
+    {
+        BusyCursor busy;
+        body->setDataType(DBNameSpace::MapViewTemplateBody);
+        failure = manager->updateObject(body->objectId())
+            ? writeFiles(name, picture)
+            : tr("Cannot store object '%1': %2").arg(name, manager->dbManager()->lastError());
+        if (!failure.isEmpty())
+            removeTemplate(body);
+    }
+    if (!failure.isEmpty()) {
+        Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"), failure,
+                                     { tr("OK") });
+        return;
+    }
     auto *item = new QListWidgetItem(body->name(), d->list);
     item->setData(IdRole, body->objectId());
     item->setData(EditableRole, true);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     d->list->setCurrentItem(item);
-
-    BusyCursor busy;
-    body->setDataType(DBNameSpace::MapViewTemplateBody);
-    manager->updateObject(body->objectId());
-    const QPixmap picture = d->view ? d->view->grab() : QPixmap();
     showPicture(picture);
-    writeFiles(name, picture);
 }
 
-void MVViewTemplatesDialog::writeFiles(const QString &name, const QPixmap &picture)
+QString MVViewTemplatesDialog::writeFiles(const QString &name, const QPixmap &picture)
 {
     const QString folder = templateFolder(name);
-    // Without its folder the template keeps its record and nothing else.
-    if (folder.isEmpty() || !QDir().mkpath(folder) || !d->view)
-        return;
-    picture.save(pictureFile(name));
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return tr("Cannot create folder '%1'")
+            .arg(QDir::toNativeSeparators(folder.isEmpty() ? name : folder));
+    if (!picture.save(pictureFile(name), "PNG"))
+        return tr("Cannot write file '%1'").arg(QDir::toNativeSeparators(pictureFile(name)));
     QSettings settings(settingsFile(name), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("ViewTemplate"));
     settings.setValue(QStringLiteral("State"), d->view->saveState(0));
@@ -249,6 +264,20 @@ void MVViewTemplatesDialog::writeFiles(const QString &name, const QPixmap &pictu
     const auto *map = dynamic_cast<MVMapWindow *>(d->view);
     settings.setValue(QStringLiteral("ViewRect"), map ? map->viewRect().toRect() : QRect());
     settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return tr("Cannot write file '%1'").arg(QDir::toNativeSeparators(settingsFile(name)));
+    return QString();
+}
+
+bool MVViewTemplatesDialog::removeTemplate(HubObject *body)
+{
+    const QString folder = templateFolder(body->name());
+    if (!HubObjectManager::instance()->removeObject(body->objectId()))
+        return false;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        FileSystemNameSpace::rmdir(folder);
+    return true;
 }
 
 void MVViewTemplatesDialog::toolButtonLoadClicked()
@@ -323,11 +352,8 @@ void MVViewTemplatesDialog::toolButtonRemoveClicked()
     if (!object)
         return;
     BusyCursor busy;
-    const QString folder = templateFolder(object->name());
-    if (!HubObjectManager::instance()->removeObject(object->objectId()))
+    if (!removeTemplate(object))
         return;
     delete item;
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        FileSystemNameSpace::rmdir(folder);
     listWidgetCurrentItemChanged(d->list->currentItem(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QScopedPointer>
 
+class HubObject;
 class QListWidgetItem;
 class QMainWindow;
 struct MVViewTemplatesDialogPrivate;
@@ -41,7 +42,12 @@ private:
     void buildForm();
     void showPicture(const QPixmap &picture);
     QString proposedName() const;
-    void writeFiles(const QString &name, const QPixmap &picture);
+    // Writes the template's picture and settings; the failure naming the folder or file that
+    // could not be written, empty when all went well.
+    QString writeFiles(const QString &name, const QPixmap &picture);
+    // Removes a template's object, then its folder; false, with nothing removed, when the store
+    // refuses.
+    static bool removeTemplate(HubObject *body);
     // Renames the folder and its two files; false (nothing renamed) when one step fails.
     static bool renameFiles(const QString &oldName, const QString &newName);
 
