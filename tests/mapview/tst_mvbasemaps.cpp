@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -32,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -711,6 +713,76 @@ TEST_F(MVBasemapModeTest, CursorsFollowWhatIsUnderThePointer)
     EXPECT_EQ(viewport()->cursor().shape(), Qt::ClosedHandCursor);
     mouse(QEvent::MouseButtonRelease, Qt::LeftButton, { 0, 0 });
     EXPECT_EQ(viewport()->cursor().shape(), Qt::OpenHandCursor);
+}
+
+// A new basemap lies under the other layers: the first one takes its group to the bottom of the
+// layers tree; later ones join the group where it stands, first in it, also where the user
+// moved it.
+TEST_F(MVBasemapTest, AnAddedBasemapLiesUnderTheOtherLayers)
+{
+    const QString imageFile = dir.filePath("scan.png");
+    ASSERT_TRUE(quadrantImage(QSize(40, 20)).save(imageFile));
+    QString name;
+    answerDialogs(QDialog::Accepted, [&](QDialog *dialog) {
+        if (auto *files = dynamic_cast<MVSelectFileDialog *>(dialog)) {
+            prompter.openFile = imageFile;
+            files->findChild<QPushButton *>("pushButtonBrowse")->click();
+            files->findChild<QLineEdit *>("lineEditObjectName")->setText(name);
+        }
+    });
+    showOn(QRectF(0, 0, 1000, 1000));
+    MVObjectManager *objects = MVObjectManager::instance();
+    auto *tree = window()->objectView()->findChild<QTreeWidget *>("pTreeWidget");
+    const auto add = [&](const QString &added) {
+        name = added;
+        action("Basemap...")->trigger();
+        for (MVObject *object : objects->objects(MVNameSpace::BasemapObject)) {
+            if (object->name() == added)
+                return object;
+        }
+        return static_cast<MVObject *>(nullptr);
+    };
+    const auto groupRow = [tree] {
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            if (tree->topLevelItem(row)->text(0) == "Basemaps")
+                return row;
+        }
+        return -1;
+    };
+    // The stacking order from the top, basemaps as "B".
+    const auto stack = [objects] {
+        QList<MVObject *> layers;
+        for (MVObject *object : objects->objects(MVNameSpace::AllObjectsMask)) {
+            if (!MVNameSpace::isTopmostObjectType(object->type()))
+                layers << object;
+        }
+        std::sort(layers.begin(), layers.end(), [](MVObject *a, MVObject *b) {
+            return a->layer()->zValue() > b->layer()->zValue();
+        });
+        QStringList names;
+        for (MVObject *object : layers)
+            names << (object->type() == MVNameSpace::BasemapObject ? "B:" + object->name()
+                                                                   : object->name());
+        return names;
+    };
+
+    ASSERT_EQ(groupRow(), 1);
+    ASSERT_TRUE(add("first"));
+    EXPECT_EQ(groupRow(), tree->topLevelItemCount() - 1);
+    EXPECT_TRUE(stack().last() == "B:first") << qPrintable(stack().join(", "));
+    ASSERT_TRUE(add("second"));
+    EXPECT_EQ(groupRow(), tree->topLevelItemCount() - 1);
+    EXPECT_EQ(stack().mid(stack().size() - 2), QStringList({ "B:second", "B:first" }));
+
+    // Moved to the top by the user, the group stays there.
+    window()->objectView()->setCurrentGroupItem(MVNameSpace::BasemapObject);
+    auto *up = window()->objectView()->findChild<QToolButton *>("pToolButtonUp");
+    while (up->isEnabled())
+        up->click();
+    ASSERT_EQ(groupRow(), 0);
+    ASSERT_TRUE(add("third"));
+    EXPECT_EQ(groupRow(), 0);
+    EXPECT_EQ(stack().mid(0, 3), QStringList({ "B:third", "B:second", "B:first" }));
 }
 
 // In the window: "Basemap..." adds it, two typed anchors fit it, leaving the mode saves it, and

@@ -748,6 +748,18 @@ void MVObjectView::readState(const QDomElement &element)
     updateZValues();
 }
 
+void MVObjectView::putGroupUnderData(MVNameSpace::ObjectType type)
+{
+    MVObjectViewItem *group = groupItem(type);
+    if (!group || group->childCount() != 1)
+        return;
+    const bool expanded = group->isExpanded();
+    const QSignalBlocker blocker(m_tree);
+    m_tree->takeTopLevelItem(m_tree->indexOfTopLevelItem(group));
+    m_tree->addTopLevelItem(group);
+    group->setExpanded(expanded);
+}
+
 void MVObjectView::putFirst(MVObject *object)
 {
     MVObjectViewItem *added = item(object->id(), object->type());
@@ -859,6 +871,7 @@ void MVObjectView::addBasemap()
         m_window->setBasemapPath(dialog.path());
         m_window->setBasemapModeChecked(true);
     }
+    putGroupUnderData(MVNameSpace::BasemapObject);
     putFirst(object);
     QApplication::restoreOverrideCursor();
 }

@@ -98,6 +98,10 @@ private:
     // The nearest visible top-level item above (step -1) or below (step 1); null when none.
     QTreeWidgetItem *visibleNeighbour(QTreeWidgetItem *item, int step) const;
     void moveUp(QTreeWidgetItem *item);
+    // The group of a kind whose first object was just added goes last in the tree, so that its
+    // pictures lie under every data layer; a group that already showed objects stays where the
+    // user has seen it.
+    void putGroupUnderData(MVNameSpace::ObjectType type);
     // After adding: first among its kind, drawn above the others, current.
     void putFirst(MVObject *object);
     // Takes back an addition that failed half way and says why.
