@@ -8,9 +8,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolBar>
 #include <QtTest/QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,6 +32,60 @@ TEST(DockWidget, ClosingEmitsOnceAndHidingNever)
     dock.close();
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(dock.isVisible());
+}
+
+// A floating dock opens inside its owner's central area, below the bars and on the side of its
+// area, a second one on that side a step further in; a dock placed before keeps its place.
+TEST(DockWidget, AFloatingDockOpensInsideItsOwner)
+{
+    QMainWindow owner;
+    owner.setCentralWidget(new QWidget);
+    owner.addToolBar(QStringLiteral("Tools"))->addAction(QStringLiteral("Tool"));
+    owner.setGeometry(100, 80, 600, 450);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const auto floating = [&owner](Qt::DockWidgetArea area) {
+        auto *dock = new DockWidget(&owner);
+        dock->setWidget(new QWidget);
+        dock->resize(200, 150);
+        owner.addDockWidget(area, dock);
+        dock->hide();
+        dock->setFloating(true);
+        return dock;
+    };
+    const QRect central(owner.centralWidget()->mapToGlobal(QPoint(0, 0)),
+                        owner.centralWidget()->size());
+    DockWidget *left = floating(Qt::LeftDockWidgetArea);
+    DockWidget *right = floating(Qt::RightDockWidgetArea);
+    DockWidget *second = floating(Qt::LeftDockWidgetArea);
+    for (DockWidget *dock : { left, right, second }) {
+        dock->show();
+        EXPECT_TRUE(central.contains(dock->geometry())) << dock->x() << "," << dock->y();
+    }
+    EXPECT_LT(left->geometry().center().x(), central.center().x());
+    EXPECT_GT(right->geometry().center().x(), central.center().x());
+    EXPECT_GT(second->x(), left->x());
+    EXPECT_GT(second->y(), left->y());
+
+    // Shown again, or moved before its first showing: where it was put.
+    left->move(left->pos() + QPoint(10, 5));
+    const QPoint moved = left->pos();
+    left->hide();
+    left->show();
+    EXPECT_EQ(left->pos(), moved);
+    DockWidget *restored = floating(Qt::LeftDockWidgetArea);
+    restored->move(20, 30);
+    restored->show();
+    EXPECT_EQ(restored->pos(), QPoint(20, 30));
+
+    // A state saved before the docks were ever shown puts them back at the screen's corner:
+    // they open inside the owner all the same.
+    DockWidget *unshown = floating(Qt::RightDockWidgetArea);
+    unshown->setObjectName(QStringLiteral("Unshown"));
+    owner.restoreState(owner.saveState());
+    ASSERT_TRUE(unshown->testAttribute(Qt::WA_Moved));
+    unshown->show();
+    EXPECT_TRUE(central.contains(unshown->geometry())) << unshown->x() << "," << unshown->y();
 }
 
 TEST(HeaderView, SortIndicatorCyclesThroughNoSort)
