@@ -12,6 +12,7 @@
 #include <jaanprocedure.h>
 #include <jagcprocedure.h>
 #include <jproceduresdialog.h>
+#include <ruler.h>
 #include <ssattributesmanager.h>
 #include <sstable.h>
 #include <tddatasetheaderrulermarker.h>
@@ -29,6 +30,7 @@
 #include <timerulermarker.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -36,6 +38,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScopedPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -478,6 +481,57 @@ TEST_F(TraceDisplayWindow, ActivationTitlesSizesAndNavigates)
     traceManager()->activateSeismogram(dataset, SSKeysData());
     EXPECT_FALSE(previous->isEnabled());
     EXPECT_FALSE(next->isEnabled());
+}
+
+// At its own scale a seismogram larger than the view scrolls: the bars reach its ends, and the
+// time ruler and the header rulers show what the view shows.
+TEST_F(TraceDisplayWindow, TheViewScrollsOverTheSeismogramWithItsRulers)
+{
+    openProject();
+    display->resize(360, 300);
+    display->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(display));
+    // 24 traces 20 mm apart, 0.5 s at 500 mm a second: larger than the view both ways.
+    TDDisplaySettings settings = display->displaySettings();
+    settings.setTraceDistance(20);
+    settings.setTimeDistance(500);
+    display->applySettings(settings);
+    // The bars follow once the event loop runs; shown, they narrow the view.
+    for (int round = 0; round < 4; ++round)
+        QApplication::processEvents();
+    GraphicsView *view = display->graphicsView();
+    const QRectF scene = view->sceneRect();
+    ASSERT_LT(view->viewRect().height(), scene.height());
+    ASSERT_LT(view->viewRect().width(), scene.width());
+    QScrollBar *bars[2] = {};
+    for (QScrollBar *bar : display->centralWidget()->findChildren<QScrollBar *>(
+             QString(), Qt::FindDirectChildrenOnly))
+        bars[bar->orientation() == Qt::Vertical] = bar;
+    ASSERT_TRUE(bars[0] && bars[1]);
+    auto *time =
+        display->centralWidget()->findChild<Ruler *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_TRUE(time);
+    QList<Ruler *> headers;
+    for (Ruler *ruler : display->findChild<TDDatasetHeaderWidget *>()->findChildren<Ruler *>())
+        headers << ruler;
+    ASSERT_FALSE(headers.isEmpty());
+    for (QScrollBar *bar : bars) {
+        EXPECT_TRUE(bar->isVisible()) << bar->orientation();
+        bar->setValue(bar->maximum());
+    }
+    EXPECT_NEAR(view->viewRect().bottom(), scene.bottom(), view->viewRect().height() * 0.01);
+    EXPECT_NEAR(view->viewRect().right(), scene.right(), view->viewRect().width() * 0.01);
+    const auto inStep = [&] {
+        EXPECT_DOUBLE_EQ(time->maximum(), view->viewRect().bottom());
+        for (Ruler *ruler : qAsConst(headers))
+            EXPECT_DOUBLE_EQ(ruler->minimum(), view->viewRect().left());
+    };
+    inStep();
+    for (QScrollBar *bar : bars)
+        bar->setValue(0);
+    EXPECT_DOUBLE_EQ(view->viewRect().top(), scene.top());
+    EXPECT_DOUBLE_EQ(view->viewRect().left(), scene.left());
+    inStep();
 }
 
 // A failed load shows nothing under the title, never the picture before it.

@@ -11,6 +11,7 @@
 #include "tdtracemanager.h"
 #include "tdtraceslayer.h"
 #include "tdtracesobject.h"
+#include "tdviewscrollbars.h"
 #include "tdwindowswidgetcontroller.h"
 #include "tdzoommode.h"
 
@@ -35,10 +36,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSettings>
-#include <QTimer>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -317,6 +319,9 @@ void TDDisplay::createCentralWidget()
     grid->addWidget(d->pHeaderWidget, 0, 1);
     grid->addWidget(d->pTimeRuler, 1, 0);
     grid->addWidget(d->pView, 1, 1);
+    auto *scrollBars = new TDViewScrollBars(d->pView, this);
+    grid->addWidget(scrollBars->verticalBar(), 1, 2);
+    grid->addWidget(scrollBars->horizontalBar(), 2, 1);
 
     auto *central = new QWidget(this);
     central->setContextMenuPolicy(Qt::CustomContextMenu);
