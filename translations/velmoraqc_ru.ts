@@ -4068,6 +4068,14 @@ Limitations: %L1 - %L2</source>
         <source>Information</source>
         <translation>Информация</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>SSQualityCoefficientParametersWidget</name>

@@ -14,9 +14,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDriver>
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <sqlite3.h>
 #include <tuple>
 
 using namespace AttributesNameSpace;
@@ -247,6 +249,78 @@ TEST_F(CalculatorTest, UnreadableSeismogramEndsTheRun)
     EXPECT_FALSE(manager->inTransaction());
     for (int ffid = 1; ffid <= 3; ++ffid)
         EXPECT_FALSE(AttributesData::isBlank(value(good, ffid))) << ffid;
+}
+
+// The store's failures end the run as an unreadable seismogram does, with the store's error:
+// a record it refuses, and records it cannot read at all.
+TEST_F(CalculatorTest, RecordsTheStoreRefusesOrCannotReadEndTheRun)
+{
+    const struct
+    {
+        const char *name;
+        QStringList statements;
+        const char *error;
+        int startRow;
+    } cases[] = {
+        { "refused",
+          { QStringLiteral("CREATE TRIGGER Refuse BEFORE UPDATE ON Attributes WHEN new.FFID=3 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END") },
+          "refused",
+          2 },
+        { "unreadable",
+          { QStringLiteral("DROP TRIGGER Refuse"),
+            QStringLiteral("ALTER TABLE Attributes RENAME TO AttributesKept"),
+            QStringLiteral("CREATE VIEW Attributes AS SELECT * FROM AttributesKept WHERE "
+                           "abs(-9223372036854775807 - 1) > 0") },
+          "integer overflow",
+          0 },
+    };
+    const int line = addLine(QStringLiteral("L1"), 1, 5);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(execBehind(c.statements), QString());
+        SSAttributesCalculator job;
+        configure(job);
+        RecordingRequester requester;
+        EXPECT_FALSE(job.execute(&requester));
+        ASSERT_EQ(requester.messages.size(), 1);
+        EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+        EXPECT_TRUE(requester.messages.first().message().contains(QLatin1String(c.error)))
+            << qPrintable(requester.messages.first().message());
+        EXPECT_FALSE(requester.progress.contains(100));
+        EXPECT_EQ(job.startRow(), c.startRow);
+        EXPECT_FALSE(manager->inTransaction());
+    }
+    ASSERT_EQ(execBehind({ QStringLiteral("DROP VIEW Attributes"),
+                           QStringLiteral("ALTER TABLE AttributesKept RENAME TO Attributes") }),
+              QString());
+    for (int ffid = 1; ffid <= 5; ++ffid)
+        EXPECT_EQ(AttributesData::isBlank(value(line, ffid)), ffid >= 3) << ffid;
+}
+
+// A commit that fails keeps none of the run's rows: the run starts from its first row again.
+TEST_F(CalculatorTest, FailedCommitLeavesTheStartRowWhereTheRunBegan)
+{
+    const int line = addLine(QStringLiteral("L1"), 1, 5);
+    const QVariant handle = manager->database().driver()->handle();
+    ASSERT_STREQ(handle.typeName(), "sqlite3*");
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
+    sqlite3_commit_hook(
+        connection, [](void *) { return 1; }, nullptr);
+    SSAttributesCalculator job;
+    configure(job);
+    job.setStartRow(1);
+    RecordingRequester requester;
+    EXPECT_FALSE(job.execute(&requester));
+    sqlite3_commit_hook(connection, nullptr, nullptr);
+    ASSERT_EQ(requester.messages.size(), 1);
+    EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+    EXPECT_FALSE(requester.messages.first().message().isEmpty());
+    EXPECT_FALSE(requester.progress.contains(100));
+    EXPECT_EQ(job.startRow(), 1);
+    EXPECT_FALSE(manager->inTransaction());
+    for (int ffid = 1; ffid <= 5; ++ffid)
+        EXPECT_TRUE(AttributesData::isBlank(value(line, ffid))) << ffid;
 }
 
 TEST_F(CalculatorTest, RemovedDatasetIsSkippedAndCounted)

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
 
@@ -107,6 +109,31 @@ QStringList AttributesStoreTest::tables() const
     withConnection(fileName, [&](QSqlDatabase &database) { names = database.tables(); });
     names.sort();
     return names;
+}
+
+QString AttributesStoreTest::execBehind(const QStringList &statements) const
+{
+    QString error = QStringLiteral("The attributes file cannot be opened");
+    withConnection(fileName, [&](QSqlDatabase &database) {
+        error.clear();
+        QSqlQuery query(database);
+        for (const QString &statement : statements) {
+            if (error.isEmpty() && !query.exec(statement))
+                error = query.lastError().text();
+        }
+    });
+    return error;
+}
+
+QString AttributesStoreTest::damageRecords(const QString &condition) const
+{
+    QStringList statements { QStringLiteral("ALTER TABLE Attributes RENAME TO AttributesKept") };
+    // abs() of the smallest integer is an error, raised by the first row that meets it.
+    if (!condition.isEmpty())
+        statements << QStringLiteral("CREATE VIEW Attributes AS SELECT * FROM AttributesKept "
+                                     "WHERE abs(-9223372036854775807 - (%1)) > 0")
+                          .arg(condition);
+    return execBehind(statements);
 }
 
 SSKeysFormat AttributesStoreTest::fieldRecordKeys()

@@ -28,6 +28,14 @@ protected:
     QStringList columns(const QString &table) const;
     QStringList tables() const;
 
+    // Runs the statements on the attributes file through a connection of its own, behind the
+    // manager's back; the first error, empty when all ran.
+    QString execBehind(const QStringList &statements) const;
+    // Damages the records behind the manager's back, as a file another program broke: reading
+    // them fails at the first record that meets the condition (an SQL expression over its
+    // columns), or, without one, at once (no such table). As execBehind.
+    QString damageRecords(const QString &condition) const;
+
     static SSKeysFormat fieldRecordKeys();
 
     QTemporaryDir dir;

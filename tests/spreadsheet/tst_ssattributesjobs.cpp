@@ -28,11 +28,12 @@ public:
     }
     void setIntermediateProgress(int) override { }
     void setText(const QString &) override { }
-    void setMessage(const ExeMessage &, const QString &) override { }
-    void setMessage(const ExeMessage &) override { }
+    void setMessage(const ExeMessage &message, const QString &) override { messages << message; }
+    void setMessage(const ExeMessage &message) override { messages << message; }
     void finish() override { ++finished; }
 
     QList<int> progress;
+    QList<ExeMessage> messages;
     int finished = 0;
     std::function<void(int)> onProgress;
 };
@@ -254,3 +255,47 @@ TEST_F(AttributesJobsTest, CancelledExportKeepsTheLinesWritten)
     EXPECT_FALSE(requester.progress.contains(100));
     EXPECT_TRUE(text.endsWith(QStringLiteral("\r\n9\r\n")));
 }
+
+// How the records of a locked or damaged attributes file fail to read, and the lines an export
+// writes before.
+struct UnreadableCase
+{
+    const char *name;
+    const char *condition;
+    const char *error;
+    int lines;
+};
+
+class UnreadableRecordsTest : public AttributesJobsTest,
+                              public ::testing::WithParamInterface<UnreadableCase>
+{
+};
+
+// The export fails with the store's error instead of passing a header-only or short file for
+// a finished one.
+TEST_P(UnreadableRecordsTest, ExportFailsWithTheStoresError)
+{
+    const UnreadableCase &c = GetParam();
+    for (int ffid = 1; ffid <= 6; ++ffid)
+        ASSERT_TRUE(add(line, ffid, ffid, 1.0));
+    ASSERT_EQ(damageRecords(QLatin1String(c.condition)), QString());
+    SSAttributesExporter exporter;
+    exporter.setFormat(
+        { AttributeWord(QStringLiteral("FFID"), 1, QStringLiteral("Field record")) });
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    exporter.setDevice(&buffer);
+    EXPECT_FALSE(exporter.execute(&requester));
+    ASSERT_EQ(requester.messages.size(), 1);
+    EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+    EXPECT_TRUE(requester.messages.first().message().contains(QLatin1String(c.error)))
+        << qPrintable(requester.messages.first().message());
+    EXPECT_FALSE(requester.progress.contains(100));
+    EXPECT_EQ(buffer.data().count("\r\n"), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableRecordsTest,
+    ::testing::Values(UnreadableCase { "NoTable", "", "no such table", 1 },
+                      UnreadableCase { "FirstRecord", "1", "integer overflow", 1 }),
+    [](const ::testing::TestParamInfo<UnreadableCase> &info) { return info.param.name; });

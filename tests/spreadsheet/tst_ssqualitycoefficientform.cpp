@@ -3,6 +3,7 @@
 #include "attributesdata.h"
 #include "hubobject.h"
 #include "mmlwidget.h"
+#include "prompter.h"
 #include "qualitycoefficientparameters.h"
 #include "ssqualitycoefficientparametersformwidget.h"
 
@@ -249,6 +250,80 @@ INSTANTIATE_TEST_SUITE_P(
         HistogramCase {
             "FarOutlierClamped", { sn(0), sn(0), sn(3e38) }, {}, 500, 0.5 * 3e38 / 500 }),
     [](const ::testing::TestParamInfo<HistogramCase> &info) { return info.param.name; });
+
+namespace {
+
+// Records the boxes shown; the choosers are never asked here.
+class BoxPrompter : public Prompter
+{
+public:
+    int choose(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+               const QStringList &) override
+    {
+        boxes << QStringList { QString::number(icon), title, text };
+        return 0;
+    }
+    QMessageBox::StandardButton question(QWidget *, const QString &, const QString &,
+                                         QMessageBox::StandardButtons) override
+    {
+        return QMessageBox::NoButton;
+    }
+    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return QString();
+    }
+    QString existingFolder(QWidget *, const QString &, const QString &) override
+    {
+        return QString();
+    }
+
+    QList<QStringList> boxes;
+};
+
+} // namespace
+
+// A histogram whose values cannot be read (a locked or damaged file) must not pass for one of
+// no values: the store's error is shown and the dividers stay as they are.
+TEST_F(QualityCoefficientFormTest, HistogramThatCannotBeReadChangesNoDivider)
+{
+    Values low, high;
+    low.signalNoise = 2.0;
+    high.signalNoise = 6.0;
+    for (Values *record : { &low, &high }) {
+        record->spectrumWidth = 60.0;
+        record->dominantFrequency = 30.0;
+    }
+    addRecords(QStringLiteral("A"), { low, high, high });
+    SSQualityCoefficientParametersFormWidget form;
+    fill(&form);
+    QDoubleSpinBox *dividers[] = { spin(&form, "pDoubleSpinBoxSignalNoiseDivider"),
+                                   spin(&form, "pDoubleSpinBoxSpectrumWidthDivider"),
+                                   spin(&form, "pDoubleSpinBoxDominantFrequencyDivider") };
+    bool ok = false;
+    // The extremes are kept from this read on, so the damage shows in the histogram's pass.
+    EXPECT_NEAR(
+        SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, 500, &ok), 6.0,
+        0.01);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(damageRecords(QStringLiteral("1")), QString());
+    SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, 500, &ok);
+    EXPECT_FALSE(ok);
+
+    BoxPrompter prompter;
+    Prompter::setInstance(&prompter);
+    for (QDoubleSpinBox *divider : dividers)
+        divider->setValue(7.0);
+    button(&form, "pToolButtonCalculateMaximumHistogramValues")->click();
+    Prompter::setInstance(nullptr);
+    for (QDoubleSpinBox *divider : dividers)
+        EXPECT_DOUBLE_EQ(divider->value(), 7.0) << qPrintable(divider->objectName());
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes[0].mid(0, 2),
+              (QStringList { QString::number(QMessageBox::Critical), QStringLiteral("Error") }));
+    EXPECT_TRUE(prompter.boxes[0][2].contains(QLatin1String("integer overflow")))
+        << qPrintable(prompter.boxes[0][2]);
+    EXPECT_FALSE(QApplication::overrideCursor());
+}
 
 TEST_F(QualityCoefficientFormTest, FormulaTextInTheUsersLocale)
 {

@@ -250,14 +250,15 @@ public:
         preparing.start([stored] { delete stored; });
     }
 
-    void store(Record *record)
+    // False (the store's lastError()) when the record could not be written.
+    bool store(Record *record)
     {
         record->threads->wait();
         if (record->data.format().contains(inspectionFlag))
             record->data.setValue(inspectionFlag,
                                   SSAttributesInspector::isUnqualified(record->data,
                                                                        d->geophysical, nullptr));
-        manager->setData(record->object->objectId(), record->keys, record->data, false);
+        return manager->setData(record->object->objectId(), record->keys, record->data, false);
     }
 
 private:
@@ -507,33 +508,48 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
         oneDataset ? manager->objectRecordCount(d->datasetId) : manager->recordCount(false);
     SSJobProgress progress(requester, total);
     progress.begin(d->startRow);
-    manager->beginTransaction();
+    const auto fail = [requester](const QString &error) {
+        if (requester)
+            requester->setMessage(ExeMessage(ExeMessage::Error, error));
+        return false;
+    };
+    if (!manager->beginTransaction())
+        return fail(manager->lastError());
+    const int firstRow = d->startRow;
     std::unique_ptr<SSAttributesQuery> query(
         oneDataset ? manager->records(d->format, d->datasetId, d->startRow, d->rowCount)
                    : manager->select(d->format, d->startRow, d->rowCount, false, false));
-    auto finish = [&query, manager] {
+    // Ends the run with the rows stored so far: false, with the failure reported, after a
+    // failure. A failed commit stores none of the run's rows, which it then starts from again.
+    const auto finish = [&](const QString &failure) {
         query.reset();
-        manager->commitTransaction(false, false);
+        if (!manager->commitTransaction(false, false)) {
+            d->startRow = firstRow;
+            return fail(manager->lastError());
+        }
+        return failure.isEmpty() || fail(failure);
     };
     // The rows before, still computed while the next one starts, in row order; declared before
     // the run, whose end waits for their threads.
     std::deque<std::unique_ptr<Run::Record>> pending;
     const int rows = total - d->startRow;
     Run run(d, manager, query.get(), d->rowCount > 0 ? std::min(rows, d->rowCount) : rows);
+    QString storeError; // set when a record could not be written; startRow() stays on it
     const auto complete = [&] {
         if (pending.empty())
             return;
-        std::unique_ptr<Run::Record> record = std::move(pending.front());
+        if (pending.front()->object && !run.store(pending.front().get())) {
+            storeError = manager->lastError();
+            return;
+        }
+        run.release(std::move(pending.front()));
         pending.pop_front();
-        if (record->object)
-            run.store(record.get());
-        run.release(std::move(record));
         progress.setDone(++d->startRow);
     };
     // The rows still computed, stored in order as a run without reading ahead stores them: up
-    // to a cancel, which it notices after each row; false on a cancel.
+    // to a cancel, which it notices after each row, or a row the store refuses; false then.
     const auto completeAll = [&] {
-        for (; !isCancelled(); complete()) {
+        for (; !isCancelled() && storeError.isEmpty(); complete()) {
             if (pending.empty())
                 return true;
         }
@@ -542,34 +558,29 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
     for (;;) {
         // The records being computed and those read ahead are dropped here: they are read again
         // on resume.
-        if (isCancelled()) {
-            finish();
-            return true;
-        }
+        if (isCancelled())
+            return finish(QString());
         std::unique_ptr<Run::Record> record = run.take();
         if (!record)
             break;
-        if (!record->error.isEmpty()) {
-            const bool stored = completeAll();
-            finish();
-            if (!stored)
-                return true;
-            if (requester)
-                requester->setMessage(ExeMessage(ExeMessage::Error, record->error));
-            return false;
-        }
+        if (!record->error.isEmpty())
+            return finish(completeAll() ? record->error : storeError);
         if (record->object)
             run.start(record.get());
         run.readAhead();
         // The pair of threads a record takes is free once the record that had it is stored.
-        while (run.full(int(pending.size())))
+        while (storeError.isEmpty() && run.full(int(pending.size())))
             complete();
+        if (!storeError.isEmpty())
+            return finish(storeError);
         pending.push_back(std::move(record));
         if (!d->readAhead)
             complete();
     }
+    // A cursor that fails ends the rows early, as a seismogram that cannot be read does.
     const bool stored = completeAll();
-    finish();
+    if (!finish(stored ? query->lastError() : storeError))
+        return false;
     if (!stored)
         return true;
 

@@ -49,8 +49,9 @@ public:
     void setRowCount(int count);
     int startRow() const;
 
-    // False, with an error message, when a seismogram cannot be read; the rows before it are
-    // stored and startRow() stays on it.
+    // False, with an error message, when a seismogram cannot be read or the store cannot read
+    // or write a record (its error); the rows before it are stored and startRow() stays on it.
+    // A failed commit stores no row of the run and puts startRow() back where the run began.
     bool execute(ExeSignalRequester *requester) override;
 
 private:

@@ -2,6 +2,8 @@
 
 #include "attributesdata.h"
 #include "dbnamespace.h"
+#include "exemessage.h"
+#include "exesignalrequester.h"
 #include "hubobjectmanager.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
@@ -101,7 +103,13 @@ bool SSAttributesExporter::execute(ExeSignalRequester *requester)
         progress.advance();
     }
     stream.flush();
-    // A full disk shows only here: a short file must not pass for a finished export.
+    // A locked or damaged file ends the rows early, a full disk shows only here: a short file
+    // must not pass for a finished export.
+    if (!cursor.lastError().isEmpty()) {
+        if (requester)
+            requester->setMessage(ExeMessage(ExeMessage::Error, cursor.lastError()));
+        return false;
+    }
     if (stream.status() != QTextStream::Ok || !written(d->device))
         return false;
     progress.report(100);

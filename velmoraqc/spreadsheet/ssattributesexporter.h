@@ -24,8 +24,9 @@ public:
     // Give each column's decimals.
     void setParameters(const AttributesParameters &parameters);
 
-    // False when the device did not take every line (a full disk); a cancel keeps the lines
-    // written and returns true.
+    // False when the device did not take every line (a full disk) or the records could not all
+    // be read (the store's error is reported); a cancel keeps the lines written and returns
+    // true.
     bool execute(ExeSignalRequester *requester) override;
 
 private:

@@ -68,7 +68,13 @@ void SSAttributesQuery::execute(SSAttributesManager *manager, const QString &sta
 
 bool SSAttributesQuery::next()
 {
-    if (!m_active || !m_query.next()) {
+    if (!m_active)
+        return false;
+    if (!m_query.next()) {
+        // A step that fails (a locked or damaged file) ends the rows as the last one does: only
+        // the error tells them apart.
+        if (m_query.lastError().isValid())
+            m_error = m_query.lastError().text();
         m_active = false;
         return false;
     }

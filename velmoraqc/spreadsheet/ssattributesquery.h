@@ -30,7 +30,8 @@ public:
     AttributesData data() const { return m_data; }
     const AttributesData &current() const { return m_data; }
 
-    // The statement as run, and why it failed.
+    // The statement as run, and why it failed (also at a row: next() then returned false);
+    // empty while it has not.
     QString statement() const { return m_statement; }
     QString lastError() const { return m_error; }
 

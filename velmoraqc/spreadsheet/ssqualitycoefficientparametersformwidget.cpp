@@ -4,14 +4,17 @@
 #include "attributesdata.h"
 #include "attributesformat.h"
 #include "mmlwidget.h"
+#include "prompter.h"
 #include "qualitycoefficientparameters.h"
 #include "ssattributesmanager.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace AttributesNameSpace;
 
@@ -183,19 +186,33 @@ void SSQualityCoefficientParametersFormWidget::toolButtonCalculateMaximumAttribu
 
 void SSQualityCoefficientParametersFormWidget::toolButtonCalculateMaximumHistogramValuesClicked()
 {
+    const std::pair<QComboBox *, QDoubleSpinBox *> dividers[] = {
+        { ui->pComboBoxSignalNoiseName, ui->pDoubleSpinBoxSignalNoiseDivider },
+        { ui->pComboBoxSpectrumWidthName, ui->pDoubleSpinBoxSpectrumWidthDivider },
+        { ui->pComboBoxDominantFrequencyName, ui->pDoubleSpinBoxDominantFrequencyDivider },
+    };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->pDoubleSpinBoxSignalNoiseDivider->setValue(
-        maximumHistogramValue(currentName(ui->pComboBoxSignalNoiseName), histogramBins));
-    ui->pDoubleSpinBoxSpectrumWidthDivider->setValue(
-        maximumHistogramValue(currentName(ui->pComboBoxSpectrumWidthName), histogramBins));
-    ui->pDoubleSpinBoxDominantFrequencyDivider->setValue(
-        maximumHistogramValue(currentName(ui->pComboBoxDominantFrequencyName), histogramBins));
+    QVector<double> values;
+    bool read = true;
+    for (int i = 0; read && i < 3; ++i)
+        values << maximumHistogramValue(currentName(dividers[i].first), histogramBins, &read);
     QApplication::restoreOverrideCursor();
+    // Values that could not all be read leave every divider as it was.
+    if (!read) {
+        Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"),
+                                     SSAttributesManager::instance(QString())->lastError(),
+                                     { tr("OK") });
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        dividers[i].second->setValue(values.at(i));
 }
 
 double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QString &name,
-                                                                       int binCount)
+                                                                       int binCount, bool *ok)
 {
+    if (ok)
+        *ok = true;
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
     const double minimum = manager->nextValue(name).toDouble();
     const double maximum = manager->maximumValue(name).toDouble();
@@ -207,13 +224,18 @@ double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QSt
     // The records nextValue and maximumValue range over: enabled objects, not user-marked,
     // not blank.
     QVector<qint64> counts(binCount, 0);
-    manager->forEachRangedValue(name, [&](double stored) {
+    const bool read = manager->forEachRangedValue(name, [&](double stored) {
         const double value = float(stored);
         // Clamped in double: a far value's conversion to int would be undefined.
         const double bin =
             std::min(std::max((value - minimum) * factor, 0.0), double(binCount - 1));
         ++counts[int(bin)];
     });
+    if (!read) {
+        if (ok)
+            *ok = false;
+        return minimum;
+    }
     const int chosen = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
     return minimum + (chosen + 0.5) * step;
 }

@@ -32,8 +32,9 @@ public:
     QStringList dominantFrequencyNames() const;
 
     // The centre of the fullest of binCount bins of the word's values: enabled objects only,
-    // user-marked and blank values skipped.
-    static double maximumHistogramValue(const QString &name, int binCount);
+    // user-marked and blank values skipped. False in *ok when the values cannot be read (the
+    // store's lastError() says why).
+    static double maximumHistogramValue(const QString &name, int binCount, bool *ok = nullptr);
     // The MathML text of the formula as the widgets show it now.
     QString formulaText() const;
 

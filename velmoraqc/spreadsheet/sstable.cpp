@@ -89,6 +89,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSaveFile>
 #include <QScopedPointer>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -99,6 +100,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 struct SSTablePrivate
 {
@@ -2043,6 +2045,20 @@ void SSTable::updateResumeCalculationActionState()
     d->pActionResumeCalculation->setEnabled(row != 0 && row != attributes->recordCount(false));
 }
 
+namespace {
+
+// The export is written beside its file and moved into place once complete, as the converter
+// writes; a device or pipe is written in place, since the move would put a file in its stead.
+std::unique_ptr<QFileDevice> exportFile(const QString &fileName)
+{
+    const QFileInfo target(fileName);
+    if (target.exists() && !target.isFile())
+        return std::make_unique<QFile>(fileName);
+    return std::make_unique<QSaveFile>(fileName);
+}
+
+} // namespace
+
 void SSTable::exportToTextFileTriggered()
 {
     StaysOnTopGuard guard(this);
@@ -2052,8 +2068,8 @@ void SSTable::exportToTextFileTriggered()
     if (fileName.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const std::unique_ptr<QFileDevice> file = exportFile(fileName);
+    if (!file->open(QIODevice::WriteOnly)) {
         Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"),
                                      tr("Cannot open file '%1'").arg(shown), { tr("OK") });
         return;
@@ -2061,14 +2077,23 @@ void SSTable::exportToTextFileTriggered()
     // The words shown on the current tab.
     SSAttributesManager *attributes = attributesManager();
     const AttributesNameSpace::FormatType type = attributes->formatType();
-    d->exporter.setDevice(&file);
+    d->exporter.setDevice(file.get());
     d->exporter.setObjectId(objectManager()->currentProjectId());
     d->exporter.setFormat(attributes->shownFormat(type));
     d->exporter.setParameters(attributes->parameters(type));
-    const bool written = runJob(&d->exporter, 0, tr("Cannot write file '%1'").arg(shown));
-    file.close();
-    if (written)
-        d->recent.setExportPath(QFileInfo(file).absolutePath());
+    const QString failure = tr("Cannot write file '%1'").arg(shown);
+    // A failed export leaves the file as it was: the one beside it goes with the QSaveFile.
+    if (!runJob(&d->exporter, 0, failure))
+        return;
+    auto *beside = qobject_cast<QSaveFile *>(file.get());
+    if (!beside) {
+        file->close();
+    } else if (!beside->commit()) {
+        Prompter::instance()->choose(this, QMessageBox::Critical, tr("Error"), failure,
+                                     { tr("OK") });
+        return;
+    }
+    d->recent.setExportPath(QFileInfo(fileName).absolutePath());
 }
 
 SSTableSettings SSTable::tableSettings() const
