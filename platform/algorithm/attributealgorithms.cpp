@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -458,6 +460,19 @@ bool isDeadSignal(const float *x, int n)
             return false;
     }
     return true;
+}
+
+bool isFiniteSignal(const float *x, int n)
+{
+    // An exponent of all ones is an infinity or a NaN. Or-ed without a branch, the test of whole
+    // traces runs on vectors.
+    std::uint32_t notFinite = 0;
+    for (int i = 0; i < n; ++i) {
+        std::uint32_t bits;
+        std::memcpy(&bits, x + i, sizeof bits);
+        notFinite |= std::uint32_t((bits & 0x7f800000u) == 0x7f800000u);
+    }
+    return notFinite == 0;
 }
 
 bool isNoiseSignal(const float *x, int end, float factor, float ratio)

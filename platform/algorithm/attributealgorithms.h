@@ -79,6 +79,8 @@ ALGORITHM_EXPORT double maximumCorrelation(const float *a, int na, const float *
 
 // True when every sample is fuzzily zero (|x| <= 1e-20); n <= 0 counts as dead.
 ALGORITHM_EXPORT bool isDeadSignal(const float *x, int n);
+// True when no sample is an infinity or a NaN; n <= 0 counts as finite.
+ALGORITHM_EXPORT bool isFiniteSignal(const float *x, int n);
 
 // True when the RMS of the samples 0 .. end - 1, times factor, exceeds ratio: the energy of the
 // trace before its predicted first break is more than ratio times the seismogram's mean (factor

@@ -21,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace ComputeFixtures;
 using AttributesNameSpace::AttributeType;
@@ -334,6 +335,49 @@ TEST_F(GeophysicalThread, SpectrumAttributesOfWindowsOfDifferentLength)
         EXPECT_GT(value("width" + suffix), 0.0) << qPrintable(suffix);
         EXPECT_LT(value("width" + suffix), 20.0) << qPrintable(suffix);
         EXPECT_TRUE(isBlank("unopened" + suffix)) << qPrintable(suffix);
+    }
+}
+
+// One damaged trace (a sample that is not finite, as a field file may hold) leaves the values of
+// the seismogram to its finite traces instead of blanking or spoiling them.
+TEST_F(GeophysicalThread, ValuesComeFromTheFiniteTraces)
+{
+    rectangle(100, 0, 1000, 0, 199000);
+    const QStringList names { "rms", "median", "dominant", "width" };
+    amplitude(names[0], { 100 });
+    amplitude(names[1], { 100 }, 2);
+    spectrum(names[2], AttributesNameSpace::DominantFrequencyAttribute, { 100 });
+    spectrum(names[3], AttributesNameSpace::SpectrumWidthAttribute, { 100 });
+    const auto addFinite = [](Traces &traces) {
+        for (int t = 0; t < 4; ++t)
+            traces.add(sine(Samples, 50.0 + 5 * t, 0.001, 1.0 + t), 10 * t + 5);
+    };
+    Traces finite;
+    addFinite(finite);
+    run(&finite);
+    const AttributesData expected = record;
+    for (const QString &name : names)
+        ASSERT_FALSE(AttributesData::isBlank(expected.value(name))) << qPrintable(name);
+    const struct
+    {
+        const char *name;
+        float value;
+        int at;
+    } damages[] = {
+        { "NaN", std::numeric_limits<float>::quiet_NaN(), 20 },
+        { "infinity first", std::numeric_limits<float>::infinity(), 0 },
+        { "minus infinity last", -std::numeric_limits<float>::infinity(), Samples - 1 },
+    };
+    for (const auto &damage : damages) {
+        SCOPED_TRACE(damage.name);
+        Traces traces;
+        addFinite(traces);
+        QVector<float> damaged = sine(Samples, 80.0, 0.001, 9.0);
+        damaged[damage.at] = damage.value;
+        traces.insert(2, makeTrace(damaged, 17));
+        run(&traces);
+        for (const QString &name : names)
+            EXPECT_DOUBLE_EQ(value(name), expected.value(name).toDouble()) << qPrintable(name);
     }
 }
 

@@ -80,7 +80,8 @@ protected:
 };
 
 // A trace of quiet samples (amplitude 1) at an offset of 600 m: first break at 0.6 s, noise
-// window 0 .. 499. A noisy trace is ten times louder there.
+// window 0 .. 499. A noisy trace is ten times louder there; a damaged one is quiet but for an
+// infinity in the window (i) or a NaN after it (N).
 void addTraces(Traces &traces, const QString &kinds)
 {
     for (QChar kind : kinds) {
@@ -89,6 +90,10 @@ void addTraces(Traces &traces, const QString &kinds)
             for (int i = 0; i < 500; ++i)
                 x[i] = 10.0f;
         }
+        if (kind == 'i')
+            x[10] = qInf();
+        if (kind == 'N')
+            x[900] = qQNaN();
         traces.add(x, traces.size() % 2 ? -600 : 600);
     }
 }
@@ -139,16 +144,20 @@ TEST_F(TechnicalThread, CountsPercentAndQuality)
 {
     struct Case
     {
-        const char *kinds; // q quiet, n noisy, 0 zero
+        const char *kinds; // q quiet, n noisy, 0 zero, i and N damaged
         int zeros, noisy;
         float percent;
         bool good;
     };
     const Case cases[] = {
-        { "qqqqqqqqqn", 0, 1, 10, true },  { "nnqnnnqqqq", 0, 5, 50, false }, // too many
+        { "qqqqqqqqqn", 0, 1, 10, true },
+        { "nnqnnnqqqq", 0, 5, 50, false }, // too many
         { "qnnnqqqqqq", 0, 3, 30, true }, // run of 3 is 30 %: not more than allowed
         { "qqqqqqnnnn", 0, 4, 40, false }, // run of 4 that reaches the last trace
         { "00qqqqqqqq", 2, 0, 20, true },
+        // A damaged trace counts as a zero trace and leaves the seismogram's mean alone.
+        { "qqqqqqqqni", 1, 1, 20, true },
+        { "qqqqqqqqqN", 1, 0, 10, true },
     };
     // Noisy traces raise the seismogram's mean: with half of them noisy a noisy trace is
     // sqrt(2) times the mean, a quiet one at most 1 / sqrt(0.8) times.

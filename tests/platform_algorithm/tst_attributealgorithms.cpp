@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -603,6 +604,36 @@ TEST(AttributeTraceTests, DeadSignal)
     };
     for (const Case &c : cases)
         EXPECT_EQ(isDeadSignal(c.x, c.n), c.dead) << c.name;
+}
+
+TEST(AttributeTraceTests, FiniteSignal)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float largest = std::numeric_limits<float>::max();
+    const float smallest = std::numeric_limits<float>::denorm_min();
+    const float samples[][5] = {
+        { 1.0f, -2.0f, 0.0f, largest, -smallest }, { 1.0f, 2.0f, 3.0f, 4.0f, nan },
+        { -infinity, 0.0f, 0.0f, 0.0f, 0.0f },     { 0.0f, 0.0f, infinity, 0.0f, 0.0f },
+        { 0.0f, -nan, 0.0f, 0.0f, 0.0f },
+    };
+    const struct
+    {
+        const char *name;
+        const float *x;
+        int n;
+        bool finite;
+    } cases[] = {
+        { "finite extremes", samples[0], 5, true },
+        { "NaN last", samples[1], 5, false },
+        { "NaN past the count", samples[1], 4, true },
+        { "negative infinity first", samples[2], 5, false },
+        { "infinity inside", samples[3], 5, false },
+        { "negative NaN", samples[4], 5, false },
+        { "no samples", nullptr, 0, true },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isFiniteSignal(c.x, c.n), c.finite) << c.name;
 }
 
 TEST(AttributeTraceTests, NoiseSignal)

@@ -5,5 +5,9 @@
 
 void SSDeadTracesThread::run()
 {
-    flagTraces([this](int i) { return isDeadSignal(traces()->at(i)->data(), sampleCount()); });
+    // A trace with samples that are not finite carries no usable signal either.
+    flagTraces([this](int i) {
+        const float *samples = traces()->at(i)->data();
+        return isDeadSignal(samples, sampleCount()) || !isFiniteSignal(samples, sampleCount());
+    });
 }

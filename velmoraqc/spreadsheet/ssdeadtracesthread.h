@@ -3,7 +3,7 @@
 
 #include "sstechnicalattributethread.h"
 
-// Flags the zero traces.
+// Flags the zero traces, and those with samples that are not finite (a damaged trace).
 class SSDeadTracesThread : public SSTechnicalAttributeThread
 {
 protected:

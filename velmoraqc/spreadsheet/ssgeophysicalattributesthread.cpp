@@ -1,6 +1,7 @@
 #include "ssgeophysicalattributesthread.h"
 
 #include "amplitudesratioparameters.h"
+#include "attributealgorithms.h"
 #include "attributesdata.h"
 #include "attributesformat.h"
 #include "attributesparameters.h"
@@ -243,6 +244,20 @@ void sumSideBySide(const WindowRuns &a, const WindowRuns &b, float sums[2], Term
         sums[1] = add(sums[1], b.runs[j].first + fromB, b.runs[j].second - fromB);
 }
 
+// The windows of the traces whose samples are not all finite (a damaged trace of a field file)
+// leave the table: one such trace would blank, or spoil, every value of the seismogram it
+// reaches, which then comes from the finite traces. The technical attributes count it as a zero
+// trace.
+void dropNonFiniteTraces(SSTraceWindowTable *table, const DatasetTraceList *traces, int sampleCount)
+{
+    for (auto it = table->begin(); it != table->end();) {
+        if (isFiniteSignal(traces->at(it.key())->data(), sampleCount))
+            ++it;
+        else
+            it = table->erase(it);
+    }
+}
+
 template<typename Runnable> Runnable *intervalRunnable(float sampleInterval)
 {
     auto *runnable = new Runnable;
@@ -349,6 +364,8 @@ void SSGeophysicalAttributesThread::compute()
 {
     threadSnapshot = d->snapshot;
     usedWindowIds();
+    if (traces())
+        dropNonFiniteTraces(&d->table, traces(), sampleCount());
     calculate();
     threadSnapshot = nullptr;
     d->curves.clear();

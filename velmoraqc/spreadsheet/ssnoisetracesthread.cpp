@@ -56,7 +56,14 @@ void SSNoiseTracesThread::run()
         const DatasetTrace *trace = traces()->at(i);
         ends[i] = noiseWindowEnd(trace->headerValue(offsetWord), p->firstBreakVelocity(),
                                  sampleRate(), sampleCount());
+        const float before = sum;
         sum = addSquares(sum, trace->data(), ends[i], &squares[i]);
+        // A window with samples that are not finite would spoil the seismogram's mean; the
+        // trace counts as a zero trace instead.
+        if (!std::isfinite(squares[i])) {
+            sum = before;
+            ends[i] = -1;
+        }
         total += std::max(ends[i], 0);
     }
     const float rms = total > 0 ? std::sqrt(sum / total) : 0.0f;
