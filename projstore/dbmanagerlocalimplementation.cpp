@@ -5,6 +5,7 @@
 #include "dbstatementcache.h"
 #include "dbupdater.h"
 
+#include <QAtomicInteger>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QThread>
+#include <QThreadStorage>
 
 struct DBManagerLocalImplementationPrivate
 {
@@ -42,6 +44,18 @@ bool openConnection(QSqlDatabase &database, bool exclusive)
     query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     return true;
+}
+
+// A number of the calling thread's own, never given to another thread: a clone named after the
+// thread's address would be found again by a later thread at the same address, with the
+// statements cached for the finished one.
+quint64 threadToken()
+{
+    static QAtomicInteger<quint64> last;
+    static QThreadStorage<quint64> token;
+    if (!token.hasLocalData())
+        token.setLocalData(++last);
+    return token.localData();
 }
 
 bool prepareAndExec(QSqlQuery &query, const QString &statement, const QVariantList &values,
@@ -111,8 +125,7 @@ QSqlDatabase DBManagerLocalImplementation::connection()
     QThread *thread = QThread::currentThread();
     if (thread == d->ownerThread)
         return QSqlDatabase::database(d->databaseName, false);
-    const QString name =
-        QStringLiteral("%1@thread%2").arg(d->databaseName).arg(quintptr(thread), 0, 16);
+    const QString name = QStringLiteral("%1@thread%2").arg(d->databaseName).arg(threadToken());
     QMutexLocker locker(&d->cloneMutex);
     QSqlDatabase clone = QSqlDatabase::database(name, false);
     if (clone.isValid() && clone.isOpen())
@@ -120,9 +133,23 @@ QSqlDatabase DBManagerLocalImplementation::connection()
     if (!clone.isValid()) {
         clone = QSqlDatabase::cloneDatabase(d->databaseName, name);
         d->cloneNames << name;
+        // The clone and its statements belong to the thread: they go in it as it finishes.
+        connect(
+            thread, &QThread::finished, this, [this, name] { removeClone(name); },
+            Qt::DirectConnection);
     }
     openConnection(clone, d->exclusive);
     return clone;
+}
+
+void DBManagerLocalImplementation::removeClone(const QString &name)
+{
+    QMutexLocker locker(&d->cloneMutex);
+    if (!d->cloneNames.removeOne(name))
+        return;
+    DBStatementCache::release(name);
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
 }
 
 bool DBManagerLocalImplementation::isOpen()

@@ -47,6 +47,8 @@ private:
     QSqlDatabase connection();
     bool checkOpen();
     void removeConnections();
+    // Closes and removes a finished thread's clone and its statements, in that thread.
+    void removeClone(const QString &name);
     // Reads the record of a row into the cache; null with failed() when it cannot.
     DBObject *loadObject(int id, int typeId);
     // Inserts the Object row and the type's row; the new id, or -1 with lastError set.

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QThread>
+#include <functional>
 #include <thread>
 
 using namespace DBNameSpace;
@@ -308,6 +310,68 @@ TEST_F(DBManagerLocalTest, OtherThreadsUseTheirOwnConnection)
     EXPECT_EQ(seen, 1);
     ASSERT_NE(created, nullptr) << qPrintable(manager->lastError());
     EXPECT_EQ(objectRows("M"), 1);
+}
+
+namespace {
+
+// A thread that runs a function; built in place, so that a later one can take the same address.
+class WorkThread : public QThread
+{
+public:
+    explicit WorkThread(std::function<void()> work)
+        : m_work(std::move(work))
+    { }
+
+protected:
+    void run() override { m_work(); }
+
+private:
+    std::function<void()> m_work;
+};
+
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << text;
+}
+
+} // namespace
+
+// A finished thread's clone goes with its statements, in that thread; a later thread at the
+// same address then gets a clone of its own instead of the finished one's.
+TEST_F(DBManagerLocalTest, AFinishedThreadsCloneGoesAndALaterThreadAtItsAddressGetsItsOwn)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    manager->createObject(Line, "L", p);
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    alignas(WorkThread) unsigned char place[sizeof(WorkThread)];
+    const struct
+    {
+        const char *name;
+        int seen;
+    } runs[] = { { "M", 1 }, { "N", 2 } };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.name);
+        manager->clearCache();
+        int seen = 0;
+        DBObject *created = nullptr;
+        auto *thread = new (place) WorkThread([&] {
+            seen = manager->objects(Line, p, AnyState).size();
+            created = manager->createObject(Line, run.name, p);
+        });
+        thread->start();
+        thread->wait();
+        thread->~WorkThread();
+        EXPECT_EQ(seen, run.seen);
+        EXPECT_NE(created, nullptr) << qPrintable(manager->lastError());
+        EXPECT_EQ(objectRows(run.name), 1);
+        EXPECT_EQ(QSqlDatabase::connectionNames().filter(QStringLiteral("@thread")), QStringList());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(QLatin1Char('\n')));
 }
 
 TEST_F(DBManagerLocalTest, DescriptorsReplacedByReopeningStayValid)

@@ -2,6 +2,7 @@
 #include "hubobject.h"
 #include "ssattributesquery.h"
 
+#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QThread>
 
@@ -139,6 +140,42 @@ TEST_F(AttributesThreadsTest, ConnectionsOfFinishedThreadsAreGone)
     EXPECT_FALSE(QSqlDatabase::connectionNames().contains(name));
     EXPECT_EQ(QSqlDatabase::connectionNames().filter(QStringLiteral(".att")),
               QStringList({ fileName }));
+}
+
+namespace {
+
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << text;
+}
+
+} // namespace
+
+// The file closes (the program ends) while a thread that used it still runs: its clone is
+// removed without being asked for in the closing thread, which Qt refuses with a warning.
+TEST_F(AttributesThreadsTest, ClosingWhileAThreadWithAConnectionRunsUsesNoneOfItsConnections)
+{
+    QSemaphore used, closed;
+    int count = -1;
+    auto reader = start([&] {
+        count = manager->recordCount(false);
+        used.release();
+        closed.acquire();
+    });
+    used.acquire();
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    manager->close(true);
+    qInstallMessageHandler(previous);
+    closed.release();
+    reader->wait();
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(warnings.isEmpty()) << qPrintable(warnings.join(QLatin1Char('\n')));
+    EXPECT_TRUE(QSqlDatabase::connectionNames().filter(QStringLiteral(".att")).isEmpty())
+        << qPrintable(QSqlDatabase::connectionNames().join(QLatin1Char(' ')));
 }
 
 TEST_F(AttributesThreadsTest, CursorOfAJobThreadUsesItsConnection)

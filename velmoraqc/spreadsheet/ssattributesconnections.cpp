@@ -142,7 +142,7 @@ void SSAttributesConnections::removeAll()
         if (item.second->name == m_fileName)
             owner = std::move(item.second);
         else
-            release(std::move(item.second));
+            release(std::move(item.second), item.first == QThread::currentThread());
     }
     m_entries.clear();
     if (!owner)
@@ -207,10 +207,13 @@ void SSAttributesConnections::removeThread(QThread *thread)
     release(std::move(e));
 }
 
-void SSAttributesConnections::release(std::unique_ptr<Entry> entry)
+void SSAttributesConnections::release(std::unique_ptr<Entry> entry, bool ownThread)
 {
     const QString name = entry->name;
     entry.reset();
-    QSqlDatabase::database(name, false).close();
+    // Qt hands a connection to its own thread only; another thread's clone still running closes
+    // as it is removed.
+    if (ownThread)
+        QSqlDatabase::database(name, false).close();
     QSqlDatabase::removeDatabase(name);
 }

@@ -69,7 +69,8 @@ private:
     Entry *entry(QString *error);
     Entry *addEntry(QThread *thread, QString *error);
     void removeThread(QThread *thread);
-    static void release(std::unique_ptr<Entry> entry);
+    // Removes the entry's connection; ownThread: the calling thread made it.
+    static void release(std::unique_ptr<Entry> entry, bool ownThread = true);
 
     const QString m_fileName;
     QMutex m_mutex;
