@@ -114,6 +114,17 @@ QList<int> MainWindowTest::importDatasets(int projectId, const QStringList &segy
     attributes->setFileName(record->attributesFileName());
     EXPECT_TRUE(attributes->open()) << qPrintable(attributes->lastError());
     manager()->setCurrentProjectId(projectId);
+    const QList<int> ids = importIntoOpenProject(projectId, segyFiles, type);
+    attributes->close(false);
+    manager()->setCurrentProjectId(-1);
+    for (int id : ids)
+        manager()->closeObject(id);
+    return ids;
+}
+
+QList<int> MainWindowTest::importIntoOpenProject(int projectId, const QStringList &segyFiles,
+                                                 DBNameSpace::ObjectType type)
+{
     QStringList names;
     for (const QString &file : segyFiles)
         names.append(QFileInfo(file).completeBaseName());
@@ -125,16 +136,12 @@ QList<int> MainWindowTest::importDatasets(int projectId, const QStringList &segy
     importer.setObjectNames(names);
     MessageLog log;
     EXPECT_TRUE(importer.execute(&log));
-    attributes->close(false);
-    manager()->setCurrentProjectId(-1);
     QList<int> ids;
     for (const QString &name : names) {
         HubObject *dataset = manager()->object(type, name, projectId);
         EXPECT_TRUE(dataset) << qPrintable(name + ": " + log.lines.join('\n'));
-        if (dataset) {
-            manager()->closeObject(dataset->objectId());
+        if (dataset)
             ids.append(dataset->objectId());
-        }
     }
     return ids;
 }

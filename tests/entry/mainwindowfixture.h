@@ -35,6 +35,10 @@ protected:
     // named after the files without suffix; the ids in order.
     QList<int> importDatasets(int projectId, const QStringList &segyFiles,
                               DBNameSpace::ObjectType type = DBNameSpace::Survey);
+    // The same import into the project the window has open, as the real-time monitor imports:
+    // the attributes store stays open and the datasets stay as the import leaves them.
+    QList<int> importIntoOpenProject(int projectId, const QStringList &segyFiles,
+                                     DBNameSpace::ObjectType type = DBNameSpace::Survey);
     // A SEG-Y file of that many shots of two channels under the folder.
     QString writeSegy(const QString &folderName, const QString &fileName, int shots) const;
 

@@ -19,6 +19,7 @@
 #include <noisetracesparameters.h>
 #include <spectrumparameters.h>
 #include <ssaddattributeworddialog.h>
+#include <ssattributescalculator.h>
 #include <ssattributescleaner.h>
 #include <ssattributesinspector.h>
 #include <ssattributesmanager.h>
@@ -30,6 +31,7 @@
 #include <ssattributestablewidget.h>
 #include <ssindexingkeysdialog.h>
 #include <ssjobrunner.h>
+#include <ssrealtimemonitor.h>
 #include <sssettingsreader.h>
 #include <sssettingswriter.h>
 #include <ssstatisticsdialog.h>
@@ -867,6 +869,34 @@ TEST_F(JobProject, ExportCancelledOnceThenWholeAndIntoBadFiles)
     EXPECT_EQ(m_environment.prompter.saveFolders, QStringList({ good, good }));
 }
 
+// Records that cannot all be read (a damaged attributes file) fail the export with the store's
+// error, and the file chosen keeps what it held: nothing short passes for a finished export.
+TEST_F(JobProject, AnExportThatCannotReadEveryRecordLeavesTheFileAsItWas)
+{
+    const QString path = QDir(folder("out")).filePath("t.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        ASSERT_EQ(old.write("kept"), 4);
+    }
+    QSqlQuery damage(attributes()->database());
+    ASSERT_TRUE(damage.exec(QStringLiteral("ALTER TABLE Attributes RENAME TO Kept")));
+    ASSERT_TRUE(damage.exec(QStringLiteral("CREATE VIEW Attributes AS SELECT * FROM Kept WHERE "
+                                           "abs(-9223372036854775807 - (rowid > 3)) > 0")));
+    m_environment.prompter.saveFiles = QStringList { path };
+    window->exportToTextFileTriggered();
+    ASSERT_TRUE(damage.exec(QStringLiteral("DROP VIEW Attributes")));
+    ASSERT_TRUE(damage.exec(QStringLiteral("ALTER TABLE Kept RENAME TO Attributes")));
+    ASSERT_EQ(m_environment.prompter.boxes.size(), 1);
+    EXPECT_EQ(m_environment.prompter.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(m_environment.prompter.boxes[0].text.contains(QStringLiteral("integer overflow")))
+        << qPrintable(m_environment.prompter.boxes[0].text);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("kept"));
+    EXPECT_EQ(QDir(folder("out")).entryList(QDir::Files), QStringList { "t.txt" });
+}
+
 TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
 {
     action(QStringLiteral("Separate Files"))->trigger();
@@ -1034,6 +1064,46 @@ TEST_F(JobProject, ClosingWithACalculationToResumeAsksFirst)
     m_environment.prompter.choices = { QMessageBox::Yes };
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(attributes()->isOpen());
+}
+
+// The real-time monitor adds datasets and computes their records itself: the row a calculation
+// reached moves with the records before it, so a finished calculation stays finished and a
+// stopped one resumes where it stopped; closing asks only while a calculation is unfinished.
+TEST_F(JobProject, RecordsTheMonitorComputedMoveTheRowToResumeFrom)
+{
+    const struct
+    {
+        const char *dataset; // "0..." come before the project's datasets, "c..." after them
+        int row; // -1: the calculation went to the end
+        int moved; // -1: to the end again
+    } cases[] = {
+        { "0p", -1, -1 }, { "cp", -1, -1 }, { "0q", 5, 9 }, { "cq", 5, 5 }, { "0r", 0, 0 },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.dataset);
+        const int count = attributes()->recordCount(false);
+        setResumeRow(c.row < 0 ? count : c.row);
+        const int added = importIntoOpenProject(
+                              project, { writeSegy("more", c.dataset + QStringLiteral(".sgy"), 4) })
+                              .first();
+        // As the monitor does: the dataset opened, then its records computed.
+        ASSERT_TRUE(manager()->object(added)->open());
+        SSAttributesCalculator monitor;
+        monitor.setObjectId(project);
+        monitor.setDatasetId(added);
+        monitor.setFormat(attributes()->tableFormat(AttributesNameSpace::GeophysicalFormat));
+        for (AttributesNameSpace::FormatType type :
+             { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
+            monitor.setParameters(attributes()->parameters(type), type);
+        SSJobRunner runner;
+        ASSERT_TRUE(runner.run(&monitor)) << qPrintable(runner.errors().join(QLatin1Char('\n')));
+        emit window->realTimeMonitor()->fileTaken(QString(), added);
+        const int moved = c.moved < 0 ? count + 4 : c.moved;
+        EXPECT_EQ(attributes()->fromRowCalculation(), moved);
+        EXPECT_EQ(resume()->isEnabled(), moved != 0 && moved != count + 4);
+    }
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
 }
 
 // The store is gone while a project is open: closing it on the way out asks the store nothing

@@ -297,6 +297,29 @@ int resumeRowWithout(int row, int before, int count)
     return row < before + count ? before : row - count;
 }
 
+// The row to resume from once COUNT records, all computed, came in at row BEFORE: a row at or
+// after them moves past them; no calculation begun (row 0) stays so.
+int resumeRowWith(int row, int before, int count)
+{
+    return row == 0 || row < before ? row : row + count;
+}
+
+// The records before the dataset's in the calculation, which goes through the datasets in the
+// store's order, each dataset's records in a row.
+int recordsBefore(int datasetId)
+{
+    HubObjectManager *manager = objectManager();
+    int before = 0;
+    for (HubObject *dataset :
+         manager->objects(DBNameSpace::Line | DBNameSpace::Survey, manager->currentProjectId(),
+                          DBNameSpace::AnyState)) {
+        if (dataset->objectId() == datasetId)
+            break;
+        before += attributesManager()->objectRecordCount(dataset->objectId());
+    }
+    return before;
+}
+
 void appendOnce(QStringList *names, const QString &name)
 {
     if (!names->contains(name))
@@ -1482,21 +1505,11 @@ void SSTable::aboutToRemoveObject(int id)
         d->recent.removeProject(manager->databasePath(), object->name());
         break;
     case DBNameSpace::Line:
-    case DBNameSpace::Survey: {
-        // The calculation goes through the datasets in the store's order, each dataset's
-        // records in a row.
-        int before = 0;
-        for (HubObject *dataset :
-             manager->objects(DBNameSpace::Line | DBNameSpace::Survey, manager->currentProjectId(),
-                              DBNameSpace::AnyState)) {
-            if (dataset->objectId() == id)
-                break;
-            before += attributes->objectRecordCount(dataset->objectId());
-        }
-        attributes->setFromRowCalculation(resumeRowWithout(attributes->fromRowCalculation(), before,
+    case DBNameSpace::Survey:
+        attributes->setFromRowCalculation(resumeRowWithout(attributes->fromRowCalculation(),
+                                                           recordsBefore(id),
                                                            attributes->objectRecordCount(id)));
         break;
-    }
     case DBNameSpace::Window:
         clearWindowDependencies(id);
         break;
@@ -2236,6 +2249,15 @@ void SSTable::connectMonitor()
     connect(&d->monitor, &SSRealTimeMonitor::stageChanged, d->pMonitorStage, &QLabel::setText);
     connect(&d->monitor, &SSRealTimeMonitor::notice, d->pStatusBar, &StatusBar::showFlashMessage);
     connect(&d->monitor, &SSRealTimeMonitor::idle, this, &SSTable::realTimeMonitorIdle);
+    // The monitor adds a dataset and computes its records itself: the row a calculation reached
+    // moves with the records before it, or the table would look uncalculated from then on.
+    connect(&d->monitor, &SSRealTimeMonitor::fileTaken, this, [this](const QString &, int id) {
+        SSAttributesManager *attributes = attributesManager();
+        attributes->setFromRowCalculation(resumeRowWith(attributes->fromRowCalculation(),
+                                                        recordsBefore(id),
+                                                        attributes->objectRecordCount(id)));
+        updateResumeCalculationActionState();
+    });
     connect(d->pActionRealTimeMonitoring, &QAction::toggled, this,
             &SSTable::realTimeMonitoringTriggered);
     connect(d->pActionRealTimeMonitoringParameters, &QAction::triggered, this,
