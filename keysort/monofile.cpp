@@ -47,10 +47,8 @@ bool MonoFile::open(int)
     }
     m_size = m_data->size();
     if (m_size == 0) {
-        const QString text = m_data->errorString();
         close();
-        m_size = 0;
-        setError(QStringLiteral("The size of file is zero. %1").arg(text));
+        setError(QStringLiteral("The size of file is zero."));
         return false;
     }
     m_traceLength = sampleBytes();

@@ -50,9 +50,8 @@ bool SegyFile::open(int)
     }
     m_size = m_data->size();
     if (m_size == 0) {
-        setError(QStringLiteral("The size of file is zero. %1").arg(m_data->errorString()));
+        setError(QStringLiteral("The size of file is zero."));
         close();
-        m_size = 0;
         return false;
     }
     if (m_size < fileHeaderBytes) {
@@ -62,13 +61,13 @@ bool SegyFile::open(int)
     }
     m_textHeaderRaw = m_data->read(textHeaderBytes);
     if (m_textHeaderRaw.size() != textHeaderBytes) {
-        setError(QStringLiteral("Cannot read text header. %1").arg(m_data->errorString()));
+        setError(withDeviceReason(QStringLiteral("Cannot read text header."), m_data));
         close();
         return false;
     }
     m_binaryHeader = m_data->read(binaryHeaderBytes);
     if (m_binaryHeader.size() != binaryHeaderBytes) {
-        setError(QStringLiteral("Cannot read binary header. %1").arg(m_data->errorString()));
+        setError(withDeviceReason(QStringLiteral("Cannot read binary header."), m_data));
         close();
         return false;
     }
@@ -89,12 +88,13 @@ bool SegyFile::open(int)
     m_sampleSize = m_format == Integer2 ? 2 : m_format == Integer1 ? 1 : 4;
     m_traceLength = qint64(m_numSamples) * m_sampleSize + traceHeaderBytes;
     m_headerSize = traceHeaderBytes;
+    m_firstTrace = SegyFileHeader::firstTraceOffset(binary, m_size, m_traceLength);
 
     const qint64 payload = m_size - m_firstTrace;
     const qint64 n = m_traceLength > 0 && payload > 0 ? payload / m_traceLength : 0;
     if (n < 1 || n * m_traceLength != payload) {
         close();
-        setError(wrongLength());
+        setError(wrongLength(binary));
         return false;
     }
     m_numTraces = n;

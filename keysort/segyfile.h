@@ -4,10 +4,10 @@
 #include "abstractfile.h"
 
 // Reader of big-endian SEG-Y files: 3200-byte EBCDIC or ASCII text header, 400-byte binary
-// header, the extended text headers a revision 1 file counts, then traces of a 240-byte header
-// and the samples. Sample format codes 1, 2, 3, 5 and 8 are read; code 4 opens but its samples
-// cannot be converted; every other code, a variable count of extended headers and a binary
-// header without samples are refused at open.
+// header, the extended text headers a revision 1 file counts (or a revision 0 file, where only
+// they make its length fit), then traces of a 240-byte header and the samples. Sample format codes
+// 1, 2, 3, 5 and 8 are read; code 4 opens but its samples cannot be converted; every other code, a
+// variable count of extended headers and a binary header without samples are refused at open.
 class KEYSORT_EXPORT SegyFile : public AbstractFile
 {
 public:

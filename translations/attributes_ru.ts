@@ -209,6 +209,10 @@
         <source>Wrong file length</source>
         <translation>Неверная длина файла</translation>
     </message>
+    <message>
+        <source>Wrong file length: the binary header counts %1 extended text headers, which revision 0 does not define; the file&apos;s length fits neither</source>
+        <translation>Неверная длина файла: в двоичном заголовке указано %1 дополнительных текстовых заголовков, которых ревизия 0 не предусматривает; длина файла не подходит ни с ними, ни без них</translation>
+    </message>
 </context>
 <context>
     <name>WindowsParameters</name>

@@ -1207,12 +1207,12 @@ Press &apos;Cancel&apos; to cancel operation.</source>
 <context>
     <name>HubSegyFunctions</name>
     <message>
-        <source>Cannot read binary header. %1</source>
-        <translation>Не удаётся прочитать двоичный заголовок. %1</translation>
-    </message>
-    <message>
         <source>More than %1 traces</source>
         <translation>Больше %1 трасс</translation>
+    </message>
+    <message>
+        <source>Cannot read binary header.</source>
+        <translation>Не удаётся прочитать двоичный заголовок.</translation>
     </message>
 </context>
 <context>

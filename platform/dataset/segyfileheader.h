@@ -7,7 +7,9 @@
 
 #include "ibmconversion.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QString>
 #include <QtEndian>
 
@@ -30,31 +32,50 @@ inline int field(const char *binaryHeader, int offset)
     return qFromBigEndian<qint16>(binaryHeader + offset);
 }
 
-// Revision 1 allows an ASCII textual header: one that starts with "C" and holds only printable
-// ASCII, line ends and padding. An EBCDIC header starts with 0xC3, which is no ASCII byte.
+// A byte that reads as text in an ASCII textual header: printable, a line end or padding.
+inline bool isAsciiTextByte(uchar c)
+{
+    return (c >= 0x20 && c <= 0x7E) || c == '\r' || c == '\n' || c == '\t' || c == '\0';
+}
+
+// A byte that reads as text in an EBCDIC textual header: one the conversion table gives a
+// character for (it reads control and unassigned codes as a space), the EBCDIC blank or padding.
+inline bool isEbcdicTextByte(uchar c)
+{
+    return IbmConversion::ebcdicToAsciiTable[c] != 0x20 || c == 0x40 || c == 0;
+}
+
+// Revision 1 allows an ASCII textual header. Writers pad it with NULs or blanks before the
+// first card, so the first byte tells nothing: the whole header decides. It is ASCII when more of
+// its bytes read as ASCII text than as EBCDIC text and those are most of it; a header that reads
+// as neither stays EBCDIC. EBCDIC letters and digits lie above 0x7F, the ASCII blank and digits
+// are EBCDIC controls, so either text reads mostly as itself only.
 inline bool isAsciiText(const char *text, int count)
 {
-    if (count <= 0 || text[0] != 'C')
-        return false;
+    int ascii = 0;
+    int ebcdic = 0;
     for (int i = 0; i < count; ++i) {
         const uchar c = uchar(text[i]);
-        const bool printable = c >= 0x20 && c <= 0x7E;
-        if (!printable && c != '\r' && c != '\n' && c != '\t' && c != '\0')
-            return false;
+        ascii += isAsciiTextByte(c);
+        ebcdic += isEbcdicTextByte(c);
     }
-    return true;
+    return ascii > ebcdic && 2 * ascii > count;
 }
 
 // The textual header as code page 866 text, byte for byte: an ASCII header as it stands (line
 // ends and padding as blanks, so the cards keep their columns), an EBCDIC one through the table.
 // TO may be FROM.
-inline void toText(char *to, const char *from, int count)
+inline void toText(char *to, const char *from, int count, bool ascii)
 {
-    const bool ascii = isAsciiText(from, count);
     for (int i = 0; i < count; ++i) {
         const uchar c = uchar(from[i]);
         to[i] = char(ascii ? (c < 0x20 ? ' ' : c) : IbmConversion::ebcdicToAsciiTable[c]);
     }
+}
+
+inline void toText(char *to, const char *from, int count)
+{
+    toText(to, from, count, isAsciiText(from, count));
 }
 
 // The extended textual headers that the binary header of a revision 1 or later file counts.
@@ -70,6 +91,34 @@ inline qint64 firstTraceOffset(const char *binaryHeader)
 {
     const int extended = extendedHeaders(binaryHeader);
     return extended < 0 ? -1 : fileHeaderBytes + textHeaderBytes * extended;
+}
+
+// The extended textual headers a revision 0 binary header counts although that revision
+// defines none (some writers fill the field anyway); 0 in any other header.
+inline int undefinedExtendedHeaders(const char *binaryHeader)
+{
+    const int count = field(binaryHeader, extendedHeadersField);
+    return field(binaryHeader, revisionField) == 0 && count > 0 ? count : 0;
+}
+
+// Whether the bytes of a file of FILESIZE bytes from OFFSET on are one or more whole traces.
+inline bool holdsWholeTraces(qint64 fileSize, qint64 offset, qint64 traceLength)
+{
+    const qint64 payload = fileSize - offset;
+    return traceLength > 0 && payload >= traceLength && payload % traceLength == 0;
+}
+
+// Byte offset of the first trace in a file of FILESIZE bytes whose traces are TRACELENGTH bytes
+// long; -1 as firstTraceOffset(binaryHeader). The extended textual headers a revision 0 header
+// counts are skipped only where the file's length fits them and does not fit without them.
+inline qint64 firstTraceOffset(const char *binaryHeader, qint64 fileSize, qint64 traceLength)
+{
+    const qint64 offset = firstTraceOffset(binaryHeader);
+    const qint64 counted = offset + textHeaderBytes * undefinedExtendedHeaders(binaryHeader);
+    if (counted != offset && !holdsWholeTraces(fileSize, offset, traceLength)
+        && holdsWholeTraces(fileSize, counted, traceLength))
+        return counted;
+    return offset;
 }
 
 inline QString extendedHeadersRefusal(const char *binaryHeader)
@@ -160,6 +209,32 @@ inline QString tooShort()
 inline QString wrongLength()
 {
     return QCoreApplication::translate("SegyFileHeader", "Wrong file length");
+}
+
+// The same for a file with this binary header, saying why when the header counts extended
+// textual headers that its revision does not define: neither length was found to fit.
+inline QString wrongLength(const char *binaryHeader)
+{
+    const int undefined = undefinedExtendedHeaders(binaryHeader);
+    if (undefined == 0)
+        return wrongLength();
+    return QCoreApplication::translate(
+               "SegyFileHeader",
+               "Wrong file length: the binary header counts %1 extended text headers, which "
+               "revision 0 does not define; the file's length fits neither")
+        .arg(undefined);
+}
+
+// TEXT followed by the device's reason for a failed read when it has one: a device without an
+// error still says "Unknown error" (as a fresh buffer does), which tells the reader nothing.
+inline QString withDeviceReason(const QString &text, const QIODevice *device)
+{
+    const auto *file = qobject_cast<const QFileDevice *>(device);
+    const QString reason = device ? device->errorString() : QString();
+    if ((file && file->error() == QFileDevice::NoError) || reason.isEmpty()
+        || reason == QBuffer().errorString())
+        return text;
+    return text + QLatin1Char(' ') + reason;
 }
 
 } // namespace SegyFileHeader

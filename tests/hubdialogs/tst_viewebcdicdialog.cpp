@@ -166,6 +166,10 @@ TEST(HubViewEbcdicDialog, AsciiHeadersShowAsWritten)
     QStringList shortCards(QStringLiteral("C01 SHORT").leftJustified(80, QLatin1Char(' ')));
     for (int i = 1; i < 40; ++i)
         shortCards << QString(80, QLatin1Char(' '));
+    // Writers that put a blank first card before the others, of NULs or of blanks.
+    const QString lastCards = goldenCards().mid(0, 39).join(QString());
+    const QString blankFirst = QString(80, QLatin1Char(' ')) + QStringLiteral("\r\n")
+        + goldenCards().mid(0, 39).join(QStringLiteral("\r\n"));
     const struct
     {
         const char *name;
@@ -177,6 +181,8 @@ TEST(HubViewEbcdicDialog, AsciiHeadersShowAsWritten)
         { "line feeds", (cut.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1(),
           (cut.join(QStringLiteral(" \r\n")) + QLatin1Char(' ')) },
         { "short", QByteArray("C01 SHORT"), shortCards.join(QStringLiteral("\r\n")) },
+        { "NULs first", QByteArray(80, '\0') + lastCards.toLatin1(), blankFirst },
+        { "blanks first", QByteArray(80, ' ') + lastCards.toLatin1(), blankFirst },
     };
     for (const auto &c : cases) {
         QByteArray file = c.bytes;

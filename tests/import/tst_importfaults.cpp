@@ -20,13 +20,15 @@ protected:
     QString registrationError(const QString &name) const
     {
         return QStringLiteral("Failed: cannot register %1 '%2' into database.")
-            .arg(RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Accusative, 1)),
+            .arg(RussianNameSpace::inSentence(
+                     manager->typeName(DBNameSpace::Survey, RussianNameSpace::Accusative, 1)),
                  name);
     }
     QString pathError(const QString &name) const
     {
         return QStringLiteral("Failed: cannot build database path of %1 '%2'.")
-            .arg(RussianNameSpace::inSentence(manager->typeName(DBNameSpace::Survey, RussianNameSpace::Genitive, 1)),
+            .arg(RussianNameSpace::inSentence(
+                     manager->typeName(DBNameSpace::Survey, RussianNameSpace::Genitive, 1)),
                  name);
     }
     // Entries of the project folder, recursively.
@@ -316,6 +318,9 @@ TEST_F(ImportFaultTest, HeaderRefusalsGiveTheReadersReason)
     TraceFixtures::SegyFixture variable = survey(2, 3);
     variable.revision = 0x0100;
     variable.declaredExtendedHeaders = -1;
+    TraceFixtures::SegyFixture undefined = survey(2, 3);
+    undefined.extendedTexts = QStringList { "((SEG: ONE))" };
+    undefined.declaredExtendedHeaders = 2;
     const struct
     {
         const char *name;
@@ -329,6 +334,9 @@ TEST_F(ImportFaultTest, HeaderRefusalsGiveTheReadersReason)
         { "format 4", survey(2, 3, 4).bytes(), "format 4 (4-byte fixed-point with gain)" },
         { "no samples", noSamples.bytes(), "The binary header gives 0 samples per trace" },
         { "variable extended headers", variable.bytes(), "(count -1) is not supported" },
+        { "revision 0 counting extended headers", undefined.bytes(),
+          "Wrong file length: the binary header counts 2 extended text headers, which revision 0 "
+          "does not define; the file's length fits neither" },
     };
     int run = 0;
     for (const auto &c : cases) {
@@ -355,26 +363,53 @@ TEST_F(ImportFaultTest, HeaderRefusalsGiveTheReadersReason)
 TEST_F(ImportFaultTest, ExtendedTextHeadersAreSkipped)
 {
     openStore(shotKeys());
-    TraceFixtures::SegyFixture extended = survey(3, 4);
+    // Traces of 260 bytes: no whole number of them fills the extended headers.
+    const TraceFixtures::SegyFixture plainTraces = survey(3, 4, 5, 5);
+    TraceFixtures::SegyFixture extended = plainTraces;
     extended.revision = 0x0100;
     extended.extendedTexts = QStringList { "((SEG: FIRST))", "((SEG: ENDTEXT))" };
-    const QString plain = writeSegy(QStringLiteral("plain.sgy"), survey(3, 4));
+    // Revision 0 defines none, yet some writers count and write them.
+    TraceFixtures::SegyFixture counted = extended;
+    counted.revision = 0;
+    const QString plain = writeSegy(QStringLiteral("plain.sgy"), plainTraces);
     const QString withExtended = writeSegy(QStringLiteral("extended.sgy"), extended);
+    const QString withCounted = writeSegy(QStringLiteral("counted.sgy"), counted);
     RecordingRequester requester;
     HubDatasetsImporter importer;
-    ASSERT_TRUE(runImport({ plain, withExtended }, { QStringLiteral("P"), QStringLiteral("E") },
+    ASSERT_TRUE(runImport({ plain, withExtended, withCounted },
+                          { QStringLiteral("P"), QStringLiteral("E"), QStringLiteral("C") },
                           &requester, &importer));
     EXPECT_FALSE(importer.hasErrors()) << qPrintable(requester.texts().join("\n"));
     const int p = datasetId(QStringLiteral("P"));
-    const int e = datasetId(QStringLiteral("E"));
-    ASSERT_GE(e, 0);
-    auto *record = static_cast<DBDataset *>(manager->object(e)->dbObject());
     auto *reference = static_cast<DBDataset *>(manager->object(p)->dbObject());
-    EXPECT_EQ(record->traceCount(), 12);
-    EXPECT_EQ(attributeRows(e), attributeRows(p));
-    EXPECT_EQ(record->amplitude(), reference->amplitude());
-    EXPECT_GT(record->amplitude(), 0.0f);
-    EXPECT_EQ(record->header().at(0).maximum(), reference->header().at(0).maximum());
+    for (const QString &name : { QStringLiteral("E"), QStringLiteral("C") }) {
+        const int e = datasetId(name);
+        ASSERT_GE(e, 0) << qPrintable(name);
+        auto *record = static_cast<DBDataset *>(manager->object(e)->dbObject());
+        EXPECT_EQ(record->traceCount(), 12) << qPrintable(name);
+        EXPECT_EQ(attributeRows(e), attributeRows(p)) << qPrintable(name);
+        EXPECT_EQ(record->amplitude(), reference->amplitude()) << qPrintable(name);
+        EXPECT_GT(record->amplitude(), 0.0f) << qPrintable(name);
+        EXPECT_EQ(record->header().at(0).maximum(), reference->header().at(0).maximum());
+    }
+}
+
+// A truncated revision 0 file counting two extended headers: the import says why it is refused.
+TEST_F(ImportFaultTest, RealFileCountingUndefinedHeadersSaysWhy)
+{
+    REQUIRE_SHARED_DATA(path, "segy/broken.sgy");
+    openStore(shotKeys());
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ path }, { QStringLiteral("Broken") }, &requester, &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    const QString failure =
+        QStringLiteral("Failed: cannot parse header of SEG-Y file '%1'. Wrong file length: the "
+                       "binary header counts 2 extended text headers, which revision 0 does not "
+                       "define; the file's length fits neither")
+            .arg(path);
+    EXPECT_TRUE(requester.texts().contains(failure)) << qPrintable(requester.texts().join("\n"));
+    EXPECT_EQ(datasetId(QStringLiteral("Broken")), -1);
 }
 
 TEST_F(ImportFaultTest, FileWithoutTracesImportsWithAWarning)

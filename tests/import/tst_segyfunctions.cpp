@@ -228,6 +228,10 @@ TEST(SegySizeCheck, ExtendedTextHeadersComeBeforeTheTraces)
         { "two counted, none present", 0x0100, 2, 3 * 4240, -1, "Wrong file length" },
         { "more counted than the file holds", 0x0100, 3, 2 * 3200, -1, "Wrong file length" },
         { "revision 0 leaves the count unread", 0, 2, 3 * 4240, 3, "" },
+        { "revision 0 takes the count where only it fits", 0, 2, 2 * 3200 + 2 * 4240, 2, "" },
+        { "revision 0 fitting neither", 0, 2, 3200 + 2 * 4240, -1,
+          "Wrong file length: the binary header counts 2 extended text headers, which revision 0 "
+          "does not define; the file's length fits neither" },
         { "variable count", 0x0100, -1, 3 * 4240, -1, "(count -1) is not supported" },
     };
     for (const auto &c : cases) {

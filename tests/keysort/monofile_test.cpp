@@ -155,7 +155,7 @@ TEST_F(MonoFileTest, MissingAndEmptyFiles)
     ASSERT_TRUE(TraceFixtures::writeFile(empty, QByteArray()));
     MonoFile zero(empty);
     EXPECT_FALSE(zero.open());
-    EXPECT_TRUE(zero.lastError().startsWith(QLatin1String("The size of file is zero. ")));
+    EXPECT_EQ(zero.lastError(), QStringLiteral("The size of file is zero."));
 }
 
 } // namespace

@@ -19,6 +19,7 @@ struct Expectation
     bool opens = false;
     qint64 traces = 0;
     int formatCode = 0;
+    bool ebcdicCard = false; // the text header starts "C " in EBCDIC
 };
 
 Expectation judge(const QString &path)
@@ -27,6 +28,7 @@ Expectation judge(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < 3600)
         return e;
+    e.ebcdicCard = file.read(2) == QByteArray("\xC3\x40");
     file.seek(3200);
     const QByteArray binary = file.read(400);
     const int samples = qFromBigEndian<qint16>(binary.constData() + 20);
@@ -49,8 +51,19 @@ Expectation judge(const QString &path)
         return e;
     }
     const qint64 traceBytes = qint64(samples) * sampleSize + 240;
-    const qint64 payload = file.size() - 3600;
-    if (samples < 0 || payload < traceBytes || payload % traceBytes != 0)
+    const auto fits = [&](qint64 payload) {
+        return samples >= 0 && payload >= traceBytes && payload % traceBytes == 0;
+    };
+    // Extended text headers: counted from revision 1 on; a revision 0 count only where the
+    // length fits it alone.
+    const int revision = qFromBigEndian<quint16>(binary.constData() + 300);
+    const int extended = qFromBigEndian<qint16>(binary.constData() + 304);
+    if (revision != 0 && extended < 0)
+        return e;
+    qint64 payload = file.size() - 3600;
+    if (revision != 0 || (extended > 0 && !fits(payload) && fits(payload - 3200 * extended)))
+        payload -= 3200 * qMax(extended, 0);
+    if (!fits(payload))
         return e;
     e.opens = true;
     e.traces = payload / traceBytes;
@@ -111,6 +124,9 @@ TEST(PublicSegyFiles, EachFileOpensOrIsRefusedByTheRule)
         if (!e.opens)
             continue;
         ++readable;
+        if (e.ebcdicCard) {
+            EXPECT_TRUE(file.ebcdic().startsWith("C ")) << qPrintable(path);
+        }
         EXPECT_EQ(file.numTraces(), e.traces) << qPrintable(path);
         EXPECT_EQ(file.format(), e.formatCode) << qPrintable(path);
         QVector<float> samples(file.numSamples());
@@ -121,6 +137,17 @@ TEST(PublicSegyFiles, EachFileOpensOrIsRefusedByTheRule)
     }
     EXPECT_GT(judged, 0);
     EXPECT_GT(readable, 0);
+}
+
+// A truncated revision 0 file that counts two extended headers: the refusal says why.
+TEST(PublicSegyFiles, BrokenFileSaysWhyItsLengthIsWrong)
+{
+    REQUIRE_SHARED_DATA(path, "segy/broken.sgy");
+    SegyFile file(path);
+    EXPECT_FALSE(file.open());
+    EXPECT_EQ(file.lastError(),
+              QStringLiteral("Wrong file length: the binary header counts 2 extended text headers, "
+                             "which revision 0 does not define; the file's length fits neither"));
 }
 
 TEST(PublicSegyFiles, ShotGatherSamplesCarryTheirFieldRecord)

@@ -125,6 +125,20 @@ TEST_F(SegyFileTest, OpeningTable)
           3600 + 2 * 3200, "" },
         { "revision 0 leaves the count unread",
           [](SegyFixture &f) { f.declaredExtendedHeaders = 2; }, 3600, "" },
+        // Writers that count extended headers in a revision 0 file, and write them.
+        { "revision 0 takes the count where only it fits",
+          [](SegyFixture &f) {
+              f.extendedTexts = QStringList { "((ONE))", "((TWO))" };
+          },
+          3600 + 2 * 3200, "" },
+        { "revision 0 fitting neither",
+          [](SegyFixture &f) {
+              f.extendedTexts = QStringList { "((ONE))" };
+              f.declaredExtendedHeaders = 2;
+          },
+          0,
+          "Wrong file length: the binary header counts 2 extended text headers, which revision 0 "
+          "does not define; the file's length fits neither" },
         { "variable count",
           [](SegyFixture &f) {
               f.revision = 0x0100;
@@ -198,8 +212,54 @@ TEST_F(SegyFileTest, MissingAndEmptyFiles)
 
     SegyFile empty(write("empty.sgy", QByteArray()));
     EXPECT_FALSE(empty.open());
-    EXPECT_TRUE(empty.lastError().startsWith(QLatin1String("The size of file is zero. ")));
+    EXPECT_EQ(empty.lastError(), QStringLiteral("The size of file is zero."));
     EXPECT_EQ(empty.size(), 0);
+}
+
+// Where a revision 0 file's length fits both with and without the headers it counts, the
+// count stays unread: revision 0 defines none.
+TEST_F(SegyFileTest, RevisionZeroFittingBothWaysLeavesTheCountUnread)
+{
+    SegyFixture f = fixture(1, 40, 3); // traces of 400 bytes: 8 fill one text header
+    f.extendedTexts = QStringList { "((ONE))" };
+    SegyFile file(write("both.sgy", f.bytes()));
+    ASSERT_TRUE(file.open()) << qPrintable(file.lastError());
+    EXPECT_EQ(file.firstTraceOffset(), 3600);
+    EXPECT_EQ(file.numTraces(), 3 + 8);
+}
+
+// The header's code is judged from all of its bytes, not from the first one.
+TEST_F(SegyFileTest, TextHeaderCodeComesFromTheWholeHeader)
+{
+    const QString card = QStringLiteral("C 1 COMPANY Geom");
+    const QByteArray ebcdic = SegyFixture().bytes().left(3200);
+    QByteArray counting(3200, '\0');
+    for (int i = 0; i < counting.size(); ++i)
+        counting[i] = char(i % 256);
+    const struct
+    {
+        const char *name;
+        QByteArray text; // padded with ASCII blanks, unless 3200 bytes long
+        QByteArray shown; // how the reader's text starts
+    } cases[] = {
+        { "ASCII after NULs", QByteArray(160, '\0') + card.toLatin1(),
+          QByteArray(160, ' ') + card.toLatin1() },
+        { "ASCII after blanks", QByteArray(5, ' ') + card.toLatin1(),
+          QByteArray(5, ' ') + card.toLatin1() },
+        { "ASCII with a degree sign", card.toLatin1() + " 45\xF8N",
+          card.toLatin1() + " 45\xF8N   " },
+        { "EBCDIC", ebcdic, "C 1 VELMORA TEST FIXTURE   " },
+        { "EBCDIC blanks", QByteArray(3200, '\x40'), QByteArray(80, ' ') },
+        // Neither code: read through the EBCDIC table as before.
+        { "every byte value", counting, QByteArray(74, ' ') + "[.<(+!&         ]$*);^-/" },
+    };
+    for (const auto &c : cases) {
+        QByteArray bytes = fixture(1, 5, 1).bytes();
+        bytes.replace(0, 3200, c.text.leftJustified(3200, ' ', true));
+        SegyFile file(write(QStringLiteral("%1.sgy").arg(c.name), bytes));
+        ASSERT_TRUE(file.open()) << c.name << ": " << qPrintable(file.lastError());
+        EXPECT_EQ(file.ebcdic().left(c.shown.size()), c.shown) << c.name;
+    }
 }
 
 TEST_F(SegyFileTest, ReadableFormatsGiveTheWrittenSamples)

@@ -87,21 +87,22 @@ DatasetNameSpace::DataCoding segyDataCoding(int formatCode)
 
 namespace {
 
-// The binary header into LAYOUT's numbers and the first trace's offset; the file is left at byte
-// 3600. READER: also what the trace reader refuses in the header, or cannot convert.
-bool readBinaryHeader(QIODevice *file, HubSegyLayout *layout, QString *refusal, bool reader)
+// The binary header into BINARYHEADER and LAYOUT's numbers and the first trace's offset as the
+// header gives it; the file is left at byte 3600. READER: also what the trace reader refuses in
+// the header, or cannot convert.
+bool readBinaryHeader(QIODevice *file, QByteArray &binaryHeader, HubSegyLayout *layout,
+                      QString *refusal, bool reader)
 {
     using namespace SegyFileHeader;
     if (file->size() < fileHeaderBytes) {
         *refusal = tooShort();
         return false;
     }
-    QByteArray binaryHeader;
     if (file->seek(textHeaderBytes))
         binaryHeader = file->read(binaryHeaderBytes);
     if (binaryHeader.size() != binaryHeaderBytes) {
-        *refusal = QCoreApplication::translate("HubSegyFunctions", "Cannot read binary header. %1")
-                       .arg(file->errorString());
+        *refusal = withDeviceReason(
+            QCoreApplication::translate("HubSegyFunctions", "Cannot read binary header."), file);
         return false;
     }
     const char *binary = binaryHeader.constData();
@@ -121,19 +122,23 @@ bool readBinaryHeader(QIODevice *file, HubSegyLayout *layout, QString *refusal, 
     return refusal->isEmpty();
 }
 
-// The trace size and count from the file's size.
-bool fitTraces(qint64 fileSize, HubSegyLayout *layout, QString *refusal)
+// The trace size and count from the file's size, and where the first trace starts.
+bool fitTraces(qint64 fileSize, const QByteArray &binaryHeader, HubSegyLayout *layout,
+               QString *refusal)
 {
+    using namespace SegyFileHeader;
+    const char *binary = binaryHeader.constData();
     // 32768 samples or more read negative: no trace length fits such a header.
-    const qint64 payload = fileSize - layout->firstTraceOffset;
-    if (layout->sampleCount < 0 || payload < 0) {
-        *refusal = SegyFileHeader::wrongLength();
+    if (layout->sampleCount < 0) {
+        *refusal = wrongLength(binary);
         return false;
     }
-    layout->traceSize = SegyFileHeader::traceHeaderBytes + qint64(layout->sampleCount) * size(layout->dataCoding);
-    layout->traceCount = payload / layout->traceSize;
-    if (layout->traceCount * layout->traceSize != payload) {
-        *refusal = SegyFileHeader::wrongLength();
+    layout->traceSize = traceHeaderBytes + qint64(layout->sampleCount) * size(layout->dataCoding);
+    layout->firstTraceOffset = firstTraceOffset(binary, fileSize, layout->traceSize);
+    const qint64 payload = fileSize - layout->firstTraceOffset;
+    layout->traceCount = payload < 0 ? 0 : payload / layout->traceSize;
+    if (payload < 0 || layout->traceCount * layout->traceSize != payload) {
+        *refusal = wrongLength(binary);
         return false;
     }
     return true;
@@ -144,8 +149,9 @@ bool fitTraces(qint64 fileSize, HubSegyLayout *layout, QString *refusal)
 bool readSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *refusal)
 {
     QString reason;
-    const bool read =
-        readBinaryHeader(file, layout, &reason, false) && fitTraces(file->size(), layout, &reason);
+    QByteArray binaryHeader;
+    const bool read = readBinaryHeader(file, binaryHeader, layout, &reason, false)
+        && fitTraces(file->size(), binaryHeader, layout, &reason);
     if (refusal)
         *refusal = reason;
     return read;
@@ -153,7 +159,9 @@ bool readSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *refusal)
 
 bool readImportableSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *refusal)
 {
-    if (!readBinaryHeader(file, layout, refusal, true) || !fitTraces(file->size(), layout, refusal))
+    QByteArray binaryHeader;
+    if (!readBinaryHeader(file, binaryHeader, layout, refusal, true)
+        || !fitTraces(file->size(), binaryHeader, layout, refusal))
         return false;
     if (layout->traceCount > INT_MAX) {
         *refusal =

@@ -63,11 +63,11 @@ void HubViewEbcdicDialog::setDevice(QIODevice *device)
 QString HubViewEbcdicDialog::headerText(QIODevice *device)
 {
     QByteArray buffer = device ? device->read(headerSize) : QByteArray();
-    // Bytes a short device lacks read as blanks of the header's own code.
+    // The code the trace reader decides on; bytes a short device lacks read as its blanks.
     const bool ascii = SegyFileHeader::isAsciiText(buffer.constData(), buffer.size());
     buffer = buffer.leftJustified(headerSize, ascii ? ' ' : ebcdicBlank, true);
     // EBCDIC, or the ASCII that revision 1 allows, into code page 866 text.
-    SegyFileHeader::toText(buffer.data(), buffer.data(), headerSize);
+    SegyFileHeader::toText(buffer.data(), buffer.data(), headerSize, ascii);
 
     QByteArray lines;
     lines.reserve(headerSize + 2 * (headerSize / lineLength));
