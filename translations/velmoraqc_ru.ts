@@ -5498,6 +5498,10 @@ Limitations: %L1 - %L2</source>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The SPS spreadsheet settings stored in the project could not be read (%1). They are left as they are stored.</source>
+        <translation>Не удалось прочитать сохранённые в проекте настройки таблицы SPS (%1). Они оставлены без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>SpsSSTableWidget</name>

@@ -8,8 +8,10 @@ namespace {
 
 struct Read
 {
+    bool parsed;
     int rowHeight;
     QList<int> r, s, x;
+    QString error;
 };
 
 Read read(const QByteArray &text)
@@ -19,9 +21,13 @@ Read read(const QByteArray &text)
     buffer.open(QIODevice::ReadOnly);
     buffer.seek(buffer.size());
     SpsSSSettingsReader reader(&buffer);
-    EXPECT_TRUE(reader.read());
-    return { reader.rowHeight(), reader.widgetRFileSettings(), reader.widgetSFileSettings(),
-             reader.widgetXFileSettings() };
+    const bool parsed = reader.read();
+    return { parsed,
+             reader.rowHeight(),
+             reader.widgetRFileSettings(),
+             reader.widgetSFileSettings(),
+             reader.widgetXFileSettings(),
+             reader.errorString() };
 }
 
 QByteArray write(int rowHeight, const QList<int> &r, const QList<int> &s, const QList<int> &x)
@@ -60,6 +66,7 @@ TEST(SpsSSSettings, GoldenText)
 TEST(SpsSSSettings, RoundTrip)
 {
     const Read back = read(write(31, { 1, 2, 3 }, { 40 }, { 7, 0, 9 }));
+    EXPECT_TRUE(back.parsed);
     EXPECT_EQ(back.rowHeight, 31);
     EXPECT_EQ(back.r, QList<int>({ 1, 2, 3 }));
     EXPECT_EQ(back.s, QList<int>({ 40 }));
@@ -71,20 +78,30 @@ TEST(SpsSSSettings, ReaderEdgeCases)
     const struct
     {
         const char *name;
+        bool parsed; // false: no XML document, refused with the parser's reason
         QByteArray text;
         int rowHeight;
         QList<int> r, s, x;
     } cases[] = {
-        { "not XML", "garbage", 20, {}, {}, {} },
+        { "not XML", false, "garbage", 20, {}, {}, {} },
+        { "cut short",
+          false,
+          "<Settings rowHeight=\"31\"><WidgetRFileSettings>1,2",
+          20,
+          {},
+          {},
+          {} },
         { "other root",
+          true,
           "<Other rowHeight=\"5\"><WidgetRFileSettings>3</WidgetRFileSettings>"
           "<WidgetXFileSettings>4</WidgetXFileSettings></Other>",
           20,
           { 3 },
           {},
           { 4 } },
-        { "no row height", "<Settings/>", 0, {}, {}, {} },
+        { "no row height", true, "<Settings/>", 0, {}, {}, {} },
         { "empty part",
+          true,
           "<Settings rowHeight=\"9\"><WidgetSFileSettings>5,,7,x</WidgetSFileSettings>"
           "</Settings>",
           9,
@@ -92,6 +109,7 @@ TEST(SpsSSSettings, ReaderEdgeCases)
           { 5, 0, 7, 0 },
           {} },
         { "only X",
+          true,
           "<Settings rowHeight=\"9\"><WidgetXFileSettings>1,2</WidgetXFileSettings>"
           "</Settings>",
           9,
@@ -99,6 +117,7 @@ TEST(SpsSSSettings, ReaderEdgeCases)
           {},
           { 1, 2 } },
         { "empty text",
+          true,
           "<Settings rowHeight=\"9\"><WidgetRFileSettings></WidgetRFileSettings>"
           "</Settings>",
           9,
@@ -106,6 +125,7 @@ TEST(SpsSSSettings, ReaderEdgeCases)
           {},
           {} },
         { "twice, in any order",
+          true,
           "<Settings rowHeight=\"9\"><WidgetXFileSettings>1</WidgetXFileSettings>"
           "<WidgetRFileSettings>1</WidgetRFileSettings><WidgetXFileSettings>2,3"
           "</WidgetXFileSettings></Settings>",
@@ -117,6 +137,8 @@ TEST(SpsSSSettings, ReaderEdgeCases)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const Read got = read(c.text);
+        EXPECT_EQ(got.parsed, c.parsed);
+        EXPECT_EQ(got.error.isEmpty(), c.parsed) << qPrintable(got.error);
         EXPECT_EQ(got.rowHeight, c.rowHeight);
         EXPECT_EQ(got.r, c.r);
         EXPECT_EQ(got.s, c.s);

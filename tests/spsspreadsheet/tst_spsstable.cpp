@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -349,6 +350,60 @@ TEST_F(SpsWindowTest, SettingsStoredAtCloseAndAppliedAtOpen)
     EXPECT_EQ(widget(SpsSSNameSpace::XFile)->columnWidths().mid(0, 2), QList<int>({ 55, 66 }));
 }
 
+// The main window may have moved on to the next project, or to none, when this one closes.
+TEST_F(SpsWindowTest, SettingsAreStoredUnderTheProjectBeingClosed)
+{
+    const int other = create(DBNameSpace::Project, QStringLiteral("Next"))->objectId();
+    for (const int current : { other, -1 }) {
+        manager->setCurrentProjectId(current);
+        widget(SpsSSNameSpace::RFile)->setRowHeight(current < 0 ? 24 : 26);
+        window->objectClosed(projectId);
+        auto *body = static_cast<HubBody *>(manager->object(
+            DBNameSpace::Body, QStringLiteral("SPSSpreadSheetSettings"), projectId));
+        ASSERT_NE(body, nullptr) << current;
+        EXPECT_TRUE(body->data().startsWith(
+            QStringLiteral("<Settings rowHeight=\"%1\">").arg(current < 0 ? 24 : 26)))
+            << qPrintable(body->data());
+    }
+    EXPECT_EQ(manager->object(DBNameSpace::Body, QStringLiteral("SPSSpreadSheetSettings"), other),
+              nullptr);
+}
+
+// A stored text that is no settings document is said so at the opening and kept at the closing.
+TEST_F(SpsWindowTest, UnreadableStoredSettingsAreKeptAndReported)
+{
+    HubObject *object = manager->createObject(DBNameSpace::Body,
+                                              QStringLiteral("SPSSpreadSheetSettings"), projectId);
+    ASSERT_NE(object, nullptr);
+    auto *body = static_cast<HubBody *>(object);
+    const QString stored = QStringLiteral("<Settings rowHeight=\"31\"><WidgetRFileSettings>1,2");
+    body->setDataType(DBNameSpace::SettingsBody);
+    body->setData(stored);
+    ASSERT_TRUE(manager->updateObject(body->objectId()));
+    window.reset(new SpsSSTable);
+    window->objectOpened(projectId);
+    waitAll();
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes.first().title, QStringLiteral("Warning"));
+    EXPECT_TRUE(prompter.boxes.first().text.startsWith(
+        QStringLiteral("The SPS spreadsheet settings stored in the project could not be read (")))
+        << qPrintable(prompter.boxes.first().text);
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->rowHeight(), 20);
+    widget(SpsSSNameSpace::RFile)->setRowHeight(26);
+    window->objectClosed(projectId);
+    EXPECT_EQ(body->data(), stored);
+    // A readable text, once mended, is read and stored again.
+    body->setData(QStringLiteral("<Settings rowHeight=\"31\"/>"));
+    ASSERT_TRUE(manager->updateObject(body->objectId()));
+    window->objectOpened(projectId);
+    waitAll();
+    EXPECT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->rowHeight(), 31);
+    widget(SpsSSNameSpace::RFile)->setRowHeight(26);
+    window->objectClosed(projectId);
+    EXPECT_TRUE(body->data().startsWith(QStringLiteral("<Settings rowHeight=\"26\">")));
+}
+
 TEST_F(SpsWindowTest, NoticesKeepTheNameBoxInStep)
 {
     QComboBox *names = window->comboBoxSpsName();
@@ -491,6 +546,49 @@ TEST_F(SpsWindowTest, CloseAsksAboutTheEditsEndsOnTheXTabAndShowRestoresTheStack
     window->close();
     EXPECT_EQ(prompter.boxes.size(), 1);
     EXPECT_EQ(closed.size(), 2);
+}
+
+// The real question box: Escape and its close button go on editing with every edit; only No
+// drops them.
+TEST_F(SpsWindowTest, EscapeAndTheCloseButtonGoOnEditing)
+{
+    Prompter::setInstance(nullptr);
+    editFirstRows();
+    const QStringList edited =
+        tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder());
+    const auto answer = [](const std::function<void(QMessageBox *)> &press) {
+        QTimer::singleShot(0, [press] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text(),
+                      QStringLiteral("Files has been edited. Press Yes to accept edit (and rebuild "
+                                     "indexes). Press No to cancel."));
+            press(box);
+        });
+    };
+    const std::function<void(QMessageBox *)> escape = [](QMessageBox *box) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    };
+    const std::function<void(QMessageBox *)> close = [](QMessageBox *box) { box->close(); };
+    QSignalSpy rebuilt(window.get(), &SpsSSTable::filesRebuilt);
+    answer(escape);
+    action("pActionEditSps")->setChecked(false);
+    answer(close);
+    EXPECT_FALSE(window->close());
+    answer(escape);
+    EXPECT_FALSE(window->save());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(action("pActionEditSps")->isChecked());
+    EXPECT_TRUE(SpsSSEditMode::mode(1)->isActive());
+    EXPECT_EQ(tableRows(first->rFile()->database(), "Point", SpsSSTableSql::naturalOrder()),
+              edited);
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->undoStack()->count(), 2);
+    EXPECT_EQ(widget(SpsSSNameSpace::SFile)->undoStack()->count(), 2);
+    EXPECT_TRUE(rebuilt.isEmpty());
+    answer([](QMessageBox *box) { box->button(QMessageBox::No)->click(); });
+    EXPECT_TRUE(window->save());
+    EXPECT_FALSE(action("pActionEditSps")->isChecked());
+    EXPECT_EQ(widget(SpsSSNameSpace::RFile)->rowCount(), 12);
 }
 
 TEST_F(SpsWindowTest, AFailedRebuildKeepsTheWindowOpenInEditing)

@@ -12,8 +12,15 @@ SpsSSSettingsReader::~SpsSSSettingsReader() = default;
 bool SpsSSSettingsReader::read()
 {
     device()->seek(0);
+    m_errorString.clear();
     QDomDocument document;
-    document.setContent(device(), true);
+    QString error;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(device(), true, &error, &line, &column)) {
+        m_errorString = QStringLiteral("%1 (line %2, column %3)").arg(error).arg(line).arg(column);
+        return false;
+    }
     const QDomElement root = document.documentElement();
     if (root.tagName() == QLatin1String(SettingsTag))
         setRowHeight(root.attribute(QLatin1String(RowHeightAttribute)).toInt());

@@ -12,6 +12,7 @@
 #include "ui_spsstable.h"
 
 #include <aboutdialog.h>
+#include <busycursor.h>
 #include <exeexecutablethread.h>
 #include <exemessage.h>
 #include <geopointfile.h>
@@ -51,6 +52,8 @@ struct SpsSSTablePrivate
     QUndoGroup *undoGroup = nullptr;
     QUndoStack stacks[3];
     bool firstShow = true;
+    // The project whose stored table settings could not be read: closing it leaves them be.
+    int unreadSettingsProject = -1;
     // Notices (kind, object id) that came while the tables were edited, in arrival order.
     QList<QPair<int, int>> pendingNotices;
     ExeExecutableThread thread;
@@ -236,7 +239,7 @@ void SpsSSTable::objectOpened(int objId)
         const QList<HubObject *> sps =
             manager->objects(DBNameSpace::Sps, objId, DBNameSpace::EnabledState);
         fillComboBox(objId, false, sps.isEmpty() ? QString() : sps.first()->name());
-        loadSpreadsheetSettings();
+        loadSpreadsheetSettings(objId);
     } else if (object->typeId() == DBNameSpace::Sps) {
         HubObject *parent = manager->object(object->parentId());
         if (parent && parent->typeId() == DBNameSpace::Project && parent->isOpen())
@@ -281,7 +284,7 @@ void SpsSSTable::objectClosed(int objId)
         ui->pComboBoxSpsName->clear();
     }
     // The widths are read from the tables before these let their columns go.
-    saveSpreadsheetSettings();
+    saveSpreadsheetSettings(objId);
     clearTables();
 }
 
@@ -294,34 +297,49 @@ void SpsSSTable::objectRemoved(int objId)
         ui->pComboBoxSpsName->removeItem(entry);
 }
 
-void SpsSSTable::loadSpreadsheetSettings()
+void SpsSSTable::loadSpreadsheetSettings(int projectId)
 {
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    HubObjectManager *manager = HubObjectManager::instance();
-    auto *body = static_cast<HubBody *>(manager->object(
-        DBNameSpace::Body, QLatin1String(SettingsBodyName), manager->currentProjectId()));
-    if (body) {
-        QByteArray text = body->data().toUtf8();
-        QBuffer buffer(&text);
-        buffer.open(QIODevice::ReadOnly);
-        SpsSSSettingsReader reader(&buffer);
-        reader.read();
-        const QList<int> widths[] = { reader.widgetRFileSettings(), reader.widgetSFileSettings(),
-                                      reader.widgetXFileSettings() };
-        for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type) {
-            // A height below one row of pixels would hide every row.
-            if (reader.rowHeight() >= 1)
-                fileWidget(type)->setRowHeight(reader.rowHeight());
-            fileWidget(type)->setColumnWidths(widths[type]);
+    d->unreadSettingsProject = -1;
+    auto *body = static_cast<HubBody *>(HubObjectManager::instance()->object(
+        DBNameSpace::Body, QLatin1String(SettingsBodyName), projectId));
+    // An empty text holds nothing to keep.
+    if (!body || body->data().isEmpty())
+        return;
+    QByteArray text = body->data().toUtf8();
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    SpsSSSettingsReader reader(&buffer);
+    {
+        const BusyCursor busy;
+        if (reader.read()) {
+            const QList<int> widths[] = { reader.widgetRFileSettings(),
+                                          reader.widgetSFileSettings(),
+                                          reader.widgetXFileSettings() };
+            for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type) {
+                // A height below one row of pixels would hide every row.
+                if (reader.rowHeight() >= 1)
+                    fileWidget(type)->setRowHeight(reader.rowHeight());
+                fileWidget(type)->setColumnWidths(widths[type]);
+            }
+            return;
         }
     }
-    QApplication::restoreOverrideCursor();
+    d->unreadSettingsProject = projectId;
+    const StaysOnTopGuard guard(this);
+    Prompter::instance()->choose(
+        this, QMessageBox::Warning, tr("Warning"),
+        tr("The SPS spreadsheet settings stored in the project could not be read (%1). They are "
+           "left as they are stored.")
+            .arg(reader.errorString()),
+        { tr("OK") });
 }
 
-void SpsSSTable::saveSpreadsheetSettings()
+void SpsSSTable::saveSpreadsheetSettings(int projectId)
 {
+    // A stored text that could not be read is the user's to mend, not this window's to replace.
+    if (projectId == d->unreadSettingsProject)
+        return;
     HubObjectManager *manager = HubObjectManager::instance();
-    const int projectId = manager->currentProjectId();
     HubObject *object =
         manager->object(DBNameSpace::Body, QLatin1String(SettingsBodyName), projectId);
     if (!object) {
@@ -471,22 +489,19 @@ bool SpsSSTable::leaveEditing()
     ui->pActionRemoveRow->setEnabled(false);
     if (canUndo()) {
         const StaysOnTopGuard guard(this);
+        // Escape and the close button cancel: only No drops the edits.
         const QMessageBox::StandardButton answer = Prompter::instance()->question(
             this, tr("Warning"),
             tr("Files has been edited. Press Yes to accept edit (and rebuild indexes). Press No "
                "to cancel."),
-            QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes) {
-            if (!rebuildFiles()) {
-                // The files that failed keep their tables: stay in editing, with the edits on
-                // their stacks, for another try or for undoing them.
-                const QSignalBlocker blocker(ui->pActionEditSps);
-                ui->pActionEditSps->setChecked(true);
-                setEditModes(true);
-                return false;
-            }
-        } else {
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::No) {
             undoEdits();
+        } else if (answer != QMessageBox::Yes || !rebuildFiles()) {
+            // Cancelled, or the files that failed keep their tables: the editing goes on, with
+            // the edits on their stacks, for another try or for undoing them.
+            resumeEditing();
+            return false;
         }
         for (int type = SpsSSNameSpace::RFile; type <= SpsSSNameSpace::XFile; ++type)
             fileWidget(type)->update(true);
@@ -496,6 +511,13 @@ bool SpsSSTable::leaveEditing()
     ui->pActionSort->setEnabled(true);
     applyPendingNotices();
     return true;
+}
+
+void SpsSSTable::resumeEditing()
+{
+    const QSignalBlocker blocker(ui->pActionEditSps);
+    ui->pActionEditSps->setChecked(true);
+    setEditModes(true);
 }
 
 void SpsSSTable::abandonEditing()

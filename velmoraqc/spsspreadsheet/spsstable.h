@@ -46,8 +46,9 @@ signals:
     void filesRebuilt();
 
 public slots:
-    // Ends the editing, asking about the edits, so that none stay pending. False when a kept
-    // edit could not be rebuilt: the editing goes on with its edits.
+    // Ends the editing, asking about the edits, so that none stay pending. False when the
+    // question was cancelled or a kept edit could not be rebuilt: the editing goes on with its
+    // edits.
     bool save();
     void actionEditSpsToggled(bool on);
     void actionInsertRowBeforeCurrentTriggered();
@@ -93,15 +94,19 @@ private:
     void applyPendingNotices();
     // The editing ends without asking: the files the edits went to are gone.
     void abandonEditing();
-    // Asks about the edits and keeps or undoes them; false when the rebuild failed and the
-    // editing goes on.
+    // Asks about the edits and keeps or undoes them; false when the question was cancelled or
+    // the rebuild failed, and the editing goes on.
     bool leaveEditing();
+    // Back into editing after leaving it was refused, the edits still on their stacks.
+    void resumeEditing();
     void setEditModes(bool editing);
     void restoreWindowSettings();
     void saveWindowSettings();
     void enableRowActions();
-    void loadSpreadsheetSettings();
-    void saveSpreadsheetSettings();
+    // The table settings stored under the project; one that cannot be read is said so and left
+    // as it is stored, also by the save when the project closes.
+    void loadSpreadsheetSettings(int projectId);
+    void saveSpreadsheetSettings(int projectId);
     // Rebuilds the point files of the project's SPS objects; false when one failed.
     bool rebuildFiles();
     void undoEdits();
