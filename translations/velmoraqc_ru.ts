@@ -5504,6 +5504,13 @@ Limitations: %L1 - %L2</source>
     </message>
 </context>
 <context>
+    <name>SpsSSTableSql</name>
+    <message>
+        <source>%1 cannot be empty: the point would move to the origin of the map</source>
+        <translation>Поле «%1» не может быть пустым: пикет переместился бы в начало координат карты</translation>
+    </message>
+</context>
+<context>
     <name>SpsSSTableWidget</name>
     <message>
         <source>Warning</source>
@@ -5512,10 +5519,6 @@ Limitations: %L1 - %L2</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>Please, wait while the query is executed...</source>
-        <translation>Подождите, выполняется запрос...</translation>
     </message>
 </context>
 <context>

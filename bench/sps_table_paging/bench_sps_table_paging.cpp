@@ -1,10 +1,10 @@
 // SPS table paging benchmark: an R point file of 1,000,000 records (16 words) written through
 // the point-levels writer into /dev/shm, shown by the real table widget off screen at
-// 1280 x 1024. Measured: the first update with the natural-order index build; page fetches
-// (pager set -> cells filled) at 0, 25, 50, 75 and 100 %; the first sort by easting descending
-// with its index, then pages at 0, 50 and 100 %; activate of the last record, natural and
-// sorted; 1,000 pager moves 2 ms apart until the last page shows. Each against the identical
-// statements (from the widget's statement helper) run bare through SQLite's C API on a
+// 1280 x 1024. Measured: the first update with the records' positions in the natural order;
+// page fetches (pager set -> cells filled) at 0, 25, 50, 75 and 100 %; the first sort by easting
+// descending with its positions, then pages at 0, 50 and 100 %; activate of the last record,
+// natural and sorted; 1,000 pager moves 2 ms apart until the last page shows. Each against the
+// identical statements (from the widget's statement helper) run bare through SQLite's C API on a
 // connection of its own, and activate also against a walk of the whole table.
 //
 //   bench_sps_table_paging [--records N]
@@ -112,8 +112,8 @@ QList<GeoPoint> receivers(int records)
 class Bare
 {
 public:
-    // FILEPRAGMAS: set up as the file's own connections, on which the widget runs its count,
-    // index and search statements; else as the query thread's clone, which reads the pages.
+    // FILEPRAGMAS: set up as the file's own connections, on which the widget runs its count
+    // and search statements; else as the query thread's clone, which reads the pages.
     Bare(const QString &path, bool filePragmas)
     {
         sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
@@ -269,27 +269,33 @@ int main(int argc, char **argv)
     widget->show();
     QCoreApplication::processEvents();
     const int rows = widget->pageSize();
-    const auto page = [&](const QString &order, int offset) {
-        return SpsSSTableSql::pageStatement(table, words, order)
-            + SpsSSTableSql::pageLimit(offset, rows);
+    // A page of the positions last made on the bare pages' connection.
+    const auto page = [&](int offset) {
+        return SpsSSTableSql::pageStatement(table, words) + SpsSSTableSql::pageLimit(offset, rows);
+    };
+    const auto position = [&](const QString &order) {
+        for (const QString &statement : SpsSSTableSql::positionsStatements(table, order))
+            barePages.run(statement);
+    };
+    // The whole table in ORDER, read straight from the file.
+    const auto ordered = [&](const QString &order) {
+        return QStringLiteral("SELECT %1 FROM %2%3")
+            .arg(words.join(QStringLiteral(", ")), table, order);
     };
     std::printf("page: %d rows\n\n%-34s %10s %10s %7s  %-26s\n", rows, "measured", "ms", "bare ms",
                 "ratio", "target");
 
-    // The first update builds the natural-order index: bare first, then the index dropped.
-    const QString dropOrder =
-        QStringLiteral("DROP INDEX IF EXISTS \"%1LineIndexOrder\"").arg(table);
+    // The first update takes the records' positions in the natural order.
     const double bareFirst = milliseconds([&] {
-        bare.run(SpsSSTableSql::orderIndexStatement(table));
+        position(natural);
         bare.run(SpsSSTableSql::countStatement(table));
-        barePages.run(page(natural, 0));
+        barePages.run(page(0));
     });
-    bare.run(dropOrder);
     const double first = milliseconds([&] {
         widget->update(true);
         waitLoaded(widget.get());
     });
-    report("first update, index built", first, bareFirst, 1.2 * bareFirst, "<= 1.2 x bare");
+    report("first update, positions taken", first, bareFirst, 1.2 * bareFirst, "<= 1.2 x bare");
     // The floor of any page fetch, whatever its statement: a statement that reads nothing sent
     // through a query thread and its rows back, and a paint of the page.
     SqlQueryThread thread;
@@ -310,8 +316,7 @@ int main(int argc, char **argv)
 
     QScrollBar *pager = widget->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
     const int maximum = widget->scrollMaximum();
-    const auto fetches = [&](const char *name, const QString &order,
-                             std::initializer_list<int> percents) {
+    const auto fetches = [&](const char *name, std::initializer_list<int> percents) {
         for (int percent : percents) {
             const int offset = int(qint64(maximum) * percent / 100);
             const double time = median([&] {
@@ -323,14 +328,14 @@ int main(int argc, char **argv)
                 });
             });
             const double reference =
-                median([&] { return milliseconds([&] { barePages.run(page(order, offset)); }); });
+                median([&] { return milliseconds([&] { barePages.run(page(offset)); }); });
             char label[64];
             std::snprintf(label, sizeof label, "%s page at %d %%", name, percent);
             report(label, time, reference, qMin(1.5 * reference + 10.0, 100.0),
                    "<= 1.5 x bare + 10, <= 100");
         }
     };
-    fetches("natural", natural, { 0, 25, 50, 75, 100 });
+    fetches("natural", { 0, 25, 50, 75, 100 });
 
     // activate of the last record: two statements in SQL against them bare and the walk.
     const QStringList keys = { SpsNameSpace::toString(SpsNameSpace::ReceiverLine),
@@ -338,9 +343,7 @@ int main(int argc, char **argv)
     const QList<int> keyColumns = { format.index(keys.at(0)), format.index(keys.at(1)) };
     const auto activation = [&](const char *name, const QString &sortedWord, const QString &order) {
         QVector<QVariant> last;
-        bare.run(SpsSSTableSql::pageStatement(table, words, order)
-                     + SpsSSTableSql::pageLimit(records - 1, 1),
-                 {}, &last);
+        bare.run(ordered(order) + QStringLiteral(" LIMIT 1 OFFSET %1").arg(records - 1), {}, &last);
         const QVector<QVariant> values = { last.at(keyColumns.at(0)), last.at(keyColumns.at(1)) };
         const double time = median([&] {
             widget->setScrollValue(0);
@@ -364,11 +367,9 @@ int main(int argc, char **argv)
         });
         // The page activate then loads: the last one, whose last row is the record.
         const double lastPage =
-            median([&] { return milliseconds([&] { barePages.run(page(order, maximum)); }); });
-        const double walked = milliseconds([&] {
-            walk(file->database(), SpsSSTableSql::pageStatement(table, words, order), keyColumns,
-                 values);
-        });
+            median([&] { return milliseconds([&] { barePages.run(page(maximum)); }); });
+        const double walked =
+            milliseconds([&] { walk(file->database(), ordered(order), keyColumns, values); });
         char label[64];
         std::snprintf(label, sizeof label, "activate last, %s", name);
         report(label, time, reference, 1.5 * reference, "<= 1.5 x bare");
@@ -379,20 +380,18 @@ int main(int argc, char **argv)
     };
     activation("natural", QString(), natural);
 
-    // The first sort by easting descending builds its index: bare first, then dropped.
+    // The first sort by easting descending takes the positions in that order.
     const double bareSort = milliseconds([&] {
-        bare.run(SpsSSTableSql::sortIndexStatement(table, easting, Qt::DescendingOrder));
+        position(sorted);
         bare.run(SpsSSTableSql::countStatement(table));
-        barePages.run(page(sorted, 0));
+        barePages.run(page(0));
     });
-    bare.run(QStringLiteral("DROP INDEX IF EXISTS \"%1\"")
-                 .arg(SpsSSTableSql::sortIndexName(easting, Qt::DescendingOrder)));
     const double sort = milliseconds([&] {
         widget->sort(format.index(easting), Qt::DescendingOrder);
         waitLoaded(widget.get());
     });
-    report("first sort, index built", sort, bareSort, 1.2 * bareSort, "<= 1.2 x bare");
-    fetches("sorted", sorted, { 0, 50, 100 });
+    report("first sort, positions taken", sort, bareSort, 1.2 * bareSort, "<= 1.2 x bare");
+    fetches("sorted", { 0, 50, 100 });
     activation("sorted", easting, sorted);
 
     // A drag across the table: 1,000 moves 2 ms apart, then the wait for the last page.

@@ -164,3 +164,49 @@ TEST_F(SqlQueryThreadTest, ANullConnectionDropsTheWorkersCloneBeforeReturning)
     thread->setDatabase(nullptr);
     EXPECT_TRUE(QSqlDatabase::connectionNames().filter(QStringLiteral("SqlQueryThread")).isEmpty());
 }
+
+// A temporary table made by the preparation lives on the worker's connection: the queries read
+// it, the database file does not get it, and each preparation takes it anew, also after the
+// connection was made again.
+TEST_F(SqlQueryThreadTest, PreparationRunsOnTheWorkersConnectionOnlyOncePerCall)
+{
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    const QStringList prepare { QStringLiteral("DROP TABLE IF EXISTS temp.taken"),
+                                QStringLiteral("CREATE TEMP TABLE taken AS SELECT id FROM points "
+                                               "WHERE id > 1") };
+    const QString count = QStringLiteral("SELECT count(*) FROM temp.taken");
+    thread->prepare(prepare);
+    thread->execute(count);
+    ASSERT_TRUE(waitFor(ready, 1));
+    ASSERT_EQ(thread->values().size(), 1);
+    EXPECT_EQ(thread->values().at(0).at(0).toInt(), 3);
+    // Written meanwhile: the table keeps what it took until the next preparation.
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO points VALUES (9, 'p9')")));
+    thread->execute(count);
+    ASSERT_TRUE(waitFor(ready, 2));
+    EXPECT_EQ(thread->values().at(0).at(0).toInt(), 3);
+    thread->prepare(prepare);
+    thread->execute(count);
+    ASSERT_TRUE(waitFor(ready, 3));
+    EXPECT_EQ(thread->values().at(0).at(0).toInt(), 4);
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'taken'")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), 0);
+    // A new clone has no temporary table until the preparation runs there again.
+    thread->setDatabase(nullptr);
+    thread->setDatabase(&db);
+    thread->execute(count);
+    ASSERT_TRUE(waitFor(ready, 4));
+    EXPECT_EQ(thread->values().at(0).at(0).toInt(), 4);
+    // A failing preparation fails the query, and is tried again with the next one.
+    QSignalSpy failed(thread, &SqlQueryThread::queryFailed);
+    thread->prepare({ QStringLiteral("CREATE TEMP TABLE broken AS SELECT x FROM nowhere") });
+    thread->execute(count);
+    ASSERT_TRUE(waitFor(ready, 5));
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_TRUE(thread->values().isEmpty());
+    thread->execute(count);
+    ASSERT_TRUE(waitFor(ready, 6));
+    EXPECT_EQ(failed.count(), 2);
+}

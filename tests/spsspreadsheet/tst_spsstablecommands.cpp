@@ -158,6 +158,26 @@ TEST_F(SpsTableTest, EastingAndNorthingMirrorIntoCoordinates)
     EXPECT_EQ(coordinates(4), before);
 }
 
+// An easting or northing without a number would put the point at the map's origin.
+TEST_F(SpsTableTest, AnEmptyEastingOrNorthingIsRefused)
+{
+    const QStringList start = rows();
+    for (SpsNameSpace::Word word : { SpsNameSpace::Easting, SpsNameSpace::Northing }) {
+        for (const QVariant &empty :
+             { QVariant(), QVariant(QString()), QVariant(QLatin1String("")), QVariant("east") }) {
+            push(new SpsSSChangeValueUndoCommand(&widget, value(3, word), empty, 3, column(word),
+                                                 0));
+            EXPECT_EQ(rows(), start) << word << " " << qPrintable(empty.toString());
+            EXPECT_EQ(stack.count(), 0);
+            ASSERT_FALSE(prompter.boxes.isEmpty());
+            EXPECT_EQ(prompter.boxes.last().text,
+                      QStringLiteral("%1 cannot be empty: the point would move to the origin of "
+                                     "the map")
+                          .arg(SpsNameSpace::translatedWordName(word)));
+        }
+    }
+}
+
 TEST_F(SpsTableTest, RemovedRowsComeBackWholeWithTheirLineIndex)
 {
     const QStringList start = rows();

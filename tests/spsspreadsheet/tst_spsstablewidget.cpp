@@ -6,6 +6,7 @@
 #include <spsstablewidget.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -105,6 +106,13 @@ protected:
     int column(SpsNameSpace::Word word) const
     {
         return widget->format().index(SpsNameSpace::toString(word));
+    }
+    // The point file as stored, its write-ahead log applied: what another reader would see.
+    QByteArray fileBytes() const
+    {
+        QSqlQuery(*file->database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QFile stored(file->fileName());
+        return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
     }
     QStringList headerTexts() const
     {
@@ -208,31 +216,30 @@ TEST_F(SpsTableWidgetTest, NothingHappensBeforeAConnection)
     EXPECT_TRUE(status.isEmpty());
 }
 
-TEST_F(SpsTableWidgetTest, SortCycleReloadsFromTheFirstRecordWithItsIndex)
+// Sorting reads the table in another order and writes nothing: the file keeps its schema (no
+// index of its own for the order) and its bytes.
+TEST_F(SpsTableWidgetTest, SortCycleReloadsFromTheFirstRecordWithoutWritingTheFile)
 {
     load(1000);
     widget->setSortingEnabled(true);
     const int easting = column(SpsNameSpace::Easting);
+    const auto schema = [this] {
+        return tableRows(file->database(), QStringLiteral("sqlite_master"), " ORDER BY name");
+    };
+    const QStringList startSchema = schema();
+    const QByteArray startBytes = fileBytes();
     struct Step
     {
         const char *name;
         bool sorted;
         Qt::SortOrder order;
         QString orderBy;
-        QString index; // the index the step makes, as the schema keeps it
     };
     const Step steps[] = {
-        { "ascending", true, Qt::AscendingOrder, "ORDER BY Easting ASC, LineIndex ASC, ROWID ASC",
-          "EastingIndexASC" },
+        { "ascending", true, Qt::AscendingOrder, "ORDER BY Easting ASC, LineIndex ASC, ROWID ASC" },
         { "descending", true, Qt::DescendingOrder,
-          "ORDER BY Easting DESC, LineIndex ASC, ROWID ASC", "EastingIndexDESC" },
-        { "none", false, Qt::AscendingOrder, "ORDER BY LineIndex ASC, ROWID ASC", QString() },
-    };
-    const QMap<QString, QString> indexSql {
-        { "EastingIndexASC",
-          "CREATE INDEX \"EastingIndexASC\" ON \"Point\" (\"Easting\" ASC, \"LineIndex\" ASC)" },
-        { "EastingIndexDESC",
-          "CREATE INDEX \"EastingIndexDESC\" ON \"Point\" (\"Easting\" DESC, \"LineIndex\" ASC)" },
+          "ORDER BY Easting DESC, LineIndex ASC, ROWID ASC" },
+        { "none", false, Qt::AscendingOrder, "ORDER BY LineIndex ASC, ROWID ASC" },
     };
     for (const Step &step : steps) {
         SCOPED_TRACE(step.name);
@@ -248,20 +255,23 @@ TEST_F(SpsTableWidgetTest, SortCycleReloadsFromTheFirstRecordWithItsIndex)
         EXPECT_EQ(widget->currentRow(), -1);
         EXPECT_EQ(headerTexts().first(), QStringLiteral("1"));
         QSqlQuery query(*file->database());
-        ASSERT_TRUE(query.exec("SELECT LineIndex FROM Point " + step.orderBy + " LIMIT 10"));
+        ASSERT_TRUE(query.exec("SELECT LineIndex FROM Point " + step.orderBy));
         QList<int> expected;
         while (query.next())
             expected << query.value(0).toInt();
-        EXPECT_EQ(pageRecords(), expected);
+        EXPECT_EQ(pageRecords(), expected.mid(0, 10));
         ASSERT_FALSE(activated.isEmpty());
-        if (!step.index.isEmpty()) {
-            ASSERT_TRUE(query.exec(QStringLiteral("SELECT sql FROM sqlite_master WHERE "
-                                                  "type = 'index' AND name = '%1'")
-                                       .arg(step.index)));
-            ASSERT_TRUE(query.next());
-            EXPECT_EQ(query.value(0).toString(), indexSql.value(step.index));
-        }
+        // The last page and a record of the order found by its words.
+        moveTo(widget->scrollMaximum(), 0);
+        EXPECT_EQ(pageRecords(), expected.mid(expected.size() - 10));
+        const int wanted = expected.at(617);
+        widget->activate({ SpsNameSpace::toString(SpsNameSpace::PointNumber) }, { 101.0 + wanted });
+        waitLoaded(widget.get());
+        EXPECT_EQ(widget->pageOffset() + widget->currentRow(), 617);
+        EXPECT_EQ(currentRecord(), wanted);
+        EXPECT_EQ(schema(), startSchema);
     }
+    EXPECT_EQ(fileBytes(), startBytes);
 }
 
 TEST_F(SpsTableWidgetTest, KeysPageTheTable)

@@ -33,6 +33,11 @@ QSqlDatabase *SqlQueryThread::database() const
     return m_executer.database();
 }
 
+void SqlQueryThread::prepare(const QStringList &statements)
+{
+    m_executer.setPreparation(statements);
+}
+
 void SqlQueryThread::execute(const QString &query)
 {
     emit executeThread(query);

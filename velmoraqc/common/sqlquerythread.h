@@ -20,6 +20,10 @@ public:
 
     void setDatabase(QSqlDatabase *database);
     QSqlDatabase *database() const;
+    // Statements run on the worker's connection before the next query (and again whenever that
+    // connection is made anew), such as temporary tables the queries read: they live on that
+    // connection only and write nothing to the database file. Each call runs them once more.
+    void prepare(const QStringList &statements);
     void execute(const QString &query);
     QList<QVector<QVariant>> values() const;
     QString lastError() const;

@@ -43,6 +43,13 @@ QSqlDatabase *SqlQueryThreadExecuter::database() const
     return m_database;
 }
 
+void SqlQueryThreadExecuter::setPreparation(const QStringList &statements)
+{
+    QMutexLocker locker(&m_mutex);
+    m_preparation = statements;
+    ++m_preparationSet;
+}
+
 QList<QVector<QVariant>> SqlQueryThreadExecuter::values() const
 {
     QMutexLocker locker(&m_mutex);
@@ -89,6 +96,28 @@ bool SqlQueryThreadExecuter::openClone(QString *error)
     return false;
 }
 
+bool SqlQueryThreadExecuter::prepareClone(QString *error)
+{
+    QStringList statements;
+    int set = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        statements = m_preparation;
+        set = m_preparationSet;
+    }
+    if (set == m_preparationRun)
+        return true;
+    QSqlQuery sql(QSqlDatabase::database(m_cloneName, false));
+    for (const QString &statement : qAsConst(statements)) {
+        if (!sql.exec(statement)) {
+            *error = sql.lastError().text();
+            return false;
+        }
+    }
+    m_preparationRun = set;
+    return true;
+}
+
 void SqlQueryThreadExecuter::dropStaleClone()
 {
     QString source;
@@ -107,6 +136,8 @@ void SqlQueryThreadExecuter::closeConnection()
     const QString name = m_cloneName;
     m_cloneName.clear();
     m_cloneSource.clear();
+    // What the preparation made went with the connection.
+    m_preparationRun = -1;
     {
         QSqlDatabase clone = QSqlDatabase::database(name, false);
         clone.close();
@@ -127,7 +158,7 @@ void SqlQueryThreadExecuter::execute(QString query)
 
     QList<QVector<QVariant>> rows;
     QString error;
-    if (openClone(&error)) {
+    if (openClone(&error) && prepareClone(&error)) {
         QSqlQuery sql(QSqlDatabase::database(m_cloneName, false));
         sql.setForwardOnly(true);
         if (sql.exec(query)) {

@@ -3,6 +3,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -23,6 +24,8 @@ public:
     // replaced the one set before.
     bool setDatabase(QSqlDatabase *database);
     QSqlDatabase *database() const;
+    // Called from the owner's thread: the statements run before the next query.
+    void setPreparation(const QStringList &statements);
     QList<QVector<QVariant>> values() const;
     // The error of the last query; empty after a query that ran.
     QString lastError() const;
@@ -41,6 +44,8 @@ signals:
 
 private:
     bool openClone(QString *error);
+    // Runs the preparation on the clone unless it ran there since it was last set.
+    bool prepareClone(QString *error);
     void publish(const QList<QVector<QVariant>> &rows, const QString &error);
 
     mutable QMutex m_mutex;
@@ -50,6 +55,10 @@ private:
     QString m_cloneSource;
     QList<QVector<QVariant>> m_rows;
     QString m_lastError;
+    QStringList m_preparation;
+    // Counts the preparations set; the one that last ran on the clone, -1 for none.
+    int m_preparationSet = 0;
+    int m_preparationRun = -1;
 };
 
 #endif // SQLQUERYTHREADEXECUTER_H

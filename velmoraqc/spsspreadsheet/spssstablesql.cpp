@@ -4,6 +4,7 @@
 #include <geosql.h>
 #include <spsnamespace.h>
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtMath>
@@ -65,34 +66,38 @@ QString SpsSSTableSql::orderClause(const QString &sortedWord, Qt::SortOrder orde
         .arg(GeoSql::quote(sortedWord), direction(order), GeoSql::quote(orderColumn()));
 }
 
-QString SpsSSTableSql::sortIndexName(const QString &word, Qt::SortOrder order)
-{
-    return word + QStringLiteral("Index") + direction(order);
-}
-
-QString SpsSSTableSql::sortIndexStatement(const QString &table, const QString &word,
-                                          Qt::SortOrder order)
-{
-    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 %4, %5 ASC)")
-        .arg(GeoSql::quote(sortIndexName(word, order)), GeoSql::quote(table), GeoSql::quote(word),
-             direction(order), GeoSql::quote(orderColumn()));
-}
-
 QString SpsSSTableSql::countStatement(const QString &table)
 {
     return QStringLiteral("SELECT count(*) FROM %1").arg(GeoSql::quote(table));
 }
 
-QString SpsSSTableSql::pageStatement(const QString &table, const QStringList &words,
-                                     const QString &order)
+QStringList SpsSSTableSql::positionsStatements(const QString &table, const QString &order)
 {
-    return QStringLiteral("SELECT %1 FROM %2").arg(GeoSql::quotedList(words), GeoSql::quote(table))
-        + order;
+    return { QStringLiteral("DROP TABLE IF EXISTS temp.\"Positions\""),
+             QStringLiteral("CREATE TEMP TABLE \"Positions\"(\"Position\" INTEGER PRIMARY KEY, "
+                            "\"Id\" INTEGER NOT NULL)"),
+             // Rows go in in the order of the select: the first gets position 1.
+             QStringLiteral("INSERT INTO temp.\"Positions\"(\"Id\") SELECT ROWID FROM %1%2")
+                 .arg(GeoSql::quote(table), order) };
+}
+
+QString SpsSSTableSql::pageStatement(const QString &table, const QStringList &words)
+{
+    QStringList columns;
+    for (const QString &word : words)
+        columns << GeoSql::quote(table) + QLatin1Char('.') + GeoSql::quote(word);
+    // The positions lead: a page is a range of them, each record found by its ROWID.
+    return QStringLiteral("SELECT %1 FROM temp.\"Positions\" CROSS JOIN %2 ON %2.ROWID = "
+                          "\"Positions\".\"Id\"")
+        .arg(columns.join(QStringLiteral(", ")), GeoSql::quote(table));
 }
 
 QString SpsSSTableSql::pageLimit(int offset, int rows)
 {
-    return QStringLiteral(" LIMIT %1, %2").arg(offset).arg(rows);
+    return QStringLiteral(" WHERE \"Positions\".\"Position\" > %1 ORDER BY "
+                          "\"Positions\".\"Position\" LIMIT %2")
+        .arg(offset)
+        .arg(rows);
 }
 
 QString SpsSSTableSql::findStatement(const QString &table, const QStringList &words,
@@ -103,9 +108,9 @@ QString SpsSSTableSql::findStatement(const QString &table, const QStringList &wo
         conditions << QStringLiteral("%1 IS ?").arg(GeoSql::quote(word));
     QList<bool> descending;
     const QStringList terms = orderTerms(sortedWord, order, &descending);
-    // Terms as expressions ("+" before each): the order's index cannot serve them, so the table
-    // is read once in storage order and only the matching records are sorted, instead of the
-    // whole table being visited in the order's random access up to the match.
+    // Terms as expressions ("+" before each): no index on the order can serve them, so the
+    // table is read once in storage order and only the matching records are sorted, instead of
+    // the whole table being visited in the order's random access up to the match.
     QStringList ordering;
     for (int i = 0; i < terms.size(); ++i)
         ordering << QStringLiteral("+%1 %2").arg(terms.at(i), descending.at(i) ? "DESC" : "ASC");
@@ -118,7 +123,8 @@ QString SpsSSTableSql::precedingStatement(const QString &table, const QString &s
                                           Qt::SortOrder order)
 {
     // One count per term: equal on the terms before it and before on it. Each is a range of
-    // the order's index, where a single condition of ORs would read the whole table.
+    // an index on the order where the file has one, where a single condition of ORs would read
+    // the whole table.
     QList<bool> descending;
     const QStringList terms = orderTerms(sortedWord, order, &descending);
     QStringList counts;
@@ -205,6 +211,12 @@ void SpsSSTableSql::rollback()
     database().rollback();
 }
 
+bool SpsSSTableSql::indexOrder()
+{
+    QSqlDatabase db = database();
+    return createOrderIndex(db, m_table, &m_error);
+}
+
 QString SpsSSTableSql::rowIdAt() const
 {
     return QStringLiteral("(SELECT ROWID FROM %1%2 LIMIT 1 OFFSET ?)")
@@ -238,9 +250,20 @@ bool SpsSSTableSql::setValue(int position, int column, const QVariant &value)
     QVector<QVariant> values { bound(name, value) };
     const SpsNameSpace::Word word = SpsNameSpace::word(name);
     if (isPointTable() && (word == SpsNameSpace::Easting || word == SpsNameSpace::Northing)) {
+        bool number = false;
+        const double coordinate = value.toDouble(&number);
+        // An empty coordinate has no number the point could keep: as 0 it would move the point
+        // to the origin once the files are rebuilt.
+        if (!number) {
+            m_error = QCoreApplication::translate("SpsSSTableSql",
+                                                  "%1 cannot be empty: the point would move to "
+                                                  "the origin of the map")
+                          .arg(SpsNameSpace::translatedWordName(word));
+            return false;
+        }
         assignments << QStringLiteral("%1 = ?").arg(GeoSql::quote(
             QLatin1String(word == SpsNameSpace::Easting ? XCoordinate : YCoordinate)));
-        values << value.toDouble();
+        values << coordinate;
     }
     values << position;
     QSqlQuery query(database());

@@ -30,15 +30,13 @@ public:
     // " ORDER BY <word> ASC|DESC, <line index> ASC, ROWID ASC"; the natural order without a
     // word. Ties always fall back on the natural order, so a position names one record.
     static QString orderClause(const QString &sortedWord, Qt::SortOrder order);
-    // The index that serves a sorted order whole, the natural order of ties included:
-    // "<word>Index<ASC|DESC>" on the word and the line index.
-    static QString sortIndexName(const QString &word, Qt::SortOrder order);
-    static QString sortIndexStatement(const QString &table, const QString &word,
-                                      Qt::SortOrder order);
     static QString countStatement(const QString &table);
-    // The words of every record in ORDER; pageLimit() then picks a page of it.
-    static QString pageStatement(const QString &table, const QStringList &words,
-                                 const QString &order);
+    // The positions of the records in ORDER as a temporary table of the connection that reads
+    // the pages, "Positions" (the position from 1 and the record's ROWID): any order then pages
+    // by position, and reading a table writes nothing into its file.
+    static QStringList positionsStatements(const QString &table, const QString &order);
+    // The words of every record in the order of the positions; pageLimit() then picks a page.
+    static QString pageStatement(const QString &table, const QStringList &words);
     static QString pageLimit(int offset, int rows);
     // The first record, in the order, whose WORDS hold values bound in their order: its order
     // terms (the sorted word, the line index, ROWID). precedingStatement() then counts the
@@ -48,7 +46,8 @@ public:
     static QString precedingStatement(const QString &table, const QString &sortedWord,
                                       Qt::SortOrder order);
     static QVector<QVariant> precedingValues(const QVector<QVariant> &terms);
-    // The index that serves the natural order; made once per table.
+    // The index that serves the natural order, which the edits address rows by; made by the
+    // first edit of a table.
     static QString orderIndexStatement(const QString &table);
     static bool createOrderIndex(QSqlDatabase &database, const QString &table,
                                  QString *error = nullptr);
@@ -63,9 +62,12 @@ public:
     bool begin();
     bool commit();
     void rollback();
+    // Makes the natural order's index, which every edit walks to find its row; the edits write
+    // the file anyway.
+    bool indexOrder();
 
     // Writes the value into the word's column of the row at POSITION (an easting or northing
-    // also into the point's coordinate column).
+    // also into the point's coordinate column; one that is empty or no number is refused).
     bool setValue(int position, int column, const QVariant &value);
     // The row at POSITION: every word and, in a point table, both coordinates; empty when
     // there is none.

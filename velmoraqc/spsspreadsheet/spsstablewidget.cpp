@@ -364,20 +364,8 @@ void SpsSSTableWidget::update(bool updateActivated)
     if (!d->database)
         return;
     const QString table = tableName();
-    {
-        const BusyCursor busy;
-        SpsSSTableSql::createOrderIndex(*d->database, table);
-        if (isSorted()) {
-            // The first sort by a word builds its index: the status says why nothing moves.
-            emit changeStatus(tr("Please, wait while the query is executed..."));
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            QSqlQuery index(*d->database);
-            GeoSql::exec(index,
-                         SpsSSTableSql::sortIndexStatement(table, sortedWord(), sortOrder()));
-            emit changeStatus(QString());
-        }
-    }
-    d->pageQuery = SpsSSTableSql::pageStatement(table, d->format.names(), orderClause());
+    preparePositions();
+    d->pageQuery = SpsSSTableSql::pageStatement(table, d->format.names());
     d->rowCount = 0;
     QSqlQuery count(*d->database);
     if (GeoSql::exec(count, SpsSSTableSql::countStatement(table)) && count.next())
@@ -389,6 +377,11 @@ void SpsSSTableWidget::update(bool updateActivated)
     }
     d->activationPending = updateActivated;
     reload();
+}
+
+void SpsSSTableWidget::preparePositions()
+{
+    d->thread->prepare(SpsSSTableSql::positionsStatements(tableName(), orderClause()));
 }
 
 void SpsSSTableWidget::clear()
@@ -711,6 +704,7 @@ void SpsSSTableWidget::upMaximumScrollValue()
 {
     ++d->rowCount;
     updateRange();
+    preparePositions();
 }
 
 void SpsSSTableWidget::updateOnInsertRowBeforeCurrent()
@@ -738,6 +732,7 @@ void SpsSSTableWidget::updateOnRemoveRow()
 {
     --d->rowCount;
     updateRange();
+    preparePositions();
     d->table->setCurrentIndex(QModelIndex());
     reload();
 }

@@ -71,8 +71,8 @@ public:
     void editFailed(const QString &error);
 
 public slots:
-    // Recounts, makes the sort index and reloads the page; with UPDATEACTIVATED from the first
-    // record, announcing the current one.
+    // Recounts, takes the records' positions in the current order anew and reloads the page;
+    // with UPDATEACTIVATED from the first record, announcing the current one.
     void update(bool updateActivated);
     void update();
     // Drops the connection, the words and the rows: no object is shown.
@@ -112,6 +112,10 @@ private:
     QString orderClause() const;
     // Pager range 0 ... rows - page size, signals blocked.
     void updateRange();
+    // The positions of the records in the current order, taken anew before the next page: the
+    // query thread makes them on its own connection, so that browsing writes nothing into the
+    // file.
+    void preparePositions();
     void reload();
     // Moves the pager to VALUE without carrying the current cell: the page's rows keep it.
     void movePager(int value);

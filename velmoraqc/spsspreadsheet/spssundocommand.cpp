@@ -30,7 +30,7 @@ void SpsSSUndoCommand::setUpdateWidget(bool update)
 bool SpsSSUndoCommand::perform(const std::function<bool()> &writes)
 {
     if (m_sql.begin()) {
-        if (writes() && m_sql.commit())
+        if (m_sql.indexOrder() && writes() && m_sql.commit())
             return true;
         m_sql.rollback();
     }
