@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace GeoBinData {
 
@@ -113,17 +114,23 @@ QString unescape(const QString &field)
 }
 
 // Whole numbers first, so that 64-bit values keep every digit; the rebuilder writes offsets
-// and coordinates in fixed notation, which the fallback reads.
+// and coordinates in fixed notation, which the fallback reads. A number the word's integer type
+// cannot hold (1e200, inf, nan) comes only from a damaged record: it reads as a missing value.
 QVariant integer(const QString &field, int dataCoding)
 {
     bool ok = false;
-    const qlonglong whole = field.toLongLong(&ok);
+    qlonglong whole = field.toLongLong(&ok);
     if (!ok) {
         const double real = field.toDouble(&ok);
-        if (!ok)
+        // 2^63 is exact as a double; every double below it rounds without overflow.
+        if (!ok || !(real >= -0x1p63 && real < 0x1p63))
             return QVariant();
-        return GeoNameSpace::toCoding(qRound64(real), dataCoding);
+        whole = qRound64(real);
     }
+    if (dataCoding == GeoNameSpace::Int32Coding
+        && (whole < std::numeric_limits<qint32>::min()
+            || whole > std::numeric_limits<qint32>::max()))
+        return QVariant();
     return GeoNameSpace::toCoding(whole, dataCoding);
 }
 

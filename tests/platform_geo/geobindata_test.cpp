@@ -73,6 +73,36 @@ TEST(GeoBinData, FixedNotationOffsetsReadAsWholeNumbers)
     EXPECT_FALSE(GeoBinData::decodeValue("x", DoubleCoding).isValid());
 }
 
+// A whole-number word whose text holds a number its type cannot hold is a damaged record: the
+// value reads as missing, as an empty field does, and the record's other fields stay.
+TEST(GeoBinData, IntegersOutsideTheirTypeReadAsMissing)
+{
+    const ValueCase cases[] = {
+        { Int64Coding, QVariant(), "1e200" },
+        { Int64Coding, QVariant(), "-1e200" },
+        { Int64Coding, QVariant(), "9223372036854775808.0" },
+        { Int64Coding, QVariant(), "inf" },
+        { Int64Coding, QVariant(), "nan" },
+        { Int32Coding, QVariant(), "1e200" },
+        { Int32Coding, QVariant(), "2147483648" },
+        { Int32Coding, QVariant(), "-2147483649.0" },
+        // The largest values each type holds still read.
+        { Int64Coding, QVariant(Q_INT64_C(9223372036854774784)), "9223372036854774784.0" },
+        { Int64Coding, QVariant(std::numeric_limits<qint64>::min()), "-9223372036854775808" },
+        { Int32Coding, QVariant(std::numeric_limits<qint32>::max()), "2147483647.4" },
+    };
+    for (const ValueCase &c : cases)
+        EXPECT_EQ(GeoBinData::decodeValue(c.text, c.coding), c.value) << qPrintable(c.text);
+
+    const GeoFormat format { GeoWord("Offset", "Offset", Int64Coding),
+                             GeoWord("Count", "Count", Int32Coding) };
+    QList<GeoPoint> points;
+    GeoBinData::decode("0,0,1e200,7", format, &points);
+    ASSERT_EQ(points.size(), 1);
+    EXPECT_FALSE(points.at(0).wordValue(0).isValid());
+    EXPECT_EQ(points.at(0).wordValue(1), QVariant(7));
+}
+
 TEST(GeoBinData, DecodeReadsEveryRecordAndToleratesShortOnes)
 {
     const GeoFormat format { GeoWord("Name", "Name", TextCoding),
