@@ -216,6 +216,8 @@ TEST_F(ActiveTrace, PlainClickChoosesThePatternOnlyWhenStrictlyNearer)
     };
     MVObject *receivers = MVObjectManager::instance()->objects(2).value(0);
     ASSERT_TRUE(receivers);
+    // Shot 2 on display: the first receiver picked lies in shot 1, which is then activated.
+    activateRow(1);
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         receivers->layer()->setVisible(!row.hideReceivers);
@@ -251,6 +253,8 @@ TEST_F(ActiveTrace, TheDatasetOfTheHigherLayerWinsATie)
     ASSERT_EQ(receivers.size(), 2);
     for (int top : { 0, 1 }) {
         SCOPED_TRACE(top);
+        // Shot 2 on display, so that either dataset's seismogram at the receiver is another one.
+        activateRow(1);
         receivers.at(top)->layer()->setZValue(20);
         receivers.at(1 - top)->layer()->setZValue(10);
         patternLayer()->setPatternPoints({});
@@ -287,6 +291,32 @@ TEST_F(ActiveTrace, AClickNearAReceiverLoadsItsSeismogramAndSelectsTheTraceThere
     ASSERT_TRUE(QTest::qWaitFor([&] { return activeTrace() == QPointF(2, 0); }, 5000))
         << "now " << activeTrace().x() << ", " << activeTrace().y();
     EXPECT_EQ(traceLayer()->coordinate(), QPointF(0, 0));
+}
+
+// Shot 1 is on display and is the first seismogram the reader finds at its receivers: a click
+// right on one (pattern point and receiver tie, the receiver wins) chooses its trace at once
+// instead of activating the seismogram on display again, which would load nothing.
+TEST_F(ActiveTrace, AClickOnAReceiverOfTheSeismogramOnDisplayChoosesItsTrace)
+{
+    openShots();
+    for (double x : { 100.0, 0.0 }) {
+        SCOPED_TRACE(x);
+        QSignalSpy activated(traceMode(), &MVActiveTraceMode::activated);
+        QSignalSpy keys(traceMode(), &MVActiveTraceMode::activePatternActivated);
+        clickMap(QPointF(x, 0));
+        EXPECT_EQ(keys.count(), 0);
+        ASSERT_EQ(activated.count(), 1);
+        EXPECT_EQ(activated.at(0).at(0).toPointF(), QPointF(x, 0));
+        EXPECT_FALSE(activated.at(0).at(1).toBool());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return activeTrace() == QPointF(1, x); }, 5000))
+            << "now " << activeTrace().x() << ", " << activeTrace().y();
+        EXPECT_EQ(traceLayer()->coordinate(), QPointF(x, 0));
+        expectReaderReusable(surveyIds.value(0));
+    }
+    // A receiver whose first seismogram is another one still activates that.
+    clickMap(QPointF(200, 0));
+    waitForRecord(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeTrace() == QPointF(2, 200); }, 5000));
 }
 
 TEST_F(ActiveTrace, CtrlClicksCycleThroughTheSeismogramsWithATraceAtTheMarker)

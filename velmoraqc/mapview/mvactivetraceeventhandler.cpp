@@ -160,6 +160,13 @@ void MVActiveTraceEventHandler::plainClick(const MVPointPick &pick)
         delete trace;
     }
     resetPatternKeys();
+    // The first seismogram at the receiver may be the one on display: activating it again loads
+    // nothing, and a trace display waiting for the next seismogram would choose no trace.
+    SSAttributesManager *attributes = attributesManager();
+    if (datasetId == attributes->activatedObjectId() && keys == attributes->activatedKeys()) {
+        emit activated(hit.point.coordinate(), false);
+        return;
+    }
     emit activated(hit.point.coordinate(), true);
     emit activePatternActivated(datasetId, keys);
 }
