@@ -119,12 +119,27 @@ bool DBBinningGrid::read(QSqlDatabase *database, QString *error)
     m_cellSize = unpackSizeF(row.value(2).toString());
     m_bindingPoint = unpackPointF(row.value(3).toString());
     m_rotationAngle = row.value(4).toDouble();
-    return true;
+    return checkCounts(error);
+}
+
+bool DBBinningGrid::checkCounts(QString *error) const
+{
+    const auto valid = [](int count) { return count >= 0 && count <= maximumCount; };
+    if (valid(m_rowCount) && valid(m_columnCount))
+        return true;
+    if (error)
+        *error = QObject::tr("Binning grid '%1' has %L2 rows and %L3 columns: each count must "
+                             "lie between 1 and %L4")
+                     .arg(name())
+                     .arg(m_rowCount)
+                     .arg(m_columnCount)
+                     .arg(maximumCount);
+    return false;
 }
 
 bool DBBinningGrid::write(QSqlDatabase *database, QString *error) const
 {
-    return DBObject::write(database, error)
+    return checkCounts(error) && DBObject::write(database, error)
         && updateOwnRow(database,
                         { { QStringLiteral("RowCount"), m_rowCount },
                           { QStringLiteral("ColumnCount"), m_columnCount },

@@ -15,6 +15,11 @@ public:
     void fill(DBObject *other) override;
     void readFromUrl(const QUrl &url) override;
 
+    // The most rows or columns a grid has, as its settings page offers. A stored count outside
+    // 0..maximumCount (0: a record just made, its geometry not yet stored) marks a damaged
+    // record: it is neither read nor written, for a painted grid walks its rows.
+    static constexpr int maximumCount = 1000000;
+
     int rowCount() const;
     void setRowCount(int count);
     int columnCount() const;
@@ -39,6 +44,9 @@ protected:
 
 private:
     friend class DBManagerImplementation;
+
+    // False, with the reason, for counts outside 0..maximumCount.
+    bool checkCounts(QString *error) const;
 
     int m_rowCount = 0;
     int m_columnCount = 0;

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -226,6 +227,41 @@ TEST_F(MVGeometryAttributesLayerTest, NoBinsWithoutARangeOrWhileEditing)
     const QImage image = paint();
     EXPECT_EQ(at(image, { 5, 5 }), Background);
     EXPECT_EQ(at(image, { 10.0, 5 }), QColor(Qt::black));
+}
+
+// The lines of a grid are drawn where the view shows them, however many rows and columns it
+// holds: a stored grid of INT_MAX rows paints as a small one does, and one that ends in view
+// draws no line past its last row and column.
+TEST_F(MVGeometryAttributesLayerTest, GridLinesOfAnyCountInView)
+{
+    settings.setShowGrid(true);
+    settings.setGridColor(Qt::black);
+    const int most = std::numeric_limits<int>::max();
+    const struct
+    {
+        const char *name;
+        int rows, columns;
+        QPointF bindingPoint;
+        bool lineAt20;
+    } cases[] = {
+        { "small", 3, 3, { 0, 0 }, true },
+        { "INT_MAX rows and columns", most, most, { 0, 0 }, true },
+        { "a million cells ending at 10", 1000000, 1000000, { -9999990, -9999990 }, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        layer->setRowCount(c.rows);
+        layer->setColumnCount(c.columns);
+        layer->setBindingPoint(c.bindingPoint);
+        const QImage image = paint();
+        const QColor at20 = c.lineAt20 ? QColor(Qt::black) : Background;
+        EXPECT_EQ(at(image, { 10, 5 }), QColor(Qt::black));
+        EXPECT_EQ(at(image, { 5, 10 }), QColor(Qt::black));
+        EXPECT_EQ(at(image, { 20, 5 }), at20);
+        EXPECT_EQ(at(image, { 5, 20 }), at20);
+        EXPECT_EQ(at(image, { 5, 5 }), Background);
+        EXPECT_EQ(at(image, { 15, 25 }), Background);
+    }
 }
 
 // Spokes go from the bin centre by azimuth, the largest offset to half the smaller cell side. A

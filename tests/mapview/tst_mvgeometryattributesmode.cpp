@@ -221,6 +221,20 @@ TEST_F(MVGeometryAttributesModeTest, AtTheCornerARefusedColumnRemovalTakesARow)
     EXPECT_EQ(layer()->columnCount(), 1);
 }
 
+// A grid grows no further than the counts the store keeps: past them its record is refused.
+TEST_F(MVGeometryAttributesModeTest, AdditionsStopAtTheCountsAGridMayStore)
+{
+    const int most = DBBinningGrid::maximumCount;
+    resetGeometry(most);
+    // The last column's border where the view shows it.
+    layer()->setBindingPoint({ 100.0 - most * Base.cell, 0.0 });
+    doubleClick({ 100, 40 }, Qt::NoModifier);
+    EXPECT_EQ(layer()->columnCount(), most);
+    EXPECT_FALSE(layer()->isEditing());
+    doubleClick({ 100, 40 }, Qt::ControlModifier);
+    EXPECT_EQ(layer()->columnCount(), most - 1);
+}
+
 // On a grid turned by 90 degrees the left border runs along the map's negative x axis; a
 // column added there moves the binding point one cell against the turned x axis.
 TEST_F(MVGeometryAttributesModeTest, ABandOfATurnedGridTurnsWithIt)

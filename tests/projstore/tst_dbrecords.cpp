@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLocale>
+#include <QSqlQuery>
 #include <functional>
 #include <limits>
 
@@ -98,8 +99,9 @@ void fillBasemap(DBObject *o)
 void fillGrid(DBObject *o)
 {
     auto *g = dynamic_cast<DBBinningGrid *>(o);
-    g->setRowCount(std::numeric_limits<int>::max());
-    g->setColumnCount(-1);
+    // The ends of the counts a grid may store.
+    g->setRowCount(DBBinningGrid::maximumCount);
+    g->setColumnCount(0);
     g->setCellSize(QSizeF(0.1, 1e300));
     g->setBindingPoint(QPointF(-1e-300, 123456.789));
     g->setRotationAngle(359.99999999999989);
@@ -280,6 +282,61 @@ TEST_F(DBRecordsTest, GridDefaultsAndMissingCellSize)
     grid.readFromUrl(QUrl());
     EXPECT_EQ(grid.cellSize(), QSizeF(-1, -1));
     EXPECT_EQ(grid.bindingPoint(), QPointF());
+}
+
+// A grid's rows are walked when it is painted: a stored count past what the settings page offers
+// is a damaged record, refused with a message both when read and when written (as an archive's
+// items are).
+TEST_F(DBRecordsTest, GridCountsOutsideTheirRangeAreRefused)
+{
+    const struct
+    {
+        int rows, columns;
+        const char *error;
+    } cases[] = {
+        { DBBinningGrid::maximumCount + 1, 1,
+          "Binning grid 'G' has 1,000,001 rows and 1 columns: each count must lie between 1 and "
+          "1,000,000" },
+        { std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+          "Binning grid 'G' has 2,147,483,647 rows and 2,147,483,647 columns: each count must "
+          "lie between 1 and 1,000,000" },
+        { 3, -1, "Binning grid 'G' has 3 rows and -1 columns: each count must lie between 1 and "
+                 "1,000,000" },
+    };
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const int project = manager->createObject(Project, "P", -1)->objectId();
+    auto *grid = create<DBBinningGrid>(BinningGrid, "G", project);
+    ASSERT_NE(grid, nullptr);
+    const int id = grid->objectId();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        grid->setRowCount(c.rows);
+        grid->setColumnCount(c.columns);
+        EXPECT_FALSE(manager->updateObject(id));
+        EXPECT_EQ(manager->lastError(), c.error);
+
+        QSqlQuery update(rawDatabase());
+        ASSERT_TRUE(update.exec(QStringLiteral("UPDATE BinningGrid SET RowCount = %1, "
+                                               "ColumnCount = %2 WHERE ObjId = %3")
+                                    .arg(c.rows)
+                                    .arg(c.columns)
+                                    .arg(id)));
+        Bare<DBBinningGrid> stored(manager, id);
+        QString error;
+        EXPECT_FALSE(stored.readRow(rawDatabase(), &error));
+        EXPECT_EQ(error, c.error);
+    }
+    QLocale::setDefault(saved);
+    // The ends of the range are kept.
+    grid->setRowCount(DBBinningGrid::maximumCount);
+    grid->setColumnCount(1);
+    ASSERT_TRUE(manager->updateObject(id)) << qPrintable(manager->lastError());
+    Bare<DBBinningGrid> stored(manager, id);
+    QString error;
+    ASSERT_TRUE(stored.readRow(rawDatabase(), &error)) << qPrintable(error);
+    EXPECT_EQ(stored.rowCount(), DBBinningGrid::maximumCount);
+    EXPECT_EQ(stored.columnCount(), 1);
 }
 
 TEST_F(DBRecordsTest, ReadingAnotherTypesRowFails)

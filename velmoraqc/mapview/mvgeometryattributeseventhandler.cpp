@@ -4,6 +4,7 @@
 #include "mvobject.h"
 #include "mvobjectmanager.h"
 
+#include <dbbinninggrid.h>
 #include <graphicsscene.h>
 #include <polygonfunctions.h>
 #include <velmoraresources.h>
@@ -220,7 +221,8 @@ bool MVGeometryAttributesEventHandler::changeAtBand(MVGeometryAttributesLayer *l
 {
     const bool columns = band == LeftBand || band == RightBand;
     const int count = columns ? layer->columnCount() : layer->rowCount();
-    if (remove && count <= 1)
+    // Within the counts a stored grid may hold.
+    if (remove ? count <= 1 : count >= DBBinningGrid::maximumCount)
         return false;
     const int step = remove ? -1 : 1;
     // The edge opposite the band stays: a change at the grid's first column or row moves the

@@ -16,6 +16,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -335,6 +336,29 @@ void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &
     m_paintCache.values = values;
 }
 
+namespace {
+
+// The lines first..last, of the count + 1 lines of a grid axis from origin in steps of size,
+// that lie within [low, high]; first > last for none, and for an empty span.
+struct LineSpan
+{
+    qint64 first;
+    qint64 last;
+};
+
+LineSpan linesWithin(double origin, double size, int count, double low, double high)
+{
+    if (!(low < high))
+        return { 1, 0 };
+    const double first = std::ceil((low - origin) / size);
+    const double last = std::floor((high - origin) / size);
+    if (!(first <= last && last >= 0.0 && first <= count))
+        return { 1, 0 };
+    return { qint64(std::max(first, 0.0)), qint64(std::min(last, double(count))) };
+}
+
+} // namespace
+
 void MVGeometryAttributesLayer::paintGrid(QPainter *painter, const QTransform &toMap) const
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
@@ -351,17 +375,25 @@ void MVGeometryAttributesLayer::paintGrid(QPainter *painter, const QTransform &t
             painter->fillRect(rect, m_settings->gridColor());
             return;
         }
-        for (int i = 0; i <= m_rowCount; ++i) {
+        // Only the lines in view: a stored grid may hold a million rows. A pixel more on each
+        // side keeps the antialiased edges of the lines just outside.
+        const QRect port = painter->viewport().adjusted(-1, -1, 1, 1);
+        const QRectF view = painter->transform().inverted().mapRect(QRectF(port)) & rect;
+        const LineSpan rows =
+            linesWithin(m_bindingPoint.y(), h, m_rowCount, view.top(), view.bottom());
+        for (qint64 i = rows.first; i <= rows.last; ++i) {
             const double y = m_bindingPoint.y() + i * h;
-            painter->drawLine(QPointF(rect.left(), y), QPointF(rect.left() + m_columnCount * w, y));
+            painter->drawLine(QPointF(view.left(), y), QPointF(view.right(), y));
         }
         if (fuzzyLess(w, mapLength(toMap, QPointF(1.0, 0.0)), Tolerance)) {
             painter->fillRect(rect, m_settings->gridColor());
             return;
         }
-        for (int j = 0; j <= m_columnCount; ++j) {
+        const LineSpan columns =
+            linesWithin(m_bindingPoint.x(), w, m_columnCount, view.left(), view.right());
+        for (qint64 j = columns.first; j <= columns.last; ++j) {
             const double x = m_bindingPoint.x() + j * w;
-            painter->drawLine(QPointF(x, rect.top()), QPointF(x, rect.top() + m_rowCount * h));
+            painter->drawLine(QPointF(x, view.top()), QPointF(x, view.bottom()));
         }
     }
     if (m_settings->showBorder()) {
