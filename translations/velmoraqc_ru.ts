@@ -2519,6 +2519,10 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>Cannot save image file &apos;%1&apos;</source>
         <translation>Не удаётся сохранить файл изображения «%1»</translation>
     </message>
+    <message>
+        <source>Cannot print the map on %L1*%L2 pages</source>
+        <translation>Не удаётся напечатать карту на %L1*%L2 страницах</translation>
+    </message>
 </context>
 <context>
     <name>MVObjectView</name>

@@ -1,5 +1,6 @@
 #include "hubdatasetpointslayer.h"
 #include "hubdatasetpointszoomvalidator.h"
+#include "hubpointpictures.h"
 #include "hubspspointslayer.h"
 #include "hubspspointszoomvalidator.h"
 #include "pointfixtures.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 
 #include <functional>
+
+#include <sys/mman.h>
 
 TEST(HubPointsRects, UpRectAndQuadrate)
 {
@@ -462,4 +465,33 @@ TEST(HubPointsLayers, CountAndRectangleAreTakenWithTheFileAndOnModify)
     EXPECT_EQ(layer.boundingRect(), rect);
     layer.modify();
     EXPECT_FALSE(layer.hasData());
+}
+
+// A map exported at a fine scale may hold more pixels than an int counts: a picture far down
+// such an image lands at its own place, and is erased from there. The image lies over memory
+// reserved but not taken, so only the pages the pictures touch are ever made.
+TEST(HubPointPictures, PicturesPastWhatAnIntCountsLandInPlace)
+{
+    const int width = 65536;
+    const int height = 40000;
+    const size_t bytes = size_t(width) * size_t(height) * sizeof(QRgb);
+    void *memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    {
+        QImage image(static_cast<uchar *>(memory), width, height, width * int(sizeof(QRgb)),
+                     QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(image.isNull());
+        QPixmap dot(2, 2);
+        dot.fill(Qt::red);
+        HubPointPictures pictures;
+        pictures.setPicture(dot);
+        const QVector<HubPointPictures::Placement> placements { { 100, height - 2, 0 } };
+        pictures.put(&image, placements, image.rect());
+        EXPECT_EQ(image.pixel(101, height - 1), qRgb(255, 0, 0));
+        EXPECT_EQ(image.pixel(101, height - 3), 0u);
+        pictures.erase(&image, placements);
+        EXPECT_EQ(image.pixel(101, height - 1), 0u);
+    }
+    munmap(memory, bytes);
 }

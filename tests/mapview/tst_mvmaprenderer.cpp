@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QColor North(Qt::red);
@@ -182,6 +184,49 @@ TEST_F(MVMapRendererTest, FailuresAreReportedAndLeaveNoFile)
     EXPECT_EQ(scene.items().size(), 1);
 }
 
+// An image its format cannot hold, or larger than the memory the program may take, is refused
+// with its size before it is made or painted.
+TEST_F(MVMapRendererTest, ImagesBeyondTheirFormatOrTheMemoryAreRefusedUpFront)
+{
+    // A narrow strip of map 17,500 m long at 1 cm : 10 m is 70,000 pixels wide.
+    view.setViewRect(QRectF(0, 0, 10, 10));
+    const QRectF strip(0, 0, 17500, 10);
+    // A square whose pixels take more than the memory budget.
+    const double side = std::ceil(std::sqrt(double(MVMapRenderer::memoryBudget()) / 4.0)) + 1000;
+    const QRectF square(0, 0, side / 4, side / 4);
+    const struct
+    {
+        const char *file;
+        QRectF objects;
+        bool refused;
+    } cases[] = {
+        { "strip.jpg", strip, true },
+        { "strip.png", strip, false },
+        { "square.png", square, true },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        prompter.boxes.clear();
+        layer->paintedCacheModes.clear();
+        const QString file = dir.filePath(c.file);
+        EXPECT_EQ(renderer(c.objects).saveImage(file, 2, 10.0, nullptr), !c.refused);
+        EXPECT_EQ(QFile::exists(file), !c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(QImage(file).width(),
+                      70000 + MVMapStrips::bandPixels(renderer(c.objects).area(), font).width());
+            continue;
+        }
+        EXPECT_TRUE(layer->paintedCacheModes.isEmpty());
+        ASSERT_EQ(prompter.boxes.size(), 1);
+        const QSize b = MVMapStrips::bandPixels(renderer(c.objects).area(), font);
+        const QSize map = renderer(c.objects).imageSize(2, 10.0).toSize();
+        EXPECT_EQ(prompter.boxes.first().text,
+                  QStringLiteral("Cannot build image file at size %L1*%L2")
+                      .arg(map.width() + b.width())
+                      .arg(map.height() + b.height()));
+    }
+}
+
 TEST_F(MVMapRendererTest, TilesRunColumnByColumnFromTheBottomWithBandsOnTheEdges)
 {
     // Three pages wide and two high with the bands.
@@ -266,6 +311,32 @@ TEST_F(MVMapRendererTest, PrintingPaintsTheRequestedPagesUncached)
     EXPECT_EQ(newPages, 1);
 }
 
+// The preview keeps every page: a print of more pages than the memory holds is refused with the
+// pages it would take, before a page is painted; a few pages of it can still be printed.
+TEST_F(MVMapRendererTest, APrintTooLargeForTheMemoryIsRefusedBeforeAnyPage)
+{
+    // 1 cm : 10 m on 100 x 100 mm pages: 100 m a page, so 1e8 m is a million pages a side.
+    const MVMapRenderer huge = renderer(QRectF(0, 0, 1e8, 1e8));
+    EXPECT_FALSE(huge.canPrint(QSizeF(100, 100), 2, 10.0, 0, 2147483647, nullptr));
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes.first().title, QStringLiteral("Error"));
+    EXPECT_EQ(prompter.boxes.first().text,
+              QStringLiteral("Cannot print the map on %L1*%L2 pages").arg(1000001).arg(1000001));
+    prompter.boxes.clear();
+    EXPECT_TRUE(huge.canPrint(QSizeF(100, 100), 2, 10.0, 5, 6, nullptr));
+    EXPECT_TRUE(renderer().canPrint(QSizeF(100, 100), 2, 500.0, 0, 2147483647, nullptr));
+    EXPECT_TRUE(prompter.boxes.isEmpty());
+
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("huge.pdf"));
+    layer->paintedCacheModes.clear();
+    EXPECT_FALSE(huge.print(&printer, 2, 10.0, nullptr));
+    EXPECT_TRUE(layer->paintedCacheModes.isEmpty());
+    EXPECT_EQ(prompter.boxes.size(), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath("huge.pdf")));
+}
+
 TEST_F(MVMapRendererTest, FirstTileShowsTheMapNorthUpBesideTheBands)
 {
     // One 190 mm page at 1 cm : 1000 m spans 19,000 m: the 5000 m map takes 200 pixels.
@@ -288,7 +359,7 @@ TEST_F(MVMapRendererTest, PrintsToPdf)
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath("map.pdf"));
-    renderer().print(&printer, 2, 1000.0);
+    EXPECT_TRUE(renderer().print(&printer, 2, 1000.0, nullptr));
     EXPECT_GT(QFileInfo(dir.filePath("map.pdf")).size(), 0);
     EXPECT_EQ(layer->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 }
@@ -333,6 +404,35 @@ TEST(MVSaveContentesWizardTest, FileChosenThroughBrowseOnly)
     n->setValue(2500);
     EXPECT_EQ(wizard.scaleType(), 2);
     EXPECT_EQ(wizard.scale(), 2500.0);
+    Prompter::setInstance(nullptr);
+}
+
+// Finishing saves the image; a failed save keeps the wizard on its last page so that another
+// scale can be chosen, and a saved image is not written again.
+TEST(MVSaveContentesWizardTest, FinishingSavesAndAFailureKeepsTheWizardOpen)
+{
+    ScriptedPrompter prompter;
+    Prompter::setInstance(&prompter);
+    MVSaveContentesWizard wizard;
+    QList<int> saves;
+    bool succeeds = false;
+    wizard.setSaver([&] {
+        saves.append(wizard.scaleType());
+        return succeeds;
+    });
+    prompter.saveFile = "/maps/area.png";
+    wizard.show();
+    wizard.findChild<QPushButton *>("pushButtonBrowse")->click();
+    EXPECT_TRUE(wizard.validateCurrentPage());
+    EXPECT_TRUE(saves.isEmpty());
+    wizard.next();
+    EXPECT_FALSE(wizard.validateCurrentPage());
+    EXPECT_EQ(wizard.currentId(), 1);
+    wizard.findChild<QRadioButton *>("radioButtonCustomScale")->setChecked(true);
+    succeeds = true;
+    EXPECT_TRUE(wizard.validateCurrentPage());
+    EXPECT_TRUE(wizard.save());
+    EXPECT_EQ(saves, QList<int>({ 1, 2 }));
     Prompter::setInstance(nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
+#include <QWizard>
 
 class MVViewOutputsTest : public MVViewFamiliesTest
 {
@@ -91,6 +92,32 @@ TEST_F(MVViewOutputsTest, SaveWritesTheChosenImageAndKeepsItsFolder)
     answerDialogs(QDialog::Rejected);
     QFile::remove(file);
     action("Save...")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The image is saved when the wizard finishes: a failure is told while the wizard stays open on
+// its last page, so that another file or scale can be chosen, and nothing is saved after it.
+TEST_F(MVViewOutputsTest, AFailedSaveKeepsTheWizardOpen)
+{
+    const QString file = dir.filePath("map.xyz");
+    prompter.saveFile = file;
+    window()->show();
+    bool stayed = false;
+    int boxesWhileOpen = -1;
+    answerDialogs(QDialog::Rejected, [&](QDialog *dialog) {
+        auto *wizard = qobject_cast<QWizard *>(dialog);
+        ASSERT_TRUE(wizard);
+        wizard->restart();
+        dialog->findChild<QPushButton *>("pushButtonBrowse")->click();
+        wizard->next();
+        stayed = !wizard->validateCurrentPage() && wizard->currentId() == 1;
+        boxesWhileOpen = prompter.boxes.size();
+    });
+    action("Save...")->trigger();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(boxesWhileOpen, 1);
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes.first().text, QString("Cannot save image file '%1'").arg(file));
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 

@@ -101,7 +101,8 @@ void HubPointPictures::put(QImage *image, const QVector<Placement> &placements,
         return;
     const QRect area = clip & image->rect();
     const QSize size = m_pictures.constFirst().pixmap.size();
-    const int stride = image->bytesPerLine() / int(sizeof(QRgb));
+    // Offsets in 64 bits: an exported map may hold more pixels than an int counts.
+    const qptrdiff stride = image->bytesPerLine() / qptrdiff(sizeof(QRgb));
     auto *bits = reinterpret_cast<QRgb *>(image->bits());
     // Opaque pixels replace what lies below them, so they are copied as they are; a later
     // point's picture covers an earlier one's.
@@ -125,7 +126,7 @@ void HubPointPictures::erase(QImage *image, const QVector<Placement> &placements
     if (m_pictures.isEmpty())
         return;
     const QSize size = m_pictures.constFirst().pixmap.size();
-    const int stride = image->bytesPerLine() / int(sizeof(QRgb));
+    const qptrdiff stride = image->bytesPerLine() / qptrdiff(sizeof(QRgb));
     auto *bits = reinterpret_cast<QRgb *>(image->bits());
     for (const Placement &placement : placements) {
         const QRect r = QRect(QPoint(placement.left, placement.top), size) & image->rect();

@@ -5,10 +5,12 @@
 #include <graphicsscene.h>
 #include <graphicsview.h>
 #include <prompter.h>
+#include <sysinfo.h>
 #include <tdwidgetsize.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -57,6 +59,23 @@ QSizeF pixelsPerMM(const QWidget *widget)
     return QSizeF(widget->width() / mm.width(), widget->height() / mm.height());
 }
 
+// Whether an image of that size can be made within the memory budget and written in the
+// format of the file's extension: JPEG sides are 16-bit numbers, and BMP and baseline TIFF place
+// their pixels by 32-bit offsets. A line's bytes are an int in the image class.
+bool canMakeImage(const QSize &size, const QString &fileName)
+{
+    const double line = double(size.width()) * sizeof(QRgb);
+    const double bytes = line * size.height();
+    if (line > std::numeric_limits<int>::max() - 31 || bytes > double(MVMapRenderer::memoryBudget()))
+        return false;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return size.width() <= 65500 && size.height() <= 65500;
+    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("tiff"))
+        return bytes < 4294967296.0;
+    return true;
+}
+
 // North up: the source rectangle's largest y at the top of the target.
 void paintScene(GraphicsView *view, QPainter *painter, const QRectF &target, const QRectF &source)
 {
@@ -96,6 +115,11 @@ QSizeF MVMapRenderer::bandExtent(const QSizeF &pixels, const QSizeF &extent) con
                   band.height() * extent.height() / pixels.height());
 }
 
+quint64 MVMapRenderer::memoryBudget()
+{
+    return SysInfo::totalMemory() / 2;
+}
+
 void MVMapRenderer::error(QWidget *parent, const QString &text) const
 {
     Prompter::instance()->choose(parent, QMessageBox::Critical, tr("Error"), text, { tr("OK") });
@@ -116,12 +140,17 @@ bool MVMapRenderer::saveImage(const QString &fileName, int scaleType, double sca
     }
     const QSize map(qRound(size.width()), qRound(size.height()));
     const QSize band = MVMapStrips::bandPixels(m_area, m_font);
+    const QSize whole = map + band;
+    if (!canMakeImage(whole, fileName)) {
+        error(parent, sizeText.arg(whole.width()).arg(whole.height()));
+        return false;
+    }
     const QSizeF bandScene = bandExtent(map, m_area.size());
     const QRectF full(m_area.x() - bandScene.width(), m_area.y() - bandScene.height(),
                       m_area.width() + bandScene.width(), m_area.height() + bandScene.height());
-    QImage image(map + band, QImage::Format_ARGB32);
+    QImage image(whole, QImage::Format_ARGB32);
     if (image.isNull()) {
-        error(parent, sizeText.arg(map.width() + band.width()).arg(map.height() + band.height()));
+        error(parent, sizeText.arg(whole.width()).arg(whole.height()));
         return false;
     }
     image.fill(Qt::white);
@@ -146,11 +175,28 @@ bool MVMapRenderer::saveImage(const QString &fileName, int scaleType, double sca
     return true;
 }
 
+QSizeF MVMapRenderer::pagePixels(const QSizeF &pageMM) const
+{
+    const QSizeF perMM = pixelsPerMM(m_view->viewport());
+    return QSizeF(int(perMM.width() * pageMM.width()), int(perMM.height() * pageMM.height()));
+}
+
+MVMapRenderer::PageRange MVMapRenderer::pageRange(const QPrinter *printer)
+{
+    if (printer->printRange() == QPrinter::PageRange)
+        return { printer->fromPage() - 1, printer->toPage() - 1 };
+    return { 0, std::numeric_limits<int>::max() };
+}
+
+QSizeF MVMapRenderer::pageSizeMM(const QPrinter *printer)
+{
+    return printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+}
+
 QSizeF MVMapRenderer::pageExtent(const QSizeF &pageMM, int scaleType, double scale) const
 {
-    const QWidget *port = m_view->viewport();
-    const QSizeF perMM = pixelsPerMM(port);
-    const QSizeF page(int(perMM.width() * pageMM.width()), int(perMM.height() * pageMM.height()));
+    const QSizeF perMM = pixelsPerMM(m_view->viewport());
+    const QSizeF page = pagePixels(pageMM);
     QSizeF extent;
     if (scaleType == 1) {
         const QRectF visible = m_view->viewRect();
@@ -182,24 +228,29 @@ qint64 stepsBelow(double start, double end, double step)
 
 } // namespace
 
+MVMapRenderer::TileGrid MVMapRenderer::tileGrid(const QRectF &area, const QSizeF &band,
+                                                const QSizeF &extent)
+{
+    if (!isPositive(extent.width()) || !isPositive(extent.height()))
+        return TileGrid();
+    return { stepsBelow(area.x() - band.width(), area.x() + area.width(), extent.width()),
+             stepsBelow(area.y() - band.height(), area.y() + area.height(), extent.height()) };
+}
+
 QVector<MVMapRenderer::Tile> MVMapRenderer::tiles(const QRectF &area, const QSizeF &band,
                                                   const QSizeF &extent, qint64 from, qint64 to)
 {
     QVector<Tile> result;
+    const TileGrid grid = tileGrid(area, band, extent);
+    const qint64 rows = grid.rows;
+    if (grid.columns == 0 || rows == 0)
+        return result;
     const double dx = extent.width();
     const double dy = extent.height();
-    if (!isPositive(dx) || !isPositive(dy))
-        return result;
     const double x0 = area.x() - band.width();
     const double y0 = area.y() - band.height();
-    const qint64 columns = stepsBelow(x0, area.x() + area.width(), dx);
-    const qint64 rows = stepsBelow(y0, area.y() + area.height(), dy);
-    if (columns == 0 || rows == 0)
-        return result;
     // Numbered column by column; the tiles before from are skipped without visiting them.
-    const qint64 last = std::min(to, columns > std::numeric_limits<qint64>::max() / rows
-                                         ? std::numeric_limits<qint64>::max()
-                                         : columns * rows - 1);
+    const qint64 last = std::min(to, grid.count() - 1);
     for (qint64 number = std::max<qint64>(from, 0); number <= last; ++number) {
         const qint64 i = number / rows;
         const qint64 j = number % rows;
@@ -219,36 +270,56 @@ void MVMapRenderer::printTiles(QPainter *painter, const QSizeF &pageMM, int scal
     const QSizeF extent = pageExtent(pageMM, scaleType, scale);
     if (extent.isEmpty())
         return;
-    const QSizeF perMM = pixelsPerMM(m_view->viewport());
-    const QSizeF page(int(perMM.width() * pageMM.width()), int(perMM.height() * pageMM.height()));
-    const QSizeF band = bandExtent(page, extent);
+    const QSizeF band = bandExtent(pagePixels(pageMM), extent);
     UncachedLayers uncached(m_view->scene());
     MVMapStrips strips(m_view->scene(), m_font, m_markers);
-    bool first = true;
-    for (const Tile &tile : tiles(m_area, band, extent, from, to)) {
-        if (!first && !newPage())
+    // One tile at a time: a print may have many more pages than it is worth holding at once.
+    for (qint64 number = std::max<qint64>(from, 0); number <= to; ++number) {
+        const QVector<Tile> tile = tiles(m_area, band, extent, number, number);
+        if (tile.isEmpty() || (number > std::max<qint64>(from, 0) && !newPage()))
             return;
-        first = false;
-        const QRectF &r = tile.rect;
-        strips.setBottom(QRectF(r.x(), r.y(), r.width(), band.height()), tile.bottomRow);
-        strips.setLeft(QRectF(r.x(), r.y(), band.width(), r.height()), r, tile.leftColumn);
+        const QRectF &r = tile.first().rect;
+        strips.setBottom(QRectF(r.x(), r.y(), r.width(), band.height()), tile.first().bottomRow);
+        strips.setLeft(QRectF(r.x(), r.y(), band.width(), r.height()), r,
+                       tile.first().leftColumn);
         paintScene(m_view, painter, QRectF(), r);
     }
 }
 
-void MVMapRenderer::print(QPrinter *printer, int scaleType, double scale) const
+bool MVMapRenderer::canPrint(const QSizeF &pageMM, int scaleType, double scale, qint64 from,
+                             qint64 to, QWidget *parent) const
+{
+    const QSizeF extent = pageExtent(pageMM, scaleType, scale);
+    if (extent.isEmpty())
+        return true;
+    const QSizeF page = pagePixels(pageMM);
+    const TileGrid grid = tileGrid(m_area, bandExtent(page, extent), extent);
+    const double pages = double(std::min(to, grid.count() - 1)) - double(std::max<qint64>(from, 0)) + 1.0;
+    // The preview keeps every page it is given, each about its pixels on screen.
+    if (pages * page.width() * page.height() * sizeof(QRgb) <= double(memoryBudget()))
+        return true;
+    error(parent, tr("Cannot print the map on %L1*%L2 pages").arg(grid.columns).arg(grid.rows));
+    return false;
+}
+
+bool MVMapRenderer::canPrint(const QPrinter *printer, int scaleType, double scale,
+                             QWidget *parent) const
+{
+    const PageRange range = pageRange(printer);
+    return canPrint(pageSizeMM(printer), scaleType, scale, range.from, range.to, parent);
+}
+
+bool MVMapRenderer::print(QPrinter *printer, int scaleType, double scale, QWidget *parent) const
 {
     BusyCursor busy;
-    qint64 from = 0;
-    qint64 to = std::numeric_limits<int>::max();
-    if (printer->printRange() == QPrinter::PageRange) {
-        from = printer->fromPage() - 1;
-        to = printer->toPage() - 1;
-    }
-    const QSizeF pageMM = printer->pageLayout().paintRect(QPageLayout::Millimeter).size();
+    if (!canPrint(printer, scaleType, scale, parent))
+        return false;
+    const PageRange range = pageRange(printer);
     QPainter painter;
     if (!painter.begin(printer))
-        return;
-    printTiles(&painter, pageMM, scaleType, scale, from, to, [printer] { return printer->newPage(); });
+        return false;
+    printTiles(&painter, pageSizeMM(printer), scaleType, scale, range.from, range.to,
+               [printer] { return printer->newPage(); });
     painter.end();
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 
 class GraphicsView;
 class QPainter;
@@ -35,6 +36,21 @@ public:
         bool bottomRow = false;
         bool leftColumn = false;
     };
+    // The columns and rows of the tiles that cover an area with its bands.
+    struct TileGrid
+    {
+        qint64 columns = 0;
+        qint64 rows = 0;
+
+        // The tiles, or the most a qint64 counts when there are more.
+        qint64 count() const
+        {
+            return rows == 0 ? 0
+                : columns > std::numeric_limits<qint64>::max() / rows
+                ? std::numeric_limits<qint64>::max()
+                : columns * rows;
+        }
+    };
     // Starts a new page of the device; false stops the print.
     using NewPage = std::function<bool()>;
 
@@ -45,23 +61,45 @@ public:
     // The map part of an image in pixels, not rounded; empty for scale type 0.
     QSizeF imageSize(int scaleType, double scale) const;
     // Writes the image file (its format from the extension) and reads it back; false after an
-    // "Error" box parented to the parent.
+    // "Error" box parented to the parent. An image larger than the memory the program may take
+    // or than its format holds is refused before anything is made, with its size.
     bool saveImage(const QString &fileName, int scaleType, double scale, QWidget *parent) const;
+    // The bytes an image or a print may take: half the memory, as the image writers may hold a
+    // converted copy beside it.
+    static quint64 memoryBudget();
 
     // The scene extent of a page of that size in millimetres; empty when it would not be finite
     // and positive.
     QSizeF pageExtent(const QSizeF &pageMM, int scaleType, double scale) const;
+    static TileGrid tileGrid(const QRectF &area, const QSizeF &band, const QSizeF &extent);
     // The tiles numbered from..to, column by column from the left, each from the bottom up.
     static QVector<Tile> tiles(const QRectF &area, const QSizeF &band, const QSizeF &extent,
                                qint64 from, qint64 to);
     // Paints the pages from..to (from 0) of a page size in millimetres on the painter's device,
-    // calling newPage before every page but the first.
+    // one at a time, calling newPage before every page but the first.
     void printTiles(QPainter *painter, const QSizeF &pageMM, int scaleType, double scale,
                     qint64 from, qint64 to, const NewPage &newPage) const;
-    // The printer's page range of its page layout.
-    void print(QPrinter *printer, int scaleType, double scale) const;
+    // Whether the pages from..to fit in the memory budget, the preview keeping every page; false
+    // after an "Error" box that gives the pages the map would take.
+    bool canPrint(const QSizeF &pageMM, int scaleType, double scale, qint64 from, qint64 to,
+                  QWidget *parent) const;
+    // The same for the printer's page range of its page layout.
+    bool canPrint(const QPrinter *printer, int scaleType, double scale, QWidget *parent) const;
+    // Prints the printer's page range of its page layout; false when refused or the printer
+    // cannot be painted on.
+    bool print(QPrinter *printer, int scaleType, double scale, QWidget *parent) const;
 
 private:
+    // Printed pages counted from 0.
+    struct PageRange
+    {
+        qint64 from;
+        qint64 to;
+    };
+    static PageRange pageRange(const QPrinter *printer);
+    static QSizeF pageSizeMM(const QPrinter *printer);
+    // A page's size in screen pixels, whole pixels.
+    QSizeF pagePixels(const QSizeF &pageMM) const;
     void error(QWidget *parent, const QString &text) const;
     // Band sizes in scene units for a map part of that many pixels over that extent.
     QSizeF bandExtent(const QSizeF &pixels, const QSizeF &extent) const;

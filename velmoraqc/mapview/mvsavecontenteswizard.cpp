@@ -71,9 +71,25 @@ double MVSaveContentesWizard::scale() const
     return m_choice->scale();
 }
 
+void MVSaveContentesWizard::setSaver(const Saver &saver)
+{
+    m_saver = saver;
+}
+
+bool MVSaveContentesWizard::save()
+{
+    if (!m_saver)
+        return true;
+    if (!m_saved)
+        m_saved = m_saver();
+    return m_saved;
+}
+
 bool MVSaveContentesWizard::validateCurrentPage()
 {
-    if (currentId() != 0 || !m_fileName->text().isEmpty())
+    if (currentId() != 0)
+        return nextId() != -1 || save();
+    if (!m_fileName->text().isEmpty())
         return true;
     Prompter::instance()->choose(this, QMessageBox::Warning, tr("Warning"),
                                  tr("Please, select image file"), { tr("OK") });

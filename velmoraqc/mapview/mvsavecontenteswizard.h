@@ -4,16 +4,22 @@
 #include <QScopedPointer>
 #include <QWizard>
 
+#include <functional>
+
 class MVScaleChoice;
 class QLineEdit;
 
 // Asks where to save the map as an image and at which scale: first the file (chosen through
-// "Browse..." only; the field cannot be typed in), then the screen's scale or 1 cm : N m.
+// "Browse..." only; the field cannot be typed in), then the screen's scale or 1 cm : N m. With a
+// saver, finishing saves the image, and the wizard stays open when that fails.
 class MVSaveContentesWizard : public QWizard
 {
     Q_OBJECT
 
 public:
+    // Saves the image of the wizard's choice; false after telling the user why.
+    using Saver = std::function<bool()>;
+
     explicit MVSaveContentesWizard(QWidget *parent = nullptr);
     ~MVSaveContentesWizard() override;
 
@@ -25,6 +31,11 @@ public:
     int scaleType() const;
     double scale() const;
 
+    void setSaver(const Saver &saver);
+    // Runs the saver unless it has saved already; whether the image is saved (true without a
+    // saver).
+    bool save();
+
     bool validateCurrentPage() override;
 
 private slots:
@@ -34,6 +45,8 @@ private:
     QLineEdit *m_fileName;
     QScopedPointer<MVScaleChoice> m_choice;
     QString m_path;
+    Saver m_saver;
+    bool m_saved = false;
 };
 
 #endif // MVSAVECONTENTESWIZARD_H

@@ -51,10 +51,15 @@ void MVView::saveTriggered()
     MVSaveContentesWizard wizard(this);
     wizard.setPath(d->imagePath);
     wizard.setWindowTitle(tr("Save Contents to Image File"));
+    // Saved when the wizard finishes, so that it stays open after a failure for another scale.
+    wizard.setSaver([this, &wizard] {
+        return mapRenderer().saveImage(wizard.fileName(), wizard.scaleType(), wizard.scale(),
+                                       &wizard);
+    });
     if (mvRunDialog(&wizard) != QDialog::Accepted)
         return;
     d->imagePath = wizard.path();
-    mapRenderer().saveImage(wizard.fileName(), wizard.scaleType(), wizard.scale(), this);
+    wizard.save();
 }
 
 void MVView::printTriggered()
@@ -66,6 +71,11 @@ void MVView::printTriggered()
         return;
     d->printScaleType = scales.scaleType();
     d->printScale = scales.scale();
+    // A print too large for the preview is refused before it starts: the preview's printer
+    // begins with the default page layout.
+    const QPrinter defaults;
+    if (!mapRenderer().canPrint(&defaults, d->printScaleType, d->printScale, this))
+        return;
     QPrintPreviewDialog preview(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                           | Qt::WindowMaximizeButtonHint
                                           | Qt::WindowCloseButtonHint);
@@ -77,7 +87,7 @@ void MVView::printTriggered()
 
 void MVView::printPaintRequested(QPrinter *printer)
 {
-    mapRenderer().print(printer, d->printScaleType, d->printScale);
+    mapRenderer().print(printer, d->printScaleType, d->printScale, this);
 }
 
 void MVView::viewTemplatesTriggered()
