@@ -114,6 +114,34 @@ TEST_F(MVGeometryAttributesPagesTest, TextsWithoutAUsableRange)
     EXPECT_TRUE(field<QWidget>(common()->page(), "widgetAttributeSettings")->isHidden());
 }
 
+// The window's calculation over a grid that had no bins yet shows the chosen word's colours as
+// soon as it ends: its range is read from the bins just made.
+TEST_F(MVGeometryAttributesPagesTest, ACalculationShowsTheWordsColoursAtOnce)
+{
+    window();
+    // Two pairs into the bin at (5, 5), one into the bin at (15, 15).
+    ASSERT_TRUE(importSps("P",
+                          { pointRecord('R', "2", "1", "11.0", "5.0"),
+                            pointRecord('R', "2", "2", "29.0", "25.0") },
+                          { pointRecord('S', "1", "1", "-1.0", "5.0") },
+                          { relationRecord(1, "1", "1", 1, 1, "2", "1", "1"),
+                            relationRecord(2, "1", "1", 1, 1, "2", "1", "1"),
+                            relationRecord(3, "1", "1", 1, 1, "2", "2", "2") }));
+    addGrid("G");
+    QCoreApplication::processEvents();
+    const QString fold = toString(FoldWord);
+    select(fold);
+    EXPECT_EQ(pageText(), QString("Attribute '%1' is not calculated").arg(realWordName(FoldWord)));
+    answerDialogs(QDialog::Accepted);
+    QMetaObject::invokeMethod(window(), "calculateGeometryAttributesTriggered");
+    EXPECT_TRUE(prompter.boxes.isEmpty());
+    EXPECT_EQ(settings()->currentAttributeName(), fold);
+    EXPECT_EQ(settings()->entry(fold).minimum, 1.0);
+    EXPECT_EQ(settings()->entry(fold).maximum, 2.0);
+    EXPECT_TRUE(pageText().isEmpty());
+    EXPECT_FALSE(field<QWidget>(common()->page(), "widgetAttributeSettings")->isHidden());
+}
+
 // A range the user set stays through a recomputation, clips and flags too; other words take
 // the data range.
 TEST_F(MVGeometryAttributesPagesTest, ACustomRangeSurvivesUpdateRanges)

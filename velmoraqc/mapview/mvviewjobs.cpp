@@ -273,8 +273,9 @@ void MVView::refreshGeometryAttributesLayers(const QList<int> &completed)
         if (files)
             files->setEditing(false);
     }
+    // The layers count their new bins first: the ranges are read only from grids with bins.
+    objects->updateLayers(MVNameSpace::GeometryAttributesObject, MVNameSpace::Modify);
     if (auto *ranges = MVRoles::commonController<MVHistogramPageController>(
             MVNameSpace::GeometryAttributesObject))
         ranges->updateRanges();
-    objects->updateLayers(MVNameSpace::GeometryAttributesObject, MVNameSpace::Modify);
 }
