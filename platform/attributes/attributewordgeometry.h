@@ -9,7 +9,8 @@
 class ATTRIBUTES_EXPORT AttributeWordGeometry
 {
 public:
-    static const int DefaultWidth = 100;
+    // Wide enough for a projected coordinate of a real survey with its decimals.
+    static const int DefaultWidth = 150;
 
     AttributeWordGeometry() = default;
     explicit AttributeWordGeometry(const QString &name, bool visible = true,

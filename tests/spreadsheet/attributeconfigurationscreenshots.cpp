@@ -11,6 +11,7 @@
 #include "ssattributesparameterswidget.h"
 #include "ssindexingkeysdialog.h"
 #include "ssqualitycoefficientparametersformwidget.h"
+#include "ssattributestablewidget.h"
 #include "ssstatisticsdialog.h"
 #include "sstablesettingsdialog.h"
 
@@ -122,7 +123,8 @@ TEST_F(AttributeConfigurationShots, Dialogs)
     for (const AttributeWordParameters *record : parameters) {
         AttributeWordStatistics entry(record->name());
         entry.setMinimum(1.25);
-        entry.setMaximum(250.5);
+        // A projected Y of a real survey.
+        entry.setMaximum(6074734.8);
         entry.setAverage(42.125);
         entry.setRms(57.5);
         statistics.append(entry);
@@ -131,4 +133,13 @@ TEST_F(AttributeConfigurationShots, Dialogs)
                                         parameters);
     statisticsDialog.setWindowTitle(QStringLiteral("Attributes Statistics"));
     grab(&statisticsDialog, QStringLiteral("statistics"));
+
+    SSAttributesTableWidget table;
+    manager->setTableWidget(&table);
+    table.resize(1400, 300);
+    manager->updateView(false);
+    for (int i = 0; i < 50; ++i)
+        QApplication::processEvents();
+    grab(&table, QStringLiteral("attributes-table"));
+    manager->setTableWidget(nullptr);
 }

@@ -5,13 +5,17 @@
 #include "dbobject.h"
 #include "dbproject.h"
 
+#include <QAbstractItemDelegate>
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 
 void AttributesStoreTest::SetUp()
 {
@@ -141,4 +145,25 @@ SSKeysFormat AttributesStoreTest::fieldRecordKeys()
     SSKeysFormat keys;
     keys << AttributeWord(QStringLiteral("FFID"), 1, QStringLiteral("Field record"));
     return keys;
+}
+
+QStringList cutColumns(const QTableView *view)
+{
+    QStringList cut;
+    const QAbstractItemModel *model = view->model();
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        int needed = view->horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < model->rowCount(); ++r)
+            needed = qMax(needed, view->itemDelegate()->sizeHint(option, model->index(r, c)).width());
+        if (view->columnWidth(c) < needed)
+            cut << QStringLiteral("%1: %2 < %3")
+                       .arg(model->headerData(c, Qt::Horizontal).toString())
+                       .arg(view->columnWidth(c))
+                       .arg(needed);
+    }
+    return cut;
 }

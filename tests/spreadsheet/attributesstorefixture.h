@@ -5,6 +5,12 @@
 #include "ssattributesmanager.h"
 
 #include <QStringList>
+
+class QTableView;
+
+// The visible columns of the view narrower than their header or a shown cell needs, each as
+// "header: width < needed".
+QStringList cutColumns(const QTableView *view);
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

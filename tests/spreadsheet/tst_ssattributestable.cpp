@@ -547,6 +547,44 @@ TEST_F(AttributesTableTest, TheStoreRefreshesARowAndTakesTheWidthsBack)
     EXPECT_EQ(SSAttributesManager::readGeometry(fileName, GeophysicalFormat)[amplitude].width(), 177);
 }
 
+// A new column is wide enough for a projected coordinate of a real survey with its decimals.
+TEST_F(AttributesTableTest, ADefaultColumnShowsAProjectedCoordinateWhole)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 1, [](int) { return 6074734.80; });
+    refresh();
+    // Stored in single precision: 6,074,735 with its decimals.
+    const QString shown = table->table()->item(0, column(amplitude))->text();
+    ASSERT_TRUE(shown.startsWith(QStringLiteral("%L1").arg(6074735))) << qPrintable(shown);
+    for (int c = 0; c < table->table()->columnCount(); ++c)
+        table->table()->setColumnHidden(c, c != column(amplitude));
+    const QStringList cut = cutColumns(table->table());
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
+}
+
+// A width the user dragged outlives the refreshes of the shown table (a toggled order, a job's
+// end); a geometry set afterwards (the table settings) replaces it.
+TEST_F(AttributesTableTest, ADraggedWidthOutlivesARefreshUntilAGeometryReplacesIt)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 3, [](int f) { return f; });
+    refresh();
+    const int a = column(amplitude);
+    table->table()->setColumnWidth(a, 177);
+    manager->setPutDownUnqualified(true);
+    settle();
+    EXPECT_EQ(table->table()->columnWidth(a), 177);
+    manager->setPutDownUnqualified(false);
+    settle();
+    EXPECT_EQ(table->table()->columnWidth(a), 177);
+    EXPECT_EQ(manager->geometry(GeophysicalFormat)[amplitude].width(), 177);
+
+    AttributesGeometry geometry = manager->geometry(GeophysicalFormat);
+    geometry[geometry.index(amplitude)].setWidth(133);
+    ASSERT_TRUE(manager->setGeometry(geometry, GeophysicalFormat));
+    refresh();
+    EXPECT_EQ(table->table()->columnWidth(a), 133);
+    EXPECT_EQ(SSAttributesManager::readGeometry(fileName, GeophysicalFormat)[amplitude].width(), 133);
+}
+
 // Runs an action once, when the first result of a query worker reaches the main thread.
 class CloseBeforeDelivery : public QObject
 {

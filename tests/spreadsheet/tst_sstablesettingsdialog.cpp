@@ -172,3 +172,25 @@ TEST(StatisticsDialogTest, ValuesWithTheWordsDecimalsAndDashesForBlanks)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     parameters.deleteAll();
 }
+
+// Every column shows its header and its values whole: a long name with its unit, a projected
+// coordinate of a real survey.
+TEST(StatisticsDialogTest, ColumnsShowLongNamesAndProjectedCoordinatesWhole)
+{
+    const AttributesFormat format { AttributeWord(QStringLiteral("SOU_Y"), 2,
+                                                  QStringLiteral("Source Y Coordinate Projected"),
+                                                  QStringLiteral("m")) };
+    AttributesParameters parameters;
+    auto *record = new AttributeWordParameters;
+    record->setName(QStringLiteral("SOU_Y"));
+    record->setDecimals(2);
+    parameters.append(record);
+    AttributesStatistics statistics;
+    statistics.append(entry(QStringLiteral("SOU_Y"), 6074734.8, 6097342.25, 6085001.5, 6085002.75));
+    SSStatisticsDialog dialog(statistics, format, parameters);
+    dialog.show();
+    auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+    const QStringList cut = cutColumns(table);
+    EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join(QStringLiteral("; ")));
+    parameters.deleteAll();
+}

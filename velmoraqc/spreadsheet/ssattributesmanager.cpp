@@ -101,6 +101,8 @@ struct SSAttributesManagerPrivate
 {
     QString fileName;
     FormatType formatType = AttributesNameSpace::GeophysicalFormat;
+    // The format whose geometry the attached table shows, with the widths the user dragged.
+    FormatType shownType = AttributesNameSpace::NoneFormat;
     SSKeysFormat keysFormat;
     AttributesFormat format[2];
     AttributesGeometry geometry[2];
@@ -597,6 +599,7 @@ void SSAttributesManager::close(bool clearTable)
 
 void SSAttributesManager::reset()
 {
+    d->shownType = AttributesNameSpace::NoneFormat;
     for (int i = 0; i < 2; ++i) {
         d->format[i].clear();
         d->geometry[i].clear();
@@ -1303,14 +1306,17 @@ SSAttributesTableWidget *SSAttributesManager::tableWidget() const
 
 void SSAttributesManager::takeTableGeometry()
 {
-    if (d->table && validType(d->formatType) && d->connections)
-        d->geometry[d->formatType - 1] = d->table->attributesGeometry();
+    if (d->table && validType(d->shownType) && d->connections)
+        d->geometry[d->shownType - 1] = d->table->attributesGeometry();
 }
 
 void SSAttributesManager::updateTable(bool updateActivatedSeismogram)
 {
     if (!d->table || !d->connections)
         return;
+    // A refresh (a toggled order, a job's end) keeps the widths the user dragged.
+    takeTableGeometry();
+    d->shownType = d->formatType;
     d->tableDatabase = database();
     d->table->setDatabase(&d->tableDatabase);
     d->table->setKeysFormat(d->keysFormat);
@@ -1371,6 +1377,9 @@ bool SSAttributesManager::setGeometry(const AttributesGeometry &geometry, Format
     if (!validType(type))
         return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
     d->geometry[type - 1] = geometry;
+    // The shown table takes it now, or its old widths would come back at the next refresh.
+    if (d->table && type == d->shownType)
+        d->table->setAttributesGeometry(geometry);
     const bool written = writeGeometry(d->fileName, geometry, type);
     emit geometryChanged(type);
     return written;

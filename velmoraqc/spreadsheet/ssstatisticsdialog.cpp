@@ -28,7 +28,6 @@ SSStatisticsDialog::SSStatisticsDialog(const AttributesStatistics &statistics,
     QTableWidget *table = ui->tableWidget;
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setRowCount(statistics.size());
-    table->setColumnWidth(0, 180);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const double blank = AttributesData::blankValue().toDouble();
@@ -51,6 +50,8 @@ SSStatisticsDialog::SSStatisticsDialog(const AttributesStatistics &statistics,
         table->setItem(row, 3, cell(text(values.average(), values.average() == blank)));
         table->setItem(row, 4, cell(text(values.rms(), values.rms() == blank)));
     }
+    // Names with units and projected coordinates run wider than the default columns.
+    table->resizeColumnsToContents();
 }
 
 SSStatisticsDialog::~SSStatisticsDialog()
