@@ -3833,6 +3833,10 @@ Limitations: %L1 - %L2</source>
         <source>yes</source>
         <translation>да</translation>
     </message>
+    <message>
+        <source>outside every time window</source>
+        <translation>вне всех временных окон</translation>
+    </message>
 </context>
 <context>
     <name>SSCommonParametersWidget</name>

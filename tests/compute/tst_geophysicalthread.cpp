@@ -246,6 +246,73 @@ TEST_F(GeophysicalThread, SharedTraceListIsOnlyRead)
     EXPECT_NEAR(value("loud"), 2, 1e-5);
 }
 
+// A calculated record tells that its traces lie outside every window its enabled attributes use
+// only by blank amplitudes over all of those windows: a ratio is blank for a zero denominator
+// too, and a record without amplitudes cannot tell.
+TEST_F(GeophysicalThread, BlankAmplitudesOverEveryWindowInUseTellTheRecordLiesOutside)
+{
+    struct Case
+    {
+        const char *what;
+        std::function<void()> attributes;
+        bool outside;
+    };
+    const Case cases[] = {
+        { "amplitudes of two far windows",
+          [&] {
+              amplitude("far", { 110 });
+              amplitude("far later", { 111 });
+          },
+          true },
+        { "one amplitude on the traces",
+          [&] {
+              amplitude("far", { 110 });
+              amplitude("loud", { 100 });
+          },
+          false },
+        { "a ratio over far windows the amplitudes take in",
+          [&] {
+              amplitude("far", { 110, 111 });
+              ratio("far ratio", { 110 }, { 111 });
+          },
+          true },
+        { "a ratio blank for its zero denominator",
+          [&] {
+              amplitude("far", { 110 });
+              ratio("zero denominator", { 100 }, { 101 });
+          },
+          false },
+        { "only ratios",
+          [&] { ratio("far ratio", { 110 }, { 111 }); },
+          false },
+        { "a disabled amplitude on the traces",
+          [&] {
+              amplitude("loud", { 100 })->setEnabled(false);
+              amplitude("far", { 110 });
+          },
+          true },
+        { "no windowed attribute",
+          [&] { add<AttributeWordParameters>("OFFSET", AttributesNameSpace::HeaderWordAttribute); },
+          false },
+    };
+    rectangle(100, 0, 1000, 0, 49000); // the loud samples
+    rectangle(101, 0, 1000, 50000, 99000); // zeros
+    rectangle(110, 5000, 6000, 0, 49000); // offsets no trace has
+    rectangle(111, 5000, 6000, 50000, 99000);
+    Traces traces;
+    addBlockTraces(traces, 3);
+    for (const Case &c : cases) {
+        format.clear();
+        parameters.deleteAll();
+        c.attributes();
+        run(&traces);
+        EXPECT_EQ(SSGeophysicalAttributesThread::outsideEveryWindow(
+                      parameters, [this](const QString &name) { return isBlank(name); }),
+                  c.outside)
+            << c.what;
+    }
+}
+
 TEST_F(GeophysicalThread, EmptyTraceListGivesBlanks)
 {
     rectangle(100, 0, 1000, 0, 49000);

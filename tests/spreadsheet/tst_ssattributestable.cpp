@@ -8,6 +8,7 @@
 #include "sseditunqualifiedattributesmode.h"
 #include "ssselectcurrentattributesmode.h"
 #include "statusbar.h"
+#include "windowsparameters.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -583,6 +584,34 @@ TEST_F(AttributesTableTest, ADraggedWidthOutlivesARefreshUntilAGeometryReplacesI
     refresh();
     EXPECT_EQ(table->table()->columnWidth(a), 133);
     EXPECT_EQ(SSAttributesManager::readGeometry(fileName, GeophysicalFormat)[amplitude].width(), 133);
+}
+
+// The blank amplitude of a calculated record outside every window in use says so in its tool
+// tip; a measured record and one not calculated yet (blank flag) say nothing.
+TEST_F(AttributesTableTest, ABlankAmplitudeOfARecordOutsideEveryWindowSaysSo)
+{
+    const double blank = AttributesData::blankValue().toDouble();
+    AttributesParameters parameters = manager->parameters(GeophysicalFormat).clone();
+    auto *windows = dynamic_cast<WindowsParameters *>(parameters.value(amplitude));
+    ASSERT_TRUE(windows);
+    windows->setEnabled(true);
+    windows->setWindowIds({ 4, 7 });
+    ASSERT_TRUE(manager->setParameters(parameters, GeophysicalFormat));
+    // FFID 1 outside, 2 measured, 3 not calculated.
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 3,
+                                [&](int f) { return f == 2 ? 5.0 : blank; });
+    ASSERT_TRUE(manager->setValue(line, keys({ 3 }), flag, blank, true));
+    refresh();
+    const QString outside =
+        QCoreApplication::translate("SSAttributesTableWidget", "outside every time window");
+    const QVector<QPair<int, int>> page = pageRecords();
+    const int a = column(amplitude);
+    for (int row = 0; row < page.size(); ++row) {
+        const QTableWidgetItem *item = table->table()->item(row, a);
+        EXPECT_EQ(item->toolTip(), page.at(row).second == 1 ? outside : QString())
+            << "FFID " << page.at(row).second << ": " << qPrintable(item->text());
+        EXPECT_TRUE(table->table()->item(row, column(flag))->toolTip().isEmpty());
+    }
 }
 
 // Runs an action once, when the first result of a query worker reaches the main thread.

@@ -3,6 +3,7 @@
 #include "attributesdata.h"
 #include "ssattributesmanager.h"
 #include "ssattributespagequery.h"
+#include "ssgeophysicalattributesthread.h"
 
 #include <fuzzycompare.h>
 #include <headerview.h>
@@ -645,8 +646,20 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
         return item ? item->data(Qt::UserRole) : QVariant();
     };
     const int columns = qMin(d->format.count(), d->table->columnCount());
+    QVector<bool> windowed(columns);
+    for (int c = 0; c < columns; ++c) {
+        const AttributeWordParameters *p = d->parameters.value(d->format.at(c).name());
+        windowed[c] = p && !SSGeophysicalAttributesThread::parameterWindowIds(p).isEmpty();
+    }
     const QSignalBlocker blocker(d->table->model());
     for (int r = qMax(rowStart, 0); r <= rowEnd && r < d->table->rowCount(); ++r) {
+        // A calculated record whose windowed values are blank says why.
+        const QVariant flagValue = cellData(r, flagColumn);
+        const bool outside = flagValue.isValid() && !AttributesData::isBlank(flagValue)
+            && SSGeophysicalAttributesThread::outsideEveryWindow(
+                d->parameters, [&](const QString &name) {
+                    return AttributesData::isBlank(cellData(r, d->format.index(name)));
+                });
         for (int c = 0; c < columns; ++c) {
             const QVariant value = cellData(r, c);
             const QString string = value.toString();
@@ -675,7 +688,11 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
                     text = string;
                 }
             }
-            d->table->item(r, c)->setText(text);
+            QTableWidgetItem *item = d->table->item(r, c);
+            item->setText(text);
+            item->setToolTip(outside && windowed[c] && AttributesData::isBlank(value)
+                                 ? tr("outside every time window")
+                                 : QString());
         }
         const QColor colour = cellData(r, markColumn).toBool() ? userMarkColor
             : cellData(r, flagColumn).toBool()                 ? QColor(Qt::gray)

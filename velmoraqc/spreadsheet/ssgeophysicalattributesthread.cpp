@@ -62,24 +62,6 @@ TDWindowsObject *openedWindow(int windowId)
         : nullptr;
 }
 
-// The stored window ids an enabled parameter uses, numerator windows before denominator ones.
-QList<int> parameterWindowIds(const AttributeWordParameters *p)
-{
-    switch (p->type()) {
-    case AttributesNameSpace::WindowsKind:
-    case AttributesNameSpace::AmplitudeKind:
-    case AttributesNameSpace::SpectrumKind:
-    case AttributesNameSpace::SignalNoiseKind:
-        return static_cast<const WindowsParameters *>(p)->windowIds();
-    case AttributesNameSpace::AmplitudesRatioKind: {
-        const auto *ratio = static_cast<const AmplitudesRatioParameters *>(p);
-        return ratio->windowIds1() + ratio->windowIds2();
-    }
-    default:
-        return QList<int>();
-    }
-}
-
 void quadrangleTimes(int windowId, const QVector<QPointF> &controlPoints, const QString &word,
                      DatasetTraceList *traces, int sampleRate, int sampleCount,
                      SSTraceWindowTable *table)
@@ -413,6 +395,39 @@ void SSGeophysicalAttributesThread::windowTimes(TDWindowsObject *window, Dataset
         if (layer)
             moveoutTimes(window->id(), *layer, word, traces, sampleRate, sampleCount, table);
     }
+}
+
+QList<int> SSGeophysicalAttributesThread::parameterWindowIds(const AttributeWordParameters *p)
+{
+    switch (p->type()) {
+    case AttributesNameSpace::WindowsKind:
+    case AttributesNameSpace::AmplitudeKind:
+    case AttributesNameSpace::SpectrumKind:
+    case AttributesNameSpace::SignalNoiseKind:
+        return static_cast<const WindowsParameters *>(p)->windowIds();
+    case AttributesNameSpace::AmplitudesRatioKind: {
+        const auto *ratio = static_cast<const AmplitudesRatioParameters *>(p);
+        return ratio->windowIds1() + ratio->windowIds2();
+    }
+    default:
+        return QList<int>();
+    }
+}
+
+bool SSGeophysicalAttributesThread::outsideEveryWindow(
+    const AttributesParameters &parameters, const std::function<bool(const QString &name)> &blank)
+{
+    QSet<int> used;
+    QSet<int> empty;
+    for (const AttributeWordParameters *p : parameters) {
+        if (!p || !p->isEnabled())
+            continue;
+        const QList<int> ids = parameterWindowIds(p);
+        used.unite(QSet<int>(ids.begin(), ids.end()));
+        if (p->type() == AttributesNameSpace::AmplitudeKind && blank(p->name()))
+            empty.unite(QSet<int>(ids.begin(), ids.end()));
+    }
+    return !used.isEmpty() && empty.contains(used);
 }
 
 QList<int> SSGeophysicalAttributesThread::windowObjectIds(const QList<int> &windowIds)

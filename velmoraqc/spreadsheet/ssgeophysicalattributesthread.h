@@ -5,9 +5,12 @@
 #include "ssattributesthread.h"
 
 #include <QList>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class AttributeWordParameters;
+class AttributesParameters;
 class DatasetTraceList;
 class SSGeophysicalAttributeRunnable;
 class SSTraceWindowTable;
@@ -49,6 +52,15 @@ public:
     // absolute values the two sums are formed side by side, so that their additions overlap.
     static void windows(AttributesNameSpace::AmplitudeType type, const SSTraceWindowTable *table,
                         const QList<int> *const windowIds[2], float values[2], bool ok[2]);
+    // The stored window ids an attribute's parameters use, numerator windows before
+    // denominator ones; none for an attribute computed without windows.
+    static QList<int> parameterWindowIds(const AttributeWordParameters *p);
+    // Whether a calculated record's traces lie outside every window its enabled attributes use,
+    // BLANK telling which of its values are blank. An amplitude is blank only when its windows
+    // hold no sample; other attributes may be blank for other reasons (a zero denominator), so
+    // only blank amplitudes over all the windows in use tell it.
+    static bool outsideEveryWindow(const AttributesParameters &parameters,
+                                   const std::function<bool(const QString &name)> &blank);
 
 protected:
     void run() override;
