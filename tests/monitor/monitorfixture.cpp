@@ -131,10 +131,11 @@ QString MonitorTest::journalFileName() const
     return attributes.dir().filePath(attributes.completeBaseName() + QStringLiteral(".rtm"));
 }
 
-SSRealTimeMonitorJournal::Entry MonitorTest::journalEntry(const QString &source) const
+SSRealTimeMonitorJournal::Entry MonitorTest::journalEntry(const QString &source,
+                                                         const QString &fileName) const
 {
     SSRealTimeMonitorJournal journal;
-    journal.setFileName(journalFileName());
+    journal.setFileName(fileName.isEmpty() ? journalFileName() : fileName);
     journal.load();
     const SSRealTimeMonitorJournal::Entry *entry = journal.entry(source);
     return entry ? *entry : SSRealTimeMonitorJournal::Entry();

@@ -41,7 +41,9 @@ protected:
     // Writes the file into the monitoring folder, closes it and delivers the notifications.
     QString drop(const QString &name, const QByteArray &bytes);
     QStringList storageFiles() const;
-    SSRealTimeMonitorJournal::Entry journalEntry(const QString &source) const;
+    // The entry in the journal of the open project, or in that journal file.
+    SSRealTimeMonitorJournal::Entry journalEntry(const QString &source,
+                                                 const QString &fileName = QString()) const;
     QString journalFileName() const;
     // The datasets of the project by name.
     QStringList datasetNames(int type = DBNameSpace::Survey) const;

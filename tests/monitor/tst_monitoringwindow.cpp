@@ -220,20 +220,78 @@ TEST_F(MonitorWindowTest, PendingFileIsTakenInOnYes)
     EXPECT_EQ(storageFiles(), (QStringList { "s1.sgy", "s2.sgy" }));
 }
 
-TEST_F(MonitorWindowTest, ClosingWhileMonitoringAsksFirst)
+// Monitoring on, or switched off while a file is still in work: closing asks alike.
+TEST_F(MonitorWindowTest, ClosingWhileMonitoringOrAFileIsInWorkAsksFirst)
 {
     monitoring()->setChecked(true);
-    drop(QStringLiteral("c.sgy"), segyShot(1, 40));
-    m_environment.prompter.choices = { QMessageBox::No };
-    EXPECT_FALSE(window->close());
-    EXPECT_TRUE(monitor->isRunning());
-    ASSERT_EQ(boxes().size(), 1);
-    EXPECT_EQ(boxes().first().text,
-              QStringLiteral("Real-time monitoring is running. Do You want to exit application?"));
+    for (const bool switchedOff : { false, true }) {
+        boxes().clear();
+        const QString name = QStringLiteral("c%1.sgy").arg(int(switchedOff));
+        drop(name, segyShot(1 + int(switchedOff), 40));
+        ASSERT_TRUE(monitor->isBusy());
+        if (switchedOff)
+            monitoring()->setChecked(false);
+        m_environment.prompter.choices = { QMessageBox::No };
+        EXPECT_FALSE(window->close()) << switchedOff;
+        EXPECT_EQ(monitor->isRunning(), !switchedOff);
+        ASSERT_EQ(boxes().size(), 1) << switchedOff;
+        EXPECT_EQ(boxes().first().text,
+                  QStringLiteral("Real-time monitoring is running. Do You want to exit "
+                                 "application?"));
+    }
     m_environment.prompter.choices = { QMessageBox::Yes };
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(monitor->isRunning());
     EXPECT_FALSE(monitor->isBusy()) << "the file in work ended before the project closed";
+}
+
+// "Recent Projects" is locked with "Open Project...": while monitoring and until the file in
+// work has ended.
+TEST_F(MonitorWindowTest, RecentProjectsAreLockedUntilTheFileInWorkHasEnded)
+{
+    QMenu *recent = menu(QStringLiteral("Recent Projects"));
+    ASSERT_TRUE(recent);
+    const auto recentEnabled = [&] {
+        window->projectMenuShown();
+        return recent->isEnabled();
+    };
+    ASSERT_TRUE(recentEnabled());
+    monitoring()->setChecked(true);
+    EXPECT_FALSE(recentEnabled());
+    drop(QStringLiteral("r.sgy"), segyShot(1, 40));
+    ASSERT_TRUE(monitor->isBusy());
+    monitoring()->setChecked(false);
+    EXPECT_FALSE(recentEnabled());
+    EXPECT_FALSE(action(QStringLiteral("Open Project..."))->isEnabled());
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_TRUE(recentEnabled());
+}
+
+// A switch closes the stores the file in work is written to: the file stops at a finished stage
+// first, the journal keeps it for the next start, and the commands are released.
+TEST_F(MonitorWindowTest, ProjectSwitchStopsTheFileInWorkFirst)
+{
+    const int other = createProject(QStringLiteral("Other"));
+    const QString fieldJournal = journalFileName();
+    monitoring()->setChecked(true);
+    const QString path = drop(QStringLiteral("s.sgy"), segyShot(1, 40));
+    ASSERT_TRUE(monitor->isBusy());
+    monitoring()->setChecked(false);
+
+    QAction entry(recentKey(QStringLiteral("Other")));
+    window->recentMenuTriggered(&entry);
+    EXPECT_FALSE(monitor->isBusy());
+    EXPECT_EQ(manager()->currentProjectId(), other);
+    pump();
+    EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+    EXPECT_TRUE(boxes().isEmpty());
+    const SSRealTimeMonitorJournal::State state = journalEntry(path, fieldJournal).state;
+    EXPECT_TRUE(state == SSRealTimeMonitorJournal::Stored
+                || state == SSRealTimeMonitorJournal::Imported
+                || state == SSRealTimeMonitorJournal::Done)
+        << state;
+    EXPECT_FALSE(enabledCommands().isEmpty());
+    EXPECT_FALSE(monitoring()->isChecked());
 }
 
 // The table's count is kept per dataset as files arrive: what it shows stays right after each

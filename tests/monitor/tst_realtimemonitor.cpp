@@ -3,16 +3,19 @@
 #include <hubobject.h>
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
+#include <ssattributesquery.h>
 #include <ssrealtimemonitorjob.h>
 #include <tracefixtures.h>
 #include <segdwriter.h>
 #include <geopointfile.h>
 #include <hubdatasetsimporter.h>
+#include <hubobjectoperations.h>
 
 #include <QTest>
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 
@@ -450,6 +453,62 @@ TEST_F(MonitorTest, StopAndWaitLeavesTheFileAtAFinishedStage)
             EXPECT_TRUE(hasDataset && (state == Journal::Imported || state == Journal::Done));
         EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
     }
+}
+
+// The GUI thread reads the attribute store while the monitor's calculation writes it: every
+// read succeeds and sees at most the file's records.
+TEST_F(MonitorTest, GuiThreadReadsTheStoreWhileTheMonitorCalculates)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    const AttributesFormat format = attributes->tableFormat(AttributesNameSpace::GeophysicalFormat);
+    const int records = 20;
+    QByteArray shots = segyShot(1, 50);
+    for (int record = 2; record <= records; ++record)
+        shots += segyShot(record, 50).mid(3600);
+    bool calculating = false;
+    QObject context;
+    QObject::connect(monitor, &SSRealTimeMonitor::stageChanged, &context,
+                     [&](const QString &text) { calculating = text.startsWith("Calculating"); });
+    monitor->start();
+    drop(QStringLiteral("read.sgy"), shots);
+    int reads = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (monitor->isBusy() && waited.elapsed() < 120000) {
+        if (calculating) {
+            const std::unique_ptr<SSAttributesQuery> query(
+                attributes->select(format, 0, 0, true, false));
+            int rows = 0;
+            while (query->next())
+                ++rows;
+            EXPECT_TRUE(query->lastError().isEmpty()) << qPrintable(query->lastError());
+            EXPECT_LE(rows, records);
+            ++reads;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    EXPECT_GT(reads, 0);
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(attributes->objectRecordCount(taken.first().second), records);
+}
+
+// The journal is named after the project and renamed with it: what was taken in stays known,
+// and so does the folder, whose files that arrived meanwhile are offered.
+TEST_F(MonitorTest, RenamedProjectKeepsItsJournal)
+{
+    monitor->start();
+    const QString done = drop(QStringLiteral("before.sgy"), segyShot(1, 3));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    monitor->stop();
+    const QString arrived = drop(QStringLiteral("meanwhile.sgy"), segyShot(2, 3));
+    const QString oldJournal = journalFileName();
+
+    ASSERT_TRUE(renameObject(manager()->object(projectId), QStringLiteral("Renamed"), nullptr));
+    EXPECT_EQ(QFileInfo(journalFileName()).fileName(), QStringLiteral("Renamed.rtm"));
+    EXPECT_FALSE(QFileInfo::exists(oldJournal));
+    EXPECT_EQ(journalEntry(done).state, Journal::Done);
+    EXPECT_EQ(monitor->pendingFiles(), QStringList { arrived });
 }
 
 TEST_F(MonitorTest, LongNamesAreNumberedInsteadOfGrowingPastTheLimit)

@@ -1162,6 +1162,7 @@ bool SSTable::testFiles(int projectId, QList<int> *removals)
 
 void SSTable::closeProject(int id, bool clearTable)
 {
+    endMonitoring();
     HubObjectManager *manager = objectManager();
     if (manager->isOpen() && manager->object(id)) {
         manager->closeObject(id);
@@ -1392,8 +1393,7 @@ void SSTable::importFromArchiveTriggered() { }
 void SSTable::projectMenuShown()
 {
     d->pMenuRecent->clear();
-    d->pMenuRecent->setEnabled(!d->recent.isEmpty()
-                               && !d->pActionRealTimeMonitoring->isChecked());
+    d->pMenuRecent->setEnabled(!d->recent.isEmpty() && !isMonitoring());
     if (d->recent.isEmpty())
         return;
     HubObjectManager *manager = objectManager();
@@ -2176,7 +2176,7 @@ void SSTable::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    if (d->pActionRealTimeMonitoring->isChecked()) {
+    if (isMonitoring()) {
         StaysOnTopGuard guard(this);
         if (Prompter::instance()->question(
                 this, tr("Warning"),
@@ -2375,4 +2375,19 @@ void SSTable::stopMonitorSilently()
 {
     const QSignalBlocker blocker(&d->monitor);
     d->monitor.stopAndWait();
+}
+
+bool SSTable::isMonitoring() const
+{
+    return d->pActionRealTimeMonitoring->isChecked() || d->monitor.isBusy();
+}
+
+void SSTable::endMonitoring()
+{
+    if (!d->monitor.isRunning() && !d->monitor.isBusy())
+        return;
+    uncheckMonitoring();
+    d->pTraceDisplay->setMonitoring(false);
+    stopMonitorSilently();
+    lockForMonitoring(false);
 }

@@ -187,6 +187,12 @@ private:
     void uncheckMonitoring();
     void lockForMonitoring(bool locked);
     void stopMonitorSilently();
+    // Monitoring is on, or a file taken in before it went off is still in work: the project
+    // must not change, and closing asks first.
+    bool isMonitoring() const;
+    // Switches monitoring off and stops the file in work at a finished stage, before the
+    // stores it writes to close.
+    void endMonitoring();
 
     SSTablePrivate *d;
     static SSTable *s_instance;
