@@ -4155,10 +4155,6 @@ Limitations: %L1 - %L2</source>
         <translation>Расчёт атрибутов «%1»...</translation>
     </message>
     <message>
-        <source>File &apos;%1&apos; is neither a SEG-Y file nor a readable SEG-D field file; skipped.</source>
-        <translation>Файл «%1» не является ни файлом SEG-Y, ни читаемым полевым файлом SEG-D; пропущен.</translation>
-    </message>
-    <message>
         <source>Maximum storage size is exceeded. Please, restart monitoring process.</source>
         <translation>Превышен максимальный размер хранилища. Перезапустите мониторинг.</translation>
     </message>
@@ -4185,6 +4181,14 @@ Limitations: %L1 - %L2</source>
     <message>
         <source>No free storage name.</source>
         <translation>Нет свободного имени в хранилище.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is a SEG-Y file whose last trace is cut short; incomplete, waiting.</source>
+        <translation>Файл «%1» — файл SEG-Y, последняя трасса которого оборвана; не завершён, ожидание.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is neither a SEG-Y file nor a readable SEG-D field file (%2); skipped.</source>
+        <translation>Файл «%1» не является ни файлом SEG-Y, ни читаемым полевым файлом SEG-D (%2); пропущен.</translation>
     </message>
 </context>
 <context>

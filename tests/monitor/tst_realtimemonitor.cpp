@@ -177,6 +177,54 @@ TEST_F(MonitorTest, UnrecognisedFileIsNoticedOnceAndLookedAtAgainAfterAChange)
     EXPECT_TRUE(errors.isEmpty() && warnings.isEmpty());
 }
 
+// A file that is not taken in says why: in the field-file reader's words, or, for a SEG-Y file
+// that ends within a trace, that it waits for the rest, which then comes in.
+TEST_F(MonitorTest, SkippedFilesSayWhyAndACutSegyWaits)
+{
+    SegDWriter::Options revision16;
+    revision16.major = 1;
+    revision16.minor = 6;
+    revision16.generalBlocks = 2;
+    SegDWriter::Options integers;
+    integers.format = 8036;
+    const QByteArray shot = segyShot(3, 4);
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString says;
+    };
+    const Case cases[] = {
+        { "notes.txt", "field notes\n",
+          "File 'notes.txt' is neither a SEG-Y file nor a readable SEG-D field file (The file "
+          "is too short for the SEG-D general headers); skipped." },
+        { "rec.016", SegDWriter::build(revision16), "(Unknown SEG-D revision 1.6" },
+        { "rec.036", SegDWriter::build(integers), "(SEG-D format code 8036 is not supported" },
+        { "cut.sgy", shot.chopped(100),
+          "File 'cut.sgy' is a SEG-Y file whose last trace is cut short; incomplete, waiting." },
+    };
+    monitor->start();
+    for (const Case &c : cases) {
+        notices.clear();
+        const QString path = drop(QString::fromUtf8(c.name), c.bytes);
+        ASSERT_TRUE(runUntilIdle());
+        ASSERT_EQ(notices.size(), 1) << c.name;
+        EXPECT_TRUE(notices.first().contains(c.says)) << qPrintable(notices.first());
+        EXPECT_EQ(journalEntry(path).state, Journal::Unrecognised) << c.name;
+    }
+    EXPECT_TRUE(taken.isEmpty());
+
+    QFile writer(watchedFile("cut.sgy"));
+    ASSERT_TRUE(writer.open(QIODevice::Append));
+    ASSERT_EQ(writer.write(shot.right(100)), 100);
+    writer.close();
+    pump();
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(fileHash(QDir(storage).filePath("cut.sgy")), fileHash(watchedFile("cut.sgy")));
+    EXPECT_TRUE(errors.isEmpty() && warnings.isEmpty());
+}
+
 TEST_F(MonitorTest, FileHeldOpenThroughAPauseWaitsForItsWriter)
 {
     monitor->start();

@@ -177,6 +177,16 @@ bool isSegyFileSizeValid(QIODevice *file)
     return readSegyLayout(file, &layout);
 }
 
+bool isIncompleteSegyFile(QIODevice *file)
+{
+    HubSegyLayout layout;
+    QString refusal;
+    if (!readBinaryHeader(file, &layout, &refusal, true) || layout.sampleInterval <= 0
+        || layout.sampleCount <= 0)
+        return false;
+    return !fitTraces(file->size(), &layout, &refusal);
+}
+
 namespace {
 
 DatasetHeader datasetHeader(bool fieldFile)

@@ -39,6 +39,11 @@ bool readImportableSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *r
 // True when the file size fits what its binary header promises.
 bool isSegyFileSizeValid(QIODevice *file);
 
+// True when the binary header describes traces the reader takes (a readable format code, samples
+// per trace and an interval) but the file does not end after a whole trace: a SEG-Y file still
+// being written, or cut short.
+bool isIncompleteSegyFile(QIODevice *file);
+
 // Name of the receiver elevation word, which has no standard word id of its own.
 inline constexpr char receiverElevationWordName[] = "REC_ELEV";
 

@@ -547,12 +547,17 @@ void SSRealTimeMonitor::finishStage(bool halting)
             work.storage = d->job.storageFile();
             recordCurrent(Journal::Stored);
             next = Job::Import;
-        } else if (outcome == Job::Unrecognised) {
+        } else if (outcome == Job::Unrecognised || outcome == Job::Incomplete) {
+            // Either way the file is looked at again when it changes.
             recordEntries({ settle(work.source, true) });
-            emit notice(SSRealTimeMonitor::tr(
-                            "File '%1' is neither a SEG-Y file nor a readable SEG-D field "
-                            "file; skipped.")
-                            .arg(QFileInfo(work.source).fileName()));
+            const QString name = QFileInfo(work.source).fileName();
+            emit notice(outcome == Job::Incomplete
+                            ? SSRealTimeMonitor::tr("File '%1' is a SEG-Y file whose last trace "
+                                                    "is cut short; incomplete, waiting.")
+                                  .arg(name)
+                            : SSRealTimeMonitor::tr("File '%1' is neither a SEG-Y file nor a "
+                                                    "readable SEG-D field file (%2); skipped.")
+                                  .arg(name, d->job.error()));
         } else if (outcome == Job::LimitExceeded) {
             failFile(true,
                      SSRealTimeMonitor::tr("Maximum storage size is exceeded. Please, restart "

@@ -289,6 +289,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::store()
     if (!file.open(QIODevice::ReadOnly))
         return fail(Failed, file.errorString());
     const bool segy = isSegyFileSizeValid(&file);
+    const bool incomplete = !segy && isIncompleteSegyFile(&file);
     file.close();
     if (!segy) {
         tapeconv::SegDFile fieldFile;
@@ -296,7 +297,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::store()
         const QString reason = fieldFile.lastError();
         fieldFile.close();
         if (!loaded)
-            return fail(Unrecognised, reason);
+            return fail(incomplete ? Incomplete : Unrecognised, reason);
         d->converted = true;
     }
     Temporary temporary(d->storageFolder);

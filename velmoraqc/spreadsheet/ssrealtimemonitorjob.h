@@ -21,7 +21,16 @@ class SSRealTimeMonitorJob : public ExeAbstractExecutor
 {
 public:
     enum Stage { Store, Import, Calculate };
-    enum Outcome { Succeeded, Unrecognised, LimitExceeded, ConversionFailed, Failed, Interrupted };
+    // Incomplete: a SEG-Y file that ends within a trace, still being written.
+    enum Outcome {
+        Succeeded,
+        Unrecognised,
+        Incomplete,
+        LimitExceeded,
+        ConversionFailed,
+        Failed,
+        Interrupted
+    };
 
     // The prefix of the temporaries in the storage folder; leftovers are removed at start.
     static const QString temporaryPrefix;
