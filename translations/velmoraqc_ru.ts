@@ -4192,6 +4192,25 @@ Limitations: %L1 - %L2</source>
     </message>
 </context>
 <context>
+    <name>SSRealTimeMonitorMessages</name>
+    <message>
+        <source>Show the messages of real-time monitoring</source>
+        <translation>Показать сообщения мониторинга в реальном времени</translation>
+    </message>
+    <message>
+        <source>Monitoring messages: %1</source>
+        <translation>Сообщения мониторинга: %1</translation>
+    </message>
+    <message>
+        <source>Real-time Monitoring Messages</source>
+        <translation>Сообщения мониторинга в реальном времени</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
     <name>SSRealTimeMonitoringParametersDialog</name>
     <message>
         <source>Object type:</source>

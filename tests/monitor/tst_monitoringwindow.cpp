@@ -3,14 +3,18 @@
 #include <hubobject.h>
 #include <ssattributesmanager.h>
 #include <ssattributestablewidget.h>
+#include <ssrealtimemonitormessages.h>
 #include <statusbar.h>
 #include <tracefixtures.h>
 
 #include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
@@ -218,6 +222,49 @@ TEST_F(MonitorWindowTest, PendingFileIsTakenInOnYes)
     ASSERT_EQ(taken.size(), 2);
     EXPECT_EQ(taken.last().first, watchedFile("s2.sgy"));
     EXPECT_EQ(storageFiles(), (QStringList { "s1.sgy", "s2.sgy" }));
+}
+
+// A note passes in the status bar within a moment; every message of the monitor stays counted
+// beside it and listed, with its time, in a window that follows later ones.
+TEST_F(MonitorWindowTest, MessagesStayCountedAndListedAfterTheStatusBarMovedOn)
+{
+    auto *messages = window->statusBarWidget()->findChild<SSRealTimeMonitorMessages *>(
+        QStringLiteral("MonitorMessagesButton"));
+    ASSERT_TRUE(messages);
+    EXPECT_FALSE(messages->isVisible()) << "nothing to count yet";
+    monitoring()->setChecked(true);
+    for (const char *name : { "a.txt", "b.txt" }) {
+        drop(QString::fromUtf8(name), "not seismic");
+        ASSERT_TRUE(runUntilIdle());
+    }
+    ASSERT_EQ(notices.size(), 2);
+    window->statusBarWidget()->showFlashMessage(QStringLiteral("a hint of a menu"));
+    EXPECT_TRUE(messages->isVisible());
+    EXPECT_EQ(messages->text(), QStringLiteral("Monitoring messages: 2"));
+
+    QTest::mouseClick(messages, Qt::LeftButton);
+    QDialog *list = messages->listWindow();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->isVisible());
+    auto *view = list->findChild<QPlainTextEdit *>();
+    ASSERT_TRUE(view);
+    const QRegularExpression stamp(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d "));
+    const auto lines = [&] { return view->toPlainText().split(QLatin1Char('\n')); };
+    ASSERT_EQ(lines().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(stamp.match(lines().at(i)).hasMatch()) << qPrintable(lines().at(i));
+        EXPECT_TRUE(lines().at(i).endsWith(notices.at(i))) << qPrintable(lines().at(i));
+    }
+
+    // The warning that stops monitoring joins the open list.
+    setLimit(1000);
+    drop(QStringLiteral("big.sgy"), segyShot(1, 4));
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_EQ(messages->text(), QStringLiteral("Monitoring messages: 3"));
+    ASSERT_EQ(lines().size(), 3);
+    EXPECT_TRUE(lines().last().endsWith(warnings.first()));
+    EXPECT_EQ(messages->messages(), lines());
 }
 
 // Monitoring on, or switched off while a file is still in work: closing asks alike.

@@ -15,6 +15,7 @@
 #include "ssjobrunner.h"
 #include "ssrealtimemonitor.h"
 #include "ssrealtimemonitoringparametersdialog.h"
+#include "ssrealtimemonitormessages.h"
 #include "ssrecentprojects.h"
 #include "sssegyfilescheck.h"
 #include "ssselectcurrentattributesmode.h"
@@ -182,6 +183,8 @@ struct SSTablePrivate
     SSRealTimeMonitor monitor;
     // The monitor's stage in work, among the status bar's permanent widgets.
     QLabel *pMonitorStage = nullptr;
+    // Its messages since the program started, beside the stage.
+    SSRealTimeMonitorMessages *pMonitorMessages = nullptr;
 
     // Show the monitoring verdict in the trace display.
     bool showVerdict = true;
@@ -769,6 +772,8 @@ void SSTable::createStatusBar()
     d->pStatusBar = new StatusBar(this);
     d->pMonitorStage = new QLabel(this);
     d->pMonitorStage->setObjectName(QStringLiteral("MonitorStageLabel"));
+    d->pMonitorMessages = new SSRealTimeMonitorMessages(this);
+    d->pStatusBar->addPermanentWidget(d->pMonitorMessages, 0);
     d->pStatusBar->addPermanentWidget(d->pMonitorStage, 0);
     d->pStatusBar->addPermanentWidget(legend, 0);
     setStatusBar(d->pStatusBar);
@@ -2244,6 +2249,10 @@ SSRealTimeMonitor *SSTable::realTimeMonitor() const
 
 void SSTable::connectMonitor()
 {
+    // Listed before a box shows the text.
+    for (auto signal : { &SSRealTimeMonitor::notice, &SSRealTimeMonitor::warning,
+                         &SSRealTimeMonitor::error })
+        connect(&d->monitor, signal, d->pMonitorMessages, &SSRealTimeMonitorMessages::addMessage);
     connect(&d->monitor, &SSRealTimeMonitor::warning, this, &SSTable::realTimeMonitorWarning);
     connect(&d->monitor, &SSRealTimeMonitor::error, this, &SSTable::realTimeMonitorError);
     connect(&d->monitor, &SSRealTimeMonitor::stageChanged, d->pMonitorStage, &QLabel::setText);
