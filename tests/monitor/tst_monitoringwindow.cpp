@@ -133,7 +133,13 @@ TEST_F(MonitorWindowTest, CommandsAreLockedWhileMonitoringAndReleasedWhenIdle)
     EXPECT_EQ(enabledCommands(), before);
     EXPECT_TRUE(stageText().isEmpty());
     ASSERT_EQ(taken.size(), 1) << "stop takes no further file, but ends the one in work";
-    EXPECT_EQ(SSAttributesManager::instance(QString())->activatedObjectId(), taken.first().second);
+    // The table activates the record once its refreshed page has come in.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return SSAttributesManager::instance(QString())->activatedObjectId()
+                == taken.first().second;
+        },
+        20000));
 }
 
 TEST_F(MonitorWindowTest, WarningShowsOneBoxAndStopsMonitoring)

@@ -696,6 +696,26 @@ TEST_F(MonitorTest, DatasetUpdatesRefreshTheTableOnlyOnceTheStoreHoldsItsRecords
     }
 }
 
+// A file refreshes the table once, after its calculation: storing its records and the import's
+// updates of its dataset refresh nothing.
+TEST_F(MonitorTest, EachFileRefreshesTheTableOnce)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    QList<int> refreshes;
+    QObject context;
+    QObject::connect(attributes, qOverload<bool>(&SSAttributesManager::updateContents), &context,
+                     [&](bool) { ++refreshes.last(); });
+    monitor->start();
+    for (int record = 1; record <= 2; ++record) {
+        refreshes.append(0);
+        drop(QStringLiteral("once%1.sgy").arg(record), segyShot(record, 10));
+        ASSERT_TRUE(runUntilIdle());
+        pump();
+    }
+    EXPECT_EQ(refreshes, (QList<int> { 1, 1 }));
+    EXPECT_EQ(taken.size(), 2);
+}
+
 // The import opens the new dataset on the monitor's thread; the GUI thread announces it once.
 TEST_F(MonitorTest, NewDatasetIsAnnouncedOpenOnce)
 {

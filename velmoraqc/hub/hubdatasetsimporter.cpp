@@ -73,6 +73,7 @@ struct HubDatasetsImporterPrivate
     int objectType = DBNameSpace::Line;
     int parentId = -1;
     DatasetHeader header;
+    bool refreshesTable = true;
     qint64 indexMemory = indexBuildMemory;
     ExeSignalRequester *requester = nullptr;
     QStringList indexQueries;
@@ -155,6 +156,11 @@ void HubDatasetsImporter::setParentId(int parentId)
 void HubDatasetsImporter::setHeader(const DatasetHeader &header)
 {
     d->header = header;
+}
+
+void HubDatasetsImporter::setRefreshesTable(bool refreshes)
+{
+    d->refreshesTable = refreshes;
 }
 
 void HubDatasetsImporter::setIndexBuildMemory(qint64 bytes)
@@ -791,7 +797,7 @@ int HubDatasetsImporter::buildAttributesTable()
                       k * d->recordSize, d->seismograms->queries().value(keys.at(k)));
         reportStepProgress(&reported, k + 1, keys.size());
     }
-    store->commitTransaction(true, true);
+    store->commitTransaction(d->refreshesTable, true);
     file->close();
     return Done;
 }

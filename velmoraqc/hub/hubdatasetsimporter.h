@@ -40,6 +40,9 @@ public:
     void setObjectType(int type);
     void setParentId(int parentId);
     void setHeader(const DatasetHeader &header);
+    // Whether storing a file's records refreshes the attributes table (the default). A caller
+    // that computes their attributes next refreshes once, after that.
+    void setRefreshesTable(bool refreshes);
     // Caps the memory of the index builds together (32 MiB by default, and never above the
     // memory share of client.conf); they run at once, each with its share: a file with more
     // traces is sorted in several runs and merged.

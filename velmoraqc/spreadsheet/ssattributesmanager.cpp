@@ -136,6 +136,10 @@ struct SSAttributesManagerPrivate
     // Every dataset that may have an Object row (some may have lost theirs to a rollback):
     // updates of any other dataset concern the store in nothing.
     QSet<int> storedObjects;
+    // The datasets whose Object row came after the table's last refresh: the table shows none of
+    // them, and the refresh of their writer will, so an update of one until then refreshes
+    // nothing (the real-time monitor's import updates its dataset before its calculation).
+    QSet<int> unshownObjects;
     // The record condition of the keys format, with placeholders.
     QString whereText = QStringLiteral("WHERE Attributes.ObjId=?");
     // Per thread, so a job's failure does not hide behind the GUI thread's.
@@ -618,6 +622,7 @@ void SSAttributesManager::reset()
     forget(true);
     QMutexLocker locker(&d->memoMutex);
     d->storedObjects.clear();
+    d->unshownObjects.clear();
 }
 
 bool SSAttributesManager::beginTransaction()
@@ -1312,6 +1317,10 @@ void SSAttributesManager::takeTableGeometry()
 
 void SSAttributesManager::updateTable(bool updateActivatedSeismogram)
 {
+    {
+        QMutexLocker locker(&d->memoMutex);
+        d->unshownObjects.clear();
+    }
     if (!d->table || !d->connections)
         return;
     // A refresh (a toggled order, a job's end) keeps the widths the user dragged.
@@ -1866,9 +1875,12 @@ bool SSAttributesManager::insertObjectRow(HubObject *object, QString *error)
         error);
     if (!query || !execPrepared(*query, { id, object->name(), int(object->typeId()) }, error))
         return false;
+    const bool added = query->numRowsAffected() > 0;
     QMutexLocker locker(&d->memoMutex);
     d->knownObjects.insert(id);
     d->storedObjects.insert(id);
+    if (added)
+        d->unshownObjects.insert(id);
     return true;
 }
 
@@ -2219,8 +2231,13 @@ void SSAttributesManager::objectUpdated(int objId)
         clearCaches();
     }
     // A dataset the store holds no records of shows nothing in the table: a new one, updated
-    // while its import runs, costs no refresh.
-    const bool shown = stored.isValid() || !error.isEmpty();
+    // while its import runs, costs no refresh; nor does one whose records await their writer's
+    // refresh.
+    bool shown = stored.isValid() || !error.isEmpty();
+    {
+        QMutexLocker locker(&d->memoMutex);
+        shown = shown && !d->unshownObjects.contains(objId);
+    }
     if (shown && !inTransaction())
         emit updateContents(true);
 }

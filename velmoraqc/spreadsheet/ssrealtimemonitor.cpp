@@ -595,8 +595,10 @@ void SSRealTimeMonitor::finishStage(bool halting)
         }
         break;
     case Job::Calculate:
-        if (outcome == Job::Succeeded) {
+        // The one refresh of the file: its records show, calculated or not.
+        if (outcome != Job::Interrupted)
             SSAttributesManager::instance(QString())->updateView(true);
+        if (outcome == Job::Succeeded) {
             activateFirstRecord(work.datasetId);
             recordCurrent(Journal::Done);
             d->known[work.source].kind = KnownFile::Settled;

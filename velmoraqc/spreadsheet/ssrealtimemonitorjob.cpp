@@ -377,6 +377,8 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::import()
     importer.setObjectType(d->objectType);
     importer.setParentId(d->projectId);
     importer.setHeader(d->converted ? fieldFileDatasetHeader() : defaultDatasetHeader());
+    // The table shows the file once, after the calculation.
+    importer.setRefreshesTable(false);
     ErrorCollector errors;
     setRunning(&importer);
     const bool whole = importer.execute(&errors);
