@@ -1,12 +1,15 @@
 // Saves the real-time monitoring parameters dialog, the main window while a file is taken in
-// (its stage in the status bar) and the pending-files question as PNG files into the current
-// folder. Run it by hand under xvfb-run -a; not a test.
+// (its stage in the status bar), the pending-files question, the count of the monitor's messages
+// and their list as PNG files into the current folder. Run it by hand under xvfb-run -a; not a
+// test.
 #include "monitorfixture.h"
 
 #include <ssrealtimemonitoringparametersdialog.h>
+#include <ssrealtimemonitormessages.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 
@@ -73,4 +76,14 @@ TEST_F(MonitorScreenshots, Grab)
     Prompter::setInstance(&m_environment.prompter);
     ASSERT_TRUE(runUntilIdle());
     save(window, "monitoring-window.png");
+
+    drop(QStringLiteral("notes.txt"), "field notes\n");
+    ASSERT_TRUE(runUntilIdle());
+    drop(QStringLiteral("shot0004.sgy"), segyShot(4, 10).chopped(100));
+    ASSERT_TRUE(runUntilIdle());
+    save(window, "monitoring-messages-count.png");
+    auto *messages = window->findChild<SSRealTimeMonitorMessages *>();
+    ASSERT_TRUE(messages);
+    messages->click();
+    save(messages->listWindow(), "monitoring-messages-list.png");
 }
