@@ -180,11 +180,12 @@ bool isSegyFileSizeValid(QIODevice *file)
 bool isIncompleteSegyFile(QIODevice *file)
 {
     HubSegyLayout layout;
+    QByteArray binaryHeader;
     QString refusal;
-    if (!readBinaryHeader(file, &layout, &refusal, true) || layout.sampleInterval <= 0
-        || layout.sampleCount <= 0)
+    if (!readBinaryHeader(file, binaryHeader, &layout, &refusal, true)
+        || layout.sampleInterval <= 0 || layout.sampleCount <= 0)
         return false;
-    return !fitTraces(file->size(), &layout, &refusal);
+    return !fitTraces(file->size(), binaryHeader, &layout, &refusal);
 }
 
 namespace {
