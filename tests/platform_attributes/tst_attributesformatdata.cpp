@@ -143,7 +143,7 @@ TEST(AttributesGeometry, NewEntryAndLookup)
     AttributesGeometry geometry;
     geometry << AttributeWordGeometry(QStringLiteral("A"))
              << AttributeWordGeometry(QStringLiteral("B"), false, 40);
-    EXPECT_EQ(geometry[QStringLiteral("A")].width(), 100);
+    EXPECT_EQ(geometry[QStringLiteral("A")].width(), int(AttributeWordGeometry::DefaultWidth));
     EXPECT_TRUE(geometry[QStringLiteral("A")].isVisible());
     EXPECT_EQ(geometry.index(QStringLiteral("B")), 1);
     EXPECT_FALSE(geometry[QStringLiteral("B")].isVisible());

@@ -143,7 +143,7 @@ TEST(SSAttributesDefaults, GeometryHidesOnlyTheFlags)
             const bool flag = g.name() == toString(UnqualifiedAttribute)
                 || g.name() == toString(UserUnqualifiedAttribute);
             EXPECT_EQ(g.isVisible(), !flag) << qPrintable(g.name());
-            EXPECT_EQ(g.width(), 100);
+            EXPECT_EQ(g.width(), int(AttributeWordGeometry::DefaultWidth));
         }
     }
     EXPECT_EQ(SSAttributesManager::defaultGeometry(keys, FormatType(3)).size(), 3);
