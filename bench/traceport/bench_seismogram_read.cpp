@@ -6,11 +6,14 @@
 //                         [--rounds N] [--rows seq,conv,segy,held,query,stdio,mmap]
 //
 // Full size: A 100 shots x 2,000 channels, B 20 x 10,000, C 2,000 x 100, 3,000 samples per trace
-// (about 2.45 GB each); D 400 x 1,000 of 600 samples (1.06 GB). File-order gathers ("FFID n")
+// (about 2.45 GB each); D 400 x 1,000 of 600 samples (1.06 GB) and D75 2,000 x 1,000 of 75
+// samples (1.08 GB) whose trace-header file has the importer's layout of 19 words per trace, so
+// that the per-trace costs of the key query show. File-order gathers ("FFID n")
 // are read from A and B, scattered gathers ("CHAN c", one trace every 1.2 MB) from C, each cold
 // (pages dropped with POSIX_FADV_DONTNEED) and warm. D is the whole-file reading case, warm:
 // SegyFile reading every trace in order against segyio's stdio and memory-mapped readers, and
-// every seismogram of the file by key query, each reader in every one of --rounds rounds (3 by
+// every seismogram of the file by key query (its traces freed inside the timer, as a caller lets
+// them go before the next seismogram), each reader in every one of --rounds rounds (3 by
 // default; --rows picks readers, e.g. one to profile), with each reader's page faults and
 // preemptions per pass: segyio's memory-mapped reader takes a fault per 64 KiB and its stdio
 // reader two seeks per trace and a read for most, so on a loaded machine their speeds swing far
@@ -28,6 +31,7 @@
 #include <dbdataset.h>
 #include <dbmanager.h>
 #include <dbmanagerlocalimplementation.h>
+#include <hubsegyfunctions.h>
 #include <ibmconversion.h>
 #include <indexfilecore.h>
 #include <trace.h>
@@ -66,6 +70,7 @@ struct Layout
     int shots;
     int channels;
     int samples;
+    bool importerLayout = false; // the importer's header words instead of FFID and CHAN alone
 };
 
 // The store's one project, whose folder holds the datasets.
@@ -74,10 +79,11 @@ const char projectName[] = "BENCH";
 struct Options
 {
     QString dir = QDir::tempPath() + QStringLiteral("/velmora_bench_seismogram");
-    Layout layouts[4] = { { "A", 100, 2000, 3000 },
+    Layout layouts[5] = { { "A", 100, 2000, 3000 },
                           { "B", 20, 10000, 3000 },
                           { "C", 2000, 100, 3000 },
-                          { "D", 400, 1000, 600 } };
+                          { "D", 400, 1000, 600 },
+                          { "D75", 2000, 1000, 75, true } };
     int gathers = 4;
     int rounds = 3;
     QByteArray rows; // the readers of case D to run, all when empty
@@ -92,9 +98,14 @@ struct Options
         layouts[1] = { "B", 2, 200, 200 };
         layouts[2] = { "C", 40, 5, 200 };
         layouts[3] = { "D", 6, 40, 60 };
+        layouts[4] = { "D75", 6, 40, 20, true };
         gathers = 2;
     }
-    bool wanted(const Layout &layout) const { return only.isEmpty() || only == layout.name; }
+    // Case D takes both of its layouts.
+    bool wanted(const Layout &layout) const
+    {
+        return only.isEmpty() || QByteArray(layout.name).startsWith(only);
+    }
 };
 
 struct Dataset
@@ -139,23 +150,43 @@ void dropCache(const Dataset &dataset)
     }
 }
 
+// The values of a trace's header words, by name; 0 for every other word.
+struct TraceWords
+{
+    int ffid;
+    int channel;
+    int samples;
+
+    qint32 value(const QString &name) const
+    {
+        if (name == QLatin1String("FFID"))
+            return ffid;
+        if (name == QLatin1String("CHAN"))
+            return channel;
+        return name == QLatin1String("NSAMP") ? samples : 0;
+    }
+};
+
 DatasetHeader datasetHeader(const Layout &layout)
 {
     DatasetHeader header;
-    const struct
-    {
-        const char *name;
-        int position;
-        int maximum;
-    } words[] = { { "FFID", 8, layout.shots }, { "CHAN", 12, layout.channels } };
-    for (const auto &w : words) {
-        DatasetHeaderWord word;
-        word.setName(QLatin1String(w.name));
-        word.setPosition(w.position);
-        word.setDataCoding(DatasetNameSpace::Integer4Coding);
-        word.setMinimum(1);
-        word.setMaximum(w.maximum);
-        header.append(word);
+    if (layout.importerLayout) {
+        header = defaultDatasetHeader();
+    } else {
+        for (const auto &[name, position] : { std::pair<const char *, int> { "FFID", 8 },
+                                              std::pair<const char *, int> { "CHAN", 12 } }) {
+            DatasetHeaderWord word;
+            word.setName(QLatin1String(name));
+            word.setPosition(position);
+            word.setDataCoding(DatasetNameSpace::Integer4Coding);
+            header.append(word);
+        }
+    }
+    const TraceWords low { 1, 1, layout.samples };
+    const TraceWords high { layout.shots, layout.channels, layout.samples };
+    for (int i = 0; i < header.count(); ++i) {
+        header[i].setMinimum(low.value(header.at(i).name()));
+        header[i].setMaximum(high.value(header.at(i).name()));
     }
     return header;
 }
@@ -226,9 +257,13 @@ bool writeMhd(const Dataset &d, const DatasetHeader &header)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     DatasetTraceHeaderWriter writer(&file);
+    std::vector<qint32> values(size_t(header.count()));
     for (int t = 0; t < d.traceCount(); ++t) {
-        const qint32 values[] = { t / d.layout.channels + 1, t % d.layout.channels + 1 };
-        DatasetTrace record(reinterpret_cast<const char *>(values), int(sizeof values), header);
+        const TraceWords words { t / d.layout.channels + 1, t % d.layout.channels + 1, d.samples };
+        for (int i = 0; i < header.count(); ++i)
+            values[size_t(i)] = words.value(header.at(i).name());
+        DatasetTrace record(reinterpret_cast<const char *>(values.data()),
+                            int(4 * values.size()), header);
         if (writer.write(&record, -1) != AbstractDatasetWriter::NoError)
             return false;
     }
@@ -276,7 +311,7 @@ bool prepareStore(const Options &o, std::vector<Dataset> *datasets)
         const bool same = line->header() == header && line->sampleCount() == layout.samples
             && line->traceCount() == d.traceCount()
             && hasSize(d.segyPath, d.traceOffset(d.traceCount()))
-            && hasSize(d.mhdPath, 8 * qint64(d.traceCount()));
+            && hasSize(d.mhdPath, 4 * qint64(header.count()) * d.traceCount());
         if (!same) {
             std::printf("generating %s: %d x %d traces of %d samples\n", layout.name, layout.shots,
                         layout.channels, layout.samples);
@@ -326,19 +361,23 @@ struct Measure
     double tracesPerSecond() const { return seconds > 0 ? traces / seconds : 0.0; }
 };
 
-// One gather through the reader; the traces are freed outside the timing.
-Measure readerGather(DatasetYIndexFile &reader, const Dataset &d, const QString &query)
+// One gather through the reader; the traces are freed inside the timing when FREETIMED, else
+// after it.
+Measure readerGather(DatasetYIndexFile &reader, const Dataset &d, const QString &query,
+                     bool freeTimed = false)
 {
     Measure m;
     DatasetTraceList list;
     m.seconds = timed([&] {
         if (reader.executeQuery(query))
             list = reader.traces();
+        m.traces = list.size();
+        if (freeTimed)
+            list.clear();
     });
-    if (list.isEmpty())
+    if (m.traces == 0)
         std::fprintf(stderr, "query %s read nothing: %s\n", qPrintable(query),
                      qPrintable(reader.lastError()));
-    m.traces = list.size();
     m.bytes = m.traces * d.traceBytes();
     list.clear();
     return m;
@@ -607,7 +646,8 @@ Measure segyioRead(const Dataset &d, bool mapped)
 }
 #endif
 
-// Every seismogram of the file by key query ("FFID n : CHAN *"), the index built beforehand.
+// Every seismogram of the file by key query ("FFID n : CHAN *"), the index built beforehand;
+// each seismogram's traces are freed before the next is read, inside the timing.
 Measure keyQueryRead(const Dataset &d)
 {
     DatasetYIndexFile reader(d.id);
@@ -615,7 +655,7 @@ Measure keyQueryRead(const Dataset &d)
     readerGather(reader, d, pattern.arg(1));
     Measure m;
     for (int shot = 1; shot <= d.layout.shots; ++shot)
-        m.add(readerGather(reader, d, pattern.arg(shot)));
+        m.add(readerGather(reader, d, pattern.arg(shot), true));
     return m;
 }
 
@@ -836,7 +876,7 @@ int main(int argc, char **argv)
     }
     std::printf("store ready in %.1f s (%s)\n", secondsSince(start), qPrintable(o.dir));
     for (const Dataset &d : datasets) {
-        if (d.layout.name == QByteArray("D"))
+        if (d.layout.name[0] == 'D')
             readingCase(d, o.rounds, o.rows);
         else
             gatherCase(d, d.layout.name == QByteArray("C"), o.gathers);
