@@ -3,9 +3,9 @@
 // attributes database, with the AGC + band-pass job off and on. In the same run the parts are
 // timed alone over the same records: trace reading, processing, the attribute threads, and the
 // bare FFTW transforms of the attribute windows; database and attribute-file writes are the rest
-// of the whole. The attribute threads and FFTW are compared twice: on all CPUs with FFTW on as
-// many threads as the attribute threads' pool has, and on one CPU with FFTW on one thread. The
-// whole job is also timed on 1, 2, 4 and 8 CPUs.
+// of the whole. The attribute threads and FFTW are compared twice: on all CPUs with FFTW on one
+// thread per pool thread of the attribute threads, each taking whole records in turn, and on one
+// CPU with FFTW on one thread. The whole job is also timed on 1, 2, 4 and 8 CPUs.
 // VELMORA_BENCH_RECORDS sets the number of shots (200).
 
 #include "amplitudeparameters.h"
@@ -55,6 +55,8 @@ constexpr int TracesPerRecord = 480;
 constexpr int Samples = 2000;
 constexpr int Interval = 2000; // microseconds
 const QList<int> StoredWindows { 1, 2, 3, 4 };
+// Records held for the transforms at a time: they take whole records, several per thread.
+constexpr size_t ChunkRecords = 40;
 
 int records()
 {
@@ -214,8 +216,9 @@ public:
     AttributesFormat words;
 };
 
-// The attribute threads and the bare FFTW transforms of the same record, on CPUS CPUs (0: all)
-// with FFTW on as many threads as the attribute threads' pool has there.
+// The attribute threads and the bare FFTW transforms of the same records, on CPUS CPUs (0: all)
+// with FFTW on one thread per pool thread of the attribute threads there, each taking whole
+// records in turn.
 class AttributeParts
 {
 public:
@@ -232,7 +235,7 @@ public:
         m_technical.setParameters(&m_tech);
     }
 
-    void run(DatasetTraceList *traces, const AttributesFormat &recordFormat)
+    void attributesOf(DatasetTraceList *traces, const AttributesFormat &recordFormat)
     {
         // Threads started under the limit, the pools' threads among them, keep it.
         BenchCpuLimit limit(m_cpus);
@@ -240,7 +243,12 @@ public:
         attributes.time([&] {
             runAttributeThreads(m_geophysical, m_technical, traces, Interval, Samples, &record);
         });
-        bare.time([&] { m_bare.run(traces, Interval, Samples, StoredWindows); });
+    }
+
+    void transformsOf(const std::vector<DatasetTraceList *> &records)
+    {
+        BenchCpuLimit limit(m_cpus);
+        bare.time([&] { m_bare.runRecords(records, Interval, Samples, StoredWindows); });
     }
 
     BenchPartTimes attributes;
@@ -335,6 +343,17 @@ void BM_AttributeCalculation(benchmark::State &state)
         AttributeParts onAll(manager, 0);
         AttributeParts onOne(manager, 1);
         const AttributesFormat recordFormat = manager->keysFormat() + survey.words;
+        std::vector<DatasetTraceList> chunk;
+        const auto transformChunk = [&] {
+            std::vector<DatasetTraceList *> records;
+            for (DatasetTraceList &traces : chunk)
+                records.push_back(&traces);
+            onAll.transformsOf(records);
+            onOne.transformsOf(records);
+            for (DatasetTraceList &traces : chunk)
+                traces.clear();
+            chunk.clear();
+        };
         for (int ffid = 1; ffid <= survey.shots; ++ffid) {
             start = Clock::now();
             DatasetTraceList traces = readRecord(reader, ffid);
@@ -348,10 +367,13 @@ void BM_AttributeCalculation(benchmark::State &state)
                 traces = flow.outputTraces();
                 processingTime += seconds(start);
             }
-            onAll.run(&traces, recordFormat);
-            onOne.run(&traces, recordFormat);
-            traces.clear();
+            onAll.attributesOf(&traces, recordFormat);
+            onOne.attributesOf(&traces, recordFormat);
+            chunk.push_back(traces);
+            if (chunk.size() == ChunkRecords)
+                transformChunk();
         }
+        transformChunk();
         allAttributes += onAll.attributes.wall;
         allBare += onAll.bare.wall;
         oneAttributes += onOne.attributes.wall;

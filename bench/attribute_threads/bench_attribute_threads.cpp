@@ -1,13 +1,14 @@
 // Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at
 // 2 ms, the geophysical attributes over two quadrangle and two moveout windows of about 1 s and
-// the technical attributes, both threads at once as the calculation runs them; in the same run
-// the bare FFTW transforms of the same trace windows, and the ratio of the two, in wall time and
-// in CPU time; and the floor the single-precision running sums set (BenchChainFloor), with the
-// ratio of the threads to it. On one CPU also the work floor: the bare transforms, the running sums
-// and the signal/noise correlation sums (BenchCorrelationSums) over one table, which that CPU
-// has to do one after another whatever the threads do. Run on one CPU (FFTW on one thread) and on
-// as many CPUs as the attribute threads have pool threads (FFTW on that many threads), so that each
-// ratio compares like with like.
+// the technical attributes, both threads at once as the calculation runs them, record after
+// record; in the same run the bare FFTW transforms of the same trace windows, and the ratio of
+// the two, in wall time and in CPU time; the floor the single-precision running sums set
+// (BenchChainFloor), with the ratio of the threads to it; and the work floor: the bare
+// transforms, the running sums and the signal/noise correlation sums (BenchCorrelationSums) of a
+// record, which one CPU has to do one after another whatever the threads do. Run on one CPU and
+// on as many CPUs as the attribute threads have pool threads; on these the transforms and the
+// work floor run on one thread per CPU, each taking whole records in turn (benchInTurn), so that
+// each ratio compares the threads with all that the CPUs give the same work.
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -27,10 +28,12 @@
 #include "technicalqualitycoefficientparameters.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -40,6 +43,8 @@ constexpr int TracesPerRecord = 480;
 constexpr int Samples = 2000;
 constexpr int Rate = 2000; // microseconds
 constexpr int DistinctRecords = 4;
+// Records whose parts are timed together: the references take whole records, several per thread.
+constexpr int ChunkRecords = 40;
 const QList<int> StoredWindows { 1, 2, 3, 4 };
 const QList<int> RatioNumerator { 1, 3 };
 const QList<int> RatioDenominator { 2, 4 };
@@ -152,16 +157,20 @@ void BM_AttributeThreads(benchmark::State &state)
     technical.setFormat(&attributes.format);
     technical.setParameters(&attributes.technical);
     BenchBareTransforms bare(threads);
-    BenchChainFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator,
-                          ::NoiseTracesParameters().firstBreakVelocity());
+    const double velocity = ::NoiseTracesParameters().firstBreakVelocity();
+    BenchChainFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator, velocity);
+    BenchChainFloor recordFloor(1, StoredWindows, RatioNumerator, RatioDenominator, velocity);
     const BenchCorrelationSums correlations(
         StoredWindows,
         int(std::lround(::SignalNoiseParameters().timeShiftLimit() * 1000.0 / Rate)));
-    const auto workFloor = [&](DatasetTraceList *traces) {
-        const SSTraceWindowTable table = benchWindowTable(traces, Rate, Samples, StoredWindows);
-        bare.transform(table);
-        floor.sum(table, traces, Rate, Samples);
-        correlations.run(table);
+    const auto workFloor = [&](const std::vector<DatasetTraceList *> &chunk) {
+        benchInTurn(threads, chunk.size(), [&](size_t i) {
+            const SSTraceWindowTable table =
+                benchWindowTable(chunk[i], Rate, Samples, StoredWindows);
+            BenchBareTransforms::transform(table);
+            recordFloor.sum(table, chunk[i], Rate, Samples);
+            correlations.run(table);
+        });
     };
 
     // One record through all three untimed first: the transforms' plans are measured once per
@@ -169,25 +178,30 @@ void BM_AttributeThreads(benchmark::State &state)
     {
         AttributesData record(attributes.format);
         runAttributeThreads(geophysical, technical, &records[0], Rate, Samples, &record);
-        bare.run(&records[0], Rate, Samples, StoredWindows);
+        bare.runRecords({ &records[0] }, Rate, Samples, StoredWindows);
         floor.run(&records[0], Rate, Samples);
+        workFloor({ &records[0] });
     }
-    // Record by record, the attribute threads and then the bare transforms, so that both parts
-    // see the same load of the machine.
+    // A few records at a time, the attribute threads record by record and then the references
+    // over the same records, so that all parts see the same load of the machine.
     BenchPartTimes attributesTimes, bareTimes, floorTimes, workFloorTimes;
+    std::vector<DatasetTraceList *> chunk;
     for (auto _ : state) {
         const double wallBefore = attributesTimes.wall;
-        for (int r = 0; r < Records; ++r) {
-            DatasetTraceList *traces = &records[size_t(r % DistinctRecords)];
-            attributesTimes.time([&] {
-                AttributesData record(attributes.format);
-                runAttributeThreads(geophysical, technical, traces, Rate, Samples, &record);
-                benchmark::DoNotOptimize(record.value(0));
-            });
-            bareTimes.time([&] { bare.run(traces, Rate, Samples, StoredWindows); });
-            floorTimes.time([&] { floor.run(traces, Rate, Samples); });
-            if (threads == 1)
-                workFloorTimes.time([&] { workFloor(traces); });
+        for (int first = 0; first < Records; first += ChunkRecords) {
+            chunk.clear();
+            for (int r = first; r < std::min(Records, first + ChunkRecords); ++r)
+                chunk.push_back(&records[size_t(r % DistinctRecords)]);
+            for (DatasetTraceList *traces : chunk) {
+                attributesTimes.time([&] {
+                    AttributesData record(attributes.format);
+                    runAttributeThreads(geophysical, technical, traces, Rate, Samples, &record);
+                    benchmark::DoNotOptimize(record.value(0));
+                });
+                floorTimes.time([&] { floor.run(traces, Rate, Samples); });
+            }
+            bareTimes.time([&] { bare.runRecords(chunk, Rate, Samples, StoredWindows); });
+            workFloorTimes.time([&] { workFloor(chunk); });
         }
         state.SetIterationTime(attributesTimes.wall - wallBefore);
     }
@@ -200,10 +214,10 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["floor_to_bare_fftw"] = floorTimes.wall / bareTimes.wall;
     state.counters["ratio_to_chain_floor"] = attributesTimes.wall / floorTimes.wall;
     state.counters["cpu_ratio_to_chain_floor"] = attributesTimes.cpu / floorTimes.cpu;
-    if (threads == 1) {
-        state.counters["work_floor_to_bare_fftw"] = workFloorTimes.wall / bareTimes.wall;
-        state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
-    }
+    // The bound on the ratio to the transforms cannot lie below this floor's own ratio to them.
+    state.counters["work_floor_to_bare_fftw"] = workFloorTimes.wall / bareTimes.wall;
+    state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
+    state.counters["cpu_ratio_to_work_floor"] = attributesTimes.cpu / workFloorTimes.cpu;
     state.counters["threads"] = threads;
     state.counters["cpu_ms_per_record"] = attributesTimes.cpu * 1000 / (Records * iterations);
     state.counters["bare_cpu_ms_per_record"] = bareTimes.cpu * 1000 / (Records * iterations);

@@ -1,8 +1,9 @@
 #ifndef BARETRANSFORMS_H
 #define BARETRANSFORMS_H
 
-// The reference of the attribute benchmarks: the bare FFTW transforms of a record's attribute
-// windows, spread over as many threads as the attribute threads get, on as many CPUs.
+// The reference of the attribute benchmarks: the bare FFTW transforms of the records' attribute
+// windows, on one thread, or on one thread per CPU the attribute threads get, each taking whole
+// records in turn.
 
 #include "attributealgorithms.h"
 #include "attributesdata.h"
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <ctime>
 #include <sched.h>
+#include <thread>
 #include <vector>
 
 // Confines the calling thread, and every thread it starts while the limit holds, to the first
@@ -86,6 +88,27 @@ inline void runAttributeThreads(SSGeophysicalAttributesThread &geophysical,
     technical.wait();
 }
 
+// WORK(i) for every i below COUNT, on THREADS threads started here, each taking the next i when
+// done with one, as independent records are best spread: nothing is shared but the count. They
+// keep the CPU limit that holds for the calling thread.
+template<typename Work> void benchInTurn(int threads, size_t count, Work work)
+{
+    std::atomic<size_t> next { 0 };
+    const auto take = [&] {
+        for (size_t i = next++; i < count; i = next++)
+            work(i);
+    };
+    if (threads <= 1) {
+        take();
+        return;
+    }
+    std::vector<std::thread> started;
+    for (int t = 0; t < threads; ++t)
+        started.emplace_back(take);
+    for (std::thread &thread : started)
+        thread.join();
+}
+
 // Wall and process CPU seconds of one part of a benchmark, summed over its rounds. On a shared
 // machine the CPU seconds still compare core for core when the wall times are disturbed.
 struct BenchPartTimes
@@ -126,33 +149,35 @@ inline SSTraceWindowTable benchWindowTable(DatasetTraceList *traces, int interva
 class BenchBareTransforms
 {
 public:
+    // THREADS: the threads of runRecords.
     explicit BenchBareTransforms(int threads)
         : m_threads(std::max(threads, 1))
-    {
-        m_pool.setMaxThreadCount(m_threads);
-    }
+    { }
 
     // Every window range of the record's windows WINDOWIDS, zero-padded to a power of two of at
-    // least twice its length, as the spectrum attributes do.
+    // least twice its length, as the spectrum attributes do; on the calling thread.
     void run(DatasetTraceList *traces, int interval, int samples, const QList<int> &windowIds)
     {
         transform(benchWindowTable(traces, interval, samples, windowIds));
     }
 
-    // The transforms of the ranges of a table laid already.
-    void transform(const SSTraceWindowTable &table)
+    // The same for every record, on one thread per CPU taking whole records in turn: the most
+    // the CPUs give this work, where a record's ranges shared among the threads gave less than
+    // twice one thread's speed on eight.
+    void runRecords(const std::vector<DatasetTraceList *> &records, int interval, int samples,
+                    const QList<int> &windowIds)
     {
-        std::vector<const SSTraceWindow *> ranges;
-        for (const QHash<int, SSTraceWindow> &windows : qAsConst(table)) {
-            for (const SSTraceWindow &range : windows)
-                ranges.push_back(&range);
-        }
-        std::atomic<size_t> next { 0 };
-        const auto work = [&ranges, &next] {
-            FftHelper::RealBuffer in = FftHelper::allocReal(16384);
-            FftHelper::ComplexBuffer out = FftHelper::allocComplex(16384);
-            for (size_t i = next++; i < ranges.size(); i = next++) {
-                const SSTraceWindow &range = *ranges[i];
+        benchInTurn(m_threads, records.size(),
+                    [&](size_t i) { run(records[i], interval, samples, windowIds); });
+    }
+
+    // The transforms of the ranges of a table laid already, on the calling thread.
+    static void transform(const SSTraceWindowTable &table)
+    {
+        FftHelper::RealBuffer in = FftHelper::allocReal(16384);
+        FftHelper::ComplexBuffer out = FftHelper::allocComplex(16384);
+        for (const QHash<int, SSTraceWindow> &windows : table) {
+            for (const SSTraceWindow &range : windows) {
                 const int count = range.clippedCount();
                 const int nfft = FftHelper::nextPowerOfTwo(2 * count);
                 std::copy(range.data + range.clippedStart(),
@@ -161,25 +186,11 @@ public:
                 FftHelper::instance()->forward(nfft, in.get(), out.get());
                 benchmark::DoNotOptimize(out[1][0]);
             }
-        };
-        if (m_threads == 1) {
-            work();
-            return;
         }
-        // Waited for by count, not with waitForDone, which would end the pool's threads.
-        QSemaphore finished;
-        for (int t = 0; t < m_threads; ++t) {
-            m_pool.start([&work, &finished] {
-                work();
-                finished.release();
-            });
-        }
-        finished.acquire(m_threads);
     }
 
 private:
     int m_threads;
-    QThreadPool m_pool;
 };
 
 // The floor that the single-precision running sums in their fixed order set: those chains alone
