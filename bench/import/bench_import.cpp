@@ -1,9 +1,12 @@
 // SEG-Y import benchmark: a synthetic 3D shot survey imported into a fresh local project,
-// against one sequential read of the same file in 1 MiB blocks.
+// against one sequential read of the same file in 1 MiB blocks, and against the import's own
+// reading done bare: a pread of every trace header and of the traces the amplitudes come from.
 //
 //   bench_import [--traces N] [--channels N] [--samples N] [--dir FOLDER] [--cold] [--keep]
-//                [--growth N] [--runs N]
+//                [--growth N] [--runs N] [--short-traces N]
 //
+// Then the same warm runs over a survey of short traces, N of 75 samples (2,000,000 by default,
+// about 1 GB; 0 leaves it out), where the costs per trace weigh most.
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
 // import step and the peak memory of each import above the resident size it started from. Warm
 // figures always, from --runs imports (3 by default); with --cold the page cache is dropped
@@ -64,6 +67,7 @@ struct Options
     bool keep = false;
     int growth = 0;
     int runs = 3;
+    int shortTraces = 2000000;
     QString peakOf; // a survey imported once in this process, its peak printed last
 };
 
@@ -87,6 +91,11 @@ void dropCache(const QString &path)
     }
 }
 
+// Samples per trace of the short-trace survey.
+const int shortSamples = 75;
+// The traces the import takes its amplitudes from, at most, evenly strided over the file.
+const int amplitudeTraces = 1000;
+
 double readSpeed(const QString &path)
 {
     QFile file(path);
@@ -98,6 +107,37 @@ double readSpeed(const QString &path)
     for (qint64 got; (got = file.read(block.data(), block.size())) > 0;)
         total += got;
     return total / 1e6 / seconds(start);
+}
+
+// The import's reading alone, as MB/s of the file: every trace header by a pread of its 240
+// bytes, then each trace the amplitudes come from by a pread of its samples; 0 on a failure.
+double headerReadSpeed(const QString &path, int samples)
+{
+    constexpr qint64 firstTrace = 3600, headerBytes = 240;
+    const qint64 traceBytes = headerBytes + 4 * qint64(samples);
+    const qint64 size = QFileInfo(path).size();
+    const qint64 traces = (size - firstTrace) / traceBytes;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0 || traces <= 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return 0;
+    }
+    std::vector<char> buffer(static_cast<size_t>(traceBytes));
+    const Clock::time_point start = Clock::now();
+    bool read = true;
+    for (qint64 t = 0; read && t < traces; ++t)
+        read = ::pread(fd, buffer.data(), headerBytes, firstTrace + t * traceBytes) == headerBytes;
+    const qint64 count = std::min<qint64>(traces, amplitudeTraces);
+    const qint64 stride = traces / count;
+    const qint64 sampleBytes = traceBytes - headerBytes;
+    for (qint64 i = 0; read && i < count; ++i)
+        read = ::pread(fd, buffer.data(), size_t(sampleBytes),
+                       firstTrace + i * stride * traceBytes + headerBytes)
+            == sampleBytes;
+    const double elapsed = seconds(start);
+    ::close(fd);
+    return read ? size / 1e6 / elapsed : 0;
 }
 
 long peakRssMiB()
@@ -168,6 +208,7 @@ struct ImportResult
     long peakMiB = 0; // the import's peak above it
     double floorSpeed = 0; // MB/s of the SEG-Y file for the index builds alone; 0 if not measured
     double readSpeed = 0; // MB/s of the read pass measured before the import
+    double headerReadSpeed = 0; // MB/s of the import's own reading alone, measured before it
     double scanShare = 0; // the trace-header scan's share of the import's time
 };
 
@@ -254,13 +295,15 @@ bool parse(const QStringList &arguments, Options *o)
             o->growth = next.toInt(), ++i;
         else if (a == QLatin1String("--runs"))
             o->runs = next.toInt(), ++i;
+        else if (a == QLatin1String("--short-traces"))
+            o->shortTraces = next.toInt(), ++i;
         else if (a == QLatin1String("--peak-of"))
             o->peakOf = next, ++i;
         else
             return false;
     }
     return o->traces > 0 && o->channels > 0 && o->samples > 0 && o->samples < 32768
-        && o->growth >= 0 && o->growth != o->traces && o->runs > 0;
+        && o->growth >= 0 && o->growth != o->traces && o->runs > 0 && o->shortTraces >= 0;
 }
 
 // "min/median/max" of VALUES.
@@ -286,7 +329,8 @@ int main(int argc, char **argv)
     if (!parse(app.arguments(), &o)) {
         std::fprintf(stderr,
                      "usage: bench_import [--traces N] [--channels N] [--samples N] "
-                     "[--dir FOLDER] [--cold] [--keep] [--growth N] [--runs N]\n");
+                     "[--dir FOLDER] [--cold] [--keep] [--growth N] [--runs N] "
+                     "[--short-traces N]\n");
         return 2;
     }
     QTemporaryDir temporary(o.dir.isEmpty() ? QDir::tempPath() + "/velmora_bench_import-XXXXXX"
@@ -294,26 +338,29 @@ int main(int argc, char **argv)
     temporary.setAutoRemove(!o.keep);
     if (!temporary.isValid())
         return 1;
-    const auto generate = [&](const QString &path, int traces) {
+    const auto generate = [&](const QString &path, int traces, int samples) {
         const Clock::time_point generating = Clock::now();
-        if (!BenchSurvey::generate(path, traces, o.channels, o.samples)) {
+        if (!BenchSurvey::generate(path, traces, o.channels, samples)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return qint64(-1);
         }
         const qint64 bytes = QFileInfo(path).size();
         std::printf("survey: %d traces x %d samples, %.1f MB, written in %.1f s\n", traces,
-                    o.samples, bytes / 1e6, seconds(generating));
+                    samples, bytes / 1e6, seconds(generating));
         return bytes;
     };
     int run = 0;
     const auto measure = [&](const char *label, const QString &segy, qint64 bytes, bool cold,
-                             bool withFloor) {
+                             bool withFloor, int samples) {
         if (cold)
             dropCache(segy);
         // What the imports before this one left to write goes to the disk first: the commits of
         // this import's index files would otherwise wait for it too.
         ::sync();
         const double read = readSpeed(segy);
+        if (cold)
+            dropCache(segy);
+        const double headerRead = headerReadSpeed(segy, samples);
         if (cold)
             dropCache(segy);
         std::printf("%s import steps:\n", label);
@@ -331,7 +378,10 @@ int main(int argc, char **argv)
             std::printf("%s: index floor %.1f MB/s, floor/read %.3f, import/floor %.3f\n", label,
                         import.floorSpeed, read > 0 ? import.floorSpeed / read : 0.0,
                         import.speed / import.floorSpeed);
+        std::printf("%s: header preads %.1f MB/s, import/header preads %.3f\n", label,
+                    headerRead, headerRead > 0 ? import.speed / headerRead : 0.0);
         import.readSpeed = read;
+        import.headerReadSpeed = headerRead;
         return import;
     };
     // A warm import in a fresh process of this program, so that the imports compared for memory
@@ -356,34 +406,49 @@ int main(int argc, char **argv)
     };
     if (!o.peakOf.isEmpty()) {
         const qint64 bytes = QFileInfo(o.peakOf).size();
-        std::printf("%ld\n", measure("warm", o.peakOf, bytes, false, false).peakMiB);
+        std::printf("%ld\n", measure("warm", o.peakOf, bytes, false, false, o.samples).peakMiB);
         return 0;
     }
+    // RUNS warm imports of the survey in SEGY, their ratios summed up under TITLE.
+    const auto warmRuns = [&](const char *title, const QString &segy, qint64 bytes,
+                              int samples) {
+        std::vector<double> importRead, floorRead, importFloor, scanShare, importHeaders;
+        for (int r = 0; r < o.runs; ++r) {
+            const ImportResult warm = measure("warm", segy, bytes, false, true, samples);
+            if (warm.readSpeed <= 0 || warm.floorSpeed <= 0 || warm.headerReadSpeed <= 0)
+                continue;
+            importRead.push_back(warm.speed / warm.readSpeed);
+            floorRead.push_back(warm.floorSpeed / warm.readSpeed);
+            importFloor.push_back(warm.speed / warm.floorSpeed);
+            scanShare.push_back(warm.scanShare);
+            importHeaders.push_back(warm.speed / warm.headerReadSpeed);
+        }
+        if (!importRead.empty())
+            std::printf("%s, warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
+                        "import/floor %s, scan's share of the import %s, import/header preads "
+                        "%s\n",
+                        title, importRead.size(), spread(importRead).constData(),
+                        spread(floorRead).constData(), spread(importFloor).constData(),
+                        spread(scanShare).constData(), spread(importHeaders).constData());
+    };
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
-    const qint64 bytes = generate(segy, o.traces);
+    const qint64 bytes = generate(segy, o.traces, o.samples);
     if (bytes < 0)
         return 1;
-    std::vector<double> importRead, floorRead, importFloor, scanShare;
-    for (int r = 0; r < o.runs; ++r) {
-        const ImportResult warm = measure("warm", segy, bytes, false, true);
-        if (warm.readSpeed <= 0 || warm.floorSpeed <= 0)
-            continue;
-        importRead.push_back(warm.speed / warm.readSpeed);
-        floorRead.push_back(warm.floorSpeed / warm.readSpeed);
-        importFloor.push_back(warm.speed / warm.floorSpeed);
-        scanShare.push_back(warm.scanShare);
-    }
-    if (!importRead.empty())
-        std::printf("warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
-                    "import/floor %s, scan's share of the import %s\n",
-                    importRead.size(), spread(importRead).constData(),
-                    spread(floorRead).constData(), spread(importFloor).constData(),
-                    spread(scanShare).constData());
+    warmRuns("survey", segy, bytes, o.samples);
     if (o.cold)
-        measure("cold", segy, bytes, true, false);
+        measure("cold", segy, bytes, true, false, o.samples);
+    if (o.shortTraces > 0) {
+        const QString shortSegy = temporary.filePath(QStringLiteral("short.sgy"));
+        const qint64 shortBytes = generate(shortSegy, o.shortTraces, shortSamples);
+        if (shortBytes < 0)
+            return 1;
+        warmRuns("short traces", shortSegy, shortBytes, shortSamples);
+        QFile::remove(shortSegy);
+    }
     if (o.growth > 0) {
         const QString other = temporary.filePath(QStringLiteral("growth.sgy"));
-        if (generate(other, o.growth) < 0)
+        if (generate(other, o.growth, o.samples) < 0)
             return 1;
         const long small = childPeak(segy);
         const long large = childPeak(other);
