@@ -3,7 +3,7 @@
 // bytes and, where segyio is installed, against segyio's readers.
 //
 //   bench_seismogram_read [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C|D] [--keep]
-//                         [--rounds N] [--rows seq,conv,segy,held,query,stdio,mmap]
+//                         [--rounds N] [--rows seq,conv,segy,held,query,walk,stdio,mmap]
 //
 // Full size: A 100 shots x 2,000 channels, B 20 x 10,000, C 2,000 x 100, 3,000 samples per trace
 // (about 2.45 GB each); D 400 x 1,000 of 600 samples (1.06 GB) and D75 2,000 x 1,000 of 75
@@ -455,35 +455,80 @@ Measure scatteredRead(const Dataset &d, const std::vector<qint64> &traces)
     return m;
 }
 
-// The index core's own walk (next + trace) over the query, without the dataset library.
-Measure coreWalk(const Dataset &d, const QStringList &keys, const QString &query)
+DatasetPassport passportOf(const Dataset &d, const DatasetHeader &header)
 {
-    DBDataset *line = dynamic_cast<DBDataset *>(DBManager::instance()->object(d.id));
     DatasetPassport passport;
     passport.addValue(QStringLiteral("BITS"), 32);
     passport.addValue(QStringLiteral("NUMSMP"), d.samples);
     passport.addValue(QStringLiteral("QTR"), d.traceCount());
-    for (int i = 0; i < line->header().count(); ++i) {
-        const DatasetHeaderWord &w = line->header().at(i);
+    for (int i = 0; i < header.count(); ++i) {
+        const DatasetHeaderWord &w = header.at(i);
         passport.addValue(w.name() + QStringLiteral("_min"), w.minimum());
         passport.addValue(w.name() + QStringLiteral("_max"), w.maximum());
     }
-    IndexFileCore core(line->name(), d.folder, d.segyPath, QStringLiteral("segy"), passport, keys);
-    TraceHeaderMap map = toTraceHeaderMap(line->header());
-    core.setTraceHeaderMap(&map);
-    Trace trace(&map);
-    Trace *filled = &trace;
-    const auto walk = [&](Measure *m) {
-        if (!core.prepare(query) || !core.firstTracePosition())
-            return;
-        while (core.next() && core.trace(&filled))
-            ++m->traces;
-    };
+    return passport;
+}
+
+// The index core of a dataset over its sort keys, as the reader opens it, without the dataset
+// library: what the key query does short of the traces it hands out.
+class BareIndexWalk
+{
+public:
+    BareIndexWalk(const Dataset &d, const QStringList &keys)
+        : m_line(dynamic_cast<DBDataset *>(DBManager::instance()->object(d.id)))
+        , m_core(m_line->name(), d.folder, d.segyPath, QStringLiteral("segy"),
+                 passportOf(d, m_line->header()), keys)
+        , m_map(toTraceHeaderMap(m_line->header()))
+        , m_trace(&m_map)
+    {
+        m_core.setTraceHeaderMap(&m_map);
+    }
+
+    // The traces QUERY selects, each read whole (next + trace) into one reused trace; how many.
+    qint64 walk(const QString &query)
+    {
+        Trace *filled = &m_trace;
+        qint64 traces = 0;
+        if (!m_core.prepare(query) || !m_core.firstTracePosition())
+            return 0;
+        while (m_core.next() && m_core.trace(&filled))
+            ++traces;
+        return traces;
+    }
+
+    // The same, each trace's header into the reused trace and its samples into buffers of their
+    // own, kept for the whole seismogram and reused for the next, as segyFileRead's held reader.
+    qint64 walkHeld(const QString &query, std::vector<std::vector<float>> *held)
+    {
+        Trace *filled = &m_trace;
+        qint64 traces = 0;
+        if (!m_core.prepare(query) || !m_core.firstTracePosition())
+            return 0;
+        while (m_core.next() && m_core.traceHeader(&filled)) {
+            if (size_t(traces) == held->size())
+                held->emplace_back(size_t(m_core.sampleCount()));
+            if (!m_core.traceSamples((*held)[size_t(traces)].data()))
+                break;
+            ++traces;
+        }
+        return traces;
+    }
+
+private:
+    DBDataset *m_line;
+    IndexFileCore m_core;
+    TraceHeaderMap m_map;
+    Trace m_trace;
+};
+
+// The index core's own walk (next + trace) over the query, without the dataset library.
+Measure coreWalk(const Dataset &d, const QStringList &keys, const QString &query)
+{
+    BareIndexWalk core(d, keys);
     // The first walk loads the tables the reader keeps loaded between queries.
-    Measure first;
-    walk(&first);
+    core.walk(query);
     Measure m;
-    m.seconds = timed([&] { walk(&m); });
+    m.seconds = timed([&] { m.traces = core.walk(query); });
     m.bytes = m.traces * d.traceBytes();
     return m;
 }
@@ -659,6 +704,24 @@ Measure keyQueryRead(const Dataset &d)
     return m;
 }
 
+// Every seismogram of the file as keyQueryRead selects it, through the bare index walk into held
+// seismograms: the floor that the index files set for the key query, short of the traces it
+// hands out.
+Measure indexWalkRead(const Dataset &d)
+{
+    BareIndexWalk core(d, { QStringLiteral("FFID"), QStringLiteral("CHAN") });
+    const QString pattern = QStringLiteral("FFID %1 : CHAN *");
+    std::vector<std::vector<float>> held;
+    core.walkHeld(pattern.arg(1), &held);
+    Measure m;
+    m.seconds = timed([&] {
+        for (int shot = 1; shot <= d.layout.shots; ++shot)
+            m.traces += core.walkHeld(pattern.arg(shot), &held);
+    });
+    m.bytes = m.traces * d.traceBytes();
+    return m;
+}
+
 // The share of the file's pages in the page cache (0 .. 1), through mincore on a map of it.
 double residentShare(const QString &path)
 {
@@ -758,6 +821,7 @@ void readingCase(const Dataset &d, int rounds, const QByteArray &only)
         { "segy", "SegyFile, every trace in order", [&] { return segyFileRead(d, false); } },
         { "held", "SegyFile, into held seismograms", [&] { return segyFileRead(d, true); } },
         { "query", "key query, every seismogram", [&] { return keyQueryRead(d); } },
+        { "walk", "index walk, into held seismograms", [&] { return indexWalkRead(d); } },
 #ifdef VELMORA_HAVE_SEGYIO
         { "stdio", "segyio, stdio", [&] { return segyioRead(d, false); } },
         { "mmap", "segyio, memory-mapped", [&] { return segyioRead(d, true); } },
@@ -805,6 +869,11 @@ void readingCase(const Dataset &d, int rounds, const QByteArray &only)
     printRoundRatio("SegyFile / segyio memory-mapped", find("segy"), find("mmap"), 0.8);
     printRoundRatio("key query / SegyFile", find("query"), find("segy"), 0.8);
     printRoundRatio("key query / SegyFile into held seismograms", find("query"), find("held"), 0);
+    // Where the key query's bound lies below what the index files allow, this says how close
+    // the query comes to them, and the next how far they stay from the bound.
+    printRoundRatio("key query / index walk into held seismograms", find("query"), find("walk"),
+                    0);
+    printRoundRatio("index walk into held seismograms / SegyFile", find("walk"), find("segy"), 0);
     printRoundRatio("SegyFile into held seismograms / SegyFile", find("held"), find("segy"), 0);
     printRoundRatio("SegyFile / sequential read + conversion", find("segy"), find("conv"), 0);
 #ifndef VELMORA_HAVE_SEGYIO
@@ -860,7 +929,7 @@ int main(int argc, char **argv)
             std::fprintf(
                 stderr,
                 "usage: %s [--tiny] [--dir FOLDER] [--gathers N] [--case A|B|C|D] [--keep] "
-                "[--rounds N] [--rows seq,conv,segy,held,query,stdio,mmap]\n",
+                "[--rounds N] [--rows seq,conv,segy,held,query,walk,stdio,mmap]\n",
                 argv[0]);
             return 2;
         }
