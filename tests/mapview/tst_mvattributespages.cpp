@@ -178,6 +178,31 @@ TEST_F(MVAttributesPagesTest, ClipDragRepaintsEveryColourMapAndAColumnCountNone)
     EXPECT_NE(hex(colorAtPoint({ 1000, 0 })), "#ffffff");
 }
 
+// Settings loaded for another word (a project opening) while the histogram still shows the last
+// one: its recount must not store the shown word's limits and columns under the newly chosen word.
+TEST_F(MVAttributesPagesTest, TheHistogramStoresItsLimitsUnderTheWordItShows)
+{
+    openThree();
+    common()->setClipRange(amplitude, 12, 28);
+    commonPage()->updatePage(amplitude);
+    const QString other = QStringLiteral("Dominant Frequency");
+    common()->setAttributeNames({ amplitude, other });
+    common()->setCurrentAttributeName(other);
+    common()->setHistogramColumnCount(other, 5);
+    MVAttributesHistogramWidget *histogram = commonPage()->histogramWidget();
+    histogram->update();
+    emit histogram->columnCountChanged(11);
+
+    const MVAttributeColorSettings::Entry shown = entry();
+    EXPECT_DOUBLE_EQ(shown.clipMinimum, 12);
+    EXPECT_DOUBLE_EQ(shown.clipMaximum, 28);
+    EXPECT_EQ(shown.histogramColumnCount, 11);
+    const MVAttributeColorSettings::Entry chosen = common()->entry(other);
+    EXPECT_NE(chosen.clipMinimum, 12);
+    EXPECT_NE(chosen.clipMaximum, 28);
+    EXPECT_EQ(chosen.histogramColumnCount, 5);
+}
+
 TEST_F(MVAttributesPagesTest, AFormatChangeAppendsNumericWordsAndFallsBackToTheFirst)
 {
     openThree();

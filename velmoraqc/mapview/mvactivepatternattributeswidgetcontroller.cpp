@@ -281,7 +281,7 @@ void MVActivePatternAttributesWidgetController::histogramWidgetClipRangeChanged(
     if (!object)
         return;
     MVActivePatternAttributesSettings *settings = object->patternSettings();
-    settings->setClipRange(settings->currentAttributeName(), minimum, maximum);
+    settings->setClipRange(d->histogram->attributeName(), minimum, maximum);
     updateLayer(object->id(), MVNameSpace::Modify);
 }
 
@@ -289,7 +289,7 @@ void MVActivePatternAttributesWidgetController::histogramWidgetColumnCountChange
 {
     if (MVActivePatternAttributesObject *object = patternObject()) {
         MVActivePatternAttributesSettings *settings = object->patternSettings();
-        settings->setHistogramColumnCount(settings->currentAttributeName(), count);
+        settings->setHistogramColumnCount(d->histogram->attributeName(), count);
     }
 }
 

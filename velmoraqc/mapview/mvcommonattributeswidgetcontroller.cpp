@@ -465,7 +465,7 @@ void MVCommonAttributesWidgetController::buttonResetClicked()
 void MVCommonAttributesWidgetController::histogramWidgetColumnCountChanged(int count)
 {
     if (MVCommonAttributesSettings *common = commonSettings())
-        common->setHistogramColumnCount(common->currentAttributeName(), count);
+        common->setHistogramColumnCount(d->histogram->attributeName(), count);
 }
 
 void MVCommonAttributesWidgetController::histogramWidgetClipRangeChanged(double minimum,
@@ -474,7 +474,7 @@ void MVCommonAttributesWidgetController::histogramWidgetClipRangeChanged(double 
     MVCommonAttributesSettings *common = commonSettings();
     if (!common)
         return;
-    common->setClipRange(common->currentAttributeName(), minimum, maximum);
+    common->setClipRange(d->histogram->attributeName(), minimum, maximum);
     updateAttributeLayers();
 }
 

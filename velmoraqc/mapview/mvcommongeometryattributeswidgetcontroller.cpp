@@ -495,14 +495,14 @@ void MVCommonGeometryAttributesWidgetController::histogramWidgetShowRoundHistogr
 void MVCommonGeometryAttributesWidgetController::histogramWidgetColumnCountChanged(int count)
 {
     if (MVCommonGeometryAttributesSettings *common = settings())
-        common->setHistogramColumnCount(common->currentAttributeName(), count);
+        common->setHistogramColumnCount(d->histogram->attributeName(), count);
 }
 
 void MVCommonGeometryAttributesWidgetController::histogramWidgetClipRangeChanged(double minimum,
                                                                                  double maximum)
 {
     if (MVCommonGeometryAttributesSettings *common = settings()) {
-        common->setClipRange(common->currentAttributeName(), minimum, maximum);
+        common->setClipRange(d->histogram->attributeName(), minimum, maximum);
         refreshLayers();
     }
 }
