@@ -2,6 +2,7 @@
 // insert after, row removal) and its undo, the table widget's refresh included, at positions 0,
 // the middle and the last row, against what SQLite alone needs for it on the same file: the
 // position look-up, the write in a transaction of its own and the page query of the refresh.
+// The first edit also builds the natural order's index, against that index built bare.
 // Then the rebuild of the file's levels against reading its points and writing them with the
 // point-levels writer into a fresh file.
 //
@@ -75,6 +76,19 @@ public:
             this->write(write, { lookUp(position) });
             page(position);
         });
+    }
+
+    // The natural order's index, built and dropped again: what the first edit adds.
+    double buildOrderIndex()
+    {
+        const QString table = SpsSSTableSql::tableName(SpsSSNameSpace::RFile);
+        const double time = milliseconds(
+            [&] { run(SpsSSTableSql::orderIndexStatement(table).toUtf8().constData()); });
+        run(QStringLiteral("DROP INDEX \"%1\"")
+                .arg(SpsSSTableSql::orderIndexName(table))
+                .toUtf8()
+                .constData());
+        return time;
     }
 
     // A removal and its reversal: the row is read, deleted, and put back.
@@ -203,7 +217,26 @@ int main(int argc, char **argv)
     const int easting = file->format().index(SpsNameSpace::toString(SpsNameSpace::Easting));
 
     std::printf("%-12s %9s %12s %12s %7s\n", "edit", "position", "command ms", "floor ms", "ratio");
-    double worst = 0;
+    // The first edit builds the natural order's index, which every later one walks: against
+    // the index built bare and the edit's floor.
+    const double firstIndex = floor.buildOrderIndex();
+    const double first = milliseconds([&] {
+        auto *command = new SpsSSChangeValueUndoCommand(&widget, 1.0, 3.0, 0, easting, 0);
+        stack.push(command);
+        command->setUpdateWidget(true);
+        waitLoaded(&widget);
+        stack.undo();
+        waitLoaded(&widget);
+    });
+    stack.clear();
+    const double firstFloor = firstIndex
+        + floor.edit(0, "UPDATE \"Point\" SET \"Easting\" = 3, \"PointXCoordinate\" = 3 WHERE "
+                        "ROWID = ?")
+        + floor.edit(0, "UPDATE \"Point\" SET \"Easting\" = 1, \"PointXCoordinate\" = 1 WHERE "
+                        "ROWID = ?");
+    std::printf("%-12s %9d %12.2f %12.2f %7.2f  (the order index built; target <= 1.5)\n",
+                "first", 0, first, firstFloor, first / firstFloor);
+    double worst = first / firstFloor;
     for (int position : { 0, rows / 2, rows - 1 }) {
         widget.setScrollValue(qMin(position, widget.scrollMaximum()));
         waitLoaded(&widget);

@@ -223,6 +223,50 @@ TEST_F(SpsTableTest, SixtyInsertsAtOneRowKeepTheirOrderAcrossARenumbering)
     EXPECT_EQ(rows().at(12), removedAt12);
 }
 
+// Once edited, the natural order is paged along the file's order index instead of by the
+// positions taken: the pages after added and removed rows, natural and sorted, against the file
+// read in the same order.
+TEST_F(SpsTableTest, PagesAfterAddedAndRemovedRowsShowTheFileInTheirOrder)
+{
+    const int easting = column(SpsNameSpace::Easting);
+    push(new SpsSSInsertRowUndoCommand(&widget, 0, 0, SpsSSInsertRowUndoCommand::Before));
+    push(new SpsSSRemoveRowUndoCommand(&widget, 5, 0));
+    push(new SpsSSInsertRowUndoCommand(&widget, 7, 0, SpsSSInsertRowUndoCommand::After));
+    push(new SpsSSChangeValueUndoCommand(&widget, value(8, SpsNameSpace::Easting), 1.5, 8,
+                                         easting, 0));
+    ASSERT_EQ(stack.count(), 4);
+    ASSERT_TRUE(SpsSSTableSql::hasOrderIndex(*widget.database(), QStringLiteral("Point")));
+    const int lineIndex = widget.format().index(SpsSSTableSql::orderColumn());
+    for (const bool sorted : { false, true }) {
+        SCOPED_TRACE(sorted ? "sorted by easting" : "natural");
+        if (sorted) {
+            widget.setSortingEnabled(true);
+            widget.sort(easting, Qt::DescendingOrder);
+            waitLoaded(&widget);
+        }
+        QSqlQuery query(*widget.database());
+        ASSERT_TRUE(query.exec(
+            QStringLiteral("SELECT %1 FROM Point%2")
+                .arg(GeoSql::quote(SpsSSTableSql::orderColumn()),
+                     SpsSSTableSql::orderClause(sorted ? SpsNameSpace::toString(SpsNameSpace::Easting)
+                                                       : QString(),
+                                                Qt::DescendingOrder))));
+        QList<double> expected;
+        while (query.next())
+            expected << query.value(0).toDouble();
+        ASSERT_EQ(expected.size(), Points + 1);
+        for (const int offset : { 0, widget.scrollMaximum() / 2, widget.scrollMaximum() }) {
+            widget.setScrollValue(offset);
+            waitLoaded(&widget);
+            QList<double> shown;
+            for (int r = 0; r < widget.table()->rowCount(); ++r)
+                shown << widget.table()->item(r, lineIndex)->data(Qt::UserRole).toDouble();
+            EXPECT_EQ(shown, expected.mid(offset, shown.size())) << offset;
+            EXPECT_EQ(shown.size(), 10);
+        }
+    }
+}
+
 TEST_F(SpsTableTest, QuotesAreStoredVerbatim)
 {
     GeoRelationFile file(workFile(QStringLiteral("codes.x")));

@@ -14,8 +14,8 @@ void SpsSSRemoveRowUndoCommand::redo()
 {
     SpsSSUndoCommand::redo();
     const bool removed = perform([this] {
-        m_values = sql().row(m_position);
-        return !m_values.isEmpty() && sql().remove(m_position);
+        m_values = sql().take(m_position);
+        return !m_values.isEmpty();
     });
     if (removed && updateWidget() && tableWidget())
         tableWidget()->updateOnRemoveRow();

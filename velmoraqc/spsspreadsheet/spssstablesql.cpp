@@ -100,6 +100,17 @@ QString SpsSSTableSql::pageLimit(int offset, int rows)
         .arg(rows);
 }
 
+QString SpsSSTableSql::orderedPageStatement(const QString &table, const QStringList &words)
+{
+    return QStringLiteral("SELECT %1 FROM %2%3")
+        .arg(GeoSql::quotedList(words), GeoSql::quote(table), naturalOrder());
+}
+
+QString SpsSSTableSql::orderedPageLimit(int offset, int rows)
+{
+    return QStringLiteral(" LIMIT %1 OFFSET %2").arg(rows).arg(offset);
+}
+
 QString SpsSSTableSql::findStatement(const QString &table, const QStringList &words,
                                      const QString &sortedWord, Qt::SortOrder order)
 {
@@ -147,11 +158,26 @@ QVector<QVariant> SpsSSTableSql::precedingValues(const QVector<QVariant> &terms)
     return values;
 }
 
+QString SpsSSTableSql::orderIndexName(const QString &table)
+{
+    return table + orderColumn() + QStringLiteral("Order");
+}
+
 QString SpsSSTableSql::orderIndexStatement(const QString &table)
 {
     return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3 ASC)")
-        .arg(GeoSql::quote(table + orderColumn() + QStringLiteral("Order")), GeoSql::quote(table),
+        .arg(GeoSql::quote(orderIndexName(table)), GeoSql::quote(table),
              GeoSql::quote(orderColumn()));
+}
+
+bool SpsSSTableSql::hasOrderIndex(QSqlDatabase &database, const QString &table)
+{
+    QSqlQuery query(database);
+    return GeoSql::exec(query,
+                        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND "
+                                       "name = ? AND tbl_name = ?"),
+                        { orderIndexName(table), table })
+        && query.next();
 }
 
 bool SpsSSTableSql::createOrderIndex(QSqlDatabase &database, const QString &table, QString *error)
@@ -286,13 +312,14 @@ QStringList SpsSSTableSql::rowColumns() const
     return columns;
 }
 
-QVector<QVariant> SpsSSTableSql::row(int position)
+QVector<QVariant> SpsSSTableSql::take(int position)
 {
+    // The row's ROWID comes with its values, so the order is walked once.
     const QStringList columns = rowColumns();
     QSqlQuery query(database());
     QVector<QVariant> values;
     if (!run(query,
-             QStringLiteral("SELECT %1 FROM %2%3 LIMIT 1 OFFSET ?")
+             QStringLiteral("SELECT ROWID, %1 FROM %2%3 LIMIT 1 OFFSET ?")
                  .arg(GeoSql::quotedList(columns), GeoSql::quote(m_table), naturalOrder()),
              { position }))
         return values;
@@ -300,8 +327,13 @@ QVector<QVariant> SpsSSTableSql::row(int position)
         m_error = QStringLiteral("No row at position %1").arg(position);
         return values;
     }
+    const QVariant rowId = query.value(0);
     for (int i = 0; i < columns.size(); ++i)
-        values << query.value(i);
+        values << query.value(i + 1);
+    query.finish();
+    if (!run(query, QStringLiteral("DELETE FROM %1 WHERE ROWID = ?").arg(GeoSql::quote(m_table)),
+             { rowId }))
+        values.clear();
     return values;
 }
 

@@ -38,6 +38,11 @@ public:
     // The words of every record in the order of the positions; pageLimit() then picks a page.
     static QString pageStatement(const QString &table, const QStringList &words);
     static QString pageLimit(int offset, int rows);
+    // The words of every record in the natural order, read along its index once the file has
+    // one (hasOrderIndex()): no positions to take, so edits that add or remove rows cost no
+    // new ones. orderedPageLimit() then picks a page.
+    static QString orderedPageStatement(const QString &table, const QStringList &words);
+    static QString orderedPageLimit(int offset, int rows);
     // The first record, in the order, whose WORDS hold values bound in their order: its order
     // terms (the sorted word, the line index, ROWID). precedingStatement() then counts the
     // records before it, bound with precedingValues() of those terms.
@@ -48,7 +53,9 @@ public:
     static QVector<QVariant> precedingValues(const QVector<QVariant> &terms);
     // The index that serves the natural order, which the edits address rows by; made by the
     // first edit of a table.
+    static QString orderIndexName(const QString &table);
     static QString orderIndexStatement(const QString &table);
+    static bool hasOrderIndex(QSqlDatabase &database, const QString &table);
     static bool createOrderIndex(QSqlDatabase &database, const QString &table,
                                  QString *error = nullptr);
     // Numbers the line index 1...N in the natural order.
@@ -69,10 +76,10 @@ public:
     // Writes the value into the word's column of the row at POSITION (an easting or northing
     // also into the point's coordinate column; one that is empty or no number is refused).
     bool setValue(int position, int column, const QVariant &value);
-    // The row at POSITION: every word and, in a point table, both coordinates; empty when
-    // there is none.
-    QVector<QVariant> row(int position);
-    // Every column the row() values are in, in order.
+    // Removes the row at POSITION: its values, every word and, in a point table, both
+    // coordinates; empty when there is none or it could not be removed.
+    QVector<QVariant> take(int position);
+    // Every column the take() values are in, in order.
     QStringList rowColumns() const;
     bool remove(int position);
     // Inserts the row (values of rowColumns(), the line index among them ignored) so that it

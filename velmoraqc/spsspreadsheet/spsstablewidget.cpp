@@ -64,6 +64,8 @@ struct SpsSSTableWidgetPrivate
     QSqlDatabase *database = nullptr;
     GeoFormat format;
     QString pageQuery;
+    // Whether the pages are read along the file's order index instead of by position.
+    bool pagedByIndex = false;
     int rowCount = 0;
     int pageOffset = 0;
     int lastPageSize = 0;
@@ -364,8 +366,7 @@ void SpsSSTableWidget::update(bool updateActivated)
     if (!d->database)
         return;
     const QString table = tableName();
-    preparePositions();
-    d->pageQuery = SpsSSTableSql::pageStatement(table, d->format.names());
+    preparePages();
     d->rowCount = 0;
     QSqlQuery count(*d->database);
     if (GeoSql::exec(count, SpsSSTableSql::countStatement(table)) && count.next())
@@ -379,9 +380,20 @@ void SpsSSTableWidget::update(bool updateActivated)
     reload();
 }
 
-void SpsSSTableWidget::preparePositions()
+void SpsSSTableWidget::preparePages()
 {
-    d->thread->prepare(SpsSSTableSql::positionsStatements(tableName(), orderClause()));
+    const QString table = tableName();
+    // The index exists once the file has been edited, which only the natural order allows.
+    d->pagedByIndex = d->database && sortedWord().isEmpty()
+        && SpsSSTableSql::hasOrderIndex(*d->database, table);
+    if (d->pagedByIndex) {
+        d->pageQuery = SpsSSTableSql::orderedPageStatement(table, d->format.names());
+        // Positions of an earlier order stay unread until an order needs them again.
+        d->thread->prepare({});
+        return;
+    }
+    d->pageQuery = SpsSSTableSql::pageStatement(table, d->format.names());
+    d->thread->prepare(SpsSSTableSql::positionsStatements(table, orderClause()));
 }
 
 void SpsSSTableWidget::clear()
@@ -441,7 +453,9 @@ void SpsSSTableWidget::updateContents()
     }
     makeItems();
     if (!d->pageQuery.isEmpty())
-        requestPage(d->pageQuery + SpsSSTableSql::pageLimit(offset, rows));
+        requestPage(d->pageQuery
+                    + (d->pagedByIndex ? SpsSSTableSql::orderedPageLimit(offset, rows)
+                                       : SpsSSTableSql::pageLimit(offset, rows)));
 }
 
 void SpsSSTableWidget::carryCells(int offset, int rows)
@@ -704,7 +718,7 @@ void SpsSSTableWidget::upMaximumScrollValue()
 {
     ++d->rowCount;
     updateRange();
-    preparePositions();
+    preparePages();
 }
 
 void SpsSSTableWidget::updateOnInsertRowBeforeCurrent()
@@ -732,7 +746,7 @@ void SpsSSTableWidget::updateOnRemoveRow()
 {
     --d->rowCount;
     updateRange();
-    preparePositions();
+    preparePages();
     d->table->setCurrentIndex(QModelIndex());
     reload();
 }

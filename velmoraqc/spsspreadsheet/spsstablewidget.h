@@ -115,7 +115,7 @@ private:
     // The positions of the records in the current order, taken anew before the next page: the
     // query thread makes them on its own connection, so that browsing writes nothing into the
     // file.
-    void preparePositions();
+    void preparePages();
     void reload();
     // Moves the pager to VALUE without carrying the current cell: the page's rows keep it.
     void movePager(int value);
