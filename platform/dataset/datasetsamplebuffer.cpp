@@ -168,7 +168,12 @@ DatasetSampleBuffer &DatasetSampleBuffer::operator=(DatasetSampleBuffer other) n
 
 DatasetSampleBuffer::~DatasetSampleBuffer()
 {
-    if (m_block && m_block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
+    if (!m_block)
+        return;
+    // A block with one holder is this buffer's alone, and no copy of it can appear meanwhile:
+    // freeing a seismogram is spared a locked decrement per trace.
+    if (m_block->holders.load(std::memory_order_acquire) == 1
+        || m_block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1)
         Block::give(m_block);
 }
 
@@ -200,6 +205,11 @@ float *DatasetSampleBuffer::resize(int count)
     if (count <= 0) {
         *this = DatasetSampleBuffer();
         return nullptr;
+    }
+    // A new trace's samples, as a reader fills them.
+    if (!m_block) {
+        m_block = Block::take(count);
+        return m_block->samples();
     }
     if (!ownsBlockOf(count)) {
         DatasetSampleBuffer fresh;

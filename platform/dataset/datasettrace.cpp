@@ -101,7 +101,8 @@ DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const Datase
     ++liveTraces;
     if (headerData && headerCount > 0)
         m_record.append(headerData, headerCount);
-    setData(data, dataCount);
+    if (data && dataCount > 0)
+        setData(data, dataCount);
 }
 
 const char *DatasetTrace::headerData() const

@@ -113,3 +113,34 @@ TEST(DatasetSampleBuffer, BlocksLetGoOnAThreadServeItAndReachThePoolWhenItEnds)
         blocks.insert(taken[size_t(i)].resize(lengths[i % 2]));
     EXPECT_EQ(blocks, freed);
 }
+
+// Copies of one block let go on several threads at once: the last holder alone gives the block
+// back, once, so that it serves exactly one of the traces taken after.
+TEST(DatasetSampleBuffer, BlockSharedAcrossThreadsIsGivenBackOnce)
+{
+    // A length no other test uses, so that the pool's list for it starts empty.
+    const int count = 1511;
+    const std::vector<float> values = ramp(count);
+    constexpr int threads = 4;
+    for (int round = 0; round < 20; ++round) {
+        std::vector<DatasetSampleBuffer> copies(threads);
+        const float *block = nullptr;
+        {
+            DatasetSampleBuffer original(values.data(), count);
+            block = original.constData();
+            for (DatasetSampleBuffer &copy : copies)
+                copy = original;
+        }
+        std::vector<std::thread> releasing;
+        for (DatasetSampleBuffer &copy : copies)
+            releasing.emplace_back([&copy] { copy = DatasetSampleBuffer(); });
+        for (std::thread &thread : releasing)
+            thread.join();
+        // The releasing threads have ended: the block is in the pool.
+        DatasetSampleBuffer first, second;
+        const float *a = first.resize(count);
+        const float *b = second.resize(count);
+        EXPECT_NE(a, b) << round;
+        EXPECT_TRUE(a == block || b == block) << round;
+    }
+}
