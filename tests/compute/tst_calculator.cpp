@@ -112,6 +112,16 @@ protected:
         return id;
     }
 
+    // A run that failed: one error, no end reported, no transaction left open.
+    void expectFailedRun(bool executed, const RecordingRequester &requester)
+    {
+        EXPECT_FALSE(executed);
+        ASSERT_EQ(requester.messages.size(), 1);
+        EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+        EXPECT_FALSE(requester.progress.contains(100));
+        EXPECT_FALSE(manager->inTransaction());
+    }
+
     void configure(SSAttributesCalculator &job)
     {
         job.setObjectId(projectId);
@@ -238,15 +248,11 @@ TEST_F(CalculatorTest, UnreadableSeismogramEndsTheRun)
     SSAttributesCalculator job;
     configure(job);
     RecordingRequester requester;
-    EXPECT_FALSE(job.execute(&requester));
-    ASSERT_EQ(requester.messages.size(), 1);
-    EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+    ASSERT_NO_FATAL_FAILURE(expectFailedRun(job.execute(&requester), requester));
     EXPECT_EQ(requester.messages.first().message(),
               QStringLiteral("Failed: cannot read seismogram 'FFID 10' of %1 'L2'.")
                   .arg(hub->object(bad)->typeName(RussianNameSpace::Genitive, 1)));
     EXPECT_EQ(job.startRow(), 3);
-    EXPECT_FALSE(requester.progress.contains(100));
-    EXPECT_FALSE(manager->inTransaction());
     for (int ffid = 1; ffid <= 3; ++ffid)
         EXPECT_FALSE(AttributesData::isBlank(value(good, ffid))) << ffid;
 }
@@ -282,14 +288,10 @@ TEST_F(CalculatorTest, RecordsTheStoreRefusesOrCannotReadEndTheRun)
         SSAttributesCalculator job;
         configure(job);
         RecordingRequester requester;
-        EXPECT_FALSE(job.execute(&requester));
-        ASSERT_EQ(requester.messages.size(), 1);
-        EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+        ASSERT_NO_FATAL_FAILURE(expectFailedRun(job.execute(&requester), requester));
         EXPECT_TRUE(requester.messages.first().message().contains(QLatin1String(c.error)))
             << qPrintable(requester.messages.first().message());
-        EXPECT_FALSE(requester.progress.contains(100));
         EXPECT_EQ(job.startRow(), c.startRow);
-        EXPECT_FALSE(manager->inTransaction());
     }
     ASSERT_EQ(execBehind({ QStringLiteral("DROP VIEW Attributes"),
                            QStringLiteral("ALTER TABLE AttributesKept RENAME TO Attributes") }),
@@ -311,14 +313,11 @@ TEST_F(CalculatorTest, FailedCommitLeavesTheStartRowWhereTheRunBegan)
     configure(job);
     job.setStartRow(1);
     RecordingRequester requester;
-    EXPECT_FALSE(job.execute(&requester));
+    const bool executed = job.execute(&requester);
     sqlite3_commit_hook(connection, nullptr, nullptr);
-    ASSERT_EQ(requester.messages.size(), 1);
-    EXPECT_EQ(requester.messages.first().type(), ExeMessage::Error);
+    ASSERT_NO_FATAL_FAILURE(expectFailedRun(executed, requester));
     EXPECT_FALSE(requester.messages.first().message().isEmpty());
-    EXPECT_FALSE(requester.progress.contains(100));
     EXPECT_EQ(job.startRow(), 1);
-    EXPECT_FALSE(manager->inTransaction());
     for (int ffid = 1; ffid <= 5; ++ffid)
         EXPECT_TRUE(AttributesData::isBlank(value(line, ffid))) << ffid;
 }
