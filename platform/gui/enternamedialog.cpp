@@ -7,7 +7,6 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 EnterNameDialog::EnterNameDialog(const QStringList &namesInUse, const QStringList &words,
@@ -19,7 +18,6 @@ EnterNameDialog::EnterNameDialog(const QString &proposed, const QStringList &nam
                                  const QStringList &words, const QString &pattern, QWidget *parent)
     : QDialog(parent)
     , m_edit(new NegativeLineEdit(namesInUse, this))
-    , m_pattern(pattern)
 {
     setWindowTitle(tr("Enter Name"));
     auto *layout = new QVBoxLayout(this);
@@ -27,8 +25,10 @@ EnterNameDialog::EnterNameDialog(const QString &proposed, const QStringList &nam
     label->setObjectName(QStringLiteral("label"));
     layout->addWidget(label);
     layout->addWidget(m_edit);
-    if (!pattern.isEmpty())
-        m_edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), m_edit));
+    if (!pattern.isEmpty()) {
+        m_validator = new ExplainingValidator(pattern, QString(), m_edit);
+        m_edit->setValidator(m_validator);
+    }
     if (!words.isEmpty()) {
         auto *completer = new QCompleter(words, m_edit);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
@@ -60,11 +60,8 @@ void EnterNameDialog::setLabelText(const QString &text)
 
 void EnterNameDialog::setPatternRule(const QString &rule)
 {
-    if (m_pattern.isEmpty())
-        return;
-    const QValidator *plain = m_edit->validator();
-    m_edit->setValidator(new ExplainingValidator(m_pattern, rule, m_edit));
-    delete plain;
+    if (m_validator)
+        m_validator->setRule(rule);
 }
 
 NegativeLineEdit *EnterNameDialog::lineEdit() const

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class ExplainingValidator;
 class NegativeLineEdit;
 class QPushButton;
 
@@ -29,7 +30,7 @@ public:
 
 private:
     NegativeLineEdit *m_edit;
-    QString m_pattern;
+    ExplainingValidator *m_validator = nullptr;
     QPushButton *m_ok;
 };
 

@@ -14,7 +14,7 @@ QValidator::State ExplainingValidator::validate(QString &input, int &pos) const
 {
     const State state = QRegularExpressionValidator::validate(input, pos);
     // Only where the user can see it: a hidden edit's text is the program's own.
-    if (state == Invalid && m_edit->isVisible()) {
+    if (state == Invalid && m_edit->isVisible() && !m_rule.isEmpty()) {
         ++m_refusals;
         QToolTip::showText(m_edit->mapToGlobal(QPoint(0, m_edit->height())), m_rule, m_edit);
     }

@@ -17,7 +17,9 @@ public:
     ExplainingValidator(const QString &pattern, const QString &rule, QLineEdit *edit);
 
     QString rule() const { return m_rule; }
-    // How often a text of the visible line edit was refused.
+    // Without a rule a refusal is silent, as with a plain validator.
+    void setRule(const QString &rule) { m_rule = rule; }
+    // How often the rule was shown for a refused text of the visible line edit.
     int refusalCount() const { return m_refusals; }
 
     State validate(QString &input, int &pos) const override;

@@ -226,6 +226,12 @@ TEST(ExplainingValidator, ARefusedCharacterShowsTheRule)
     EXPECT_EQ(validator->refusalCount(), 1);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Digits only."));
     QToolTip::hideText();
+
+    // Without a rule it refuses as a plain validator does, without a word.
+    validator->setRule(QString());
+    QTest::keyClicks(&edit, QStringLiteral("x2"));
+    EXPECT_EQ(edit.text(), QStringLiteral("03-12"));
+    EXPECT_EQ(validator->refusalCount(), 1);
 }
 
 TEST(EnterNameDialog, ARuleExplainsTheRefusedCharacters)
