@@ -5,10 +5,32 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 const char *const textTag = "H1";
+
+// Buckets of the float values by the leading bits of their ordered bit patterns: the sign, the
+// exponent and three bits of the mantissa, eight buckets to a power of two.
+const int bucketShift = 20;
+const int bucketCount = 1 << (32 - bucketShift);
+
+// The float's bits as an unsigned number that orders as the values do (NaN excluded); both
+// zeros map to one number, since they compare equal.
+quint32 orderedBits(float value)
+{
+    if (value == 0.0f)
+        value = 0.0f;
+    quint32 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+}
+
+int bucketOf(float value)
+{
+    return int(orderedBits(value) >> bucketShift);
+}
 const QChar partSeparator(';');
 const QChar valueSeparator(',');
 
@@ -77,10 +99,39 @@ void DatasetTraceDataHistogram::upCount(float value)
 {
     if (m_counts.isEmpty() || std::isnan(value))
         return;
-    // The first boundary above the value ends its range.
-    const auto above = std::upper_bound(m_boundaries.cbegin(), m_boundaries.cend(), value);
-    const int range = int(above - m_boundaries.cbegin()) - 1;
-    ++m_counts[qBound(0, range, m_counts.size() - 1)];
+    if (!m_indexed)
+        indexBoundaries();
+    ++m_counts[qBound(0, rangeOf(value), m_counts.size() - 1)];
+}
+
+void DatasetTraceDataHistogram::indexBoundaries()
+{
+    m_indexed = true;
+    m_bucketStarts.clear();
+    for (int i = 0; i < m_boundaries.size(); ++i) {
+        if (std::isnan(m_boundaries[i]) || (i > 0 && m_boundaries[i] < m_boundaries[i - 1]))
+            return;
+    }
+    QVector<int> starts(bucketCount + 1, 0);
+    for (float b : qAsConst(m_boundaries))
+        ++starts[bucketOf(b) + 1];
+    for (int k = 1; k <= bucketCount; ++k)
+        starts[k] += starts[k - 1];
+    m_bucketStarts = starts;
+}
+
+// The first boundary above the value ends its range. Boundaries of lower buckets are all below
+// a value, those of higher buckets all above it: only its own bucket's need a search.
+int DatasetTraceDataHistogram::rangeOf(float value) const
+{
+    auto first = m_boundaries.cbegin();
+    auto last = m_boundaries.cend();
+    if (!m_bucketStarts.isEmpty()) {
+        const int bucket = bucketOf(value);
+        last = first + m_bucketStarts[bucket + 1];
+        first += m_bucketStarts[bucket];
+    }
+    return int(std::upper_bound(first, last, value) - m_boundaries.cbegin()) - 1;
 }
 
 QString DatasetTraceDataHistogram::toString() const
@@ -111,6 +162,8 @@ bool DatasetTraceDataHistogram::fromString(const QString &text)
         && counts.size() == qMax(0, boundaries.size() - 1);
     m_boundaries = ok ? boundaries : QVector<float>();
     m_counts = ok ? counts : QVector<qint64>();
+    m_bucketStarts.clear();
+    m_indexed = false;
     return ok;
 }
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <random>
 
 TEST(DatasetTraceDataHistogram, RangesAreGeometricBetweenTheLimits)
 {
@@ -71,6 +74,80 @@ TEST(DatasetTraceDataHistogram, UpCountOnBoundariesAndOutside)
     DatasetTraceDataHistogram empty;
     empty.upCount(1); // nothing to count into
     EXPECT_EQ(empty.rangesCount(), 0);
+}
+
+namespace {
+
+// The range of a value found by a search over every boundary: the count's definition.
+int searchedRange(const QVector<float> &boundaries, float value)
+{
+    const auto above = std::upper_bound(boundaries.cbegin(), boundaries.cend(), value);
+    return qBound(0, int(above - boundaries.cbegin()) - 1, boundaries.size() - 2);
+}
+
+// Every boundary, its neighbouring floats and halfway values, the zeros, the smallest and
+// largest floats, infinities and NaN, and random bit patterns.
+QVector<float> probeValues(const QVector<float> &boundaries)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    QVector<float> values { 0.0f,
+                            -0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            -std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest(),
+                            inf,
+                            -inf,
+                            std::nanf("") };
+    for (int i = 0; i < boundaries.size(); ++i) {
+        const float b = boundaries[i];
+        values << b << std::nextafter(b, inf) << std::nextafter(b, -inf);
+        if (i > 0)
+            values << boundaries[i - 1] / 2 + b / 2;
+    }
+    std::mt19937 random(59);
+    for (int i = 0; i < 20000; ++i) {
+        const quint32 bits = random();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        values << value;
+    }
+    return values;
+}
+
+} // namespace
+
+TEST(DatasetTraceDataHistogram, UpCountMatchesSearchOverEveryBoundary)
+{
+    QVector<float> amplitudes;
+    const QVector<float> positive =
+        DatasetTraceDataHistogram::ranges(500, 0.0011f, std::numeric_limits<float>::max());
+    for (int i = positive.size() - 1; i >= 0; --i)
+        amplitudes << -positive[i];
+    amplitudes << positive;
+    QVector<float> dense;
+    for (int i = 0; i < 300; ++i)
+        dense << 1.0f + i * 1e-6f; // hundreds of boundaries in one bucket
+    const QVector<float> cases[] = { amplitudes,
+                                     dense,
+                                     { -2, -1, 1, 2 },
+                                     { -0.0f, 0.0f, 1 },
+                                     { 0.0f, 1, 1, 1, 2 },
+                                     { 5, 7 },
+                                     { -std::numeric_limits<float>::infinity(), 0,
+                                       std::numeric_limits<float>::infinity() } };
+    for (const QVector<float> &boundaries : cases) {
+        DatasetTraceDataHistogram h(boundaries);
+        QVector<qint64> expected(h.rangesCount(), 0);
+        for (float value : probeValues(boundaries)) {
+            h.upCount(value);
+            if (!std::isnan(value))
+                ++expected[searchedRange(boundaries, value)];
+        }
+        for (int i = 0; i < h.rangesCount(); ++i)
+            ASSERT_EQ(h.count(i), expected[i]) << "range " << i << " of " << boundaries.size() - 1;
+    }
 }
 
 TEST(DatasetTraceDataHistogram, CountsAreSixtyFourBit)
