@@ -4,10 +4,14 @@
 // as SEG-D and once as SEG-Y, and the monitor takes each in while a 10 ms timer runs on the GUI
 // thread. Every 50th file is also taken in directly, its stages one after another on this
 // thread: the floor with the same storage and toolkit; every file is also stored directly
-// (converted, or copied in 1 MiB blocks), the floor of the store stage. Prints per file the detection delay, the
-// stages, the take-in and the timer's worst lateness, then each bound as a ratio with OK or OVER.
+// (converted, or copied in 1 MiB blocks), the floor of the store stage, and copied durably with
+// the bare FFTW spectra of its traces after it, the floor of the whole take-in. Both floors are
+// timed on settled data: once what the take-in wrote has reached the disk, which would else slow
+// their writes. Prints per file the detection delay, the stages, the take-in and the timer's
+// worst lateness, then each bound as a ratio with OK or OVER.
 // The exit code reports only whether every file was taken in: speed is read, never enforced.
 #include "attributewindows.h"
+#include "baretransforms.h"
 #include "benchlocalstore.h"
 #include "benchratio.h"
 #include "dbproject.h"
@@ -38,6 +42,7 @@
 #include <functional>
 #include <limits>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -87,8 +92,9 @@ bool writeInChunks(const QString &path, const QByteArray &bytes, double *closed)
     return true;
 }
 
-// A plain copy in 1 MiB blocks: the floor of storing a SEG-Y file.
-bool copyInBlocks(const QString &from, const QString &to)
+// A plain copy in 1 MiB blocks: the floor of storing a SEG-Y file; DURABLE: on the disk when
+// done, as the conversion's output is.
+bool copyInBlocks(const QString &from, const QString &to, bool durable = false)
 {
     QFile in(from), out(to);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
@@ -96,8 +102,44 @@ bool copyInBlocks(const QString &from, const QString &to)
     while (!in.atEnd())
         if (out.write(in.read(chunk)) < 0)
             return false;
-    return true;
+    return !durable || (out.flush() && ::fsync(out.handle()) == 0);
 }
+
+// Waits until what was written into FOLDER's file system has reached the disk.
+void settle(const QString &folder)
+{
+    QFile handle(folder);
+    if (handle.open(QIODevice::ReadOnly))
+        ::syncfs(handle.handle());
+}
+
+// The spectra of whole traces, zero-padded as the spectrum attributes pad their windows, on the
+// attribute threads' CPUs. FFTW's time depends on the sizes alone, so any samples do.
+class BareSpectra
+{
+public:
+    BareSpectra(int traces, int samples)
+        : m_samples(size_t(traces) * samples)
+        , m_transforms(BenchCpuLimit::attributeThreads())
+    {
+        for (size_t i = 0; i < m_samples.size(); ++i)
+            m_samples[i] = float(std::sin(0.05 * double(i % samples)));
+        for (int trace = 0; trace < traces; ++trace) {
+            SSTraceWindow whole;
+            whole.data = m_samples.data() + size_t(trace) * samples;
+            whole.sampleCount = samples;
+            whole.count = samples;
+            m_table.insertWindow(trace, 0, whole);
+        }
+    }
+
+    void run() { m_transforms.transform(m_table); }
+
+private:
+    std::vector<float> m_samples;
+    SSTraceWindowTable m_table;
+    BenchBareTransforms m_transforms;
+};
 
 struct Options
 {
@@ -122,6 +164,10 @@ struct FileFigures
     qint64 peak = 0;
     // The same file stored directly on this thread right after: the floor of the store stage.
     double directStore = 0;
+    // The same file copied durably, and the bare spectra of its traces: the take-in's floor.
+    double durableCopy = 0;
+    double spectra = 0;
+    double floor() const { return durableCopy + spectra; }
 
     double detection() const { return stages[0] - closed; }
     double stage(int k) const { return (k + 1 < stageCount ? stages[k + 1] : taken) - stages[k]; }
@@ -149,6 +195,7 @@ public:
         , m_watched(QDir(folder).filePath(QStringLiteral("watched")))
         , m_storage(QDir(folder).filePath(QStringLiteral("storage")))
         , m_incoming(QDir(folder).filePath(QStringLiteral("incoming")))
+        , m_spectra(options.traces, options.samples)
     {
         for (const QString &path : { m_watched, m_storage, m_incoming })
             QDir().mkpath(path);
@@ -250,9 +297,7 @@ private:
         m_figures.back().taken = nowMs();
         m_figures.back().peak = peakResident();
         const int index = int(m_figures.size());
-        const QString scratch = QDir(m_storage).filePath(QStringLiteral("floor.sgy"));
-        m_figures.back().directStore = storeDirectly(source, scratch);
-        QFile::remove(scratch);
+        measureFloors(source, &m_figures.back());
         if (index % referenceEvery == 0 || index == 1) {
             m_inReference = true;
             m_references.push_back(takeInDirectly(source));
@@ -270,6 +315,18 @@ private:
     }
 
     Reference takeInDirectly(const QString &source);
+
+    void measureFloors(const QString &source, FileFigures *figures)
+    {
+        const QString scratch = QDir(m_storage).filePath(QStringLiteral("floor.sgy"));
+        settle(m_storage);
+        figures->directStore = storeDirectly(source, scratch);
+        QFile::remove(scratch);
+        settle(m_storage);
+        figures->durableCopy = timed([&] { copyInBlocks(source, scratch, true); });
+        QFile::remove(scratch);
+        figures->spectra = timed([this] { m_spectra.run(); });
+    }
 
     // Converts, or copies in 1 MiB blocks, the source into TARGET; in ms.
     double storeDirectly(const QString &source, const QString &target) const
@@ -297,6 +354,7 @@ private:
     const QString m_watched;
     const QString m_storage;
     const QString m_incoming;
+    BareSpectra m_spectra;
     QEventLoop m_loop;
     std::thread m_writer;
     std::vector<FileFigures> m_figures;
@@ -390,6 +448,11 @@ void LatencyRun::report(double fileSize) const
                medianOf(all([](const FileFigures &f) { return f.stage(0); })),
                medianOf(all([](const FileFigures &f) { return f.directStore; })), 1.2);
     std::printf("  (the store stage's code run directly: median %.1f ms)\n", medianOf(storeStage));
+    printBound("take-in median / (durable copy + bare spectra) median", medianOf(all(takeIn)),
+               medianOf(all([](const FileFigures &f) { return f.floor(); })), 3.0);
+    std::printf("  (durable copy median %.1f ms, bare spectra median %.1f ms)\n",
+                medianOf(all([](const FileFigures &f) { return f.durableCopy; })),
+                medianOf(all([](const FileFigures &f) { return f.spectra; })));
     const char *names[] = { "take-in", "store stage", "import stage", "calculation + activation" };
     const std::function<double(const FileFigures &)> of[] = {
         takeIn, [](const FileFigures &f) { return f.stage(0); },

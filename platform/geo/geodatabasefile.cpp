@@ -155,24 +155,37 @@ bool GeoDatabaseFile::createSchema()
     if (!db)
         return false;
     QSqlQuery query(*db);
+    // Set before the first table and outside a transaction, while the file is still empty. Geo
+    // files are written in bulk and their rows are long: larger pages mean far fewer page splits
+    // and index levels, and an import writes a third less.
+    if (!execute(query, QStringLiteral("PRAGMA page_size = 32768")))
+        return false;
+    // One write for the whole schema: each statement on its own made, synced and deleted a
+    // rollback journal of its own, which cost an import more than its points.
+    if (!beginTransaction())
+        return false;
     QStringList statements;
-    // Set before the first table, while the file is still empty. Geo files are written in bulk
-    // and their rows are long: larger pages mean far fewer page splits and index levels, and an
-    // import writes a third less.
-    statements << QStringLiteral("PRAGMA page_size = 32768")
-               << QStringLiteral("PRAGMA application_id = %1").arg(d->applicationId)
+    statements << QStringLiteral("PRAGMA application_id = %1").arg(d->applicationId)
                << QStringLiteral("CREATE TABLE IF NOT EXISTS %1(\"Position\" INTEGER PRIMARY KEY, "
                                  "\"Name\" TEXT NOT NULL, \"RealName\" TEXT, "
                                  "\"DataCoding\" INTEGER NOT NULL)")
                       .arg(GeoSql::quote(FormatTable))
                << extraSchema();
-    for (const QString &sql : statements) {
-        if (!execute(query, sql))
-            return false;
-    }
-    if (!replaceFormat(GeoFormat()))
+    bool ok = true;
+    for (const QString &sql : statements)
+        ok = ok && execute(query, sql);
+    // The format's own transaction nests in this one; it rolls back all of it when it fails.
+    if (!ok || !replaceFormat(GeoFormat())) {
+        if (d->connections->inTransaction())
+            rollbackTransaction();
         return false;
-    return execute(query, QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
+    {
+        // Not at this commit: the indexes wait for the first rows, as after any new format.
+        QMutexLocker locker(&d->mutex);
+        d->dueIndexes.clear();
+    }
+    return endTransaction() && execute(query, QStringLiteral("PRAGMA journal_mode = WAL"));
 }
 
 bool GeoDatabaseFile::readFormat()

@@ -92,6 +92,13 @@ TEST_F(GeoPointFileTest, OpenCreatesAnEmptyFileWhenMissing)
     EXPECT_TRUE(file.format().isEmpty());
     EXPECT_TRUE(file.points().isEmpty());
     EXPECT_TRUE(file.boundRect().isNull());
+    // The schema's single write still lays large pages and leaves a write-ahead log.
+    QSqlQuery pragma(*file.database());
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA page_size")) && pragma.next());
+    EXPECT_EQ(pragma.value(0).toInt(), 32768);
+    ASSERT_TRUE(pragma.exec(QStringLiteral("PRAGMA journal_mode")) && pragma.next());
+    EXPECT_EQ(pragma.value(0).toString(), QStringLiteral("wal"));
+    pragma.finish();
     file.close();
     EXPECT_FALSE(file.isOpen());
     EXPECT_EQ(file.database(), nullptr);
