@@ -12,6 +12,7 @@
 // The exit code reports only whether every file was taken in: speed is read, never enforced.
 #include "attributewindows.h"
 #include "baretransforms.h"
+#include "benchdurablecopy.h"
 #include "benchlocalstore.h"
 #include "benchratio.h"
 #include "dbproject.h"
@@ -42,7 +43,6 @@
 #include <functional>
 #include <limits>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -90,27 +90,6 @@ bool writeInChunks(const QString &path, const QByteArray &bytes, double *closed)
     *closed = nowMs();
     file.close();
     return true;
-}
-
-// A plain copy in 1 MiB blocks: the floor of storing a SEG-Y file; DURABLE: on the disk when
-// done, as the conversion's output is.
-bool copyInBlocks(const QString &from, const QString &to, bool durable = false)
-{
-    QFile in(from), out(to);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    while (!in.atEnd())
-        if (out.write(in.read(chunk)) < 0)
-            return false;
-    return !durable || (out.flush() && ::fsync(out.handle()) == 0);
-}
-
-// Waits until what was written into FOLDER's file system has reached the disk.
-void settle(const QString &folder)
-{
-    QFile handle(folder);
-    if (handle.open(QIODevice::ReadOnly))
-        ::syncfs(handle.handle());
 }
 
 // The spectra of whole traces, zero-padded as the spectrum attributes pad their windows, on the
@@ -319,11 +298,11 @@ private:
     void measureFloors(const QString &source, FileFigures *figures)
     {
         const QString scratch = QDir(m_storage).filePath(QStringLiteral("floor.sgy"));
-        settle(m_storage);
+        benchSettle();
         figures->directStore = storeDirectly(source, scratch);
         QFile::remove(scratch);
-        settle(m_storage);
-        figures->durableCopy = timed([&] { copyInBlocks(source, scratch, true); });
+        benchSettle();
+        figures->durableCopy = timed([&] { benchCopyInBlocks(source, scratch, true); });
         QFile::remove(scratch);
         figures->spectra = timed([this] { m_spectra.run(); });
     }
@@ -335,7 +314,7 @@ private:
             if (m_fieldFiles)
                 tapeConv(source, target);
             else
-                copyInBlocks(source, target);
+                benchCopyInBlocks(source, target, false);
         });
     }
 

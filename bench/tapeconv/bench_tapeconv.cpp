@@ -1,5 +1,9 @@
-// Conversion speed against a plain copy of the same SEG-D file, and peak memory by file size.
+// Conversion speed against a plain copy of the same SEG-D file, and peak memory by file size;
+// then the conversion against its floor, a copy as durable as its output (QSaveFile syncs it),
+// both on settled data in interleaved rounds, with the bound on their speeds' ratio.
+#include "benchdurablecopy.h"
 #include "benchmemory.h"
+#include "benchratio.h"
 #include "segdwriter.h"
 #include "tapeconvfunction.h"
 
@@ -8,7 +12,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -72,6 +78,44 @@ void BM_RawCopy(benchmark::State &state)
 }
 BENCHMARK(BM_RawCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double secondsOf(bool (*run)(const QString &, const QString &), const QString &input,
+                 const QString &output)
+{
+    benchSettle();
+    const auto start = std::chrono::steady_clock::now();
+    const bool ok = run(input, output);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    QFile::remove(output);
+    return ok ? seconds : 0.0;
+}
+
+bool durableCopy(const QString &from, const QString &to)
+{
+    return benchCopyInBlocks(from, to, true);
+}
+
+// The speed of the conversion over that of the durable copy: at least half of it. Rounds
+// alternate so that both meet the same load; the medians compare.
+bool reportDurableFloor(int rounds)
+{
+    const QString input = segdPath(10000);
+    const QString output = workDir->filePath(QStringLiteral("floor.out"));
+    std::vector<double> conversion, copy;
+    for (int round = 0; round < rounds; ++round) {
+        conversion.push_back(secondsOf(&tapeConv, input, output));
+        copy.push_back(secondsOf(&durableCopy, input, output));
+    }
+    const double converted = medianOf(conversion);
+    const double copied = medianOf(copy);
+    const double ratio = converted > 0 ? copied / converted : 0.0;
+    std::printf("median of %d rounds: conversion %.3f s, durable copy %.3f s\n", rounds,
+                converted, copied);
+    std::printf("conversion speed / durable copy speed: %.2f (bound >= 0.50) %s\n", ratio,
+                ratio >= 0.5 ? "OK" : "UNDER");
+    return ratio >= 0.5;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,5 +130,7 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // Speed is read, never enforced: the exit code stays 0.
+    reportDurableFloor(5);
     return 0;
 }
