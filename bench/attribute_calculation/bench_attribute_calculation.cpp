@@ -3,12 +3,13 @@
 // attributes database, with the AGC + band-pass job off and on. In the same run the parts are
 // timed alone over the same records: trace reading, processing, the attribute threads, and the
 // bare FFTW transforms of the attribute windows; database and attribute-file writes are the rest
-// of the whole. The attribute threads and FFTW are compared twice: on all CPUs with FFTW on one
-// thread per pool thread of the attribute threads, each taking whole records in turn, and on one
-// CPU with FFTW on one thread. The whole job is also timed on 1, 2, 4 and 8 CPUs.
+// of the whole. The attribute threads, FFTW and the work floor (BenchWorkFloor) are compared
+// twice: on all CPUs with FFTW and the floor on one thread per pool thread of the attribute
+// threads, each taking whole records in turn, and on one CPU with them on one thread. The whole job is also timed on 1, 2, 4 and 8 CPUs.
 // VELMORA_BENCH_RECORDS sets the number of shots (200).
 
 #include "amplitudeparameters.h"
+#include "amplitudesratioparameters.h"
 #include "attributesdata.h"
 #include "attributewindows.h"
 #include "baretransforms.h"
@@ -24,6 +25,7 @@
 #include "jbpfprocedure.h"
 #include "jflow.h"
 #include "jsinglechannelprocedure.h"
+#include "noisetracesparameters.h"
 #include "signalnoiseparameters.h"
 #include "spectrumparameters.h"
 #include "ssattributescalculator.h"
@@ -216,9 +218,32 @@ public:
     AttributesFormat words;
 };
 
-// The attribute threads and the bare FFTW transforms of the same records, on CPUS CPUs (0: all)
-// with FFTW on one thread per pool thread of the attribute threads there, each taking whole
-// records in turn.
+// The work floor of the manager's attributes on THREADS threads: their ratio, signal/noise and
+// noise-trace parameters, the defaults where one is missing.
+BenchWorkFloor workFloorOf(SSAttributesManager *manager, int threads)
+{
+    QList<int> numerator, denominator;
+    double shiftLimit = ::SignalNoiseParameters().timeShiftLimit();
+    double velocity = ::NoiseTracesParameters().firstBreakVelocity();
+    for (AttributeWordParameters *p : manager->parameters(AttributesNameSpace::GeophysicalFormat)) {
+        if (auto *ratio = dynamic_cast<::AmplitudesRatioParameters *>(p)) {
+            numerator = ratio->windowIds1();
+            denominator = ratio->windowIds2();
+        } else if (auto *signalNoise = dynamic_cast<::SignalNoiseParameters *>(p)) {
+            shiftLimit = signalNoise->timeShiftLimit();
+        }
+    }
+    for (AttributeWordParameters *p : manager->parameters(AttributesNameSpace::TechnicalFormat)) {
+        if (auto *noise = dynamic_cast<::NoiseTracesParameters *>(p))
+            velocity = noise->firstBreakVelocity();
+    }
+    return BenchWorkFloor(threads, StoredWindows, numerator, denominator, velocity,
+                          int(std::lround(shiftLimit * 1000.0 / Interval)));
+}
+
+// The attribute threads, the bare FFTW transforms and the work floor of the same records, on
+// CPUS CPUs (0: all) with the transforms and the floor on one thread per pool thread of the
+// attribute threads there, each taking whole records in turn.
 class AttributeParts
 {
 public:
@@ -228,6 +253,7 @@ public:
         , m_geo(manager->parameters(AttributesNameSpace::GeophysicalFormat))
         , m_tech(manager->parameters(AttributesNameSpace::TechnicalFormat))
         , m_bare(cpus > 0 ? cpus : BenchCpuLimit::attributeThreads())
+        , m_floor(workFloorOf(manager, cpus > 0 ? cpus : BenchCpuLimit::attributeThreads()))
     {
         m_geophysical.setFormat(&m_format);
         m_geophysical.setParameters(&m_geo);
@@ -249,10 +275,12 @@ public:
     {
         BenchCpuLimit limit(m_cpus);
         bare.time([&] { m_bare.runRecords(records, Interval, Samples, StoredWindows); });
+        floor.time([&] { m_floor.runRecords(records, Interval, Samples); });
     }
 
     BenchPartTimes attributes;
     BenchPartTimes bare;
+    BenchPartTimes floor;
 
 private:
     int m_cpus;
@@ -261,6 +289,7 @@ private:
     SSGeophysicalAttributesThread m_geophysical;
     SSTechnicalAttributesThread m_technical;
     BenchBareTransforms m_bare;
+    BenchWorkFloor m_floor;
 };
 
 DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)
@@ -332,7 +361,8 @@ void BM_AttributeCalculation(benchmark::State &state)
     const JProcedures &procedures = job.procedures;
 
     double whole = 0, reading = 0, processingTime = 0, allAttributes = 0, allBare = 0,
-           oneAttributes = 0, oneBare = 0, oneAttributesCpu = 0, oneBareCpu = 0;
+           allFloor = 0, oneAttributes = 0, oneBare = 0, oneFloor = 0, oneAttributesCpu = 0,
+           oneBareCpu = 0;
     for (auto _ : state) {
         whole += runJob(survey, procedures, processing, true).wall;
         auto start = Clock::now();
@@ -376,6 +406,8 @@ void BM_AttributeCalculation(benchmark::State &state)
         transformChunk();
         allAttributes += onAll.attributes.wall;
         allBare += onAll.bare.wall;
+        allFloor += onAll.floor.wall;
+        oneFloor += onOne.floor.wall;
         oneAttributes += onOne.attributes.wall;
         oneBare += onOne.bare.wall;
         oneAttributesCpu += onOne.attributes.cpu;
@@ -392,6 +424,11 @@ void BM_AttributeCalculation(benchmark::State &state)
     state.counters["ratio_attributes_to_bare_fftw_1_thread"] = oneAttributes / oneBare;
     state.counters["cpu_ratio_attributes_to_bare_fftw_1_thread"] = oneAttributesCpu / oneBareCpu;
     state.counters["ratio_attributes_to_bare_fftw_n_threads"] = allAttributes / allBare;
+    // The bound on the ratio to the transforms cannot lie below the work floor's own ratio.
+    state.counters["ratio_work_floor_to_bare_fftw_1_thread"] = oneFloor / oneBare;
+    state.counters["ratio_work_floor_to_bare_fftw_n_threads"] = allFloor / allBare;
+    state.counters["ratio_attributes_to_work_floor_1_thread"] = oneAttributes / oneFloor;
+    state.counters["ratio_attributes_to_work_floor_n_threads"] = allAttributes / allFloor;
     state.counters["threads"] = BenchCpuLimit::attributeThreads();
     TDObjectManager::deleteInstance();
 }

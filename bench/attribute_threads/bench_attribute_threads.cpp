@@ -159,19 +159,9 @@ void BM_AttributeThreads(benchmark::State &state)
     BenchBareTransforms bare(threads);
     const double velocity = ::NoiseTracesParameters().firstBreakVelocity();
     BenchChainFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator, velocity);
-    BenchChainFloor recordFloor(1, StoredWindows, RatioNumerator, RatioDenominator, velocity);
-    const BenchCorrelationSums correlations(
-        StoredWindows,
+    BenchWorkFloor workFloor(
+        threads, StoredWindows, RatioNumerator, RatioDenominator, velocity,
         int(std::lround(::SignalNoiseParameters().timeShiftLimit() * 1000.0 / Rate)));
-    const auto workFloor = [&](const std::vector<DatasetTraceList *> &chunk) {
-        benchInTurn(threads, chunk.size(), [&](size_t i) {
-            const SSTraceWindowTable table =
-                benchWindowTable(chunk[i], Rate, Samples, StoredWindows);
-            BenchBareTransforms::transform(table);
-            recordFloor.sum(table, chunk[i], Rate, Samples);
-            correlations.run(table);
-        });
-    };
 
     // One record through all three untimed first: the transforms' plans are measured once per
     // size and process, and whichever part came first would pay for them.
@@ -180,7 +170,7 @@ void BM_AttributeThreads(benchmark::State &state)
         runAttributeThreads(geophysical, technical, &records[0], Rate, Samples, &record);
         bare.runRecords({ &records[0] }, Rate, Samples, StoredWindows);
         floor.run(&records[0], Rate, Samples);
-        workFloor({ &records[0] });
+        workFloor.runRecords({ &records[0] }, Rate, Samples);
     }
     // A few records at a time, the attribute threads record by record and then the references
     // over the same records, so that all parts see the same load of the machine.
@@ -201,7 +191,7 @@ void BM_AttributeThreads(benchmark::State &state)
                 floorTimes.time([&] { floor.run(traces, Rate, Samples); });
             }
             bareTimes.time([&] { bare.runRecords(chunk, Rate, Samples, StoredWindows); });
-            workFloorTimes.time([&] { workFloor(chunk); });
+            workFloorTimes.time([&] { workFloor.runRecords(chunk, Rate, Samples); });
         }
         state.SetIterationTime(attributesTimes.wall - wallBefore);
     }

@@ -315,4 +315,37 @@ private:
     int m_maxLag;
 };
 
+// The work floor of a record: the bare transforms, the running sums and the signal/noise
+// correlation sums of its windows, which one CPU has to do one after another whatever the
+// attribute threads do; on one thread per CPU taking whole records in turn.
+class BenchWorkFloor
+{
+public:
+    // THREADS: the threads; the rest as BenchChainFloor and BenchCorrelationSums take them.
+    BenchWorkFloor(int threads, const QList<int> &windowIds, const QList<int> &numerator,
+                   const QList<int> &denominator, double velocity, int maxLag)
+        : m_threads(threads)
+        , m_windowIds(windowIds)
+        , m_sums(1, windowIds, numerator, denominator, velocity)
+        , m_correlations(windowIds, maxLag)
+    { }
+
+    void runRecords(const std::vector<DatasetTraceList *> &records, int interval, int samples)
+    {
+        benchInTurn(m_threads, records.size(), [&](size_t i) {
+            const SSTraceWindowTable table =
+                benchWindowTable(records[i], interval, samples, m_windowIds);
+            BenchBareTransforms::transform(table);
+            m_sums.sum(table, records[i], interval, samples);
+            m_correlations.run(table);
+        });
+    }
+
+private:
+    int m_threads;
+    QList<int> m_windowIds;
+    BenchChainFloor m_sums;
+    BenchCorrelationSums m_correlations;
+};
+
 #endif // BARETRANSFORMS_H
