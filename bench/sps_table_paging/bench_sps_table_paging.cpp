@@ -333,6 +333,11 @@ int main(int argc, char **argv)
             std::snprintf(label, sizeof label, "%s page at %d %%", name, percent);
             report(label, time, reference, qMin(1.5 * reference + 10.0, 100.0),
                    "<= 1.5 x bare + 10, <= 100");
+            // Against what the toolkit needs for any page: its statement, the thread's round
+            // trip and a paint.
+            const double floor = reference + roundTrip + paint;
+            std::printf("%-34s %10.2f %10.2f %7.2f  (its statement, round trip and paint)\n", "",
+                        time, floor, time / floor);
         }
     };
     fetches("natural", { 0, 25, 50, 75, 100 });

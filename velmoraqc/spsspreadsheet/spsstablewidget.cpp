@@ -28,17 +28,17 @@
 
 namespace {
 
-QString cellText(const QVariant &value, int coding)
+QString cellText(const QLocale &locale, const QVariant &value, int coding)
 {
     if (value.isNull())
         return QString();
     switch (coding) {
     case GeoNameSpace::Int32Coding:
     case GeoNameSpace::Int64Coding:
-        return QStringLiteral("%L1").arg(value.toLongLong());
+        return locale.toString(value.toLongLong());
     case GeoNameSpace::FloatCoding:
     case GeoNameSpace::DoubleCoding:
-        return QStringLiteral("%L1").arg(value.toDouble(), 0, 'f', 2);
+        return locale.toString(value.toDouble(), 'f', 2);
     case GeoNameSpace::TextCoding:
         return value.toString();
     default:
@@ -446,11 +446,19 @@ void SpsSSTableWidget::updateContents()
     carryCells(offset, rows);
     d->pageOffset = offset;
     d->table->setRowCount(rows);
-    for (int r = 0; r < rows; ++r) {
-        if (!d->table->verticalHeaderItem(r))
-            d->table->setVerticalHeaderItem(r, new QTableWidgetItem);
-        d->table->verticalHeaderItem(r)->setText(QStringLiteral("%L1").arg(offset + r + 1));
+    const QLocale locale;
+    QAbstractItemModel *model = d->table->model();
+    {
+        // One change for the record numbers, as for the cells.
+        const QSignalBlocker blocker(model);
+        for (int r = 0; r < rows; ++r) {
+            if (!d->table->verticalHeaderItem(r))
+                d->table->setVerticalHeaderItem(r, new QTableWidgetItem);
+            d->table->verticalHeaderItem(r)->setText(locale.toString(offset + r + 1));
+        }
     }
+    if (rows > 0)
+        emit model->headerDataChanged(Qt::Vertical, 0, rows - 1);
     makeItems();
     if (!d->pageQuery.isEmpty())
         requestPage(d->pageQuery
@@ -554,14 +562,23 @@ void SpsSSTableWidget::onValuesReady()
 
 void SpsSSTableWidget::setRowTexts(int rows)
 {
-    for (int r = 0; r < rows; ++r) {
-        const QVector<QVariant> &values = d->pageRows.at(r);
-        for (int c = 0; c < d->format.size() && c < values.size(); ++c) {
-            QTableWidgetItem *item = d->table->item(r, c);
-            item->setData(Qt::UserRole, values.at(c));
-            item->setText(cellText(values.at(c), d->format.at(c).dataCoding()));
+    const QLocale locale;
+    QAbstractItemModel *model = d->table->model();
+    const int columns = d->format.size();
+    {
+        // One change for the page instead of two per cell, each repainting its own rectangle.
+        const QSignalBlocker blocker(model);
+        for (int r = 0; r < rows; ++r) {
+            const QVector<QVariant> &values = d->pageRows.at(r);
+            for (int c = 0; c < columns && c < values.size(); ++c) {
+                QTableWidgetItem *item = d->table->item(r, c);
+                item->setData(Qt::UserRole, values.at(c));
+                item->setText(cellText(locale, values.at(c), d->format.at(c).dataCoding()));
+            }
         }
     }
+    if (rows > 0 && columns > 0)
+        emit model->dataChanged(model->index(0, 0), model->index(rows - 1, columns - 1));
 }
 
 void SpsSSTableWidget::onChangeStatus(const QString &message)
