@@ -6,10 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
-
-const char *const textTag = "H1";
 
 // Buckets of the float values by the leading bits of their ordered bit patterns: the sign, the
 // exponent and three bits of the mantissa, eight buckets to a power of two.
@@ -20,19 +19,49 @@ const int bucketCount = 1 << (32 - bucketShift);
 // zeros map to one number, since they compare equal.
 quint32 orderedBits(float value)
 {
-    if (value == 0.0f)
-        value = 0.0f;
+    // Adding +0 turns -0 into +0 and leaves every other value as it is.
+    value += 0.0f;
     quint32 bits;
     std::memcpy(&bits, &value, sizeof bits);
-    return (bits & 0x80000000u) ? ~bits : (bits | 0x80000000u);
+    // Negative values have every bit flipped, the others only the sign: without a branch, as
+    // the signs of samples alternate unpredictably.
+    const quint32 negative = quint32(-qint32(bits >> 31));
+    return bits ^ (negative | 0x80000000u);
 }
 
 int bucketOf(float value)
 {
     return int(orderedBits(value) >> bucketShift);
 }
+
+const char *const textTag = "H1";
 const QChar partSeparator(';');
 const QChar valueSeparator(',');
+
+// The range of a value whose boundaries from FIRST to LAST are to be searched, all before FIRST
+// being below it: the first boundary above the value ends its range.
+int searchedRange(const QVector<float> &boundaries, int first, int last, float value)
+{
+    const auto begin = boundaries.cbegin();
+    return int(std::upper_bound(begin + first, begin + last, value) - begin) - 1;
+}
+
+// Boundaries of lower buckets are all below a value, those of higher buckets all above it: only
+// its own bucket's count. A bucket holds one boundary at most for geometric boundaries like the
+// amplitudes', compared without a branch (NaN, for none, compares false); a bucket of several is
+// searched. Out of the class, so that the count of every sample inlines it.
+int rangeOf(const QVector<float> &boundaries, const QVector<int> &bucketStarts,
+            const QVector<float> &bucketSplits, float value)
+{
+    if (bucketStarts.isEmpty())
+        return searchedRange(boundaries, 0, boundaries.size(), value);
+    const int bucket = bucketOf(value);
+    const int start = bucketStarts[bucket];
+    const int end = bucketStarts[bucket + 1];
+    if (end - start > 1)
+        return searchedRange(boundaries, start, end, value);
+    return start + int(value >= bucketSplits[bucket]) - 1;
+}
 
 template<typename T, typename Convert>
 bool readList(const QString &text, QVector<T> *values, Convert convert)
@@ -101,13 +130,14 @@ void DatasetTraceDataHistogram::upCount(float value)
         return;
     if (!m_indexed)
         indexBoundaries();
-    ++m_counts[qBound(0, rangeOf(value), m_counts.size() - 1)];
+    ++m_counts[qBound(0, rangeOf(m_boundaries, m_bucketStarts, m_bucketSplits, value), m_counts.size() - 1)];
 }
 
 void DatasetTraceDataHistogram::indexBoundaries()
 {
     m_indexed = true;
     m_bucketStarts.clear();
+    m_bucketSplits.clear();
     for (int i = 0; i < m_boundaries.size(); ++i) {
         if (std::isnan(m_boundaries[i]) || (i > 0 && m_boundaries[i] < m_boundaries[i - 1]))
             return;
@@ -117,21 +147,13 @@ void DatasetTraceDataHistogram::indexBoundaries()
         ++starts[bucketOf(b) + 1];
     for (int k = 1; k <= bucketCount; ++k)
         starts[k] += starts[k - 1];
-    m_bucketStarts = starts;
-}
-
-// The first boundary above the value ends its range. Boundaries of lower buckets are all below
-// a value, those of higher buckets all above it: only its own bucket's need a search.
-int DatasetTraceDataHistogram::rangeOf(float value) const
-{
-    auto first = m_boundaries.cbegin();
-    auto last = m_boundaries.cend();
-    if (!m_bucketStarts.isEmpty()) {
-        const int bucket = bucketOf(value);
-        last = first + m_bucketStarts[bucket + 1];
-        first += m_bucketStarts[bucket];
+    QVector<float> splits(bucketCount, std::numeric_limits<float>::quiet_NaN());
+    for (int k = 0; k < bucketCount; ++k) {
+        if (starts[k + 1] - starts[k] == 1)
+            splits[k] = m_boundaries[starts[k]];
     }
-    return int(std::upper_bound(first, last, value) - m_boundaries.cbegin()) - 1;
+    m_bucketStarts = starts;
+    m_bucketSplits = splits;
 }
 
 QString DatasetTraceDataHistogram::toString() const
@@ -163,6 +185,7 @@ bool DatasetTraceDataHistogram::fromString(const QString &text)
     m_boundaries = ok ? boundaries : QVector<float>();
     m_counts = ok ? counts : QVector<qint64>();
     m_bucketStarts.clear();
+    m_bucketSplits.clear();
     m_indexed = false;
     return ok;
 }

@@ -37,17 +37,17 @@ public:
 
 private:
     void indexBoundaries();
-    int rangeOf(float value) const;
 
     QVector<float> m_boundaries;
     QVector<qint64> m_counts;
     // For each bucket of float bit patterns (see bucketOf in the source), the number of
-    // boundaries below the bucket's least value; one more entry closes the last bucket. A value's
-    // range is then looked up among the few boundaries of its bucket instead of all of them,
-    // with the same result. Built at the first count, so that the many histograms only read
-    // and written carry none; stays empty when the boundaries are not ascending, for which the
-    // search over all of them serves.
+    // boundaries below the bucket's least value, one more entry closing the last bucket, and the
+    // bucket's boundary when it holds exactly one (NaN otherwise). A value's range is then
+    // found from its bucket instead of a search over every boundary, with the same result.
+    // Built at the first count, so that the many histograms only read and written carry none;
+    // left empty when the boundaries are not ascending, for which that search serves.
     QVector<int> m_bucketStarts;
+    QVector<float> m_bucketSplits;
     bool m_indexed = false;
 };
 
