@@ -92,14 +92,13 @@ bool writeInChunks(const QString &path, const QByteArray &bytes, double *closed)
     return true;
 }
 
-// The spectra of whole traces, zero-padded as the spectrum attributes pad their windows, on the
-// attribute threads' CPUs. FFTW's time depends on the sizes alone, so any samples do.
+// The spectra of whole traces, zero-padded as the spectrum attributes pad their windows, on one
+// thread. FFTW's time depends on the sizes alone, so any samples do.
 class BareSpectra
 {
 public:
     BareSpectra(int traces, int samples)
         : m_samples(size_t(traces) * samples)
-        , m_transforms(BenchCpuLimit::attributeThreads())
     {
         for (size_t i = 0; i < m_samples.size(); ++i)
             m_samples[i] = float(std::sin(0.05 * double(i % samples)));
@@ -112,12 +111,11 @@ public:
         }
     }
 
-    void run() { m_transforms.transform(m_table); }
+    void run() const { BenchBareTransforms::transform(m_table); }
 
 private:
     std::vector<float> m_samples;
     SSTraceWindowTable m_table;
-    BenchBareTransforms m_transforms;
 };
 
 struct Options
