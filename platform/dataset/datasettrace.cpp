@@ -4,13 +4,90 @@
 
 #include <atomic>
 #include <cmath>
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <vector>
 
 namespace {
 
-std::atomic<int> liveTraces { 0 };
+// The counts of traces made less traces deleted, one per thread, and the sum of those of the
+// threads that ended. Never destroyed: traces may be deleted after static destruction.
+class LiveCounts
+{
+public:
+    static LiveCounts &instance()
+    {
+        static LiveCounts *counts = new LiveCounts;
+        return *counts;
+    }
+    void enlist(const std::atomic<int> *count)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_counts.push_back(count);
+    }
+    void retire(const std::atomic<int> *count)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended += count->load(std::memory_order_relaxed);
+        m_counts.erase(std::find(m_counts.begin(), m_counts.end(), count));
+    }
+    void addEnded(int change)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_ended += change;
+    }
+    int total()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        int sum = m_ended;
+        for (const std::atomic<int> *count : m_counts)
+            sum += count->load(std::memory_order_relaxed);
+        return sum;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<const std::atomic<int> *> m_counts;
+    int m_ended = 0;
+};
+
+// A thread's count of live traces. Only its thread writes it, without a locked instruction: a
+// locked increment and decrement per trace weighed on a reader handing out short traces.
+class ThreadLiveCount
+{
+public:
+    ThreadLiveCount() { LiveCounts::instance().enlist(&m_count); }
+    ~ThreadLiveCount()
+    {
+        gone = true;
+        LiveCounts::instance().retire(&m_count);
+    }
+    void add(int change)
+    {
+        m_count.store(m_count.load(std::memory_order_relaxed) + change,
+                      std::memory_order_relaxed);
+    }
+
+    // Set once the thread's count is retired: traces made or deleted later, in the thread's last
+    // destructors, count with the ended threads. Trivially destructible, so valid to the end.
+    static thread_local bool gone;
+
+private:
+    std::atomic<int> m_count { 0 };
+};
+
+thread_local bool ThreadLiveCount::gone = false;
+thread_local ThreadLiveCount threadLiveCount;
+
+void countTraces(int change)
+{
+    if (ThreadLiveCount::gone)
+        LiveCounts::instance().addEnded(change);
+    else
+        threadLiveCount.add(change);
+}
 
 // The freed trace objects a thread keeps for the next ones it makes, at most maximumKept (about
 // a quarter of a MiB); they go back to the heap when the thread ends.
@@ -73,7 +150,7 @@ void DatasetTrace::operator delete(void *memory, size_t bytes)
 
 DatasetTrace::DatasetTrace()
 {
-    ++liveTraces;
+    countTraces(1);
 }
 
 DatasetTrace::DatasetTrace(const DatasetTrace &other)
@@ -81,24 +158,24 @@ DatasetTrace::DatasetTrace(const DatasetTrace &other)
     , m_header(other.m_header)
     , m_samples(other.m_samples)
 {
-    ++liveTraces;
+    countTraces(1);
 }
 
 DatasetTrace::~DatasetTrace()
 {
-    --liveTraces;
+    countTraces(-1);
 }
 
 int DatasetTrace::instanceCount()
 {
-    return liveTraces.load();
+    return LiveCounts::instance().total();
 }
 
 DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                            const float *data, int dataCount)
     : m_header(header)
 {
-    ++liveTraces;
+    countTraces(1);
     if (headerData && headerCount > 0)
         m_record.append(headerData, headerCount);
     if (data && dataCount > 0)

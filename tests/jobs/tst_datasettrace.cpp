@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <cstring>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
@@ -225,6 +226,51 @@ TEST(DatasetTrace, TracesFreedOnOtherThreadsServeNewTracesWhole)
         made.clear();
     });
     reader.join();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+}
+
+namespace {
+
+// A trace a thread still holds in its last destructors, after the thread's own count of traces
+// was retired.
+struct LastHeldTrace
+{
+    std::unique_ptr<DatasetTrace> trace;
+};
+thread_local LastHeldTrace lastHeldTrace;
+
+} // namespace
+
+// Traces count while the thread that made them runs, and once it ended; so do the traces a
+// thread deletes in its last destructors.
+TEST(DatasetTrace, LiveTracesCountAcrossThreadsAndThreadEnds)
+{
+    const int before = DatasetTrace::instanceCount();
+    std::promise<void> made, release;
+    std::vector<std::unique_ptr<DatasetTrace>> kept;
+    std::thread maker([&] {
+        for (int i = 0; i < 3; ++i)
+            kept.push_back(numberedTrace(2, i));
+        std::unique_ptr<DatasetTrace> own = numberedTrace(2, 9);
+        made.set_value();
+        release.get_future().wait();
+    });
+    made.get_future().wait();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before + 4);
+    kept.pop_back();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before + 3);
+    release.set_value();
+    maker.join();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before + 2);
+    kept.clear();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+
+    std::thread ender([] {
+        // The holder is made before the thread's first trace, so it is destroyed after.
+        lastHeldTrace.trace.reset();
+        lastHeldTrace.trace = numberedTrace(2, 1);
+    });
+    ender.join();
     EXPECT_EQ(DatasetTrace::instanceCount(), before);
 }
 
