@@ -230,12 +230,14 @@ int main(int argc, char **argv)
     });
     stack.clear();
     const double firstFloor = firstIndex
-        + floor.edit(0, "UPDATE \"Point\" SET \"Easting\" = 3, \"PointXCoordinate\" = 3 WHERE "
-                        "ROWID = ?")
-        + floor.edit(0, "UPDATE \"Point\" SET \"Easting\" = 1, \"PointXCoordinate\" = 1 WHERE "
-                        "ROWID = ?");
-    std::printf("%-12s %9d %12.2f %12.2f %7.2f  (the order index built; target <= 1.5)\n",
-                "first", 0, first, firstFloor, first / firstFloor);
+        + floor.edit(0,
+                     "UPDATE \"Point\" SET \"Easting\" = 3, \"PointXCoordinate\" = 3 WHERE "
+                     "ROWID = ?")
+        + floor.edit(0,
+                     "UPDATE \"Point\" SET \"Easting\" = 1, \"PointXCoordinate\" = 1 WHERE "
+                     "ROWID = ?");
+    std::printf("%-12s %9d %12.2f %12.2f %7.2f  (the order index built; target <= 1.5)\n", "first",
+                0, first, firstFloor, first / firstFloor);
     double worst = first / firstFloor;
     for (int position : { 0, rows / 2, rows - 1 }) {
         widget.setScrollValue(qMin(position, widget.scrollMaximum()));

@@ -366,7 +366,8 @@ int main(int argc, char **argv)
                 QVector<QVariant> terms;
                 bare.run(SpsSSTableSql::findStatement(table, keys, sortedWord, Qt::DescendingOrder),
                          values, &terms);
-                bare.run(SpsSSTableSql::precedingStatement(table, sortedWord, Qt::DescendingOrder),
+                bare.run(SpsSSTableSql::precedingStatement(table, sortedWord, Qt::DescendingOrder,
+                                                           false),
                          SpsSSTableSql::precedingValues(terms));
             });
         });

@@ -225,15 +225,15 @@ TEST_F(SpsTableTest, SixtyInsertsAtOneRowKeepTheirOrderAcrossARenumbering)
 
 // Once edited, the natural order is paged along the file's order index instead of by the
 // positions taken: the pages after added and removed rows, natural and sorted, against the file
-// read in the same order.
+// read in the same order, and a record found there by its words.
 TEST_F(SpsTableTest, PagesAfterAddedAndRemovedRowsShowTheFileInTheirOrder)
 {
     const int easting = column(SpsNameSpace::Easting);
     push(new SpsSSInsertRowUndoCommand(&widget, 0, 0, SpsSSInsertRowUndoCommand::Before));
     push(new SpsSSRemoveRowUndoCommand(&widget, 5, 0));
     push(new SpsSSInsertRowUndoCommand(&widget, 7, 0, SpsSSInsertRowUndoCommand::After));
-    push(new SpsSSChangeValueUndoCommand(&widget, value(8, SpsNameSpace::Easting), 1.5, 8,
-                                         easting, 0));
+    push(new SpsSSChangeValueUndoCommand(&widget, value(8, SpsNameSpace::Easting), 1.5, 8, easting,
+                                         0));
     ASSERT_EQ(stack.count(), 4);
     ASSERT_TRUE(SpsSSTableSql::hasOrderIndex(*widget.database(), QStringLiteral("Point")));
     const int lineIndex = widget.format().index(SpsSSTableSql::orderColumn());
@@ -246,14 +246,17 @@ TEST_F(SpsTableTest, PagesAfterAddedAndRemovedRowsShowTheFileInTheirOrder)
         }
         QSqlQuery query(*widget.database());
         ASSERT_TRUE(query.exec(
-            QStringLiteral("SELECT %1 FROM Point%2")
+            QStringLiteral("SELECT %1, PointNumber FROM Point%2")
                 .arg(GeoSql::quote(SpsSSTableSql::orderColumn()),
-                     SpsSSTableSql::orderClause(sorted ? SpsNameSpace::toString(SpsNameSpace::Easting)
-                                                       : QString(),
-                                                Qt::DescendingOrder))));
+                     SpsSSTableSql::orderClause(
+                         sorted ? SpsNameSpace::toString(SpsNameSpace::Easting) : QString(),
+                         Qt::DescendingOrder))));
         QList<double> expected;
-        while (query.next())
+        QVariantList pointNumbers;
+        while (query.next()) {
             expected << query.value(0).toDouble();
+            pointNumbers << query.value(1);
+        }
         ASSERT_EQ(expected.size(), Points + 1);
         for (const int offset : { 0, widget.scrollMaximum() / 2, widget.scrollMaximum() }) {
             widget.setScrollValue(offset);
@@ -264,6 +267,12 @@ TEST_F(SpsTableTest, PagesAfterAddedAndRemovedRowsShowTheFileInTheirOrder)
             EXPECT_EQ(shown, expected.mid(offset, shown.size())) << offset;
             EXPECT_EQ(shown.size(), 10);
         }
+        widget.setScrollValue(0);
+        waitLoaded(&widget);
+        widget.activate({ SpsNameSpace::toString(SpsNameSpace::PointNumber) },
+                        { pointNumbers.at(17) });
+        waitLoaded(&widget);
+        EXPECT_EQ(widget.pageOffset() + widget.currentRow(), 17);
     }
 }
 

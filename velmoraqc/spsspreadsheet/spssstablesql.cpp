@@ -131,11 +131,11 @@ QString SpsSSTableSql::findStatement(const QString &table, const QStringList &wo
 }
 
 QString SpsSSTableSql::precedingStatement(const QString &table, const QString &sortedWord,
-                                          Qt::SortOrder order)
+                                          Qt::SortOrder order, bool indexed)
 {
-    // One count per term: equal on the terms before it and before on it. Each is a range of
-    // an index on the order where the file has one, where a single condition of ORs would read
-    // the whole table.
+    // Per term: equal on the terms before it and before on it. The terms' conditions exclude
+    // each other, so their counts add up. Along an index on the order each is a range of it;
+    // without one a single count of their ORs reads the table once instead of once per term.
     QList<bool> descending;
     const QStringList terms = orderTerms(sortedWord, order, &descending);
     QStringList counts;
@@ -144,9 +144,15 @@ QString SpsSSTableSql::precedingStatement(const QString &table, const QString &s
         for (int j = 0; j < i; ++j)
             conditions << QStringLiteral("%1 IS ?").arg(terms.at(j));
         conditions << QStringLiteral("%1 %2 ?").arg(terms.at(i), descending.at(i) ? ">" : "<");
-        counts << QStringLiteral("(SELECT count(*) FROM %1 WHERE %2)")
-                      .arg(GeoSql::quote(table), conditions.join(QStringLiteral(" AND ")));
+        counts << conditions.join(QStringLiteral(" AND "));
     }
+    if (!indexed) {
+        return QStringLiteral("SELECT count(*) FROM %1 WHERE (%2)")
+            .arg(GeoSql::quote(table), counts.join(QStringLiteral(") OR (")));
+    }
+    for (QString &count : counts)
+        count =
+            QStringLiteral("(SELECT count(*) FROM %1 WHERE %2)").arg(GeoSql::quote(table), count);
     return QStringLiteral("SELECT ") + counts.join(QStringLiteral(" + "));
 }
 

@@ -48,8 +48,9 @@ public:
     // records before it, bound with precedingValues() of those terms.
     static QString findStatement(const QString &table, const QStringList &words,
                                  const QString &sortedWord, Qt::SortOrder order);
+    // INDEXED: an index serves the order (the natural order's, once the table was edited).
     static QString precedingStatement(const QString &table, const QString &sortedWord,
-                                      Qt::SortOrder order);
+                                      Qt::SortOrder order, bool indexed);
     static QVector<QVariant> precedingValues(const QVector<QVariant> &terms);
     // The index that serves the natural order, which the edits address rows by; made by the
     // first edit of a table.

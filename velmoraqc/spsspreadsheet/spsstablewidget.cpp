@@ -384,8 +384,8 @@ void SpsSSTableWidget::preparePages()
 {
     const QString table = tableName();
     // The index exists once the file has been edited, which only the natural order allows.
-    d->pagedByIndex = d->database && sortedWord().isEmpty()
-        && SpsSSTableSql::hasOrderIndex(*d->database, table);
+    d->pagedByIndex =
+        d->database && sortedWord().isEmpty() && SpsSSTableSql::hasOrderIndex(*d->database, table);
     if (d->pagedByIndex) {
         d->pageQuery = SpsSSTableSql::orderedPageStatement(table, d->format.names());
         // Positions of an earlier order stay unread until an order needs them again.
@@ -651,8 +651,10 @@ int SpsSSTableWidget::findRecord(const QStringList &words, const QVector<QVarian
     for (int i = 0; i < query.record().count(); ++i)
         terms << query.value(i);
     QSqlQuery count(*d->database);
-    if (!GeoSql::exec(count, SpsSSTableSql::precedingStatement(table, sortedWord(), sortOrder()),
-                      SpsSSTableSql::precedingValues(terms))
+    if (!GeoSql::exec(
+            count,
+            SpsSSTableSql::precedingStatement(table, sortedWord(), sortOrder(), d->pagedByIndex),
+            SpsSSTableSql::precedingValues(terms))
         || !count.next())
         return -1;
     return count.value(0).toInt();
