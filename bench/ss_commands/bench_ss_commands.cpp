@@ -5,8 +5,8 @@
 // - activatedRow() of the last record against one prepared count with the same predicate;
 // - "Calculate for Active Pattern..." on the last record against the same command on the first
 //   record plus one bare SELECT of the last record at its row position.
-// Prints both figures and the ratio of each line. Default: 100,000 records over 200 datasets;
-// --full: 1,000,000 over 2,000 (the attributes-table benchmarks' project, in a cache folder of
+// Prints both figures and the ratio of each line. Default: 1,000,000 records over 2,000
+// datasets; --small: 100,000 over 200 (the attributes-table benchmarks' project, in a cache folder of
 // its own, with one small imported line first and one small imported survey last in record
 // order, whose seismograms the calculation reads).
 #include "benchattributestable.h"
@@ -240,9 +240,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     Bench b;
-    if (app.arguments().contains(QStringLiteral("--full"))) {
-        b.recordCount = 1000000;
-        b.datasetCount = 2000;
+    if (app.arguments().contains(QStringLiteral("--small"))) {
+        b.recordCount = 100000;
+        b.datasetCount = 200;
     }
     b.open(QStringLiteral("velmora-bench-ss-commands"));
     importEnds(b);

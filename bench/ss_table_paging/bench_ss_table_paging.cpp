@@ -1,7 +1,7 @@
 // Paging, sorting and finding in the attributes table, against the very SQL it issues run
 // through SQLite's C API on a connection of its own (every column read). Prints each figure,
-// its reference and the ratio. Default: 100,000 records over 200 datasets; --full: 1,000,000
-// over 2,000. The database is written once per size into a cache folder and reused.
+// its reference and the ratio. Default: 1,000,000 records over 2,000 datasets; --small:
+// 100,000 over 200. The database is written once per size into a cache folder and reused.
 #include "benchattributestable.h"
 #include "benchoffscreen.h"
 
@@ -204,9 +204,9 @@ int main(int argc, char **argv)
     benchPreferOffscreen();
     QApplication app(argc, argv);
     Bench b;
-    if (app.arguments().contains(QStringLiteral("--full"))) {
-        b.recordCount = 1000000;
-        b.datasetCount = 2000;
+    if (app.arguments().contains(QStringLiteral("--small"))) {
+        b.recordCount = 100000;
+        b.datasetCount = 200;
     }
     QStandardPaths::setTestModeEnabled(true);
     b.open();
@@ -280,7 +280,7 @@ int main(int argc, char **argv)
             references.push_back(millisecondsOf([&] {
                 for (const auto &index : query.indexes())
                     reference.exec(index.second);
-                reference.run(query.page(0, rows));
+                reference.run(query.page(0, rows, table.recordCount()));
             }));
         }
         std::printf("\n[sorting on demand, attribute ASC]\n");
@@ -295,7 +295,7 @@ int main(int argc, char **argv)
                 b.settle();
             }));
         }
-        const double pageRef = reference.run(query.page(0, rows));
+        const double pageRef = reference.run(query.page(0, rows, table.recordCount()));
         line("the same click again (index there)", medianOf(again), pageRef,
              qMin(1.5 * pageRef + 10, 300.0));
 
@@ -337,7 +337,7 @@ int main(int argc, char **argv)
                                                        : data.value(column));
         const double findRef = reference.run(query.positionText(),
                                              SSAttributesPageQuery::positionValues(order))
-            + reference.run(query.page(max, rows));
+            + reference.run(query.page(max, rows, table.recordCount()));
         std::printf("\n[find and show the last record, attribute ASC]\n");
         line("activateSeismogram -> page filled", medianOf(finds), findRef,
              qMin(1.5 * findRef, 300.0));

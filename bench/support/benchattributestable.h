@@ -106,8 +106,8 @@ private:
 
 struct Bench
 {
-    int recordCount = 100000;
-    int datasetCount = 200;
+    int recordCount = 1000000;
+    int datasetCount = 2000;
     QString folder;
     HubObjectManager *hub = nullptr;
     SSAttributesManager *store = nullptr;

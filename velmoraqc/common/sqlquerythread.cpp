@@ -38,9 +38,9 @@ void SqlQueryThread::prepare(const QStringList &statements)
     m_executer.setPreparation(statements);
 }
 
-void SqlQueryThread::execute(const QString &query)
+void SqlQueryThread::execute(const QString &query, const QVariantList &values)
 {
-    emit executeThread(query);
+    emit executeThread(query, values);
 }
 
 QList<QVector<QVariant>> SqlQueryThread::values() const

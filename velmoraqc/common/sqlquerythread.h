@@ -24,7 +24,8 @@ public:
     // connection is made anew), such as temporary tables the queries read: they live on that
     // connection only and write nothing to the database file. Each call runs them once more.
     void prepare(const QStringList &statements);
-    void execute(const QString &query);
+    // The values are bound in order.
+    void execute(const QString &query, const QVariantList &values = {});
     QList<QVector<QVariant>> values() const;
     QString lastError() const;
 
@@ -32,7 +33,7 @@ signals:
     void changeStatus(QString message);
     void valuesReady();
     void queryFailed(QString error);
-    void executeThread(QString query);
+    void executeThread(QString query, QVariantList values);
 
 private:
     SqlQueryThreadExecuter m_executer;

@@ -152,7 +152,7 @@ void SqlQueryThreadExecuter::publish(const QList<QVector<QVariant>> &rows, const
     m_lastError = error;
 }
 
-void SqlQueryThreadExecuter::execute(QString query)
+void SqlQueryThreadExecuter::execute(QString query, QVariantList values)
 {
     emit changeStatus(tr("Please, wait while the query is executed..."));
 
@@ -161,7 +161,15 @@ void SqlQueryThreadExecuter::execute(QString query)
     if (openClone(&error) && prepareClone(&error)) {
         QSqlQuery sql(QSqlDatabase::database(m_cloneName, false));
         sql.setForwardOnly(true);
-        if (sql.exec(query)) {
+        bool ran = false;
+        if (values.isEmpty()) {
+            ran = sql.exec(query);
+        } else if (sql.prepare(query)) {
+            for (const QVariant &value : qAsConst(values))
+                sql.addBindValue(value);
+            ran = sql.exec();
+        }
+        if (ran) {
             // The column count once: a QSqlRecord per row would copy every field's metadata.
             const int columns = sql.record().count();
             while (sql.next()) {

@@ -31,7 +31,7 @@ public:
     QString lastError() const;
 
 public slots:
-    void execute(QString query);
+    void execute(QString query, QVariantList values);
     // Removes the worker's clone; runs in the worker as the thread ends.
     void closeConnection();
     // Removes the clone when the owner's connection is another one or none.

@@ -1834,6 +1834,21 @@ AttributesFile *attributesFileOf(HubObject *object, QString *error)
     return dataset->attributesFile();
 }
 
+// The data into the record at the offset of the dataset's attribute file; true with nothing
+// to write for an object without one or a record without an offset.
+bool writeFileRecord(HubObject *object, int offset, const AttributesData &data, QString *error)
+{
+    if (offset < 0 || !isDataset(object))
+        return true;
+    AttributesFile *file = attributesFileOf(object, error);
+    if (file && !file->setData(offset, data)) {
+        *error = file->lastError().isEmpty() ? QStringLiteral("No record at offset %1").arg(offset)
+                                             : file->lastError();
+        return false;
+    }
+    return file;
+}
+
 } // namespace
 
 QString SSAttributesManager::statementText(int kind, const QStringList &columns,
@@ -2110,15 +2125,7 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
             update->bindInt64(columns.names.size(), rows.at(i));
             ok = run(update, &error);
         }
-        HubObject *object = hub()->object(objectId);
-        if (ok && offset >= 0 && isDataset(object)) {
-            AttributesFile *file = attributesFileOf(object, &error);
-            ok = file && file->setData(offset, data);
-            if (file && !ok)
-                error = file->lastError().isEmpty()
-                    ? QStringLiteral("No record at offset %1").arg(offset)
-                    : file->lastError();
-        }
+        ok = ok && writeFileRecord(hub()->object(objectId), offset, data, &error);
         if (!ok || !scope.commit())
             return fail(error.isEmpty() ? scope.error() : error);
     }
@@ -2135,6 +2142,81 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
             dropCached(columns.names);
         emit updateContents(true);
         emit changed();
+    }
+    return true;
+}
+
+bool SSAttributesManager::setRangeValue(int fromRow, int count, const QString &column,
+                                        const QVariant &value)
+{
+    AttributesData data(AttributesFormat { AttributeWord(column, columnCoding(column)) });
+    data.setValue(0, value);
+    // The range's records with their row ids and offsets, from one statement: each one is then
+    // written by its row id instead of being looked up by its keys.
+    struct Row
+    {
+        qint64 id;
+        HubObject *object;
+        int offset;
+        bool changed;
+        SSKeysData keys;
+    };
+    QVector<Row> rows;
+    QString error;
+    {
+        QStringList columns = { QStringLiteral("Attributes.rowid"), QStringLiteral("Attributes.ObjId"),
+                                QStringLiteral("Attributes.FileOffset"), quote(column) };
+        for (const AttributeWord &word : qAsConst(d->keysFormat))
+            columns << quote(word.name());
+        const QString order = sortedOrder();
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                .arg(columns.join(QLatin1String(", ")),
+                                     SSAttributesQuery::tablesText(order == recordOrder()),
+                                     enabledCondition(QStringLiteral("Attributes.ObjId")))
+            + order + SSAttributesQuery::limitText(fromRow, count);
+        QSqlDatabase database = connectionOfThread(&error);
+        QSqlQuery select(database);
+        select.setForwardOnly(true);
+        if (!database.isValid() || !exec(select, sql, {}, &error))
+            return fail(error);
+        const QVariant stored = bindValue(data.format().at(0).dataCoding(), value);
+        while (select.next()) {
+            HubObject *object = hub()->object(select.value(1).toInt());
+            if (!isDataset(object))
+                continue;
+            SSKeysData keys(d->keysFormat);
+            for (int k = 0; k < d->keysFormat.size(); ++k)
+                keys.setValue(k, select.value(4 + k));
+            rows << Row { select.value(0).toLongLong(), object, select.value(2).toInt(),
+                          select.value(3) != stored, keys };
+        }
+    }
+    bool anyChanged = false;
+    {
+        SSAttributesWriteScope scope(this);
+        if (!scope.isReady())
+            return fail(scope.error());
+        GeoStatement *update = d->connections->sqliteStatement(
+            QStringLiteral("UPDATE Attributes SET %1=? WHERE rowid=?").arg(quote(column)), &error);
+        bool ok = update;
+        for (int i = 0; ok && i < rows.size(); ++i) {
+            bind(update, 0, data.format().at(0).dataCoding(), value);
+            update->bindInt64(1, rows.at(i).id);
+            ok = run(update, &error) && writeFileRecord(rows.at(i).object, rows.at(i).offset, data, &error);
+            anyChanged = anyChanged || rows.at(i).changed;
+        }
+        if (!ok || !scope.commit())
+            return fail(error.isEmpty() ? scope.error() : error);
+    }
+    const bool flag = column == userFlagName();
+    if (flag && anyChanged)
+        clearCaches();
+    else
+        dropCached({ column });
+    for (const Row &row : qAsConst(rows)) {
+        if (flag && row.changed)
+            emit userUnqualifiedValueChanged(row.object->objectId(), row.keys, value.toBool());
+        refreshTableRow(row.object->objectId(), row.keys, data);
     }
     return true;
 }
@@ -2252,6 +2334,7 @@ void SSAttributesManager::refreshTableRow(int objectId, const SSKeysData &keys,
     const int row = d->table->findRow(object->name(), object->typeId(), keys);
     if (row < 0)
         return;
+    d->table->dropAnchors();
     QTableWidget *table = d->table->table();
     const AttributesFormat format = d->table->format();
     for (int i = 0; i < data.count(); ++i) {

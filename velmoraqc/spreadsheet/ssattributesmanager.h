@@ -190,6 +190,9 @@ public:
     bool setValue(int objectId, const SSKeysData &keys, const QString &column,
                   const QVariant &value, bool updateRow);
     bool clearValues(const QStringList &columns);
+    // Writes the value into the column of the count records from fromRow in the spreadsheet's
+    // order (enabled datasets), as writing each one with setValue(..., true) would.
+    bool setRangeValue(int fromRow, int count, const QString &column, const QVariant &value);
 
     int activatedObjectId() const;
     bool hasActivated() const;

@@ -66,14 +66,16 @@ SSAttributesPageQuery::SSAttributesPageQuery(const QStringList &columns, const Q
 {
     if (!ids.isEmpty())
         m_filter = SSAttributesManager::objectIdFilter(QStringLiteral("Attributes.ObjId"), ids);
-    const QString where = m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter;
-    const QString orderBy = QStringLiteral(" ORDER BY ") + m_terms.join(QLatin1String(", "));
-    const QString select =
-        QStringLiteral("SELECT %1 FROM ").arg(SSAttributesSql::quotedList(columns));
-
     QList<Term> terms;
-    for (const QString &term : qAsConst(m_terms))
+    QStringList orderExpressions;
+    for (const QString &term : qAsConst(m_terms)) {
         terms << split(term);
+        orderExpressions << terms.last().expression;
+    }
+    // The order values ride along with each row: the page's first and last become anchors.
+    m_select = QStringLiteral("SELECT %1, %2")
+                   .arg(SSAttributesSql::quotedList(columns),
+                        orderExpressions.join(QLatin1String(", ")));
     QList<Term> objectTerms;
     while (objectTerms.size() < terms.size() && isObjectColumn(terms.at(objectTerms.size()).column))
         objectTerms << terms.at(objectTerms.size());
@@ -99,37 +101,174 @@ SSAttributesPageQuery::SSAttributesPageQuery(const QStringList &columns, const Q
                   << index(QStringLiteral("Attributes"),
                            indexName(QStringLiteral("Attributes"), datasetTerms), datasetTerms,
                            false);
-        m_head = select + QStringLiteral("Object CROSS JOIN Attributes ON Attributes.ObjId=Object.ObjId")
-            + where + orderBy;
+        m_form = ObjectLed;
+        m_from = QStringLiteral("Object CROSS JOIN Attributes ON Attributes.ObjId=Object.ObjId");
     } else if (attributesOnly) {
         // The page's row ids from one covering index, then its rows.
         // The plain sort word's index keeps its name "<word>Index<order>" and holds the tie.
         const QList<Term> named = putDownUnqualified ? terms : terms.mid(0, 1);
         m_indexes << index(QStringLiteral("Attributes"), indexName(QStringLiteral("Attributes"), named),
                            terms, false);
-        m_head = select
-            + QStringLiteral("(SELECT Attributes.rowid AS PageRow FROM Attributes") + where
-            + orderBy;
+        m_form = RowIds;
+        m_from = QStringLiteral("(SELECT Attributes.rowid AS PageRow FROM Attributes");
         m_tail = QStringLiteral(") AS Page CROSS JOIN Attributes ON Attributes.rowid=Page.PageRow "
-                                "INNER JOIN Object ON Object.ObjId=Attributes.ObjId")
-            + orderBy;
+                                "INNER JOIN Object ON Object.ObjId=Attributes.ObjId ORDER BY ")
+            + m_terms.join(QLatin1String(", "));
     } else {
         // Flags before a dataset column: no single index carries it.
-        m_head = select + QStringLiteral("Object") + objectJoin + where + orderBy;
+        m_from = QStringLiteral("Object") + objectJoin;
     }
 }
 
-QString SSAttributesPageQuery::page(int top, int rows) const
+QString SSAttributesPageQuery::statement(const QString &extra, const QStringList &conditions,
+                                         bool reverse, const QString &limit) const
 {
-    return m_head + QStringLiteral(" LIMIT %1, %2").arg(qMax(top, 0)).arg(qMax(rows, 0)) + m_tail;
+    QStringList order;
+    for (const QString &text : m_terms) {
+        Term term = split(text);
+        if (reverse)
+            term.direction = term.direction == QLatin1String("ASC") ? QStringLiteral("DESC")
+                                                                     : QStringLiteral("ASC");
+        order << term.expression + QLatin1Char(' ') + term.direction;
+    }
+    QStringList where = conditions;
+    if (!m_filter.isEmpty())
+        where.prepend(m_filter);
+    return m_select + extra + QStringLiteral(" FROM ") + m_from
+        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND ")))
+        + QStringLiteral(" ORDER BY ") + order.join(QLatin1String(", ")) + limit + m_tail;
+}
+
+QString SSAttributesPageQuery::text() const
+{
+    return statement(QStringLiteral(", 0, 0, 0"), {}, false, QString());
+}
+
+QString SSAttributesPageQuery::page(int top, int rows, int count) const
+{
+    return page(top, rows, count, {}, 0).text;
+}
+
+SSAttributesPageQuery::Statement SSAttributesPageQuery::page(int top, int rows, int count,
+                                                             const QList<Anchor> &anchors,
+                                                             int tag) const
+{
+    // The walk that skips the fewest records: from the first, back from the last, or from an
+    // anchor either way.
+    top = qMax(top, 0);
+    rows = qMax(rows, 0);
+    const int last = top + rows - 1;
+    const Anchor *from = nullptr;
+    bool reverse = false;
+    int skip = top;
+    if (last < count && count - 1 - last < skip) {
+        reverse = true;
+        skip = count - 1 - last;
+    }
+    for (const Anchor &anchor : anchors) {
+        if (anchor.values.size() != m_terms.size())
+            continue;
+        if (top >= anchor.position && top - anchor.position < skip) {
+            from = &anchor;
+            reverse = false;
+            skip = top - anchor.position;
+        }
+        if (last <= anchor.position && anchor.position - last < skip) {
+            from = &anchor;
+            reverse = true;
+            skip = anchor.position - last;
+        }
+    }
+    return walk(top, rows, from, reverse, skip, tag);
+}
+
+SSAttributesPageQuery::Statement SSAttributesPageQuery::walk(int top, int rows,
+                                                             const Anchor *from, bool reverse,
+                                                             int skip, int tag) const
+{
+    Statement s;
+    QStringList conditions;
+    if (from)
+        conditions << walkCondition(from->values, reverse, &s.values);
+    // The row-id form orders its page forward again; the others hand it over reversed.
+    const bool reversedRows = reverse && m_form != RowIds;
+    s.text = statement(QStringLiteral(", %1, %2, %3").arg(top).arg(int(reversedRows)).arg(tag),
+                       conditions, reverse, QStringLiteral(" LIMIT %1, %2").arg(skip).arg(rows));
+    return s;
+}
+
+// The records at or after the anchor (at or before it in reverse). NULL orders first; every
+// test below gives 0 or 1, never NULL, so that NOT keeps exactly the records not left behind.
+QString SSAttributesPageQuery::walkCondition(const QVariantList &values, bool reverse,
+                                             QVariantList *binds) const
+{
+    const Term first = split(m_terms.first());
+    const auto smallerBehind = [&](const Term &term) {
+        return (term.direction == QLatin1String("ASC")) != reverse;
+    };
+    const auto isObjectTerm = [](const Term &term) {
+        return term.expression.startsWith(QLatin1String("Object.")) || isObjectColumn(term.column);
+    };
+    // A range SQLite seeks to in the leading index: the leading terms of one table and one
+    // direction. Towards NULLs a range would leave them out: only columns that hold none.
+    QStringList bound;
+    for (int i = 0; i < m_terms.size(); ++i) {
+        const Term term = split(m_terms.at(i));
+        const bool notNull = isObjectTerm(term) || term.column == QLatin1String("ObjId")
+            || term.column == QLatin1String("FileOffset") || (i == 0 && !m_firstNullable);
+        if (term.direction != first.direction || isObjectTerm(term) != isObjectTerm(first)
+            || values.at(i).isNull() || (!smallerBehind(first) && !notNull))
+            break;
+        bound << term.expression;
+        binds->append(values.at(i));
+    }
+    QStringList behind;
+    QStringList equal;
+    for (int i = 0; i < m_terms.size(); ++i) {
+        const Term term = split(m_terms.at(i));
+        const QVariant &value = values.at(i);
+        const QString &e = term.expression;
+        QString test;
+        if (value.isNull())
+            test = smallerBehind(term) ? QStringLiteral("0") : e + QStringLiteral(" IS NOT NULL");
+        else
+            test = smallerBehind(term) ? QStringLiteral("ifnull(%1<?,1)").arg(e)
+                                       : QStringLiteral("ifnull(%1>?,0)").arg(e);
+        behind << QLatin1Char('(') + (equal + QStringList(test)).join(QLatin1String(" AND ")) + QLatin1Char(')');
+        for (int j = 0; j < i; ++j)
+            binds->append(values.at(j));
+        if (!value.isNull())
+            binds->append(value);
+        equal << e + QStringLiteral(" IS ?");
+    }
+    const QString rest = QStringLiteral("NOT (") + behind.join(QLatin1String(" OR ")) + QLatin1Char(')');
+    if (bound.isEmpty())
+        return rest;
+    const QString op = smallerBehind(first) ? QStringLiteral(">=") : QStringLiteral("<=");
+    const QString marks = QStringLiteral("?, ").repeated(bound.size());
+    return QStringLiteral("(%1) %2 (%3) AND ")
+               .arg(bound.join(QLatin1String(", ")), op, marks.left(marks.size() - 2))
+        + rest;
+}
+
+QString SSAttributesPageQuery::firstColumnNullText() const
+{
+    if (m_indexes.isEmpty())
+        return QString();
+    const Term first = split(m_terms.first());
+    const bool objectTable = first.expression.startsWith(QLatin1String("Object."))
+        || isObjectColumn(first.column);
+    return QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1")
+        .arg(objectTable ? QStringLiteral("Object") : QStringLiteral("Attributes"),
+             first.expression);
 }
 
 QString SSAttributesPageQuery::countText() const
 {
     // The page of an Attributes-led order counts its offset in Attributes alone; so do the
     // count and the position, which then read only the index.
-    const QString from = m_tail.isEmpty() ? QStringLiteral("Object") + objectJoin
-                                          : QStringLiteral("Attributes");
+    const QString from = m_form == RowIds ? QStringLiteral("Attributes")
+                                          : QStringLiteral("Object") + objectJoin;
     return QStringLiteral("SELECT count(*) FROM ") + from
         + (m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter);
 }
@@ -153,6 +292,15 @@ QString SSAttributesPageQuery::positionText() const
     return countText() + (m_filter.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND "))
         + bound + QStringLiteral(" AND (") + alternatives.join(QLatin1String(" OR "))
         + QLatin1Char(')');
+}
+
+QString SSAttributesPageQuery::orderValuesText() const
+{
+    QStringList expressions;
+    for (const QString &term : m_terms)
+        expressions << split(term).expression;
+    return QStringLiteral("SELECT %1 FROM Object").arg(expressions.join(QLatin1String(", ")))
+        + objectJoin + QStringLiteral(" WHERE Attributes.ObjId=? AND Attributes.FileOffset=?");
 }
 
 QStringList SSAttributesPageQuery::orderColumns() const

@@ -39,11 +39,14 @@ QString SSAttributesQuery::selectText(const AttributesFormat &format, bool recor
     // then each one's records through the index of their offsets: the rows arrive in order. Left
     // to choose, SQLite sorts every selected column of the whole table before the first row,
     // which made a one-row window at the end (the active pattern's record) cost a full sort.
-    const QString tables = recordOrder
-        ? QStringLiteral("Object CROSS JOIN Attributes ON Attributes.ObjId=Object.ObjId")
-        : QStringLiteral("Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId");
     return QStringLiteral("SELECT %1 FROM %2")
-        .arg(SSAttributesSql::quotedList(format.names()), tables);
+        .arg(SSAttributesSql::quotedList(format.names()), tablesText(recordOrder));
+}
+
+QString SSAttributesQuery::tablesText(bool recordOrder)
+{
+    return recordOrder ? QStringLiteral("Object CROSS JOIN Attributes ON Attributes.ObjId=Object.ObjId")
+                       : QStringLiteral("Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId");
 }
 
 QString SSAttributesQuery::limitText(int fromRow, int count)

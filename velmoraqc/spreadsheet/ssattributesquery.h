@@ -39,6 +39,8 @@ public:
     // taken in SSAttributesManager::recordOrder(), which the join then walks without sorting.
     static QString selectText(const AttributesFormat &format, bool recordOrder = false);
     static QString limitText(int fromRow, int count);
+    // The tables of selectText().
+    static QString tablesText(bool recordOrder);
 
 private:
     void execute(SSAttributesManager *manager, const QString &statement);

@@ -22,8 +22,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 struct SSAttributesTableWidgetPrivate
 {
@@ -34,6 +37,15 @@ struct SSAttributesTableWidgetPrivate
     bool separateFiles = false;
     bool putDownUnqualified = false;
     SSAttributesPageQuery query;
+    // Records of known position in the query's order: the last page's first and last rows and
+    // a record just found. A page is walked from the nearest one.
+    QList<SSAttributesPageQuery::Anchor> anchors;
+    // Each page statement's tag; the last one sent before the query changed: rows of a later
+    // tag are of the query's order and may give anchors.
+    int pageTag = 0;
+    int queryTag = 0;
+    // The rows shown, in the table's order.
+    QList<QVector<QVariant>> pageRows;
     int recordCount = 0;
     int shownTopRecord = 0;
     bool keepSelection = true;
@@ -351,7 +363,7 @@ QString SSAttributesTableWidget::query() const
 
 QString SSAttributesTableWidget::pageStatement(int top, int rows) const
 {
-    return d->query.page(top, rows);
+    return d->query.page(top, rows, d->recordCount);
 }
 
 int SSAttributesTableWidget::findRow(const QString &name, int typeId, const SSKeysData &keys) const
@@ -433,6 +445,13 @@ void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
     for (const auto &index : d->query.indexes())
         indexes << index.second;
     createIndexes(indexes);
+    d->anchors.clear();
+    d->queryTag = d->pageTag;
+    const QString nulls = d->query.firstColumnNullText();
+    if (!nulls.isEmpty()) {
+        QSqlQuery any(*database);
+        d->query.setFirstColumnNullable(!any.exec(nulls) || any.next());
+    }
 
     const bool sameCount =
         orderOnly && d->countError.isEmpty() && d->countedFilter == d->query.countText();
@@ -460,6 +479,11 @@ void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
     d->keepSelection = false;
     updateContents();
     d->keepSelection = true;
+}
+
+void SSAttributesTableWidget::dropAnchors()
+{
+    d->anchors.clear();
 }
 
 void SSAttributesTableWidget::updatePagerRange()
@@ -503,6 +527,8 @@ void SSAttributesTableWidget::clear()
     d->queryThread->setDatabase(nullptr);
     d->recordCount = 0;
     d->countedFilter.clear();
+    d->anchors.clear();
+    d->pageRows.clear();
     {
         const QSignalBlocker blocker(d->table);
         d->table->viewport()->removeEventFilter(this);
@@ -602,7 +628,9 @@ void SSAttributesTableWidget::updateContents()
         d->table->verticalHeaderItem(r)->setText(QStringLiteral("%L1").arg(top + r + 1));
     if (!d->query.isEmpty()) {
         ++d->pendingPages;
-        d->queryThread->execute(d->query.page(top, pageRows));
+        const SSAttributesPageQuery::Statement page =
+            d->query.page(top, pageRows, d->recordCount, d->anchors, ++d->pageTag);
+        d->queryThread->execute(page.text, page.values);
     }
 }
 
@@ -614,9 +642,24 @@ int SSAttributesTableWidget::pendingPages() const
 void SSAttributesTableWidget::onValuesReady()
 {
     d->pendingPages = qMax(0, d->pendingPages - 1);
-    const QList<QVector<QVariant>> rows = d->queryThread->values();
+    QList<QVector<QVariant>> &rows = d->pageRows;
+    rows = d->queryThread->values();
     if (rows.isEmpty())
         return;
+    // Each row ends in its order values, the page's top, the reverse mark and the page's tag.
+    const int width = rows.first().size();
+    if (width >= 3 && rows.first().at(width - 2).toInt() == 1)
+        std::reverse(rows.begin(), rows.end());
+    const int terms = d->query.orderColumns().size();
+    if (width >= 3 + terms && rows.first().at(width - 1).toInt() > d->queryTag) {
+        const int top = rows.first().at(width - 3).toInt();
+        const auto anchor = [&](int row) {
+            return SSAttributesPageQuery::Anchor {
+                top + row, rows.at(row).mid(width - 3 - terms, terms).toList()
+            };
+        };
+        d->anchors = { anchor(0), anchor(rows.size() - 1) };
+    }
     const int n = qMin(rows.size(), d->table->rowCount());
     const int columns = qMin(d->format.count(), d->table->columnCount());
     {
@@ -733,7 +776,7 @@ void SSAttributesTableWidget::activateCurrentRecord()
             emit seismogramActivated(-1, SSKeysData(SSKeysFormat()));
         return;
     }
-    const QList<QVector<QVariant>> rows = d->queryThread->values();
+    const QList<QVector<QVariant>> &rows = d->pageRows;
     if (current.row() >= rows.size()) {
         // Not fetched yet (or a stale range): the next fill tries again.
         d->activateAfterFill = true;
@@ -814,28 +857,33 @@ void SSAttributesTableWidget::activateNextSeismogram()
 int SSAttributesTableWidget::recordPosition(int objId, const SSKeysData &keys)
 {
     QSqlDatabase *database = d->queryThread->database();
-    SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    if (!database || d->query.isEmpty() || !d->shownIds.contains(objId)
-        || manager->fileOffset(objId, keys) < 0)
+    const int offset = d->query.isEmpty() || !d->shownIds.contains(objId)
+        ? -1
+        : SSAttributesManager::instance(QString())->fileOffset(objId, keys);
+    if (!database || offset < 0)
         return -1;
-    // The record's own order values, then how many shown records order before it.
-    const QStringList columns = d->query.orderColumns();
-    const QString idColumn = QStringLiteral("ObjId");
-    AttributesFormat format;
-    for (const QString &column : columns) {
-        const int i = d->format.index(column);
-        if (column != idColumn)
-            format += i >= 0 ? d->format.at(i) : AttributeWord(column, 1);
-    }
-    const AttributesData values = manager->data(objId, keys, format);
+    // The record's own order values as stored, then how many shown records order before it.
+    QSqlQuery record(*database);
+    record.prepare(d->query.orderValuesText());
+    record.addBindValue(objId);
+    record.addBindValue(offset);
+    if (!record.exec() || !record.next())
+        return -1;
     QVariantList orderValues;
-    for (const QString &column : columns)
-        orderValues << (column == idColumn ? QVariant(objId) : values.value(column));
+    bool exact = true;
+    for (int i = 0; i < record.record().count(); ++i) {
+        orderValues << record.value(i);
+        exact = exact && !orderValues.last().isNull();
+    }
     QSqlQuery count(*database);
     count.prepare(d->query.positionText());
     for (const QVariant &value : SSAttributesPageQuery::positionValues(orderValues))
         count.addBindValue(value);
-    return count.exec() && count.next() ? count.value(0).toInt() : -1;
+    const int position = count.exec() && count.next() ? count.value(0).toInt() : -1;
+    // The page that shows it is then walked from it.
+    if (position >= 0 && exact)
+        d->anchors << SSAttributesPageQuery::Anchor { position, orderValues };
+    return position;
 }
 
 void SSAttributesTableWidget::activateSeismogram(int objId, const SSKeysData &keys)

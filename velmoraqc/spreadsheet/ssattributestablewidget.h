@@ -104,6 +104,9 @@ private:
     void removeRow(int row);
     void setRowCount(int rows);
     void updatePagerRange();
+    // A record changed in place may have moved in the order: the next page is walked from an
+    // end.
+    void dropAnchors();
     // Moves the pager while the current cell and selection stay on their table rows; a pager
     // that keeps its value (at either end) fetches nothing, so no activation waits for it.
     void movePager(int top);

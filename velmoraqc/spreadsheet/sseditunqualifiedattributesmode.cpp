@@ -1,7 +1,6 @@
 #include "sseditunqualifiedattributesmode.h"
 
 #include "ssattributesmanager.h"
-#include "ssattributesquery.h"
 #include "ssattributestablewidget.h"
 
 #include <hubobject.h>
@@ -9,10 +8,7 @@
 #include <statusbar.h>
 
 #include <QApplication>
-#include <QHash>
 #include <QTableWidget>
-
-#include <memory>
 
 namespace {
 
@@ -105,27 +101,7 @@ void SSEditUnqualifiedAttributesMode::currentRowChanged()
 void SSEditUnqualifiedAttributesMode::markRange(int first, int last, bool mark)
 {
     SSAttributesManager *manager = attributesManager();
-    const SSKeysFormat keysFormat = manager->keysFormat();
-    AttributesFormat words = { AttributeWord(QStringLiteral("TypeId"), 1),
-                               AttributeWord(QStringLiteral("ObjName"), 16) };
-    words += keysFormat;
-    const QHash<QPair<QString, int>, HubObject *> datasets =
-        SSAttributesManager::projectDatasets();
     manager->beginTransaction();
-    {
-        const std::unique_ptr<SSAttributesQuery> records(
-            manager->select(words, first, last - first + 1, true, true));
-        while (records->next()) {
-            const AttributesData &record = records->current();
-            HubObject *dataset =
-                datasets.value(qMakePair(record.value(1).toString(), record.value(0).toInt()));
-            if (!dataset)
-                continue;
-            SSKeysData keys(keysFormat);
-            for (int k = 0; k < keysFormat.count(); ++k)
-                keys.setValue(k, record.value(k + 2));
-            manager->setValue(dataset->objectId(), keys, markName(), mark ? 1 : 0, true);
-        }
-    }
+    manager->setRangeValue(first, last - first + 1, markName(), mark ? 1 : 0);
     manager->commitTransaction(false, true);
 }
