@@ -134,7 +134,8 @@ Rows shownRows(Rows rows)
 } // namespace
 
 // Every page of 4 rows walked from each record as anchor, forward or back, and from either
-// end holds the rows of the whole order at its place, for every order the table offers.
+// end holds the rows of the whole order at its place, and each record's neighbours count its
+// place from either end, for every order the table offers.
 TEST_F(PageQueryTest, PagesWalkedFromAnchorsAreTheRowsAtTheirPlaceInTheOrder)
 {
     const int rows = 4;
@@ -170,6 +171,17 @@ TEST_F(PageQueryTest, PagesWalkedFromAnchorsAreTheRowsAtTheirPlaceInTheOrder)
                 }
             }
         }
+        // Each record's neighbours, counted either way and up to a limit.
+        for (int a = 0; a < count; ++a) {
+            const QVariantList values = all.at(a).mid(width - 3 - terms, terms);
+            const auto neighbours = [&](bool after, int limit) {
+                const SSAttributesPageQuery::Statement s = query.neighbourCount(values, after, limit);
+                return select(s.text, s.values).value(0).value(0).toInt();
+            };
+            EXPECT_EQ(neighbours(false, count), a);
+            EXPECT_EQ(neighbours(true, count), count - 1 - a);
+            EXPECT_EQ(neighbours(false, 10), qMin(a, 10));
+        }
         for (const auto &index : query.indexes())
             run(QStringLiteral("DROP INDEX \"%1\"").arg(index.first));
     }
@@ -193,6 +205,7 @@ TEST_F(PageQueryTest, APageIsWalkedFromTheNearestAnchor)
         { 12, { { 10, values } }, QStringLiteral("LIMIT 2, 4"), true }, // forward from 10
         { 12, { { 17, values } }, QStringLiteral("LIMIT 2, 4"), true }, // back from 17
         { 3, { { 17, values } }, QStringLiteral("LIMIT 3, 4"), false }, // the first is nearer
+        { 8, { { 2, values } }, QStringLiteral("LIMIT 8, 4"), false }, // not by half: tests cost
     };
     for (const auto &c : cases) {
         const SSAttributesPageQuery::Statement page = query.page(c.top, 4, 29, c.anchors, 1);

@@ -33,6 +33,12 @@ Term split(const QString &term)
     return t;
 }
 
+// Whether the term orders by a column of Object.
+bool isObjectTerm(const Term &term)
+{
+    return term.expression.startsWith(QLatin1String("Object.")) || isObjectColumn(term.column);
+}
+
 QString indexName(const QString &table, const QList<Term> &terms)
 {
     // A single sort word keeps the name "<word>Index<order>".
@@ -82,7 +88,7 @@ SSAttributesPageQuery::SSAttributesPageQuery(const QStringList &columns, const Q
     QList<Term> attributeTerms;
     bool attributesOnly = true;
     for (const Term &term : qAsConst(terms).mid(objectTerms.size())) {
-        if (term.expression.startsWith(QLatin1String("Object.")) || isObjectColumn(term.column))
+        if (isObjectTerm(term))
             attributesOnly = false;
         else if (term.column != QLatin1String("ObjId"))
             attributeTerms << term;
@@ -153,8 +159,8 @@ SSAttributesPageQuery::Statement SSAttributesPageQuery::page(int top, int rows, 
                                                              const QList<Anchor> &anchors,
                                                              int tag) const
 {
-    // The walk that skips the fewest records: from the first, back from the last, or from an
-    // anchor either way.
+    // The cheapest walk: from the first record, back from the last, or from an anchor either
+    // way. A record skipped from an anchor is tested against its values: it counts twice.
     top = qMax(top, 0);
     rows = qMax(rows, 0);
     const int last = top + rows - 1;
@@ -165,19 +171,22 @@ SSAttributesPageQuery::Statement SSAttributesPageQuery::page(int top, int rows, 
         reverse = true;
         skip = count - 1 - last;
     }
+    qint64 cost = skip;
+    const auto take = [&](const Anchor *anchor, bool back, int skipped) {
+        if (2 * qint64(skipped) >= cost)
+            return;
+        from = anchor;
+        reverse = back;
+        skip = skipped;
+        cost = 2 * qint64(skipped);
+    };
     for (const Anchor &anchor : anchors) {
         if (anchor.values.size() != m_terms.size())
             continue;
-        if (top >= anchor.position && top - anchor.position < skip) {
-            from = &anchor;
-            reverse = false;
-            skip = top - anchor.position;
-        }
-        if (last <= anchor.position && anchor.position - last < skip) {
-            from = &anchor;
-            reverse = true;
-            skip = anchor.position - last;
-        }
+        if (top >= anchor.position)
+            take(&anchor, false, top - anchor.position);
+        if (last <= anchor.position)
+            take(&anchor, true, anchor.position - last);
     }
     return walk(top, rows, from, reverse, skip, tag);
 }
@@ -197,58 +206,89 @@ SSAttributesPageQuery::Statement SSAttributesPageQuery::walk(int top, int rows,
     return s;
 }
 
-// The records at or after the anchor (at or before it in reverse). NULL orders first; every
-// test below gives 0 or 1, never NULL, so that NOT keeps exactly the records not left behind.
+// The records at or after the anchor (at or before it in reverse): within the range SQLite
+// seeks to, the records not left behind.
 QString SSAttributesPageQuery::walkCondition(const QVariantList &values, bool reverse,
                                              QVariantList *binds) const
 {
+    const QString bound = rangeBound(values, reverse, binds);
+    const QString rest = QStringLiteral("NOT ") + behind(values, reverse, binds);
+    return bound.isEmpty() ? rest : bound + QStringLiteral(" AND ") + rest;
+}
+
+// A range that holds every record at or after the values (at or before them in reverse), for
+// SQLite to seek to in the leading index: the leading terms of one table and one direction.
+// Towards NULLs (which order first) a range would leave them out: only columns that hold none.
+QString SSAttributesPageQuery::rangeBound(const QVariantList &values, bool reverse,
+                                          QVariantList *binds) const
+{
     const Term first = split(m_terms.first());
-    const auto smallerBehind = [&](const Term &term) {
-        return (term.direction == QLatin1String("ASC")) != reverse;
-    };
-    const auto isObjectTerm = [](const Term &term) {
-        return term.expression.startsWith(QLatin1String("Object.")) || isObjectColumn(term.column);
-    };
-    // A range SQLite seeks to in the leading index: the leading terms of one table and one
-    // direction. Towards NULLs a range would leave them out: only columns that hold none.
+    const bool smallerBehind = (first.direction == QLatin1String("ASC")) != reverse;
     QStringList bound;
     for (int i = 0; i < m_terms.size(); ++i) {
         const Term term = split(m_terms.at(i));
         const bool notNull = isObjectTerm(term) || term.column == QLatin1String("ObjId")
             || term.column == QLatin1String("FileOffset") || (i == 0 && !m_firstNullable);
         if (term.direction != first.direction || isObjectTerm(term) != isObjectTerm(first)
-            || values.at(i).isNull() || (!smallerBehind(first) && !notNull))
+            || values.at(i).isNull() || (!smallerBehind && !notNull))
             break;
         bound << term.expression;
         binds->append(values.at(i));
     }
-    QStringList behind;
+    if (bound.isEmpty())
+        return QString();
+    const QString marks = QStringLiteral("?, ").repeated(bound.size());
+    return QStringLiteral("(%1) %2 (%3)")
+        .arg(bound.join(QLatin1String(", ")),
+             smallerBehind ? QStringLiteral(">=") : QStringLiteral("<="),
+             marks.left(marks.size() - 2));
+}
+
+// The records a walk from the values leaves behind: those before them (after them in
+// reverse). Every test gives 0 or 1, never NULL, so that NOT keeps exactly the others.
+QString SSAttributesPageQuery::behind(const QVariantList &values, bool reverse,
+                                      QVariantList *binds) const
+{
+    QStringList alternatives;
     QStringList equal;
     for (int i = 0; i < m_terms.size(); ++i) {
         const Term term = split(m_terms.at(i));
         const QVariant &value = values.at(i);
         const QString &e = term.expression;
+        const bool smallerBehind = (term.direction == QLatin1String("ASC")) != reverse;
         QString test;
         if (value.isNull())
-            test = smallerBehind(term) ? QStringLiteral("0") : e + QStringLiteral(" IS NOT NULL");
+            test = smallerBehind ? QStringLiteral("0") : e + QStringLiteral(" IS NOT NULL");
         else
-            test = smallerBehind(term) ? QStringLiteral("ifnull(%1<?,1)").arg(e)
-                                       : QStringLiteral("ifnull(%1>?,0)").arg(e);
-        behind << QLatin1Char('(') + (equal + QStringList(test)).join(QLatin1String(" AND ")) + QLatin1Char(')');
+            test = smallerBehind ? QStringLiteral("ifnull(%1<?,1)").arg(e)
+                                 : QStringLiteral("ifnull(%1>?,0)").arg(e);
+        alternatives << QLatin1Char('(') + (equal + QStringList(test)).join(QLatin1String(" AND "))
+                + QLatin1Char(')');
         for (int j = 0; j < i; ++j)
             binds->append(values.at(j));
         if (!value.isNull())
             binds->append(value);
         equal << e + QStringLiteral(" IS ?");
     }
-    const QString rest = QStringLiteral("NOT (") + behind.join(QLatin1String(" OR ")) + QLatin1Char(')');
-    if (bound.isEmpty())
-        return rest;
-    const QString op = smallerBehind(first) ? QStringLiteral(">=") : QStringLiteral("<=");
-    const QString marks = QStringLiteral("?, ").repeated(bound.size());
-    return QStringLiteral("(%1) %2 (%3) AND ")
-               .arg(bound.join(QLatin1String(", ")), op, marks.left(marks.size() - 2))
-        + rest;
+    return QLatin1Char('(') + alternatives.join(QLatin1String(" OR ")) + QLatin1Char(')');
+}
+
+SSAttributesPageQuery::Statement SSAttributesPageQuery::neighbourCount(const QVariantList &values,
+                                                                       bool after, int limit) const
+{
+    // The records a walk from the values the other way leaves behind, within its range.
+    Statement s;
+    QStringList conditions;
+    if (!m_filter.isEmpty())
+        conditions << m_filter;
+    const QString bound = rangeBound(values, !after, &s.values);
+    if (!bound.isEmpty())
+        conditions << bound;
+    conditions << behind(values, after, &s.values);
+    s.text = QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 LIMIT %3)")
+                 .arg(countFrom(), conditions.join(QLatin1String(" AND ")))
+                 .arg(qMax(limit, 0));
+    return s;
 }
 
 QString SSAttributesPageQuery::firstColumnNullText() const
@@ -256,20 +296,21 @@ QString SSAttributesPageQuery::firstColumnNullText() const
     if (m_indexes.isEmpty())
         return QString();
     const Term first = split(m_terms.first());
-    const bool objectTable = first.expression.startsWith(QLatin1String("Object."))
-        || isObjectColumn(first.column);
     return QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1")
-        .arg(objectTable ? QStringLiteral("Object") : QStringLiteral("Attributes"),
+        .arg(isObjectTerm(first) ? QStringLiteral("Object") : QStringLiteral("Attributes"),
              first.expression);
+}
+
+QString SSAttributesPageQuery::countFrom() const
+{
+    // The page of an Attributes-led order counts its offset in Attributes alone; so do the
+    // count and the position, which then read only the index.
+    return m_form == RowIds ? QStringLiteral("Attributes") : QStringLiteral("Object") + objectJoin;
 }
 
 QString SSAttributesPageQuery::countText() const
 {
-    // The page of an Attributes-led order counts its offset in Attributes alone; so do the
-    // count and the position, which then read only the index.
-    const QString from = m_form == RowIds ? QStringLiteral("Attributes")
-                                          : QStringLiteral("Object") + objectJoin;
-    return QStringLiteral("SELECT count(*) FROM ") + from
+    return QStringLiteral("SELECT count(*) FROM ") + countFrom()
         + (m_filter.isEmpty() ? QString() : QStringLiteral(" WHERE ") + m_filter);
 }
 

@@ -62,6 +62,9 @@ public:
     QString orderValuesText() const;
     // The column of each order term ("ObjId" for the dataset id).
     QStringList orderColumns() const;
+    // Counts the shown records that order before (after) a record of these order values, up to
+    // limit.
+    Statement neighbourCount(const QVariantList &values, bool after, int limit) const;
     // The values of positionText() from the record's order values.
     static QVariantList positionValues(const QVariantList &orderValues);
 
@@ -71,6 +74,9 @@ private:
                       const QString &limit) const;
     Statement walk(int top, int rows, const Anchor *from, bool reverse, int skip, int tag) const;
     QString walkCondition(const QVariantList &values, bool reverse, QVariantList *binds) const;
+    QString rangeBound(const QVariantList &values, bool reverse, QVariantList *binds) const;
+    QString behind(const QVariantList &values, bool reverse, QVariantList *binds) const;
+    QString countFrom() const;
 
     Form m_form = Joined;
     bool m_firstNullable = true;

@@ -875,11 +875,22 @@ int SSAttributesTableWidget::recordPosition(int objId, const SSKeysData &keys)
         orderValues << record.value(i);
         exact = exact && !orderValues.last().isNull();
     }
-    QSqlQuery count(*database);
-    count.prepare(d->query.positionText());
-    for (const QVariant &value : SSAttributesPageQuery::positionValues(orderValues))
-        count.addBindValue(value);
-    const int position = count.exec() && count.next() ? count.value(0).toInt() : -1;
+    const auto count = [&](bool after, int limit) {
+        const SSAttributesPageQuery::Statement statement =
+            d->query.neighbourCount(orderValues, after, limit);
+        QSqlQuery query(*database);
+        query.prepare(statement.text);
+        for (const QVariant &value : statement.values)
+            query.addBindValue(value);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    };
+    // Counted from the nearer end: the records before it up to half of them, else those after.
+    const int half = (d->recordCount + 1) / 2;
+    int position = count(false, half);
+    if (position == half) {
+        const int after = count(true, d->recordCount);
+        position = after < 0 ? -1 : d->recordCount - 1 - after;
+    }
     // The page that shows it is then walked from it.
     if (position >= 0 && exact)
         d->anchors << SSAttributesPageQuery::Anchor { position, orderValues };
