@@ -6,8 +6,8 @@
 // - "Calculate for Active Pattern..." on the last record against the same command on the first
 //   record plus one bare SELECT of the last record at its row position.
 // Prints both figures and the ratio of each line. Default: 1,000,000 records over 2,000
-// datasets; --small: 100,000 over 200 (the attributes-table benchmarks' project, in a cache folder of
-// its own, with one small imported line first and one small imported survey last in record
+// datasets; --small: 100,000 over 200 (the attributes-table benchmarks' project, in a cache folder
+// of its own, with one small imported line first and one small imported survey last in record
 // order, whose seismograms the calculation reads).
 #include "benchattributestable.h"
 #include "benchoffscreen.h"

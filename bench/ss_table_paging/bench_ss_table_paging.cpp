@@ -235,6 +235,10 @@ int main(int argc, char **argv)
     };
     // --marking: the Shift range alone.
     const bool markingOnly = app.arguments().contains(QStringLiteral("--marking"));
+    // The worker's own cost beside its statement: the hop to its thread and back with one row.
+    const double hop = markingOnly ? 0 : workerPage(b, QStringLiteral("SELECT 1"));
+    if (!markingOnly)
+        std::printf("worker round trip of SELECT 1: %.2f ms\n", hop);
     for (const Case &c : cases) {
         if (markingOnly)
             break;
@@ -247,7 +251,7 @@ int main(int argc, char **argv)
             const QString sql = table.pageStatement(at.second, rows);
             const double ref = reference.run(sql);
             line(qPrintable(QStringLiteral("worker page statement, %1").arg(at.first)),
-                 workerPage(b, sql), ref, c.reportedOnly ? 0 : 1.25 * ref);
+                 workerPage(b, sql), ref, c.reportedOnly ? 0 : 1.25 * (ref + hop));
         }
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
                               At(QStringLiteral("end"), max) }) {
@@ -335,9 +339,14 @@ int main(int argc, char **argv)
         for (const QString &column : query.orderColumns())
             order << (column == QLatin1String("ObjId") ? QVariant(dataset->objectId())
                                                        : data.value(column));
-        const double findRef = reference.run(query.positionText(),
-                                             SSAttributesPageQuery::positionValues(order))
-            + reference.run(query.page(max, rows, table.recordCount()));
+        // The table's own statements: the records before it up to half of them, those after
+        // it, and the last page.
+        const int count = table.recordCount();
+        const SSAttributesPageQuery::Statement before =
+            query.neighbourCount(order, false, (count + 1) / 2);
+        const SSAttributesPageQuery::Statement after = query.neighbourCount(order, true, count);
+        const double findRef = reference.run(before.text, before.values)
+            + reference.run(after.text, after.values) + reference.run(query.page(max, rows, count));
         std::printf("\n[find and show the last record, attribute ASC]\n");
         line("activateSeismogram -> page filled", medianOf(finds), findRef,
              qMin(1.5 * findRef, 300.0));

@@ -45,14 +45,21 @@ protected:
             const char *name;
             int type;
             int records;
-        } datasets[] = { { 1, "Alpha", 4, 9 }, { 2, "Alpha", 3, 8 }, { 3, "Beta", 4, 7 },
-                         { 4, "Gamma", 3, 6 }, { 5, "Delta", 3, 5 } };
+        } datasets[] = { { 1, "Alpha", 4, 9 },
+                         { 2, "Alpha", 3, 8 },
+                         { 3, "Beta", 4, 7 },
+                         { 4, "Gamma", 3, 6 },
+                         { 5, "Delta", 3, 5 } };
         for (const auto &d : datasets) {
-            run(QStringLiteral("INSERT INTO Object VALUES (%1, '%2', %3)").arg(d.id).arg(d.name).arg(d.type));
+            run(QStringLiteral("INSERT INTO Object VALUES (%1, '%2', %3)")
+                    .arg(d.id)
+                    .arg(d.name)
+                    .arg(d.type));
             for (int f = 1; f <= d.records; ++f) {
                 const QString value = (f + d.id) % 5 == 0 ? QStringLiteral("NULL")
                                                           : QString::number((f * d.id) % 4 / 2.0);
-                const QString mark = f % 4 == 0 ? QStringLiteral("NULL") : QString::number(f % 3 == 1);
+                const QString mark =
+                    f % 4 == 0 ? QStringLiteral("NULL") : QString::number(f % 3 == 1);
                 run(QStringLiteral("INSERT INTO Attributes VALUES (%1, %2, %3, %4, %5, %6)")
                         .arg(d.id)
                         .arg((d.records - f) * 100) // file order against key order
@@ -161,11 +168,14 @@ TEST_F(PageQueryTest, PagesWalkedFromAnchorsAreTheRowsAtTheirPlaceInTheOrder)
                 ASSERT_EQ(shownRows(select(query.page(top, rows, count))), expected.mid(top, rows))
                     << "top " << top;
                 for (int a = 0; a < count; ++a) {
-                    const SSAttributesPageQuery::Anchor anchor { a, all.at(a).mid(width - 3 - terms, terms) };
+                    const SSAttributesPageQuery::Anchor anchor {
+                        a, all.at(a).mid(width - 3 - terms, terms)
+                    };
                     const SSAttributesPageQuery::Statement page =
                         query.page(top, rows, count, { anchor }, 7);
                     const Rows got = select(page.text, page.values);
-                    ASSERT_EQ(shownRows(got), expected.mid(top, rows)) << "top " << top << " anchor " << a;
+                    ASSERT_EQ(shownRows(got), expected.mid(top, rows))
+                        << "top " << top << " anchor " << a;
                     EXPECT_EQ(got.first().at(width - 3).toInt(), top);
                     EXPECT_EQ(got.first().at(width - 1).toInt(), 7);
                 }
@@ -175,7 +185,8 @@ TEST_F(PageQueryTest, PagesWalkedFromAnchorsAreTheRowsAtTheirPlaceInTheOrder)
         for (int a = 0; a < count; ++a) {
             const QVariantList values = all.at(a).mid(width - 3 - terms, terms);
             const auto neighbours = [&](bool after, int limit) {
-                const SSAttributesPageQuery::Statement s = query.neighbourCount(values, after, limit);
+                const SSAttributesPageQuery::Statement s =
+                    query.neighbourCount(values, after, limit);
                 return select(s.text, s.values).value(0).value(0).toInt();
             };
             EXPECT_EQ(neighbours(false, count), a);
@@ -200,8 +211,8 @@ TEST_F(PageQueryTest, APageIsWalkedFromTheNearestAnchor)
         QString limit;
         bool anchored;
     } cases[] = {
-        { 2, {}, QStringLiteral("LIMIT 2, 4"), false },         // the first record is nearest
-        { 25, {}, QStringLiteral("LIMIT 0, 4"), false },        // the last one, in reverse
+        { 2, {}, QStringLiteral("LIMIT 2, 4"), false }, // the first record is nearest
+        { 25, {}, QStringLiteral("LIMIT 0, 4"), false }, // the last one, in reverse
         { 12, { { 10, values } }, QStringLiteral("LIMIT 2, 4"), true }, // forward from 10
         { 12, { { 17, values } }, QStringLiteral("LIMIT 2, 4"), true }, // back from 17
         { 3, { { 17, values } }, QStringLiteral("LIMIT 3, 4"), false }, // the first is nearer

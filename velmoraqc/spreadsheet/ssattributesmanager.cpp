@@ -2164,7 +2164,8 @@ bool SSAttributesManager::setRangeValue(int fromRow, int count, const QString &c
     QVector<Row> rows;
     QString error;
     {
-        QStringList columns = { QStringLiteral("Attributes.rowid"), QStringLiteral("Attributes.ObjId"),
+        QStringList columns = { QStringLiteral("Attributes.rowid"),
+                                QStringLiteral("Attributes.ObjId"),
                                 QStringLiteral("Attributes.FileOffset"), quote(column) };
         for (const AttributeWord &word : qAsConst(d->keysFormat))
             columns << quote(word.name());
@@ -2202,7 +2203,8 @@ bool SSAttributesManager::setRangeValue(int fromRow, int count, const QString &c
         for (int i = 0; ok && i < rows.size(); ++i) {
             bind(update, 0, data.format().at(0).dataCoding(), value);
             update->bindInt64(1, rows.at(i).id);
-            ok = run(update, &error) && writeFileRecord(rows.at(i).object, rows.at(i).offset, data, &error);
+            ok = run(update, &error)
+                && writeFileRecord(rows.at(i).object, rows.at(i).offset, data, &error);
             anyChanged = anyChanged || rows.at(i).changed;
         }
         if (!ok || !scope.commit())

@@ -79,9 +79,9 @@ SSAttributesPageQuery::SSAttributesPageQuery(const QStringList &columns, const Q
         orderExpressions << terms.last().expression;
     }
     // The order values ride along with each row: the page's first and last become anchors.
-    m_select = QStringLiteral("SELECT %1, %2")
-                   .arg(SSAttributesSql::quotedList(columns),
-                        orderExpressions.join(QLatin1String(", ")));
+    m_select =
+        QStringLiteral("SELECT %1, %2")
+            .arg(SSAttributesSql::quotedList(columns), orderExpressions.join(QLatin1String(", ")));
     QList<Term> objectTerms;
     while (objectTerms.size() < terms.size() && isObjectColumn(terms.at(objectTerms.size()).column))
         objectTerms << terms.at(objectTerms.size());
@@ -134,14 +134,15 @@ QString SSAttributesPageQuery::statement(const QString &extra, const QStringList
         Term term = split(text);
         if (reverse)
             term.direction = term.direction == QLatin1String("ASC") ? QStringLiteral("DESC")
-                                                                     : QStringLiteral("ASC");
+                                                                    : QStringLiteral("ASC");
         order << term.expression + QLatin1Char(' ') + term.direction;
     }
     QStringList where = conditions;
     if (!m_filter.isEmpty())
         where.prepend(m_filter);
     return m_select + extra + QStringLiteral(" FROM ") + m_from
-        + (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND ")))
+        + (where.isEmpty() ? QString()
+                           : QStringLiteral(" WHERE ") + where.join(QLatin1String(" AND ")))
         + QStringLiteral(" ORDER BY ") + order.join(QLatin1String(", ")) + limit + m_tail;
 }
 
@@ -191,9 +192,8 @@ SSAttributesPageQuery::Statement SSAttributesPageQuery::page(int top, int rows, 
     return walk(top, rows, from, reverse, skip, tag);
 }
 
-SSAttributesPageQuery::Statement SSAttributesPageQuery::walk(int top, int rows,
-                                                             const Anchor *from, bool reverse,
-                                                             int skip, int tag) const
+SSAttributesPageQuery::Statement SSAttributesPageQuery::walk(int top, int rows, const Anchor *from,
+                                                             bool reverse, int skip, int tag) const
 {
     Statement s;
     QStringList conditions;

@@ -45,8 +45,9 @@ QString SSAttributesQuery::selectText(const AttributesFormat &format, bool recor
 
 QString SSAttributesQuery::tablesText(bool recordOrder)
 {
-    return recordOrder ? QStringLiteral("Object CROSS JOIN Attributes ON Attributes.ObjId=Object.ObjId")
-                       : QStringLiteral("Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId");
+    return recordOrder
+        ? QStringLiteral("Object CROSS JOIN Attributes ON Attributes.ObjId=Object.ObjId")
+        : QStringLiteral("Attributes INNER JOIN Object ON Attributes.ObjId=Object.ObjId");
 }
 
 QString SSAttributesQuery::limitText(int fromRow, int count)

@@ -15,8 +15,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
