@@ -1,4 +1,4 @@
-#include "attributesnamespace.h"
+#include "attributesordercases.h"
 #include "ssattributespagequery.h"
 
 #include <QSqlDatabase>
@@ -103,30 +103,6 @@ protected:
     QSqlDatabase database;
     const QList<int> shown = { 1, 2, 3, 5 };
 };
-
-struct OrderCase
-{
-    bool separate;
-    bool putDown;
-    QString word; // empty for no sort
-    Qt::SortOrder order;
-};
-
-QList<OrderCase> orderCases()
-{
-    QList<OrderCase> list;
-    for (bool separate : { false, true }) {
-        for (bool putDown : { false, true }) {
-            list << OrderCase { separate, putDown, QString(), Qt::AscendingOrder };
-            for (const QString &word : { QStringLiteral("ObjName"), QStringLiteral("TypeId"),
-                                         QStringLiteral("FFID"), amplitude }) {
-                for (Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder })
-                    list << OrderCase { separate, putDown, word, order };
-            }
-        }
-    }
-    return list;
-}
 
 // The shown columns of rows in the table's order: reversed rows turned round.
 Rows shownRows(Rows rows)

@@ -1,3 +1,4 @@
+#include "attributesordercases.h"
 #include "attributestablefixture.h"
 
 #include "attributesfile.h"
@@ -45,14 +46,6 @@ void threadWarningHandler(QtMsgType type, const QMessageLogContext &context, con
 
 // A key of the reference order: a record's value of one term and its direction.
 using Key = std::function<QVariant(const TableRecord &)>;
-
-struct OrderCase
-{
-    bool separate;
-    bool putDown;
-    QString word; // empty for no sort
-    Qt::SortOrder order;
-};
 
 QString caseName(const OrderCase &c)
 {
@@ -153,21 +146,7 @@ protected:
         refresh();
     }
 
-    static QList<OrderCase> cases()
-    {
-        QList<OrderCase> list;
-        for (bool separate : { false, true }) {
-            for (bool putDown : { false, true }) {
-                list << OrderCase { separate, putDown, QString(), Qt::AscendingOrder };
-                for (const QString &word : { QStringLiteral("ObjName"), QStringLiteral("TypeId"),
-                                             QStringLiteral("FFID"), amplitude }) {
-                    for (Qt::SortOrder order : { Qt::AscendingOrder, Qt::DescendingOrder })
-                        list << OrderCase { separate, putDown, word, order };
-                }
-            }
-        }
-        return list;
-    }
+    static QList<OrderCase> cases() { return orderCases(); }
 };
 
 TEST_F(AttributesTableOrderTest, PagesCursorAndPositionFollowTheOneTotalOrder)
