@@ -25,6 +25,10 @@ namespace tapeconv {
 
 namespace {
 
+// Traces go out about this many bytes at a time, as a plain copy writes: one write per trace
+// (16 KB for 4,000 samples) took the conversion three times the time of a durable copy.
+const int OutputBatch = 1 << 20;
+
 const int SequenceNumberByte = 4;
 const int SampleCountByte = 114;
 const int WeightingFactorByte = 168;
@@ -325,25 +329,36 @@ bool TapeConv::convertRecord(const QString &path, QIODevice &output, bool *stopp
         if (exponent < 0)
             return failInput(path, QStringLiteral("Format code %1 cannot be converted").arg(code));
         buildTraceHeader(m_traceHeader, exponent);
-        // Header and samples go out in one write.
-        m_record.resize(TraceHeaderSize + length);
-        std::copy(m_traceHeader.constBegin(), m_traceHeader.constEnd(), m_record.begin());
+        const int at = m_records.size();
+        m_records.resize(at + TraceHeaderSize + length);
+        std::copy(m_traceHeader.constBegin(), m_traceHeader.constEnd(), m_records.begin() + at);
         std::copy(m_samples.constBegin(), m_samples.constBegin() + length,
-                  m_record.begin() + TraceHeaderSize);
-        if (output.write(m_record) != m_record.size())
-            return fail(QStringLiteral("Cannot write %1: %2")
-                            .arg(m_currentJob.outputFile, output.errorString()));
+                  m_records.begin() + at + TraceHeaderSize);
+        if (m_records.size() >= OutputBatch && !writeRecords(output))
+            return false;
         ++m_traceCounter;
         ++written;
         if (m_traceCounter % 500 == 0)
             emit progressChanged(m_traceCounter);
     }
+    if (!writeRecords(output))
+        return false;
     if (written != m_segd->traces())
         return failInput(path,
                          QStringLiteral("The file is short: trace %1 of %2 cannot be read")
                              .arg(written + 1)
                              .arg(m_segd->traces()));
     return true;
+}
+
+bool TapeConv::writeRecords(QIODevice &output)
+{
+    const bool written = output.write(m_records) == m_records.size();
+    // Keeps its reserved room for the next batch.
+    m_records.resize(0);
+    return written
+        || fail(QStringLiteral("Cannot write %1: %2")
+                    .arg(m_currentJob.outputFile, output.errorString()));
 }
 
 bool TapeConv::jobIsValid()
@@ -398,13 +413,14 @@ bool TapeConv::convertJob()
 {
     m_traceCounter = 0;
     m_samples.clear();
+    m_records.reserve(OutputBatch);
     // Written beside the output and renamed over it only when complete; the temporary file
     // goes with the QSaveFile otherwise.
     QSaveFile output(m_currentJob.outputFile);
     const bool written = writeOutput(output);
     m_segd->close();
     m_samples.clear();
-    m_record.clear();
+    m_records = QByteArray();
     clearLayout();
     if (!written)
         return false;

@@ -59,6 +59,9 @@ private:
     bool convertFile(const QString &path, QIODevice &output, bool *stopped);
     // Converts the traces of the record loaded last; false unless all of them were written.
     bool convertRecord(const QString &path, QIODevice &output, bool *stopped);
+    // Writes the traces waiting and empties their buffer; false with the reason recorded when
+    // the output took fewer bytes.
+    bool writeRecords(QIODevice &output);
     // Records the reason of a failure; false.
     bool fail(const QString &reason);
     // The reason of one input, named when the job has several.
@@ -73,7 +76,8 @@ private:
     QVector<ElementPair> m_traceHeaderElements;
     QByteArray m_traceHeader;
     QByteArray m_samples;
-    QByteArray m_record;
+    // Converted traces waiting for their batch to be written.
+    QByteArray m_records;
     QHash<int, float> m_descaleExponents; // by channel set descriptor, for the current input
 };
 

@@ -351,6 +351,23 @@ TEST_F(ConversionTest, IbmInputGivesTheSameSamples)
     }
 }
 
+// One record longer than the output's batch of writes: every trace comes out whole and in turn,
+// those on either side of the batch's end too.
+TEST_F(ConversionTest, RecordLongerThanOneWriteComesOutWhole)
+{
+    Options o;
+    o.recordLengthMs = 4000;
+    o.samples = 4001;
+    o.channelSets = { ChannelSet { 1, 1, 100, 0.0 } };
+    o.sample = [](int trace, int sample) { return float(trace * 10000 + sample); };
+    const QByteArray out = convert(o);
+    checkFileLayout(out, 100, 4001);
+    for (int t = 0; t < 100; ++t) {
+        for (int i : { 0, 2000, 4000 })
+            EXPECT_EQ(floatAt(out, traceBase(t, 4001) + 240 + 4 * i), o.sample(t, i)) << t;
+    }
+}
+
 TEST_F(ConversionTest, IbmEncoderTable)
 {
     struct Case
