@@ -153,8 +153,9 @@ bool DisplayBench::setUp()
         return false;
     m_datasetId = survey->objectId();
     m_display = new TDDisplay;
-    m_display->resize(1600, 1000);
+    // Showing restores the stored window geometry: the size is set after it.
     m_display->show();
+    m_display->resize(1600, 1000);
     m_display->setFitToView(true);
     for (int shot = 0; shot < 3; ++shot)
         activateNext(); // builds the indexes and meets every shot once

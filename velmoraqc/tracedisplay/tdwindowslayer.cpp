@@ -5,12 +5,34 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVector>
 
 namespace {
 
 constexpr qreal WindowsZValue = 20;
 // How much denser the fill of the selected window is.
 constexpr int SelectedAlphaIncrease = 100;
+// Points per drawn path. The rasterizer's time grows with the square of the edges a path has
+// in one pixel row: a window edge lying on every trace of a big seismogram gives thousands.
+constexpr int PathPoints = 8;
+
+// The closed outlines in order, whole, as paths of about PathPoints points; the outlines never
+// overlap, so the paths draw what one path of them all would.
+QVector<QPainterPath> outlinePaths(const QList<QVector<QPointF>> &polygons)
+{
+    QVector<QPainterPath> paths;
+    int points = 0;
+    for (const QVector<QPointF> &polygon : polygons) {
+        if (paths.isEmpty() || (points > 0 && points + polygon.size() > PathPoints)) {
+            paths.append(QPainterPath());
+            points = 0;
+        }
+        paths.last().addPolygon(QPolygonF(polygon));
+        paths.last().closeSubpath();
+        points += polygon.size();
+    }
+    return paths;
+}
 
 } // namespace
 
@@ -40,21 +62,21 @@ void TDWindowsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 {
     if (!m_settings)
         return;
-    QPainterPath path;
-    for (const QVector<QPointF> &polygon : qAsConst(m_polygons)) {
-        path.addPolygon(QPolygonF(polygon));
-        path.closeSubpath();
-    }
+    const QVector<QPainterPath> paths = outlinePaths(m_polygons);
     painter->save();
     QColor color = m_settings->color();
     const int alpha = color.alpha();
     color.setAlpha(255);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->strokePath(path, windowPen(color, Qt::SolidLine));
+    const QPen pen = windowPen(color, Qt::SolidLine);
+    for (const QPainterPath &path : paths)
+        painter->strokePath(path, pen);
     if (m_settings->fill()) {
         color.setAlpha(qMin(255, alpha + (isSelected() ? SelectedAlphaIncrease : 0)));
         painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->fillPath(path, QBrush(color, Qt::SolidPattern));
+        const QBrush brush(color, Qt::SolidPattern);
+        for (const QPainterPath &path : paths)
+            painter->fillPath(path, brush);
     }
     painter->restore();
 }
