@@ -61,7 +61,7 @@ TEST(WindowsLayer, ManyOutlinesLookAsOnePath)
     QList<QVector<QPointF>> apart; // quadrangles between traces
     for (int i = 0; i < 60; ++i) {
         const double x = 10 + 6.5 * i;
-        apart.append({ { x, 50 }, { x + 3.5, 60 + i }, { x + 3.5, 200 }, { x, 190 - i } });
+        apart.append({ { x, 50 }, { x + 3.5, 60.0 + i }, { x + 3.5, 200 }, { x, 190.0 - i } });
     }
     // An edge lying on every trace of a dense seismogram: lines a fraction of a pixel apart.
     QList<QVector<QPointF>> dense;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <set>
 #include <vector>
 
 namespace {
@@ -509,6 +508,7 @@ struct TDQuadrangleWindowsFitter::Buffers
     std::vector<int> nextNearInStrip;
     std::vector<char> pairNearEdgeOnTrace;
     std::vector<std::pair<int, int>> edgesOnTraces;
+    std::vector<TDWindowVertexMarker> marks;
     Chain chain;
 };
 
@@ -525,10 +525,12 @@ struct TDQuadrangleWindowsFitter::Fit
         , firstNear(buffers.firstNearInStrip)
         , lastNear(buffers.lastNearInStrip)
         , nextNear(buffers.nextNearInStrip)
+        , marks(buffers.marks)
     {
         chain.reset(strips());
         outerSegments.clear();
         nearSegments.clear();
+        marks.clear();
     }
 
     const QVector<double> &h;
@@ -543,7 +545,9 @@ struct TDQuadrangleWindowsFitter::Fit
     std::vector<int> &firstNear;
     std::vector<int> &lastNear;
     std::vector<int> &nextNear;
-    std::set<TDWindowVertexMarker> marks;
+    // In the order made; orderedMarks sorts them once at the end, cheaper than a set when an
+    // edge lies on every trace of a big seismogram.
+    std::vector<TDWindowVertexMarker> &marks;
 
     // Runs shorter than this go pair by pair.
     static constexpr int MinimumRun = 3;
@@ -596,7 +600,17 @@ struct TDQuadrangleWindowsFitter::Fit
     {
         addSegment(p, q, outerPair(j), nearPair(j));
     }
-    void mark(const QPointF &position, int vertex) { marks.insert({ position, vertex }); }
+    void mark(const QPointF &position, int vertex) { marks.push_back({ position, vertex }); }
+    // The marks in order, each once: the first made of equal ones, as a set would keep.
+    QList<TDWindowVertexMarker> orderedMarks()
+    {
+        std::stable_sort(marks.begin(), marks.end());
+        const auto same = [](const TDWindowVertexMarker &a, const TDWindowVertexMarker &b) {
+            return !(a < b) && !(b < a);
+        };
+        marks.erase(std::unique(marks.begin(), marks.end(), same), marks.end());
+        return QList<TDWindowVertexMarker>(marks.begin(), marks.end());
+    }
 
     void cutEdge(QPointF a, QPointF b, int ia, int ib);
     void cutSlopedPair(int j, const QPointF &a, const QPointF &b, double slope, int ia, int ib);
@@ -844,5 +858,5 @@ void TDQuadrangleWindowsFitter::compute()
     polygons.erase(polygons.begin() + chain.count(), polygons.end());
     dropNested(polygons);
     setOutlineCount(polygons.size());
-    m_vertexMarkers = QList<TDWindowVertexMarker>(fit.marks.begin(), fit.marks.end());
+    m_vertexMarkers = fit.orderedMarks();
 }
