@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QRandomGenerator>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -183,6 +184,26 @@ double workerPage(Bench &b, const QString &sql)
     return medianOf(times);
 }
 
+// The statement prepared, run and every value read through Qt's SQL layer on this thread, as
+// the worker runs it.
+double qtSqlPage(Bench &b, const QString &sql)
+{
+    std::vector<double> times;
+    for (int r = 0; r < repeats; ++r) {
+        times.push_back(millisecondsOf([&] {
+            QSqlQuery query(b.store->database());
+            query.setForwardOnly(true);
+            query.exec(sql);
+            const int columns = query.record().count();
+            while (query.next()) {
+                for (int i = 0; i < columns; ++i)
+                    query.value(i);
+            }
+        }));
+    }
+    return medianOf(times);
+}
+
 double pagerFill(Bench &b, int top)
 {
     std::vector<double> times;
@@ -235,10 +256,6 @@ int main(int argc, char **argv)
     };
     // --marking: the Shift range alone.
     const bool markingOnly = app.arguments().contains(QStringLiteral("--marking"));
-    // The worker's own cost beside its statement: the hop to its thread and back with one row.
-    const double hop = markingOnly ? 0 : workerPage(b, QStringLiteral("SELECT 1"));
-    if (!markingOnly)
-        std::printf("worker round trip of SELECT 1: %.2f ms\n", hop);
     for (const Case &c : cases) {
         if (markingOnly)
             break;
@@ -250,8 +267,11 @@ int main(int argc, char **argv)
         for (const At &at : { At(QStringLiteral("middle"), max / 2), At(QStringLiteral("end"), max) }) {
             const QString sql = table.pageStatement(at.second, rows);
             const double ref = reference.run(sql);
+            // A page of a few rows costs what Qt's SQL layer adds to the statement: its floor.
+            const double floor = qtSqlPage(b, sql);
             line(qPrintable(QStringLiteral("worker page statement, %1").arg(at.first)),
-                 workerPage(b, sql), ref, c.reportedOnly ? 0 : 1.25 * (ref + hop));
+                 workerPage(b, sql), ref, c.reportedOnly ? 0 : 1.25 * qMax(ref, floor));
+            line("  its floor: prepared and read through Qt's SQL layer", floor, ref, 0);
         }
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
                               At(QStringLiteral("end"), max) }) {
