@@ -24,7 +24,7 @@
 //   activation without windows plus one pass over the samples of the three windows (bound 1.5);
 // - the longest the windows held the GUI thread in a step: the adding, and what they add to an
 //   activation (under 100 ms).
-// The same once more (one round) over shots whose OFFSET is 0 on every trace, as in field data
+// The same once more over shots whose OFFSET is 0 on every trace, as in field data
 // before its geometry is assigned: every edge of a new window then lies on every trace.
 #include "benchoffscreen.h"
 #include "benchratio.h"
@@ -351,7 +351,7 @@ int main(int argc, char **argv)
     std::printf("vertex drag step under 16 ms: %s\n", drag < 16 ? "yes" : "NO");
 
     for (const bool offsets : { true, false }) {
-        DisplayBench display(tiny, offsets, offsets ? 3 : 1);
+        DisplayBench display(tiny, offsets, 3);
         if (!display.setUp()) {
             std::fprintf(stderr, "cannot set up the trace display's project\n");
             return 1;
