@@ -3,6 +3,7 @@
 #include "conversion.h"
 #include "traceheadermap.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <cerrno>
@@ -68,8 +69,8 @@ void AbstractFile::copyDescription(const AbstractFile &other)
     if (other.m_data) {
         m_data = new QFile(m_name);
         if (!m_data->open(QIODevice::ReadOnly)) {
-            m_lastError =
-                QStringLiteral("Cannot open file %1.\n %2").arg(m_name, m_data->errorString());
+            m_lastError = QCoreApplication::translate("AbstractFile", "Cannot open file %1.\n %2")
+                              .arg(m_name, m_data->errorString());
             delete m_data;
             m_data = nullptr;
         }
@@ -122,7 +123,7 @@ bool AbstractFile::openHeaderFile()
     m_header = new QFile(m_datasetHeaderPath);
     if (m_header->open(QIODevice::ReadOnly))
         return true;
-    m_lastError = QStringLiteral("Cannot open file %1.\n %2")
+    m_lastError = QCoreApplication::translate("AbstractFile", "Cannot open file %1.\n %2")
                       .arg(m_datasetHeaderPath, m_header->errorString());
     delete m_header;
     m_header = nullptr;
@@ -141,7 +142,7 @@ void AbstractFile::close()
 bool AbstractFile::seekDevice(QFile *device, quint64 position)
 {
     if (!device) {
-        m_lastError = QStringLiteral("File is not open");
+        m_lastError = QCoreApplication::translate("AbstractFile", "File is not open");
         return false;
     }
     windowOf(device).clear();
@@ -165,7 +166,7 @@ bool AbstractFile::atHeader(quint64 position)
 bool AbstractFile::readExact(QFile *device, char *to, qint64 bytes)
 {
     if (!device) {
-        m_lastError = QStringLiteral("File is not open");
+        m_lastError = QCoreApplication::translate("AbstractFile", "File is not open");
         return false;
     }
     // Continue where the last read through the window ended.
@@ -176,7 +177,8 @@ bool AbstractFile::readExact(QFile *device, char *to, qint64 bytes)
         return true;
     m_lastError = device->errorString();
     if (m_lastError.isEmpty() || m_lastError == QLatin1String("Unknown error"))
-        m_lastError = QStringLiteral("Unexpected end of file %1").arg(device->fileName());
+        m_lastError = QCoreApplication::translate("AbstractFile", "Unexpected end of file %1")
+                          .arg(device->fileName());
     return false;
 }
 
@@ -199,7 +201,7 @@ bool AbstractFile::readWindow(QFile *device, ReadWindow &window, qint64 position
                               qint64 bytes)
 {
     if (!device) {
-        m_lastError = QStringLiteral("File is not open");
+        m_lastError = QCoreApplication::translate("AbstractFile", "File is not open");
         return false;
     }
     if (position < 0)
@@ -212,7 +214,7 @@ bool AbstractFile::readWindow(QFile *device, ReadWindow &window, qint64 position
 const char *AbstractFile::viewDataWindow(qint64 position, qint64 bytes)
 {
     if (!m_data) {
-        m_lastError = QStringLiteral("File is not open");
+        m_lastError = QCoreApplication::translate("AbstractFile", "File is not open");
         return nullptr;
     }
     if (position < 0)
@@ -225,8 +227,10 @@ const char *AbstractFile::viewDataWindow(qint64 position, qint64 bytes)
 
 bool AbstractFile::windowFailure(const QFile *device)
 {
-    m_lastError = errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
-                             : QStringLiteral("Unexpected end of file %1").arg(device->fileName());
+    m_lastError = errno != 0
+        ? QString::fromLocal8Bit(std::strerror(errno))
+        : QCoreApplication::translate("AbstractFile", "Unexpected end of file %1")
+              .arg(device->fileName());
     return false;
 }
 
@@ -254,7 +258,9 @@ bool AbstractFile::mapHoldsRecord(const TraceHeaderMap &map)
 {
     if (4 * qint64(map.count()) >= m_headerSize)
         return true;
-    m_lastError = QStringLiteral("The header map describes fewer than %1 bytes").arg(m_headerSize);
+    m_lastError =
+        QCoreApplication::translate("AbstractFile", "The header map describes fewer than %1 bytes")
+            .arg(m_headerSize);
     return false;
 }
 
@@ -273,8 +279,9 @@ bool AbstractFile::traceHeader(qint64 trace, uchar *buffer, bool seek)
 bool AbstractFile::traceHeader(qint64 trace, Trace *t, bool seek)
 {
     if (!t || t->headerSize < m_headerSize) {
-        m_lastError =
-            QStringLiteral("The trace's header holds fewer than %1 bytes").arg(m_headerSize);
+        m_lastError = QCoreApplication::translate("AbstractFile",
+                                                  "The trace's header holds fewer than %1 bytes")
+                          .arg(m_headerSize);
         return false;
     }
     return traceHeader(trace, reinterpret_cast<uchar *>(t->header), seek);

@@ -6,6 +6,7 @@
 
 #include <filesystemnamespace.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 #include <algorithm>
@@ -30,7 +31,12 @@ const QString readingText = QStringLiteral("Index Creating. Reading Values.");
 const QString writingText = QStringLiteral("Index Creating. Writing Values.");
 const QString mergingText = QStringLiteral("Index Creating. Merging parts.");
 const QString dopText = QStringLiteral("Dop Index Creating.");
-const QString stoppingText = QStringLiteral("Stopping process");
+
+// Made at each failure: the user's language is only known once the program has started.
+QString stoppingText()
+{
+    return QCoreApplication::translate("IndexFileCore", "Stopping process");
+}
 
 constexpr qint64 ioBlock = 4 << 20;
 // The trace-header file is read in blocks small enough to stay in the cache while the key values
@@ -461,7 +467,8 @@ private:
 int IndexFileCore::createIndex()
 {
     if (!d->initialized || !d->traceHeaderMap || d->keys.isEmpty())
-        return d->fail(d->lastError.isEmpty() ? QStringLiteral("Index core is not initialized")
+        return d->fail(d->lastError.isEmpty() ? QCoreApplication::translate(
+                           "IndexFileCore", "Index core is not initialized")
                                               : d->lastError);
     d->log(QStringLiteral("Index creating started"));
     d->progress = 0;
@@ -488,7 +495,7 @@ int IndexFileCore::createIndex()
             return 0;
     }
     if (!d->idxCommitted())
-        return d->fail(QStringLiteral("Writing error"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Writing error"));
     resetIdxFile();
     resetDopFile();
     d->log(QStringLiteral("Index creating finished"));
@@ -511,7 +518,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     const QString mhdPath = d->file->datasetHeaderPath();
     const int mhd = ::open(QFile::encodeName(mhdPath).constData(), O_RDONLY | O_CLOEXEC);
     if (mhd < 0)
-        return d->fail(QStringLiteral("Cannot open file %1.\n %2")
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Cannot open file %1.\n %2")
                            .arg(mhdPath, QString::fromLocal8Bit(strerror(errno))));
     const auto closeMhd = qScopeGuard([mhd]() { ::close(mhd); });
     posix_fadvise(mhd, off_t(first * headerSize), off_t(n * headerSize), POSIX_FADV_SEQUENTIAL);
@@ -571,10 +578,12 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     };
     if (!runBlocks(blocks, threads, readBlock, poll)) {
         if (stopped)
-            return d->fail(stoppingText);
-        return d->fail(QStringLiteral("Cannot read the header of trace %1: the trace header "
-                                      "file is too short")
-                           .arg(first + missing.load()));
+            return d->fail(stoppingText());
+        return d->fail(
+            QCoreApplication::translate("IndexFileCore",
+                                        "Cannot read the header of trace %1: the trace header "
+                                        "file is too short")
+                .arg(first + missing.load()));
     }
     d->report(pass, 0.8 * 100.0, int(n), readingText);
     d->sortCount = n;
@@ -589,7 +598,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     const auto stop = [this]() { return d->stopRequested(); };
     uchar *sorted = columns[0];
     if (!RecordSorter(digits, n, stride).sort(sorted, columns[1], stop))
-        return d->fail(stoppingText);
+        return d->fail(stoppingText());
     d->sorted = sorted;
     return true;
 }
@@ -713,7 +722,8 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
         return !stopped;
     };
     return runBlocks(blocks, threads, layOut, poll)
-        || fail(stopped ? stoppingText : QStringLiteral("Write Error"));
+        || fail(stopped ? stoppingText()
+                        : QCoreApplication::translate("IndexFileCore", "Write Error"));
 }
 
 int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint64 last)
@@ -741,7 +751,7 @@ int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint6
     }
     const bool written = idxTarget >= 0 && valTarget >= 0
         ? writeSortedPart(idxTarget, valTarget, first)
-        : fail(QStringLiteral("Write Error"));
+        : fail(QCoreApplication::translate("IndexFileCore", "Write Error"));
     if (written && partCount == 1)
         sortedTable.swap(tables[sorted == tables[0].data() ? 0 : 1]);
     else
@@ -898,17 +908,17 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
         part.idxFd = openRead(tempPartPath(p, "idx"));
         part.valFd = openRead(tempPartPath(p, "val"));
         if (part.idxFd < 0 || part.valFd < 0)
-            return fail(QStringLiteral("Opening error"));
+            return fail(QCoreApplication::translate("IndexFileCore", "Opening error"));
         part.count = lseek(part.idxFd, 0, SEEK_END) / 4;
         total += part.count;
     }
     if (total < n)
-        return fail(QStringLiteral("Reading error"));
+        return fail(QCoreApplication::translate("IndexFileCore", "Reading error"));
     const int threads = workerThreads(n / parallelMergeRecords);
     const std::vector<std::vector<qint64>> bounds =
         mergeBounds(parts, threads, r, keyTypes, keyWidths);
     if (bounds.empty())
-        return fail(QStringLiteral("Reading error"));
+        return fail(QCoreApplication::translate("IndexFileCore", "Reading error"));
     const int stretches = int(bounds.size()) - 1;
     // Under a cap, the merge takes no more than the writing blocks of a part took.
     const qint64 buffer = mergeBufferBytes(threads, partCount, buildMemory / 4);
@@ -983,9 +993,10 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
     };
     const bool ok = runBlocks(stretches, threads, mergeStretch, [&](qint64) { return poll(); });
     if (!ok) {
-        return fail(stopped           ? stoppingText
-                        : writeFailed ? QStringLiteral("Writing error")
-                                      : QStringLiteral("Reading error"));
+        return fail(stopped ? stoppingText()
+                        : writeFailed
+                        ? QCoreApplication::translate("IndexFileCore", "Writing error")
+                        : QCoreApplication::translate("IndexFileCore", "Reading error"));
     }
     stageIndex = 2 * partCount;
     return true;
@@ -1007,7 +1018,7 @@ int IndexFileCore::makeIdxFile()
     }
     if (d->idxFd < 0 || d->valFd < 0) {
         d->endIdxBuild(false);
-        return d->fail(QStringLiteral("Cannot open idx files"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Cannot open idx files"));
     }
     d->log(QStringLiteral("Files has been initialized"));
 
@@ -1034,7 +1045,7 @@ int IndexFileCore::makeIdxFile()
         d->stageIndex = 0;
         if (multiplier >= 3) {
             d->endIdxBuild(true);
-            return d->fail(QStringLiteral("There's enough memory."));
+            return d->fail(QCoreApplication::translate("IndexFileCore", "There's enough memory."));
         }
     }
     const int partCount = int(parts.size());
@@ -1243,7 +1254,8 @@ int IndexFileCore::makeDopFile(const QString &key)
         && walks.write(d->dopFd, w, &writeFailed, pollOf(2));
     if (!ok && !writeFailed) {
         finish();
-        return d->fail(stopped ? stoppingText : QStringLiteral("Reading error"));
+        return d->fail(stopped ? stoppingText()
+                               : QCoreApplication::translate("IndexFileCore", "Reading error"));
     }
     // The header, left out until now, marks the file whole only once its entries, and the idx
     // and val files it points into, are on the disk.
@@ -1252,7 +1264,7 @@ int IndexFileCore::makeDopFile(const QString &key)
         && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
     finish();
     if (!ok)
-        return d->fail(QStringLiteral("Writing error"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Writing error"));
     ++d->stageIndex;
     d->report(pass, 0.0, int(n), dopText); // the last stage is complete: 100 %
     return 1;

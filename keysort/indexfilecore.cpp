@@ -85,13 +85,15 @@ void IndexFileCorePrivate::fillKeys()
             index = traceHeaderMap->indexOf(key);
             if (index < 0) {
                 initialized = false;
-                lastError = QStringLiteral("Unknown index key %1").arg(key);
+                lastError =
+                    QCoreApplication::translate("IndexFileCore", "Unknown index key %1").arg(key);
                 return;
             }
             type = traceHeaderMap->word(index).type;
             if (!TraceHeaderMap::isValidType(type)) {
                 initialized = false;
-                lastError = QStringLiteral("Index key %1 has an unsupported value type %2")
+                lastError = QCoreApplication::translate(
+                                "IndexFileCore", "Index key %1 has an unsupported value type %2")
                                 .arg(key)
                                 .arg(type);
                 return;
@@ -137,20 +139,23 @@ IndexFileCore::IndexFileCore(const QString &datasetName, const QString &indexDir
         d->file.reset(new MonoFile(datasetFileName));
     } else {
         d->initialized = false;
-        d->lastError = QStringLiteral("Unknown file type %1").arg(fileType);
+        d->lastError =
+            QCoreApplication::translate("IndexFileCore", "Unknown file type %1").arg(fileType);
         return;
     }
     const QStringList names = QStringList(keys) << datasetName;
     for (const QString &name : names) {
         if (!usableName(name)) {
             d->initialized = false;
-            d->lastError = QStringLiteral("Unusable name for index files: \"%1\"").arg(name);
+            d->lastError = QCoreApplication::translate("IndexFileCore",
+                                                       "Unusable name for index files: \"%1\"")
+                               .arg(name);
             return;
         }
     }
     if (keys.isEmpty()) {
         d->initialized = false;
-        d->lastError = QStringLiteral("No index keys");
+        d->lastError = QCoreApplication::translate("IndexFileCore", "No index keys");
         return;
     }
     d->datasetIndexName = datasetName;

@@ -4,6 +4,7 @@
 
 #include "indexfilecore_p.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -195,7 +196,7 @@ bool IndexFileCore::openReadIdxFile()
         d->valFd = openRead(d->path("val"));
     if (d->idxFd >= 0 && d->valFd >= 0)
         return true;
-    return d->fail(QStringLiteral("Opening failed"));
+    return d->fail(QCoreApplication::translate("IndexFileCore", "Opening failed"));
 }
 
 bool IndexFileCore::openWriteIdxFile()
@@ -208,7 +209,7 @@ bool IndexFileCore::openWriteIdxFile()
         return true;
     closeFd(d->idxFd);
     closeFd(d->valFd);
-    return d->fail(QStringLiteral("Opening failed"));
+    return d->fail(QCoreApplication::translate("IndexFileCore", "Opening failed"));
 }
 
 int IndexFileCore::flushIdxFile()
@@ -248,7 +249,7 @@ bool IndexFileCore::openReadDopFile()
     if (d->dopFd >= 0)
         return true;
     d->dopFd = openRead(d->path("dop"));
-    return d->dopFd >= 0 || d->fail(QStringLiteral("Opening failed"));
+    return d->dopFd >= 0 || d->fail(QCoreApplication::translate("IndexFileCore", "Opening failed"));
 }
 
 bool IndexFileCore::openWriteDopFile()
@@ -257,7 +258,7 @@ bool IndexFileCore::openWriteDopFile()
         return true;
     d->dopFd = openWrite(d->path("dop"));
     if (d->dopFd < 0)
-        return d->fail(QStringLiteral("Opening failed"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Opening failed"));
     if (!d->dopLock)
         d->dopLock.reset(new NoxFileLocker(d->path("dop")));
     else
@@ -331,7 +332,8 @@ struct FdCloser
 
 QString damage(const QString &path, const QString &what)
 {
-    return QStringLiteral("Damaged index file %1: %2").arg(path, what);
+    return QCoreApplication::translate("IndexFileCore", "Damaged index file %1: %2")
+        .arg(path, what);
 }
 
 } // namespace
@@ -342,23 +344,28 @@ QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
     const QString dop = path("dop");
     FdCloser file { openRead(dop) };
     if (file.fd < 0)
-        return QStringLiteral("Cannot open %1").arg(dop);
+        return QCoreApplication::translate("IndexFileCore", "Cannot open %1").arg(dop);
     quint32 header[2] = { 0, 0 };
     const bool read = readExact(file.fd, header, sizeof header);
     const qint64 size = lseek(file.fd, 0, SEEK_END);
     if (!read || header[1] != q->makeVersionMark())
-        return damage(dop, QStringLiteral("no version mark"));
+        return damage(dop, QCoreApplication::translate("IndexFileCore", "no version mark"));
     const quint32 count = header[0];
     if (size != (qint64(count) + 1) * 8)
-        return damage(dop, QStringLiteral("%1 bytes for %2 records").arg(size).arg(count));
+        return damage(dop,
+                      QCoreApplication::translate("IndexFileCore", "%1 bytes for %2 records")
+                          .arg(size)
+                          .arg(count));
     // A missing idx or val file is an index not built, which its opening tells.
     const qint64 entries = traceCount();
     for (const char *extension : { "idx", "val" }) {
         const QFileInfo info(path(extension));
         const qint64 bytes = qstrcmp(extension, "idx") == 0 ? 4 : recordSize();
         if (info.exists() && info.size() != entries * bytes)
-            return damage(path(extension),
-                          QStringLiteral("its size does not fit %1 traces").arg(entries));
+            return damage(
+                path(extension),
+                QCoreApplication::translate("IndexFileCore", "its size does not fit %1 traces")
+                    .arg(entries));
     }
     try {
         positions->resize(count);
@@ -366,7 +373,7 @@ QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
     } catch (const std::bad_alloc &) {
         *positions = std::vector<quint32>();
         *values = std::vector<quint32>();
-        return QStringLiteral("Dop file is too large or damaged");
+        return QCoreApplication::translate("IndexFileCore", "Dop file is too large or damaged");
     }
     const ushort type = ushort(keyTypes.value(0, 260));
     // Each record starts a run of one first-key value: positions from 0 and values rise.
@@ -382,13 +389,16 @@ QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
     for (quint32 done = 0; done < count;) {
         const quint32 n = qMin(chunkRecords, count - done);
         if (!readExact(file.fd, chunk.data(), qint64(n) * 8))
-            return damage(dop, QStringLiteral("cannot be read"));
+            return damage(dop, QCoreApplication::translate("IndexFileCore", "cannot be read"));
         for (quint32 i = 0; i < n; ++i) {
             const quint32 k = done + i;
             (*positions)[k] = chunk[2 * i];
             (*values)[k] = chunk[2 * i + 1];
             if (!startsRun(k) || (*positions)[k] >= entries)
-                return damage(dop, QStringLiteral("record %1 is out of order").arg(k));
+                return damage(
+                    dop,
+                    QCoreApplication::translate("IndexFileCore", "record %1 is out of order")
+                        .arg(k));
         }
         done += n;
     }
@@ -449,7 +459,7 @@ bool IndexFileCore::clearIndex()
         const QString path = d->path(extension);
         if (QFileInfo::exists(path) && !QFile::remove(path)) {
             d->lastError =
-                QStringLiteral("Cannot remove %1/%2.%3 file")
+                QCoreApplication::translate("IndexFileCore", "Cannot remove %1/%2.%3 file")
                     .arg(d->indexDirectory, d->datasetIndexName, QLatin1String(extension));
             return false;
         }
@@ -460,7 +470,7 @@ bool IndexFileCore::clearIndex()
 bool IndexFileCore::clearAll()
 {
     if (!clearAll(d->indexDirectory))
-        return d->fail(QStringLiteral("Cannot remove indexes"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Cannot remove indexes"));
     return true;
 }
 
@@ -484,7 +494,7 @@ bool IndexFileCore::isLocked()
     NoxFileLocker locker(d->path("idx"));
     if (!locker.isLocked())
         return false;
-    d->lastError = QStringLiteral("Index is locked.");
+    d->lastError = QCoreApplication::translate("IndexFileCore", "Index is locked.");
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "indexfilecore_p.h"
 #include "selectiontext_p.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -244,7 +245,8 @@ bool IndexFileCore::setIndexPosition(int clauseIndex, bool reverse)
     d->traceValid = true;
     d->inRange = true;
     if (d->selection.isEmpty() || d->selection.first().isEmpty())
-        return d->fail(QStringLiteral("Index Position setting failed"));
+        return d->fail(
+            QCoreApplication::translate("IndexFileCore", "Index Position setting failed"));
     const Clause &c = d->selection.first().at(clauseIndex);
     const double v = reverse ? upperBound(c) : lowerBound(c);
     d->currentFirstKeyValue = v;
@@ -266,7 +268,7 @@ bool IndexFileCore::startWalk()
     const ClauseListArray &s = d->selection;
     if (s.isEmpty() || s.count() > d->keys.count()
         || std::any_of(s.begin(), s.end(), [](const ClauseList &l) { return l.isEmpty(); }))
-        return d->fail(QStringLiteral("Preparing failed"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Preparing failed"));
     if (!d->initialized)
         return false;
     // What the walk leaves in the last error is its own.
@@ -332,7 +334,8 @@ static bool traceNumberFits(IndexFileCorePrivate *d)
     if (qint64(d->currentIndex) < d->traceCount())
         return true;
     return d->damaged("idx",
-                      QStringLiteral("trace number %1 at position %2 is not below %3")
+                      QCoreApplication::translate("IndexFileCore",
+                                                  "trace number %1 at position %2 is not below %3")
                           .arg(d->currentIndex)
                           .arg(d->currentOffset / 4)
                           .arg(d->traceCount()));
@@ -350,8 +353,9 @@ static bool recordFits(IndexFileCorePrivate *d, quint32 run)
     if (!(v < e) && !(v > e))
         return true;
     return d->damaged("val",
-                      QStringLiteral("the first key at position %1 is not that of its "
-                                     "record in the dop file")
+                      QCoreApplication::translate("IndexFileCore",
+                                                  "the first key at position %1 is not that of its "
+                                                  "record in the dop file")
                           .arg(d->currentOffset / 4));
 }
 
@@ -367,7 +371,9 @@ static bool advanced(IndexFileCorePrivate *d, quint32 run, bool reverse)
     d->walkMarked = true;
     return beyond
         || d->damaged(
-            "val", QStringLiteral("the walk turned back at position %1").arg(d->currentOffset / 4));
+            "val",
+            QCoreApplication::translate("IndexFileCore", "the walk turned back at position %1")
+                .arg(d->currentOffset / 4));
 }
 
 // Evaluates the current record against the selection: sets traceValid, inRange and failedList.
@@ -550,7 +556,7 @@ bool IndexFileCore::setIndexFirst()
 bool IndexFileCore::firstNumberPosition()
 {
     if (d->selection.isEmpty())
-        return d->fail(QStringLiteral("Preparing failed"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Preparing failed"));
     closeIdxFile();
     resetIdxFile();
     if (!openReadIdxFile())
@@ -662,7 +668,7 @@ bool IndexFileCore::traceHeader(Trace **trace)
         return false;
     (*trace)->number = int(d->currentIndex);
     if (!d->file->traceHeader(d->currentIndex, *trace, true))
-        return d->fail(QStringLiteral("Trace Header reading failed"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Trace Header reading failed"));
     return true;
 }
 
@@ -671,7 +677,7 @@ bool IndexFileCore::trace(Trace **trace)
     if (!traceHeader(trace))
         return false;
     if (!d->file->traceData(d->currentIndex, *trace, true))
-        return d->fail(QStringLiteral("Trace reading failed"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Trace reading failed"));
     return true;
 }
 
@@ -680,7 +686,7 @@ bool IndexFileCore::traceSamples(float *out)
     if (!out || !d->hasCurrent || !d->traceValid)
         return false;
     if (!d->file->traceData(d->currentIndex, out))
-        return d->fail(QStringLiteral("Trace reading failed"));
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Trace reading failed"));
     return true;
 }
 

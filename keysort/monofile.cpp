@@ -4,6 +4,7 @@
 #include "segyfile.h"
 #include "traceheadermap.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
@@ -41,14 +42,14 @@ bool MonoFile::open(int)
     close();
     m_data = new QFile(m_name);
     if (!m_data->open(QIODevice::ReadOnly)) {
-        setError(QStringLiteral("Cannot open file %1").arg(m_name));
+        setError(QCoreApplication::translate("MonoFile", "Cannot open file %1").arg(m_name));
         close();
         return false;
     }
     m_size = m_data->size();
     if (m_size == 0) {
         close();
-        setError(QStringLiteral("The size of file is zero."));
+        setError(QCoreApplication::translate("MonoFile", "The size of file is zero."));
         return false;
     }
     m_traceLength = sampleBytes();
@@ -72,7 +73,7 @@ bool MonoFile::traceData(qint64 trace, float *out)
     case AbstractFile::Integer1:
         break;
     default:
-        setError(QStringLiteral("Unknown format"));
+        setError(QCoreApplication::translate("MonoFile", "Unknown format"));
         return false;
     }
     char *bytes = reinterpret_cast<char *>(out);
@@ -131,7 +132,8 @@ bool MonoFile::storeScaled(const char *raw, Trace *t)
         return true;
     }
     default:
-        setError(QStringLiteral("Unsupported sample size %1").arg(m_sampleSize));
+        setError(QCoreApplication::translate("MonoFile", "Unsupported sample size %1")
+                     .arg(m_sampleSize));
         return false;
     }
 }

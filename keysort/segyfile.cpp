@@ -4,6 +4,7 @@
 #include "segyfileheader.h"
 #include "traceheadermap.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <cstring>
@@ -44,13 +45,14 @@ bool SegyFile::open(int)
     close();
     m_data = new QFile(m_name);
     if (!m_data->open(QIODevice::ReadOnly)) {
-        setError(QStringLiteral("Cannot open file %1.\n %2").arg(m_name, m_data->errorString()));
+        setError(QCoreApplication::translate("SegyFile", "Cannot open file %1.\n %2")
+                     .arg(m_name, m_data->errorString()));
         close();
         return false;
     }
     m_size = m_data->size();
     if (m_size == 0) {
-        setError(QStringLiteral("The size of file is zero."));
+        setError(QCoreApplication::translate("SegyFile", "The size of file is zero."));
         close();
         return false;
     }
@@ -61,13 +63,15 @@ bool SegyFile::open(int)
     }
     m_textHeaderRaw = m_data->read(textHeaderBytes);
     if (m_textHeaderRaw.size() != textHeaderBytes) {
-        setError(withDeviceReason(QStringLiteral("Cannot read text header."), m_data));
+        setError(withDeviceReason(
+            QCoreApplication::translate("SegyFile", "Cannot read text header."), m_data));
         close();
         return false;
     }
     m_binaryHeader = m_data->read(binaryHeaderBytes);
     if (m_binaryHeader.size() != binaryHeaderBytes) {
-        setError(withDeviceReason(QStringLiteral("Cannot read binary header."), m_data));
+        setError(withDeviceReason(
+            QCoreApplication::translate("SegyFile", "Cannot read binary header."), m_data));
         close();
         return false;
     }
@@ -249,7 +253,7 @@ int SegyFile::hword4i(int trace, int byte)
 bool SegyFile::traceHeaderSEGY(qint64 trace, char *buffer, bool)
 {
     if (!m_data || trace < 0 || trace >= m_numTraces) {
-        setError(QStringLiteral("No such trace: %1").arg(trace));
+        setError(QCoreApplication::translate("SegyFile", "No such trace: %1").arg(trace));
         return false;
     }
     return readDataWindow(m_firstTrace + trace * m_traceLength, buffer, traceHeaderBytes);
@@ -258,7 +262,8 @@ bool SegyFile::traceHeaderSEGY(qint64 trace, char *buffer, bool)
 bool SegyFile::traceHeaderSEGY(qint64 trace, Trace *t, bool seek)
 {
     if (!t || t->headerSize < traceHeaderBytes) {
-        setError(QStringLiteral("The trace's header holds fewer than 240 bytes"));
+        setError(QCoreApplication::translate("SegyFile",
+                                             "The trace's header holds fewer than 240 bytes"));
         return false;
     }
     return traceHeaderSEGY(trace, t->header, seek);

@@ -4,6 +4,7 @@
 #include "segdheader.h"
 #include "segdtrace.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 
 #include <climits>
@@ -83,11 +84,13 @@ DataFormats SegDFile::checkFile()
     const int major = m_header->majorRevision(&m_file);
     const int minor = m_header->minorRevision(&m_file);
     if (major < 0 || minor < 0) {
-        fail(QStringLiteral("The file is too short for the SEG-D general headers"));
+        fail(QCoreApplication::translate("SegDFile",
+                                         "The file is too short for the SEG-D general headers"));
         return FormatUnknown;
     }
     if (!HeaderConfiguration::instance()->selectInputLayout(major, minor, 0)) {
-        fail(QStringLiteral("Unknown SEG-D revision %1.%2: no input layout reads it")
+        fail(QCoreApplication::translate("SegDFile",
+                                         "Unknown SEG-D revision %1.%2: no input layout reads it")
                  .arg(major)
                  .arg(minor));
         return FormatUnknown;
@@ -96,14 +99,17 @@ DataFormats SegDFile::checkFile()
     const qint64 headerLength = m_header->readHeaders(&m_file);
     m_traceOffsets.append(headerLength);
     if (headerLength < 0) {
-        fail(QStringLiteral("The SEG-D header blocks do not fit the file, or it has skew blocks "
-                            "or an escaped general header count"));
+        fail(QCoreApplication::translate(
+            "SegDFile",
+            "The SEG-D header blocks do not fit the file, or it has skew blocks "
+            "or an escaped general header count"));
         return FormatUnknown;
     }
     m_step = FormatStep;
     const int code = m_header->formatCode();
     if (code != FormatIeeeFloat32 && code != FormatIbmFloat32) {
-        fail(QStringLiteral("SEG-D format code %1 is not supported (only 8048 and 8058 are)")
+        fail(QCoreApplication::translate(
+                 "SegDFile", "SEG-D format code %1 is not supported (only 8048 and 8058 are)")
                  .arg(code, 4, 10, QLatin1Char('0')));
         return FormatUnknown;
     }
@@ -133,9 +139,10 @@ bool SegDFile::loadFile(const QString &path)
     setRecordOffset(0);
     m_file.setFileName(path);
     if (!m_file.exists())
-        return fail(QStringLiteral("The file does not exist"));
+        return fail(QCoreApplication::translate("SegDFile", "The file does not exist"));
     if (!m_file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Cannot open the file: %1").arg(m_file.errorString()));
+        return fail(QCoreApplication::translate("SegDFile", "Cannot open the file: %1")
+                        .arg(m_file.errorString()));
     if (!recognise()) {
         close();
         return false;
@@ -152,10 +159,12 @@ bool SegDFile::defineSamples()
     const double samples = interval > 0 ? std::trunc(double(recordLength) / interval) : 0.0;
     if (!(samples > 0) || samples >= INT_MAX) {
         close();
-        return fail(QStringLiteral("A record length of %1 ms at a base scan interval of %2 ms "
-                                   "gives no sample count")
-                        .arg(recordLength)
-                        .arg(interval));
+        return fail(
+            QCoreApplication::translate("SegDFile",
+                                        "A record length of %1 ms at a base scan interval of %2 ms "
+                                        "gives no sample count")
+                .arg(recordLength)
+                .arg(interval));
     }
     // The record length guess is one short when the recorder counts both ends; extension 1,
     // where the revision has it, says the count outright.
@@ -171,19 +180,22 @@ bool SegDFile::loadNextRecord()
 {
     const qint64 trailing = trailingBytes();
     if (trailing <= 0)
-        return fail(QStringLiteral("No record follows the last trace"));
+        return fail(QCoreApplication::translate("SegDFile", "No record follows the last trace"));
     const RecordLayout first = recordLayout();
     setRecordOffset(m_traceOffsets.at(m_traces));
     m_currentTraceNumber = 0;
     if (checkFile() == FormatUnknown || !defineSamples())
-        return fail(QStringLiteral("%1 bytes follow the last trace and are not a SEG-D record: %2")
+        return fail(QCoreApplication::translate(
+                        "SegDFile", "%1 bytes follow the last trace and are not a SEG-D record: %2")
                         .arg(trailing)
                         .arg(m_lastError));
     const RecordLayout next = recordLayout();
     if (!sameLayout(next, first))
-        return fail(QStringLiteral("The record at byte %1 differs from the first in revision, "
-                                   "format code, sample interval or samples per trace")
-                        .arg(segDHeader()->recordOffset()));
+        return fail(
+            QCoreApplication::translate("SegDFile",
+                                        "The record at byte %1 differs from the first in revision, "
+                                        "format code, sample interval or samples per trace")
+                .arg(segDHeader()->recordOffset()));
     return true;
 }
 
@@ -268,16 +280,21 @@ QString SegDFile::samplesError(int extensionCount, int guess)
     defineTraces();
     const qint64 dataBytes = m_file.size() - m_traceOffsets.value(0);
     if (m_traces == 0)
-        return QStringLiteral("The channel set descriptors hold no channels");
+        return QCoreApplication::translate("SegDFile",
+                                           "The channel set descriptors hold no channels");
     // Only extension 1 says the count for certain; a guess that does not fit proves nothing.
     if (extensionCount > 0 && exceedsFile(extensionCount))
-        return QStringLiteral("The file is short: %1 traces of %2 samples do not fit into its %3 "
-                              "bytes after the headers")
+        return QCoreApplication::translate(
+                   "SegDFile",
+                   "The file is short: %1 traces of %2 samples do not fit into its %3 "
+                   "bytes after the headers")
             .arg(m_traces)
             .arg(extensionCount)
             .arg(dataBytes);
-    return QStringLiteral("Samples per trace not confirmed: neither trace header extension 1 nor "
-                          "the record length (%1 or %2 samples) fits %3 traces into %4 bytes")
+    return QCoreApplication::translate(
+               "SegDFile",
+               "Samples per trace not confirmed: neither trace header extension 1 nor "
+               "the record length (%1 or %2 samples) fits %3 traces into %4 bytes")
         .arg(guess)
         .arg(guess + 1)
         .arg(m_traces)

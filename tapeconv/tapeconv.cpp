@@ -7,6 +7,7 @@
 #include "segdfile.h"
 #include "segdheader.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -321,13 +322,16 @@ bool TapeConv::convertRecord(const QString &path, QIODevice &output, bool *stopp
     for (bool more = m_segd->nextTrace(true); more; more = m_segd->nextTrace(true)) {
         if (stopRequested()) {
             *stopped = true;
-            return fail(QStringLiteral("The conversion was stopped"));
+            return fail(QCoreApplication::translate("TapeConv", "The conversion was stopped"));
         }
         m_converter.setDescaleExponent(descaleExponent());
         int length = 0;
         const int exponent = m_converter.convert(*m_segd->trace(), m_samples, length);
         if (exponent < 0)
-            return failInput(path, QStringLiteral("Format code %1 cannot be converted").arg(code));
+            return failInput(
+                path,
+                QCoreApplication::translate("TapeConv", "Format code %1 cannot be converted")
+                    .arg(code));
         buildTraceHeader(m_traceHeader, exponent);
         const int at = m_records.size();
         m_records.resize(at + TraceHeaderSize + length);
@@ -345,7 +349,8 @@ bool TapeConv::convertRecord(const QString &path, QIODevice &output, bool *stopp
         return false;
     if (written != m_segd->traces())
         return failInput(path,
-                         QStringLiteral("The file is short: trace %1 of %2 cannot be read")
+                         QCoreApplication::translate(
+                             "TapeConv", "The file is short: trace %1 of %2 cannot be read")
                              .arg(written + 1)
                              .arg(m_segd->traces()));
     return true;
@@ -357,7 +362,7 @@ bool TapeConv::writeRecords(QIODevice &output)
     // Keeps its reserved room for the next batch.
     m_records.resize(0);
     return written
-        || fail(QStringLiteral("Cannot write %1: %2")
+        || fail(QCoreApplication::translate("TapeConv", "Cannot write %1: %2")
                     .arg(m_currentJob.outputFile, output.errorString()));
 }
 
@@ -366,20 +371,24 @@ bool TapeConv::jobIsValid()
     const AbstractConfiguration *layout =
         HeaderConfiguration::instance()->configuration(m_currentJob.layoutName);
     if (!layout || layout->direction() != AbstractConfiguration::Output)
-        return fail(QStringLiteral("No output layout \"%1\"").arg(m_currentJob.layoutName));
+        return fail(QCoreApplication::translate("TapeConv", "No output layout \"%1\"")
+                        .arg(m_currentJob.layoutName));
     if (!SampleConverter::encoderFor(m_currentJob.format))
         return fail(
-            QStringLiteral("Output sample format %1 is not supported").arg(m_currentJob.format));
+            QCoreApplication::translate("TapeConv", "Output sample format %1 is not supported")
+                .arg(m_currentJob.format));
     const QString output = m_currentJob.outputFile;
     if (output.isEmpty())
-        return fail(QStringLiteral("No output file"));
+        return fail(QCoreApplication::translate("TapeConv", "No output file"));
     // Replacing a device or a folder by a SEG-Y file is never meant.
     const QFileInfo outputInfo(output);
     if (outputInfo.exists() && !outputInfo.isFile())
-        return fail(QStringLiteral("The output %1 is not a regular file").arg(output));
+        return fail(QCoreApplication::translate("TapeConv", "The output %1 is not a regular file")
+                        .arg(output));
     for (const QString &input : qAsConst(m_currentJob.inputFiles)) {
         if (sameFile(input, output))
-            return fail(QStringLiteral("The output %1 is the same file as the input %2")
+            return fail(QCoreApplication::translate(
+                            "TapeConv", "The output %1 is the same file as the input %2")
                             .arg(output, input));
     }
     return true;
@@ -388,11 +397,12 @@ bool TapeConv::jobIsValid()
 bool TapeConv::writeOutput(QSaveFile &output)
 {
     if (!output.open(QIODevice::WriteOnly) || !writeTextHeader(&output))
-        return fail(QStringLiteral("Cannot write %1: %2")
+        return fail(QCoreApplication::translate("TapeConv", "Cannot write %1: %2")
                         .arg(m_currentJob.outputFile, output.errorString()));
     emit tracesFound(countTraces());
     if (!prepareLayout(m_currentJob.layoutName))
-        return fail(QStringLiteral("No output layout \"%1\"").arg(m_currentJob.layoutName));
+        return fail(QCoreApplication::translate("TapeConv", "No output layout \"%1\"")
+                        .arg(m_currentJob.layoutName));
     for (const QString &path : qAsConst(m_currentJob.inputFiles)) {
         bool stopped = false;
         if (!convertFile(path, output, &stopped)) {
@@ -402,10 +412,10 @@ bool TapeConv::writeOutput(QSaveFile &output)
         }
     }
     if (m_traceCounter == 0)
-        return fail(QStringLiteral("No trace to convert"));
+        return fail(QCoreApplication::translate("TapeConv", "No trace to convert"));
     if (!writeBinaryHeader(&output))
-        return fail(
-            QStringLiteral("Cannot write the binary header of %1").arg(m_currentJob.outputFile));
+        return fail(QCoreApplication::translate("TapeConv", "Cannot write the binary header of %1")
+                        .arg(m_currentJob.outputFile));
     return true;
 }
 
@@ -425,7 +435,7 @@ bool TapeConv::convertJob()
     if (!written)
         return false;
     if (!output.commit())
-        return fail(QStringLiteral("Cannot write %1: %2")
+        return fail(QCoreApplication::translate("TapeConv", "Cannot write %1: %2")
                         .arg(m_currentJob.outputFile, output.errorString()));
     return true;
 }

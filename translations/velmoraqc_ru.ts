@@ -9,6 +9,31 @@
     </message>
 </context>
 <context>
+    <name>AbstractFile</name>
+    <message>
+        <source>Cannot open file %1.
+ %2</source>
+        <translation>Не удаётся открыть файл %1.
+ %2</translation>
+    </message>
+    <message>
+        <source>File is not open</source>
+        <translation>Файл не открыт</translation>
+    </message>
+    <message>
+        <source>Unexpected end of file %1</source>
+        <translation>Неожиданный конец файла %1</translation>
+    </message>
+    <message>
+        <source>The header map describes fewer than %1 bytes</source>
+        <translation>Схема заголовка трассы описывает меньше %1 байт</translation>
+    </message>
+    <message>
+        <source>The trace&apos;s header holds fewer than %1 bytes</source>
+        <translation>Заголовок трассы содержит меньше %1 байт</translation>
+    </message>
+</context>
+<context>
     <name>DatasetYIndexFile</name>
     <message>
         <source>There is no dataset with id %1</source>
@@ -1388,6 +1413,147 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>IndexFileCore</name>
+    <message>
+        <source>Stopping process</source>
+        <translation>Процесс остановлен</translation>
+    </message>
+    <message>
+        <source>Index core is not initialized</source>
+        <translation>Индекс не инициализирован</translation>
+    </message>
+    <message>
+        <source>Writing error</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.
+ %2</source>
+        <translation>Не удаётся открыть файл %1.
+ %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the header of trace %1: the trace header file is too short</source>
+        <translation>Не удаётся прочитать заголовок трассы %1: файл заголовков трасс слишком короткий</translation>
+    </message>
+    <message>
+        <source>Write Error</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <source>Opening error</source>
+        <translation>Ошибка открытия</translation>
+    </message>
+    <message>
+        <source>Reading error</source>
+        <translation>Ошибка чтения</translation>
+    </message>
+    <message>
+        <source>Cannot open idx files</source>
+        <translation>Не удаётся открыть индексные файлы</translation>
+    </message>
+    <message>
+        <source>There&apos;s enough memory.</source>
+        <translation>Недостаточно памяти.</translation>
+    </message>
+    <message>
+        <source>Unknown index key %1</source>
+        <translation>Неизвестный ключ индекса %1</translation>
+    </message>
+    <message>
+        <source>Index key %1 has an unsupported value type %2</source>
+        <translation>Ключ индекса %1: тип значения %2 не поддерживается</translation>
+    </message>
+    <message>
+        <source>Unknown file type %1</source>
+        <translation>Неизвестный тип файла %1</translation>
+    </message>
+    <message>
+        <source>Unusable name for index files: &quot;%1&quot;</source>
+        <translation>Недопустимое имя для индексных файлов: «%1»</translation>
+    </message>
+    <message>
+        <source>No index keys</source>
+        <translation>Не заданы ключи индекса</translation>
+    </message>
+    <message>
+        <source>Opening failed</source>
+        <translation>Не удалось открыть индекс</translation>
+    </message>
+    <message>
+        <source>Damaged index file %1: %2</source>
+        <translation>Повреждён индексный файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1</source>
+        <translation>Не удаётся открыть %1</translation>
+    </message>
+    <message>
+        <source>no version mark</source>
+        <translation>нет отметки версии</translation>
+    </message>
+    <message>
+        <source>%1 bytes for %2 records</source>
+        <translation>%1 байт для %2 записей</translation>
+    </message>
+    <message>
+        <source>its size does not fit %1 traces</source>
+        <translation>его размер не соответствует числу трасс %1</translation>
+    </message>
+    <message>
+        <source>Dop file is too large or damaged</source>
+        <translation>Дополнительный индексный файл слишком велик или повреждён</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>record %1 is out of order</source>
+        <translation>запись %1 нарушает порядок</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1/%2.%3 file</source>
+        <translation>Не удаётся удалить файл %1/%2.%3</translation>
+    </message>
+    <message>
+        <source>Cannot remove indexes</source>
+        <translation>Не удаётся удалить индексы</translation>
+    </message>
+    <message>
+        <source>Index is locked.</source>
+        <translation>Индекс заблокирован.</translation>
+    </message>
+    <message>
+        <source>Index Position setting failed</source>
+        <translation>Не удалось установить позицию в индексе</translation>
+    </message>
+    <message>
+        <source>Preparing failed</source>
+        <translation>Не удалось подготовить выборку</translation>
+    </message>
+    <message>
+        <source>trace number %1 at position %2 is not below %3</source>
+        <translation>номер трассы %1 в позиции %2 не меньше %3</translation>
+    </message>
+    <message>
+        <source>the first key at position %1 is not that of its record in the dop file</source>
+        <translation>первый ключ в позиции %1 не совпадает с ключом его записи в дополнительном индексном файле</translation>
+    </message>
+    <message>
+        <source>the walk turned back at position %1</source>
+        <translation>обход индекса повернул назад в позиции %1</translation>
+    </message>
+    <message>
+        <source>Trace Header reading failed</source>
+        <translation>Не удалось прочитать заголовок трассы</translation>
+    </message>
+    <message>
+        <source>Trace reading failed</source>
+        <translation>Не удалось прочитать трассу</translation>
     </message>
 </context>
 <context>
@@ -3385,6 +3551,25 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
 </context>
 <context>
+    <name>MonoFile</name>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Не удаётся открыть файл %1</translation>
+    </message>
+    <message>
+        <source>The size of file is zero.</source>
+        <translation>Размер файла равен нулю.</translation>
+    </message>
+    <message>
+        <source>Unknown format</source>
+        <translation>Неизвестный формат</translation>
+    </message>
+    <message>
+        <source>Unsupported sample size %1</source>
+        <translation>Неподдерживаемый размер отсчёта %1</translation>
+    </message>
+</context>
+<context>
     <name>NoxHelp</name>
     <message>
         <source>Nox-5kr</source>
@@ -3723,6 +3908,70 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <message>
         <source>Data Type</source>
         <translation>Тип данных</translation>
+    </message>
+    <message>
+        <source>The attributes database is not open</source>
+        <translation>База данных атрибутов не открыта</translation>
+    </message>
+    <message>
+        <source>No attributes database file is set</source>
+        <translation>Не задан файл базы данных атрибутов</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder of %1</source>
+        <translation>Не удаётся создать папку для %1</translation>
+    </message>
+    <message>
+        <source>A transaction cannot begin</source>
+        <translation>Не удаётся начать транзакцию</translation>
+    </message>
+    <message>
+        <source>Unknown format type %1</source>
+        <translation>Неизвестный тип формата %1</translation>
+    </message>
+    <message>
+        <source>A word without name</source>
+        <translation>Поле без имени</translation>
+    </message>
+    <message>
+        <source>The format cannot be written</source>
+        <translation>Не удаётся записать формат</translation>
+    </message>
+    <message>
+        <source>A negative row</source>
+        <translation>Отрицательный номер строки</translation>
+    </message>
+    <message>
+        <source>Record sizes must be positive</source>
+        <translation>Размеры записей должны быть положительными</translation>
+    </message>
+    <message>
+        <source>The object is not a dataset</source>
+        <translation>Объект не является набором данных</translation>
+    </message>
+    <message>
+        <source>Object %1 is not a dataset of the project</source>
+        <translation>Объект %1 не является набором данных проекта</translation>
+    </message>
+    <message>
+        <source>No column to write</source>
+        <translation>Нет столбца для записи</translation>
+    </message>
+    <message>
+        <source>No record of object %1 with these keys</source>
+        <translation>Нет записи объекта %1 с такими ключами</translation>
+    </message>
+    <message>
+        <source>No record at offset %1</source>
+        <translation>Нет записи по смещению %1</translation>
+    </message>
+    <message>
+        <source>No column to clear</source>
+        <translation>Нет столбца для очистки</translation>
+    </message>
+    <message>
+        <source>A column without name</source>
+        <translation>Столбец без имени</translation>
     </message>
 </context>
 <context>
@@ -5089,6 +5338,90 @@ Limitations: %L1 - %L2</source>
     </message>
 </context>
 <context>
+    <name>SegDFile</name>
+    <message>
+        <source>The file is too short for the SEG-D general headers</source>
+        <translation>Файл слишком короткий для общих заголовков SEG-D</translation>
+    </message>
+    <message>
+        <source>Unknown SEG-D revision %1.%2: no input layout reads it</source>
+        <translation>Неизвестная ревизия SEG-D %1.%2: её не читает ни одна входная схема заголовков</translation>
+    </message>
+    <message>
+        <source>The SEG-D header blocks do not fit the file, or it has skew blocks or an escaped general header count</source>
+        <translation>Блоки заголовков SEG-D не умещаются в файл, либо в файле есть блоки перекоса или число общих заголовков вынесено в расширение</translation>
+    </message>
+    <message>
+        <source>SEG-D format code %1 is not supported (only 8048 and 8058 are)</source>
+        <translation>Код формата SEG-D %1 не поддерживается (поддерживаются только 8048 и 8058)</translation>
+    </message>
+    <message>
+        <source>The file does not exist</source>
+        <translation>Файл не существует</translation>
+    </message>
+    <message>
+        <source>Cannot open the file: %1</source>
+        <translation>Не удаётся открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>A record length of %1 ms at a base scan interval of %2 ms gives no sample count</source>
+        <translation>Длина записи %1 мс при базовом интервале сканирования %2 мс не даёт числа отсчётов</translation>
+    </message>
+    <message>
+        <source>No record follows the last trace</source>
+        <translation>За последней трассой нет записи</translation>
+    </message>
+    <message>
+        <source>%1 bytes follow the last trace and are not a SEG-D record: %2</source>
+        <translation>%1 байт после последней трассы не являются записью SEG-D: %2</translation>
+    </message>
+    <message>
+        <source>The record at byte %1 differs from the first in revision, format code, sample interval or samples per trace</source>
+        <translation>Запись с байта %1 отличается от первой ревизией, кодом формата, шагом дискретизации или числом отсчётов на трассу</translation>
+    </message>
+    <message>
+        <source>The channel set descriptors hold no channels</source>
+        <translation>Описатели наборов каналов не содержат ни одного канала</translation>
+    </message>
+    <message>
+        <source>The file is short: %1 traces of %2 samples do not fit into its %3 bytes after the headers</source>
+        <translation>Файл слишком короткий: %1 трасс по %2 отсчётов не умещаются в его %3 байт после заголовков</translation>
+    </message>
+    <message>
+        <source>Samples per trace not confirmed: neither trace header extension 1 nor the record length (%1 or %2 samples) fits %3 traces into %4 bytes</source>
+        <translation>Число отсчётов на трассу не подтверждено: ни расширение 1 заголовка трассы, ни длина записи (%1 или %2 отсчётов) не размещают %3 трасс в %4 байт</translation>
+    </message>
+</context>
+<context>
+    <name>SegyFile</name>
+    <message>
+        <source>Cannot open file %1.
+ %2</source>
+        <translation>Не удаётся открыть файл %1.
+ %2</translation>
+    </message>
+    <message>
+        <source>The size of file is zero.</source>
+        <translation>Размер файла равен нулю.</translation>
+    </message>
+    <message>
+        <source>Cannot read text header.</source>
+        <translation>Не удаётся прочитать текстовый заголовок.</translation>
+    </message>
+    <message>
+        <source>Cannot read binary header.</source>
+        <translation>Не удаётся прочитать двоичный заголовок.</translation>
+    </message>
+    <message>
+        <source>No such trace: %1</source>
+        <translation>Нет такой трассы: %1</translation>
+    </message>
+    <message>
+        <source>The trace&apos;s header holds fewer than 240 bytes</source>
+        <translation>Заголовок трассы содержит меньше 240 байт</translation>
+    </message>
+</context>
+<context>
     <name>SignInDialog</name>
     <message>
         <source>Cannot reach the project-database server: %1</source>
@@ -5539,6 +5872,14 @@ Limitations: %L1 - %L2</source>
     <message>
         <source>%1 cannot be empty: the point would move to the origin of the map</source>
         <translation>Поле «%1» не может быть пустым: пикет переместился бы в начало координат карты</translation>
+    </message>
+    <message>
+        <source>No row at position %1</source>
+        <translation>Нет строки в позиции %1</translation>
+    </message>
+    <message>
+        <source>The file is not open</source>
+        <translation>Файл не открыт</translation>
     </message>
 </context>
 <context>
@@ -7065,6 +7406,53 @@ Please, select the Trace region to use this tool.</source>
     <message>
         <source>Press and drag MB1 to zoom in, press MB3 to zoom out, press MB2 to reset zoom</source>
         <translation>Перетащите ЛКМ для увеличения, нажмите ПКМ для уменьшения, СКМ — для сброса масштаба</translation>
+    </message>
+</context>
+<context>
+    <name>TapeConv</name>
+    <message>
+        <source>The conversion was stopped</source>
+        <translation>Преобразование остановлено</translation>
+    </message>
+    <message>
+        <source>Format code %1 cannot be converted</source>
+        <translation>Код формата %1 не преобразуется</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>The file is short: trace %1 of %2 cannot be read</source>
+        <translation>Файл слишком короткий: трассу %1 из %2 не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>No output layout &quot;%1&quot;</source>
+        <translation>Нет выходной схемы заголовков «%1»</translation>
+    </message>
+    <message>
+        <source>Output sample format %1 is not supported</source>
+        <translation>Выходной формат отсчётов %1 не поддерживается</translation>
+    </message>
+    <message>
+        <source>No output file</source>
+        <translation>Не задан выходной файл</translation>
+    </message>
+    <message>
+        <source>The output %1 is not a regular file</source>
+        <translation>Выходной путь %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>The output %1 is the same file as the input %2</source>
+        <translation>Выходной файл %1 совпадает с входным %2</translation>
+    </message>
+    <message>
+        <source>No trace to convert</source>
+        <translation>Нет трасс для преобразования</translation>
+    </message>
+    <message>
+        <source>Cannot write the binary header of %1</source>
+        <translation>Не удаётся записать двоичный заголовок %1</translation>
     </message>
 </context>
 <context>

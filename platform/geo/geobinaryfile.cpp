@@ -2,6 +2,7 @@
 
 #include <filesystemnamespace.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMutex>
 #include <QtEndian>
@@ -224,7 +225,7 @@ bool GeoBinaryFile::open()
     close();
     QMutexLocker locker(&d->mutex);
     if (d->file.fileName().isEmpty())
-        return d->fail(QStringLiteral("No file name"));
+        return d->fail(QCoreApplication::translate("GeoBinaryFile", "No file name"));
     // Unbuffered: a write is in the file at once, for every other reader of it.
     if (!d->file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return d->fail(d->file.errorString());
@@ -266,14 +267,15 @@ qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
 {
     QMutexLocker locker(&d->mutex);
     if (!d->file.isOpen() || d->recordSize <= 0) {
-        d->fail(QStringLiteral("The file is not open or has no record layout"));
+        d->fail(QCoreApplication::translate("GeoBinaryFile",
+                                            "The file is not open or has no record layout"));
         return -1;
     }
     QByteArray bytes;
     bytes.reserve(d->recordSize * records.size());
     for (const QVector<QVariant> &record : records) {
         if (record.size() != d->format.size()) {
-            d->fail(QStringLiteral("A record needs %1 values, not %2")
+            d->fail(QCoreApplication::translate("GeoBinaryFile", "A record needs %1 values, not %2")
                         .arg(d->format.size())
                         .arg(record.size()));
             return -1;
@@ -292,11 +294,13 @@ bool GeoBinaryFile::setData(qint64 offset, const QVector<QVariant> &record)
 {
     QMutexLocker locker(&d->mutex);
     if (!d->fits(offset, d->recordSize))
-        return d->fail(QStringLiteral("No record at offset %1").arg(offset));
+        return d->fail(
+            QCoreApplication::translate("GeoBinaryFile", "No record at offset %1").arg(offset));
     if (record.size() != d->format.size())
-        return d->fail(QStringLiteral("A record needs %1 values, not %2")
-                           .arg(d->format.size())
-                           .arg(record.size()));
+        return d->fail(
+            QCoreApplication::translate("GeoBinaryFile", "A record needs %1 values, not %2")
+                .arg(d->format.size())
+                .arg(record.size()));
     return d->write(offset, d->encode(record));
 }
 
@@ -307,9 +311,11 @@ bool GeoBinaryFile::setValue(qint64 offset, const QString &name, const QVariant 
     const int coding = index >= 0 ? d->format.at(index).dataCoding() : 0;
     const int size = GeoNameSpace::dataSize(coding);
     if (size == 0)
-        return d->fail(QStringLiteral("No stored word '%1'").arg(name));
+        return d->fail(
+            QCoreApplication::translate("GeoBinaryFile", "No stored word '%1'").arg(name));
     if (!d->fits(offset, d->recordSize))
-        return d->fail(QStringLiteral("No record at offset %1").arg(offset));
+        return d->fail(
+            QCoreApplication::translate("GeoBinaryFile", "No record at offset %1").arg(offset));
     QByteArray bytes(size, '\0');
     encodeValue(value, coding, bytes.data());
     return d->write(offset + d->format.dataOffset(index), bytes);

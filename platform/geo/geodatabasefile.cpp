@@ -3,6 +3,7 @@
 #include "geosql.h"
 #include "geostatement.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -111,13 +112,17 @@ bool GeoDatabaseFile::open()
     close();
     const QString path = fileName();
     if (path.isEmpty())
-        return fail(QStringLiteral("No file name"));
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "No file name"));
     switch (fileState(path, d->applicationId)) {
     case ForeignFile:
-        return fail(QStringLiteral("'%1' is not a geo file of this kind").arg(path));
+        return fail(
+            QCoreApplication::translate("GeoDatabaseFile", "'%1' is not a geo file of this kind")
+                .arg(path));
     case MissingFile:
         if (!QFileInfo(path).absoluteDir().exists())
-            return fail(QStringLiteral("The folder of '%1' does not exist").arg(path));
+            return fail(
+                QCoreApplication::translate("GeoDatabaseFile", "The folder of '%1' does not exist")
+                    .arg(path));
         return openConnection(true);
     case EmptyFile:
         return openConnection(true);
@@ -275,7 +280,7 @@ bool GeoDatabaseFile::beginTransaction()
     std::shared_ptr<GeoConnections> connections = d->current();
     std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
     if (!depth)
-        return fail(QStringLiteral("The file is not open"));
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
     if (*depth == 0) {
         // Taking the write lock at once avoids a deadlock between two readers turned writers.
         QSqlQuery query(*connections->database());
@@ -292,7 +297,7 @@ bool GeoDatabaseFile::endTransaction()
     std::shared_ptr<GeoConnections> connections = d->current();
     std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
     if (!depth || *depth == 0)
-        return fail(QStringLiteral("No transaction to end"));
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "No transaction to end"));
     if (--*depth > 0)
         return true;
     const bool finished = finishWrite();
@@ -306,7 +311,7 @@ bool GeoDatabaseFile::rollbackTransaction()
     std::shared_ptr<GeoConnections> connections = d->current();
     std::atomic<int> *depth = connections ? connections->transactionDepth() : nullptr;
     if (!depth || *depth == 0)
-        return fail(QStringLiteral("No transaction to roll back"));
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "No transaction to roll back"));
     *depth = 0;
     QSqlQuery query(*connections->database());
     const bool rolledBack = execute(query, QStringLiteral("ROLLBACK"));
@@ -360,11 +365,13 @@ QList<QVector<QVariant>> GeoDatabaseFile::values(const QStringList &keys,
 {
     QList<QVector<QVariant>> rows;
     if (!isOpen()) {
-        fail(QStringLiteral("The file is not open"));
+        fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
         return rows;
     }
     if (keys.size() != keyValues.size()) {
-        fail(QStringLiteral("%1 keys but %2 key values").arg(keys.size()).arg(keyValues.size()));
+        fail(QCoreApplication::translate("GeoDatabaseFile", "%1 keys but %2 key values")
+                 .arg(keys.size())
+                 .arg(keyValues.size()));
         return rows;
     }
     const GeoFormat words = format();
@@ -378,7 +385,7 @@ QList<QVector<QVariant>> GeoDatabaseFile::values(const QStringList &keys,
                 coding = column.dataCoding;
         }
         if (coding == 0) {
-            fail(QStringLiteral("No column '%1'").arg(name));
+            fail(QCoreApplication::translate("GeoDatabaseFile", "No column '%1'").arg(name));
             return rows;
         }
         codings << coding;
@@ -470,16 +477,20 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     for (const GeoWord &word : format) {
         const QString folded = GeoSql::foldedName(word.name());
         if (word.name().isEmpty() || names.contains(folded))
-            return fail(QStringLiteral("Word name '%1' is empty or taken").arg(word.name()));
+            return fail(
+                QCoreApplication::translate("GeoDatabaseFile", "Word name '%1' is empty or taken")
+                    .arg(word.name()));
         if (GeoSql::columnType(word.dataCoding()).isEmpty())
-            return fail(QStringLiteral("Word '%1' has no known coding").arg(word.name()));
+            return fail(
+                QCoreApplication::translate("GeoDatabaseFile", "Word '%1' has no known coding")
+                    .arg(word.name()));
         names.insert(folded);
         columns << GeoSql::quote(word.name()) + QLatin1Char(' ')
                 + GeoSql::columnType(word.dataCoding());
     }
     std::shared_ptr<GeoConnections> connections = d->current();
     if (!connections)
-        return fail(QStringLiteral("The file is not open"));
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
     connections->releaseStatements();
     {
         // The table goes with its indexes; they are due again after its first write.
@@ -536,7 +547,7 @@ QSqlQuery *GeoDatabaseFile::executeKept(const QString &sql, const QVector<QVaria
 {
     std::shared_ptr<GeoConnections> connections = d->current();
     if (!connections) {
-        fail(QStringLiteral("The file is not open"));
+        fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
         return nullptr;
     }
     QString error;
@@ -566,7 +577,7 @@ GeoStatement *GeoDatabaseFile::keptWrite(const QString &sql) const
 {
     std::shared_ptr<GeoConnections> connections = d->current();
     if (!connections) {
-        fail(QStringLiteral("The file is not open"));
+        fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
         return nullptr;
     }
     QString error;
@@ -590,10 +601,11 @@ bool GeoDatabaseFile::insertRow(const QVector<QVariant> &row) const
         }
     }
     if (!connections)
-        return fail(QStringLiteral("The file is not open"));
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
     if (row.size() != codings.size())
-        return fail(
-            QStringLiteral("A row needs %1 values, not %2").arg(codings.size()).arg(row.size()));
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "A row needs %1 values, not %2")
+                        .arg(codings.size())
+                        .arg(row.size()));
     QString error;
     GeoStatement *statement = connections->insertStatement(sql, &error);
     if (!statement)

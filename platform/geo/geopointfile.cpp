@@ -3,6 +3,7 @@
 #include "geosql.h"
 #include "geostatement.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool GeoPointFile::setPointSource(bool fromBin)
 {
     QSqlDatabase *db = database();
     if (!db)
-        return fail(QStringLiteral("The file is not open"));
+        return fail(QCoreApplication::translate("GeoPointFile", "The file is not open"));
     QSqlQuery query(*db);
     return execute(query, QStringLiteral("UPDATE \"PointSource\" SET \"FromBin\" = ?"),
                    { fromBin ? 1 : 0 });
@@ -174,7 +175,7 @@ bool GeoPointFile::addEncodedPoints(const QList<GeoPoint> &points, const QByteAr
                                     const QRectF &rect, double minimumFactor, double maximumFactor)
 {
     if (std::isnan(minimumFactor) || std::isnan(maximumFactor))
-        return fail(QStringLiteral("The factor band is not a number"));
+        return fail(QCoreApplication::translate("GeoPointFile", "The factor band is not a number"));
     const QRectF cell = rect.normalized();
     if (!beginTransaction())
         return false;
@@ -381,7 +382,7 @@ bool GeoPointFile::clear()
 {
     QSqlDatabase *db = database();
     if (!db)
-        return fail(QStringLiteral("The file is not open"));
+        return fail(QCoreApplication::translate("GeoPointFile", "The file is not open"));
     if (!beginTransaction())
         return false;
     QSqlQuery query(*db);
@@ -413,7 +414,7 @@ bool GeoPointFile::relaidBins(const GeoFormat &format, const Relayout &words,
 {
     QSqlDatabase *db = database();
     if (!db)
-        return fail(QStringLiteral("The file is not open"));
+        return fail(QCoreApplication::translate("GeoPointFile", "The file is not open"));
     const GeoFormat current = this->format();
     QSqlQuery query(*db);
     query.setForwardOnly(true);
@@ -423,7 +424,8 @@ bool GeoPointFile::relaidBins(const GeoFormat &format, const Relayout &words,
     while (query.next()) {
         QList<GeoPoint> points;
         if (!GeoBinData::decodeComplete(query.value(1).toString(), current, &points))
-            return fail(QStringLiteral("Bin row %1 holds an entry shorter than the format")
+            return fail(QCoreApplication::translate(
+                            "GeoPointFile", "Bin row %1 holds an entry shorter than the format")
                             .arg(query.value(0).toLongLong()));
         QList<GeoPoint> relaid;
         if (!relaidPoints(points, words, &relaid))

@@ -1,5 +1,7 @@
 #include "georelationfile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const qint32 RelationFileId = 0x56514752; // "VQGR"
@@ -21,9 +23,10 @@ bool GeoRelationFile::addRelation(const QVector<QVariant> &values)
 {
     const GeoFormat words = format();
     if (words.isEmpty() || values.size() != words.size())
-        return fail(QStringLiteral("A relation needs %1 values, not %2")
-                        .arg(words.size())
-                        .arg(values.size()));
+        return fail(
+            QCoreApplication::translate("GeoRelationFile", "A relation needs %1 values, not %2")
+                .arg(words.size())
+                .arg(values.size()));
     return insertRow(values);
 }
 

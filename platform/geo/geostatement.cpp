@@ -2,19 +2,21 @@
 #include "geonamespace.h"
 #include "geosql.h"
 
+#include <QCoreApplication>
+
 #include <sqlite3.h>
 
 GeoStatement::GeoStatement(const QSqlDatabase &database, const QString &sql)
     : m_db(GeoSql::handle(database))
 {
     if (!m_db) {
-        m_error = QStringLiteral("No open SQLite connection");
+        m_error = QCoreApplication::translate("GeoStatement", "No open SQLite connection");
         return;
     }
     const int code = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * sizeof(QChar)),
                                           SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr);
     if (code != SQLITE_OK || !m_stmt) {
-        m_error = code == SQLITE_OK ? QStringLiteral("Empty statement")
+        m_error = code == SQLITE_OK ? QCoreApplication::translate("GeoStatement", "Empty statement")
                                     : QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;

@@ -499,7 +499,7 @@ QSqlDatabase SSAttributesManager::database() const
 QSqlDatabase SSAttributesManager::connectionOfThread(QString *error) const
 {
     if (!d->connections) {
-        *error = QStringLiteral("The attributes database is not open");
+        *error = tr("The attributes database is not open");
         return QSqlDatabase();
     }
     return d->connections->database(error);
@@ -526,9 +526,9 @@ bool SSAttributesManager::open()
     if (d->connections)
         return true;
     if (d->fileName.isEmpty())
-        return fail(QStringLiteral("No attributes database file is set"));
+        return fail(tr("No attributes database file is set"));
     if (!QDir().mkpath(QFileInfo(d->fileName).absolutePath()))
-        return fail(QStringLiteral("Cannot create the folder of %1").arg(d->fileName));
+        return fail(tr("Cannot create the folder of %1").arg(d->fileName));
     auto connections = std::make_unique<SSAttributesConnections>(d->fileName);
     QString error;
     if (!connections->open(&error))
@@ -632,7 +632,7 @@ bool SSAttributesManager::beginTransaction()
     QSqlDatabase database = connectionOfThread(&error);
     if (!database.isValid() || d->connections->inDriverTransaction() || !database.transaction()) {
         d->writeLock.unlock();
-        return fail(error.isEmpty() ? QStringLiteral("A transaction cannot begin") : error);
+        return fail(error.isEmpty() ? tr("A transaction cannot begin") : error);
     }
     d->connections->setInTransaction(true);
     d->connections->setInDriverTransaction(true);
@@ -683,7 +683,7 @@ bool SSAttributesManager::inTransaction() const
 bool SSAttributesManager::updateTableStructure(const AttributesFormat &format, FormatType type)
 {
     if (!validType(type))
-        return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
+        return fail(tr("Unknown format type %1").arg(int(type)));
     SSAttributesWriteScope scope(this);
     if (!scope.isReady())
         return fail(scope.error());
@@ -719,12 +719,11 @@ bool SSAttributesManager::updateTableStructure(const AttributesFormat &format, F
         const QString sql = QStringLiteral("ALTER TABLE Attributes ADD COLUMN %1")
                                 .arg(columnDefinition(word.name(), word.dataCoding()));
         if (word.name().isEmpty() || !exec(query, sql, {}, &error))
-            return fail(error.isEmpty() ? QStringLiteral("A word without name") : error);
+            return fail(error.isEmpty() ? tr("A word without name") : error);
     }
     query.finish();
     if (!writeFormat(d->fileName, format, type) || !scope.commit())
-        return fail(scope.error().isEmpty() ? QStringLiteral("The format cannot be written")
-                                            : scope.error());
+        return fail(scope.error().isEmpty() ? tr("The format cannot be written") : scope.error());
     d->format[type - 1] = format;
     d->keyIndexReady = 0;
     emit formatChanged(type);
@@ -837,7 +836,7 @@ int SSAttributesManager::fromRowCalculation() const
 bool SSAttributesManager::setFromRowCalculation(int row)
 {
     if (row < 0)
-        return fail(QStringLiteral("A negative row"));
+        return fail(tr("A negative row"));
     SSAttributesWriteScope scope(this);
     if (!scope.isReady())
         return fail(scope.error());
@@ -885,7 +884,7 @@ QString SSAttributesManager::nextAttributeName()
 bool SSAttributesManager::rescaleFileOffsets(int oldRecordSize, int newRecordSize)
 {
     if (oldRecordSize <= 0 || newRecordSize <= 0)
-        return fail(QStringLiteral("Record sizes must be positive"));
+        return fail(tr("Record sizes must be positive"));
     SSAttributesWriteScope scope(this);
     if (!scope.isReady())
         return fail(scope.error());
@@ -1384,7 +1383,7 @@ bool SSAttributesManager::setKeysFormat(const SSKeysFormat &keys)
 bool SSAttributesManager::setGeometry(const AttributesGeometry &geometry, FormatType type)
 {
     if (!validType(type))
-        return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
+        return fail(tr("Unknown format type %1").arg(int(type)));
     d->geometry[type - 1] = geometry;
     // The shown table takes it now, or its old widths would come back at the next refresh.
     if (d->table && type == d->shownType)
@@ -1397,7 +1396,7 @@ bool SSAttributesManager::setGeometry(const AttributesGeometry &geometry, Format
 bool SSAttributesManager::setParameters(const AttributesParameters &parameters, FormatType type)
 {
     if (!validType(type))
-        return fail(QStringLiteral("Unknown format type %1").arg(int(type)));
+        return fail(tr("Unknown format type %1").arg(int(type)));
     if (d->table)
         d->retiredParameters = d->retiredParameters + d->parameters[type - 1];
     else
@@ -1824,7 +1823,7 @@ AttributesFile *attributesFileOf(HubObject *object, QString *error)
 {
     auto *dataset = dynamic_cast<HubDataset *>(object);
     if (!dataset) {
-        *error = QStringLiteral("The object is not a dataset");
+        *error = SSAttributesManager::tr("The object is not a dataset");
         return nullptr;
     }
     if (!dataset->attributesFile()->isOpen() && !dataset->open()) {
@@ -1842,8 +1841,9 @@ bool writeFileRecord(HubObject *object, int offset, const AttributesData &data, 
         return true;
     AttributesFile *file = attributesFileOf(object, error);
     if (file && !file->setData(offset, data)) {
-        *error = file->lastError().isEmpty() ? QStringLiteral("No record at offset %1").arg(offset)
-                                             : file->lastError();
+        *error = file->lastError().isEmpty()
+            ? SSAttributesManager::tr("No record at offset %1").arg(offset)
+            : file->lastError();
         return false;
     }
     return file;
@@ -1926,7 +1926,7 @@ bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const Att
 {
     HubObject *object = hub()->object(objectId);
     if (!isDataset(object))
-        return fail(QStringLiteral("Object %1 is not a dataset of the project").arg(objectId));
+        return fail(tr("Object %1 is not a dataset of the project").arg(objectId));
     const Records records = { &keys, &values };
     const WriteLayout layout = layoutFor(d, 0, records, {}, [this](const QStringList &columns) {
         return statementText(0, columns, [&] {
@@ -2098,7 +2098,7 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
         layout = updateLayout(1, {});
     const RecordColumns &columns = layout.columns;
     if (columns.names.isEmpty())
-        return fail(QStringLiteral("No column to write"));
+        return fail(tr("No column to write"));
     const QString userFlag = userFlagName();
     const int flagIndex = data.format().index(userFlag);
     bool flagChanged = false;
@@ -2115,7 +2115,7 @@ bool SSAttributesManager::writeRecord(int objectId, const SSKeysData &keys,
         if (ok && flagIndex >= 0)
             flagChanged = storedFlag != data.value(flagIndex).toInt();
         if (ok && rows.isEmpty()) {
-            error = QStringLiteral("No record of object %1 with these keys").arg(objectId);
+            error = tr("No record of object %1 with these keys").arg(objectId);
             ok = false;
         }
         GeoStatement *update = ok ? d->connections->sqliteStatement(layout.sql, &error) : nullptr;
@@ -2226,12 +2226,12 @@ bool SSAttributesManager::setRangeValue(int fromRow, int count, const QString &c
 bool SSAttributesManager::clearValues(const QStringList &columns)
 {
     if (columns.isEmpty())
-        return fail(QStringLiteral("No column to clear"));
+        return fail(tr("No column to clear"));
     QStringList sets;
     QVariantList binds;
     for (const QString &column : columns) {
         if (column.isEmpty())
-            return fail(QStringLiteral("A column without name"));
+            return fail(tr("A column without name"));
         sets << quote(column) + QStringLiteral("=?");
         binds << AttributesData::blankValue();
     }

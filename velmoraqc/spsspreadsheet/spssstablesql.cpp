@@ -33,6 +33,12 @@ QStringList orderTerms(const QString &sortedWord, Qt::SortOrder order, QList<boo
     return terms;
 }
 
+// An edit, read or removal of a row that another connection removed or that lies past the end.
+QString noRowAt(int position)
+{
+    return QCoreApplication::translate("SpsSSTableSql", "No row at position %1").arg(position);
+}
+
 } // namespace
 
 SpsSSTableSql::SpsSSTableSql(const QString &connectionName, SpsSSNameSpace::FileType fileType,
@@ -219,7 +225,7 @@ bool SpsSSTableSql::begin()
 {
     QSqlDatabase db = database();
     if (!db.isOpen()) {
-        m_error = QStringLiteral("The file is not open");
+        m_error = QCoreApplication::translate("SpsSSTableSql", "The file is not open");
         return false;
     }
     if (db.transaction())
@@ -306,7 +312,7 @@ bool SpsSSTableSql::setValue(int position, int column, const QVariant &value)
         return false;
     if (query.numRowsAffected() == 1)
         return true;
-    m_error = QStringLiteral("No row at position %1").arg(position);
+    m_error = noRowAt(position);
     return false;
 }
 
@@ -330,7 +336,7 @@ QVector<QVariant> SpsSSTableSql::take(int position)
              { position }))
         return values;
     if (!query.next()) {
-        m_error = QStringLiteral("No row at position %1").arg(position);
+        m_error = noRowAt(position);
         return values;
     }
     const QVariant rowId = query.value(0);
@@ -353,7 +359,7 @@ bool SpsSSTableSql::remove(int position)
         return false;
     if (query.numRowsAffected() == 1)
         return true;
-    m_error = QStringLiteral("No row at position %1").arg(position);
+    m_error = noRowAt(position);
     return false;
 }
 
