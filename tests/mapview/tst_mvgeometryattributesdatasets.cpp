@@ -2,6 +2,7 @@
 // coordinates, the trace display's reader left alone, and a dataset that cannot be read.
 
 #include "importfixture.h"
+#include "russiantranslation.h"
 
 #include <mvgeometryattributescalculator.h>
 #include <mvgeometryattributesmanager.h>
@@ -11,6 +12,7 @@
 
 #include <datasetyindexfile.h>
 #include <dbbinninggrid.h>
+#include <dbdataset.h>
 #include <geobinaryfile.h>
 #include <geometryattributesnamespace.h>
 #include <geopointfile.h>
@@ -157,4 +159,30 @@ TEST_F(MVGeometryAttributesDatasetsTest, AnUnreadableDatasetIsNamed)
     ASSERT_FALSE(errors.isEmpty());
     EXPECT_TRUE(errors.last().contains("'S'")) << qPrintable(errors.last());
     EXPECT_TRUE(calculator.completedObjects().isEmpty());
+}
+
+// Under Russian the reasons of the trace reader and of the bin point file come in Russian too,
+// after the calculator's translated message.
+TEST_F(MVGeometryAttributesDatasetsTest, LibraryReasonsAreRussianUnderRussian)
+{
+    RussianTranslation russian;
+    ASSERT_TRUE(russian.missing().isEmpty()) << qPrintable(russian.missing().join(", "));
+    HubDataset *dataset = importSurvey(-100);
+    ASSERT_TRUE(dataset);
+    const QString segy = static_cast<const DBDataset *>(dataset->dbObject())->fileName();
+    HubBinningGrid *grid = addGrid(10.0);
+
+    grid->pointFile()->close();
+    EXPECT_FALSE(run());
+    ASSERT_FALSE(requester.texts().isEmpty());
+    EXPECT_EQ(requester.texts().last().toStdString(),
+              "Ошибка: не удаётся записать файл точек бинов сетки бинирования 'G': Файл не открыт");
+
+    ASSERT_TRUE(QFile::remove(segy));
+    EXPECT_FALSE(run());
+    EXPECT_TRUE(requester.texts().last().startsWith(
+        QStringLiteral("Ошибка: не удалось прочитать трассы 3D площади «S». Не удаётся открыть "
+                       "файл %1.\n")
+            .arg(segy)))
+        << qPrintable(requester.texts().last());
 }

@@ -1,8 +1,9 @@
 // Saves the real-time monitoring parameters dialog, the main window while a file is taken in
 // (its stage in the status bar), the pending-files question, the count of the monitor's messages
-// and their list as PNG files into the current folder. Run it by hand under xvfb-run -a; not a
-// test.
+// and their list, in English and in Russian, as PNG files into the current folder. Run it by hand
+// under xvfb-run -a; not a test.
 #include "monitorfixture.h"
+#include "russiantranslation.h"
 
 #include <ssrealtimemonitoringparametersdialog.h>
 #include <ssrealtimemonitormessages.h>
@@ -86,4 +87,21 @@ TEST_F(MonitorScreenshots, Grab)
     ASSERT_TRUE(messages);
     messages->click();
     save(messages->listWindow(), "monitoring-messages-list.png");
+}
+
+// The notes of skipped field files under Russian, the field-file reader's reasons among them.
+TEST_F(MonitorScreenshots, GrabRussianMessages)
+{
+    RussianTranslation russian;
+    ASSERT_TRUE(russian.missing().isEmpty());
+    monitor->start();
+    drop(QStringLiteral("notes.txt"), "field notes\n");
+    ASSERT_TRUE(runUntilIdle());
+    drop(QStringLiteral("rec.016"), fieldFile(16).left(200));
+    ASSERT_TRUE(runUntilIdle());
+    auto *messages = window->findChild<SSRealTimeMonitorMessages *>();
+    ASSERT_TRUE(messages);
+    messages->click();
+    messages->listWindow()->resize(1100, 300);
+    save(messages->listWindow(), "monitoring-messages-list-ru.png");
 }

@@ -1,4 +1,5 @@
 #include "monitorfixture.h"
+#include "russiantranslation.h"
 
 #include <hubobject.h>
 #include <hubsegyfunctions.h>
@@ -42,6 +43,24 @@ QMap<QString, QByteArray> folderHashes(const QString &folder)
     for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
         hashes.insert(name, fileHash(QDir(folder).filePath(name)));
     return hashes;
+}
+
+// SEG-D field files the reader refuses: of a revision no input layout reads, and of integer
+// samples.
+QByteArray unknownRevisionFieldFile()
+{
+    SegDWriter::Options revision16;
+    revision16.major = 1;
+    revision16.minor = 6;
+    revision16.generalBlocks = 2;
+    return SegDWriter::build(revision16);
+}
+
+QByteArray integerFieldFile()
+{
+    SegDWriter::Options integers;
+    integers.format = 8036;
+    return SegDWriter::build(integers);
 }
 
 } // namespace
@@ -181,12 +200,6 @@ TEST_F(MonitorTest, UnrecognisedFileIsNoticedOnceAndLookedAtAgainAfterAChange)
 // that ends within a trace, that it waits for the rest, which then comes in.
 TEST_F(MonitorTest, SkippedFilesSayWhyAndACutSegyWaits)
 {
-    SegDWriter::Options revision16;
-    revision16.major = 1;
-    revision16.minor = 6;
-    revision16.generalBlocks = 2;
-    SegDWriter::Options integers;
-    integers.format = 8036;
     const QByteArray shot = segyShot(3, 4);
     struct Case
     {
@@ -198,8 +211,8 @@ TEST_F(MonitorTest, SkippedFilesSayWhyAndACutSegyWaits)
         { "notes.txt", "field notes\n",
           "File 'notes.txt' is neither a SEG-Y file nor a readable SEG-D field file (The file "
           "is too short for the SEG-D general headers); skipped." },
-        { "rec.016", SegDWriter::build(revision16), "(Unknown SEG-D revision 1.6" },
-        { "rec.036", SegDWriter::build(integers), "(SEG-D format code 8036 is not supported" },
+        { "rec.016", unknownRevisionFieldFile(), "(Unknown SEG-D revision 1.6" },
+        { "rec.036", integerFieldFile(), "(SEG-D format code 8036 is not supported" },
         { "cut.sgy", shot.chopped(100),
           "File 'cut.sgy' is a SEG-Y file whose last trace is cut short; incomplete, waiting." },
     };
@@ -223,6 +236,38 @@ TEST_F(MonitorTest, SkippedFilesSayWhyAndACutSegyWaits)
     ASSERT_EQ(taken.size(), 1);
     EXPECT_EQ(fileHash(QDir(storage).filePath("cut.sgy")), fileHash(watchedFile("cut.sgy")));
     EXPECT_TRUE(errors.isEmpty() && warnings.isEmpty());
+}
+
+// Under Russian the field-file reader's reason is Russian too, inside the translated note.
+TEST_F(MonitorTest, SkippedFilesSayWhyInRussian)
+{
+    RussianTranslation russian;
+    ASSERT_TRUE(russian.missing().isEmpty()) << qPrintable(russian.missing().join(", "));
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        const char *reason;
+    };
+    const Case cases[] = {
+        { "notes.txt", "field notes\n", "Файл слишком короткий для общих заголовков SEG-D" },
+        { "rec.016", unknownRevisionFieldFile(),
+          "Неизвестная ревизия SEG-D 1.6: её не читает ни одна входная схема заголовков" },
+        { "rec.036", integerFieldFile(),
+          "Код формата SEG-D 8036 не поддерживается (поддерживаются только 8048 и 8058)" },
+    };
+    monitor->start();
+    for (const Case &c : cases) {
+        notices.clear();
+        drop(QString::fromUtf8(c.name), c.bytes);
+        ASSERT_TRUE(runUntilIdle());
+        ASSERT_EQ(notices.size(), 1) << c.name;
+        EXPECT_EQ(notices.first().toStdString(),
+                  QStringLiteral("Файл «%1» не является ни файлом SEG-Y, ни читаемым полевым "
+                                 "файлом SEG-D (%2); пропущен.")
+                      .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.reason))
+                      .toStdString());
+    }
 }
 
 TEST_F(MonitorTest, FileHeldOpenThroughAPauseWaitsForItsWriter)
