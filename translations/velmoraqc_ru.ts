@@ -1497,7 +1497,7 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>%1 bytes for %2 records</source>
-        <translation>%1 байт для %2 записей</translation>
+        <translation>размер %1 байт при числе записей %2</translation>
     </message>
     <message>
         <source>its size does not fit %1 traces</source>
@@ -5373,7 +5373,7 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>%1 bytes follow the last trace and are not a SEG-D record: %2</source>
-        <translation>%1 байт после последней трассы не являются записью SEG-D: %2</translation>
+        <translation>После последней трассы идут байты (%1), не образующие запись SEG-D: %2</translation>
     </message>
     <message>
         <source>The record at byte %1 differs from the first in revision, format code, sample interval or samples per trace</source>
@@ -5385,11 +5385,11 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>The file is short: %1 traces of %2 samples do not fit into its %3 bytes after the headers</source>
-        <translation>Файл слишком короткий: %1 трасс по %2 отсчётов не умещаются в его %3 байт после заголовков</translation>
+        <translation>Файл слишком короткий: трассы (число трасс %1, отсчётов в трассе %2) не умещаются в его данные после заголовков (%3 байт)</translation>
     </message>
     <message>
         <source>Samples per trace not confirmed: neither trace header extension 1 nor the record length (%1 or %2 samples) fits %3 traces into %4 bytes</source>
-        <translation>Число отсчётов на трассу не подтверждено: ни расширение 1 заголовка трассы, ни длина записи (%1 или %2 отсчётов) не размещают %3 трасс в %4 байт</translation>
+        <translation>Число отсчётов на трассу не подтверждено: ни по расширению 1 заголовка трассы, ни по длине записи (отсчётов %1 или %2) трассы (число трасс %3) не умещаются в %4 байт</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,6 @@ TEST_F(MonitorScreenshots, GrabRussianMessages)
     auto *messages = window->findChild<SSRealTimeMonitorMessages *>();
     ASSERT_TRUE(messages);
     messages->click();
-    messages->listWindow()->resize(1100, 300);
+    messages->listWindow()->resize(1560, 260);
     save(messages->listWindow(), "monitoring-messages-list-ru.png");
 }
