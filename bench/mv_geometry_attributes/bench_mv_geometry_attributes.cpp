@@ -12,9 +12,15 @@
 //     against QPainter::fillRect of the same bins into the same 1920 x 1080 image; bound 2.
 // The survey: receiver lines 100 m apart, shots beside them recording CHANNELS receivers each,
 // UTM-sized coordinates turned by 30 degrees; the grid turned with it holds about 90 % of the
-// midpoints. Peak memory is the growth of the resident peak over the run of each side.
+// midpoints. The floor and the calculation each run in a child process of their own (the
+// ranges and repaints after the calculation in its process); peak memory is the growth of the
+// resident peak over the run of each side, beside the child's whole peak.
 //
-//   bench_mv_geometry_attributes [--shots N] [--channels C] [--bins B]
+// The full size is 400,000 shots of 500 channels (200,000,000 pairs) on 1,000 x 1,000 bins; it
+// writes about 5 GB into the folder (the system's temporary folder unless --dir is given) and
+// takes minutes. --small runs 20,000 shots on 300 x 300 bins (10,000,000 pairs).
+//
+//   bench_mv_geometry_attributes [--small] [--shots N] [--channels C] [--bins B] [--dir D]
 #include "benchmemory.h"
 #include "benchoffscreen.h"
 #include "benchratio.h"
@@ -53,6 +59,10 @@
 #include <QTemporaryDir>
 #include <QtMath>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -72,9 +82,10 @@ const int ReceiverLines = 40;
 
 struct Options
 {
-    int shots = 20000;
+    int shots = 400000;
     int channels = 500;
-    int bins = 300;
+    int bins = 1000;
+    QString dir;
 };
 
 // Survey coordinates (along and across the lines) to the map.
@@ -331,6 +342,59 @@ double peakGrowthMiB(const std::function<void()> &work)
     return (peakRssKiB() - start) / 1024.0;
 }
 
+// Runs WORK in a child process that hands back its RESULT through a pipe; the child's whole
+// resident peak in MiB into PEAK. The child leaves without tearing anything down: the files and
+// the database stay the parent's.
+template<typename Result> bool inChild(const std::function<Result()> &work, Result *result,
+                                       double *peak)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return false;
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        ::close(fds[0]);
+        const Result r = work();
+        const bool written = ::write(fds[1], &r, sizeof r) == ssize_t(sizeof r);
+        std::fflush(stdout);
+        _exit(written ? 0 : 2);
+    }
+    ::close(fds[1]);
+    const bool read = ::read(fds[0], result, sizeof *result) == ssize_t(sizeof *result);
+    ::close(fds[0]);
+    int status = 0;
+    struct rusage usage;
+    wait4(pid, &status, 0, &usage);
+    *peak = usage.ru_maxrss / 1024.0;
+    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+struct FloorResult
+{
+    double binning = 0.0;
+    double writing = 0.0;
+    double memory = 0.0; // peak growth of the binning, MiB
+    qint64 pairs = 0;
+    bool ok = false;
+};
+
+struct CalculatorResult
+{
+    double binning = 0.0;
+    double writing = 0.0;
+    double whole = 0.0;
+    double memory = 0.0; // peak growth of the calculation, MiB
+    int bins = 0;
+    double ranges = 0.0;
+    double sequential = 0.0;
+    double paints[2] = { 0.0, 0.0 };
+    double fills[2] = { 0.0, 0.0 };
+    bool ok = false;
+};
+
 qint64 readWhole(const QString &path)
 {
     QFile file(path);
@@ -378,6 +442,57 @@ void fillBins(const MVGeometryAttributesLayer *layer, const QVector<QPointF> &ce
                          QColor::fromHsv((i * 7) % 360, 200, 220));
 }
 
+// The ranges and warm repaints of the calculated grid, each against its floor, into R.
+void measureLayer(MVObjectManager *map, MVGeometryAttributesManager *store, HubBinningGrid *grid,
+                  MVGeometryAttributesLayer *layer, CalculatorResult *r)
+{
+    const QString fold =
+        GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::FoldWord);
+    const QString rose =
+        GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::OffsetRoseWord);
+    r->ranges = bestOfMs(3,
+                         [&] {
+                             layer->clearRanges();
+                             layer->calculateRange(fold);
+                             layer->calculateRange(rose);
+                         })
+        * 1e-3;
+    r->sequential = bestOfMs(3,
+                             [&] {
+                                 grid->pointFile()->points();
+                                 readWhole(grid->attributesFile()->fileName());
+                                 readWhole(layer->cacheFile(rose)->fileName());
+                             })
+        * 1e-3;
+
+    auto *common = static_cast<MVCommonGeometryAttributesSettings *>(
+        map->commonSettings(MVNameSpace::GeometryAttributesObject));
+    common->setAttributeNames(store->format().names());
+    QVector<QPointF> centres;
+    for (const GeoPoint &point : grid->pointFile()->points(layer->boundingRect(), 0.0, true))
+        centres.append(layer->transform().inverted().map(point.coordinate()));
+    QImage image(Frame, QImage::Format_ARGB32_Premultiplied);
+    const struct
+    {
+        QString word;
+        QRectF view;
+    } paints[] = {
+        { fold, layer->boundingRect() },
+        { rose, QRectF(layer->boundingRect().center() - QPointF(960, 540), QSizeF(Frame)) },
+    };
+    for (int i = 0; i < 2; ++i) {
+        const QString &word = paints[i].word;
+        common->setCurrentAttributeName(word);
+        common->setRange(word, layer->attributeMinimums().value(word),
+                         layer->attributeMaximums().value(word));
+        layer->resetPaintCache();
+        paintLayer(layer, paints[i].view, &image);
+        r->paints[i] = bestOfMs(3, [&] { paintLayer(layer, paints[i].view, &image); }) * 1e-3;
+        r->fills[i] =
+            bestOfMs(3, [&] { fillBins(layer, centres, paints[i].view, &image); }) * 1e-3;
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -386,19 +501,28 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Options o;
     const QStringList args = app.arguments();
+    if (args.contains(QStringLiteral("--small"))) {
+        o.shots = 20000;
+        o.bins = 300;
+    }
     for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--shots"))
+        if (args.at(i) == QLatin1String("--dir"))
+            o.dir = args.at(i + 1);
+        else if (args.at(i) == QLatin1String("--shots"))
             o.shots = std::max(1, args.at(i + 1).toInt());
         else if (args.at(i) == QLatin1String("--channels"))
             o.channels = std::max(1, args.at(i + 1).toInt());
         else if (args.at(i) == QLatin1String("--bins"))
             o.bins = std::max(1, args.at(i + 1).toInt());
     }
-    auto dir = std::make_unique<QTemporaryDir>(
-        QStringLiteral("/dev/shm/bench_mv_geometry_attributes_XXXXXX"));
-    if (!dir->isValid())
-        dir = std::make_unique<QTemporaryDir>();
-    const QString folder = dir->path();
+    const QString pattern = QStringLiteral("bench_mv_geometry_attributes_XXXXXX");
+    QTemporaryDir dir(o.dir.isEmpty() ? QDir::temp().filePath(pattern)
+                                      : QDir(o.dir).filePath(pattern));
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot make a folder in %s\n", qPrintable(o.dir));
+        return 1;
+    }
+    const QString folder = dir.path();
     const int projectId = BenchSpsProject::openProject(folder + QStringLiteral("/db"));
     if (projectId < 0) {
         std::fprintf(stderr, "cannot open the project\n");
@@ -406,11 +530,12 @@ int main(int argc, char **argv)
     }
     HubObjectManager *hub = HubObjectManager::instance();
     hub->openObject(projectId);
-    const QList<QList<QByteArray>> files = spsFiles(o);
+    QList<QList<QByteArray>> files = spsFiles(o);
     QElapsedTimer importTimer;
     importTimer.start();
     auto *sps = dynamic_cast<HubSps *>(
         BenchSpsProject::importSps(folder, projectId, files.at(0), files.at(1), files.at(2)));
+    files.clear();
     if (!sps) {
         std::fprintf(stderr, "cannot import the SPS set\n");
         return 1;
@@ -453,92 +578,72 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // Floors first, so their memory is given back before the calculator runs.
-    FloorBins floor;
-    double floorBinningSeconds = 0.0;
-    const double floorMiB = peakGrowthMiB(
-        [&] { floorBinningSeconds = seconds([&] { floor = floorBinning(sps, geometry); }); });
-    bool floorWritten = false;
-    const double floorWritingSeconds =
-        seconds([&] { floorWritten = floorWriting(floor, geometry, folder); });
-    const qint64 floorPairs = floor.pairs;
-    floor = FloorBins();
+    // The floor's side: bare binning and writing.
+    FloorResult floor;
+    double floorPeak = 0.0;
+    const bool floorRan = inChild<FloorResult>(
+        [&] {
+            FloorResult r;
+            FloorBins bins;
+            r.memory = peakGrowthMiB(
+                [&] { r.binning = seconds([&] { bins = floorBinning(sps, geometry); }); });
+            r.writing = seconds([&] { r.ok = floorWriting(bins, geometry, folder); });
+            r.pairs = bins.pairs;
+            return r;
+        },
+        &floor, &floorPeak);
+    QFile::remove(folder + QStringLiteral("/floor.gaa"));
+    QFile::remove(folder + QStringLiteral("/floor.gac"));
+    QFile::remove(folder + QStringLiteral("/floor.gap"));
 
-    MVGeometryAttributesCalculator calculator;
-    calculator.setObjectId(projectId);
-    calculator.setFormat(store->format());
-    calculator.setParameters(store->parameters());
-    StepClock clock;
-    bool calculated = false;
-    const double calculatorMiB = peakGrowthMiB([&] { calculated = calculator.execute(&clock); });
-    const double whole = clock.timer.nsecsElapsed() * 1e-9;
-    const double binning = clock.starts[1] - clock.starts[0];
-    const double writing = whole - clock.starts[1];
-    if (!calculated || !floorWritten) {
+    // The calculator's side: the calculation, then the ranges and repaints of its grid.
+    CalculatorResult calculation;
+    double calculatorPeak = 0.0;
+    const bool calculatorRan = inChild<CalculatorResult>(
+        [&] {
+            CalculatorResult r;
+            MVGeometryAttributesCalculator calculator;
+            calculator.setObjectId(projectId);
+            calculator.setFormat(store->format());
+            calculator.setParameters(store->parameters());
+            StepClock clock;
+            bool calculated = false;
+            r.memory = peakGrowthMiB([&] { calculated = calculator.execute(&clock); });
+            r.whole = clock.timer.nsecsElapsed() * 1e-9;
+            r.binning = clock.starts[1] - clock.starts[0];
+            r.writing = r.whole - clock.starts[1];
+            if (!calculated)
+                return r;
+            map->updateLayer(object->id(), MVNameSpace::Modify);
+            MVGeometryAttributesLayer *layer = object->gridLayer();
+            r.bins = layer->pointCount();
+            measureLayer(map, store, grid, layer, &r);
+            r.ok = true;
+            return r;
+        },
+        &calculation, &calculatorPeak);
+    if (!floorRan || !floor.ok || !calculatorRan || !calculation.ok) {
         std::fprintf(stderr, "the calculation or the floor failed\n");
         return 1;
     }
-    map->updateLayer(object->id(), MVNameSpace::Modify);
-    MVGeometryAttributesLayer *layer = object->gridLayer();
-    std::printf("bins with pairs: %d (floor pairs in the grid %lld)\n", layer->pointCount(),
-                floorPairs);
-    std::printf("binning: %.2f s, %.2f M pairs/s; floor %.2f s\n", binning,
-                qint64(o.shots) * o.channels / binning * 1e-6, floorBinningSeconds);
+    std::printf("bins with pairs: %d (floor pairs in the grid %lld)\n", calculation.bins,
+                floor.pairs);
+    std::printf("binning: %.2f s, %.2f M pairs/s; floor %.2f s\n", calculation.binning,
+                qint64(o.shots) * o.channels / calculation.binning * 1e-6, floor.binning);
     std::printf("peak memory growth: calculator %.1f MiB, floor %.1f MiB, ratio %.2f "
-                "(bound 1.5)\n",
-                calculatorMiB, floorMiB, calculatorMiB / std::max(1.0, floorMiB));
-    bool within = reportRatio("binning (step 1)", binning, floorBinningSeconds, 2.0);
-    within &= reportRatio("writing (steps 2-4)", writing, floorWritingSeconds, 1.5);
-    within &=
-        reportRatio("whole calculation", whole, floorBinningSeconds + floorWritingSeconds, 1.7);
-
-    const QString fold =
-        GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::FoldWord);
-    const QString rose =
-        GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::OffsetRoseWord);
-    const double ranges = bestOfMs(3,
-                                   [&] {
-                                       layer->clearRanges();
-                                       layer->calculateRange(fold);
-                                       layer->calculateRange(rose);
-                                   })
-        * 1e-3;
-    const double sequential = bestOfMs(3,
-                                       [&] {
-                                           grid->pointFile()->points();
-                                           readWhole(grid->attributesFile()->fileName());
-                                           readWhole(layer->cacheFile(rose)->fileName());
-                                       })
-        * 1e-3;
-    within &= reportRatio("calculateRange (fold and rose)", ranges, sequential, 1.5);
-
-    auto *common = static_cast<MVCommonGeometryAttributesSettings *>(
-        map->commonSettings(MVNameSpace::GeometryAttributesObject));
-    common->setAttributeNames(store->format().names());
-    QVector<QPointF> centres;
-    for (const GeoPoint &point : grid->pointFile()->points(layer->boundingRect(), 0.0, true))
-        centres.append(layer->transform().inverted().map(point.coordinate()));
-    QImage image(Frame, QImage::Format_ARGB32_Premultiplied);
-    const struct
-    {
-        const char *what;
-        QString word;
-        QRectF view;
-    } paints[] = {
-        { "repaint, whole grid (fold)", fold, layer->boundingRect() },
-        { "repaint, roses at 1 m a pixel", rose,
-          QRectF(layer->boundingRect().center() - QPointF(960, 540), QSizeF(Frame)) },
-    };
-    for (const auto &p : paints) {
-        common->setCurrentAttributeName(p.word);
-        common->setRange(p.word, layer->attributeMinimums().value(p.word),
-                         layer->attributeMaximums().value(p.word));
-        layer->resetPaintCache();
-        paintLayer(layer, p.view, &image);
-        const double warm = bestOfMs(3, [&] { paintLayer(layer, p.view, &image); }) * 1e-3;
-        const double fills = bestOfMs(3, [&] { fillBins(layer, centres, p.view, &image); }) * 1e-3;
-        within &= reportRatio(p.what, warm, fills, 2.0);
-    }
+                "(bound 1.5); the children's whole peaks %.1f and %.1f MiB\n",
+                calculation.memory, floor.memory, calculation.memory / std::max(1.0, floor.memory),
+                calculatorPeak, floorPeak);
+    bool within = calculation.memory / std::max(1.0, floor.memory) <= 1.5;
+    within &= reportRatio("binning (step 1)", calculation.binning, floor.binning, 2.0);
+    within &= reportRatio("writing (steps 2-4)", calculation.writing, floor.writing, 1.5);
+    within &= reportRatio("whole calculation", calculation.whole, floor.binning + floor.writing,
+                          1.7);
+    within &= reportRatio("calculateRange (fold and rose)", calculation.ranges,
+                          calculation.sequential, 1.5);
+    const char *const paints[] = { "repaint, whole grid (fold)", "repaint, roses at 1 m a pixel" };
+    for (int i = 0; i < 2; ++i)
+        within &= reportRatio(paints[i], calculation.paints[i], calculation.fills[i], 2.0);
     std::printf("%s\n", within ? "all within bounds" : "some ratios beyond their bounds");
     return 0;
 }

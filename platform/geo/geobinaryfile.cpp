@@ -35,6 +35,8 @@ struct GeoBinaryFilePrivate
     }
 
     QByteArray encode(const QVector<QVariant> &record) const;
+    // Appends whole encoded records; the offset of the first, or -1.
+    qint64 append(const QByteArray &bytes);
     QVector<QVariant> decode(const char *bytes) const;
     bool write(qint64 offset, const QByteArray &bytes);
     QByteArray read(qint64 offset, qint64 size) const;
@@ -96,19 +98,31 @@ QVariant decodeValue(int coding, const char *in)
     }
 }
 
-double decodeDouble(int coding, const char *in)
+template<typename T> void decodeColumnOf(const char *in, int stride, qint64 count, double *out)
+{
+    for (qint64 i = 0; i < count; ++i, in += stride)
+        out[i] = double(qFromLittleEndian<T>(in));
+}
+
+// COUNT values of one coding, STRIDE bytes apart, with one test of the coding for them all.
+void decodeColumn(int coding, const char *in, int stride, qint64 count, double *out)
 {
     switch (coding) {
     case GeoNameSpace::Int32Coding:
-        return qFromLittleEndian<qint32>(in);
+        decodeColumnOf<qint32>(in, stride, count, out);
+        break;
     case GeoNameSpace::FloatCoding:
-        return double(qFromLittleEndian<float>(in));
+        decodeColumnOf<float>(in, stride, count, out);
+        break;
     case GeoNameSpace::DoubleCoding:
-        return qFromLittleEndian<double>(in);
+        decodeColumnOf<double>(in, stride, count, out);
+        break;
     case GeoNameSpace::Int64Coding:
-        return double(qFromLittleEndian<qint64>(in));
+        decodeColumnOf<qint64>(in, stride, count, out);
+        break;
     default:
-        return 0.0;
+        std::fill_n(out, count, 0.0);
+        break;
     }
 }
 
@@ -164,6 +178,16 @@ QByteArray GeoBinaryFilePrivate::read(qint64 offset, qint64 size) const
     // A short read (the file shrank under us) keeps only the bytes really read.
     bytes.truncate(int(got));
     return bytes;
+}
+
+qint64 GeoBinaryFilePrivate::append(const QByteArray &bytes)
+{
+    dropOlderRecords();
+    const qint64 offset = end;
+    if (!bytes.isEmpty() && !write(offset, bytes))
+        return -1;
+    end += bytes.size();
+    return offset;
 }
 
 void GeoBinaryFilePrivate::dropOlderRecords()
@@ -282,12 +306,43 @@ qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
         }
         bytes += d->encode(record);
     }
-    d->dropOlderRecords();
-    const qint64 offset = d->end;
-    if (!bytes.isEmpty() && !d->write(offset, bytes))
+    return d->append(bytes);
+}
+
+qint64 GeoBinaryFile::addEncoded(const QByteArray &bytes)
+{
+    QMutexLocker locker(&d->mutex);
+    if (!d->file.isOpen() || d->recordSize <= 0) {
+        d->fail(QStringLiteral("The file is not open or has no record layout"));
         return -1;
-    d->end += bytes.size();
-    return offset;
+    }
+    if (bytes.size() % d->recordSize != 0) {
+        d->fail(QStringLiteral("%1 bytes are not whole records of %2 bytes")
+                    .arg(bytes.size())
+                    .arg(d->recordSize));
+        return -1;
+    }
+    return d->append(bytes);
+}
+
+void GeoBinaryFile::encodeNumber(double value, int coding, char *out)
+{
+    switch (coding) {
+    case GeoNameSpace::Int32Coding:
+        qToLittleEndian<qint32>(qint32(qRound64(value)), out);
+        break;
+    case GeoNameSpace::FloatCoding:
+        qToLittleEndian<float>(float(value), out);
+        break;
+    case GeoNameSpace::DoubleCoding:
+        qToLittleEndian<double>(value, out);
+        break;
+    case GeoNameSpace::Int64Coding:
+        qToLittleEndian<qint64>(qRound64(value), out);
+        break;
+    default:
+        break;
+    }
 }
 
 bool GeoBinaryFile::setData(qint64 offset, const QVector<QVariant> &record)
@@ -354,18 +409,22 @@ QVector<double> GeoBinaryFile::column(qint64 offset, int count, const QString &n
     if (GeoNameSpace::dataSize(coding) == 0 || count <= 0 || !d->fits(offset, d->recordSize))
         return values;
     const qint64 whole = qMin<qint64>(count, (d->end - offset) / d->recordSize);
-    values.reserve(int(whole));
+    values.resize(int(whole));
     const int position = d->format.dataOffset(index);
     // Bounded reads, so a huge file needs no huge buffer.
     const qint64 perRead = qMax<qint64>(1, maximumJoinedRead / d->recordSize);
+    qint64 decoded = 0;
     for (qint64 first = 0; first < whole; first += perRead) {
         const qint64 records = qMin(perRead, whole - first);
         const QByteArray bytes = d->read(offset + first * d->recordSize, records * d->recordSize);
-        for (qint64 i = 0; (i + 1) * d->recordSize <= bytes.size(); ++i)
-            values.append(decodeDouble(coding, bytes.constData() + i * d->recordSize + position));
-        if (bytes.size() < records * d->recordSize)
+        const qint64 got = bytes.size() / d->recordSize;
+        decodeColumn(coding, bytes.constData() + position, d->recordSize, got,
+                     values.data() + decoded);
+        decoded += got;
+        if (got < records)
             break;
     }
+    values.resize(int(decoded));
     return values;
 }
 

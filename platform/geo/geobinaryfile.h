@@ -53,6 +53,14 @@ public:
     // counted then; a partly written tail is overwritten by the next add). Without records
     // returns the end of the file.
     qint64 add(const QList<QVector<QVariant>> &records);
+    // Appends whole records laid out by the format (each word as encodeNumber() writes it, at
+    // its format offset) with one write: a writer of millions of records skips a variant per
+    // value. Returns the byte offset of the first, or -1 when the bytes are not whole records
+    // or the write fails.
+    qint64 addEncoded(const QByteArray &bytes);
+    // Lays a number out in a coding as add() stores a value of that coding (integers rounded to
+    // the nearest, as a variant converts them); text takes no bytes.
+    static void encodeNumber(double value, int coding, char *out);
     // Overwrites the record at the offset; false past the end.
     bool setData(qint64 offset, const QVector<QVariant> &record);
     bool setValue(qint64 offset, const QString &name, const QVariant &value);

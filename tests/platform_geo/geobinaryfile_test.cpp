@@ -323,3 +323,32 @@ TEST_F(GeoBinaryFileTest, AColumnReadGivesOneWordOfEachRecord)
                 << "as a single read gives it";
     }
 }
+
+// Records laid out with encodeNumber at their words' places and added as bytes are the records
+// add() writes for the same values; bytes that are not whole records add nothing.
+TEST_F(GeoBinaryFileTest, EncodedRecordsMatchAddedRecords)
+{
+    ASSERT_TRUE(file.open());
+    for (int k = 0; k < 3; ++k)
+        file.add(record(k));
+    const QByteArray added = bytes();
+
+    const GeoFormat format = recordFormat();
+    const int size = file.recordSize();
+    QByteArray encoded(3 * size, '\xff');
+    for (int k = 0; k < 3; ++k) {
+        const QVector<QVariant> values = record(k);
+        for (int w = 0; w < format.size(); ++w)
+            GeoBinaryFile::encodeNumber(values.at(w).toDouble(), format.at(w).dataCoding(),
+                                        encoded.data() + k * size + format.dataOffset(w));
+    }
+    file.setFormat(format);
+    EXPECT_EQ(file.addEncoded(encoded.left(size)), 0);
+    EXPECT_EQ(file.addEncoded(encoded.mid(size)), qint64(size));
+    EXPECT_EQ(bytes(), added);
+
+    EXPECT_EQ(file.addEncoded(encoded.left(size + 1)), -1);
+    EXPECT_FALSE(file.lastError().isEmpty());
+    EXPECT_EQ(file.count(), 3);
+    EXPECT_EQ(bytes(), added);
+}

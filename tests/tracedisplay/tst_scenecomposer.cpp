@@ -1,3 +1,4 @@
+#include "graphicslayer.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "guinamespace.h"
@@ -11,6 +12,19 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Picks its cache mode in modify(), as the traces layer does for its wiggles.
+class SelfCachingLayer : public GraphicsLayer
+{
+public:
+    QRectF boundingRect() const override { return QRectF(0, 0, 1000, 500000); }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override { }
+    void modify() override
+    {
+        setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        GraphicsLayer::modify();
+    }
+};
 
 class SceneComposer : public ::testing::Test
 {
@@ -104,4 +118,19 @@ TEST_F(SceneComposer, TilesShowTheBandsOnTheirEdges)
         EXPECT_EQ(headerItems > 0, c.top) << c.top << c.left;
         EXPECT_EQ(leftItems > 0, c.left) << c.top << c.left;
     }
+}
+
+// A device cache of an item would be as big as the whole saved image: while the composer lives
+// every item draws uncached, also a layer that picks its cache mode when modified.
+TEST_F(SceneComposer, ItemsDrawUncachedWhileComposed)
+{
+    auto *layer = new SelfCachingLayer;
+    scene.addItem(layer);
+    layer->modify();
+    {
+        TDSceneComposer composer(&scene, &header, &time, font);
+        composer.enlarge(40000, 80);
+        EXPECT_EQ(layer->cacheMode(), QGraphicsItem::NoCache);
+    }
+    EXPECT_EQ(layer->cacheMode(), QGraphicsItem::DeviceCoordinateCache);
 }

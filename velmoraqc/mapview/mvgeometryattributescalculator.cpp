@@ -23,62 +23,115 @@
 #include <spsnamespace.h>
 
 #include <QCoreApplication>
-#include <QHash>
+#include <QVector>
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace {
 
 // Records handed to the binary files per write.
 constexpr int RecordsPerWrite = 4096;
+// Bytes of rose records gathered for one write.
+constexpr int RoseBlockBytes = 1 << 20;
 // Cell side of the bin point file's levels, in map units.
 constexpr double PointCellSize = 25.0;
 
 using PointKey = QPair<double, double>;
-using PointMap = QHash<PointKey, QPointF>;
+using PointRows = QVector<QPair<PointKey, QPointF>>;
 
 QString column(int word)
 {
     return SpsNameSpace::toString(word);
 }
 
-// The coordinates of an SPS point file by (line, point), read in one go; of repeated keys the
-// first row counts, as a search by key would find it.
-PointMap readPoints(const GeoPointFile *file, int lineWord)
+// The coordinates of an SPS point file by (line, point), read in one go, in the file's order.
+PointRows readPoints(const GeoPointFile *file, int lineWord)
 {
-    PointMap points;
+    PointRows points;
     if (!file)
         return points;
     const QStringList columns { column(lineWord), column(SpsNameSpace::PointNumber),
                                 column(SpsNameSpace::Easting), column(SpsNameSpace::Northing) };
-    for (const QVector<QVariant> &row : file->values({}, {}, columns)) {
-        const PointKey key(row.value(0).toDouble(), row.value(1).toDouble());
-        if (!points.contains(key))
-            points.insert(key, QPointF(row.value(2).toDouble(), row.value(3).toDouble()));
-    }
+    for (const QVector<QVariant> &row : file->values({}, {}, columns))
+        points.append({ PointKey(row.value(0).toDouble(), row.value(1).toDouble()),
+                        QPointF(row.value(2).toDouble(), row.value(3).toDouble()) });
     return points;
 }
 
-// A point of the step: from the step's cache when an earlier set gave the key, else from this
-// set's file, then cached for the later sets.
-bool findPoint(const PointKey &key, const PointMap &file, PointMap *cache, QPointF *point)
+quint64 mixed(quint64 z)
 {
-    const auto cached = cache->constFind(key);
-    if (cached != cache->constEnd()) {
-        *point = *cached;
-        return true;
-    }
-    const auto found = file.constFind(key);
-    if (found == file.constEnd())
-        return false;
-    *point = *found;
-    cache->insert(key, *found);
-    return true;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
 }
 
+quint64 bitsOf(double value)
+{
+    // -0 and 0 are one key.
+    const double normal = value == 0.0 ? 0.0 : value;
+    quint64 bits;
+    std::memcpy(&bits, &normal, sizeof bits);
+    return bits;
+}
+
+bool isWhole32(double value)
+{
+    return std::abs(value) < 2147483648.0 && double(qint64(value)) == value;
+}
+
+// Whole line and point numbers, as a survey's mostly are, hash to the two packed side by side:
+// a spread's consecutive points then fall into neighbouring buckets, whose entries were made in
+// the file's order, and its look-ups stay in the processor's cache. Other keys are mixed (the
+// toolkit's pair hash folds the numbers linearly and gives whole numbers few hash values).
+struct PointKeyHash
+{
+    size_t operator()(const PointKey &key) const noexcept
+    {
+        if (isWhole32(key.first) && isWhole32(key.second))
+            return size_t((quint64(qint64(key.first)) << 32) | quint32(qint32(key.second)));
+        return size_t(mixed(mixed(bitsOf(key.first)) ^ bitsOf(key.second)));
+    }
+};
+
 } // namespace
+
+// The points of the step's SPS sets by (line, point): a key found once keeps its coordinates for
+// the later sets; a key not found yet comes from the set at hand. One table holds both, so a
+// pair costs one look-up however many sets there are.
+struct MVGeometryAttributesCalculator::StepPoints
+{
+    struct Entry
+    {
+        QPointF point;
+        bool found; // cached: given by an earlier find
+    };
+    std::unordered_map<PointKey, Entry, PointKeyHash> entries;
+
+    // Makes the set's file the source of the keys not found yet; of repeated keys its first row
+    // counts, as a search by key would find it.
+    void startSet(const PointRows &file)
+    {
+        for (auto it = entries.begin(); it != entries.end();)
+            it = it->second.found ? std::next(it) : entries.erase(it);
+        entries.reserve(entries.size() + size_t(file.size()));
+        for (const auto &row : file)
+            entries.emplace(row.first, Entry { row.second, false });
+    }
+
+    bool find(const PointKey &key, QPointF *point)
+    {
+        const auto it = entries.find(key);
+        if (it == entries.end())
+            return false;
+        it->second.found = true;
+        *point = it->second.point;
+        return true;
+    }
+};
 
 struct MVGeometryAttributesCalculatorPrivate
 {
@@ -261,8 +314,8 @@ bool MVGeometryAttributesCalculator::calculateStep1()
         else if (auto *sps = dynamic_cast<HubSps *>(source))
             d->total += sps->xFile() ? sps->xFile()->count() : 0;
     }
-    PointMap shots;
-    PointMap receivers;
+    StepPoints shots;
+    StepPoints receivers;
     for (HubObject *source : sources) {
         if (dynamic_cast<const DBDataset *>(source->dbObject())) {
             if (!binDataset(source))
@@ -306,20 +359,19 @@ bool MVGeometryAttributesCalculator::binDataset(HubObject *dataset)
     return true;
 }
 
-bool MVGeometryAttributesCalculator::binSps(HubSps *sps, PointMap *shots, PointMap *receivers)
+bool MVGeometryAttributesCalculator::binSps(HubSps *sps, StepPoints *shots, StepPoints *receivers)
 {
     if (!sps->xFile())
         return true;
-    const PointMap shotFile = readPoints(sps->sFile(), SpsNameSpace::SourceLine);
-    const PointMap receiverFile = readPoints(sps->rFile(), SpsNameSpace::ReceiverLine);
+    shots->startSet(readPoints(sps->sFile(), SpsNameSpace::SourceLine));
+    receivers->startSet(readPoints(sps->rFile(), SpsNameSpace::ReceiverLine));
     const QStringList columns { column(SpsNameSpace::SourceLine), column(SpsNameSpace::PointNumber),
                                 column(SpsNameSpace::ReceiverLine),
                                 column(SpsNameSpace::FromReceiver),
                                 column(SpsNameSpace::ToReceiver) };
     for (const QVector<QVariant> &row : sps->xFile()->values(columns)) {
         QPointF s;
-        if (findPoint(PointKey(row.value(0).toDouble(), row.value(1).toDouble()), shotFile, shots,
-                      &s)) {
+        if (shots->find(PointKey(row.value(0).toDouble(), row.value(1).toDouble()), &s)) {
             const double line = row.value(2).toDouble();
             const int first = row.value(3).toInt();
             const int last = row.value(4).toInt();
@@ -329,7 +381,7 @@ bool MVGeometryAttributesCalculator::binSps(HubSps *sps, PointMap *shots, PointM
                 if (isCancelled())
                     return false;
                 QPointF r;
-                if (findPoint(PointKey(line, n), receiverFile, receivers, &r))
+                if (receivers->find(PointKey(line, n), &r))
                     d->binner->addTrace(s, r);
                 if (n == last)
                     break;
@@ -351,7 +403,6 @@ bool MVGeometryAttributesCalculator::calculateStep2()
     d->total = 0;
     for (int j = 0; j < roses.size(); ++j)
         d->total += roses.at(j)->isEnabled() ? d->binner->roseCount(j) : 0;
-    const GeoFormat format = GeometryAttributesNameSpace::cacheFormat();
     for (int j = 0; j < roses.size(); ++j) {
         if (!roses.at(j)->isEnabled())
             continue;
@@ -362,40 +413,76 @@ bool MVGeometryAttributesCalculator::calculateStep2()
                            .arg(roses.at(j)->name(), d->gridName()));
             continue;
         }
-        file->setFormat(format);
-        // Starts the file afresh now, so no reader meets the old records under the new layout.
-        file->add(QList<QVector<QVariant>>());
-        for (int bin = 0; bin < bins; ++bin) {
-            if (isCancelled())
-                return false;
-            const float *rose = d->binner->rose(bin, j);
-            if (!rose)
-                continue;
-            // Groups of azimuths 60 degrees apart, the groups in random order: the first
-            // records of a bin already go round the circle.
-            QList<QVector<QVariant>> records;
-            QVector<int> residues(60);
-            for (int a = 0; a < 60; ++a)
-                residues[a] = a;
-            while (!residues.isEmpty()) {
-                const int k = int(d->generator.generate() % quint32(residues.size()));
-                for (int azimuth = residues.at(k); azimuth < 360; azimuth += 60) {
-                    if (rose[azimuth] >= 0.0f)
-                        records.append({ rose[azimuth], azimuth });
-                }
-                residues.remove(k);
-            }
-            const qint64 offset = file->add(records);
-            if (offset < 0)
-                return d->fail(tr("Failed: cannot write the file '%1' of %2: %3")
-                                   .arg(file->fileName(), d->gridName(), file->lastError()));
-            const size_t at = size_t(bin) * size_t(roses.size()) + size_t(j);
-            d->cacheOffsets[at] = offset;
-            d->cacheCounts[at] = records.size();
-            d->unitDone();
-        }
+        if (!writeRoses(file, j, roses.size()))
+            return false;
     }
     return true;
+}
+
+bool MVGeometryAttributesCalculator::writeRoses(GeoBinaryFile *file, int roseWord, int roseWords)
+{
+    const GeoFormat format = GeometryAttributesNameSpace::cacheFormat();
+    file->setFormat(format);
+    // Starts the file afresh now, so no reader meets the old records under the new layout.
+    file->add(QList<QVector<QVariant>>());
+    const int recordSize = file->recordSize();
+    const int offsetCoding = format.at(0).dataCoding();
+    const int angleCoding = format.at(1).dataCoding();
+    const int anglePosition = format.dataOffset(1);
+    // The records of many bins go out in one write; each bin's offset is its place in the
+    // block until the block's own offset is known.
+    QByteArray block;
+    block.reserve(RoseBlockBytes + 360 * recordSize);
+    std::vector<size_t> pending;
+    const auto flush = [&] {
+        const qint64 offset = file->addEncoded(block);
+        if (offset < 0)
+            return d->fail(tr("Failed: cannot write the file '%1' of %2: %3")
+                               .arg(file->fileName(), d->gridName(), file->lastError()));
+        for (const size_t at : pending)
+            d->cacheOffsets[at] += offset;
+        block.resize(0);
+        pending.clear();
+        return true;
+    };
+    const int bins = d->binner->binCount();
+    for (int bin = 0; bin < bins; ++bin) {
+        if (isCancelled())
+            return false;
+        const float *rose = d->binner->rose(bin, roseWord);
+        if (!rose)
+            continue;
+        const size_t at = size_t(bin) * size_t(roseWords) + size_t(roseWord);
+        d->cacheOffsets[at] = block.size();
+        pending.push_back(at);
+        // Groups of azimuths 60 degrees apart, the groups in random order: the first records
+        // of a bin already go round the circle.
+        int residues[60];
+        int left = 60;
+        for (int a = 0; a < 60; ++a)
+            residues[a] = a;
+        int count = 0;
+        while (left > 0) {
+            const int k = int(d->generator.generate() % quint32(left));
+            for (int azimuth = residues[k]; azimuth < 360; azimuth += 60) {
+                if (rose[azimuth] < 0.0f)
+                    continue;
+                const int position = block.size();
+                block.resize(position + recordSize);
+                char *record = block.data() + position;
+                GeoBinaryFile::encodeNumber(rose[azimuth], offsetCoding, record);
+                GeoBinaryFile::encodeNumber(azimuth, angleCoding, record + anglePosition);
+                ++count;
+            }
+            std::copy(residues + k + 1, residues + left, residues + k);
+            --left;
+        }
+        d->cacheCounts[at] = count;
+        if (block.size() >= RoseBlockBytes && !flush())
+            return false;
+        d->unitDone();
+    }
+    return flush();
 }
 
 bool MVGeometryAttributesCalculator::calculateStep3()

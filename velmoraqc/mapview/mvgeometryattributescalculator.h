@@ -4,11 +4,9 @@
 #include "mvabstractgeometryattributescalculator.h"
 
 #include <QCoreApplication>
-#include <QHash>
-#include <QPair>
-#include <QPointF>
 #include <QScopedPointer>
 
+class GeoBinaryFile;
 class HubObject;
 class HubSps;
 
@@ -43,13 +41,16 @@ public:
     QList<int> completedObjects() const override;
 
 private:
+    struct StepPoints;
+
     bool calculateStep1();
-    // Bins the pairs of one dataset's traces, or of one SPS set's relations; the point caches
+    // Bins the pairs of one dataset's traces, or of one SPS set's relations; the point tables
     // serve all SPS sets of the step.
     bool binDataset(HubObject *dataset);
-    bool binSps(HubSps *sps, QHash<QPair<double, double>, QPointF> *shots,
-                QHash<QPair<double, double>, QPointF> *receivers);
+    bool binSps(HubSps *sps, StepPoints *shots, StepPoints *receivers);
     bool calculateStep2();
+    // Writes the roses of one rose word into its cache file.
+    bool writeRoses(GeoBinaryFile *file, int roseWord, int roseWords);
     bool calculateStep3();
     bool calculateStep4();
 

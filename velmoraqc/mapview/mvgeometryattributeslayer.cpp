@@ -82,12 +82,39 @@ struct MVGeometryAttributesLayer::Bin
     GeometryAttributesPoint point;
 };
 
+struct MVGeometryAttributesLayer::PaintCache
+{
+    double scale = 0.0;
+    QString attributeName;
+    // Record offset to (value, azimuth): one entry for a bin value, one per spoke for roses.
+    QMultiHash<qint64, QPair<double, double>> values;
+    // The last query of the point file and its bins, with their values of the word when it is
+    // not a rose word (empty until read).
+    bool queried = false;
+    QRectF query;
+    double factor = 0.0;
+    QList<Bin> bins;
+    QVector<double> binValues;
+};
+
+// Record ranges as (first byte offset, record count).
+using RecordRuns = std::vector<std::pair<qint64, qint64>>;
+
+struct MVGeometryAttributesLayer::BinRecords
+{
+    // Every bin's attributes record, as a run of one.
+    RecordRuns attributes;
+    // Per rose word by its position among the rose words: every bin's run of cache records.
+    std::vector<RecordRuns> roses;
+};
+
 MVGeometryAttributesLayer::MVGeometryAttributesLayer(
     MVCommonGeometryAttributesSettings *commonSettings, MVGeometryAttributesSettings *settings)
     : GraphicsLayer(nullptr, QGraphicsItem::UserType)
     , m_commonSettings(commonSettings)
     , m_settings(settings)
     , m_bindingPointNode(new ControlNodeLayer(this))
+    , m_paintCache(new PaintCache)
 {
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption, true);
     setCacheMode(QGraphicsItem::DeviceCoordinateCache);
@@ -131,6 +158,7 @@ void MVGeometryAttributesLayer::setFiles(GeoPointFile *pointFile, GeoBinaryFile 
     m_pointFile = pointFile;
     m_attributesFile = attributesFile;
     m_attributeFiles = attributeFiles;
+    forgetFiles();
 }
 
 GeoBinaryFile *MVGeometryAttributesLayer::cacheFile(const QString &word) const
@@ -141,6 +169,7 @@ GeoBinaryFile *MVGeometryAttributesLayer::cacheFile(const QString &word) const
 void MVGeometryAttributesLayer::setAttributeFiles(const QMap<QString, GeoBinaryFile *> &files)
 {
     m_attributeFiles = files;
+    forgetFiles();
 }
 
 void MVGeometryAttributesLayer::setEditing(bool editing)
@@ -154,11 +183,18 @@ void MVGeometryAttributesLayer::clearRanges()
 {
     m_attributeMinimums.clear();
     m_attributeMaximums.clear();
+    m_binRecords.reset();
 }
 
 void MVGeometryAttributesLayer::resetPaintCache()
 {
-    m_paintCache = PaintCache();
+    m_paintCache.reset(new PaintCache);
+}
+
+void MVGeometryAttributesLayer::forgetFiles()
+{
+    resetPaintCache();
+    m_binRecords.reset();
 }
 
 QTransform MVGeometryAttributesLayer::transform() const
@@ -190,6 +226,8 @@ void MVGeometryAttributesLayer::modify()
     m_bindingPointNode->setPos(m_bindingPoint);
     m_bindingPointNode->setVisible(m_settings->showBindingPoint());
     m_pointCount = m_pointFile && m_pointFile->isOpen() ? m_pointFile->count() : 0;
+    // The files may have been rewritten.
+    forgetFiles();
     GraphicsLayer::modify();
 }
 
@@ -198,7 +236,6 @@ void MVGeometryAttributesLayer::paint(QPainter *painter, const QStyleOptionGraph
 {
     const QTransform toMap = painter->transform().inverted();
     const QTransform grid = transform();
-    const QTransform toGrid = grid.inverted();
     painter->save();
     painter->setTransform(grid * painter->transform());
 
@@ -215,12 +252,11 @@ void MVGeometryAttributesLayer::paint(QPainter *painter, const QStyleOptionGraph
         const double h = m_cellSize.height();
         const QRectF query = clip.adjusted(-w, -h, w, h);
         const double d10 = mapLength(toMap, QPointF(10.0, 10.0));
-        QList<Bin> bins;
-        for (const GeoPoint &point : m_pointFile->points(query, d10, true))
-            bins.append({ toGrid.map(point.coordinate()), GeometryAttributesPoint(point) });
-        if (m_paintCache.attributeName != name) {
-            m_paintCache.attributeName = name;
-            m_paintCache.values.clear();
+        const QList<Bin> &bins = binsIn(query, d10);
+        if (m_paintCache->attributeName != name) {
+            m_paintCache->attributeName = name;
+            m_paintCache->values.clear();
+            m_paintCache->binValues.clear();
         }
         painter->setRenderHint(QPainter::Antialiasing, true);
         if (isRoseWord(name))
@@ -230,6 +266,23 @@ void MVGeometryAttributesLayer::paint(QPainter *painter, const QStyleOptionGraph
     }
     paintGrid(painter, toMap);
     painter->restore();
+}
+
+const QList<MVGeometryAttributesLayer::Bin> &MVGeometryAttributesLayer::binsIn(const QRectF &query,
+                                                                             double factor)
+{
+    PaintCache &cache = *m_paintCache;
+    if (cache.queried && cache.query == query && cache.factor == factor)
+        return cache.bins;
+    cache.bins.clear();
+    cache.binValues.clear();
+    const QTransform toGrid = transform().inverted();
+    for (const GeoPoint &point : m_pointFile->points(query, factor, true))
+        cache.bins.append({ toGrid.map(point.coordinate()), GeometryAttributesPoint(point) });
+    cache.queried = true;
+    cache.query = query;
+    cache.factor = factor;
+    return cache.bins;
 }
 
 namespace {
@@ -250,19 +303,9 @@ void MVGeometryAttributesLayer::paintValues(QPainter *painter, const QList<Bin> 
     if (!m_attributesFile)
         return;
     const double d1 = mapLength(painter->transform().inverted(), QPointF(1.0, 1.0));
-    QMultiHash<qint64, QPair<double, double>> values;
-    QVector<double> binValues;
-    binValues.reserve(bins.size());
-    for (const Bin &bin : bins) {
-        const qint64 offset = bin.point.attributesFileOffset();
-        const auto cached = m_paintCache.values.constFind(offset);
-        const double value = cached != m_paintCache.values.constEnd()
-            ? cached->first
-            : m_attributesFile->value(offset, name).toDouble();
-        values.insert(offset, { value, 0.0 });
-        binValues.append(value);
-    }
-    m_paintCache.values = values;
+    QVector<double> &binValues = m_paintCache->binValues;
+    if (binValues.size() != bins.size())
+        readValues(bins, name);
 
     const MVAttributeColorSettings::Entry entry = m_commonSettings->entry(name);
     const bool unlimited = entry.applyCustomRange && entry.applyUnlimitedBorders;
@@ -283,6 +326,34 @@ void MVGeometryAttributesLayer::paintValues(QPainter *painter, const QList<Bin> 
     }
 }
 
+void MVGeometryAttributesLayer::readValues(const QList<Bin> &bins, const QString &name)
+{
+    QMultiHash<qint64, QPair<double, double>> &cached = m_paintCache->values;
+    QVector<double> &binValues = m_paintCache->binValues;
+    binValues.resize(bins.size());
+    // The bins an earlier paint did not read, fetched in one batch.
+    QVector<qint64> missed;
+    QVector<int> missedBins;
+    for (int i = 0; i < bins.size(); ++i) {
+        const qint64 offset = bins.at(i).point.attributesFileOffset();
+        const auto known = cached.constFind(offset);
+        if (known != cached.constEnd()) {
+            binValues[i] = known->first;
+        } else {
+            missed.append(offset);
+            missedBins.append(i);
+        }
+    }
+    const QVector<QVector<QVariant>> read = m_attributesFile->values(missed, { name });
+    for (int k = 0; k < missedBins.size(); ++k)
+        binValues[missedBins.at(k)] = read.at(k).value(0).toDouble();
+    QMultiHash<qint64, QPair<double, double>> values;
+    values.reserve(bins.size());
+    for (int i = 0; i < bins.size(); ++i)
+        values.insert(bins.at(i).point.attributesFileOffset(), { binValues.at(i), 0.0 });
+    cached = values;
+}
+
 void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &bins,
                                            const QString &name, double scale)
 {
@@ -290,9 +361,9 @@ void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &
     const int rose = roseIndex(name);
     if (!file || rose < 0)
         return;
-    if (!fuzzyCompare(m_paintCache.scale, scale, Tolerance)) {
-        m_paintCache.scale = scale;
-        m_paintCache.values.clear();
+    if (!fuzzyCompare(m_paintCache->scale, scale, Tolerance)) {
+        m_paintCache->scale = scale;
+        m_paintCache->values.clear();
     }
     const QPair<int, bool> records = roseRecords(scale);
     painter->setRenderHint(QPainter::Antialiasing, records.second);
@@ -312,7 +383,7 @@ void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &
         const qint64 key = bin.point.cacheFileOffset(rose);
         QList<QPair<double, double>> spokes = values.values(key);
         if (spokes.isEmpty()) {
-            spokes = m_paintCache.values.values(key);
+            spokes = m_paintCache->values.values(key);
             if (spokes.isEmpty()) {
                 for (const QVector<QVariant> &record : file->data(key, qMin(count, records.first)))
                     spokes.append({ record.value(0).toDouble(), record.value(1).toDouble() });
@@ -333,7 +404,7 @@ void MVGeometryAttributesLayer::paintRoses(QPainter *painter, const QList<Bin> &
         }
         painter->drawPath(path);
     }
-    m_paintCache.values = values;
+    m_paintCache->values = values;
 }
 
 namespace {
@@ -404,60 +475,99 @@ void MVGeometryAttributesLayer::paintGrid(QPainter *painter, const QTransform &t
     }
 }
 
-QVector<double> MVGeometryAttributesLayer::values(const QString &name) const
+const MVGeometryAttributesLayer::BinRecords &MVGeometryAttributesLayer::binRecords()
 {
-    QVector<double> values;
+    if (m_binRecords)
+        return *m_binRecords;
+    m_binRecords.reset(new BinRecords);
+    if (!m_pointFile)
+        return *m_binRecords;
     const qint64 size = m_attributesFile ? m_attributesFile->recordSize() : 0;
-    if (size <= 0 || !m_pointFile)
-        return values;
-    // One read of the word over the whole file, then each bin's value by its record's offset.
-    const QVector<double> column =
-        m_attributesFile->column(0, int(qMin<qint64>(m_attributesFile->count(), INT_MAX)), name);
-    for (const GeoPoint &point : m_pointFile->points()) {
-        const qint64 offset = GeometryAttributesPoint(point).attributesFileOffset();
-        const qint64 k = offset / size;
-        if (offset % size == 0 && k >= 0 && k < column.size())
-            values.append(column.at(int(k)));
+    const QList<GeoPoint> points = m_pointFile->points();
+    m_binRecords->attributes.reserve(size_t(points.size()));
+    for (const GeoPoint &point : points) {
+        const GeometryAttributesPoint bin(point);
+        const qint64 offset = bin.attributesFileOffset();
+        // A record off the file's record bounds has no value.
+        if (size > 0 && offset % size == 0)
+            m_binRecords->attributes.emplace_back(offset, 1);
+        const int roses = bin.cacheFilesCount();
+        while (m_binRecords->roses.size() < size_t(roses)) {
+            m_binRecords->roses.emplace_back();
+            m_binRecords->roses.back().reserve(size_t(points.size()));
+        }
+        for (int j = 0; j < roses; ++j)
+            m_binRecords->roses[size_t(j)].emplace_back(bin.cacheFileOffset(j),
+                                                        bin.cacheFileCount(j));
     }
-    return values;
+    return *m_binRecords;
 }
 
-QVector<double> MVGeometryAttributesLayer::roseValues(const QString &name) const
+namespace {
+
+// The smallest and largest value of the word over the records of the runs, missing values
+// aside; the runs are joined and read in order, so the file is read once from start to end
+// however its bins' records interleave.
+void rangeOver(const GeoBinaryFile *file, const QString &name, RecordRuns runs, double *minimum,
+               double *maximum)
 {
-    QVector<double> values;
-    const GeoBinaryFile *file = cacheFile(name);
-    const int rose = roseIndex(name);
     const qint64 size = file ? file->recordSize() : 0;
-    if (!file || rose < 0 || size <= 0 || !m_pointFile)
-        return values;
-    const QVector<double> offsets =
-        file->column(0, int(qMin<qint64>(file->count(), INT_MAX)), QStringLiteral("Offset"));
-    for (const GeoPoint &point : m_pointFile->points()) {
-        const GeometryAttributesPoint bin(point);
-        const qint64 first = bin.cacheFileOffset(rose) / size;
-        const qint64 last = qMin<qint64>(first + bin.cacheFileCount(rose), offsets.size());
-        for (qint64 k = qMax<qint64>(first, 0); k < last; ++k)
-            values.append(offsets.at(int(k)));
+    if (size <= 0)
+        return;
+    // As record numbers, within the file.
+    const qint64 count = file->count();
+    for (auto &run : runs) {
+        const qint64 first = qMax<qint64>(run.first / size, 0);
+        run = { first, qMin(run.first / size + run.second, count) };
     }
-    return values;
+    if (!std::is_sorted(runs.begin(), runs.end()))
+        std::sort(runs.begin(), runs.end());
+    // Runs that meet or overlap become one.
+    RecordRuns joined;
+    for (const auto &run : runs) {
+        if (run.first >= run.second)
+            continue;
+        if (!joined.empty() && run.first <= joined.back().second)
+            joined.back().second = qMax(joined.back().second, run.second);
+        else
+            joined.push_back(run);
+    }
+    // Records read per column read.
+    constexpr qint64 chunk = qint64(1) << 17;
+    bool taken = false;
+    for (const auto &run : joined) {
+        for (qint64 k = run.first; k < run.second; k += chunk) {
+            const int n = int(qMin(chunk, run.second - k));
+            for (double value : file->column(k * size, n, name)) {
+                if (isMissing(value))
+                    continue;
+                if (!taken) {
+                    *minimum = *maximum = value;
+                    taken = true;
+                } else if (value < *minimum) {
+                    *minimum = value;
+                } else if (value > *maximum) {
+                    *maximum = value;
+                }
+            }
+        }
+    }
 }
+
+} // namespace
 
 void MVGeometryAttributesLayer::calculateRange(const QString &name)
 {
     double minimum = missingValue();
     double maximum = missingValue();
-    bool taken = false;
-    for (double value : isRoseWord(name) ? roseValues(name) : values(name)) {
-        if (isMissing(value))
-            continue;
-        if (!taken) {
-            minimum = maximum = value;
-            taken = true;
-        } else if (value < minimum) {
-            minimum = value;
-        } else if (value > maximum) {
-            maximum = value;
-        }
+    if (isRoseWord(name)) {
+        const int rose = roseIndex(name);
+        const BinRecords &records = binRecords();
+        if (rose >= 0 && size_t(rose) < records.roses.size())
+            rangeOver(cacheFile(name), QStringLiteral("Offset"), records.roses[size_t(rose)],
+                      &minimum, &maximum);
+    } else {
+        rangeOver(m_attributesFile, name, binRecords().attributes, &minimum, &maximum);
     }
     m_attributeMinimums.insert(name, minimum);
     m_attributeMaximums.insert(name, maximum);

@@ -11,6 +11,8 @@
 #include <QSizeF>
 #include <QTransform>
 
+#include <memory>
+
 class ControlNodeLayer;
 class MVCommonGeometryAttributesSettings;
 class MVGeometryAttributesSettings;
@@ -20,20 +22,13 @@ class MVGeometryAttributesSettings;
 // bins coloured by the current word or as offset roses, under its grid lines, border and
 // binding-point marker. Map to grid coordinates: rotation about the binding point.
 //
-// Bin values and rose records are cached between paints by file offset; the cache follows the
-// current word (and, for roses, the scale). While the geometry is edited no bins are drawn: the
+// The bins in view, their values and rose records are cached between paints; the cache follows
+// the current word (and, for roses, the scale) and is dropped with resetPaintCache() and
+// modify(). While the geometry is edited no bins are drawn: the
 // stored values belong to the old geometry.
 class MVGeometryAttributesLayer : public GraphicsLayer, public MVBinningGridFiles
 {
 public:
-    struct PaintCache
-    {
-        double scale = 0.0;
-        QString attributeName;
-        // Record offset to (value, azimuth): one entry for a bin value, one per spoke for roses.
-        QMultiHash<qint64, QPair<double, double>> values;
-    };
-
     MVGeometryAttributesLayer(MVCommonGeometryAttributesSettings *commonSettings,
                               MVGeometryAttributesSettings *settings);
     ~MVGeometryAttributesLayer() override;
@@ -76,7 +71,8 @@ public:
     void modify() override;
 
     // The word's minimum and maximum over the grid's bins (the missing value -1e6 for both when
-    // none holds a value), read with one batch read per file and cached.
+    // none holds a value), read with one sequential pass over the word's file and cached. The
+    // bins' record places are read from the point file once for all words until clearRanges().
     void calculateRange(const QString &name);
     QHash<QString, double> attributeMinimums() const { return m_attributeMinimums; }
     QHash<QString, double> attributeMaximums() const { return m_attributeMaximums; }
@@ -85,12 +81,20 @@ public:
 
 private:
     struct Bin;
+    struct PaintCache;
+    struct BinRecords;
+    // The bins the point file serves for the rectangle at the factor; the last query's bins
+    // again while the files stay, so a repaint of the same view reads nothing.
+    const QList<Bin> &binsIn(const QRectF &query, double factor);
     void paintValues(QPainter *painter, const QList<Bin> &bins, const QString &name);
+    // The word's value of each bin into the paint cache: those an earlier paint read from
+    // there, the others in one batch read.
+    void readValues(const QList<Bin> &bins, const QString &name);
     void paintRoses(QPainter *painter, const QList<Bin> &bins, const QString &name, double scale);
     void paintGrid(QPainter *painter, const QTransform &toMap) const;
-    // Every value of the word over the grid's bins, missing values included.
-    QVector<double> values(const QString &name) const;
-    QVector<double> roseValues(const QString &name) const;
+    const BinRecords &binRecords();
+    // Forgets what was read from the grid's files.
+    void forgetFiles();
 
     MVCommonGeometryAttributesSettings *m_commonSettings;
     MVGeometryAttributesSettings *m_settings;
@@ -107,7 +111,8 @@ private:
     QHash<QString, double> m_attributeMinimums;
     QHash<QString, double> m_attributeMaximums;
     ControlNodeLayer *m_bindingPointNode;
-    PaintCache m_paintCache;
+    std::unique_ptr<PaintCache> m_paintCache;
+    std::unique_ptr<BinRecords> m_binRecords;
 };
 
 #endif // MVGEOMETRYATTRIBUTESLAYER_H

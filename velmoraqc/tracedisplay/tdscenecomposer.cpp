@@ -51,11 +51,13 @@ TDSceneComposer::TDSceneComposer(GraphicsScene *scene, const TDDatasetHeaderWidg
     , m_leftBand(whiteBand())
     , m_timeTicks(new TicksLayer(VerticalTicks, timeMarker))
 {
+    // Layers first, then the modes: a layer's modify() may choose its own cache mode again (the
+    // traces' wiggles pick a device cache, as big as the whole image here).
+    modifyLayers(scene);
     for (QGraphicsItem *item : scene->items()) {
         m_cacheModes.insert(item, item->cacheMode());
         item->setCacheMode(QGraphicsItem::NoCache);
     }
-    modifyLayers(scene);
     m_timeTicks->setTopDown(true);
     m_timeTicks->setZValue(TicksZ);
     m_timeTicks->setFont(font);

@@ -14,8 +14,9 @@
 namespace {
 using TDNameSpace::TraceSpacing;
 const int ColorTableSize = 4096;
-// Rows of one image of the colour drawing, so no buffer of the whole device is needed.
-const int BandRows = 256;
+// Pixels of one image of the colour drawing, so no buffer of the whole device is needed: 256
+// rows of a screen, fewer of a wide saved image.
+const int BandPixels = 1920 * 256;
 
 double traceX(int i)
 {
@@ -185,8 +186,9 @@ void TDTracesLayer::drawColor(QPainter *painter, const QStyleOptionGraphicsItem 
 
     painter->save();
     painter->setWorldMatrixEnabled(false);
-    for (int bandTop = device.top(); bandTop <= device.bottom(); bandTop += BandRows) {
-        const int bandBottom = qMin(device.bottom(), bandTop + BandRows - 1);
+    const int bandRows = qMax(16, BandPixels / device.width());
+    for (int bandTop = device.top(); bandTop <= device.bottom(); bandTop += bandRows) {
+        const int bandBottom = qMin(device.bottom(), bandTop + bandRows - 1);
         QImage image(device.width(), bandBottom - bandTop + 1, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         for (int r = 0; r + 1 < grid.ys.size(); ++r) {
