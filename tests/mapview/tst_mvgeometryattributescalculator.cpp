@@ -196,6 +196,32 @@ TEST_F(MVGeometryAttributesCalculatorTest, ADescendingSpreadIsBinned)
     EXPECT_EQ(grid->attributesFile()->data(0).at(0).toInt(), 10);
 }
 
+// Over several SPS sets a point keeps the coordinates of the first set that used it; a point
+// an earlier set holds but never used comes from the set that uses it.
+TEST_F(MVGeometryAttributesCalculatorTest, APointKeepsTheCoordinatesOfTheFirstSetUsingIt)
+{
+    ASSERT_TRUE(importSps("A",
+                          { pointRecord('R', "20", "1", "10.0", "0.0"),
+                            pointRecord('R', "20", "2", "30.0", "0.0") },
+                          { pointRecord('S', "10", "1", "0.0", "0.0") },
+                          { relationRecord(1, "10", "1", 1, 1, "20", "1", "1") }));
+    ASSERT_TRUE(importSps("B",
+                          { pointRecord('R', "20", "1", "50.0", "0.0"),
+                            pointRecord('R', "20", "2", "70.0", "0.0") },
+                          { pointRecord('S', "10", "1", "100.0", "0.0") },
+                          { relationRecord(1, "10", "1", 1, 2, "20", "1", "2") }));
+    HubBinningGrid *grid = addGrid("G", { 1, 8, 10.0, { 0.0, -5.0 } });
+    ASSERT_TRUE(run()) << qPrintable(requester.texts().join('\n'));
+    // A: (0, 0) to (10, 0); B: the same pair, then (0, 0) to B's own (70, 0).
+    QMap<QPointF, int> folds;
+    for (const GeoPoint &point : grid->pointFile()->points()) {
+        const qint64 offset = GeometryAttributesPoint(point).attributesFileOffset();
+        folds.insert(point.coordinate(), grid->attributesFile()->data(offset).at(0).toInt());
+    }
+    const QMap<QPointF, int> expected { { QPointF(5, 0), 2 }, { QPointF(35, 0), 1 } };
+    EXPECT_EQ(folds, expected);
+}
+
 // Without sources every grid gets empty files, and the run succeeds.
 TEST_F(MVGeometryAttributesCalculatorTest, NoSourcesGiveEmptyFiles)
 {

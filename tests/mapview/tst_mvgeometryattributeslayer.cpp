@@ -326,3 +326,28 @@ TEST_F(MVGeometryAttributesLayerTest, RangesOverTheGrid)
     layer->setEditing(false);
     EXPECT_TRUE(layer->attributeMinimums().isEmpty());
 }
+
+// A repaint of the same view reuses what the last one read, yet another word and rewritten
+// files show at once.
+TEST_F(MVGeometryAttributesLayerTest, RepaintsFollowTheWordAndTheFiles)
+{
+    write({ { { 5, 5 }, 1.0, {} }, { { 15, 5 }, 3.0, {} } });
+    show(fold(), 1.0, 3.0);
+    common.setPalette(fold(), ThreeColours);
+    paint();
+    QImage image = paint();
+    EXPECT_EQ(at(image, { 5, 5 }), QColor(Qt::red));
+    EXPECT_EQ(at(image, { 15, 5 }), QColor(Qt::blue));
+
+    const QString minimum = toString(MinimumOffsetWord);
+    show(minimum, 0.0, 10.0);
+    image = paint();
+    EXPECT_EQ(at(image, { 5, 5 }), Background) << "no minimum offset in the files";
+
+    show(fold(), 1.0, 3.0);
+    write({ { { 5, 5 }, 3.0, {} }, { { 25, 25 }, 1.0, {} } });
+    image = paint();
+    EXPECT_EQ(at(image, { 5, 5 }), QColor(Qt::blue));
+    EXPECT_EQ(at(image, { 15, 5 }), Background);
+    EXPECT_EQ(at(image, { 25, 25 }), QColor(Qt::red));
+}
