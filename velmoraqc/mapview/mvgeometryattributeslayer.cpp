@@ -144,12 +144,16 @@ void MVGeometryAttributesLayer::setBindingPoint(const QPointF &point)
 {
     prepareGeometryChange();
     m_bindingPoint = point;
+    // The bins kept for repaints lie in the old grid's coordinates.
+    resetPaintCache();
 }
 
 void MVGeometryAttributesLayer::setRotationAngle(double degrees)
 {
     prepareGeometryChange();
     m_rotationAngle = degrees;
+    // The bins kept for repaints lie in the old grid's coordinates.
+    resetPaintCache();
 }
 
 void MVGeometryAttributesLayer::setFiles(GeoPointFile *pointFile, GeoBinaryFile *attributesFile,
