@@ -9,7 +9,8 @@
 //   calculateRange of fold and of the offset rose against one sequential read of the grid's
 //     files (the bin points in one query, the attributes and rose files as bytes); bound 1.5;
 //   a repaint with warm caches of the whole grid (fold), and of the roses at 1 m a pixel,
-//     against QPainter::fillRect of the same bins into the same 1920 x 1080 image; bound 2.
+//     against QPainter::fillRect of the same bins, as big as the layer draws them, into the
+//     same 1920 x 1080 image; bound 2.
 // The survey: receiver lines 100 m apart, shots beside them recording CHANNELS receivers each,
 // UTM-sized coordinates turned by 30 degrees; the grid turned with it holds about 90 % of the
 // midpoints. The floor and the calculation each run in a child process of their own (the
@@ -427,19 +428,33 @@ void paintLayer(MVGeometryAttributesLayer *layer, const QRectF &view, QImage *im
 }
 
 // The floor of a repaint: fillRect of the same bins (centres from the point file) in grid
-// coordinates, with the layer's antialiasing.
+// coordinates, with the layer's antialiasing, each as big as the layer draws it: a pixel larger
+// on each side, so antialiased neighbours leave no seam.
 void fillBins(const MVGeometryAttributesLayer *layer, const QVector<QPointF> &centres,
               const QRectF &view, QImage *image)
 {
     image->fill(Qt::white);
     QPainter painter(image);
-    // Antialiased, as the layer draws its bins.
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setTransform(layer->transform() * toDevice(view));
-    const QSizeF cell = layer->cellSize();
+    const QTransform toGrid = painter.transform().inverted();
+    const double pixel = QLineF(toGrid.map(QPointF(0, 0)), toGrid.map(QPointF(1, 1))).length();
+    const QSizeF cell = layer->cellSize() + QSizeF(2 * pixel, 2 * pixel);
     for (int i = 0; i < centres.size(); ++i)
         painter.fillRect(QRectF(centres.at(i) - QPointF(cell.width(), cell.height()) / 2, cell),
                          QColor::fromHsv((i * 7) % 360, 200, 220));
+}
+
+// The fastest of five rounds of WORK and of its REFERENCE, in seconds, the two taking turns: a
+// load that comes and goes on a shared machine weighs on both alike.
+void bestOfAlternating(const std::function<void()> &work, const std::function<void()> &reference,
+                       double *workSeconds, double *referenceSeconds)
+{
+    *workSeconds = *referenceSeconds = 1e300;
+    for (int round = 0; round < 5; ++round) {
+        *workSeconds = std::min(*workSeconds, seconds(work));
+        *referenceSeconds = std::min(*referenceSeconds, seconds(reference));
+    }
 }
 
 // The ranges and warm repaints of the calculated grid, each against its floor, into R.
@@ -450,20 +465,18 @@ void measureLayer(MVObjectManager *map, MVGeometryAttributesManager *store, HubB
         GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::FoldWord);
     const QString rose =
         GeometryAttributesNameSpace::toString(GeometryAttributesNameSpace::OffsetRoseWord);
-    r->ranges = bestOfMs(3,
-                         [&] {
-                             layer->clearRanges();
-                             layer->calculateRange(fold);
-                             layer->calculateRange(rose);
-                         })
-        * 1e-3;
-    r->sequential = bestOfMs(3,
-                             [&] {
-                                 grid->pointFile()->points();
-                                 readWhole(grid->attributesFile()->fileName());
-                                 readWhole(layer->cacheFile(rose)->fileName());
-                             })
-        * 1e-3;
+    bestOfAlternating(
+        [&] {
+            layer->clearRanges();
+            layer->calculateRange(fold);
+            layer->calculateRange(rose);
+        },
+        [&] {
+            grid->pointFile()->points();
+            readWhole(grid->attributesFile()->fileName());
+            readWhole(layer->cacheFile(rose)->fileName());
+        },
+        &r->ranges, &r->sequential);
 
     auto *common = static_cast<MVCommonGeometryAttributesSettings *>(
         map->commonSettings(MVNameSpace::GeometryAttributesObject));
@@ -487,9 +500,9 @@ void measureLayer(MVObjectManager *map, MVGeometryAttributesManager *store, HubB
                          layer->attributeMaximums().value(word));
         layer->resetPaintCache();
         paintLayer(layer, paints[i].view, &image);
-        r->paints[i] = bestOfMs(3, [&] { paintLayer(layer, paints[i].view, &image); }) * 1e-3;
-        r->fills[i] =
-            bestOfMs(3, [&] { fillBins(layer, centres, paints[i].view, &image); }) * 1e-3;
+        bestOfAlternating([&] { paintLayer(layer, paints[i].view, &image); },
+                          [&] { fillBins(layer, centres, paints[i].view, &image); },
+                          &r->paints[i], &r->fills[i]);
     }
 }
 
