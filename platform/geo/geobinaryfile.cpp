@@ -29,6 +29,14 @@ struct GeoBinaryFilePrivate
         return false;
     }
 
+    // Whether records can be appended; the reason in lastError when not.
+    bool writable() const
+    {
+        return (file.isOpen() && recordSize > 0)
+            || fail(QCoreApplication::translate("GeoBinaryFile",
+                                                "The file is not open or has no record layout"));
+    }
+
     bool fits(qint64 offset, qint64 bytes) const
     {
         return file.isOpen() && recordSize > 0 && offset >= 0 && offset + bytes <= end;
@@ -290,11 +298,8 @@ qint64 GeoBinaryFile::add(const QVector<QVariant> &record)
 qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
 {
     QMutexLocker locker(&d->mutex);
-    if (!d->file.isOpen() || d->recordSize <= 0) {
-        d->fail(QCoreApplication::translate("GeoBinaryFile",
-                                            "The file is not open or has no record layout"));
+    if (!d->writable())
         return -1;
-    }
     QByteArray bytes;
     bytes.reserve(d->recordSize * records.size());
     for (const QVector<QVariant> &record : records) {
@@ -312,10 +317,8 @@ qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
 qint64 GeoBinaryFile::addEncoded(const QByteArray &bytes)
 {
     QMutexLocker locker(&d->mutex);
-    if (!d->file.isOpen() || d->recordSize <= 0) {
-        d->fail(QStringLiteral("The file is not open or has no record layout"));
+    if (!d->writable())
         return -1;
-    }
     if (bytes.size() % d->recordSize != 0) {
         d->fail(QStringLiteral("%1 bytes are not whole records of %2 bytes")
                     .arg(bytes.size())
