@@ -14,6 +14,7 @@
 #include <jproceduresdialog.h>
 #include <ruler.h>
 #include <ssattributesmanager.h>
+#include <sskeysformat.h>
 #include <sstable.h>
 #include <tddatasetheaderrulermarker.h>
 #include <tddatasetheaderwidget.h>
@@ -27,6 +28,7 @@
 #include <tdtraceslayerparameters.h>
 #include <tdtracesobject.h>
 #include <tdzoommode.h>
+#include <tracefixtures.h>
 #include <timerulermarker.h>
 
 #include <QAction>
@@ -481,6 +483,45 @@ TEST_F(TraceDisplayWindow, ActivationTitlesSizesAndNavigates)
     traceManager()->activateSeismogram(dataset, SSKeysData());
     EXPECT_FALSE(previous->isEnabled());
     EXPECT_FALSE(next->isEnabled());
+}
+
+// A seismogram keyed by the source's position names it in the title as the table shows it: the
+// raw coordinates of the query with the coordinate scalar (-10) applied.
+TEST_F(TraceDisplayWindow, TheTitleShowsScaledCoordinates)
+{
+    TraceFixtures::SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 8;
+    for (int channel = 1; channel <= 4; ++channel) {
+        TraceFixtures::SegyTrace trace;
+        trace.words4 = { { 8, 1 },           { 12, channel },     { 72, 6203138 },
+                         { 76, 60745362 },   { 80, 6203138 + channel * 250 },
+                         { 84, 60745362 },   { 180, 1 },          { 184, channel } };
+        trace.words2 = { { 70, -10 } };
+        trace.samples.fill(channel, 8);
+        fixture.traces.append(trace);
+    }
+    const QString path = QDir(folder(QStringLiteral("scaled"))).filePath(QStringLiteral("S.sgy"));
+    ASSERT_TRUE(fixture.write(path));
+    const int scaled = createProject(QStringLiteral("Q"));
+    SSKeysFormat keys;
+    keys << AttributeWord::fromHeaderWord(DatasetNameSpace::SourceXWord)
+         << AttributeWord::fromHeaderWord(DatasetNameSpace::SourceYWord);
+    ASSERT_TRUE(SSAttributesManager::writeKeysFormat(
+        static_cast<const DBProject *>(manager()->object(scaled)->dbObject())->attributesFileName(),
+        keys));
+    ASSERT_FALSE(importDatasets(scaled, { path }).isEmpty());
+    window->openProject(scaled);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return traceManager()->query().contains(QStringLiteral("6203138")); },
+                                20000))
+        << qPrintable(traceManager()->query());
+    const QString shown = QStringLiteral("%1 %L2 : %3 %L4")
+                              .arg(DatasetNameSpace::toString(DatasetNameSpace::SourceXWord))
+                              .arg(620313.8, 0, 'f', 1)
+                              .arg(DatasetNameSpace::toString(DatasetNameSpace::SourceYWord))
+                              .arg(6074536.2, 0, 'f', 1);
+    EXPECT_EQ(display->windowTitle(),
+              QStringLiteral("Seismogram '%1' - 3D Survey '/Q/S' - Trace Display").arg(shown));
 }
 
 // At its own scale a seismogram larger than the view scrolls: the bars reach its ends, and the

@@ -1,11 +1,9 @@
 #include "tdactivetracewidgetcontroller.h"
 
-#include "datasetheader.h"
 #include "datasetnamespace.h"
 #include "datasettrace.h"
 #include "fuzzycompare.h"
 #include "graphicsview.h"
-#include "guinamespace.h"
 #include "scrollsplitter.h"
 #include "ssattributesmanager.h"
 #include "sskeysformat.h"
@@ -40,13 +38,6 @@ QPair<QString, QString> coordinateWords()
     return { toString(ReceiverXWord), toString(ReceiverYWord) };
 }
 
-QString valueText(const DatasetTrace *trace, const QString &word)
-{
-    if (trace->header().index(word) < 0)
-        return QStringLiteral("---");
-    return GuiNameSpace::adjustDoubleDecimals(
-        QStringLiteral("%L1").arg(trace->scaleHeaderValue(word), 0, 'f'));
-}
 } // namespace
 
 struct TDActiveTraceWidgetController::Private
@@ -136,7 +127,7 @@ void TDActiveTraceWidgetController::updateStatusBar(DatasetTrace *trace)
     const QStringList words = layer->settings()->headerWordNames();
     for (int i = 0; i < d->splitter->count() && i < words.count(); ++i) {
         if (auto *pane = dynamic_cast<TextWidget *>(d->splitter->widget(i)))
-            pane->setText(QStringLiteral("%1: %2").arg(words.at(i), valueText(trace, words.at(i))));
+            pane->setText(QStringLiteral("%1: %2").arg(words.at(i), TDNameSpace::headerValueText(trace, words.at(i))));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "tddisplay.h"
 #include "tddisplayprivate.h"
 #include "tdmarkinglinesobject.h"
+#include "tdnamespace.h"
 #include "tdobjectmanager.h"
 #include "tdprocessingparametersdialog.h"
 #include "tdtracemanager.h"
@@ -11,6 +12,7 @@
 
 #include <attributesnamespace.h>
 #include <busycursor.h>
+#include <datasettrace.h>
 #include <graphicsview.h>
 #include <gridlayer.h>
 #include <hubbody.h>
@@ -60,20 +62,42 @@ bool hasMeasuredValues(const AttributesData &data, const AttributesParameters &p
     return !measured;
 }
 
+// The query's terms "WORD VALUE" as the table shows the seismogram: a word with a scalar word
+// (a coordinate) holds its raw value in the query, shown scaled as the first trace reads it.
+QString shownQuery(const QString &query, const TDTraceSet &traces)
+{
+    const QString separator = QStringLiteral(" : ");
+    if (traces.isEmpty())
+        return query;
+    const DatasetTrace *first = traces.at(0);
+    const DatasetHeader header = first->header();
+    QStringList terms = query.split(separator);
+    for (QString &term : terms) {
+        const QString word = term.section(QLatin1Char(' '), 0, 0);
+        const int i = header.index(word);
+        bool number = false;
+        term.section(QLatin1Char(' '), 1).toLongLong(&number);
+        if (number && i >= 0 && !header.at(i).scalarName().isEmpty())
+            term = word + QLatin1Char(' ') + TDNameSpace::headerValueText(first, word);
+    }
+    return terms.join(separator);
+}
+
 } // namespace
 
 void TDDisplay::seismogramActivated()
 {
     TDTraceManager *traces = TDTraceManager::instance();
-    QString title = tr("Trace Display");
-    if (HubObject *object = HubObjectManager::instance(QString())->object(traces->datasetId()))
-        title = tr("Seismogram '%1' - %2 '%3' - %4")
-                    .arg(traces->query(), object->typeName(RussianNameSpace::Nominative, 1),
-                         object->dbPath(), tr("Trace Display"));
-    setWindowTitle(title);
     // The raw list first: asking for it makes the manager forget a processed list, which the
     // traces layer asks for next and which stays cached.
     const TDTraceSet raw = traces->traces(TDTraceManager::RawTraces);
+    QString title = tr("Trace Display");
+    if (HubObject *object = HubObjectManager::instance(QString())->object(traces->datasetId()))
+        title = tr("Seismogram '%1' - %2 '%3' - %4")
+                    .arg(shownQuery(traces->query(), raw),
+                         object->typeName(RussianNameSpace::Nominative, 1), object->dbPath(),
+                         tr("Trace Display"));
+    setWindowTitle(title);
     refreshTraces();
     TDObjectManager *objects = TDObjectManager::instance();
     const QRectF rect = objects->tracesObject()->tracesLayer()->boundingRect();

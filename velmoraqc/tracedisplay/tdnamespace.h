@@ -1,6 +1,10 @@
 #ifndef TDNAMESPACE_H
 #define TDNAMESPACE_H
 
+#include <QString>
+
+class DatasetTrace;
+
 // Names shared by the trace display's objects, controllers and modes.
 namespace TDNameSpace {
 
@@ -34,6 +38,10 @@ enum EditMode {
     FirstBreaksMode = 7,
     LmoMode = 8
 };
+
+// The trace's value of header word WORD as the display shows it: its scalar word applied (a
+// projected coordinate with its decimals), grouped in the user's locale; "---" without the word.
+QString headerValueText(const DatasetTrace *trace, const QString &word);
 
 } // namespace TDNameSpace
 
