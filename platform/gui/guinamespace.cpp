@@ -1,8 +1,11 @@
 #include "guinamespace.h"
 
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTableView>
 
 namespace {
 
@@ -111,6 +114,26 @@ QString adjustDoubleDecimals(const QString &text)
     if (result == QLatin1String("-0"))
         return QStringLiteral("0");
     return result;
+}
+
+void setSectionSizeForTitle(QHeaderView *header, int section, int size)
+{
+    header->resizeSection(section, qMax(size, header->sectionSizeHint(section)));
+}
+
+void fitSectionsToTitles(QHeaderView *header)
+{
+    for (int section = 0; section < header->count(); ++section)
+        setSectionSizeForTitle(header, section, header->sectionSize(section));
+}
+
+void keepColumnsInView(QTableView *table)
+{
+    const QHeaderView *rows = table->verticalHeader();
+    table->setMinimumWidth(table->horizontalHeader()->length()
+                           + (rows->isHidden() ? 0 : rows->sizeHint().width())
+                           + 2 * table->frameWidth()
+                           + table->verticalScrollBar()->sizeHint().width());
 }
 
 } // namespace GuiNameSpace

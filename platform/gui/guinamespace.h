@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+class QHeaderView;
+class QTableView;
+
 namespace GuiNameSpace {
 
 // Organisation name of every QSettings of the program.
@@ -33,6 +36,15 @@ GUI_EXPORT double textHeight(const QString &text, const QFont &font);
 
 // A number text without trailing zeros after the locale's decimal point.
 GUI_EXPORT QString adjustDoubleDecimals(const QString &text);
+
+// Sets section SECTION of the header to SIZE, or larger where its title needs it: a width chosen
+// for an English title cuts a longer translation or a second title line.
+GUI_EXPORT void setSectionSizeForTitle(QHeaderView *header, int section, int size);
+// The same for every section at its present size.
+GUI_EXPORT void fitSectionsToTitles(QHeaderView *header);
+// Makes the table at least as wide as its columns at their present widths, with its row titles,
+// frame and vertical scroll bar: a stretched last column is then never cut.
+GUI_EXPORT void keepColumnsInView(QTableView *table);
 
 } // namespace GuiNameSpace
 

@@ -2,6 +2,7 @@
 #include "attributestablefixture.h"
 
 #include "attributesfile.h"
+#include "attributewordgeometry.h"
 #include "hubdataset.h"
 #include "hubobject.h"
 #include "sqlquerythread.h"
@@ -591,6 +592,29 @@ TEST_F(AttributesTableTest, ABlankAmplitudeOfARecordOutsideEveryWindowSaysSo)
             << "FFID " << page.at(row).second << ": " << qPrintable(item->text());
         EXPECT_TRUE(table->table()->item(row, column(flag))->toolTip().isEmpty());
     }
+}
+
+// A column nobody sized widens to show its limits line whole (limits of a real survey's
+// coordinates run to millions); a width the user dragged stays through the next refresh.
+TEST_F(AttributesTableTest, ALimitsLineFitsAnUnsizedColumnAndLeavesADraggedOne)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 3, [](int f) { return f; });
+    AttributeWordParameters *limits = manager->parameters(GeophysicalFormat).value(amplitude);
+    ASSERT_TRUE(limits);
+    limits->setApplyLimitations(true);
+    limits->setMinimum(-1250000.5);
+    limits->setMaximum(6074734.8);
+    limits->setDecimals(2);
+    refresh();
+    const int a = column(amplitude);
+    const QHeaderView *header = table->table()->horizontalHeader();
+    ASSERT_TRUE(table->table()->horizontalHeaderItem(a)->text().contains(QStringLiteral("%L1").arg(6074734.8, 0, 'f', 2)));
+    EXPECT_GT(header->sectionSize(a), int(AttributeWordGeometry::DefaultWidth));
+    EXPECT_GE(header->sectionSize(a), header->sectionSizeHint(a));
+
+    table->table()->setColumnWidth(a, 120);
+    refresh();
+    EXPECT_EQ(table->table()->columnWidth(a), 120);
 }
 
 // Runs an action once, when the first result of a query worker reaches the main thread.

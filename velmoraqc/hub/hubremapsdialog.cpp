@@ -160,10 +160,14 @@ void HubRemapsDialogPrivate::setupUi(QDialog *dialog)
     pGroupBoxWords->setEnabled(false);
     auto *words = new QVBoxLayout(pGroupBoxWords);
     auto *fileRow = new QHBoxLayout;
-    fileRow->addWidget(new QLabel(HubRemapsDialog::tr("Select SEG-Y file (to view trace header):"),
-                                  pGroupBoxWords));
+    auto *fileLabel =
+        new QLabel(HubRemapsDialog::tr("Select SEG-Y file (to view trace header):"), pGroupBoxWords);
+    // The long Russian prompt takes a second line rather than the file name's room.
+    fileLabel->setWordWrap(true);
+    fileRow->addWidget(fileLabel);
     pLineEditFileName = new QLineEdit(pGroupBoxWords);
     pLineEditFileName->setObjectName(QStringLiteral("pLineEditFileName"));
+    pLineEditFileName->setMinimumWidth(20 * pLineEditFileName->fontMetrics().averageCharWidth());
     pLineEditFileName->setReadOnly(true);
     pLineEditFileName->setFocusPolicy(Qt::NoFocus);
     fileRow->addWidget(pLineEditFileName, 1);
@@ -194,9 +198,9 @@ void HubRemapsDialogPrivate::setupUi(QDialog *dialog)
           HubRemapsDialog::tr("Trace Header") });
     pTableWidget->setSelectionMode(QAbstractItemView::NoSelection);
     pTableWidget->setCornerButtonEnabled(false);
-    const int widths[] = { 90, 55, 65, 45, 80, 170 };
-    for (int c = 0; c < 6; ++c)
-        pTableWidget->setColumnWidth(c, widths[c]);
+    const int widths[] = { 90, 55, 65, 45, 80, 170, 100 };
+    for (int c = 0; c < 7; ++c)
+        GuiNameSpace::setSectionSizeForTitle(pTableWidget->horizontalHeader(), c, widths[c]);
     pTableWidget->horizontalHeader()->setStretchLastSection(true);
     pTableWidget->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pTableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -20,6 +20,8 @@ SSAttributeParametersWidget::SSAttributeParametersWidget(QWidget *parent)
     : QWidget(parent)
     , m_tabWidget(new QTabWidget(this))
 {
+    // Translated tab titles can run wider than the dialog: arrows reach them on every style.
+    m_tabWidget->setUsesScrollButtons(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_tabWidget);

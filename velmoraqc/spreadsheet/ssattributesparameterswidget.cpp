@@ -13,6 +13,7 @@
 #include "sswindowsparametersformwidget.h"
 
 #include <QMultiMap>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -212,6 +213,10 @@ void SSAttributesParametersWidget::addAttribute(const AttributeWord &word,
     SSAttriubuteNameDelegate::setWord(item, word);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     ui->pListWidget->addItem(item);
+    // However the splitter is dragged, the list keeps its names whole.
+    QListWidget *list = ui->pListWidget;
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                          + list->verticalScrollBar()->sizeHint().width());
     d->pageOfItem.insert(item, page);
     d->itemOfAttribute.insert(Private::Key(kind, word.name()), item);
 }

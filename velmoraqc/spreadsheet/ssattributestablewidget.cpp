@@ -5,7 +5,9 @@
 #include "ssattributespagequery.h"
 #include "ssgeophysicalattributesthread.h"
 
+#include <attributewordgeometry.h>
 #include <fuzzycompare.h>
+#include <guinamespace.h>
 #include <headerview.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
@@ -230,7 +232,17 @@ void SSAttributesTableWidget::setAttributesGeometry(const AttributesGeometry &ge
             continue;
         d->table->setColumnHidden(c, !entry.isVisible());
         d->table->setColumnWidth(c, entry.width());
+        fitUnsizedColumn(c);
     }
+}
+
+// The library's width of a new entry is the English one; a column nobody sized yet widens to
+// show its title whole (a translated name, a limits line), a width the user chose stays.
+void SSAttributesTableWidget::fitUnsizedColumn(int column)
+{
+    if (d->table->columnWidth(column) == AttributeWordGeometry::DefaultWidth)
+        GuiNameSpace::setSectionSizeForTitle(d->table->horizontalHeader(), column,
+                                             AttributeWordGeometry::DefaultWidth);
 }
 
 AttributesGeometry SSAttributesTableWidget::attributesGeometry()
@@ -255,6 +267,7 @@ void SSAttributesTableWidget::setParameters(const AttributesParameters &paramete
                       + tr("\nLimitations: %L1 - %L2")
                             .arg(p->minimum(), 0, 'f', p->decimals())
                             .arg(p->maximum(), 0, 'f', p->decimals()));
+        fitUnsizedColumn(c);
     }
 }
 

@@ -101,6 +101,7 @@ private:
     void createIndexes(const QStringList &statements);
     void busyFrame(const std::function<void()> &work);
     void removeColumn(int column);
+    void fitUnsizedColumn(int column);
     void removeRow(int row);
     void setRowCount(int rows);
     void updatePagerRange();

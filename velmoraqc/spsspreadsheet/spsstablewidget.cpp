@@ -9,6 +9,7 @@
 #include <busycursor.h>
 #include <geonamespace.h>
 #include <geosql.h>
+#include <guinamespace.h>
 #include <headerview.h>
 #include <pagedtablelayout.h>
 #include <prompter.h>
@@ -191,9 +192,8 @@ void SpsSSTableWidget::setFormat(const GeoFormat &format)
                                      : format.at(i).realName()));
         d->table->setColumnHidden(i, word == SpsNameSpace::LineIndex);
         // Wide enough for the title; the saved widths come after.
-        d->table->setColumnWidth(i,
-                                 qMax(d->table->horizontalHeader()->sectionSizeHint(i),
-                                      d->table->horizontalHeader()->defaultSectionSize()));
+        GuiNameSpace::setSectionSizeForTitle(d->table->horizontalHeader(), i,
+                                             d->table->horizontalHeader()->defaultSectionSize());
     }
     makeItems();
     if (!sortedName.isEmpty() && format.contains(sortedName)) {
