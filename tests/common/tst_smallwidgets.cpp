@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSignalSpy>
@@ -154,6 +156,31 @@ TEST(StatusBar, FlashMessagesGiveWayToTheLastingOne)
     bar.clearMessage();
     EXPECT_TRUE(bar.labelText().isEmpty());
     EXPECT_TRUE(bar.message().isEmpty());
+}
+
+// A hint too long for two lines leaves the window's view at most one line shorter than a short
+// one does; the whole hint is the tool tip of the text it shows.
+TEST(StatusBar, ALongHintTakesTwoLinesAtMost)
+{
+    QMainWindow window;
+    auto *bar = new StatusBar;
+    window.setStatusBar(bar);
+    window.setCentralWidget(new QWidget);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto viewHeight = [&](const QString &hint) {
+        bar->showMessage(hint);
+        window.layout()->activate();
+        return window.centralWidget()->height();
+    };
+    const int shortHint = viewHeight(QStringLiteral("Press MB1 to fix/select trace"));
+    const QString longHint = QStringLiteral("Press MB1 to fix/select trace. ").repeated(12);
+    const int lineSpacing = bar->fontMetrics().lineSpacing();
+    EXPECT_GE(viewHeight(longHint), shortHint - lineSpacing);
+    auto *label = bar->findChild<QLabel *>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->toolTip(), longHint);
 }
 
 namespace {

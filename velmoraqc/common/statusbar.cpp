@@ -2,13 +2,23 @@
 
 #include <QLabel>
 
+namespace {
+
+// Lines a message may take: more would push the window's view up.
+const int maximumLines = 2;
+
+} // namespace
+
 StatusBar::StatusBar(QWidget *parent)
     : QStatusBar(parent)
     , m_label(new QLabel(this))
 {
     m_label->setMinimumWidth(20);
-    // Long hints (the Russian ones above all) take a second line instead of being cut.
+    // Long hints (the Russian ones above all) take a second line instead of being cut, and no
+    // more: the whole of a longer one is the label's tool tip.
     m_label->setWordWrap(true);
+    m_label->setMaximumHeight(maximumLines * m_label->fontMetrics().lineSpacing());
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     addPermanentWidget(m_label, 100);
     connect(this, &QStatusBar::messageChanged, this, &StatusBar::showFlashMessage);
 }
@@ -28,21 +38,27 @@ QString StatusBar::labelText() const
 void StatusBar::showMessage(const QString &text)
 {
     m_message = text;
-    m_label->setText(text);
+    setLabelText(text);
 }
 
 void StatusBar::clearMessage()
 {
     m_message.clear();
-    m_label->clear();
+    setLabelText(QString());
 }
 
 void StatusBar::showFlashMessage(const QString &text)
 {
-    m_label->setText(text.isEmpty() ? m_message : text);
+    setLabelText(text.isEmpty() ? m_message : text);
 }
 
 void StatusBar::clearFlashMessage()
 {
-    m_label->setText(m_message);
+    setLabelText(m_message);
+}
+
+void StatusBar::setLabelText(const QString &text)
+{
+    m_label->setText(text);
+    m_label->setToolTip(text);
 }

@@ -6,7 +6,8 @@
 class QLabel;
 
 // A status bar with one label that takes the free width: it holds a lasting message, which
-// flash messages (Qt's temporary messages among them) replace until they are cleared.
+// flash messages (Qt's temporary messages among them) replace until they are cleared. A long
+// message takes two lines at most, so that it does not eat into the window's view.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public slots:
     void clearFlashMessage();
 
 private:
+    void setLabelText(const QString &text);
+
     QLabel *m_label;
     QString m_message;
 };
