@@ -11,10 +11,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStackedLayout>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolBox>
@@ -147,23 +149,118 @@ QVector<ShownText> shownTexts(QWidget *window)
     return collector.texts;
 }
 
+namespace {
+
+QString cut(const QObject *object, const QString &text, int width, int needed)
+{
+    return QStringLiteral("%1: %2 (%3 < %4)").arg(describe(object), text).arg(width).arg(needed);
+}
+
+// Sections of a horizontal header narrower than their title's widest line in the header's font
+// with the style's margins, and room for the sort indicator on the section that shows it. (Qt's
+// own size hint is wider: it measures a bold title with room for the indicator on every
+// section.)
+void addCutSections(const QHeaderView *header, QStringList *narrow)
+{
+    const QAbstractItemModel *model = header->model();
+    if (!model || header->orientation() != Qt::Horizontal)
+        return;
+    const QFontMetrics metrics = header->fontMetrics();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+        const QString text = model->headerData(section, Qt::Horizontal).toString();
+        if (text.isEmpty() || header->isSectionHidden(section))
+            continue;
+        int needed = metrics.size(0, text).width() + 2 * margin;
+        if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
+            needed += metrics.height() + margin;
+        if (header->sectionSize(section) < needed)
+            *narrow << cut(header, text, header->sectionSize(section), needed);
+    }
+}
+
+// Items of a tree (map layers, objects) or a list (attribute names) whose text its column
+// cuts; a tree's collapsed branches are left out, as nobody sees them.
+void addCutItems(const QAbstractItemView *view, const QModelIndex &parent, QStringList *narrow)
+{
+    const QAbstractItemModel *model = view->model();
+    auto *tree = qobject_cast<const QTreeView *>(view);
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.decorationSize = view->iconSize().isValid()
+        ? view->iconSize()
+        : QSize(view->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                view->style()->pixelMetric(QStyle::PM_SmallIconSize));
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        for (int column = 0; column < model->columnCount(parent); ++column) {
+            const QModelIndex index = model->index(row, column, parent);
+            const QString text = index.data().toString();
+            const QRect rect = view->visualRect(index);
+            if (text.isEmpty() || !rect.isValid())
+                continue;
+            const int needed = view->itemDelegate(index)->sizeHint(option, index).width();
+            if (rect.width() < needed)
+                *narrow << cut(view, text, rect.width(), needed);
+        }
+        const QModelIndex first = model->index(row, 0, parent);
+        if (tree && tree->isExpanded(first))
+            addCutItems(view, first, narrow);
+    }
+}
+
+// A field too narrow to read: without room for a dozen characters, or for the text it holds up
+// to forty (a path of a usual depth). Fields of spin boxes and combo boxes are theirs.
+void addCutField(const QLineEdit *edit, QStringList *narrow)
+{
+    const QWidget *owner = edit->parentWidget();
+    if (qobject_cast<const QAbstractSpinBox *>(owner) || qobject_cast<const QComboBox *>(owner))
+        return;
+    // Qt's size hint is a frame around 17 "x".
+    const int x = edit->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    const int frame = edit->sizeHint().width() - 17 * x;
+    const int text = edit->fontMetrics().horizontalAdvance(edit->text());
+    const int needed = frame + qBound(12 * x, text, 40 * x);
+    if (edit->width() < needed)
+        *narrow << cut(edit, edit->text(), edit->width(), needed);
+}
+
+// Tabs that do not fit their bar must be reachable by its scroll arrows.
+void addCutTabs(const QTabBar *tabs, QStringList *narrow)
+{
+    if (tabs->count() > 0 && tabs->width() < tabs->sizeHint().width() && !tabs->usesScrollButtons())
+        *narrow << cut(tabs, tabs->tabText(tabs->count() - 1), tabs->width(),
+                       tabs->sizeHint().width());
+}
+
+} // namespace
+
 QStringList narrowWidgets(QWidget *window)
 {
     QStringList narrow;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
         QString text;
         if (auto *label = qobject_cast<QLabel *>(widget))
             text = label->text();
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
             text = button->text();
-        if (text.isEmpty() || !widget->isVisibleTo(window))
+        else if (auto *header = qobject_cast<QHeaderView *>(widget))
+            addCutSections(header, &narrow);
+        else if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            addCutField(edit, &narrow);
+        else if (auto *tabs = qobject_cast<QTabBar *>(widget))
+            addCutTabs(tabs, &narrow);
+        else if (qobject_cast<QTreeView *>(widget) || qobject_cast<QListView *>(widget)) {
+            auto *view = static_cast<QAbstractItemView *>(widget);
+            if (view->model())
+                addCutItems(view, view->rootIndex(), &narrow);
+        }
+        if (text.isEmpty())
             continue;
         const int hint = widget->minimumSizeHint().width();
         if (widget->width() < hint)
-            narrow << QStringLiteral("%1: %2 (%3 < %4)")
-                              .arg(describe(widget), text)
-                              .arg(widget->width())
-                              .arg(hint);
+            narrow << cut(widget, text, widget->width(), hint);
     }
     return narrow;
 }

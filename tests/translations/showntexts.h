@@ -21,8 +21,11 @@ struct ShownText
 // tables, trees and lists are never read: they are the project's data.
 QVector<ShownText> shownTexts(QWidget *window);
 
-// Labels, buttons, check boxes and radio buttons shown in the window that are narrower than
-// their minimum size hint (cut texts), each as "where: text (width < hint)".
+// Texts the window cuts, each as "where: text (width < needed)": labels, buttons, check boxes
+// and radio buttons narrower than their minimum size hint; header sections narrower than their
+// titles; tree and list items (layer names, attribute names) their column cuts; fields narrower
+// than their text, or than a usual field when empty; tab bars too narrow for their tabs
+// without scroll arrows.
 QStringList narrowWidgets(QWidget *window);
 
 // Finds the Latin words of a text that are neither allowed nor data. Removed before the search:

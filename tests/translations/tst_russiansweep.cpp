@@ -20,6 +20,7 @@
 #include <windownamespace.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
@@ -51,8 +53,40 @@ QString listed(const QStringList &lines)
            + lines.join(QStringLiteral("\n  "));
 }
 
+// Some platforms' styles prefer tab bars without scroll arrows, where tabs that do not fit are
+// out of reach unless their bar asks for arrows: the sweep runs under such a style.
+class NoTabArrowsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_TabBar_PreferNoArrows)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 class RussianSweep : public RussianWindows, public ::testing::WithParamInterface<int>
 {
+protected:
+    void SetUp() override
+    {
+        m_styleName = QApplication::style()->objectName();
+        QApplication::setStyle(new NoTabArrowsStyle(m_styleName));
+        RussianWindows::SetUp();
+    }
+
+    void TearDown() override
+    {
+        RussianWindows::TearDown();
+        QApplication::setStyle(m_styleName);
+    }
+
+private:
+    QString m_styleName;
 };
 
 } // namespace

@@ -48,6 +48,7 @@
 #include <ssamplitudesratioparametersformwidget.h>
 #include <ssattributesformatwidget.h>
 #include <ssattributesparameterscheckdialog.h>
+#include <ssattributesmanager.h>
 #include <ssattributesparametersdialog.h>
 #include <ssattributesparameterswidget.h>
 #include <sscommonparametersformwidget.h>
@@ -243,7 +244,18 @@ QVector<WindowMaker> makeRegistry()
         // The attributes table.
         dialog<SSAddAttributeWordDialog>(),
         dialog<SSAttributesParametersCheckDialog>(),
-        dialog<SSAttributesParametersDialog>(),
+        // With the project's attributes, whose names its list shows.
+        made("SSAttributesParametersDialog",
+             [](const WindowContext &context) -> QWidget * {
+                 auto *configuration = new SSAttributesParametersDialog(context.mainWindow);
+                 SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+                 for (auto type : { AttributesNameSpace::GeophysicalFormat,
+                                    AttributesNameSpace::TechnicalFormat }) {
+                     configuration->setFormat(attributes->format(type), type);
+                     configuration->setParameters(attributes->parameters(type).clone(), type);
+                 }
+                 return configuration;
+             }),
         dialog<SSIndexingKeysDialog>(),
         dialog<SSRealTimeMonitoringParametersDialog>(),
         made("SSStatisticsDialog",

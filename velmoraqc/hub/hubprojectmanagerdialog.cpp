@@ -9,6 +9,7 @@
 #include "ui_hubprojectmanagerdialog.h"
 
 #include <dbproject.h>
+#include <guinamespace.h>
 #include <mvgeometryattributesmanager.h>
 #include <nulldelegate.h>
 #include <objectname.h>
@@ -69,6 +70,7 @@ HubProjectManagerDialog::HubProjectManagerDialog(QWidget *parent)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setItemDelegateForColumn(0, names);
     table->setItemDelegateForColumn(1, new NullDelegate(this));
+    GuiNameSpace::fitSectionsToTitles(table->horizontalHeader());
 
     connect(table, &QTableWidget::itemSelectionChanged, this,
             &HubProjectManagerDialog::tableWidgetItemSelectionChanged);

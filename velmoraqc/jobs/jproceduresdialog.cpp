@@ -9,6 +9,7 @@
 #include "velmoraresources.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -125,6 +126,10 @@ void JProceduresDialog::setupForm()
     d->templates = new QTreeWidget(this);
     d->templates->setObjectName(QStringLiteral("treeWidgetTemplates"));
     d->templates->setHeaderLabel(tr("Procedures Templates"));
+    // Procedure names (the Russian ones above all) run longer than the tree is wide: they are
+    // shown whole, with a scroll bar.
+    d->templates->header()->setStretchLastSection(false);
+    d->templates->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     d->reset = new QPushButton(tr("Reset"), this);
     d->reset->setObjectName(QStringLiteral("pushButtonReset"));
     d->reset->setEnabled(false);

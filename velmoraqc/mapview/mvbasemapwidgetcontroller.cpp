@@ -13,6 +13,7 @@
 #include <checkitemsdialog.h>
 #include <doublevaluedelegate.h>
 #include <graphicsscene.h>
+#include <guinamespace.h>
 #include <polygonfunctions.h>
 #include <prompter.h>
 
@@ -127,6 +128,7 @@ void MVBasemapWidgetController::setupTables()
     for (const auto &t : tables) {
         QTableWidget *table = t.table;
         table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        GuiNameSpace::fitSectionsToTitles(table->horizontalHeader());
         table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
                               + table->verticalHeader()->length() + 2 * table->frameWidth());
         const bool anchors = table == d->form.tableWidgetAnchorPoints;

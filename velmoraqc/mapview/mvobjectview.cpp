@@ -151,6 +151,7 @@ void MVObjectView::buildForm()
     m_tree->setHeaderLabels({ tr("Layer"), tr("Transparency") });
     m_tree->header()->setSectionsMovable(false);
     m_tree->header()->setDefaultSectionSize(150);
+    GuiNameSpace::fitSectionsToTitles(m_tree->header());
     m_nameDelegate->setPattern(objectNamePattern);
     m_tree->setItemDelegateForColumn(0, m_nameDelegate);
     m_transparencyDelegate->setEditorType(0);
@@ -309,6 +310,17 @@ void MVObjectView::setItemVisible(MVObjectViewItem *target, bool visible)
     }
     repaintScene();
     m_tree->setCurrentItem(nullptr);
+    if (visible)
+        fitNameColumn();
+}
+
+// Widens the names column to the longest name shown (the translated group names run long); a
+// width that fits, the template's or the user's, stays.
+void MVObjectView::fitNameColumn()
+{
+    // The tree's own override is protected; the view's is public.
+    const QAbstractItemView *view = m_tree;
+    m_tree->setColumnWidth(0, qMax(m_tree->columnWidth(0), view->sizeHintForColumn(0)));
 }
 
 void MVObjectView::setGroupItemVisible(MVNameSpace::ObjectType type, bool visible)
@@ -383,6 +395,7 @@ void MVObjectView::objectCreated(int objId)
             && !(type == MVNameSpace::AttributesObject && isModeOn()))
             setGroupItemVisible(type, true);
         applyCheckState(created);
+        fitNameColumn();
     }
     if (type == MVNameSpace::DatasetShotsObject) {
         showPatternItems(true);

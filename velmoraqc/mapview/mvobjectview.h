@@ -97,6 +97,7 @@ private:
     void showPatternItems(bool hasShots);
     // The nearest visible top-level item above (step -1) or below (step 1); null when none.
     QTreeWidgetItem *visibleNeighbour(QTreeWidgetItem *item, int step) const;
+    void fitNameColumn();
     void moveUp(QTreeWidgetItem *item);
     // The group of a kind whose first object was just added goes last in the tree, so that its
     // pictures lie under every data layer; a group that already showed objects stays where the

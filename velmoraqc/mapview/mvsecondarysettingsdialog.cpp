@@ -60,6 +60,9 @@ MVSecondarySettingsDialog::MVSecondarySettingsDialog(QWidget *parent)
     tabs->addTab(binAttributesTab(), tr("Bin Attributes Settings"));
     tabs->addTab(spsTab(), tr("SPS Current Points Settings"));
     tabs->setCurrentIndex(0);
+    // The translated titles run wider than the dialog: its arrows reach the last tab on every
+    // platform's style.
+    tabs->setUsesScrollButtons(true);
 
     auto *reset = named(new QPushButton(tr("Reset")), "pPushButtonReset");
     auto *ok = named(new QPushButton(tr("OK")), "pushButton");

@@ -59,8 +59,11 @@ SSIndexingKeysDialog::SSIndexingKeysDialog(QWidget *parent)
 {
     ui->setupUi(this);
     ui->pListWidgetTemplates->setItemDelegate(new UniqueTextDelegate(ui->pListWidgetTemplates));
-    for (QTableWidget *table : { ui->pTableWidgetKeys, ui->pTableWidgetPossibleKeys })
+    for (QTableWidget *table : { ui->pTableWidgetKeys, ui->pTableWidgetPossibleKeys }) {
         table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        GuiNameSpace::fitSectionsToTitles(table->horizontalHeader());
+        GuiNameSpace::keepColumnsInView(table);
+    }
     connect(ui->pListWidgetTemplates, &QListWidget::currentItemChanged, this,
             &SSIndexingKeysDialog::listWidgetTemplatesCurrentItemChanged);
     connect(ui->pToolButtonAddTemplate, &QToolButton::clicked, this,

@@ -5,6 +5,7 @@
 #include "prompter.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace {
 
@@ -18,6 +19,9 @@ SSRealTimeMonitoringParametersDialog::SSRealTimeMonitoringParametersDialog(QWidg
 {
     ui->setupUi(this);
     ui->spinBoxStorageMaximumSize->setMaximum(INT_MAX);
+    // Room for a path of a usual depth beside the long labels of the Russian interface.
+    for (QLineEdit *path : { ui->lineEditMonitoringPath, ui->lineEditStoragePath })
+        path->setMinimumWidth(40 * path->fontMetrics().averageCharWidth());
     HubObjectManager *objects = HubObjectManager::instance(QString());
     for (DBNameSpace::ObjectType type : { DBNameSpace::Line, DBNameSpace::Survey })
         ui->comboBoxObjectType->addItem(objects->typeTitle(type, 1), int(type));

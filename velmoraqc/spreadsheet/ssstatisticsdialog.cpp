@@ -5,6 +5,7 @@
 #include "attributesformat.h"
 #include "attributesparameters.h"
 #include "attributesstatistics.h"
+#include "guinamespace.h"
 #include "ssattriubutenamedelegate.h"
 
 namespace {
@@ -52,6 +53,7 @@ SSStatisticsDialog::SSStatisticsDialog(const AttributesStatistics &statistics,
     }
     // Names with units and projected coordinates run wider than the default columns.
     table->resizeColumnsToContents();
+    GuiNameSpace::keepColumnsInView(table);
 }
 
 SSStatisticsDialog::~SSStatisticsDialog()
