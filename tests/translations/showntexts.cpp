@@ -209,7 +209,8 @@ void addCutItems(const QAbstractItemView *view, const QModelIndex &parent, QStri
 }
 
 // A field too narrow to read: without room for a dozen characters, or for the text it holds up
-// to forty (a path of a usual depth). Fields of spin boxes and combo boxes are theirs.
+// to thirty (enough of a path to tell where it is). Fields of spin boxes and combo boxes are
+// theirs.
 void addCutField(const QLineEdit *edit, QStringList *narrow)
 {
     const QWidget *owner = edit->parentWidget();
@@ -219,7 +220,7 @@ void addCutField(const QLineEdit *edit, QStringList *narrow)
     const int x = edit->fontMetrics().horizontalAdvance(QLatin1Char('x'));
     const int frame = edit->sizeHint().width() - 17 * x;
     const int text = edit->fontMetrics().horizontalAdvance(edit->text());
-    const int needed = frame + qBound(12 * x, text, 40 * x);
+    const int needed = frame + qBound(12 * x, text, 30 * x);
     if (edit->width() < needed)
         *narrow << cut(edit, edit->text(), edit->width(), needed);
 }

@@ -151,6 +151,9 @@ void MVObjectView::buildForm()
     m_tree->setHeaderLabels({ tr("Layer"), tr("Transparency") });
     m_tree->header()->setSectionsMovable(false);
     m_tree->header()->setDefaultSectionSize(150);
+    // The names column widens to its names (fitNameColumn): the transparency column keeps its
+    // title's width beside it instead of stretching into what is left.
+    m_tree->header()->setStretchLastSection(false);
     GuiNameSpace::fitSectionsToTitles(m_tree->header());
     m_nameDelegate->setPattern(objectNamePattern);
     m_tree->setItemDelegateForColumn(0, m_nameDelegate);
