@@ -54,7 +54,9 @@ TEST_F(TraceDisplayTest, MapViewScreenshots)
     EXPECT_TRUE(TestSupport::grabShot(attributes, QStringLiteral("mv-attributes")));
     std::printf("title: %s\n", qPrintable(view->windowTitle()));
 
-    // A basemap added to the project lies under the points and the colour map.
+    // A basemap the project gains outside the map's "Basemap..." command (another window or
+    // user) keeps its group where the layers tree has it: above the points and the colour map
+    // unless the user moved it.
     HubObject *record = manager()->createObject(DBNameSpace::Basemap, QStringLiteral("Scan"), project);
     ASSERT_TRUE(record);
     QDir().mkpath(record->internalPath());
