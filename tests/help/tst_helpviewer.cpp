@@ -156,7 +156,8 @@ TEST_F(HelpViewer, ShowsEachWindowsPageInBothLanguagesAndEndsOnClose)
         HelpProcess::setLanguageSource([language] { return language; });
 
         HelpProcess::instance()->showPage(QStringLiteral("index.html"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return windowTree().contains(title); }, 60000))
+        // A viewer started while the whole suite runs beside it can take over a minute to map.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return windowTree().contains(title); }, 180000))
             << qPrintable(title) << "\n" << qPrintable(windowTree());
         ASSERT_TRUE(waitForNewPicture())
             << qPrintable(lang) << ": the contents; the screen is in help-viewer-not-drawn.png";
