@@ -213,7 +213,10 @@ void TDDisplay::headerAmplitudesTriggered(bool on)
 void TDDisplay::switchTool(int tool, bool on)
 {
     TDInteractiveToolsController *tools = TDInteractiveToolsController::instance();
-    (tools->*toolCommands[tool].show)(on);
+    // Bound first: GCC 12's bounds check of a member call through an indexed element reads a
+    // garbage index in sanitizer builds.
+    const ToolCommand &command = toolCommands[tool];
+    (tools->*command.show)(on);
     const int index = editModeIndex();
     if (on) {
         if (index >= TraceRegionIndex && index <= WindowsRegionIndex)
@@ -258,8 +261,10 @@ void TDDisplay::setToolsAttributesMask(int mask)
 {
     for (int tool = 0; tool < ToolCount; ++tool)
         setCheckedQuietly(d->*toolCommands[tool].action, mask & (1 << tool));
-    for (int tool = 0; tool < ToolCount; ++tool)
-        (this->*toolCommands[tool].slot)(mask & (1 << tool));
+    for (int tool = 0; tool < ToolCount; ++tool) {
+        const ToolCommand &command = toolCommands[tool];
+        (this->*command.slot)(mask & (1 << tool));
+    }
 }
 
 void TDDisplay::setInteractiveToolsAttributesParameters(
