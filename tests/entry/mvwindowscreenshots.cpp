@@ -55,8 +55,7 @@ TEST_F(TraceDisplayTest, MapViewScreenshots)
     std::printf("title: %s\n", qPrintable(view->windowTitle()));
 
     // A basemap the project gains outside the map's "Basemap..." command (another window or
-    // user) keeps its group where the layers tree has it: above the points and the colour map
-    // unless the user moved it.
+    // user) lies under the points and the colour map, as one the command adds.
     HubObject *record = manager()->createObject(DBNameSpace::Basemap, QStringLiteral("Scan"), project);
     ASSERT_TRUE(record);
     QDir().mkpath(record->internalPath());

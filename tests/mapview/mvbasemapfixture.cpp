@@ -15,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
 
 void MVBasemapTest::SetUp()
 {
@@ -100,4 +102,22 @@ void MVBasemapTest::edit(int recordId, int bindingMode)
     controller()->setBindingMode(bindingMode);
     if (!action(QStringLiteral("Edit Basemaps"))->isChecked())
         action(QStringLiteral("Edit Basemaps"))->setChecked(true);
+}
+
+int MVBasemapTest::basemapGroupRow()
+{
+    const auto *tree = window()->objectView()->findChild<QTreeWidget *>("pTreeWidget");
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        if (tree->topLevelItem(row)->text(0) == "Basemaps")
+            return row;
+    }
+    return -1;
+}
+
+void MVBasemapTest::raiseBasemapGroup()
+{
+    window()->objectView()->setCurrentGroupItem(MVNameSpace::BasemapObject);
+    auto *up = window()->objectView()->findChild<QToolButton *>("pToolButtonUp");
+    while (up->isEnabled())
+        up->click();
 }

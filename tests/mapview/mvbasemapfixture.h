@@ -33,6 +33,10 @@ protected:
               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Makes the basemap current and switches the edit mode on with the binding.
     void edit(int recordId, int bindingMode);
+    // The basemaps group's row among the layers tree's top items, -1 without it.
+    int basemapGroupRow();
+    // Moves the basemaps group to the top of the layers tree as the user does, by its up button.
+    void raiseBasemapGroup();
 
     int project = -1;
 };

@@ -742,13 +742,6 @@ TEST_F(MVBasemapTest, AnAddedBasemapLiesUnderTheOtherLayers)
         }
         return static_cast<MVObject *>(nullptr);
     };
-    const auto groupRow = [tree] {
-        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
-            if (tree->topLevelItem(row)->text(0) == "Basemaps")
-                return row;
-        }
-        return -1;
-    };
     // The stacking order from the top, basemaps as "B".
     const auto stack = [objects] {
         QList<MVObject *> layers;
@@ -766,23 +759,40 @@ TEST_F(MVBasemapTest, AnAddedBasemapLiesUnderTheOtherLayers)
         return names;
     };
 
-    ASSERT_EQ(groupRow(), 1);
+    ASSERT_EQ(basemapGroupRow(), 1);
     ASSERT_TRUE(add("first"));
-    EXPECT_EQ(groupRow(), tree->topLevelItemCount() - 1);
+    EXPECT_EQ(basemapGroupRow(), tree->topLevelItemCount() - 1);
     EXPECT_TRUE(stack().last() == "B:first") << qPrintable(stack().join(", "));
     ASSERT_TRUE(add("second"));
-    EXPECT_EQ(groupRow(), tree->topLevelItemCount() - 1);
+    EXPECT_EQ(basemapGroupRow(), tree->topLevelItemCount() - 1);
     EXPECT_EQ(stack().mid(stack().size() - 2), QStringList({ "B:second", "B:first" }));
 
     // Moved to the top by the user, the group stays there.
-    window()->objectView()->setCurrentGroupItem(MVNameSpace::BasemapObject);
-    auto *up = window()->objectView()->findChild<QToolButton *>("pToolButtonUp");
-    while (up->isEnabled())
-        up->click();
-    ASSERT_EQ(groupRow(), 0);
+    raiseBasemapGroup();
+    ASSERT_EQ(basemapGroupRow(), 0);
     ASSERT_TRUE(add("third"));
-    EXPECT_EQ(groupRow(), 0);
+    EXPECT_EQ(basemapGroupRow(), 0);
     EXPECT_EQ(stack().mid(0, 3), QStringList({ "B:third", "B:second", "B:first" }));
+}
+
+// A basemap the project gains outside the command (another window or user) lies under the data
+// as well; the order the user gave the tree comes back with the project.
+TEST_F(MVBasemapTest, ABasemapFromElsewhereLiesUnderTheDataAndTheStoredOrderStays)
+{
+    showOn(QRectF(0, 0, 1000, 1000));
+    const int last = window()->objectView()->findChild<QTreeWidget *>("pTreeWidget")
+                         ->topLevelItemCount() - 1;
+    ASSERT_EQ(basemapGroupRow(), 1);
+    ASSERT_GE(addRecord("scan", unitRect), 0);
+    EXPECT_EQ(basemapGroupRow(), last);
+
+    raiseBasemapGroup();
+    ASSERT_EQ(basemapGroupRow(), 0);
+    closeProject(project);
+    manager->setCurrentProjectId(project);
+    manager->openObject(project);
+    ASSERT_EQ(MVObjectManager::instance()->objects(MVNameSpace::BasemapObject).size(), 1);
+    EXPECT_EQ(basemapGroupRow(), 0);
 }
 
 // In the window: "Basemap..." adds it, two typed anchors fit it, leaving the mode saves it, and

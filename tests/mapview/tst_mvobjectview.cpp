@@ -208,11 +208,16 @@ TEST_F(MVObjectViewTest, DownSkipsHiddenItems)
 TEST_F(MVObjectViewTest, StoredStateMovesListedItemsToTheEnd)
 {
     const int a = add(MVNameSpace::BasemapObject, DBNameSpace::Basemap, "A");
-    add(MVNameSpace::BasemapObject, DBNameSpace::Basemap, "B");
+    const int b = add(MVNameSpace::BasemapObject, DBNameSpace::Basemap, "B");
     QDomDocument document;
     QDomElement element = document.createElement("ObjectViewState");
     tree->writeState(element);
-    EXPECT_TRUE(element.attribute("itemsOrder").startsWith("-1,1;-1,64;"));
+    // The first basemap took its group under the data layers.
+    EXPECT_TRUE(element.attribute("itemsOrder").startsWith("-1,1;-1,8192;"));
+    EXPECT_TRUE(element.attribute("itemsOrder")
+                    .endsWith(QStringLiteral("-1,64;%1,64;%2,64")
+                                  .arg(mv->object(a)->parentId())
+                                  .arg(mv->object(b)->parentId())));
 
     QDomElement stored = document.createElement("ObjectViewState");
     stored.setAttribute("itemsOrder", QStringLiteral("%1,64;-1,1;;9,9").arg(mv->object(a)->parentId()));

@@ -400,7 +400,11 @@ void MVObjectView::objectCreated(int objId)
         applyCheckState(created);
         fitNameColumn();
     }
-    if (type == MVNameSpace::DatasetShotsObject) {
+    if (type == MVNameSpace::BasemapObject) {
+        // However it came (the command, another window, the project opening before its stored
+        // order is read), the first basemap must not hide the data layers.
+        putGroupUnderData(type);
+    } else if (type == MVNameSpace::DatasetShotsObject) {
         showPatternItems(true);
     } else if (type == MVNameSpace::AttributesObject && isModeOn()) {
         setGroupItemVisible(MVNameSpace::AttributesObject, false);
@@ -887,7 +891,6 @@ void MVObjectView::addBasemap()
         m_window->setBasemapPath(dialog.path());
         m_window->setBasemapModeChecked(true);
     }
-    putGroupUnderData(MVNameSpace::BasemapObject);
     putFirst(object);
     QApplication::restoreOverrideCursor();
 }
