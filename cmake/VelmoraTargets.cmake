@@ -59,6 +59,32 @@ function(velmora_add_module name)
     set_property(GLOBAL APPEND PROPERTY VELMORAQC_MODULES ${name})
 endfunction()
 
+set(VELMORA_LAYOUT_CHECK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VelmoraLayoutCheck.cmake)
+
+# velmora_check_module_layout(ORDER module ...)
+# Adds the test ModuleLayout: the module folders beside the calling CMakeLists.txt include
+# the headers of, and link, only modules earlier in ORDER (bottom first). Call it after every
+# module is defined; the links checked are those CMake resolves for each vqc_<module> target.
+function(velmora_check_module_layout)
+    cmake_parse_arguments(C "" "" "ORDER" ${ARGN})
+    if(NOT VELMORA_BUILD_TESTS)
+        return()
+    endif()
+    get_property(modules GLOBAL PROPERTY VELMORAQC_MODULES)
+    set(content)
+    foreach(module ${modules})
+        string(APPEND content "${module}: $<JOIN:$<TARGET_PROPERTY:${module},LINK_LIBRARIES>, >\n")
+    endforeach()
+    set(links ${CMAKE_BINARY_DIR}/velmoraqc_module_links.txt)
+    file(GENERATE OUTPUT ${links} CONTENT "${content}")
+    # A ;-list would split into several arguments of the test's command.
+    string(REPLACE ";" "," order "${C_ORDER}")
+    add_test(NAME ModuleLayout
+        COMMAND ${CMAKE_COMMAND} -DMODULES_DIR=${CMAKE_CURRENT_SOURCE_DIR} -DORDER=${order}
+                -DLINKS=${links} -P ${VELMORA_LAYOUT_CHECK_SCRIPT})
+    set_tests_properties(ModuleLayout PROPERTIES LABELS layout)
+endfunction()
+
 # velmora_add_help_collection(TARGET QHP file.qhp QHCP file.qhcp OUTPUT file.qhc
 #                             [FILES ...] [PAGES ...])
 # Builds the compressed help (named after the .qhp, beside OUTPUT) and the collection OUTPUT
