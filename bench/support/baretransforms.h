@@ -141,7 +141,8 @@ inline SSTraceWindowTable benchWindowTable(DatasetTraceList *traces, int interva
     SSTraceWindowTable table;
     for (int id : windowIds) {
         auto *window = static_cast<TDWindowsObject *>(TDObjectManager::instance()->object(8, id));
-        SSGeophysicalAttributesThread::windowTimes(window, traces, interval, samples, &table);
+        SSGeophysicalAttributesThread::windowTimes(window->geometry(), traces, interval, samples,
+                                                   &table);
     }
     return table;
 }

@@ -176,7 +176,8 @@ int main(int argc, char **argv)
     DatasetTraceList list = traces.list();
     for (int id : ids)
         SSGeophysicalAttributesThread::windowTimes(
-            TDInteractiveToolsWindowsDataFitter::windowObject(id), &list, Rate, samples, &table);
+            TDInteractiveToolsWindowsDataFitter::windowObject(id)->geometry(), &list, Rate, samples,
+            &table);
     const double amplitude = timed([&] {
         bool ok = false;
         sink = sink

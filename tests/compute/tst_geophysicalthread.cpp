@@ -38,9 +38,9 @@ public:
     QMap<int, int> laid; // stored window id -> times
 
 protected:
-    void addWindow(TDWindowsObject *window) override
+    void addWindow(const SSWindowGeometry &window) override
     {
-        ++laid[window->parentId()];
+        ++laid[window.parentId];
         SSGeophysicalAttributesThread::addWindow(window);
     }
 };
@@ -524,7 +524,7 @@ TEST_F(GeophysicalThread, SignalNoiseIsTheMeanOfThePlainPairComparisons)
         run(&traces);
 
         SSTraceWindowTable table;
-        SSGeophysicalAttributesThread::windowTimes(window, &traces, Rate, Samples, &table);
+        SSGeophysicalAttributesThread::windowTimes(window->geometry(), &traces, Rate, Samples, &table);
         float sum = 0.0f;
         int pairs = 0, outside = 0;
         for (int t = 0; t + 1 < c.traces; ++t) {

@@ -26,7 +26,8 @@ protected:
         Traces traces;
         traces.add(ramp(Samples), offset);
         SSTraceWindowTable table;
-        SSGeophysicalAttributesThread::windowTimes(window, &traces, sampleRate, Samples, &table);
+        SSGeophysicalAttributesThread::windowTimes(window->geometry(), &traces, sampleRate, Samples,
+                                                   &table);
         if (!table.contains(0) || !table[0].contains(window->id()))
             return false;
         *range = table[0][window->id()];
@@ -128,7 +129,7 @@ TEST_F(TraceWindows, ChannelLimitation)
     traces.add(ramp(Samples), 3, 100); // offset inside, channel outside
     traces.add(ramp(Samples), 100, -3); // channel inside by its absolute value
     SSTraceWindowTable table;
-    SSGeophysicalAttributesThread::windowTimes(window, &traces, Rate, Samples, &table);
+    SSGeophysicalAttributesThread::windowTimes(window->geometry(), &traces, Rate, Samples, &table);
     EXPECT_FALSE(table.contains(0));
     ASSERT_TRUE(table.contains(1));
     EXPECT_EQ(table[1][window->id()].firstSample, 1);
@@ -181,6 +182,14 @@ TEST_F(TraceWindows, SceneIdsOfOpenedWindows)
               QList<int>({ b->id(), a->id() }));
     TDObjectManager::deleteInstance();
     EXPECT_TRUE(SSGeophysicalAttributesThread::windowObjectIds({ 700 }).isEmpty());
+}
+
+// Two windows opened for one stored window: the calculation lays the first made.
+TEST_F(TraceWindows, FirstOpenedWindowOfAStoredWindow)
+{
+    TDWindowsObject *first = rectangle(700, 0, 1, 0, 1);
+    rectangle(700, 0, 1, 0, 1);
+    EXPECT_EQ(SSGeophysicalAttributesThread::windowObjectIds({ 700 }), QList<int>({ first->id() }));
 }
 
 TEST(TraceWindowReading, PaddingAgainstClipping)

@@ -39,20 +39,21 @@ TEST(WindowSnapshot, KeepsTheWindowsAsTheyWereWhenTaken)
     curve->setWaveVelocity(1.0);
     TDObjectManager::deleteInstance();
 
-    const TDWindowsObject *q = snapshot.window(7);
+    const SSWindowGeometry *q = snapshot.window(7);
     ASSERT_TRUE(q);
-    EXPECT_EQ(q->id(), quadrangleId);
-    EXPECT_EQ(q->kind(), WindowNameSpace::Quadrangle);
-    EXPECT_EQ(q->limitationType(), WindowNameSpace::ChannelLimitation);
-    EXPECT_EQ(static_cast<const TDQuadrangleWindowsLayer *>(q->layer())->vertices(), vertices);
-    const TDWindowsObject *m = snapshot.window(9);
+    EXPECT_EQ(q->id, quadrangleId);
+    EXPECT_EQ(q->parentId, 7);
+    EXPECT_EQ(q->kind, WindowNameSpace::Quadrangle);
+    EXPECT_EQ(q->limitationType, WindowNameSpace::ChannelLimitation);
+    EXPECT_EQ(q->vertices, vertices);
+    const SSWindowGeometry *m = snapshot.window(9);
     ASSERT_TRUE(m);
-    const auto *copied = static_cast<const TDMoveoutCurveWindowsLayer *>(m->layer());
-    EXPECT_DOUBLE_EQ(copied->waveVelocity(), 0.003);
-    EXPECT_DOUBLE_EQ(copied->timeZero(), 2e5);
-    EXPECT_DOUBLE_EQ(copied->timeWindowSize(), 4e4);
-    EXPECT_DOUBLE_EQ(copied->minimumLimitation(), 10);
-    EXPECT_DOUBLE_EQ(copied->maximumLimitation(), 900);
+    EXPECT_EQ(m->kind, WindowNameSpace::MoveoutCurve);
+    EXPECT_DOUBLE_EQ(m->waveVelocity, 0.003);
+    EXPECT_DOUBLE_EQ(m->timeZero, 2e5);
+    EXPECT_DOUBLE_EQ(m->timeWindowSize, 4e4);
+    EXPECT_DOUBLE_EQ(m->minimumLimitation, 10);
+    EXPECT_DOUBLE_EQ(m->maximumLimitation, 900);
     EXPECT_EQ(snapshot.window(8), nullptr);
 }
 

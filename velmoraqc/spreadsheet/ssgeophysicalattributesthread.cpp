@@ -19,12 +19,9 @@
 #include "ssspectrumwidthrunnable.h"
 #include "sstracewindowtable.h"
 #include "sswindowamplitudecurves.h"
+#include "sswindowgeometry.h"
 #include "sswindowsnapshot.h"
 #include "sysinfo.h"
-#include "tdmoveoutcurvewindowslayer.h"
-#include "tdobjectmanager.h"
-#include "tdquadranglewindowslayer.h"
-#include "tdwindowsobject.h"
 #include "windowsparameters.h"
 
 #include <QLineF>
@@ -36,6 +33,7 @@
 #include <deque>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -52,14 +50,14 @@ double snapped(double position)
 // The windows of the run on this thread, when it reads a snapshot.
 thread_local const SSWindowSnapshot *threadSnapshot = nullptr;
 
-TDWindowsObject *openedWindow(int windowId)
+// The window opened for a stored window: from the run's snapshot, else as the trace display has
+// it now.
+std::optional<SSWindowGeometry> openedWindow(int windowId)
 {
-    if (threadSnapshot)
-        return threadSnapshot->window(windowId);
-    TDObjectManager *manager = TDObjectManager::instance();
-    return manager
-        ? static_cast<TDWindowsObject *>(manager->object(TDWindowsObject::Type, windowId))
-        : nullptr;
+    std::optional<SSWindowSnapshot> now;
+    const SSWindowSnapshot *windows = threadSnapshot ? threadSnapshot : &now.emplace();
+    const SSWindowGeometry *window = windows->window(windowId);
+    return window ? std::make_optional(*window) : std::nullopt;
 }
 
 void quadrangleTimes(int windowId, const QVector<QPointF> &controlPoints, const QString &word,
@@ -104,21 +102,21 @@ void quadrangleTimes(int windowId, const QVector<QPointF> &controlPoints, const 
     }
 }
 
-void moveoutTimes(int windowId, const TDMoveoutCurveWindowsLayer &curve, const QString &word,
+void moveoutTimes(const SSWindowGeometry &curve, const QString &word,
                   DatasetTraceList *traces, int sampleRate, int sampleCount,
                   SSTraceWindowTable *table)
 {
-    const double v = curve.waveVelocity(), t0 = curve.timeZero();
+    const double v = curve.waveVelocity, t0 = curve.timeZero;
     if (!(v > 0))
         return;
-    const int half = int(curve.timeWindowSize() * 0.5 / sampleRate);
+    const int half = int(curve.timeWindowSize * 0.5 / sampleRate);
     for (int i = 0; i < traces->size(); ++i) {
         DatasetTrace *trace = traces->at(i);
         const double x = std::fabs(trace->headerValue(word));
-        if (!fuzzyLess(curve.minimumLimitation(), x) || !fuzzyLess(x, curve.maximumLimitation()))
+        if (!fuzzyLess(curve.minimumLimitation, x) || !fuzzyLess(x, curve.maximumLimitation))
             continue;
         const int centre = qRound(std::sqrt((x / v) * (x / v) + t0 * t0) / sampleRate);
-        table->insertWindow(i, windowId,
+        table->insertWindow(i, curve.id,
                             { trace->data(), sampleCount, centre - half, 2 * half + 1 });
     }
 }
@@ -367,34 +365,28 @@ void SSGeophysicalAttributesThread::usedWindowIds()
             if (handled.contains(id))
                 continue;
             handled.insert(id);
-            if (TDWindowsObject *window = openedWindow(id))
-                addWindow(window);
+            if (const std::optional<SSWindowGeometry> window = openedWindow(id))
+                addWindow(*window);
         }
     }
 }
 
-void SSGeophysicalAttributesThread::addWindow(TDWindowsObject *window)
+void SSGeophysicalAttributesThread::addWindow(const SSWindowGeometry &window)
 {
     windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
 }
 
-void SSGeophysicalAttributesThread::windowTimes(TDWindowsObject *window, DatasetTraceList *traces,
-                                                int sampleRate, int sampleCount,
-                                                SSTraceWindowTable *table)
+void SSGeophysicalAttributesThread::windowTimes(const SSWindowGeometry &window,
+                                                DatasetTraceList *traces, int sampleRate,
+                                                int sampleCount, SSTraceWindowTable *table)
 {
-    if (!window || !traces || !table || sampleRate <= 0)
+    if (!traces || !table || sampleRate <= 0)
         return;
-    const QString word = headerWordName(window->limitationType());
-    if (window->kind() == WindowNameSpace::Quadrangle) {
-        const auto *layer = static_cast<const TDQuadrangleWindowsLayer *>(window->layer());
-        if (layer)
-            quadrangleTimes(window->id(), layer->vertices(), word, traces, sampleRate,
-                            sampleCount, table);
-    } else if (window->kind() == WindowNameSpace::MoveoutCurve) {
-        const auto *layer = static_cast<const TDMoveoutCurveWindowsLayer *>(window->layer());
-        if (layer)
-            moveoutTimes(window->id(), *layer, word, traces, sampleRate, sampleCount, table);
-    }
+    const QString word = headerWordName(window.limitationType);
+    if (window.kind == WindowNameSpace::Quadrangle)
+        quadrangleTimes(window.id, window.vertices, word, traces, sampleRate, sampleCount, table);
+    else if (window.kind == WindowNameSpace::MoveoutCurve)
+        moveoutTimes(window, word, traces, sampleRate, sampleCount, table);
 }
 
 QList<int> SSGeophysicalAttributesThread::parameterWindowIds(const AttributeWordParameters *p)
@@ -434,8 +426,8 @@ QList<int> SSGeophysicalAttributesThread::windowObjectIds(const QList<int> &wind
 {
     QList<int> ids;
     for (int id : windowIds) {
-        if (TDWindowsObject *window = openedWindow(id))
-            ids.append(window->id());
+        if (const std::optional<SSWindowGeometry> window = openedWindow(id))
+            ids.append(window->id);
     }
     return ids;
 }

@@ -15,7 +15,7 @@ class DatasetTraceList;
 class SSGeophysicalAttributeRunnable;
 class SSTraceWindowTable;
 class SSWindowSnapshot;
-class TDWindowsObject;
+struct SSWindowGeometry;
 
 // Computes the geophysical attributes of one seismogram: the windowed ones, each in a runnable
 // on the thread's own pool, the header-word values of the first trace and, once the runnables
@@ -26,8 +26,8 @@ public:
     SSGeophysicalAttributesThread();
     ~SSGeophysicalAttributesThread() override;
 
-    // Windows read from the copies instead of the trace display (not owned; null: the trace
-    // display's own).
+    // Windows read from the copies instead of the trace display (not owned; null: the windows the
+    // trace display has opened, read when the calculation needs them).
     void setWindowSnapshot(const SSWindowSnapshot *snapshot);
     // Fills the window table with the ranges of every window an enabled attribute uses.
     void usedWindowIds();
@@ -40,8 +40,8 @@ public:
 
     // Adds the window's range on every trace of the list to the table. Nothing for a sample
     // interval <= 0 or a moveout window whose velocity is <= 0.
-    static void windowTimes(TDWindowsObject *window, DatasetTraceList *traces, int sampleRate,
-                            int sampleCount, SSTraceWindowTable *table);
+    static void windowTimes(const SSWindowGeometry &window, DatasetTraceList *traces,
+                            int sampleRate, int sampleCount, SSTraceWindowTable *table);
     // The scene ids of the opened windows among the stored window ids, in order.
     static QList<int> windowObjectIds(const QList<int> &windowIds);
     // The amplitude of all samples of the listed windows on all traces of the table; ok false
@@ -66,7 +66,7 @@ protected:
     void run() override;
     // Lays one opened window on the seismogram's traces into the table (windowTimes); once per
     // window and seismogram, however many attributes use the window.
-    virtual void addWindow(TDWindowsObject *window);
+    virtual void addWindow(const SSWindowGeometry &window);
 
 private:
     void calculate();

@@ -1,9 +1,9 @@
 #ifndef SSWINDOWSNAPSHOT_H
 #define SSWINDOWSNAPSHOT_H
 
-#include <QHash>
+#include "sswindowgeometry.h"
 
-class TDWindowsObject;
+#include <QHash>
 
 // Copies of the trace display's opened analysis windows, taken in the GUI thread, so that a
 // calculation in a job thread reads them while the user goes on working with the originals.
@@ -12,15 +12,14 @@ class SSWindowSnapshot
 public:
     // Copies every opened window (none without a trace display).
     SSWindowSnapshot();
-    ~SSWindowSnapshot();
 
     // The copy of the window opened for that stored window; null when none was open.
-    TDWindowsObject *window(int storedId) const;
+    const SSWindowGeometry *window(int storedId) const;
 
 private:
     Q_DISABLE_COPY(SSWindowSnapshot)
 
-    QHash<int, TDWindowsObject *> m_windows;
+    QHash<int, SSWindowGeometry> m_windows;
 };
 
 #endif // SSWINDOWSNAPSHOT_H

@@ -107,8 +107,8 @@ void TDInteractiveToolsWindowsDataFitter::addWindows(const QList<int> &ids,
     DatasetTraceList list = traces().list();
     for (int id : ids) {
         if (TDWindowsObject *window = windowObject(id))
-            SSGeophysicalAttributesThread::windowTimes(window, &list, sampleRate(), sampleCount(),
-                                                       table);
+            SSGeophysicalAttributesThread::windowTimes(window->geometry(), &list, sampleRate(),
+                                                       sampleCount(), table);
     }
 }
 

@@ -67,10 +67,13 @@ TDObjectManager::TDObjectManager(QObject *parent, GraphicsScene *scene, Graphics
     , m_hasScene(scene != nullptr)
     , m_scene(scene)
     , m_view(view)
-{ }
+{
+    SSWindowSource::install(this);
+}
 
 TDObjectManager::~TDObjectManager()
 {
+    SSWindowSource::remove(this);
     // A scene that died first took its layers along; children (higher ids) go before their
     // parent, the traces layer.
     const bool deleteLayers = !m_hasScene || m_scene;
@@ -99,6 +102,14 @@ TDObjectManager *TDObjectManager::instance()
 void TDObjectManager::deleteInstance()
 {
     delete theInstance.data();
+}
+
+QVector<SSWindowGeometry> TDObjectManager::openedWindows() const
+{
+    QVector<SSWindowGeometry> windows;
+    for (const TDObject *object : objects(TDWindowsObject::Type))
+        windows.append(static_cast<const TDWindowsObject *>(object)->geometry());
+    return windows;
 }
 
 void TDObjectManager::createStandardObjects()

@@ -8,6 +8,7 @@
 
 #include "graphicsscene.h"
 #include "graphicsview.h"
+#include "sswindowsource.h"
 class TDMarkingLinesObject;
 class TDObject;
 class TDTracesObject;
@@ -16,8 +17,9 @@ class TDZoomObject;
 
 // The trace display's registry of scene objects: it gives ids in creation order, owns the
 // objects, puts their layers into the window's scene and finds them by type. Worker threads of
-// the attribute calculation look windows up while nothing changes the registry.
-class TDObjectManager : public QObject
+// the attribute calculation look windows up while nothing changes the registry: the manager is
+// their window source while it lives.
+class TDObjectManager : public QObject, private SSWindowSource
 {
     Q_OBJECT
 
@@ -70,6 +72,8 @@ signals:
 
 private:
     TDObjectManager(QObject *parent, GraphicsScene *scene, GraphicsView *view);
+
+    QVector<SSWindowGeometry> openedWindows() const override;
 
     TDObject *first(int type) const;
     void createStandardObjects();

@@ -36,6 +36,25 @@ void TDWindowsObject::setKind(WindowNameSpace::Type kind)
     }
 }
 
+SSWindowGeometry TDWindowsObject::geometry() const
+{
+    SSWindowGeometry geometry;
+    geometry.id = id();
+    geometry.parentId = parentId();
+    geometry.kind = m_kind;
+    geometry.limitationType = m_limitationType;
+    if (const auto *quadrangle = dynamic_cast<const TDQuadrangleWindowsLayer *>(layer())) {
+        geometry.vertices = quadrangle->vertices();
+    } else if (const auto *curve = dynamic_cast<const TDMoveoutCurveWindowsLayer *>(layer())) {
+        geometry.waveVelocity = curve->waveVelocity();
+        geometry.timeZero = curve->timeZero();
+        geometry.timeWindowSize = curve->timeWindowSize();
+        geometry.minimumLimitation = curve->minimumLimitation();
+        geometry.maximumLimitation = curve->maximumLimitation();
+    }
+    return geometry;
+}
+
 QString windowTypeName(WindowNameSpace::Type kind)
 {
     switch (kind) {

@@ -6,6 +6,7 @@
 #include "windownamespace.h"
 
 #include "datasettracelist.h"
+#include "sswindowgeometry.h"
 
 #include <QIcon>
 #include <QPointF>
@@ -36,6 +37,9 @@ public:
 
     WindowNameSpace::LimitationType limitationType() const { return m_limitationType; }
     void setLimitationType(WindowNameSpace::LimitationType type) { m_limitationType = type; }
+
+    // Where the window lies, as the attribute calculation reads it: a copy, the vertices shared.
+    SSWindowGeometry geometry() const;
 
     // Owned by the object; null before setKind and for other kinds.
     TDWindowsFitter *fitter() const { return m_fitter; }
