@@ -1,0 +1,232 @@
+// Index building of IndexFileCore: the dop pass over the sorted records.
+
+#include "indexfilecore.h"
+
+#include "indexfilecore_p.h"
+#include "indexbuild_p.h"
+
+#include <filesystemnamespace.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <memory>
+
+using namespace IndexFiles;
+
+namespace {
+
+const QString dopText = QStringLiteral("Dop Index Creating.");
+
+// The dop pass walks the sorted records in blocks of this many, on several threads.
+constexpr qint64 dopBlock = 1 << 18;
+// What a dop block's reader and writer buffer.
+constexpr qint64 dopReadBuffer = 256 << 10;
+constexpr qint64 dopWriteBuffer = 64 << 10;
+
+// The chain of dop entries: a record starts an entry when it is the first or when its first-key
+// value lies above the value of the last entry, which is thus the greatest value met so far (a
+// NaN never enters, and a NaN first value holds the chain for good). So the value a block of the
+// walk starts from follows from the greatest value of each block before it, and the blocks can be
+// walked at once, each as the walk in turn would walk it.
+struct DopChain
+{
+    double last = 0; // the value of the last entry
+    // Whether the record at T with VALUE starts an entry; the chain moves on.
+    bool enters(qint64 t, double value)
+    {
+        if (t != 0 && !(value > last))
+            return false;
+        last = value;
+        return true;
+    }
+    // The greater of A and B as the chain takes it: B only when it lies above A.
+    static double above(double a, double b) { return b > a ? b : a; }
+};
+
+// The dop entries of the sorted records, from the table in memory or else from the val file, in
+// three walks over the blocks on several threads: the greatest values, the entries of each block,
+// and the entries written where the blocks before leave off. Each walk calls POLL(blocks done) as
+// runBlocks does, and stops when it answers false.
+class DopWalks
+{
+public:
+    // TABLE: the sorted table of N records of STRIDE bytes, or null to read RECORDSIZE-byte
+    // records of VALFD; TYPE: the first key's type code.
+    DopWalks(const uchar *table, int stride, int valFd, int recordSize, qint64 n, ushort type)
+        : m_table(table)
+        , m_stride(stride)
+        , m_valFd(valFd)
+        , m_recordSize(recordSize)
+        , m_n(n)
+        , m_type(type)
+        , m_blocks((n + dopBlock - 1) / dopBlock)
+        , m_threads(workerThreads(m_blocks))
+        , m_starts(size_t(m_blocks), 0.0)
+        , m_offsets(size_t(m_blocks) + 1, 0)
+    { }
+
+    // After count(): the number of entries.
+    qint64 entries() const { return m_offsets.back(); }
+
+    // The chain's value where each block begins: the first record's, then the greatest before.
+    template<typename Poll> bool findStarts(const Poll &poll)
+    {
+        std::vector<double> greatest(static_cast<size_t>(m_blocks));
+        double firstValue = 0;
+        const bool ok = runBlocks(
+            m_blocks, m_threads,
+            [&](qint64 b, int) {
+                // Kept here, not in the vector: the blocks' slots share cache lines.
+                double most = -std::numeric_limits<double>::infinity();
+                const bool read = walk(b, [&](qint64 t, const uchar *, double value) {
+                    if (t == 0)
+                        firstValue = value;
+                    most = DopChain::above(most, value);
+                });
+                greatest[size_t(b)] = most;
+                return read;
+            },
+            poll);
+        std::fill(m_starts.begin(), m_starts.end(), firstValue);
+        for (qint64 b = 1; b < m_blocks; ++b)
+            m_starts[size_t(b)] = DopChain::above(m_starts[size_t(b) - 1], greatest[size_t(b) - 1]);
+        return ok;
+    }
+
+    // The entries before each block.
+    template<typename Poll> bool count(const Poll &poll)
+    {
+        const bool ok = runBlocks(
+            m_blocks, m_threads,
+            [&](qint64 b, int) {
+                DopChain chain { m_starts[size_t(b)] };
+                qint64 count = 0;
+                const bool read = walk(b, [&](qint64 t, const uchar *, double value) {
+                    count += chain.enters(t, value) ? 1 : 0;
+                });
+                m_offsets[size_t(b) + 1] = count;
+                return read;
+            },
+            poll);
+        std::partial_sum(m_offsets.begin(), m_offsets.end(), m_offsets.begin());
+        return ok;
+    }
+
+    // The entries of WIDTH-byte first-key values, to DOPFD after its 8-byte header; WRITEFAILED
+    // tells a failed write from a failed read or a stop.
+    template<typename Poll>
+    bool write(int dopFd, int width, std::atomic<bool> *writeFailed, const Poll &poll)
+    {
+        return runBlocks(
+            m_blocks, m_threads,
+            [&](qint64 b, int) {
+                DopChain chain { m_starts[size_t(b)] };
+                BlockWriter dop(dopFd, 8 + 8 * m_offsets[size_t(b)], dopWriteBuffer);
+                bool written = true;
+                const bool read = walk(b, [&](qint64 t, const uchar *record, double value) {
+                    if (written && chain.enters(t, value)) {
+                        quint32 entry[2] = { quint32(t), 0 };
+                        std::memcpy(&entry[1], record, size_t(width));
+                        written = dop.append(entry, 8);
+                    }
+                });
+                if (read && (!written || !dop.flush()))
+                    *writeFailed = true;
+                return read && !*writeFailed;
+            },
+            poll);
+    }
+
+private:
+    // Calls VISIT(t, record, value) for every record of block B in order; false when one could
+    // not be read.
+    template<typename Visit> bool walk(qint64 b, const Visit &visit) const
+    {
+        const qint64 first = b * dopBlock;
+        const qint64 count = qMin(dopBlock, m_n - first);
+        std::unique_ptr<RecordReader> records;
+        if (!m_table)
+            records.reset(new RecordReader(m_valFd, m_recordSize, first, count, dopReadBuffer));
+        for (qint64 t = first; t < first + count; ++t) {
+            const uchar *record = m_table ? m_table + t * m_stride : records->next();
+            if (!record)
+                return false;
+            visit(t, record, keyValue(record, &m_type));
+        }
+        return true;
+    }
+
+    const uchar *m_table;
+    int m_stride;
+    int m_valFd;
+    int m_recordSize;
+    qint64 m_n;
+    ushort m_type;
+    qint64 m_blocks;
+    int m_threads;
+    std::vector<double> m_starts;
+    std::vector<qint64> m_offsets;
+};
+
+} // namespace
+
+int IndexFileCore::makeDopFile(const QString &key)
+{
+    IndexFileCorePrivate::Pass pass;
+    const qint64 n = d->buildTraces();
+    const int r = d->recordSize();
+    const int w = d->keyWidths.value(0);
+    // The key's type as check2values reads it, looked up once for the pass.
+    ushort type = 260;
+    if (key != QLatin1String("#")) {
+        const int index = d->traceHeaderMap ? d->traceHeaderMap->indexOf(key) : -1;
+        type = index >= 0 ? ushort(d->traceHeaderMap->word(index).type) : 0;
+    }
+    // A table loaded from the file this pass replaces would outlive it.
+    d->dopLoaded = false;
+    if (!openWriteDopFile() || !openReadIdxFile()) {
+        closeDopFile();
+        return 0;
+    }
+    const auto finish = [this]() {
+        closeDopFile();
+        closeIdxFile();
+    };
+    posix_fadvise(d->valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    d->progress = 0;
+    const bool inMemory = d->sorted && d->sortCount == n;
+    DopWalks walks(inMemory ? d->sorted : nullptr, d->sortStride(), d->valFd, qMax(r, 1), n, type);
+    // The calling thread polls the stop flag and reports the three walks as one.
+    bool stopped = false;
+    const auto pollOf = [&](int walk) {
+        return [&, walk](qint64 done) {
+            const double walked = double(walk * n + qMin(n, done * dopBlock));
+            d->report(pass, walked * 100.0 / double(3 * qMax<qint64>(n, 1)), int(n), dopText);
+            stopped = d->stopRequested(); // after the report, whose receiver may ask for a stop
+            return !stopped;
+        };
+    };
+    std::atomic<bool> writeFailed { false };
+    bool ok = walks.findStarts(pollOf(0)) && walks.count(pollOf(1))
+        && walks.write(d->dopFd, w, &writeFailed, pollOf(2));
+    if (!ok && !writeFailed) {
+        finish();
+        return d->fail(stopped ? stoppingText()
+                               : QCoreApplication::translate("IndexFileCore", "Reading error"));
+    }
+    // The header, left out until now, marks the file whole only once its entries, and the idx
+    // and val files it points into, are on the disk.
+    const quint32 header[2] = { quint32(walks.entries()), makeVersionMark() };
+    ok = ok && d->idxCommitted() && flushDopFile() == 0
+        && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
+    finish();
+    if (!ok)
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Writing error"));
+    ++d->stageIndex;
+    d->report(pass, 0.0, int(n), dopText); // the last stage is complete: 100 %
+    return 1;
+}

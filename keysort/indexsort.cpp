@@ -1,0 +1,355 @@
+// Index building of IndexFileCore: reading a part's key values and radix sorting them.
+
+#include "indexfilecore.h"
+
+#include "indexfilecore_p.h"
+#include "indexbuild_p.h"
+
+#include <filesystemnamespace.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QScopeGuard>
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace IndexFiles;
+
+namespace {
+
+const QString readingText = QStringLiteral("Index Creating. Reading Values.");
+
+// The trace-header file is read in blocks small enough to stay in the cache while the key values
+// are picked out of them.
+constexpr qint64 headerBlock = 256 << 10;
+
+// Radix digits of 11 bits: a 32-bit key takes three passes, a 16-bit key two, a byte one.
+constexpr int digitBits = 11;
+constexpr size_t digitBuckets = size_t(1) << digitBits;
+constexpr quint32 digitMask = quint32(digitBuckets - 1);
+
+// One digit of a key's order-preserving image.
+struct Digit
+{
+    int offset; // of the key in the record
+    int type;
+    int shift;
+
+    uint operator()(const uchar *record) const
+    {
+        return (orderedKey(type, record + offset) >> shift) & digitMask;
+    }
+};
+
+void lowerTo(std::atomic<qint64> &value, qint64 candidate)
+{
+    qint64 current = value.load();
+    while (candidate < current && !value.compare_exchange_weak(current, candidate)) { }
+}
+
+// Stable sorting of a record table by its digits (least significant first), in the order that
+// counting-sort passes over every digit make. The most significant digit that varies splits the
+// table into buckets: a parallel scatter where each thread's slice of the input follows the
+// earlier slices' records within every bucket. The buckets are then sorted on the lower digits,
+// one bucket per thread at a time. Few thread start-ups, which matters on a loaded machine.
+class RecordSorter
+{
+public:
+    RecordSorter(const std::vector<Digit> &digits, qint64 n, int stride)
+        : m_digits(digits)
+        , m_n(n)
+        , m_stride(stride)
+        , m_slices(workerThreads(n / minSlice))
+    { }
+
+    // Sorts the records of TABLE, using SPACE of the same size, and points TABLE at the result;
+    // false when STOP answered true between the steps.
+    template<typename Stop> bool sort(uchar *&table, uchar *space, const Stop &stop)
+    {
+        const int split = splitDigit(table);
+        if (split < 0)
+            return true;
+        if (stop())
+            return false;
+        uchar *from = table;
+        uchar *to = space;
+        const std::vector<qint64> bucketStarts = scatter(m_digits[size_t(split)], from, to);
+        if (stop())
+            return false;
+        const auto sortBucket = [&](qint64 b, int) {
+            const qint64 first = bucketStarts[size_t(b)];
+            const qint64 count = bucketStarts[size_t(b) + 1] - first;
+            if (sortRange(split, to + first * m_stride, from + first * m_stride, count))
+                std::memcpy(to + first * m_stride, from + first * m_stride,
+                            size_t(count * m_stride));
+            return true;
+        };
+        runBlocks(qint64(digitBuckets), workerThreads(m_n / minSlice), sortBucket, none);
+        table = to;
+        return true;
+    }
+
+private:
+    // Below this many records a thread costs more than it saves.
+    static constexpr qint64 minSlice = 8192;
+    // Buckets up to this size are sorted by insertion, with records of up to maxHeld bytes.
+    static constexpr qint64 insertionSize = 32;
+    static constexpr int maxHeld = 64;
+    using Counts = std::array<qint64, digitBuckets>;
+
+    static bool none(qint64) { return true; }
+    qint64 sliceBegin(qint64 slice) const { return m_n * slice / m_slices; }
+
+    // The most significant digit whose value is not the same in every record; -1 when none is.
+    int splitDigit(const uchar *records) const
+    {
+        if (m_n == 0)
+            return -1;
+        // Per slice, the bits of each digit's key image that differ from the first record's.
+        const size_t digitCount = m_digits.size();
+        std::vector<std::vector<quint32>> varying(static_cast<size_t>(m_slices),
+                                                  std::vector<quint32>(digitCount, 0));
+        const auto image = [this](size_t p, const uchar *record) {
+            return orderedKey(m_digits[p].type, record + m_digits[p].offset);
+        };
+        runBlocks(
+            m_slices, m_slices,
+            [&](qint64 s, int) {
+                // Key by key, so that the bits gather in a register.
+                for (size_t p = 0; p < digitCount; ++p) {
+                    if (m_digits[p].shift != 0) // one image per key
+                        continue;
+                    const quint32 first = image(p, records);
+                    quint32 bits = 0;
+                    for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j)
+                        bits |= image(p, records + j * m_stride) ^ first;
+                    varying[size_t(s)][p] = bits;
+                }
+                return true;
+            },
+            none);
+        for (int p = int(digitCount) - 1; p >= 0; --p) {
+            const Digit &digit = m_digits[size_t(p)];
+            const size_t keyDigit = size_t(p - digit.shift / digitBits);
+            for (const auto &bits : varying) {
+                if ((bits[keyDigit] >> digit.shift) & digitMask)
+                    return p;
+            }
+        }
+        return -1;
+    }
+
+    // The stable scatter of FROM into TO by DIGIT; the bucket starts, with N at the end.
+    std::vector<qint64> scatter(const Digit &digit, const uchar *from, uchar *to) const
+    {
+        std::vector<Counts> starts(static_cast<size_t>(m_slices));
+        runBlocks(m_slices, m_slices, [&](qint64 s, int) {
+            Counts &c = starts[size_t(s)];
+            c.fill(0);
+            for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j)
+                ++c[digit(from + j * m_stride)];
+            return true;
+        }, none);
+        std::vector<qint64> bucketStarts(digitBuckets + 1);
+        qint64 sum = 0;
+        for (size_t b = 0; b < digitBuckets; ++b) {
+            bucketStarts[b] = sum;
+            for (Counts &c : starts) {
+                const qint64 count = c[b];
+                c[b] = sum;
+                sum += count;
+            }
+        }
+        bucketStarts[digitBuckets] = sum;
+        runBlocks(m_slices, m_slices, [&](qint64 s, int) {
+            Counts &c = starts[size_t(s)];
+            for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j) {
+                const uchar *record = from + j * m_stride;
+                copyRecord(to + c[digit(record)]++ * m_stride, record, m_stride);
+            }
+            return true;
+        }, none);
+        return bucketStarts;
+    }
+
+    // Sorts COUNT records at A on the digits below DIGITS, with B as space; true when the
+    // result ended up in B.
+    bool sortRange(int digits, uchar *a, uchar *b, qint64 count) const
+    {
+        if (count <= insertionSize && m_stride <= maxHeld) {
+            insertionSort(digits, a, count);
+            return false;
+        }
+        // Every lower digit's counts from one walk over the records.
+        std::vector<Counts> counts(static_cast<size_t>(digits));
+        for (Counts &c : counts)
+            c.fill(0);
+        for (qint64 j = 0; j < count; ++j) {
+            const uchar *record = a + j * m_stride;
+            for (int p = 0; p < digits; ++p)
+                ++counts[size_t(p)][m_digits[size_t(p)](record)];
+        }
+        bool inB = false;
+        for (int p = 0; p < digits; ++p) {
+            const Digit &digit = m_digits[size_t(p)];
+            Counts &starts = counts[size_t(p)];
+            if (std::find(starts.begin(), starts.end(), count) != starts.end())
+                continue;
+            qint64 sum = 0;
+            for (qint64 &c : starts) {
+                const qint64 bucket = c;
+                c = sum;
+                sum += bucket;
+            }
+            for (qint64 j = 0; j < count; ++j) {
+                const uchar *record = a + j * m_stride;
+                copyRecord(b + starts[digit(record)]++ * m_stride, record, m_stride);
+            }
+            std::swap(a, b);
+            inB = !inB;
+        }
+        return inB;
+    }
+
+    // Stable: a record moves only in front of records whose lower digits are greater.
+    void insertionSort(int digits, uchar *records, qint64 count) const
+    {
+        std::array<uchar, maxHeld> held;
+        for (qint64 i = 1; i < count; ++i) {
+            uchar *record = records + i * m_stride;
+            qint64 j = i;
+            while (j > 0 && less(digits, record, records + (j - 1) * m_stride))
+                --j;
+            if (j == i)
+                continue;
+            std::memcpy(held.data(), record, size_t(m_stride));
+            std::memmove(records + (j + 1) * m_stride, records + j * m_stride,
+                         size_t((i - j) * m_stride));
+            std::memcpy(records + j * m_stride, held.data(), size_t(m_stride));
+        }
+    }
+
+    bool less(int digits, const uchar *x, const uchar *y) const
+    {
+        for (int p = digits - 1; p >= 0; --p) {
+            const uint a = m_digits[size_t(p)](x);
+            const uint b = m_digits[size_t(p)](y);
+            if (a != b)
+                return a < b;
+        }
+        return false;
+    }
+
+    const std::vector<Digit> &m_digits;
+    qint64 m_n;
+    int m_stride;
+    int m_slices;
+};
+
+} // namespace
+
+bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
+{
+    IndexFileCorePrivate::Pass pass;
+    const qint64 n = last - first + 1;
+    const int keyCount = d->keys.count();
+    const qint64 headerSize = d->file->headerSize();
+    const int stride = d->sortStride();
+    d->sorted = nullptr;
+    d->sortCount = 0;
+    d->progress = 0;
+
+    // Reading values: the trace-header file in large blocks, into records of the raw key values
+    // followed by the trace's number within the part.
+    const QString mhdPath = d->file->datasetHeaderPath();
+    const int mhd = ::open(QFile::encodeName(mhdPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (mhd < 0)
+        return d->fail(QCoreApplication::translate("IndexFileCore", "Cannot open file %1.\n %2")
+                           .arg(mhdPath, QString::fromLocal8Bit(strerror(errno))));
+    const auto closeMhd = qScopeGuard([mhd]() { ::close(mhd); });
+    posix_fadvise(mhd, off_t(first * headerSize), off_t(n * headerSize), POSIX_FADV_SEQUENTIAL);
+    const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
+    const qint64 blocks = (n + perBlock - 1) / perBlock;
+    const int threads = workerThreads(blocks);
+    // The buffers' pages are faulted in here, on one thread: faulted in by the kernel's copies
+    // on all the threads at once, they queued on one page-table lock (the first part's read took
+    // several times as long as the next parts').
+    std::vector<RawBuffer<char>> buffers(static_cast<size_t>(threads));
+    for (auto &buffer : buffers) {
+        buffer.resize(static_cast<size_t>(qMin(n, perBlock) * headerSize));
+        if (buffer.data()) // none for an empty part
+            std::memset(buffer.data(), 0, buffer.size());
+    }
+    // Byte offset of each key in a header record; -1 for the trace number.
+    std::vector<int> offsets(static_cast<size_t>(keyCount));
+    for (int k = 0; k < keyCount; ++k)
+        offsets[size_t(k)] = d->keys.at(k) == QLatin1String("#") ? -1 : 4 * d->keyWordIndexes.at(k);
+    uchar *records = columns[0];
+    std::atomic<qint64> missing { n }; // the first trace whose header could not be read
+    const auto readBlock = [&](qint64 b, int thread) {
+        const qint64 i = b * perBlock;
+        const qint64 count = qMin(perBlock, n - i);
+        char *block = buffers[size_t(thread)].data();
+        const qint64 got =
+            FileSystemNameSpace::readAt(mhd, block, count * headerSize, (first + i) * headerSize);
+        if (got != count * headerSize) {
+            lowerTo(missing, i + got / headerSize);
+            return false;
+        }
+        for (qint64 j = 0; j < count; ++j) {
+            const char *header = block + j * headerSize;
+            uchar *record = records + (i + j) * stride; // padding bytes are never read
+            int at = 0;
+            for (int k = 0; k < keyCount; ++k) {
+                const int w = d->keyWidths.at(k);
+                if (offsets[size_t(k)] < 0) {
+                    const quint32 number = quint32(first + i + j);
+                    std::memcpy(record + at, &number, 4);
+                } else {
+                    copyKey(record + at, header + offsets[size_t(k)], w);
+                }
+                at += w;
+            }
+            const quint32 index = quint32(i + j);
+            std::memcpy(record + stride - 4, &index, 4);
+        }
+        return true;
+    };
+    bool stopped = false;
+    const auto poll = [&](qint64 done) {
+        stopped = d->stopRequested();
+        const qint64 i = qMin(n, done * perBlock);
+        d->report(pass, double(i) * 0.8 * 100.0 / double(n), int(n), readingText);
+        return !stopped;
+    };
+    if (!runBlocks(blocks, threads, readBlock, poll)) {
+        if (stopped)
+            return d->fail(stoppingText());
+        return d->fail(
+            QCoreApplication::translate("IndexFileCore",
+                                        "Cannot read the header of trace %1: the trace header "
+                                        "file is too short")
+                .arg(first + missing.load()));
+    }
+    d->report(pass, 0.8 * 100.0, int(n), readingText);
+    d->sortCount = n;
+
+    // Sorting: stable digit passes, least significant key and digit first.
+    std::vector<Digit> digits;
+    for (int k = keyCount - 1; k >= 0; --k) {
+        const int bits = 8 * d->keyWidths.at(k);
+        for (int shift = 0; shift < bits; shift += digitBits)
+            digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), shift });
+    }
+    const auto stop = [this]() { return d->stopRequested(); };
+    uchar *sorted = columns[0];
+    if (!RecordSorter(digits, n, stride).sort(sorted, columns[1], stop))
+        return d->fail(stoppingText());
+    d->sorted = sorted;
+    return true;
+}
