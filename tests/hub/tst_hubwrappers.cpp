@@ -292,6 +292,23 @@ protected:
             createWithFolder(DBNameSpace::Line, QStringLiteral("L"), project->objectId()));
     }
 
+    // Spelled out from the store's parts: the keys, then the geophysical words that are no key.
+    static QStringList storeRecordNames()
+    {
+        const SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+        return (attributes->keysFormat()
+                + attributes->attributeWords(
+                    attributes->tableFormat(AttributesNameSpace::GeophysicalFormat)))
+            .names();
+    }
+
+    static QStringList reopenedRecordNames(HubDataset *dataset)
+    {
+        dataset->close();
+        EXPECT_TRUE(dataset->open());
+        return dataset->attributesFile()->attributesFormat().names();
+    }
+
     static bool anyOpen(HubDataset *dataset)
     {
         return dataset->sourcesFile()->isOpen() || dataset->receiversFile()->isOpen()
@@ -316,16 +333,43 @@ TEST_F(HubDatasetWrapper, OpensTheAttributeFileInTheStoresRecordFormat)
     HubDataset *dataset = createDataset();
     ASSERT_TRUE(dataset->open());
     EXPECT_TRUE(dataset->isOpen());
-    const SSAttributesManager *attributes = SSAttributesManager::instance(QString());
-    const AttributesFormat expected = attributes->keysFormat()
-        + attributes->attributeWords(
-            attributes->tableFormat(AttributesNameSpace::GeophysicalFormat));
+    const QStringList expected = storeRecordNames();
     EXPECT_FALSE(expected.isEmpty());
-    EXPECT_EQ(dataset->attributesFile()->attributesFormat().names(), expected.names());
+    EXPECT_EQ(dataset->attributesFile()->attributesFormat().names(), expected);
     dataset->close();
     EXPECT_FALSE(anyOpen(dataset));
     dataset->close();
     EXPECT_FALSE(dataset->isOpen()) << "closing a closed dataset";
+}
+
+TEST_F(HubDatasetWrapper, ReopenedAttributeFileTakesTheStoresNewKeys)
+{
+    HubDataset *dataset = createDataset();
+    ASSERT_TRUE(dataset->open());
+    const QStringList before = dataset->attributesFile()->attributesFormat().names();
+    SSKeysFormat keys;
+    keys << AttributeWord(QStringLiteral("Shot"), 1) << AttributeWord(QStringLiteral("Cable"), 1);
+    ASSERT_TRUE(SSAttributesManager::instance(QString())->setKeysFormat(keys));
+
+    const QStringList after = reopenedRecordNames(dataset);
+    EXPECT_EQ(after, storeRecordNames());
+    EXPECT_EQ(after.mid(0, 2), (QStringList { "Shot", "Cable" }));
+    EXPECT_NE(after, before);
+}
+
+TEST_F(HubDatasetWrapper, WithoutAStoreTheAttributeFileTakesAFreshStoresFormat)
+{
+    HubDataset *dataset = createDataset();
+    ASSERT_TRUE(dataset->open());
+    ASSERT_FALSE(dataset->attributesFile()->attributesFormat().isEmpty());
+    SSAttributesManager::instance(QString())->close(false);
+    SSAttributesManager::deleteInstance();
+
+    // The gone store's format is not kept: the file takes what a fresh store gives.
+    const QStringList without = reopenedRecordNames(dataset);
+    EXPECT_TRUE(without.isEmpty());
+    EXPECT_EQ(without, storeRecordNames()) << "a fresh store's format";
+    EXPECT_EQ(reopenedRecordNames(dataset), storeRecordNames());
 }
 
 TEST_F(HubDatasetWrapper, OpenDatasetHoldsNoPointFileConnectionUntilUsed)

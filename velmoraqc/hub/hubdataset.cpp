@@ -6,8 +6,8 @@
 #include <datasetyindexfile.h>
 #include <dbdataset.h>
 #include <geopointfile.h>
-#include <ssattributesmanager.h>
 
+#include <QMutex>
 #include <QStringList>
 
 namespace {
@@ -17,12 +17,25 @@ const DBDataset *dataset(const HubObject *object)
     return static_cast<const DBDataset *>(object->dbObject());
 }
 
+// A dataset may open on a worker thread while the store comes or goes on the main one.
+QMutex sourceMutex;
+HubDataset::RecordFormatSource recordFormatSource;
+
 AttributesFormat recordFormat()
 {
-    return SSAttributesManager::instance(QString())->recordFormat();
+    QMutexLocker locker(&sourceMutex);
+    const HubDataset::RecordFormatSource source = recordFormatSource;
+    locker.unlock();
+    return source ? source() : AttributesFormat();
 }
 
 } // namespace
+
+void HubDataset::setRecordFormatSource(RecordFormatSource source)
+{
+    QMutexLocker locker(&sourceMutex);
+    recordFormatSource = std::move(source);
+}
 
 HubDataset::HubDataset(HubObjectManager *manager, int id)
     : HubObject(manager, id)

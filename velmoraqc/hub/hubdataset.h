@@ -3,7 +3,10 @@
 
 #include "hubobject.h"
 
+#include <functional>
+
 class AttributesFile;
+class AttributesFormat;
 class DatasetYIndexFile;
 class GeoPointFile;
 
@@ -12,11 +15,17 @@ class GeoPointFile;
 class HubDataset : public HubObject
 {
 public:
+    using RecordFormatSource = std::function<AttributesFormat()>;
+
+    // The attribute store, which sits above the wrappers, hands in its record format while it
+    // lives; without a source the attribute file takes the empty format a fresh store has.
+    static void setRecordFormatSource(RecordFormatSource source);
+
     HubDataset(HubObjectManager *manager, int id);
     ~HubDataset() override;
 
-    // The attribute file takes the attribute store's record format anew at every open: the
-    // grouping keys, then every attribute word once.
+    // The attribute file takes the source's record format anew at every open: the grouping keys,
+    // then every attribute word once.
     bool open() override;
     bool isOpen() override;
     void close() override;

@@ -5,6 +5,7 @@
 #include "amplitudesratioparameters.h"
 #include "datasetnamespace.h"
 #include "headerwordparameters.h"
+#include "hubdataset.h"
 #include "noisetracesparameters.h"
 #include "qualitycoefficientparameters.h"
 #include "signalnoiseparameters.h"
@@ -70,10 +71,12 @@ SSAttributesManager::SSAttributesManager(const QString &fileName)
     d->fileName = fileName;
     connect(this, qOverload<bool>(&SSAttributesManager::updateContents), this,
             &SSAttributesManager::updateTable);
+    HubDataset::setRecordFormatSource([this] { return recordFormat(); });
 }
 
 SSAttributesManager::~SSAttributesManager()
 {
+    HubDataset::setRecordFormatSource(nullptr);
     if (d->connections)
         connectObjectManager(false);
     reset();
