@@ -13,6 +13,23 @@ function(velmora_add_subdirectories dir)
     endforeach()
 endfunction()
 
+# velmora_wrap_forms(TARGET SOURCES ...)
+# Generates the ui_<form>.h of each .ui among SOURCES by a step of its own, rerun only when its
+# form changes. AUTOUIC would make them in the target's autogen step, which runs after a change
+# to any of its sources and leaves every ui header looking changed to Ninja: each source that
+# includes one was compiled again.
+function(velmora_wrap_forms target)
+    set(forms ${ARGN})
+    list(FILTER forms INCLUDE REGEX "\\.ui$")
+    if(NOT forms)
+        return()
+    endif()
+    qt5_wrap_ui(headers ${forms})
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    target_sources(${target} PRIVATE ${headers})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
 # velmora_add_library(NAME [STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A library whose headers are included by file name from its own folder; the export macro
 # <NAME>_LIBRARY is defined while building it.
@@ -23,6 +40,7 @@ function(velmora_add_library name)
         set(kind STATIC)
     endif()
     add_library(${name} ${kind} ${L_SOURCES})
+    velmora_wrap_forms(${name} ${L_SOURCES})
     string(TOUPPER ${name} upper)
     target_compile_definitions(${name} PRIVATE ${upper}_LIBRARY)
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
