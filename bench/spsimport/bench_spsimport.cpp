@@ -3,6 +3,7 @@
 // 3,000,000 X records, about 330 MB of text).
 // The floor beside it is what SQLite alone needs for the rows the import wrote: each table of
 // the three files copied row by row into a new file set up like them, then their indexes built.
+// The import's peak memory is set against the size of the text it read.
 
 #include "benchlocalstore.h"
 #include "benchoffscreen.h"
@@ -210,6 +211,15 @@ Floor sqliteFloor(const QString &objectFolder, const QString &name, const QStrin
     return floor;
 }
 
+// Starts the peak anew from what the process holds now, so that a later peakRssMb() gives the
+// peak of what ran in between.
+void resetPeakRss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 double peakRssMb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -235,11 +245,12 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
     }
     const int project =
         manager->createObject(DBNameSpace::Project, QStringLiteral("Bench"), -1)->objectId();
-    double lineSeconds = 0, importSeconds = 0;
+    double lineSeconds = 0, importSeconds = 0, importPeakMb = 0;
     Floor floor;
     int run = 0;
     for (auto _ : state) {
         lineSeconds = linePass(survey);
+        resetPeakRss();
         QElapsedTimer timer;
         timer.start();
         HubSpsImporter importer;
@@ -254,6 +265,7 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
         importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
         importer.execute(nullptr);
         importSeconds = timer.nsecsElapsed() / 1e9;
+        importPeakMb = peakRssMb();
         if (!importer.createdObject()) {
             state.SkipWithError("import failed");
             break;
@@ -272,6 +284,10 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
     state.counters["floor_index_s"] = floor.indexSeconds;
     state.counters["floor_per_line_pass"] =
         (floor.insertSeconds + floor.indexSeconds) / lineSeconds;
+    state.counters["import_per_floor"] =
+        importSeconds / (floor.insertSeconds + floor.indexSeconds);
+    state.counters["import_peak_rss_mb"] = importPeakMb;
+    state.counters["import_peak_per_text"] = importPeakMb / (survey.bytes / 1e6);
     state.counters["peak_rss_mb"] = peakRssMb();
     HubObjectManager::deleteInstance();
     HubObjectManager::setImplementationFactory(nullptr);
