@@ -3,6 +3,8 @@
 // 3,000,000 X records, about 330 MB of text).
 // The floor beside it is what SQLite alone needs for the rows the import wrote: each table of
 // the three files copied row by row into a new file set up like them, then their indexes built.
+// A second floor inserts the same rows through a statement stepped once per row with their
+// values bound, the least any import of parsed text does; its indexes are the first floor's.
 // The import's peak memory is set against the size of the text it read.
 
 #include "benchlocalstore.h"
@@ -138,6 +140,8 @@ struct Floor
 {
     double insertSeconds = 0;
     double indexSeconds = 0;
+    // The same rows inserted one statement step per row, as an import of parsed text must.
+    double rowInsertSeconds = 0;
 };
 
 bool run(sqlite3 *db, const QByteArray &sql)
@@ -167,17 +171,26 @@ QList<QByteArray> schema(sqlite3 *db, const char *type)
     return statements;
 }
 
-// Copies every table of the geo file into a new file with the pragmas the geo files use. The
-// WHERE clause keeps SQLite from copying whole pages, so each row goes through an insert.
-void addFloor(const QString &source, const QString &target, Floor *floor)
+// A new file set up as the import builds its files (their page size, a write-ahead log and
+// commits that do not wait for the disk), with the geo file attached as "source".
+sqlite3 *openCopy(const QString &source, const QString &target)
 {
     sqlite3 *db = nullptr;
     if (sqlite3_open(target.toUtf8().constData(), &db) != SQLITE_OK)
         qFatal("cannot open %s", qPrintable(target));
+    run(db, "PRAGMA page_size = 32768");
     run(db, "PRAGMA journal_mode = WAL");
-    run(db, "PRAGMA synchronous = NORMAL");
+    run(db, "PRAGMA synchronous = OFF");
     run(db, "PRAGMA cache_size = -16384");
     run(db, "ATTACH '" + source.toUtf8() + "' AS source");
+    return db;
+}
+
+// Copies every table of the geo file into a new file and builds its indexes. The WHERE clause
+// keeps SQLite from copying whole pages, so each row goes through an insert.
+void addFloor(const QString &source, const QString &target, Floor *floor)
+{
+    sqlite3 *db = openCopy(source, target);
     const QList<QByteArray> tables = schema(db, "table");
     const QList<QByteArray> indexes = schema(db, "index");
     QElapsedTimer timer;
@@ -200,6 +213,62 @@ void addFloor(const QString &source, const QString &target, Floor *floor)
     sqlite3_close(db);
 }
 
+// Steps through the source table's rows; with an insert, binds each row's values to it and
+// steps it once per row.
+void passRows(sqlite3 *db, const QByteArray &table, sqlite3_stmt *insert)
+{
+    sqlite3_stmt *select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM source.\"" + table + "\" ORDER BY rowid", -1, &select,
+                       nullptr);
+    const int columns = sqlite3_column_count(select);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            sqlite3_value *value = sqlite3_column_value(select, c);
+            if (insert)
+                sqlite3_bind_value(insert, c + 1, value);
+            else
+                benchmark::DoNotOptimize(value);
+        }
+        if (insert) {
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+        }
+    }
+    sqlite3_finalize(select);
+}
+
+// The copy of addFloor through an insert statement stepped once per row, less the time the
+// source's rows take to step through alone.
+void addRowFloor(const QString &source, const QString &target, Floor *floor)
+{
+    sqlite3 *db = openCopy(source, target);
+    const QList<QByteArray> tables = schema(db, "table");
+    QElapsedTimer timer;
+    timer.start();
+    run(db, "BEGIN");
+    for (int i = 0; i < tables.size(); i += 2) {
+        run(db, tables.at(i + 1));
+        sqlite3_stmt *probe = nullptr;
+        sqlite3_prepare_v2(db, "SELECT * FROM source.\"" + tables.at(i) + "\"", -1, &probe,
+                           nullptr);
+        QByteArray sql = "INSERT INTO main.\"" + tables.at(i) + "\" VALUES(?";
+        for (int c = 1; c < sqlite3_column_count(probe); ++c)
+            sql += ", ?";
+        sqlite3_finalize(probe);
+        sqlite3_stmt *insert = nullptr;
+        sqlite3_prepare_v2(db, sql + ")", -1, &insert, nullptr);
+        passRows(db, tables.at(i), insert);
+        sqlite3_finalize(insert);
+    }
+    run(db, "COMMIT");
+    const double copySeconds = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    for (int i = 0; i < tables.size(); i += 2)
+        passRows(db, tables.at(i), nullptr);
+    floor->rowInsertSeconds += copySeconds - timer.nsecsElapsed() / 1e9;
+    sqlite3_close(db);
+}
+
 Floor sqliteFloor(const QString &objectFolder, const QString &name, const QString &scratch)
 {
     Floor floor;
@@ -207,6 +276,8 @@ Floor sqliteFloor(const QString &objectFolder, const QString &name, const QStrin
         const QString file = QStringLiteral("%1.%2").arg(name, QLatin1String(extension));
         addFloor(QDir(objectFolder).filePath(file),
                  QDir(scratch).filePath(QStringLiteral("floor.") + file), &floor);
+        addRowFloor(QDir(objectFolder).filePath(file),
+                    QDir(scratch).filePath(QStringLiteral("rows.") + file), &floor);
     }
     return floor;
 }
@@ -286,6 +357,9 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
         (floor.insertSeconds + floor.indexSeconds) / lineSeconds;
     state.counters["import_per_floor"] =
         importSeconds / (floor.insertSeconds + floor.indexSeconds);
+    state.counters["floor_row_insert_s"] = floor.rowInsertSeconds;
+    state.counters["import_per_row_floor"] =
+        importSeconds / (floor.rowInsertSeconds + floor.indexSeconds);
     state.counters["import_peak_rss_mb"] = importPeakMb;
     state.counters["import_peak_per_text"] = importPeakMb / (survey.bytes / 1e6);
     state.counters["peak_rss_mb"] = peakRssMb();
