@@ -589,30 +589,42 @@ GeoStatement *GeoDatabaseFile::keptWrite(const QString &sql) const
 
 bool GeoDatabaseFile::insertRow(const QVector<QVariant> &row) const
 {
+    QVector<int> codings;
+    GeoStatement *statement = keptInsert(row.size(), &codings);
+    if (!statement)
+        return false;
+    for (int i = 0; i < row.size(); ++i)
+        statement->bindCoded(i, row.at(i), codings.at(i));
+    return statement->exec() || fail(statement->lastError());
+}
+
+GeoStatement *GeoDatabaseFile::keptInsert(int columns, QVector<int> *codings) const
+{
     std::shared_ptr<GeoConnections> connections;
     QString sql;
-    QVector<int> codings;
     {
         QMutexLocker locker(&d->mutex);
         if (d->opened) {
             connections = d->connections;
             sql = d->insertSql;
-            codings = d->insertCodings;
+            *codings = d->insertCodings;
         }
     }
-    if (!connections)
-        return fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
-    if (row.size() != codings.size())
-        return fail(QCoreApplication::translate("GeoDatabaseFile", "A row needs %1 values, not %2")
-                        .arg(codings.size())
-                        .arg(row.size()));
+    if (!connections) {
+        fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
+        return nullptr;
+    }
+    if (columns != codings->size()) {
+        fail(QCoreApplication::translate("GeoDatabaseFile", "A row needs %1 values, not %2")
+                 .arg(codings->size())
+                 .arg(columns));
+        return nullptr;
+    }
     QString error;
     GeoStatement *statement = connections->insertStatement(sql, &error);
     if (!statement)
-        return fail(error);
-    for (int i = 0; i < row.size(); ++i)
-        statement->bindCoded(i, row.at(i), codings.at(i));
-    return statement->exec() || fail(statement->lastError());
+        fail(error);
+    return statement;
 }
 
 QString GeoDatabaseFile::insertStatement(const GeoFormat &format) const

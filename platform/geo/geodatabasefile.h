@@ -115,6 +115,10 @@ protected:
     // calling thread's kept insert statement, each value converted to its column's coding; call
     // it inside a transaction for many rows.
     bool insertRow(const QVector<QVariant> &row) const;
+    // That statement, for a caller binding rows of COLUMNS values itself in a loop, with the
+    // coding of each column; null (see lastError()) when the file is not open, the row size is
+    // wrong or the statement cannot be prepared.
+    GeoStatement *keptInsert(int columns, QVector<int> *codings) const;
     // The value of a result column as the coding holds it.
     static QVariant readValue(const QSqlQuery &query, int column, int dataCoding);
 

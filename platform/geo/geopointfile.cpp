@@ -105,14 +105,19 @@ QStringList GeoPointFile::mainTableExtras() const
 
 bool GeoPointFile::insertPoints(const QList<GeoPoint> &points, int wordCount)
 {
-    QVector<QVariant> row(wordCount + 2);
+    // The statement is looked up once for all the points, and each value is bound from the
+    // point itself rather than copied into a row first.
+    QVector<int> codings;
+    GeoStatement *statement = keptInsert(wordCount + 2, &codings);
+    if (!statement)
+        return false;
     for (const GeoPoint &point : points) {
-        row[0] = point.coordinate().x();
-        row[1] = point.coordinate().y();
+        statement->bindCoded(0, point.coordinate().x(), codings.at(0));
+        statement->bindCoded(1, point.coordinate().y(), codings.at(1));
         for (int i = 0; i < wordCount; ++i)
-            row[i + 2] = point.wordValue(i);
-        if (!insertRow(row))
-            return false;
+            statement->bindCoded(i + 2, point.wordValue(i), codings.at(i + 2));
+        if (!statement->exec())
+            return fail(statement->lastError());
     }
     return true;
 }
