@@ -314,6 +314,9 @@ std::unique_ptr<GeoDatabaseFile> HubSpsImporter::geoFile(int kind, const QString
 int HubSpsImporter::writeFile(int kind, HubDeferredRequester *log)
 {
     std::unique_ptr<GeoDatabaseFile> file = geoFile(kind, buildingPath(filePath(kind)));
+    // Built aside and removed when its build fails, so its commits need not wait for the disk
+    // (the checkpoint after the big one syncs the whole file otherwise).
+    file->setSynchronous(false);
     if (kind == HubSpsNameSpace::XKind) {
         return openAside(file.get(), kind, log)
             ? writeRelationFile(static_cast<GeoRelationFile *>(file.get()), log)
