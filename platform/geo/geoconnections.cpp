@@ -24,6 +24,15 @@ void takeCachePagesOneByOne()
 }
 Q_CONSTRUCTOR_FUNCTION(takeCachePagesOneByOne)
 
+// SQLite counts every allocation of every connection under one lock for the whole process, so
+// files written on threads of their own at once (an SPS import's point and relation files) wait
+// on each other at each row. Nothing reads those counts. Also taken only before the first use.
+void leaveAllocationsUncounted()
+{
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+}
+Q_CONSTRUCTOR_FUNCTION(leaveAllocationsUncounted)
+
 quint64 nextSerial()
 {
     static QAtomicInteger<quint64> serial;
