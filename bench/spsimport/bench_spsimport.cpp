@@ -186,6 +186,19 @@ sqlite3 *openCopy(const QString &source, const QString &target)
     return db;
 }
 
+// Makes each table of the source (name, then statement) in the new file and fills it by COPY,
+// all in one transaction.
+void copyTables(sqlite3 *db, const QList<QByteArray> &tables,
+                const std::function<void(const QByteArray &table)> &copy)
+{
+    run(db, "BEGIN");
+    for (int i = 0; i < tables.size(); i += 2) {
+        run(db, tables.at(i + 1));
+        copy(tables.at(i));
+    }
+    run(db, "COMMIT");
+}
+
 // Copies every table of the geo file into a new file and builds its indexes. The WHERE clause
 // keeps SQLite from copying whole pages, so each row goes through an insert.
 void addFloor(const QString &source, const QString &target, Floor *floor)
@@ -195,14 +208,11 @@ void addFloor(const QString &source, const QString &target, Floor *floor)
     const QList<QByteArray> indexes = schema(db, "index");
     QElapsedTimer timer;
     timer.start();
-    run(db, "BEGIN");
-    for (int i = 0; i < tables.size(); i += 2) {
-        run(db, tables.at(i + 1));
+    copyTables(db, tables, [db](const QByteArray &table) {
         run(db,
-            "INSERT INTO main.\"" + tables.at(i) + "\" SELECT * FROM source.\"" + tables.at(i)
+            "INSERT INTO main.\"" + table + "\" SELECT * FROM source.\"" + table
                 + "\" WHERE rowid > -9223372036854775807 ORDER BY rowid");
-    }
-    run(db, "COMMIT");
+    });
     floor->insertSeconds += timer.nsecsElapsed() / 1e9;
     timer.restart();
     run(db, "BEGIN");
@@ -237,30 +247,30 @@ void passRows(sqlite3 *db, const QByteArray &table, sqlite3_stmt *insert)
     sqlite3_finalize(select);
 }
 
-// The copy of addFloor through an insert statement stepped once per row, less the time the
-// source's rows take to step through alone.
+// Copies the table's rows through an insert statement stepped once per row.
+void insertRows(sqlite3 *db, const QByteArray &table)
+{
+    sqlite3_stmt *probe = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM source.\"" + table + "\"", -1, &probe, nullptr);
+    QByteArray sql = "INSERT INTO main.\"" + table + "\" VALUES(?";
+    for (int c = 1; c < sqlite3_column_count(probe); ++c)
+        sql += ", ?";
+    sqlite3_finalize(probe);
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db, sql + ")", -1, &insert, nullptr);
+    passRows(db, table, insert);
+    sqlite3_finalize(insert);
+}
+
+// The copy of addFloor with a statement step per row, less the time the source's rows take to
+// step through alone.
 void addRowFloor(const QString &source, const QString &target, Floor *floor)
 {
     sqlite3 *db = openCopy(source, target);
     const QList<QByteArray> tables = schema(db, "table");
     QElapsedTimer timer;
     timer.start();
-    run(db, "BEGIN");
-    for (int i = 0; i < tables.size(); i += 2) {
-        run(db, tables.at(i + 1));
-        sqlite3_stmt *probe = nullptr;
-        sqlite3_prepare_v2(db, "SELECT * FROM source.\"" + tables.at(i) + "\"", -1, &probe,
-                           nullptr);
-        QByteArray sql = "INSERT INTO main.\"" + tables.at(i) + "\" VALUES(?";
-        for (int c = 1; c < sqlite3_column_count(probe); ++c)
-            sql += ", ?";
-        sqlite3_finalize(probe);
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(db, sql + ")", -1, &insert, nullptr);
-        passRows(db, tables.at(i), insert);
-        sqlite3_finalize(insert);
-    }
-    run(db, "COMMIT");
+    copyTables(db, tables, [db](const QByteArray &table) { insertRows(db, table); });
     const double copySeconds = timer.nsecsElapsed() / 1e9;
     timer.restart();
     for (int i = 0; i < tables.size(); i += 2)
