@@ -31,19 +31,9 @@ bool HubPointLevelsWriter::cancelled() const
     return m_isCancelled && m_isCancelled();
 }
 
-namespace {
-
-HubPointLevelsWriter::Points pointsOfList(const QList<GeoPoint> &list)
-{
-    return { list.size(), [&list](int i) { return list.at(i).coordinate(); },
-             [&list](int i) { return list.at(i); } };
-}
-
-} // namespace
-
 QRectF HubPointLevelsWriter::boundingRect(const QList<GeoPoint> &points)
 {
-    return boundsOf(pointsOfList(points));
+    return boundsOf(pointsOf(points));
 }
 
 QRectF HubPointLevelsWriter::boundsOf(const Points &points)
@@ -159,7 +149,7 @@ HubPointLevelsWriter::cellsOf(const std::vector<Cell> &cells, const Band &band, 
 HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
                                                          const QList<GeoPoint> &points)
 {
-    return writeFrom(file, pointsOfList(points));
+    return writeFrom(file, pointsOf(points));
 }
 
 HubPointLevelsWriter::Result HubPointLevelsWriter::writeFrom(GeoPointFile *file,

@@ -44,6 +44,13 @@ public:
         std::function<QPointF(int)> coordinate;
         std::function<GeoPoint(int)> point;
     };
+    // The points of LIST, read where they are; LIST must outlive the write.
+    template <typename List>
+    static Points pointsOf(const List &list)
+    {
+        return { int(list.size()), [&list](int i) { return list.at(i).coordinate(); },
+                 [&list](int i) { return list.at(i); } };
+    }
 
     // POINTS in their map order. The rows go in band by band, each band's cells (or blocks)
     // column by column and each column from its first row, a block's cells in the same order,

@@ -426,7 +426,8 @@ int HubSpsImporter::writePointFile(GeoPointFile *file, int kind, HubSpsPointMap 
     HubPointLevelsWriter writer(CellSize);
     writer.setCancelCheck(cancelCheck(log));
     writer.setProgressReporter([log](int percent) { log->setIntermediateProgress(percent); });
-    const HubPointLevelsWriter::Result written = writer.write(file, points->takePoints());
+    const HubPointLevelsWriter::Result written =
+        writer.writeFrom(file, HubPointLevelsWriter::pointsOf(points->sortedPoints()));
     if (written != HubPointLevelsWriter::Written) {
         file->close();
         if (written == HubPointLevelsWriter::Cancelled)

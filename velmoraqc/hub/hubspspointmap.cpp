@@ -49,6 +49,12 @@ int HubSpsPointMap::sharedCount()
     return shared;
 }
 
+const std::vector<GeoPoint> &HubSpsPointMap::sortedPoints()
+{
+    sort();
+    return m_points;
+}
+
 QList<GeoPoint> HubSpsPointMap::takePoints()
 {
     sort();

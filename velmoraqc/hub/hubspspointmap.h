@@ -18,6 +18,8 @@ public:
     bool isEmpty() const;
     // The points whose coordinate at least one other point has.
     int sharedCount();
+    // The points in order, held by the map: a writer reads them where they are.
+    const std::vector<GeoPoint> &sortedPoints();
     // The points in order; the map is left empty.
     QList<GeoPoint> takePoints();
     void clear();
