@@ -214,8 +214,11 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
             }
             const QByteArray text = GeoPointFile::binData(rowPoints, format);
             const QRectF rect = rowRect(bounds, *ordered[first], band.packed);
+            // Only a band from factor 0 inserts its points; the others' copies are freed here,
+            // where they were made, instead of by the writing thread.
+            const QList<GeoPoint> inserted = band.low <= 0.0 ? rowPoints : QList<GeoPoint>();
             rows->post([=](ExeSignalRequester *) {
-                if (!file->addEncodedPoints(rowPoints, text, rect, band.low, band.high)) {
+                if (!file->addEncodedPoints(inserted, text, rect, band.low, band.high)) {
                     *failed = true;
                     rows->stop();
                 }
