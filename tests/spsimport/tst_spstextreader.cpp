@@ -466,8 +466,7 @@ TEST(SpsPointMap, KeepsEveryPointInCoordinateThenReadingOrder)
         map.add(point);
     }
     EXPECT_EQ(map.sharedCount(), 5);
-    const QList<GeoPoint> points = map.takePoints();
-    EXPECT_TRUE(map.isEmpty());
+    const std::vector<GeoPoint> &points = map.sortedPoints();
     QList<int> order;
     for (const GeoPoint &point : points)
         order << point.wordValue(0).toInt();

@@ -55,17 +55,6 @@ const std::vector<GeoPoint> &HubSpsPointMap::sortedPoints()
     return m_points;
 }
 
-QList<GeoPoint> HubSpsPointMap::takePoints()
-{
-    sort();
-    QList<GeoPoint> points;
-    points.reserve(count());
-    for (GeoPoint &point : m_points)
-        points.append(std::move(point));
-    clear();
-    return points;
-}
-
 void HubSpsPointMap::clear()
 {
     m_points = {};

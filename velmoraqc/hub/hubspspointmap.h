@@ -3,8 +3,6 @@
 
 #include <geopoint.h>
 
-#include <QList>
-
 #include <vector>
 
 // The points read for one point file, ordered by coordinate. Every point is kept: points at one
@@ -20,8 +18,6 @@ public:
     int sharedCount();
     // The points in order, held by the map: a writer reads them where they are.
     const std::vector<GeoPoint> &sortedPoints();
-    // The points in order; the map is left empty.
-    QList<GeoPoint> takePoints();
     void clear();
 
 private:
