@@ -30,20 +30,20 @@ constexpr qint64 ioBlock = 4 << 20;
 constexpr qint64 writeBlock = 1 << 20;
 constexpr int writerThreads = 2;
 
-// Copies one key value of W bytes; constant sizes let the compiler use plain moves.
+// Copies N bytes; each of SIZES is a constant-size move the compiler makes a plain one, any
+// other N a call of memcpy.
+template <int... Sizes>
+inline void copyBytes(uchar *to, const void *from, int n)
+{
+    const bool copied = ((n == Sizes && (std::memcpy(to, from, Sizes), true)) || ...);
+    if (!copied)
+        std::memcpy(to, from, size_t(n));
+}
+
+// Copies one key value of W bytes.
 inline void copyKey(uchar *to, const void *from, int w)
 {
-    switch (w) {
-    case 4:
-        std::memcpy(to, from, 4);
-        break;
-    case 2:
-        std::memcpy(to, from, 2);
-        break;
-    default:
-        std::memcpy(to, from, 1);
-        break;
-    }
+    copyBytes<4, 2, 1>(to, from, w);
 }
 
 // Reads of the fixed-size records FIRST to FIRST + COUNT - 1 of a file (to its end when COUNT is
@@ -118,10 +118,7 @@ public:
             return FileSystemNameSpace::writeAt(m_fd, data, qint64(bytes),
                                                 m_offset - qint64(bytes));
         }
-        if (bytes == 4 || bytes == 2 || bytes == 1)
-            copyKey(m_buffer.data() + m_used, data, int(bytes));
-        else
-            std::memcpy(m_buffer.data() + m_used, data, bytes);
+        copyBytes<4, 2, 1>(m_buffer.data() + m_used, data, int(bytes));
         m_used += bytes;
         return true;
     }
@@ -150,26 +147,7 @@ private:
 // Copies one sort record; the common strides are constant-size moves.
 inline void copyRecord(uchar *to, const uchar *from, int stride)
 {
-    switch (stride) {
-    case 8:
-        std::memcpy(to, from, 8);
-        break;
-    case 12:
-        std::memcpy(to, from, 12);
-        break;
-    case 16:
-        std::memcpy(to, from, 16);
-        break;
-    case 20:
-        std::memcpy(to, from, 20);
-        break;
-    case 24:
-        std::memcpy(to, from, 24);
-        break;
-    default:
-        std::memcpy(to, from, size_t(stride));
-        break;
-    }
+    copyBytes<8, 12, 16, 20, 24>(to, from, stride);
 }
 
 // Build work runs on up to this many threads: the page-cache copies and the record scatters are
