@@ -185,7 +185,7 @@ bool GeoPointFile::addEncodedPoints(const QList<GeoPoint> &points, const QByteAr
     if (!beginTransaction())
         return false;
     bool ok = writeBin(binData, cell, minimumFactor, maximumFactor);
-    if (ok && minimumFactor <= 0.0 && !points.isEmpty())
+    if (ok && insertsPoints(minimumFactor) && !points.isEmpty())
         ok = suspendPointTriggers() && insertPoints(points, format().size());
     return endTransaction() && ok;
 }

@@ -37,6 +37,9 @@ public:
     // The "BinData" text addPoints stores for the points under the file's format. Needs no
     // file, so a thread may make the text of the rows another thread writes.
     static QByteArray binData(const QList<GeoPoint> &points, const GeoFormat &format);
+    // Whether a band starting at minimumFactor puts its points into "Point" too; the points of
+    // any other band need not reach addEncodedPoints.
+    static bool insertsPoints(double minimumFactor) { return minimumFactor <= 0.0; }
     // addPoints with the text binData() made for the points.
     bool addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,
                           const QRectF &rect, double minimumFactor, double maximumFactor);

@@ -214,9 +214,10 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
             }
             const QByteArray text = GeoPointFile::binData(rowPoints, format);
             const QRectF rect = rowRect(bounds, *ordered[first], band.packed);
-            // Only a band from factor 0 inserts its points; the others' copies are freed here,
-            // where they were made, instead of by the writing thread.
-            const QList<GeoPoint> inserted = band.low <= 0.0 ? rowPoints : QList<GeoPoint>();
+            // The copies of points the file does not insert are freed here, where they were made,
+            // instead of by the writing thread.
+            const QList<GeoPoint> inserted =
+                GeoPointFile::insertsPoints(band.low) ? rowPoints : QList<GeoPoint>();
             rows->post([=](ExeSignalRequester *) {
                 if (!file->addEncodedPoints(inserted, text, rect, band.low, band.high)) {
                     *failed = true;
