@@ -1,6 +1,5 @@
 #include "tdwindowsfixture.h"
 
-#include "controlnodelayer.h"
 #include "labellayer.h"
 #include "tdeditmode.h"
 #include "tdeditwindowseventhandler.h"
@@ -16,6 +15,7 @@
 #include "tdtracesobject.h"
 #include "tdwindowsobject.h"
 #include "tdwindowswidgetcontroller.h"
+#include "tdwindowvertexnodeslayer.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
@@ -285,13 +285,13 @@ TEST_F(WindowEditing, LayerDrawsFillLabelsAndNodes)
 
     // Editing shows one node per marker; leaving the mode hides them.
     ASSERT_EQ(layer->vertexMarkers().size(), 4);
-    int visible = 0;
-    for (ControlNodeLayer *node : layer->nodes())
-        visible += node->isVisible();
-    EXPECT_EQ(visible, 4);
+    TDWindowVertexNodesLayer *nodes = layer->vertexNodes();
+    ASSERT_TRUE(nodes);
+    EXPECT_TRUE(nodes->isVisible());
+    EXPECT_EQ(nodes->positions().size() + layer->currentVertexNodes()->positions().size(), 4);
     TDEditMode::clearMode();
-    for (ControlNodeLayer *node : layer->nodes())
-        EXPECT_FALSE(node->isVisible());
+    EXPECT_FALSE(nodes->isVisible());
+    EXPECT_FALSE(layer->currentVertexNodes()->isVisible());
 }
 
 TEST_F(WindowEditing, SurplusLabelsAndNodesAreHiddenAndReused)
@@ -304,17 +304,19 @@ TEST_F(WindowEditing, SurplusLabelsAndNodesAreHiddenAndReused)
     ASSERT_TRUE(label);
     EXPECT_TRUE(label->isVisible());
     EXPECT_EQ(label->text(), QStringLiteral("Q"));
-    ControlNodeLayer *node = layer->nodes().first();
+    TDWindowVertexNodesLayer *nodes = layer->vertexNodes();
+    ASSERT_TRUE(nodes);
 
     layer->setVertices({ { 500, 10000 }, { 600, 10000 }, { 600, 20000 }, { 500, 20000 } });
     controller()->fitWindow(window); // outside the traces: nothing
     EXPECT_FALSE(label->isVisible());
-    EXPECT_FALSE(node->isVisible());
+    EXPECT_FALSE(nodes->isVisible());
     layer->setVertices({ { 150, 10000 }, { 250, 10000 }, { 250, 20000 }, { 150, 20000 } });
     controller()->fitWindow(window);
     EXPECT_EQ(layer->label(), label);
     EXPECT_TRUE(label->isVisible());
-    EXPECT_TRUE(node->isVisible());
+    EXPECT_EQ(layer->vertexNodes(), nodes);
+    EXPECT_TRUE(nodes->isVisible());
 
     // A label anchored above the traces' area is hidden even with labels on.
     layer->setLabelPoints({ { 200, -100000 } });

@@ -1,9 +1,14 @@
+#include "controlnodelayer.h"
 #include "tdquadranglewindowslayer.h"
 #include "tdquadranglewindowssettings.h"
+#include "tdwindowvertexnodeslayer.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -52,7 +57,61 @@ QImage paintedAsOnePath(const QList<QVector<QPointF>> &polygons)
     return image;
 }
 
+// The view's picture of the nodes over white: one item of its own per node ignoring the view's
+// transformations, or all of them in one nodes layer.
+QImage viewOfNodes(const QVector<QPointF> &positions, const QPixmap &pixmap,
+                   const QTransform &zoom, bool asItems)
+{
+    QGraphicsScene scene;
+    auto *parent = new GraphicsLayer;
+    scene.addItem(parent);
+    if (asItems) {
+        for (const QPointF &position : positions) {
+            auto *node = new ControlNodeLayer(parent);
+            node->setPixmap(pixmap);
+            node->setPos(position);
+        }
+    } else {
+        auto *nodes = new TDWindowVertexNodesLayer(parent);
+        nodes->setNodes(positions, pixmap);
+    }
+    scene.setSceneRect(-1000, -1000, 2000, 2000);
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setBackgroundBrush(Qt::white);
+    view.resize(Frame);
+    view.setTransform(zoom);
+    view.centerOn(13.3, 7.1);
+    return view.grab().toImage();
+}
+
 } // namespace
+
+// A window's vertex nodes are drawn by one item instead of an item each: tens of thousands of
+// items (an edge on every trace of a big seismogram) took longer than the seismogram. The one
+// item paints the very pixels the items did, overlapping nodes and nodes cut at the view's
+// edges included, at any zoom.
+TEST(WindowsLayer, NodesInOneItemLookAsItemsOfTheirOwn)
+{
+    const TDQuadrangleWindowsSettings settings;
+    QVector<QPointF> positions;
+    for (int i = 0; i < 300; ++i)
+        positions.append({ -400 + 2.7 * i, std::fmod(i * 37.3, 500) - 250 });
+    positions.append({ 0.25, 0.5 }); // twice on one spot
+    positions.append({ 0.25, 0.5 });
+    for (const QTransform &zoom :
+         { QTransform(), QTransform::fromScale(0.37, 1.9), QTransform::fromScale(3.25, 0.013),
+           QTransform::fromScale(-1.5, 0.8), QTransform::fromScale(0.0007, 41.3) }) {
+        for (const QPixmap &pixmap :
+             { settings.vertexShape().pixmap(), settings.selectedVertexShape().pixmap() }) {
+            const QImage items = viewOfNodes(positions, pixmap, zoom, true);
+            EXPECT_NE(items, viewOfNodes({}, pixmap, zoom, true));
+            EXPECT_EQ(viewOfNodes(positions, pixmap, zoom, false), items);
+        }
+    }
+}
 
 // A window cut into many outlines is drawn in small parts: a path of thousands of outlines in
 // the same pixel rows took seconds to rasterize. The parts draw what the one path drew.

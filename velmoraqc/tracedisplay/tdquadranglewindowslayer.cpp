@@ -1,7 +1,21 @@
 #include "tdquadranglewindowslayer.h"
 
-#include "controlnodelayer.h"
 #include "tdquadranglewindowssettings.h"
+#include "tdwindowvertexnodeslayer.h"
+
+namespace {
+
+// The current vertex's nodes stand above the others.
+constexpr qreal CurrentVertexZValue = 1.0;
+
+void showNodes(TDWindowVertexNodesLayer *nodes, const QVector<QPointF> &positions,
+               const QPixmap &pixmap)
+{
+    nodes->setNodes(positions, pixmap);
+    nodes->setVisible(!positions.isEmpty());
+}
+
+} // namespace
 
 TDQuadrangleWindowsLayer::TDQuadrangleWindowsLayer() = default;
 
@@ -14,22 +28,23 @@ void TDQuadrangleWindowsLayer::setEditing(bool on)
     if (!settings)
         return;
     if (!on) {
-        for (ControlNodeLayer *node : qAsConst(m_nodes))
-            node->setVisible(false);
+        for (TDWindowVertexNodesLayer *nodes : { m_vertexNodes, m_currentVertexNodes })
+            if (nodes)
+                nodes->setVisible(false);
         return;
     }
-    const QPixmap vertexPixmap = settings->vertexShape().pixmap();
-    const QPixmap selectedPixmap = settings->selectedVertexShape().pixmap();
-    while (m_nodes.size() < m_vertexMarkers.size())
-        m_nodes.append(new ControlNodeLayer(this));
-    for (int i = 0; i < m_vertexMarkers.size(); ++i) {
-        ControlNodeLayer *node = m_nodes.at(i);
-        const bool current = m_vertexMarkers.at(i).vertexIndex == m_currentVertex;
-        node->setPixmap(current ? selectedPixmap : vertexPixmap);
-        node->setZValue(current ? 1.0 : 0.0);
-        node->setPos(m_vertexMarkers.at(i).position);
-        node->setVisible(true);
+    if (!m_vertexNodes && !m_vertexMarkers.isEmpty()) {
+        m_vertexNodes = new TDWindowVertexNodesLayer(this);
+        m_currentVertexNodes = new TDWindowVertexNodesLayer(this);
+        m_currentVertexNodes->setZValue(CurrentVertexZValue);
     }
-    for (int i = m_vertexMarkers.size(); i < m_nodes.size(); ++i)
-        m_nodes.at(i)->setVisible(false);
+    if (!m_vertexNodes)
+        return;
+    QVector<QPointF> others;
+    QVector<QPointF> current;
+    others.reserve(m_vertexMarkers.size());
+    for (const TDWindowVertexMarker &marker : qAsConst(m_vertexMarkers))
+        (marker.vertexIndex == m_currentVertex ? current : others).append(marker.position);
+    showNodes(m_vertexNodes, others, settings->vertexShape().pixmap());
+    showNodes(m_currentVertexNodes, current, settings->selectedVertexShape().pixmap());
 }

@@ -7,11 +7,11 @@
 #include <QPointF>
 #include <QVector>
 
-class ControlNodeLayer;
+class TDWindowVertexNodesLayer;
 
 // A quadrangle window: vertices (x the limitation value, y the time in microseconds) in drawing
 // order, closed from the last vertex back to the first. While editing, a node marks every
-// vertex the fit placed on the traces, the current vertex's nodes highlighted.
+// vertex the fit placed on the traces, the current vertex's nodes highlighted above the others.
 class TDQuadrangleWindowsLayer : public TDWindowsLayer
 {
 public:
@@ -30,14 +30,18 @@ public:
 
     // Shows (and rebuilds) or hides the vertex nodes.
     void setEditing(bool on) override;
-    // The node items; surplus ones stay hidden for the next refit.
-    QList<ControlNodeLayer *> nodes() const { return m_nodes; }
+    // The nodes of the other vertices, and above them those of the current vertex: null until
+    // editing first shows markers, then kept for every later refit and hidden while empty or
+    // not editing.
+    TDWindowVertexNodesLayer *vertexNodes() const { return m_vertexNodes; }
+    TDWindowVertexNodesLayer *currentVertexNodes() const { return m_currentVertexNodes; }
 
 private:
     QVector<QPointF> m_vertices;
     int m_currentVertex = -1;
     QList<TDWindowVertexMarker> m_vertexMarkers;
-    QList<ControlNodeLayer *> m_nodes;
+    TDWindowVertexNodesLayer *m_vertexNodes = nullptr;
+    TDWindowVertexNodesLayer *m_currentVertexNodes = nullptr;
 };
 
 #endif // TDQUADRANGLEWINDOWSLAYER_H

@@ -1,0 +1,42 @@
+#ifndef TDWINDOWVERTEXNODESLAYER_H
+#define TDWINDOWVERTEXNODESLAYER_H
+
+#include "graphicslayer.h"
+
+#include <QPixmap>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+
+// The vertex nodes of a quadrangle window, one pixmap of the same pixel size at any zoom
+// centred on each node's scene position, all drawn by this one item. A window edge lying on
+// every trace of a big seismogram gives tens of thousands of nodes, which as items of their
+// own took longer to create and draw than the seismogram itself. Each node lands on the very
+// pixels an item of its own ignoring the view's transformations would paint, in node order.
+class TDWindowVertexNodesLayer : public GraphicsLayer
+{
+public:
+    explicit TDWindowVertexNodesLayer(GraphicsLayer *parent);
+    ~TDWindowVertexNodesLayer() override;
+
+    // Replaces the nodes and their pixmap; redraws on the next paint of the scene.
+    void setNodes(const QVector<QPointF> &positions, const QPixmap &pixmap);
+    QVector<QPointF> positions() const { return m_positions; }
+    QPixmap pixmap() const { return m_pixmap; }
+
+    // The nodes' positions with half a pixmap around them at the scale of the scene's most
+    // zoomed-out view, so that updates and culling reach every pixel a node paints.
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
+private:
+    // Half a pixmap plus a pixel for rounding, in scene units of the scene's views.
+    QSizeF sceneMargin() const;
+
+    QVector<QPointF> m_positions;
+    QPixmap m_pixmap;
+    QRectF m_bounds;
+};
+
+#endif // TDWINDOWVERTEXNODESLAYER_H
