@@ -16,7 +16,9 @@
 //   into the same image (bound 2; the step also under 16 ms, so a drag follows the mouse).
 // Then a trace display fitted to its 1600 x 1000 view over a local project holding three shots
 // of a 3D split spread (the shot in the middle of 16 lines of 625 channels, 1,000 samples at
-// 2 ms; --tiny: 8 lines of 25 channels, 100 samples), the best of three rounds each:
+// 2 ms; --tiny: 8 lines of 25 channels, 100 samples), the best of three rounds each; a round
+// activates the next shot without windows, adds three quadrangle windows, activates the next
+// shot with them in window editing and out of it, and removes them, so load hits every figure:
 // - adding a quadrangle window (its dialog accepted as it opens; timed from the acceptance to
 //   the display repainted) against activating the next shot without windows plus one pass over
 //   the samples of the window's time span on every trace (bound 1.5);
@@ -25,7 +27,11 @@
 // - the longest the windows held the GUI thread in a step: the adding, and what they add to an
 //   activation (under 100 ms).
 // The same once more over shots whose OFFSET is 0 on every trace, as in field data
-// before its geometry is assigned: every edge of a new window then lies on every trace.
+// before its geometry is assigned: every edge of a new window then lies on every trace, which
+// draws one outline per trace. Qt's drawing of those outlines sets a floor there: the round
+// also times QPainter stroking and filling each outline of the windows at the view's scale into
+// an image of the view's size, and the lines repeat the ratios with that drawing added to the
+// reference.
 #include "benchoffscreen.h"
 #include "benchratio.h"
 #include "benchsurvey.h"
@@ -38,8 +44,13 @@
 #include "tdquadranglewindowsfitter.h"
 #include "tdquadranglewindowslayer.h"
 #include "tdquadranglewindowssettings.h"
+#include "graphicsview.h"
+#include "hubobjectmanager.h"
+#include "tdobjectmanager.h"
 #include "tdtracemanager.h"
 #include "tdtraceset.h"
+#include "tdwindowsobject.h"
+#include "tdwindowssettings.h"
 #include "windownamespace.h"
 
 #include <QAction>
@@ -121,8 +132,13 @@ private:
     // from the acceptance until the display is repainted, in milliseconds.
     double addWindow();
     void repaint();
+    // Removes every window, stored ones too.
+    void removeWindows();
     // One pass over the samples of every trace within the time span of each window.
     double windowSamplesPass(int windows);
+    // QPainter stroking each outline of the windows with their 2-pixel pen, then filling it,
+    // into an image of the view's size at the view's scale, in milliseconds.
+    double outlinesDrawing();
 
     const int m_channels;
     const int m_samples;
@@ -218,26 +234,76 @@ double DisplayBench::windowSamplesPass(int windows)
     });
 }
 
+void DisplayBench::removeWindows()
+{
+    for (TDObject *window : TDObjectManager::instance()->objects(TDNameSpace::WindowsObject))
+        HubObjectManager::instance()->removeObject(window->parentId());
+    m_windowSpans.clear();
+    repaint();
+}
+
+double DisplayBench::outlinesDrawing()
+{
+    GraphicsView *view = m_display->graphicsView();
+    QImage image(view->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&image);
+    painter.setTransform(view->viewportTransform());
+    for (TDObject *window : TDObjectManager::instance()->objects(TDNameSpace::WindowsObject)) {
+        const auto *layer = static_cast<const TDWindowsLayer *>(window->layer());
+        QColor color = layer->windowsSettings()->color();
+        const QColor fill = color;
+        color.setAlpha(255);
+        QPen pen(QBrush(color), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        pen.setCosmetic(true);
+        for (const QVector<QPointF> &polygon : layer->polygons()) {
+            QPainterPath path;
+            path.addPolygon(QPolygonF(polygon));
+            path.closeSubpath();
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.strokePath(path, pen);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillPath(path, fill);
+        }
+    }
+    return timer.nsecsElapsed() * 1e-6;
+}
+
 void DisplayBench::run()
 {
     std::printf("trace display, %d traces of %d samples, %s, fitted to the view:\n", m_channels,
                 m_samples, m_patch.offsets ? "split spread" : "OFFSET 0 on every trace");
-    const auto best = [&](const std::function<void()> &run) { return bestOfMs(m_rounds, run); };
-    const double bare = best([&] { activateNext(); });
-    double add = std::numeric_limits<double>::infinity();
-    for (int k = 0; k < 3; ++k)
-        add = std::min(add, addWindow());
-    const double pass1 = windowSamplesPass(1);
-    const double pass3 = windowSamplesPass(3);
-    const double editing = best([&] { activateNext(); });
-    m_display->setEditMode(0);
-    const double viewing = best([&] { activateNext(); });
+    const auto ms = [](const std::function<void()> &run) { return bestOfMs(1, run); };
+    const double infinity = std::numeric_limits<double>::infinity();
+    double bare = infinity, add = infinity, editing = infinity, viewing = infinity;
+    double pass1 = infinity, pass3 = infinity, drawing = infinity;
+    for (int round = 0; round < m_rounds; ++round) {
+        bare = std::min(bare, ms([&] { activateNext(); }));
+        for (int k = 0; k < 3; ++k)
+            add = std::min(add, addWindow());
+        pass1 = std::min(pass1, windowSamplesPass(1));
+        pass3 = std::min(pass3, windowSamplesPass(3));
+        editing = std::min(editing, ms([&] { activateNext(); }));
+        drawing = std::min(drawing, outlinesDrawing());
+        // Leaving the editing repaints the display once without the nodes: not an activation.
+        m_display->setEditMode(0);
+        repaint();
+        viewing = std::min(viewing, ms([&] { activateNext(); }));
+        removeWindows();
+    }
     line("adding a window", add, bare + pass1, 1.5);
     line("next shot, 3 windows, editing", editing, bare + pass3, 1.5);
     line("next shot, 3 windows, not editing", viewing, bare + pass3, 1.5);
     std::printf("(activation without windows %.2f ms, pass over 1 window %.2f ms, 3 windows %.2f "
-                "ms)\n",
-                bare, pass1, pass3);
+                "ms; Qt drawing the outlines of 3 windows %.2f ms)\n",
+                bare, pass1, pass3, drawing);
+    if (!m_patch.offsets) {
+        line("adding, with Qt's drawing", add, bare + pass1 + drawing / 3, 1.5);
+        line("editing, with Qt's drawing", editing, bare + pass3 + drawing, 1.5);
+        line("not editing, with Qt's drawing", viewing, bare + pass3 + drawing, 1.5);
+    }
     const double held = std::max({ add, editing - bare, viewing - bare });
     std::printf("%-34s %9.2f ms  under 100 ms: %s\n", "longest windows' step", held,
                 held < 100 ? "yes" : "NO");
