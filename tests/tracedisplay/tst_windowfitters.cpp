@@ -120,7 +120,7 @@ TEST(QuadrangleWindowsFitter, EdgeOnATraceIsDrawnThereWithBothMarkers)
     QuadrangleFit fit({ 100, 200, 300 }, box(150, 200));
     ASSERT_EQ(fit.fitter.polygons().size(), 1);
     EXPECT_EQ(fit.xRange(), std::make_pair(150.0, 200.0));
-    const QList<TDWindowVertexMarker> markers = fit.fitter.vertexMarkers();
+    const TDWindowVertexMarkers markers = fit.fitter.vertexMarkers();
     EXPECT_TRUE(markers.contains({ { 200, 1000 }, 1 }));
     EXPECT_TRUE(markers.contains({ { 200, 2000 }, 2 }));
 }
@@ -232,7 +232,7 @@ TEST(QuadrangleWindowsFitter, TrickyCasesGiveTheWholeOutlines)
         QVector<QPointF> vertices;
         Outlines outlines;
         QVector<QPointF> labels;
-        QList<TDWindowVertexMarker> markers;
+        TDWindowVertexMarkers markers;
     };
     const Case cases[] = {
         { "split spread: one outline each side",

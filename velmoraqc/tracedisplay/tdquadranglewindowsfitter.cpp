@@ -496,7 +496,7 @@ void TDQuadrangleWindowsFitter::Chain::add(const QPointF &segmentP, const QPoint
     }
 }
 
-// The memory a fit works in, kept by the fitter so that a refit reuses it.
+// The memory a fit works in, kept so that the next fit reuses it.
 struct TDQuadrangleWindowsFitter::Buffers
 {
     std::vector<QPointF> outerSegments;
@@ -602,14 +602,14 @@ struct TDQuadrangleWindowsFitter::Fit
     }
     void mark(const QPointF &position, int vertex) { marks.push_back({ position, vertex }); }
     // The marks in order, each once: the first made of equal ones, as a set would keep.
-    QList<TDWindowVertexMarker> orderedMarks()
+    TDWindowVertexMarkers orderedMarks()
     {
         std::stable_sort(marks.begin(), marks.end());
         const auto same = [](const TDWindowVertexMarker &a, const TDWindowVertexMarker &b) {
             return !(a < b) && !(b < a);
         };
         marks.erase(std::unique(marks.begin(), marks.end(), same), marks.end());
-        return QList<TDWindowVertexMarker>(marks.begin(), marks.end());
+        return TDWindowVertexMarkers(marks.begin(), marks.end());
     }
 
     void cutEdge(QPointF a, QPointF b, int ia, int ib);
@@ -805,11 +805,18 @@ void TDQuadrangleWindowsFitter::Fit::closeAt(double x)
     }
 }
 
-TDQuadrangleWindowsFitter::TDQuadrangleWindowsFitter()
-    : m_buffers(new Buffers)
-{ }
+TDQuadrangleWindowsFitter::TDQuadrangleWindowsFitter() = default;
 
 TDQuadrangleWindowsFitter::~TDQuadrangleWindowsFitter() = default;
+
+// Fits run one at a time on a thread and leave nothing in the buffers for later: one set serves
+// every window, and a new window's first fit finds it grown by the others' instead of growing
+// memory of its own.
+TDQuadrangleWindowsFitter::Buffers &TDQuadrangleWindowsFitter::buffers()
+{
+    thread_local Buffers shared;
+    return shared;
+}
 
 void TDQuadrangleWindowsFitter::setVertices(const QVector<QPointF> &vertices)
 {
@@ -817,7 +824,7 @@ void TDQuadrangleWindowsFitter::setVertices(const QVector<QPointF> &vertices)
     markStale();
 }
 
-QList<TDWindowVertexMarker> TDQuadrangleWindowsFitter::vertexMarkers()
+TDWindowVertexMarkers TDQuadrangleWindowsFitter::vertexMarkers()
 {
     fit();
     return m_vertexMarkers;
@@ -833,7 +840,7 @@ void TDQuadrangleWindowsFitter::compute()
         return;
     }
     // The edges lying on traces: edge k along trace j.
-    std::vector<std::pair<int, int>> &onTraces = m_buffers->edgesOnTraces;
+    std::vector<std::pair<int, int>> &onTraces = buffers().edgesOnTraces;
     onTraces.clear();
     for (int k = 0; k < m; ++k) {
         const double x = m_vertices.at(k).x();
@@ -842,7 +849,7 @@ void TDQuadrangleWindowsFitter::compute()
                 if (equal(h.at(j), x))
                     onTraces.emplace_back(k, j);
     }
-    Fit fit(h, *m_buffers);
+    Fit fit(h, buffers());
     fit.setEdgesOnTraces(onTraces);
     for (int k = 0; k < m; ++k)
         fit.cutEdge(m_vertices.at(k), m_vertices.at((k + 1) % m), k, (k + 1) % m);

@@ -4,8 +4,6 @@
 #include "tdwindowsfitter.h"
 #include "tdwindowvertexmarker.h"
 
-#include <memory>
-
 // Lays a quadrangle window onto the traces: every edge is cut between neighbouring traces, the
 // cuts are closed at the outer traces and chained into outlines; outlines nested in another are
 // dropped. A window over a split spread falls apart into one outline per side.
@@ -18,7 +16,7 @@ public:
     // Vertices as (limitation value, time in microseconds), closed from the last to the first.
     void setVertices(const QVector<QPointF> &vertices);
     // Scene positions of the vertices, ordered by position then vertex index.
-    QList<TDWindowVertexMarker> vertexMarkers();
+    TDWindowVertexMarkers vertexMarkers();
 
 protected:
     void compute() override;
@@ -29,9 +27,11 @@ private:
     struct Buffers;
     struct Fit;
 
+    // The memory fits work in, one for every fitter of the thread.
+    static Buffers &buffers();
+
     QVector<QPointF> m_vertices;
-    QList<TDWindowVertexMarker> m_vertexMarkers;
-    std::unique_ptr<Buffers> m_buffers;
+    TDWindowVertexMarkers m_vertexMarkers;
 };
 
 #endif // TDQUADRANGLEWINDOWSFITTER_H

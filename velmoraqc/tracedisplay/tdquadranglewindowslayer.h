@@ -25,8 +25,8 @@ public:
     int currentVertex() const { return m_currentVertex; }
     void setCurrentVertex(int index) { m_currentVertex = index; }
 
-    QList<TDWindowVertexMarker> vertexMarkers() const { return m_vertexMarkers; }
-    void setVertexMarkers(const QList<TDWindowVertexMarker> &markers) { m_vertexMarkers = markers; }
+    TDWindowVertexMarkers vertexMarkers() const { return m_vertexMarkers; }
+    void setVertexMarkers(const TDWindowVertexMarkers &markers) { m_vertexMarkers = markers; }
 
     // Shows (and rebuilds) or hides the vertex nodes.
     void setEditing(bool on) override;
@@ -39,7 +39,7 @@ public:
 private:
     QVector<QPointF> m_vertices;
     int m_currentVertex = -1;
-    QList<TDWindowVertexMarker> m_vertexMarkers;
+    TDWindowVertexMarkers m_vertexMarkers;
     TDWindowVertexNodesLayer *m_vertexNodes = nullptr;
     TDWindowVertexNodesLayer *m_currentVertexNodes = nullptr;
 };

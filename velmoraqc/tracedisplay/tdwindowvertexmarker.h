@@ -4,6 +4,7 @@
 #include "pointorder.h"
 
 #include <QPointF>
+#include <QVector>
 
 // Where a quadrangle window's vertex shows on the seismogram (scene coordinates). One vertex
 // between two traces shows once; a vertex on an edge lying along a trace may show at both ends.
@@ -24,5 +25,9 @@ struct TDWindowVertexMarker
         return position == other.position && vertexIndex == other.vertexIndex;
     }
 };
+
+// A fit's markers in their order. A vector: a fit of a big seismogram makes tens of thousands, and
+// a list would allocate each apart.
+using TDWindowVertexMarkers = QVector<TDWindowVertexMarker>;
 
 #endif // TDWINDOWVERTEXMARKER_H
