@@ -7,7 +7,8 @@
 // quadrangle and five moveout-curve windows. Lines with both times and the ratio:
 // - a full refit of all ten windows on traces new to the fitters (which have fitted other traces
 //   before, as the display's do) against reading |OFFSET| of every trace of other new traces ten
-//   times through DatasetTrace::headerValue (bound 2);
+//   times through DatasetTrace::headerValue (bound 2), and, since the fitters share one read of
+//   a trace list's headers, the refit against one such read (for information);
 // - the same refit on the traces the fitters hold already (a parameter or settings change),
 //   whose limitation values the fitters keep, against the same reads of those traces (for
 //   information);
@@ -335,10 +336,12 @@ int main(int argc, char **argv)
     // on in the display: they have fitted other traces before, so their working memory is there.
     std::vector<TDTraceSet> fresh;
     std::vector<TDTraceSet> freshForReads;
+    std::vector<TDTraceSet> freshForOneRead;
     std::vector<TDTraceSet> before;
     for (int round = 0; round < 3; ++round) {
         fresh.push_back(splitSpread(traceCount));
         freshForReads.push_back(splitSpread(traceCount));
+        freshForOneRead.push_back(splitSpread(traceCount));
         before.push_back(splitSpread(traceCount));
     }
     const auto refitAll = [&](const TDTraceSet &set) {
@@ -354,10 +357,6 @@ int main(int argc, char **argv)
     };
     for (const TDTraceSet &set : before)
         refitAll(set);
-    size_t round = 0;
-    const double refit = timed([&] { refitAll(fresh[round++ % fresh.size()]); });
-    refitAll(traces);
-    const double refitHeld = timed([&] { refitAll(traces); });
     volatile double sink = 0;
     const auto readOffsets = [&](const TDTraceSet &set, int times) {
         const int word = set.at(0)->header().index(QStringLiteral("OFFSET"));
@@ -365,10 +364,24 @@ int main(int argc, char **argv)
             for (const DatasetTrace *trace : set.list())
                 sink = sink + std::fabs(trace->headerValue(word));
     };
-    round = 0;
-    const double reads = timed([&] { readOffsets(freshForReads[round++ % freshForReads.size()], 10); });
-    const double heldReads = timed([&] { readOffsets(traces, 10); });
+    // Rounds of the refit and of the reads alternate, so that load hits both alike.
+    const double infinity = std::numeric_limits<double>::infinity();
+    double refit = infinity, reads = infinity, oneRead = infinity;
+    for (size_t round = 0; round < fresh.size(); ++round) {
+        refit = std::min(refit, bestOfMs(1, [&] { refitAll(fresh[round]); }));
+        reads = std::min(reads, bestOfMs(1, [&] { readOffsets(freshForReads[round], 10); }));
+        oneRead = std::min(oneRead, bestOfMs(1, [&] { readOffsets(freshForOneRead[round], 1); }));
+    }
+    refitAll(traces);
+    double refitHeld = infinity, heldReads = infinity;
+    for (int round = 0; round < 3; ++round) {
+        refitHeld = std::min(refitHeld, bestOfMs(1, [&] { refitAll(traces); }));
+        heldReads = std::min(heldReads, bestOfMs(1, [&] { readOffsets(traces, 10); }));
+    }
     line("full refit of 10 windows", refit, reads, 2);
+    // The windows share one read of the new traces' headers: against that one read alone.
+    std::printf("(one read of those headers %.2f ms: the refit is %.1f times it)\n", oneRead,
+                refit / oneRead);
     line("refit of 10 windows, traces held", refitHeld, heldReads, 2);
 
     // One drag step of vertex 1 of the first quadrangle, drawn as the scene would: x across

@@ -548,3 +548,26 @@ TEST(WindowsFitters, RefitLeavesOutlinesHandedOutAlone)
     EXPECT_EQ(heldCurves, expectedCurves);
     EXPECT_EQ(heldBands, expectedBands);
 }
+
+// Fitters share the last read of a trace list's limitation values: a second fitter of the same
+// list takes them, and a list made after the last one was freed is read anew.
+TEST(WindowsFitters, SharedValuesBelongToTheirTraceList)
+{
+    const QVector<QPointF> vertices = box(150, 250);
+    for (int round = 0; round < 20; ++round) {
+        const QVector<int> values = round % 2 ? QVector<int>({ 100, 200, 300 })
+                                              : QVector<int>({ 300, 260, 120, 100 });
+        QuadrangleFit expected(values, vertices);
+        TDQuadrangleWindowsFitter first;
+        TDQuadrangleWindowsFitter second;
+        const TDTraceSet traces = offsets(values);
+        for (TDQuadrangleWindowsFitter *fitter : { &first, &second }) {
+            fitter->setLimitationType(WindowNameSpace::OffsetLimitation);
+            fitter->setTraces(traces);
+            fitter->setVertices(vertices);
+        }
+        ASSERT_EQ(first.polygons(), expected.fitter.polygons()) << round;
+        ASSERT_EQ(second.polygons(), expected.fitter.polygons()) << round;
+        ASSERT_EQ(second.vertexMarkers(), expected.fitter.vertexMarkers()) << round;
+    }
+}

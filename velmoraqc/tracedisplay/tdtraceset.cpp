@@ -27,3 +27,17 @@ const DatasetTraceList &TDTraceSet::list() const
 {
     return m_list ? *m_list : emptyList();
 }
+
+TDTraceSet::Mark TDTraceSet::mark() const
+{
+    Mark mark;
+    mark.m_list = m_list;
+    return mark;
+}
+
+// A mark that outlived its set keeps the set's control block, so no later set shares it.
+bool TDTraceSet::Mark::recognises(const TDTraceSet &set) const
+{
+    return !m_list.expired() && !m_list.owner_before(set.m_list)
+            && !set.m_list.owner_before(m_list);
+}

@@ -26,6 +26,19 @@ public:
     bool operator==(const TDTraceSet &other) const { return m_list == other.m_list; }
     bool operator!=(const TDTraceSet &other) const { return !(*this == other); }
 
+    // Names a set without keeping its traces: it recognises the set, and its copies, while any
+    // of them lives, and never another set.
+    class Mark
+    {
+    public:
+        bool recognises(const TDTraceSet &set) const;
+
+    private:
+        friend class TDTraceSet;
+        std::weak_ptr<DatasetTraceList> m_list;
+    };
+    Mark mark() const;
+
 private:
     std::shared_ptr<DatasetTraceList> m_list;
 };

@@ -6,6 +6,30 @@
 
 #include <cmath>
 
+namespace {
+
+// The limitation values last read on this thread, handed to the next fitter of the same traces
+// and word: every window of a display fits the traces it shows, most by the same word, so a new
+// seismogram's headers are read once for all of them.
+QVector<double> lastReadLimitationValues(const TDTraceSet &traces, int limitationType)
+{
+    struct LastRead
+    {
+        TDTraceSet::Mark traces;
+        int limitationType = 0;
+        QVector<double> values;
+    };
+    thread_local LastRead last;
+    if (!last.traces.recognises(traces) || last.limitationType != limitationType) {
+        last.values = TDWindowsFitter::limitationValues(traces.list(), limitationType);
+        last.traces = traces.mark();
+        last.limitationType = limitationType;
+    }
+    return last.values;
+}
+
+} // namespace
+
 TDWindowsFitter::TDWindowsFitter() = default;
 
 TDWindowsFitter::~TDWindowsFitter() = default;
@@ -30,7 +54,7 @@ void TDWindowsFitter::setTraces(const TDTraceSet &traces)
 const QVector<double> &TDWindowsFitter::limitationValues()
 {
     if (!m_limitationValuesRead) {
-        m_limitationValues = limitationValues(m_traces.list(), m_limitationType);
+        m_limitationValues = lastReadLimitationValues(m_traces, m_limitationType);
         m_limitationValuesRead = true;
     }
     return m_limitationValues;

@@ -16,7 +16,8 @@
 // interpolation between them. Fitting is lazy: setters only store and mark the fitter stale,
 // the next getter fits once however many parameters changed. The traces are held for as long as
 // the fitter keeps them, so a new seismogram never frees traces under a fit. The limitation values
-// are read once per trace set and word: a refit on the same traces (a drag) reads no header.
+// are read once per trace set and word, for every fitter of the thread: a refit on the same traces
+// (a drag) reads no header, and the windows of a new seismogram read its headers once.
 class TDWindowsFitter
 {
 public:
