@@ -23,7 +23,7 @@ QImage blankFrame()
     return image;
 }
 
-QImage paintedByLayer(const QList<QVector<QPointF>> &polygons)
+QImage paintedByLayer(const QList<QVector<QPointF>> &polygons, const QTransform &zoom = {})
 {
     TDQuadrangleWindowsSettings settings;
     TDQuadrangleWindowsLayer layer;
@@ -31,13 +31,14 @@ QImage paintedByLayer(const QList<QVector<QPointF>> &polygons)
     layer.setPolygons(polygons);
     QImage image = blankFrame();
     QPainter painter(&image);
+    painter.setTransform(zoom);
     layer.paint(&painter, nullptr, nullptr);
     return image;
 }
 
 // What the outlines look like as one path: stroked antialiased with the window's opaque
 // 2-pixel pen, then filled in its translucent colour.
-QImage paintedAsOnePath(const QList<QVector<QPointF>> &polygons)
+QImage paintedAsOnePath(const QList<QVector<QPointF>> &polygons, const QTransform &zoom = {})
 {
     const TDQuadrangleWindowsSettings settings;
     QPainterPath path;
@@ -47,6 +48,7 @@ QImage paintedAsOnePath(const QList<QVector<QPointF>> &polygons)
     }
     QImage image = blankFrame();
     QPainter painter(&image);
+    painter.setTransform(zoom);
     QColor color = settings.color();
     QPen pen(QBrush(color.rgb()), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     pen.setCosmetic(true);
@@ -130,5 +132,26 @@ TEST(WindowsLayer, ManyOutlinesLookAsOnePath)
         const QImage image = paintedByLayer(polygons);
         EXPECT_NE(image, blankFrame());
         EXPECT_EQ(image, paintedAsOnePath(polygons));
+    }
+}
+
+// Outlines along traces (a window edge on every trace) have no area: the layer leaves out their
+// fill, which drew nothing at any scale (lines far enough apart that their strokes never meet).
+TEST(WindowsLayer, OutlinesAlongTracesLookAsOnePath)
+{
+    QList<QVector<QPointF>> lines;
+    for (int i = 0; i < 40; ++i) {
+        const double x = 2000 + 730.5 * i;
+        lines.append({ { x, 45030 }, { x, 155070 } });
+        lines.append({ { x + 365.25, 45030 }, { x + 365.25, 155070 }, { x + 365.25, 45030 } });
+    }
+    // One with an area, filled.
+    lines.append({ { 2000, 200030 }, { 31000, 200030 }, { 31000, 250000 } });
+    for (const QTransform &zoom :
+         { QTransform::fromScale(0.0113, 0.001), QTransform::fromScale(0.0213, 0.0011),
+           QTransform::fromScale(0.037, 0.00093).translate(7.3, 11.9) }) {
+        const QImage image = paintedByLayer(lines, zoom);
+        EXPECT_NE(image, blankFrame());
+        EXPECT_EQ(image, paintedAsOnePath(lines, zoom));
     }
 }

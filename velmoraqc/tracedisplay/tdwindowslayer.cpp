@@ -16,19 +16,38 @@ constexpr int SelectedAlphaIncrease = 100;
 // in one pixel row: a window edge lying on every trace of a big seismogram gives thousands.
 constexpr int PathPoints = 8;
 
+// An outline all of whose points share one x, as a window edge lying on a trace gives: it has
+// no area, so filling it draws nothing.
+bool isVerticalLine(const QVector<QPointF> &polygon)
+{
+    for (const QPointF &point : polygon)
+        if (point.x() != polygon.first().x())
+            return false;
+    return true;
+}
+
+// Some of the outlines, drawn as one path; whether any of them has an area to fill.
+struct OutlinePath
+{
+    QPainterPath path;
+    bool filled = false;
+};
+
 // The closed outlines in order, whole, as paths of about PathPoints points; the outlines never
 // overlap, so the paths draw what one path of them all would.
-QVector<QPainterPath> outlinePaths(const QList<QVector<QPointF>> &polygons)
+QVector<OutlinePath> outlinePaths(const QList<QVector<QPointF>> &polygons)
 {
-    QVector<QPainterPath> paths;
+    QVector<OutlinePath> paths;
     int points = 0;
     for (const QVector<QPointF> &polygon : polygons) {
         if (paths.isEmpty() || (points > 0 && points + polygon.size() > PathPoints)) {
-            paths.append(QPainterPath());
+            paths.append(OutlinePath());
             points = 0;
         }
-        paths.last().addPolygon(QPolygonF(polygon));
-        paths.last().closeSubpath();
+        OutlinePath &outlines = paths.last();
+        outlines.path.addPolygon(QPolygonF(polygon));
+        outlines.path.closeSubpath();
+        outlines.filled = outlines.filled || !isVerticalLine(polygon);
         points += polygon.size();
     }
     return paths;
@@ -62,21 +81,22 @@ void TDWindowsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 {
     if (!m_settings)
         return;
-    const QVector<QPainterPath> paths = outlinePaths(m_polygons);
+    const QVector<OutlinePath> paths = outlinePaths(m_polygons);
     painter->save();
     QColor color = m_settings->color();
     const int alpha = color.alpha();
     color.setAlpha(255);
     painter->setRenderHint(QPainter::Antialiasing, true);
     const QPen pen = windowPen(color, Qt::SolidLine);
-    for (const QPainterPath &path : paths)
-        painter->strokePath(path, pen);
+    for (const OutlinePath &outlines : paths)
+        painter->strokePath(outlines.path, pen);
     if (m_settings->fill()) {
         color.setAlpha(qMin(255, alpha + (isSelected() ? SelectedAlphaIncrease : 0)));
         painter->setRenderHint(QPainter::Antialiasing, false);
         const QBrush brush(color, Qt::SolidPattern);
-        for (const QPainterPath &path : paths)
-            painter->fillPath(path, brush);
+        for (const OutlinePath &outlines : paths)
+            if (outlines.filled)
+                painter->fillPath(outlines.path, brush);
     }
     painter->restore();
 }
