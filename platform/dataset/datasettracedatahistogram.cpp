@@ -40,27 +40,37 @@ const QChar valueSeparator(',');
 
 // The range of a value whose boundaries from FIRST to LAST are to be searched, all before FIRST
 // being below it: the first boundary above the value ends its range.
-int searchedRange(const QVector<float> &boundaries, int first, int last, float value)
+int searchedRange(const float *boundaries, int first, int last, float value)
 {
-    const auto begin = boundaries.cbegin();
-    return int(std::upper_bound(begin + first, begin + last, value) - begin) - 1;
+    return int(std::upper_bound(boundaries + first, boundaries + last, value) - boundaries) - 1;
 }
+
+// What a value's range is looked up in, as plain pointers: the counts written between two
+// look-ups could otherwise alias the vectors' sizes and offsets, which would be read anew each
+// time.
+struct RangeIndex
+{
+    const float *boundaries;
+    int boundaryCount;
+    // Null when the boundaries are not indexed.
+    const int *bucketStarts;
+    const float *bucketSplits;
+};
 
 // Boundaries of lower buckets are all below a value, those of higher buckets all above it: only
 // its own bucket's count. A bucket holds one boundary at most for geometric boundaries like the
 // amplitudes', compared without a branch (NaN, for none, compares false); a bucket of several is
-// searched. Out of the class, so that the count of every sample inlines it.
-int rangeOf(const QVector<float> &boundaries, const QVector<int> &bucketStarts,
-            const QVector<float> &bucketSplits, float value)
+// searched.
+int rangeOf(const RangeIndex &index, float value)
 {
-    if (bucketStarts.isEmpty())
-        return searchedRange(boundaries, 0, boundaries.size(), value);
+    if (!index.bucketStarts)
+        return searchedRange(index.boundaries, 0, index.boundaryCount, value);
     const int bucket = bucketOf(value);
-    const int start = bucketStarts[bucket];
-    const int end = bucketStarts[bucket + 1];
+    const int start = index.bucketStarts[bucket];
+    const int end = index.bucketStarts[bucket + 1];
     if (end - start > 1)
-        return searchedRange(boundaries, start, end, value);
-    return start + int(value >= bucketSplits[bucket]) - 1;
+        return searchedRange(index.boundaries, start, end, value);
+    return start + int(value >= index.bucketSplits[bucket]) - 1;
 }
 
 template<typename T, typename Convert>
@@ -126,11 +136,26 @@ void DatasetTraceDataHistogram::setCount(int range, qint64 count)
 
 void DatasetTraceDataHistogram::upCount(float value)
 {
-    if (m_counts.isEmpty() || std::isnan(value))
+    upCount(&value, 1);
+}
+
+void DatasetTraceDataHistogram::upCount(const float *values, int count)
+{
+    if (m_counts.isEmpty())
         return;
     if (!m_indexed)
         indexBoundaries();
-    ++m_counts[qBound(0, rangeOf(m_boundaries, m_bucketStarts, m_bucketSplits, value), m_counts.size() - 1)];
+    const RangeIndex index { m_boundaries.constData(), m_boundaries.size(),
+                             m_bucketStarts.isEmpty() ? nullptr : m_bucketStarts.constData(),
+                             m_bucketSplits.constData() };
+    // Detached once for all the values, not at each count.
+    qint64 *counts = m_counts.data();
+    const int last = m_counts.size() - 1;
+    for (int i = 0; i < count; ++i) {
+        const float value = values[i];
+        if (!std::isnan(value))
+            ++counts[qBound(0, rangeOf(index, value), last)];
+    }
 }
 
 void DatasetTraceDataHistogram::indexBoundaries()

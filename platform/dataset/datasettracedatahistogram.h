@@ -26,6 +26,8 @@ public:
     void setCount(int range, qint64 count);
     // Adds one to the range that holds the value; NaN is not counted.
     void upCount(float value);
+    // upCount of each of COUNT values in turn, without a call per value.
+    void upCount(const float *values, int count);
 
     // Text form that fromString reads back exactly.
     QString toString() const;

@@ -116,9 +116,8 @@ QVector<float> probeValues(const QVector<float> &boundaries)
     return values;
 }
 
-} // namespace
-
-TEST(DatasetTraceDataHistogram, UpCountMatchesSearchOverEveryBoundary)
+// Boundaries of the import's amplitudes, of many in one bucket, and of a few kinds of edges.
+QVector<QVector<float>> boundaryCases()
 {
     QVector<float> amplitudes;
     const QVector<float> positive =
@@ -129,15 +128,21 @@ TEST(DatasetTraceDataHistogram, UpCountMatchesSearchOverEveryBoundary)
     QVector<float> dense;
     for (int i = 0; i < 300; ++i)
         dense << 1.0f + i * 1e-6f; // hundreds of boundaries in one bucket
-    const QVector<float> cases[] = { amplitudes,
-                                     dense,
-                                     { -2, -1, 1, 2 },
-                                     { -0.0f, 0.0f, 1 },
-                                     { 0.0f, 1, 1, 1, 2 },
-                                     { 5, 7 },
-                                     { -std::numeric_limits<float>::infinity(), 0,
-                                       std::numeric_limits<float>::infinity() } };
-    for (const QVector<float> &boundaries : cases) {
+    return { amplitudes,
+             dense,
+             { -2, -1, 1, 2 },
+             { -0.0f, 0.0f, 1 },
+             { 0.0f, 1, 1, 1, 2 },
+             { 5, 7 },
+             { -std::numeric_limits<float>::infinity(), 0,
+               std::numeric_limits<float>::infinity() } };
+}
+
+} // namespace
+
+TEST(DatasetTraceDataHistogram, UpCountMatchesSearchOverEveryBoundary)
+{
+    for (const QVector<float> &boundaries : boundaryCases()) {
         DatasetTraceDataHistogram h(boundaries);
         QVector<qint64> expected(h.rangesCount(), 0);
         for (float value : probeValues(boundaries)) {
@@ -147,6 +152,19 @@ TEST(DatasetTraceDataHistogram, UpCountMatchesSearchOverEveryBoundary)
         }
         for (int i = 0; i < h.rangesCount(); ++i)
             ASSERT_EQ(h.count(i), expected[i]) << "range " << i << " of " << boundaries.size() - 1;
+    }
+}
+
+TEST(DatasetTraceDataHistogram, CountingManyAtOnceMatchesOneByOne)
+{
+    for (const QVector<float> &boundaries : boundaryCases()) {
+        const QVector<float> values = probeValues(boundaries);
+        DatasetTraceDataHistogram single(boundaries);
+        for (float value : values)
+            single.upCount(value);
+        DatasetTraceDataHistogram many(boundaries);
+        many.upCount(values.constData(), values.size());
+        EXPECT_EQ(many, single) << boundaries.size() - 1 << " ranges";
     }
 }
 
