@@ -33,6 +33,7 @@
 #include <future>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -547,6 +548,9 @@ const auto progressStep = std::chrono::milliseconds(50);
 // What a point file's write gives beside the writer's results.
 const int pointFileNotOpened = -1;
 
+// Points of a file whose write holds little memory beside the other files' writes.
+const int smallPointFile = 100000;
+
 } // namespace
 
 // One sort index of the dataset in work, built on a thread of its own.
@@ -695,9 +699,10 @@ struct HubDatasetsImporter::PointFileWrite
 // The point files come from the maps of the scan and nothing else, so each is written on a thread
 // of its own that lets go of its map when done, while the index builds run too: the source and
 // receiver files at once, then the CDP file, in most surveys by far the largest, alone, so that
-// the memory of its write does not add to theirs. Messages and progress steps come in the order
-// of files written in turn; on a failure or a cancel the writes still under way end before the
-// dataset's folder can be dropped.
+// the memory of its write does not add to theirs; a small one (a shot taken in by the monitor)
+// goes beside them, since then the wait would only add its time to theirs. Messages and progress
+// steps come in the order of files written in turn; on a failure or a cancel the writes still
+// under way end before the dataset's folder can be dropped.
 HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
 {
     PointFileWrite writes[3];
@@ -714,15 +719,22 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
             return result;
         });
     };
+    const auto startCdps = [&] {
+        start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
+              &d->cdpPoints, cdpPoint);
+    };
+    const bool cdpsBeside = d->cdpPoints.size() <= smallPointFile;
     start(&writes[0], datasetPointFormat(), &d->sourcePoints, datasetPoint);
     start(&writes[1], datasetPointFormat(), &d->receiverPoints, datasetPoint);
+    if (cdpsBeside)
+        startCdps();
     StepResult result = waitForPointFile(&writes[0]);
     if (result == Done)
         result = waitForPointFile(&writes[1]);
     if (result != Done)
         return result;
-    start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
-          &d->cdpPoints, cdpPoint);
+    if (!cdpsBeside)
+        startCdps();
     return waitForPointFile(&writes[2]);
 }
 
@@ -848,6 +860,8 @@ int HubDatasetsImporter::calculateAmplitudes()
             return fail(tr("Failed: cannot open index '%1'.").arg(query));
         }
         int reported = -1;
+        // A trace's finite samples, counted in the histogram at once.
+        std::vector<float> finite;
         for (int i = 0; i < count; ++i) {
             if (isCancelled()) {
                 index.close();
@@ -855,16 +869,20 @@ int HubDatasetsImporter::calculateAmplitudes()
             }
             std::unique_ptr<DatasetTrace> trace(index.nextTrace());
             if (trace && trace->data()) {
-                const int samples = qMin<int>(d->sampleCount, trace->dataCount());
+                const int samples = qMax(0, qMin<int>(d->sampleCount, trace->dataCount()));
+                finite.resize(size_t(samples));
+                const float *data = trace->data();
+                size_t kept = 0;
                 for (int j = 0; j < samples; ++j) {
-                    const float v = trace->dataValue(j);
+                    const float v = data[j];
                     if (!std::isfinite(v))
                         continue;
-                    histogram.upCount(v);
+                    finite[kept++] = v;
                     sumOfSquares += double(v) * double(v);
                     peak = qMax(peak, std::fabs(double(v)));
-                    ++samplesUsed;
                 }
+                histogram.upCount(finite.data(), int(kept));
+                samplesUsed += double(kept);
             }
             reportStepProgress(&reported, i + 1, count);
         }
