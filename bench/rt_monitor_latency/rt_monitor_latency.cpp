@@ -8,16 +8,20 @@
 // the bare FFTW spectra of its traces after it, the floor of the whole take-in. Both floors are
 // timed on settled data: once what the take-in wrote has reached the disk, which would else slow
 // their writes. Prints per file the detection delay, the stages, the take-in and the timer's
-// worst lateness, then each bound as a ratio with OK or OVER.
+// worst lateness, then each bound as a ratio with OK or OVER. Beside the take-in's floor, the one
+// SQLite sets for its point files: their tables and indexes written again by SQLite alone.
 // The exit code reports only whether every file was taken in: speed is read, never enforced.
 #include "attributewindows.h"
 #include "baretransforms.h"
 #include "benchdurablecopy.h"
 #include "benchlocalstore.h"
 #include "benchratio.h"
+#include "benchsqlitecopy.h"
+#include "dbdataset.h"
 #include "dbproject.h"
 #include "monitorshots.h"
 
+#include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <mvgeometryattributesmanager.h>
 #include <ssattributesmanager.h>
@@ -145,6 +149,8 @@ struct FileFigures
     double durableCopy = 0;
     double spectra = 0;
     double floor() const { return durableCopy + spectra; }
+    // The dataset's point files made and filled by SQLite alone: the storage's own floor.
+    double pointFiles = 0;
 
     double detection() const { return stages[0] - closed; }
     double stage(int k) const { return (k + 1 < stageCount ? stages[k + 1] : taken) - stages[k]; }
@@ -212,7 +218,7 @@ private:
         QObject::connect(&m_monitor, &SSRealTimeMonitor::stageChanged, &m_context,
                          [this](const QString &text) { stageChanged(text); });
         QObject::connect(&m_monitor, &SSRealTimeMonitor::fileTaken, &m_context,
-                         [this](const QString &source, int) { fileTaken(source); });
+                         [this](const QString &source, int id) { fileTaken(source, id); });
         for (auto signal : { &SSRealTimeMonitor::warning, &SSRealTimeMonitor::error })
             QObject::connect(&m_monitor, signal, &m_context,
                              [this](const QString &text) { fail(text); });
@@ -269,12 +275,12 @@ private:
         figures.stages[figures.stageCount++] = nowMs();
     }
 
-    void fileTaken(const QString &source)
+    void fileTaken(const QString &source, int datasetId)
     {
         m_figures.back().taken = nowMs();
         m_figures.back().peak = peakResident();
         const int index = int(m_figures.size());
-        measureFloors(source, &m_figures.back());
+        measureFloors(source, datasetId, &m_figures.back());
         if (index % referenceEvery == 0 || index == 1) {
             m_inReference = true;
             m_references.push_back(takeInDirectly(source));
@@ -293,7 +299,7 @@ private:
 
     Reference takeInDirectly(const QString &source);
 
-    void measureFloors(const QString &source, FileFigures *figures)
+    void measureFloors(const QString &source, int datasetId, FileFigures *figures)
     {
         const QString scratch = QDir(m_storage).filePath(QStringLiteral("floor.sgy"));
         benchSettle();
@@ -303,6 +309,29 @@ private:
         figures->durableCopy = timed([&] { benchCopyInBlocks(source, scratch, true); });
         QFile::remove(scratch);
         figures->spectra = timed([this] { m_spectra.run(); });
+        figures->pointFiles = pointFilesFloor(datasetId);
+    }
+
+    // The dataset's three point files copied by SQLite alone into new files of the storage
+    // folder, made, filled and indexed; in ms.
+    double pointFilesFloor(int datasetId) const
+    {
+        const HubObject *object = HubObjectManager::instance(QString())->object(datasetId);
+        const auto *record = object ? dynamic_cast<const DBDataset *>(object->dbObject()) : nullptr;
+        if (!record)
+            return 0;
+        double total = 0;
+        int k = 0;
+        for (const QString &file :
+             { record->sourcesFileName(), record->receiversFileName(), record->cdpsFileName() }) {
+            const QString copy =
+                QDir(m_storage).filePath(QStringLiteral("floor%1.ptd").arg(k++));
+            benchSettle();
+            total += timed([&] { benchSqliteCopy(file, copy); });
+            for (const char *suffix : { "", "-wal", "-shm" })
+                QFile::remove(copy + QLatin1String(suffix));
+        }
+        return total;
     }
 
     // Converts, or copies in 1 MiB blocks, the source into TARGET; in ms.
@@ -430,6 +459,12 @@ void LatencyRun::report(double fileSize) const
     std::printf("  (durable copy median %.1f ms, bare spectra median %.1f ms)\n",
                 medianOf(all([](const FileFigures &f) { return f.durableCopy; })),
                 medianOf(all([](const FileFigures &f) { return f.spectra; })));
+    const double withPointFiles =
+        medianOf(all([](const FileFigures &f) { return f.floor() + f.pointFiles; }));
+    std::printf("  take-in median / (that floor + point files by SQLite alone) median: %.1f vs "
+                "%.1f ms, ratio %.2f (point files median %.1f ms)\n",
+                medianOf(all(takeIn)), withPointFiles, medianOf(all(takeIn)) / withPointFiles,
+                medianOf(all([](const FileFigures &f) { return f.pointFiles; })));
     const char *names[] = { "take-in", "store stage", "import stage", "calculation + activation" };
     const std::function<double(const FileFigures &)> of[] = {
         takeIn, [](const FileFigures &f) { return f.stage(0); },

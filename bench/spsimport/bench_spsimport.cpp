@@ -9,6 +9,7 @@
 
 #include "benchlocalstore.h"
 #include "benchoffscreen.h"
+#include "benchsqlitecopy.h"
 
 #include <dbmanager.h>
 #include <hubobject.h>
@@ -144,83 +145,11 @@ struct Floor
     double rowInsertSeconds = 0;
 };
 
-bool run(sqlite3 *db, const QByteArray &sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) == SQLITE_OK)
-        return true;
-    std::fprintf(stderr, "%s: %s\n", sql.constData(), error);
-    sqlite3_free(error);
-    return false;
-}
-
-QList<QByteArray> schema(sqlite3 *db, const char *type)
-{
-    QList<QByteArray> statements;
-    sqlite3_stmt *query = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT name, sql FROM source.sqlite_master WHERE type = ? AND sql IS NOT "
-                       "NULL ORDER BY rowid",
-                       -1, &query, nullptr);
-    sqlite3_bind_text(query, 1, type, -1, SQLITE_STATIC);
-    while (sqlite3_step(query) == SQLITE_ROW) {
-        statements << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)))
-                   << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 1)));
-    }
-    sqlite3_finalize(query);
-    return statements;
-}
-
-// A new file set up as the import builds its files (their page size, a write-ahead log and
-// commits that do not wait for the disk), with the geo file attached as "source".
-sqlite3 *openCopy(const QString &source, const QString &target)
-{
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(target.toUtf8().constData(), &db) != SQLITE_OK)
-        qFatal("cannot open %s", qPrintable(target));
-    run(db, "PRAGMA page_size = 32768");
-    run(db, "PRAGMA journal_mode = WAL");
-    run(db, "PRAGMA synchronous = OFF");
-    run(db, "PRAGMA cache_size = -16384");
-    run(db, "ATTACH '" + source.toUtf8() + "' AS source");
-    return db;
-}
-
-// Makes each table of the source (name, then statement) in the new file and fills it by COPY,
-// all in one transaction.
-void copyTables(sqlite3 *db, const QList<QByteArray> &tables,
-                const std::function<void(const QByteArray &table)> &copy)
-{
-    run(db, "BEGIN");
-    for (int i = 0; i < tables.size(); i += 2) {
-        run(db, tables.at(i + 1));
-        copy(tables.at(i));
-    }
-    run(db, "COMMIT");
-}
-
-// Copies every table of the geo file into a new file and builds its indexes. The WHERE clause
-// keeps SQLite from copying whole pages, so each row goes through an insert.
 void addFloor(const QString &source, const QString &target, Floor *floor)
 {
-    sqlite3 *db = openCopy(source, target);
-    const QList<QByteArray> tables = schema(db, "table");
-    const QList<QByteArray> indexes = schema(db, "index");
-    QElapsedTimer timer;
-    timer.start();
-    copyTables(db, tables, [db](const QByteArray &table) {
-        run(db,
-            "INSERT INTO main.\"" + table + "\" SELECT * FROM source.\"" + table
-                + "\" WHERE rowid > -9223372036854775807 ORDER BY rowid");
-    });
-    floor->insertSeconds += timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    run(db, "BEGIN");
-    for (int i = 0; i < indexes.size(); i += 2)
-        run(db, indexes.at(i + 1));
-    run(db, "COMMIT");
-    floor->indexSeconds += timer.nsecsElapsed() / 1e9;
-    sqlite3_close(db);
+    const BenchSqliteCopyTimes times = benchSqliteCopy(source, target);
+    floor->insertSeconds += times.insertSeconds;
+    floor->indexSeconds += times.indexSeconds;
 }
 
 // Steps through the source table's rows; with an insert, binds each row's values to it and
@@ -266,11 +195,11 @@ void insertRows(sqlite3 *db, const QByteArray &table)
 // step through alone.
 void addRowFloor(const QString &source, const QString &target, Floor *floor)
 {
-    sqlite3 *db = openCopy(source, target);
-    const QList<QByteArray> tables = schema(db, "table");
+    sqlite3 *db = benchSqliteOpenCopy(source, target);
+    const QList<QByteArray> tables = benchSqliteSchema(db, "table");
     QElapsedTimer timer;
     timer.start();
-    copyTables(db, tables, [db](const QByteArray &table) { insertRows(db, table); });
+    benchSqliteCopyTables(db, tables, [db](const QByteArray &table) { insertRows(db, table); });
     const double copySeconds = timer.nsecsElapsed() / 1e9;
     timer.restart();
     for (int i = 0; i < tables.size(); i += 2)

@@ -1,0 +1,107 @@
+#ifndef BENCHSQLITECOPY_H
+#define BENCHSQLITECOPY_H
+
+// The floor SQLite sets for writing a geo file: the file's tables copied row by row into a new
+// file set up as the geo library sets up the files it builds (its page size, a write-ahead log,
+// commits that do not wait for the disk), then its indexes built, through SQLite's C API alone.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <functional>
+
+struct BenchSqliteCopyTimes
+{
+    double insertSeconds = 0;
+    double indexSeconds = 0;
+};
+
+inline bool benchSqliteRun(sqlite3 *db, const QByteArray &sql)
+{
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "%s: %s\n", sql.constData(), error);
+    sqlite3_free(error);
+    return false;
+}
+
+// The source's objects of TYPE ("table" or "index"), each as its name, then its statement.
+inline QList<QByteArray> benchSqliteSchema(sqlite3 *db, const char *type)
+{
+    QList<QByteArray> statements;
+    sqlite3_stmt *query = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT name, sql FROM source.sqlite_master WHERE type = ? AND sql IS NOT "
+                       "NULL ORDER BY rowid",
+                       -1, &query, nullptr);
+    sqlite3_bind_text(query, 1, type, -1, SQLITE_STATIC);
+    while (sqlite3_step(query) == SQLITE_ROW) {
+        statements << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)))
+                   << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 1)));
+    }
+    sqlite3_finalize(query);
+    return statements;
+}
+
+// A new file set up as the geo library builds its files, with the geo file attached as "source".
+inline sqlite3 *benchSqliteOpenCopy(const QString &source, const QString &target)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(target.toUtf8().constData(), &db) != SQLITE_OK)
+        qFatal("cannot open %s", qPrintable(target));
+    benchSqliteRun(db, "PRAGMA page_size = 32768");
+    benchSqliteRun(db, "PRAGMA journal_mode = WAL");
+    benchSqliteRun(db, "PRAGMA synchronous = OFF");
+    benchSqliteRun(db, "PRAGMA cache_size = -16384");
+    benchSqliteRun(db, "ATTACH '" + source.toUtf8() + "' AS source");
+    return db;
+}
+
+// Makes each table of the source (name, then statement) in the new file and fills it by COPY,
+// all in one transaction.
+inline void benchSqliteCopyTables(sqlite3 *db, const QList<QByteArray> &tables,
+                                  const std::function<void(const QByteArray &table)> &copy)
+{
+    benchSqliteRun(db, "BEGIN");
+    for (int i = 0; i < tables.size(); i += 2) {
+        benchSqliteRun(db, tables.at(i + 1));
+        copy(tables.at(i));
+    }
+    benchSqliteRun(db, "COMMIT");
+}
+
+// Copies every table of the geo file SOURCE into the new file TARGET and builds its indexes, the
+// two timed apart. The WHERE clause keeps SQLite from copying whole pages, so each row goes
+// through an insert.
+inline BenchSqliteCopyTimes benchSqliteCopy(const QString &source, const QString &target)
+{
+    BenchSqliteCopyTimes times;
+    sqlite3 *db = benchSqliteOpenCopy(source, target);
+    const QList<QByteArray> tables = benchSqliteSchema(db, "table");
+    const QList<QByteArray> indexes = benchSqliteSchema(db, "index");
+    QElapsedTimer timer;
+    timer.start();
+    benchSqliteCopyTables(db, tables, [db](const QByteArray &table) {
+        benchSqliteRun(db,
+                       "INSERT INTO main.\"" + table + "\" SELECT * FROM source.\"" + table
+                           + "\" WHERE rowid > -9223372036854775807 ORDER BY rowid");
+    });
+    times.insertSeconds = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    benchSqliteRun(db, "BEGIN");
+    for (int i = 0; i < indexes.size(); i += 2)
+        benchSqliteRun(db, indexes.at(i + 1));
+    benchSqliteRun(db, "COMMIT");
+    times.indexSeconds = timer.nsecsElapsed() / 1e9;
+    sqlite3_close(db);
+    return times;
+}
+
+#endif // BENCHSQLITECOPY_H
