@@ -30,6 +30,7 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <future>
 #include <memory>
 #include <system_error>
@@ -65,6 +66,22 @@ HubObjectManager *objects()
     return HubObjectManager::instance();
 }
 
+// What the amplitude step reads of a dataset: a sample of its traces, counted and summed.
+struct AmplitudeSample
+{
+    enum Result { Read, Unreadable, Cancelled };
+    Result result = Read;
+    // The trace list, named when it cannot be read.
+    QString query;
+    // Traces read, whose progress the step reports.
+    int traces = 0;
+    DatasetTraceDataHistogram histogram;
+    // Double sums: a float sum stops growing long before a thousand long traces are summed.
+    double sumOfSquares = 0.0;
+    double peak = 0.0;
+    double samplesUsed = 0.0;
+};
+
 } // namespace
 
 struct HubDatasetsImporterPrivate
@@ -98,6 +115,8 @@ struct HubDatasetsImporterPrivate
     HubPointMap<double> cdpPoints;
     // The seismograms of the file: records, queries and positions by grouping keys.
     std::unique_ptr<HubSeismogramTable> seismograms;
+    // The amplitude sample of the file in work, read while the indexes and point files are built.
+    std::future<AmplitudeSample> amplitudes;
     SSKeysFormat keysFormat;
     AttributesFormat recordFormat;
     bool receiverKeys = false;
@@ -363,6 +382,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::importFile()
     if (result != Done)
         return result;
 
+    startAmplitudes();
     result = buildIndexesAndPointFiles();
     if (result == Done)
         result = StepResult(buildAttributesTable());
@@ -837,63 +857,98 @@ QString strideQuery(int count, int stride)
     return QStringLiteral("# ") + numbers.join(QStringLiteral(", "));
 }
 
+// Counts the finite samples of a trace and adds them to the sample; FINITE holds them meanwhile.
+// Only finite samples count: one NaN or infinite sample in a field file (a dead channel) would
+// otherwise make the dataset's amplitude, range and histogram infinite.
+void addTrace(const DatasetTrace &trace, int sampleCount, std::vector<float> *finite,
+              AmplitudeSample *sample)
+{
+    const int samples = qMax(0, qMin(sampleCount, trace.dataCount()));
+    finite->resize(size_t(samples));
+    const float *data = trace.data();
+    size_t kept = 0;
+    for (int j = 0; j < samples; ++j) {
+        const float v = data[j];
+        if (!std::isfinite(v))
+            continue;
+        (*finite)[kept++] = v;
+        sample->sumOfSquares += double(v) * double(v);
+        sample->peak = qMax(sample->peak, std::fabs(double(v)));
+    }
+    sample->histogram.upCount(finite->data(), int(kept));
+    sample->samplesUsed += double(kept);
+}
+
+// At most a thousand traces spread evenly over the dataset, their counts scaled by the stride to
+// stand for every trace.
+AmplitudeSample readAmplitudes(int datasetId, int traceCount, int sampleCount,
+                               const std::function<bool()> &cancelled)
+{
+    AmplitudeSample sample;
+    sample.histogram = DatasetTraceDataHistogram(amplitudeBoundaries());
+    if (traceCount <= 0)
+        return sample;
+    const int count = qMin(traceCount, maximumAmplitudeTraces);
+    const int stride = traceCount / count;
+    sample.query = strideQuery(count, stride);
+    DatasetYIndexFile index(datasetId);
+    if (!index.open(sample.query) || !index.execute()) {
+        index.close();
+        sample.result = AmplitudeSample::Unreadable;
+        return sample;
+    }
+    std::vector<float> finite;
+    for (int i = 0; i < count; ++i) {
+        if (cancelled()) {
+            index.close();
+            sample.result = AmplitudeSample::Cancelled;
+            return sample;
+        }
+        std::unique_ptr<DatasetTrace> trace(index.nextTrace());
+        if (trace && trace->data())
+            addTrace(*trace, sampleCount, &finite, &sample);
+    }
+    index.close();
+    sample.traces = count;
+    for (int k = 0; k < sample.histogram.rangesCount(); ++k)
+        sample.histogram.setCount(k, sample.histogram.count(k) * stride);
+    return sample;
+}
+
 } // namespace
+
+// The sample reads the SEG-Y file and the trace-header file through a trace list, not the sort
+// indexes, and nothing of the steps between: so it is read on a thread of its own beside them, and
+// its step only stores it.
+void HubDatasetsImporter::startAmplitudes()
+{
+    const int datasetId = d->createdObjects.at(d->currentIndex)->objectId();
+    const int traceCount = d->traceCount;
+    const int sampleCount = d->sampleCount;
+    d->amplitudes = onThreadOfItsOwn<AmplitudeSample>([=] {
+        return readAmplitudes(datasetId, traceCount, sampleCount, [this] { return isCancelled(); });
+    });
+}
 
 int HubDatasetsImporter::calculateAmplitudes()
 {
     beginStep(tr("Amplitudes calculation..."));
+    const AmplitudeSample sample = d->amplitudes.get();
+    if (sample.result == AmplitudeSample::Unreadable)
+        return fail(tr("Failed: cannot open index '%1'.").arg(sample.query));
+    // Asked once here as the read asked before each trace.
+    if (sample.result == AmplitudeSample::Cancelled || (d->traceCount > 0 && isCancelled()))
+        return cancel();
+    int reported = -1;
+    for (int i = 0; i < sample.traces; ++i)
+        reportStepProgress(&reported, i + 1, sample.traces);
     HubObject *object = d->createdObjects.at(d->currentIndex);
-    DatasetTraceDataHistogram histogram(amplitudeBoundaries());
-    // Double sums: a float sum stops growing long before a thousand long traces are summed.
-    double sumOfSquares = 0.0;
-    double peak = 0.0;
-    // Only finite samples count: one NaN or infinite sample in a field file (a dead channel)
-    // would otherwise make the dataset's amplitude, range and histogram infinite.
-    double samplesUsed = 0.0;
-    if (d->traceCount > 0) {
-        const int count = qMin(d->traceCount, maximumAmplitudeTraces);
-        const int stride = d->traceCount / count;
-        const QString query = strideQuery(count, stride);
-        DatasetYIndexFile index(object->objectId());
-        if (!index.open(query) || !index.execute()) {
-            index.close();
-            return fail(tr("Failed: cannot open index '%1'.").arg(query));
-        }
-        int reported = -1;
-        // A trace's finite samples, counted in the histogram at once.
-        std::vector<float> finite;
-        for (int i = 0; i < count; ++i) {
-            if (isCancelled()) {
-                index.close();
-                return cancel();
-            }
-            std::unique_ptr<DatasetTrace> trace(index.nextTrace());
-            if (trace && trace->data()) {
-                const int samples = qMax(0, qMin<int>(d->sampleCount, trace->dataCount()));
-                finite.resize(size_t(samples));
-                const float *data = trace->data();
-                size_t kept = 0;
-                for (int j = 0; j < samples; ++j) {
-                    const float v = data[j];
-                    if (!std::isfinite(v))
-                        continue;
-                    finite[kept++] = v;
-                    sumOfSquares += double(v) * double(v);
-                    peak = qMax(peak, std::fabs(double(v)));
-                }
-                histogram.upCount(finite.data(), int(kept));
-                samplesUsed += double(kept);
-            }
-            reportStepProgress(&reported, i + 1, count);
-        }
-        index.close();
-        for (int k = 0; k < histogram.rangesCount(); ++k)
-            histogram.setCount(k, histogram.count(k) * stride);
-    }
     auto *record = static_cast<DBDataset *>(object->dbObject());
-    record->setAmplitude(samplesUsed > 0 ? float(std::sqrt(sumOfSquares / samplesUsed)) : 0.0f);
-    record->setAmplitudeRange(float(-peak), float(peak));
-    record->setHistogram(histogram);
+    record->setAmplitude(sample.samplesUsed > 0
+                             ? float(std::sqrt(sample.sumOfSquares / sample.samplesUsed))
+                             : 0.0f);
+    record->setAmplitudeRange(float(-sample.peak), float(sample.peak));
+    record->setHistogram(sample.histogram);
     objects()->updateObject(object->objectId());
     return Done;
 }
@@ -911,6 +966,9 @@ void HubDatasetsImporter::removeFolder()
 // dataset that is gone, and only what this run made is removed.
 void HubDatasetsImporter::dropDataset()
 {
+    // The sample's read ends before the files it reads can go.
+    if (d->amplitudes.valid())
+        d->amplitudes.wait();
     HubObject *object = d->createdObjects.at(d->currentIndex);
     if (object) {
         SSAttributesManager::instance(QString())->remove(object->objectId());

@@ -84,6 +84,7 @@ private:
     int writePointFile(const QString &fileName, const GeoFormat &format,
                        const HubPointLevelsWriter::Points &points, std::atomic<int> *percent);
     int buildAttributesTable();
+    void startAmplitudes();
     int calculateAmplitudes();
     void removeFolder();
     void dropDataset();
