@@ -37,6 +37,16 @@ void appendNumber(QByteArray *out, double value)
         out->append('0');
         return;
     }
+    // A whole number, as most coordinates and numbers of a survey are, has exactly its integer's
+    // digits as its shortest form below 2^53 (neighbouring doubles lie 1 or less apart), which
+    // Qt writes plain unless more than five zeros end them.
+    if (std::fabs(value) < 0x1p53 && value == std::trunc(value)) {
+        const auto whole = qint64(value);
+        if (whole % 1000000 != 0) {
+            appendInteger(out, whole);
+            return;
+        }
+    }
     char scientific[32];
     const std::to_chars_result result =
         std::to_chars(scientific, scientific + sizeof scientific, std::fabs(value),

@@ -216,7 +216,9 @@ TEST(GeoBinData, NumbersAreWrittenAsQtWritesThem)
             << QByteArray::number(value, 'g', 17).constData();
     };
     for (double value :
-         { 0.0, -0.0, 1e-4, 9.999e-5, 1e16, 1e17, 123456789012345678.0, 5e-324,
+         { 0.0, -0.0, 1e-4, 9.999e-5, 1e16, 1e17, 123456789012345678.0, 5e-324, 7.0, -25.0,
+           500000.0, -500000.0, 1e5, 1e6, -3e6, 1200000.0, 12300000.0, 100000100.0,
+           9007199254740991.0, 9007199254740992.0, -9007199254740991.0, 4503599627370497.0,
            -1.7976931348623157e308, std::numeric_limits<double>::infinity(),
            -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() })
         check(value);
@@ -230,6 +232,8 @@ TEST(GeoBinData, NumbersAreWrittenAsQtWritesThem)
         const double scale = std::pow(10.0, int(random() % 40) - 20);
         check(double(qint64(random() % 100000000) - 50000000) * scale);
         check(double(qint64(random() % 100000)) / 1000.0 + 500000.0);
+        // Whole numbers up to and past 2^53.
+        check(double(qint64(random() % (qint64(1) << 55)) - (qint64(1) << 54)));
         // Floats as their words store them.
         const float single = float(double(random() % 1000000) / double(1 + random() % 1000));
         ASSERT_EQ(GeoBinData::encodeValue(single, FloatCoding), qtText(double(single)));
