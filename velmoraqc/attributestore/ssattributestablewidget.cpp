@@ -61,6 +61,7 @@ SSAttributesTableWidget::SSAttributesTableWidget(QWidget *parent)
     d->table = parts.table;
     d->pager = parts.pager;
     d->pagerSpacer = parts.spacer;
+    d->repaintHold = std::make_unique<PageRepaintHold>(d->table);
     connect(d->table, &QTableWidget::itemSelectionChanged, this,
             &SSAttributesTableWidget::selectionChanged);
 
@@ -507,6 +508,8 @@ void SSAttributesTableWidget::setRowCount(int rows)
 
 void SSAttributesTableWidget::updateContents()
 {
+    if (!d->query.isEmpty())
+        d->repaintHold->hold();
     const int pageRows = qMin(visibleRowCount(), d->recordCount);
     const int top = d->pager->value();
     const int shift = d->shownTopRecord - top;
@@ -699,6 +702,8 @@ void SSAttributesTableWidget::onChangeStatus(QString message)
         return;
     }
     d->table->setFocus(Qt::OtherFocusReason);
+    if (d->pendingPages == 0)
+        d->repaintHold->release();
     // A failed count or page must not pass for an empty project: its error stays on show.
     const QString pageError = d->queryThread->lastError();
     emit changeStatus(!d->countError.isEmpty() ? d->countError : pageError);

@@ -11,12 +11,15 @@
 #include "sskeysformat.h"
 
 #include <hubobjectmanager.h>
+#include <pagerepainthold.h>
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVector>
+
+#include <memory>
 
 class QScrollBar;
 class QTableWidget;
@@ -59,6 +62,7 @@ struct SSAttributesTableWidgetPrivate
     // Why the last count failed; shown until the next update.
     QString countError;
     int pendingPages = 0;
+    std::unique_ptr<PageRepaintHold> repaintHold;
     // A header click changes the order only: the count of the same filter stands.
     bool orderOnly = false;
     QString countedFilter;

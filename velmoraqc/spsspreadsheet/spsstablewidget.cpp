@@ -12,6 +12,7 @@
 #include <guinamespace.h>
 #include <headerview.h>
 #include <pagedtablelayout.h>
+#include <pagerepainthold.h>
 #include <prompter.h>
 #include <spsnamespace.h>
 #include <sqlquerythread.h>
@@ -26,6 +27,8 @@
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QWheelEvent>
+
+#include <memory>
 
 namespace {
 
@@ -88,6 +91,7 @@ struct SpsSSTableWidgetPrivate
     SpsSSTableWidgetDelegate *delegate = nullptr;
     QScrollBar *pager = nullptr;
     QWidget *spacer = nullptr;
+    std::unique_ptr<PageRepaintHold> repaintHold;
 };
 
 SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
@@ -98,6 +102,7 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     d->table = parts.table;
     d->pager = parts.pager;
     d->spacer = parts.spacer;
+    d->repaintHold = std::make_unique<PageRepaintHold>(d->table);
     d->table->setSelectionMode(QAbstractItemView::SingleSelection);
     d->header = new HeaderView(Qt::Horizontal, d->table);
     d->header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -441,6 +446,8 @@ void SpsSSTableWidget::makeItems()
 
 void SpsSSTableWidget::updateContents()
 {
+    if (!d->pageQuery.isEmpty())
+        d->repaintHold->hold();
     const int rows = qMin(pageSize(), d->rowCount);
     const int offset = d->pager->value();
     carryCells(offset, rows);
@@ -533,9 +540,6 @@ void SpsSSTableWidget::requestPage(const QString &sql)
         return;
     }
     d->loading = true;
-    // The page shown stays painted as it is until its successor's rows have come: no page of
-    // new record numbers over old values, and one paint per page.
-    d->table->setUpdatesEnabled(false);
     d->thread->execute(sql);
 }
 
@@ -548,7 +552,6 @@ void SpsSSTableWidget::onValuesReady()
         d->waitingQuery.clear();
         return;
     }
-    d->table->setUpdatesEnabled(true);
     const QList<QVector<QVariant>> rows = d->thread->values();
     if (rows.isEmpty())
         return;
@@ -595,6 +598,7 @@ void SpsSSTableWidget::onChangeStatus(const QString &message)
             d->table->clearSelection();
             d->table->setCurrentIndex(QModelIndex());
         }
+        d->repaintHold->release();
     }
     emit changeStatus(message);
 }
