@@ -891,3 +891,34 @@ TEST_F(AttributesTableTest, RenderingOfCodingsAndMissingMarks)
     table->setParameters(parameters);
     EXPECT_EQ(cells->horizontalHeaderItem(column(amplitude))->text().count(QStringLiteral("Limitations")), 2);
 }
+
+// The locale's grouping and decimal signs reach every integer and real-number cell as a "%L1"
+// argument of the value gives them, whatever the default locale.
+TEST_F(AttributesTableTest, NumbersFollowTheDefaultLocale)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 3,
+               [](int f) { return f == 2 ? -1234567.0625 : 98765.4321 * f; });
+    const QLocale previous;
+    const int a = column(amplitude);
+    const int ffid = column(QStringLiteral("FFID"));
+    const AttributeWordParameters *p = manager->parameters(GeophysicalFormat).value(amplitude);
+    const int decimals = p ? p->decimals() : 3;
+    for (const QLocale::Language language :
+         { QLocale::German, QLocale::Russian, QLocale::French, QLocale::English }) {
+        QLocale::setDefault(QLocale(language));
+        refresh(false);
+        const QTableWidget *cells = table->table();
+        ASSERT_GT(cells->rowCount(), 0);
+        for (int row = 0; row < cells->rowCount(); ++row) {
+            const QVariant real = cells->item(row, a)->data(Qt::UserRole);
+            const QVariant integer = cells->item(row, ffid)->data(Qt::UserRole);
+            EXPECT_EQ(cells->item(row, a)->text(),
+                      QStringLiteral("%L1").arg(real.toDouble(), 0, 'f', decimals))
+                << QLocale::languageToString(language).toStdString();
+            EXPECT_EQ(cells->item(row, ffid)->text(),
+                      QStringLiteral("%L1").arg(integer.toString().toLongLong()))
+                << QLocale::languageToString(language).toStdString();
+        }
+    }
+    QLocale::setDefault(previous);
+}

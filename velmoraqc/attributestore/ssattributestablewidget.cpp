@@ -14,6 +14,8 @@
 #include <sqlquerythread.h>
 
 #include <QApplication>
+#include <QBrush>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -625,22 +627,72 @@ void SSAttributesTableWidget::onValuesReady()
     }
 }
 
+namespace {
+
+// How a column turns its raw values into texts, decided once per refresh instead of per cell.
+struct ColumnRendering
+{
+    bool typeId = false;
+    int coding = 0;
+    int decimals = 3;
+    // Its blank values say when the record lies outside every time window.
+    bool windowed = false;
+};
+
+// What every cell of a refresh shares.
+struct CellTexts
+{
+    QLocale locale;
+    double blank = 0;
+    QString no;
+    QString yes;
+};
+
+// "%L1" of integers and real numbers, through the one locale of the refresh.
+QString cellText(const QVariant &value, const ColumnRendering &column, const CellTexts &texts)
+{
+    const double number = value.toDouble();
+    if (fuzzyCompare(number, texts.blank, 1e-20))
+        return QStringLiteral("---");
+    if (column.typeId)
+        return objectManager()->typeTitle(DBNameSpace::ObjectType(value.toString().toInt()), 1);
+    switch (column.coding) {
+    case 1:
+        return texts.locale.toString(value.toString().toLongLong());
+    case 2:
+    case 4:
+        return texts.locale.toString(number, 'f', column.decimals);
+    case 8:
+        return number == 0.0 ? texts.no : texts.yes;
+    default:
+        return value.toString();
+    }
+}
+
+} // namespace
+
 void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
 {
     const QColor base = palette().color(QPalette::Base);
     const int typeColumn = d->format.index(QStringLiteral("TypeId"));
     const int flagColumn = d->format.index(flagName());
     const int markColumn = d->format.index(userMarkName());
-    const double blank = AttributesData::blankValue().toDouble();
+    const CellTexts texts { QLocale(), AttributesData::blankValue().toDouble(), tr("no"),
+                            tr("yes") };
+    const QString outsideTip = tr("outside every time window");
     const auto cellData = [this](int row, int column) {
         const QTableWidgetItem *item = column >= 0 ? d->table->item(row, column) : nullptr;
         return item ? item->data(Qt::UserRole) : QVariant();
     };
     const int columns = qMin(d->format.count(), d->table->columnCount());
-    QVector<bool> windowed(columns);
+    QVector<ColumnRendering> rendering(columns);
     for (int c = 0; c < columns; ++c) {
-        const AttributeWordParameters *p = d->parameters.value(d->format.at(c).name());
-        windowed[c] = p && !SSGeophysicalAttributesThread::parameterWindowIds(p).isEmpty();
+        const AttributeWord &word = d->format.at(c);
+        const AttributeWordParameters *p = d->parameters.value(word.name());
+        rendering[c].typeId = c == typeColumn;
+        rendering[c].coding = word.dataCoding();
+        rendering[c].decimals = p ? p->decimals() : 3;
+        rendering[c].windowed = p && !SSGeophysicalAttributesThread::parameterWindowIds(p).isEmpty();
     }
     const QSignalBlocker blocker(d->table->model());
     for (int r = qMax(rowStart, 0); r <= rowEnd && r < d->table->rowCount(); ++r) {
@@ -651,45 +703,19 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
                 d->parameters, [&](const QString &name) {
                     return AttributesData::isBlank(cellData(r, d->format.index(name)));
                 });
+        const QBrush colour(cellData(r, markColumn).toBool() ? userMarkColor
+                                : flagValue.toBool()         ? QColor(Qt::gray)
+                                                             : base);
         for (int c = 0; c < columns; ++c) {
-            const QVariant value = cellData(r, c);
-            const QString string = value.toString();
-            const double number = value.toDouble();
-            const AttributeWord &word = d->format.at(c);
-            QString text;
-            if (fuzzyCompare(number, blank, 1e-20)) {
-                text = QStringLiteral("---");
-            } else if (c == typeColumn) {
-                text = objectManager()->typeTitle(DBNameSpace::ObjectType(string.toInt()), 1);
-            } else {
-                switch (word.dataCoding()) {
-                case 1:
-                    text = QStringLiteral("%L1").arg(string.toLongLong());
-                    break;
-                case 2:
-                case 4: {
-                    const AttributeWordParameters *p = d->parameters.value(word.name());
-                    text = QStringLiteral("%L1").arg(number, 0, 'f', p ? p->decimals() : 3);
-                    break;
-                }
-                case 8:
-                    text = number == 0.0 ? tr("no") : tr("yes");
-                    break;
-                default:
-                    text = string;
-                }
-            }
             QTableWidgetItem *item = d->table->item(r, c);
-            item->setText(text);
-            item->setToolTip(outside && windowed[c] && AttributesData::isBlank(value)
-                                 ? tr("outside every time window")
+            const QVariant value = item->data(Qt::UserRole);
+            const ColumnRendering &column = rendering.at(c);
+            item->setText(cellText(value, column, texts));
+            item->setToolTip(outside && column.windowed && AttributesData::isBlank(value)
+                                 ? outsideTip
                                  : QString());
+            item->setBackground(colour);
         }
-        const QColor colour = cellData(r, markColumn).toBool() ? userMarkColor
-            : cellData(r, flagColumn).toBool()                 ? QColor(Qt::gray)
-                                                               : base;
-        for (int c = 0; c < columns; ++c)
-            d->table->item(r, c)->setBackground(colour);
     }
     d->table->viewport()->update();
 }
