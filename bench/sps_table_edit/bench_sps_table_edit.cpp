@@ -9,9 +9,11 @@
 //   bench_sps_table_edit [--rows N]
 //
 // Prints each time, the floor beside it and their ratio (targets: 1.5 for the edits, 1.3 for
-// the rebuild).
+// the rebuild), and for the edits also against that floor plus what the toolkit needs to show
+// the two refreshed pages (the query thread's round trip and a paint each).
 
 #include "benchoffscreen.h"
+#include "benchpagefloor.h"
 #include "benchspsproject.h"
 
 #include <geopointfile.h>
@@ -26,6 +28,7 @@
 #include <spsstablewidget.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -51,10 +54,7 @@ double milliseconds(const std::function<void()> &work)
 
 void waitLoaded(SpsSSTableWidget *widget)
 {
-    QCoreApplication::processEvents();
-    while (widget->isLoading())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
+    BenchPageFloor::waitShown([widget] { return widget->isLoading(); }, widget->table());
 }
 
 // The statements an edit at POSITION needs, run bare on their own connection.
@@ -216,7 +216,9 @@ int main(int argc, char **argv)
     Floor floor(file->fileName(), widget.pageSize());
     const int easting = file->format().index(SpsNameSpace::toString(SpsNameSpace::Easting));
 
-    std::printf("%-12s %9s %12s %12s %7s\n", "edit", "position", "command ms", "floor ms", "ratio");
+    const double roundTrip = BenchPageFloor::roundTrip(file->database());
+    std::printf("%-12s %9s %12s %12s %7s   %12s %7s\n", "edit", "position", "command ms",
+                "floor ms", "ratio", "+2 pages ms", "ratio");
     // The first edit builds the natural order's index, which every later one walks: against
     // the index built bare and the edit's floor.
     const double firstIndex = floor.buildOrderIndex();
@@ -288,25 +290,42 @@ int main(int argc, char **argv)
                 : floor.removeAndRestore(position);
             const double ratio = (done + undone) / floorTime;
             worst = qMax(worst, ratio);
-            std::printf("%-12s %9d %12.2f %12.2f %7.2f\n", edit.name, position, done + undone,
-                        floorTime, ratio);
+            // Each of the two refreshes shows a page: the toolkit's floor for it beside.
+            const double shown = floorTime
+                + 2 * (roundTrip + BenchPageFloor::paint(widget.table()));
+            std::printf("%-12s %9d %12.2f %12.2f %7.2f   %12.2f %7.2f\n", edit.name, position,
+                        done + undone, floorTime, ratio, shown, (done + undone) / shown);
         }
     }
     std::printf("worst edit ratio: %.2f (target <= 1.5)\n", worst);
 
-    // The rebuild against its two steps done by hand into a fresh file.
+    // The rebuild against its two steps done by hand into a fresh file, in alternating rounds
+    // so that the disk's load falls on both.
     widget.setDatabase(nullptr);
     SpsSSFilesRebuilder rebuilder;
     rebuilder.setObjectIds({ sps->objectId() });
-    const double rebuild = milliseconds([&] { rebuilder.execute(nullptr); });
-    const double bare = milliseconds([&] {
-        const QList<GeoPoint> points = file->points();
-        GeoPointFile fresh(temporary.filePath(QStringLiteral("fresh.r")));
-        fresh.open();
-        fresh.setFormat(file->format());
-        HubPointLevelsWriter(50.0).write(&fresh, points);
-    });
-    std::printf("rebuild: %.1f ms, points and writer: %.1f ms, ratio %.2f (target <= 1.3)\n",
+    const QString freshName = temporary.filePath(QStringLiteral("fresh.r"));
+    std::vector<double> rebuilds;
+    std::vector<double> bares;
+    for (int round = 0; round < 3; ++round) {
+        rebuilds.push_back(milliseconds([&] { rebuilder.execute(nullptr); }));
+        bares.push_back(milliseconds([&] {
+            const QList<GeoPoint> points = file->points();
+            GeoPointFile fresh(freshName);
+            fresh.open();
+            fresh.setFormat(file->format());
+            HubPointLevelsWriter(50.0).write(&fresh, points);
+        }));
+        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
+            QFile::remove(freshName + suffix);
+    }
+    for (int round = 0; round < 3; ++round)
+        std::printf("rebuild round %d: %.1f ms, points and writer: %.1f ms\n", round + 1,
+                    rebuilds.at(round), bares.at(round));
+    const double rebuild = medianOf(rebuilds);
+    const double bare = medianOf(bares);
+    std::printf("rebuild: %.1f ms, points and writer: %.1f ms, ratio %.2f (target <= 1.3; "
+                "medians of 3 rounds)\n",
                 rebuild, bare, rebuild / bare);
     HubObjectManager::deleteInstance();
     return 0;

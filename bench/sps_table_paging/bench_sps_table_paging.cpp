@@ -12,6 +12,7 @@
 // Prints each figure, its reference and their ratio, and whether the target holds.
 
 #include "benchoffscreen.h"
+#include "benchpagefloor.h"
 #include "benchratio.h"
 
 #include <geonamespace.h>
@@ -20,7 +21,6 @@
 #include <spsnamespace.h>
 #include <spssstablesql.h>
 #include <spsstablewidget.h>
-#include <sqlquerythread.h>
 
 #include <QApplication>
 #include <QDir>
@@ -64,10 +64,7 @@ double median(const std::function<double()> &measure)
 
 void waitLoaded(SpsSSTableWidget *widget)
 {
-    QCoreApplication::processEvents();
-    while (widget->isLoading())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
+    BenchPageFloor::waitShown([widget] { return widget->isLoading(); }, widget->table());
 }
 
 GeoFormat receiverFormat()
@@ -296,37 +293,28 @@ int main(int argc, char **argv)
         waitLoaded(widget.get());
     });
     report("first update, positions taken", first, bareFirst, 1.2 * bareFirst, "<= 1.2 x bare");
-    // The floor of any page fetch, whatever its statement: a statement that reads nothing sent
-    // through a query thread and its rows back, and a paint of the page.
-    SqlQueryThread thread;
-    thread.setDatabase(file->database());
-    thread.start();
-    const double roundTrip = median([&] {
-        return milliseconds([&] {
-            QEventLoop loop;
-            QObject::connect(&thread, &SqlQueryThread::valuesReady, &loop, &QEventLoop::quit);
-            thread.execute(QStringLiteral("SELECT 1"));
-            loop.exec();
-        });
-    });
-    const double paint =
-        median([&] { return milliseconds([&] { widget->table()->viewport()->repaint(); }); });
-    std::printf("%-34s %10.2f\n%-34s %10.2f\n", "floor: query thread round trip", roundTrip,
-                "floor: paint of a page", paint);
+    // The floor of any page fetch, whatever its statement, with the paint in rounds between the
+    // fetches.
+    const double roundTrip = BenchPageFloor::roundTrip(file->database());
+    std::printf("%-34s %10.2f\n", "floor: query thread round trip", roundTrip);
 
     QScrollBar *pager = widget->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
     const int maximum = widget->scrollMaximum();
     const auto fetches = [&](const char *name, std::initializer_list<int> percents) {
         for (int percent : percents) {
             const int offset = int(qint64(maximum) * percent / 100);
+            std::vector<double> paints;
             const double time = median([&] {
                 widget->setScrollValue(offset == 0 ? 1 : 0);
                 waitLoaded(widget.get());
-                return milliseconds([&] {
+                const double fetch = milliseconds([&] {
                     pager->setValue(offset);
                     waitLoaded(widget.get());
                 });
+                paints.push_back(BenchPageFloor::paint(widget->table()));
+                return fetch;
             });
+            const double paint = medianOf(paints);
             const double reference =
                 median([&] { return milliseconds([&] { barePages.run(page(offset)); }); });
             char label[64];
@@ -336,8 +324,9 @@ int main(int argc, char **argv)
             // Against what the toolkit needs for any page: its statement, the thread's round
             // trip and a paint.
             const double floor = reference + roundTrip + paint;
-            std::printf("%-34s %10.2f %10.2f %7.2f  (its statement, round trip and paint)\n", "",
-                        time, floor, time / floor);
+            std::printf("%-34s %10.2f %10.2f %7.2f  (its statement, round trip and a paint of "
+                        "%.2f)\n",
+                        "", time, floor, time / floor, paint);
         }
     };
     fetches("natural", { 0, 25, 50, 75, 100 });

@@ -204,9 +204,17 @@ double qtSqlPage(Bench &b, const QString &sql)
     return medianOf(times);
 }
 
-double pagerFill(Bench &b, int top)
+struct Fill
+{
+    double time;
+    // A paint of the table with the page in it, in rounds between the fills.
+    double paint;
+};
+
+Fill pagerFill(Bench &b, int top)
 {
     std::vector<double> times;
+    std::vector<double> paints;
     for (int r = 0; r < repeats; ++r) {
         b.table->setTopRecord(top == 0 ? 1 : 0);
         b.settle();
@@ -214,8 +222,9 @@ double pagerFill(Bench &b, int top)
             b.table->setTopRecord(top);
             b.settle();
         }));
+        paints.push_back(BenchPageFloor::paint(b.table->table()));
     }
-    return medianOf(times);
+    return { medianOf(times), medianOf(paints) };
 }
 
 } // namespace
@@ -239,9 +248,14 @@ int main(int argc, char **argv)
     b.store->updateView(true);
     b.settle();
     Reference reference(b.fileName);
+    const double roundTrip = [&] {
+        QSqlDatabase database = b.store->database();
+        return BenchPageFloor::roundTrip(&database);
+    }();
     const int rows = table.visibleRowCount();
     std::printf("%d records, %d datasets, %d rows a page (a shared, loaded machine)\n",
                 table.recordCount(), b.datasetCount, rows);
+    std::printf("query thread round trip %.2f ms\n", roundTrip);
 
     const QString attribute = AttributesNameSpace::toString(AttributesNameSpace::AmplitudeAttribute);
     const Case cases[] = {
@@ -275,10 +289,15 @@ int main(int argc, char **argv)
         }
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
                               At(QStringLiteral("end"), max) }) {
-            const double ref = reference.run(table.pageStatement(at.second, rows));
-            const double figure = pagerFill(b, at.second);
-            line(qPrintable(QStringLiteral("pager set -> fill done, %1").arg(at.first)), figure,
+            const QString sql = table.pageStatement(at.second, rows);
+            const double ref = reference.run(sql);
+            const Fill fill = pagerFill(b, at.second);
+            line(qPrintable(QStringLiteral("pager set -> fill done, %1").arg(at.first)), fill.time,
                  ref, c.reportedOnly ? 0 : qMin(1.5 * ref + 10, pageBound));
+            // What any page needs of the toolkit: its statement through Qt's SQL layer, the
+            // worker's round trip and a paint.
+            line("  its floor: Qt SQL statement, thread round trip, one paint", fill.time,
+                 qMax(ref, qtSqlPage(b, sql)) + roundTrip + fill.paint, 0);
         }
     }
 
@@ -311,6 +330,7 @@ int main(int argc, char **argv)
         line("header click -> first sorted page (no index yet)", medianOf(clicks),
              medianOf(references), 1.25 * medianOf(references));
         std::vector<double> again;
+        std::vector<double> paints;
         for (int r = 0; r < repeats; ++r) {
             table.sort(-1, Qt::AscendingOrder);
             b.settle();
@@ -318,10 +338,15 @@ int main(int argc, char **argv)
                 table.sort(table.format().index(attribute), Qt::AscendingOrder);
                 b.settle();
             }));
+            paints.push_back(BenchPageFloor::paint(table.table()));
         }
         const double pageRef = reference.run(query.page(0, rows, table.recordCount()));
         line("the same click again (index there)", medianOf(again), pageRef,
              qMin(1.5 * pageRef + 10, 300.0));
+        line("  its floor: Qt SQL statement, thread round trip, one paint", medianOf(again),
+             qMax(pageRef, qtSqlPage(b, query.page(0, rows, table.recordCount()))) + roundTrip
+                 + medianOf(paints),
+             0);
 
         // Find and show the last record of the sorted view.
         const int max = qMax(0, table.recordCount() - rows);

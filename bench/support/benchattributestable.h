@@ -2,6 +2,7 @@
 #define BENCHATTRIBUTESTABLE_H
 
 #include "benchlocalstore.h"
+#include "benchpagefloor.h"
 #include "benchratio.h"
 
 #include <attributesfile.h>
@@ -13,7 +14,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSqlQuery>
@@ -30,13 +30,7 @@
 // own through SQLite's C API; the timing and the printed lines with their ratios.
 namespace BenchAttributesTable {
 
-inline double millisecondsOf(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
+using BenchPageFloor::millisecondsOf;
 
 inline void line(const char *what, double figure, double reference, double bound)
 {
@@ -114,12 +108,10 @@ struct Bench
     SSAttributesTableWidget *table = nullptr;
     QString fileName;
 
+    // Sleeps until the page is shown instead of spinning beside the worker.
     void settle() const
     {
-        // Sleeps until the worker's rows arrive instead of spinning beside it.
-        while (table->pendingPages() > 0)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::processEvents();
+        BenchPageFloor::waitShown([this] { return table->pendingPages() > 0; }, table->table());
     }
 
     // The project of the size in the temporary folder's "<prefix>-<size>", written once.
