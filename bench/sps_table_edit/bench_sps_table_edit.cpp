@@ -300,7 +300,8 @@ int main(int argc, char **argv)
     std::printf("worst edit ratio: %.2f (target <= 1.5)\n", worst);
 
     // The rebuild against its two steps done by hand into a fresh file, in alternating rounds
-    // so that the disk's load falls on both.
+    // so that the disk's load falls on both. The reference goes first: in the first round both
+    // then read the file as the edits left it, not one the rebuild has just laid out anew.
     widget.setDatabase(nullptr);
     SpsSSFilesRebuilder rebuilder;
     rebuilder.setObjectIds({ sps->objectId() });
@@ -308,7 +309,6 @@ int main(int argc, char **argv)
     std::vector<double> rebuilds;
     std::vector<double> bares;
     for (int round = 0; round < 3; ++round) {
-        rebuilds.push_back(milliseconds([&] { rebuilder.execute(nullptr); }));
         bares.push_back(milliseconds([&] {
             const QList<GeoPoint> points = file->points();
             GeoPointFile fresh(freshName);
@@ -316,6 +316,7 @@ int main(int argc, char **argv)
             fresh.setFormat(file->format());
             HubPointLevelsWriter(50.0).write(&fresh, points);
         }));
+        rebuilds.push_back(milliseconds([&] { rebuilder.execute(nullptr); }));
         for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
             QFile::remove(freshName + suffix);
     }
