@@ -6,6 +6,8 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <cmath>
 
 namespace {
@@ -61,4 +63,18 @@ void SSAttributesThread::writeValue(AttributesData *data, const QString &name,
         return;
     QMutexLocker locker(&recordMutex);
     data->setValue(name, isFinite(value) ? value : AttributesData::blankValue());
+}
+
+void SSAttributesThread::runOn(QThreadPool *pool, const std::function<void()> &work)
+{
+    if (!pool) {
+        work();
+        return;
+    }
+    QSemaphore done;
+    pool->start([&work, &done] {
+        work();
+        done.release();
+    });
+    done.acquire();
 }

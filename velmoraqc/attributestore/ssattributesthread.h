@@ -3,11 +3,13 @@
 
 #include <QThread>
 #include <QVariant>
+#include <functional>
 
 class AttributesData;
 class AttributesFormat;
 class AttributesParameters;
 class DatasetTraceList;
+class QThreadPool;
 
 // Base of the threads that compute the attributes of one seismogram into one attribute record.
 // The caller sets the per-seismogram values before every start; nothing is owned or copied.
@@ -46,6 +48,11 @@ protected:
     {
         writeValue(m_data, name, value);
     }
+    // Runs WORK on a thread of POOL (here without one) and returns when it is done. A start()
+    // makes a new thread for every seismogram, which finds its per-thread stores (transform
+    // arrays, tapers, centred windows) and its heap empty, and fills them anew each time; a pool
+    // thread lives on and finds them as the last seismogram left them.
+    static void runOn(QThreadPool *pool, const std::function<void()> &work);
 
 private:
     const AttributesFormat *m_format = nullptr;

@@ -337,7 +337,7 @@ void SSGeophysicalAttributesThread::setRunnablesInCallingThread(bool on)
 
 void SSGeophysicalAttributesThread::run()
 {
-    compute();
+    runOn(d->runnablesInCallingThread ? nullptr : &d->pool, [this] { compute(); });
 }
 
 void SSGeophysicalAttributesThread::compute()

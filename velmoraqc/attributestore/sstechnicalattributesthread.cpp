@@ -4,11 +4,14 @@
 #include "attributesnamespace.h"
 #include "attributesparameters.h"
 #include "datasettracelist.h"
+#include "exeparallelloop.h"
 #include "fuzzycompare.h"
 #include "noisetracesparameters.h"
 #include "ssdeadtracesthread.h"
 #include "ssnoisetracesthread.h"
 #include "technicalqualitycoefficientparameters.h"
+
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -27,12 +30,16 @@ struct SSTechnicalAttributesThread::Private
 {
     SSDeadTracesThread dead;
     SSNoiseTracesThread noise;
+    // The two trace tests side by side, on threads that outlive the seismogram (runOn()).
+    QThreadPool pool;
     bool workersInCallingThread = false;
 };
 
 SSTechnicalAttributesThread::SSTechnicalAttributesThread()
     : d(new Private)
-{ }
+{
+    d->pool.setMaxThreadCount(2);
+}
 
 SSTechnicalAttributesThread::~SSTechnicalAttributesThread()
 {
@@ -56,7 +63,7 @@ void SSTechnicalAttributesThread::setWorkersInCallingThread(bool on)
 
 void SSTechnicalAttributesThread::run()
 {
-    compute();
+    runOn(d->workersInCallingThread ? nullptr : &d->pool, [this] { compute(); });
 }
 
 void SSTechnicalAttributesThread::compute()
@@ -92,13 +99,9 @@ void SSTechnicalAttributesThread::compute()
         worker->setTraces(traces());
         worker->setSampleCount(sampleCount());
         worker->setSampleRate(sampleRate());
-        if (d->workersInCallingThread)
-            worker->compute();
-        else
-            worker->start(QThread::InheritPriority);
     }
-    for (SSTechnicalAttributeThread *worker : qAsConst(started))
-        worker->wait();
+    ExeParallelLoop::run(d->workersInCallingThread ? nullptr : &d->pool, started.size(),
+                         [&started](int i) { started.at(i)->compute(); });
 
     const int n = traces()->size();
     const QVariant blank = AttributesData::blankValue();

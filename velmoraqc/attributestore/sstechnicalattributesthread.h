@@ -17,7 +17,7 @@ public:
     // What run() does, in the calling thread.
     void compute();
     // With true, compute() runs the two trace tests in the calling thread, one after the
-    // other, instead of starting a worker thread for each.
+    // other, instead of side by side on the thread's pool.
     void setWorkersInCallingThread(bool on);
 
     // The longest run of consecutive set flags, also one that reaches the last flag.
