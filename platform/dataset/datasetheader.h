@@ -26,6 +26,10 @@ public:
     // Index of the first word with this name, -1 when there is none.
     int index(const QString &name) const;
 
+    // Whether the two hold the very same words, shared by copying: then they are equal bit for
+    // bit, which a test of identity tells without comparing them.
+    bool sharesWords(const DatasetHeader &other) const;
+
     bool operator==(const DatasetHeader &other) const;
     bool operator!=(const DatasetHeader &other) const { return !(*this == other); }
 

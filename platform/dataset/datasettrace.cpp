@@ -129,6 +129,69 @@ private:
 thread_local bool FreedTraces::gone = false;
 thread_local FreedTraces freedTraces;
 
+// The layouts the process keeps for its traces, each known by the words it shares with the
+// layouts it was copied from: the one kept is then the very layout given. Never freed, as the
+// traces that refer to them may outlive static destruction; at most maximumKeptLayouts.
+class KeptLayouts
+{
+public:
+    static KeptLayouts &instance()
+    {
+        static KeptLayouts *layouts = new KeptLayouts;
+        return *layouts;
+    }
+
+    // The layout kept for HEADER's words, kept now when there is room; null when there is none.
+    const DatasetHeader *find(const DatasetHeader &header)
+    {
+        int count = m_count.load(std::memory_order_acquire);
+        if (const DatasetHeader *kept = findFrom(0, count, header))
+            return kept;
+        if (count == DatasetTrace::maximumKeptLayouts)
+            return nullptr;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const int known = count;
+        count = m_count.load(std::memory_order_relaxed);
+        if (const DatasetHeader *kept = findFrom(known, count, header))
+            return kept;
+        if (count == DatasetTrace::maximumKeptLayouts)
+            return nullptr;
+        auto *kept = new DatasetHeader(header);
+        m_layouts[count].store(kept, std::memory_order_relaxed);
+        m_count.store(count + 1, std::memory_order_release);
+        return kept;
+    }
+
+private:
+    // Read without the lock: a slot below the count is written once, before the count passes it.
+    const DatasetHeader *findFrom(int first, int last, const DatasetHeader &header) const
+    {
+        for (int i = first; i < last; ++i) {
+            const DatasetHeader *kept = m_layouts[i].load(std::memory_order_relaxed);
+            if (kept->sharesWords(header))
+                return kept;
+        }
+        return nullptr;
+    }
+
+    std::mutex m_mutex;
+    std::atomic<const DatasetHeader *> m_layouts[DatasetTrace::maximumKeptLayouts] = {};
+    std::atomic<int> m_count { 0 };
+};
+
+// The layout kept for HEADER, or null. Each thread remembers the one it found last, so that a
+// reader's traces find theirs without looking.
+const DatasetHeader *keptLayout(const DatasetHeader &header)
+{
+    thread_local const DatasetHeader *last = nullptr;
+    if (last && last->sharesWords(header))
+        return last;
+    const DatasetHeader *kept = KeptLayouts::instance().find(header);
+    if (kept)
+        last = kept;
+    return kept;
+}
+
 } // namespace
 
 void *DatasetTrace::operator new(size_t bytes)
@@ -155,6 +218,7 @@ DatasetTrace::DatasetTrace()
 
 DatasetTrace::DatasetTrace(const DatasetTrace &other)
     : m_record(other.m_record)
+    , m_kept(other.m_kept)
     , m_header(other.m_header)
     , m_samples(other.m_samples)
 {
@@ -173,7 +237,8 @@ int DatasetTrace::instanceCount()
 
 DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                            const float *data, int dataCount)
-    : m_header(header)
+    : m_kept(keptLayout(header))
+    , m_header(m_kept ? DatasetHeader() : header)
 {
     countTraces(1);
     if (headerData && headerCount > 0)
@@ -201,12 +266,12 @@ void DatasetTrace::setHeaderData(const char *data, int count)
 
 DatasetHeader DatasetTrace::header() const
 {
-    return m_header;
+    return layout();
 }
 
 bool DatasetTrace::hasSlot(int i) const
 {
-    return i >= 0 && i < m_header.count() && (i + 1) * 4 <= m_record.size();
+    return i >= 0 && i < layout().count() && (i + 1) * 4 <= m_record.size();
 }
 
 double DatasetTrace::headerValue(int i) const
@@ -215,12 +280,12 @@ double DatasetTrace::headerValue(int i) const
         return 0.0;
     return DatasetHeaderValues::slotValue(
         m_record.constData() + 4 * i,
-        DatasetHeaderValues::isFloatCoding(m_header.at(i).dataCoding()));
+        DatasetHeaderValues::isFloatCoding(layout().at(i).dataCoding()));
 }
 
 double DatasetTrace::headerValue(const QString &name) const
 {
-    return headerValue(m_header.index(name));
+    return headerValue(layout().index(name));
 }
 
 double DatasetTrace::scaleHeaderValue(int i) const
@@ -228,7 +293,7 @@ double DatasetTrace::scaleHeaderValue(int i) const
     const double value = headerValue(i);
     if (!hasSlot(i))
         return value;
-    const QString scalarName = m_header.at(i).scalarName();
+    const QString scalarName = layout().at(i).scalarName();
     if (scalarName.isEmpty())
         return value;
     return DatasetHeaderValues::applyScalar(value, headerValue(scalarName));
@@ -236,7 +301,7 @@ double DatasetTrace::scaleHeaderValue(int i) const
 
 double DatasetTrace::scaleHeaderValue(const QString &name) const
 {
-    return scaleHeaderValue(m_header.index(name));
+    return scaleHeaderValue(layout().index(name));
 }
 
 void DatasetTrace::setHeaderValue(int i, double value)
@@ -244,7 +309,7 @@ void DatasetTrace::setHeaderValue(int i, double value)
     if (!hasSlot(i))
         return;
     char *slot = m_record.data() + 4 * i;
-    if (DatasetHeaderValues::isFloatCoding(m_header.at(i).dataCoding())) {
+    if (DatasetHeaderValues::isFloatCoding(layout().at(i).dataCoding())) {
         const float v = float(value);
         std::memcpy(slot, &v, 4);
     } else {
@@ -255,7 +320,7 @@ void DatasetTrace::setHeaderValue(int i, double value)
 
 void DatasetTrace::setHeaderValue(const QString &name, double value)
 {
-    setHeaderValue(m_header.index(name), value);
+    setHeaderValue(layout().index(name), value);
 }
 
 float *DatasetTrace::data()

@@ -11,7 +11,10 @@
 // a 32-bit integer for the integer codings, an IEEE float for the float codings) and its
 // samples. A record of up to inlineRecordBytes lives in the trace itself, so that a reader
 // handing out trace after trace allocates nothing for it; copies share their samples until one
-// of them is written.
+// of them is written. The layout is one the process keeps for the traces made with it (up to
+// maximumKeptLayouts of them), which they refer to instead of holding a copy each: a copy's
+// reference count, taken when a trace was made and given back when it was freed, cost two
+// locked operations per trace, which weighed on readers handing out short traces.
 class DATASET_EXPORT DatasetTrace
 {
 public:
@@ -67,12 +70,16 @@ public:
 
     // More than the standard layout's words.
     static constexpr int inlineRecordBytes = 88;
+    // Traces of further layouts hold a copy of theirs.
+    static constexpr int maximumKeptLayouts = 128;
 
 private:
     bool hasSlot(int i) const;
+    const DatasetHeader &layout() const { return m_kept ? *m_kept : m_header; }
 
     QVarLengthArray<char, inlineRecordBytes> m_record;
-    DatasetHeader m_header;
+    const DatasetHeader *m_kept = nullptr; // the layout kept for the process, or null
+    DatasetHeader m_header; // the layout when none is kept for it
     DatasetSampleBuffer m_samples;
 };
 

@@ -4,6 +4,7 @@
 #include "datasettracelist.h"
 
 #include <QSet>
+#include <cmath>
 #include <cstring>
 #include <future>
 #include <gtest/gtest.h>
@@ -112,6 +113,37 @@ TEST(DatasetTrace, HeaderValuesByIndexAndNameWithScalars)
     EXPECT_EQ(trace.headerValue(7), 0.0);
     EXPECT_EQ(trace.headerValue(-1), 0.0);
     EXPECT_EQ(trace.headerCount(), 12);
+}
+
+// Traces refer to a layout the process keeps instead of holding a copy each: every trace, and its
+// clone, still reports the layout it was made with bit for bit, when the header it came from
+// grows afterwards, when two headers compare equal but differ in the sign of a zero, and beyond
+// the layouts kept.
+TEST(DatasetTrace, EveryTraceReportsTheLayoutItWasMadeWith)
+{
+    DatasetHeader header;
+    std::vector<std::unique_ptr<DatasetTrace>> traces;
+    std::vector<DatasetHeader> layouts;
+    for (int i = 0; i < DatasetTrace::maximumKeptLayouts + 8; ++i) {
+        header.append(word(QStringLiteral("W%1").arg(i), DatasetNameSpace::Integer4Coding));
+        for (double minimum : { 0.0, -0.0 }) {
+            header[0].setMinimum(minimum);
+            for (int twice = 0; twice < 2; ++twice) {
+                traces.emplace_back(new DatasetTrace(nullptr, 0, header));
+                layouts.push_back(header);
+            }
+        }
+    }
+    for (size_t i = 0; i < traces.size(); ++i) {
+        const std::unique_ptr<DatasetTrace> clone(traces[i]->clone());
+        for (const DatasetTrace *trace : { traces[i].get(), clone.get() }) {
+            const DatasetHeader reported = trace->header();
+            ASSERT_EQ(reported, layouts[i]) << i;
+            EXPECT_EQ(std::signbit(reported.at(0).minimum()),
+                      std::signbit(layouts[i].at(0).minimum()))
+                << i;
+        }
+    }
 }
 
 TEST(DatasetTrace, SamplesSetAndCopiedIndependently)
