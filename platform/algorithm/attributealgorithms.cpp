@@ -79,14 +79,19 @@ __attribute__((noinline)) double addFrom(double sum, const float *x, int from, i
     return sum;
 }
 
-// The centred samples x - mean into out from FROM to TO, and squares plus their squares. The
-// squares are those of the stored single-precision samples: formed in the same loop, GCC 12's
-// vectoriser squares the unrounded differences instead.
-__attribute__((noinline)) double centreFrom(double squares, const float *x, double mean, float *out,
-                                            int from, int to)
+// The centred samples x - mean into out from FROM to TO. One series at a time, so that the loop
+// runs on vectors; taken with the other series of a group sample by sample, it did not.
+__attribute__((noinline)) void centreInto(const float *x, double mean, float *out, int from, int to)
 {
     for (int i = from; i < to; ++i)
         out[i] = float(x[i] - mean);
+}
+
+// squares plus the squares of the centred samples out from FROM to TO, in double and in sample
+// order. The squares are those of the stored single-precision samples: formed in the loop that
+// centres them, GCC 12's vectoriser squares the unrounded differences instead.
+__attribute__((noinline)) double addSquaresFrom(double squares, const float *out, int from, int to)
+{
     for (int i = from; i < to; ++i)
         squares += double(out[i]) * out[i];
     return squares;
@@ -134,13 +139,9 @@ void centre(const float *const *series, const int *n, float *const *centred, dou
     std::array<double, K> mean;
     for (int k = 0; k < K; ++k)
         mean[k] = sum[k] / n[k];
+    for (int k = 0; k < K; ++k)
+        centreInto(x[k], mean[k], out[k], 0, n[k]);
     const int common = std::max(0, *std::min_element(n, n + K));
-    // Two loops, as in centreFrom().
-    for (int i = 0; i < common; ++i) {
-#pragma GCC unroll 8
-        for (int k = 0; k < K; ++k)
-            out[k][i] = float(x[k][i] - mean[k]);
-    }
     std::array<double, K> squares {};
     for (int i = 0; i < common; ++i) {
 #pragma GCC unroll 8
@@ -148,7 +149,7 @@ void centre(const float *const *series, const int *n, float *const *centred, dou
             squares[k] += double(out[k][i]) * out[k][i];
     }
     for (int k = 0; k < K; ++k)
-        energy[k] = centreFrom(squares[k], x[k], mean[k], out[k], common, n[k]);
+        energy[k] = addSquaresFrom(squares[k], out[k], common, n[k]);
 }
 
 template<int K, typename Group> void groupOf(int size, Group group)
