@@ -40,6 +40,8 @@ namespace {
 // Positions this close to a whole sample are that sample: the crossings come out of line
 // intersections and must not lose a vertex that lies exactly on a sample.
 constexpr double SampleSnap = 1e-6;
+// Traces whose samples one task of the finiteness test reads.
+constexpr int TracesPerTest = 32;
 
 double snapped(double position)
 {
@@ -227,14 +229,22 @@ void sumSideBySide(const WindowRuns &a, const WindowRuns &b, float sums[2], Term
 // The windows of the traces whose samples are not all finite (a damaged trace of a field file)
 // leave the table: one such trace would blank, or spoil, every value of the seismogram it
 // reaches, which then comes from the finite traces. The technical attributes count it as a zero
-// trace.
-void dropNonFiniteTraces(SSTraceWindowTable *table, const DatasetTraceList *traces, int sampleCount)
+// trace. The traces are tested on the pool: every runnable waits for this test, which reads
+// every sample of the seismogram.
+void dropNonFiniteTraces(SSTraceWindowTable *table, const DatasetTraceList *traces, int sampleCount,
+                         QThreadPool *pool)
 {
-    for (auto it = table->begin(); it != table->end();) {
-        if (isFiniteSignal(traces->at(it.key())->data(), sampleCount))
-            ++it;
-        else
-            it = table->erase(it);
+    const QList<int> keys = table->keys();
+    std::unique_ptr<bool[]> finite(new bool[size_t(keys.size())]);
+    const int chunks = (keys.size() + TracesPerTest - 1) / TracesPerTest;
+    ExeParallelLoop::run(pool, chunks, [&](int chunk) {
+        const int last = std::min(keys.size(), (chunk + 1) * TracesPerTest);
+        for (int i = chunk * TracesPerTest; i < last; ++i)
+            finite[size_t(i)] = isFiniteSignal(traces->at(keys.at(i))->data(), sampleCount);
+    });
+    for (int i = 0; i < keys.size(); ++i) {
+        if (!finite[size_t(i)])
+            table->remove(keys.at(i));
     }
 }
 
@@ -310,6 +320,9 @@ struct SSGeophysicalAttributesThread::Private
     QThreadPool pool;
     const SSWindowSnapshot *snapshot = nullptr;
     bool runnablesInCallingThread = false;
+
+    // The pool the seismogram's work runs on; none when it runs in the calling thread.
+    QThreadPool *workers() { return runnablesInCallingThread ? nullptr : &pool; }
 };
 
 SSGeophysicalAttributesThread::SSGeophysicalAttributesThread()
@@ -337,7 +350,7 @@ void SSGeophysicalAttributesThread::setRunnablesInCallingThread(bool on)
 
 void SSGeophysicalAttributesThread::run()
 {
-    runOn(d->runnablesInCallingThread ? nullptr : &d->pool, [this] { compute(); });
+    runOn(d->workers(), [this] { compute(); });
 }
 
 void SSGeophysicalAttributesThread::compute()
@@ -345,7 +358,7 @@ void SSGeophysicalAttributesThread::compute()
     threadSnapshot = d->snapshot;
     usedWindowIds();
     if (traces())
-        dropNonFiniteTraces(&d->table, traces(), sampleCount());
+        dropNonFiniteTraces(&d->table, traces(), sampleCount(), d->workers());
     calculate();
     threadSnapshot = nullptr;
     d->curves.clear();
@@ -506,7 +519,7 @@ void SSGeophysicalAttributesThread::calculate()
     writeHeaderWords();
     // The runnables are taken in turn by whichever thread is free, this one among them, rather
     // than handed each to a pool thread that may wait long for a processor on a busy machine.
-    ExeParallelLoop::run(d->runnablesInCallingThread ? nullptr : &d->pool, int(runnables.size()),
+    ExeParallelLoop::run(d->workers(), int(runnables.size()),
                          [&runnables](int i) { runnables[size_t(i)]->run(); });
     writeQualityCoefficients();
 }
@@ -529,7 +542,7 @@ SSGeophysicalAttributesThread::createRunnables()
         runnable->setParameters(p);
         runnable->setWindows(&d->table);
         runnable->setData(data());
-        runnable->setPool(d->runnablesInCallingThread ? nullptr : &d->pool);
+        runnable->setPool(d->workers());
         if (auto *frequency = dynamic_cast<SSSpectrumAttributeRunnable *>(runnable.get()))
             frequency->setCurves(&d->curves);
         const bool oneThread = p->type() == AttributesNameSpace::AmplitudeKind
