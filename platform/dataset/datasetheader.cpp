@@ -48,11 +48,6 @@ int DatasetHeader::index(const QString &name) const
     return -1;
 }
 
-bool DatasetHeader::sharesWords(const DatasetHeader &other) const
-{
-    return m_words.constData() == other.m_words.constData();
-}
-
 bool DatasetHeader::operator==(const DatasetHeader &other) const
 {
     return m_words == other.m_words;

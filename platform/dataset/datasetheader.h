@@ -28,7 +28,10 @@ public:
 
     // Whether the two hold the very same words, shared by copying: then they are equal bit for
     // bit, which a test of identity tells without comparing them.
-    bool sharesWords(const DatasetHeader &other) const;
+    bool sharesWords(const DatasetHeader &other) const
+    {
+        return m_words.constData() == other.m_words.constData();
+    }
 
     bool operator==(const DatasetHeader &other) const;
     bool operator!=(const DatasetHeader &other) const { return !(*this == other); }
