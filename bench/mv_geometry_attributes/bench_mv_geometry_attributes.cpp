@@ -40,6 +40,7 @@
 #include <hubpointlevelswriter.h>
 #include <hubsps.h>
 #include <mvcommongeometryattributessettings.h>
+#include <mvgeometryattributesbinner.h>
 #include <mvgeometryattributescalculator.h>
 #include <mvgeometryattributeslayer.h>
 #include <mvgeometryattributesmanager.h>
@@ -254,8 +255,7 @@ FloorBins floorBinning(HubSps *sps, const Grid &grid)
                 continue;
             const size_t at = size_t(int(row)) * size_t(columns) + size_t(int(column));
             const double offset = QLineF(sp, rp).length();
-            const int azimuth =
-                int(QLineF(sp, sp + QPointF(10.0, 0.0)).angleTo(QLineF(sp, rp))) % 360;
+            const int azimuth = MVGeometryAttributesBinner::azimuth(sp, rp);
             f.fold[at] += 1.0;
             if (f.minimum[at] < 0.0 || offset < f.minimum[at])
                 f.minimum[at] = offset;

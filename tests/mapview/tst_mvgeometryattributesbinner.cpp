@@ -74,6 +74,12 @@ std::pair<QPointF, QPointF> pair(const QPointF &mid, double dx, double dy)
     return { mid - QPointF(dx / 2, dy / 2), mid + QPointF(dx / 2, dy / 2) };
 }
 
+// The whole degree of the angle from the x axis at S to (S, R), measured the toolkit's way.
+int angleToXAxis(const QPointF &s, const QPointF &r)
+{
+    return int(QLineF(s, s + QPointF(10.0, 0.0)).angleTo(QLineF(s, r))) % 360;
+}
+
 } // namespace
 
 // Midpoints on the border (the lines through the binding point included) fall into no bin,
@@ -212,4 +218,29 @@ TEST(MVGeometryAttributesBinner, SurveySizedCoordinatesStayExact)
     binner.finish();
     ASSERT_EQ(binner.binCount(), 1);
     EXPECT_DOUBLE_EQ(binner.centre(0).x(), 500005.0);
+}
+
+// The one-tangent azimuth gives what the angle to the x axis gives: at survey-sized and small
+// coordinates, along the axes, at receivers a hair from their source and on it.
+TEST(MVGeometryAttributesBinner, AzimuthIsTheAngleToTheXAxis)
+{
+    const QPointF sources[] = { { 0.0, 0.0 }, { -0.0, 3.0 }, { 500000.25, 7000000.75 },
+                                { -123.5, 45.125 }, { 1e13, 5.0 } };
+    const QPointF steps[] = { { 25.0, 0.0 },    { 0.0, -25.0 },  { -25.0, 0.0 },   { 0.0, 25.0 },
+                              { 30.0, -30.0 },  { -1e-9, 1e-9 }, { 1e-7, 0.0 },    { 0.0, 0.0 },
+                              { 12.5, -0.001 }, { 1e-300, 0.0 }, { -3.7, -1e-15 }, { 7.0, 1e-17 } };
+    for (const QPointF &s : sources) {
+        for (const QPointF &step : steps) {
+            const QPointF r = s + step;
+            EXPECT_EQ(MVGeometryAttributesBinner::azimuth(s, r), angleToXAxis(s, r))
+                << s.x() << " " << s.y() << " to " << r.x() << " " << r.y();
+        }
+    }
+    // A spread of many directions around survey-sized sources.
+    for (int k = 0; k < 3600; ++k) {
+        const double a = k * 0.1 * M_PI / 180.0 + 1e-4;
+        const QPointF s(500000.0 + k * 0.37, 7000000.0 - k * 1.13);
+        const QPointF r = s + QPointF(std::cos(a), std::sin(a)) * (k % 97 + 0.5);
+        EXPECT_EQ(MVGeometryAttributesBinner::azimuth(s, r), angleToXAxis(s, r)) << k;
+    }
 }

@@ -29,7 +29,8 @@ MVGeometryAttributesBinner::MVGeometryAttributesBinner(
     m_inverse = m_transform.inverted();
 
     for (const GeometryAttributeWordParameters *parameter : parameters) {
-        Word word { parameter->type(), parameter->isEnabled(), false, 0.0, 0.0, -1 };
+        Word word { parameter->type(), parameter->isEnabled(), false, 0.0, 0.0, m_words.size(),
+                    -1 };
         if (auto *limit = dynamic_cast<const OffsetLimitationParameters *>(parameter)) {
             word.limited = limit->isEnableOffsetLimitation();
             word.minimumOffset = limit->minimumOffset();
@@ -38,15 +39,39 @@ MVGeometryAttributesBinner::MVGeometryAttributesBinner(
         if (word.type == GeometryAttributesNameSpace::OffsetRoseWord)
             word.rose = m_roseWords++;
         m_words.append(word);
+        if (word.enabled)
+            enable(word);
     }
-    m_values.resize(size_t(m_words.size()));
-    m_roseSlots.resize(size_t(m_roseWords));
     m_roses.resize(size_t(m_roseWords));
 
     const qint64 cells = qint64(qMax(0, geometry.rowCount)) * qMax(0, geometry.columnCount);
     m_flat = cells <= FlatCells;
     if (m_flat)
         m_cellSlots.assign(size_t(cells), -1);
+}
+
+void MVGeometryAttributesBinner::enable(const Word &word)
+{
+    m_enabledWords.append(word);
+    switch (word.type) {
+    case GeometryAttributesNameSpace::FoldWord:
+        m_folds.append(word);
+        break;
+    case GeometryAttributesNameSpace::MinimumOffsetWord:
+        m_minimums.append(word.position);
+        break;
+    case GeometryAttributesNameSpace::MaximumOffsetWord:
+        m_maximums.append(word.position);
+        break;
+    case GeometryAttributesNameSpace::OffsetSumWord:
+        m_sums.append(word.position);
+        break;
+    case GeometryAttributesNameSpace::OffsetRoseWord:
+        m_enabledRoses.append(word);
+        break;
+    default:
+        break;
+    }
 }
 
 int MVGeometryAttributesBinner::slot(int row, int column)
@@ -67,14 +92,13 @@ int MVGeometryAttributesBinner::slot(int row, int column)
     *known = s;
     m_cells.push_back(cell);
     m_pairs.push_back(0);
-    for (int i = 0; i < m_words.size(); ++i) {
+    for (const Word &word : qAsConst(m_words)) {
         // Folds count from 0; offsets start at the marker, replaced by the first pair.
-        const bool fold = m_words.at(i).type == GeometryAttributesNameSpace::FoldWord;
-        const bool sum = m_words.at(i).type == GeometryAttributesNameSpace::OffsetSumWord;
-        m_values[size_t(i)].push_back(fold || sum ? 0.0 : missingValue());
+        const bool fold = word.type == GeometryAttributesNameSpace::FoldWord;
+        const bool sum = word.type == GeometryAttributesNameSpace::OffsetSumWord;
+        m_values.push_back(fold || sum ? 0.0 : missingValue());
     }
-    for (auto &roses : m_roseSlots)
-        roses.push_back(-1);
+    m_roseSlots.insert(m_roseSlots.end(), size_t(m_roseWords), -1);
     return s;
 }
 
@@ -83,6 +107,17 @@ bool MVGeometryAttributesBinner::inside(const Word &word, double offset) const
     return !word.limited
         || (fuzzyLess(word.minimumOffset, offset, Tolerance)
             && fuzzyLess(offset, word.maximumOffset, Tolerance));
+}
+
+int MVGeometryAttributesBinner::azimuth(const QPointF &s, const QPointF &r)
+{
+    // angleTo gives 0 when either line is null; otherwise it subtracts the first line's angle,
+    // which is 0 for a line along the positive x axis, and brings the difference into
+    // [0, 360), where angle() has already put it.
+    const QLineF line(s, r);
+    if (QLineF(s, s + QPointF(10.0, 0.0)).isNull() || line.isNull())
+        return 0;
+    return int(line.angle()) % 360;
 }
 
 void MVGeometryAttributesBinner::addTrace(const QPointF &s, const QPointF &r)
@@ -99,44 +134,39 @@ void MVGeometryAttributesBinner::addTrace(const QPointF &s, const QPointF &r)
     const int bin = slot(int(row), int(column));
 
     const float offset = float(QLineF(s, r).length());
-    const int azimuth = int(QLineF(s, s + QPointF(10.0, 0.0)).angleTo(QLineF(s, r))) % 360;
-    for (int i = 0; i < m_words.size(); ++i) {
-        const Word &word = m_words.at(i);
-        if (!word.enabled)
-            continue;
-        double &value = m_values[size_t(i)][size_t(bin)];
-        switch (word.type) {
-        case GeometryAttributesNameSpace::FoldWord:
-            if (inside(word, offset))
-                value += 1.0;
-            break;
-        case GeometryAttributesNameSpace::MinimumOffsetWord:
-            if (value == missingValue() || offset < value)
-                value = offset;
-            break;
-        case GeometryAttributesNameSpace::MaximumOffsetWord:
-            if (value == missingValue() || offset > value)
-                value = offset;
-            break;
-        case GeometryAttributesNameSpace::OffsetSumWord:
-            value += offset;
-            break;
-        case GeometryAttributesNameSpace::OffsetRoseWord: {
-            if (!inside(word, offset))
-                break;
-            int &at = m_roseSlots[size_t(word.rose)][size_t(bin)];
-            RoseStore &roses = m_roses[size_t(word.rose)];
-            if (at < 0)
-                at = roses.add();
-            float &largest = roses.rose(at)[azimuth];
-            largest = qMax(largest, offset);
-            break;
-        }
-        default:
-            break;
-        }
+    double *values = m_values.data() + size_t(bin) * size_t(m_words.size());
+    for (const Word &word : qAsConst(m_folds)) {
+        if (inside(word, offset))
+            values[word.position] += 1.0;
     }
+    for (const int i : qAsConst(m_minimums)) {
+        if (values[i] == missingValue() || offset < values[i])
+            values[i] = offset;
+    }
+    for (const int i : qAsConst(m_maximums)) {
+        if (values[i] == missingValue() || offset > values[i])
+            values[i] = offset;
+    }
+    for (const int i : qAsConst(m_sums))
+        values[i] += offset;
+    if (!m_enabledRoses.isEmpty())
+        addToRoses(bin, offset, azimuth(s, r));
     ++m_pairs[size_t(bin)];
+}
+
+void MVGeometryAttributesBinner::addToRoses(int bin, float offset, int degree)
+{
+    int *roseSlots = m_roseSlots.data() + size_t(bin) * size_t(m_roseWords);
+    for (const Word &word : qAsConst(m_enabledRoses)) {
+        if (!inside(word, offset))
+            continue;
+        int &at = roseSlots[word.rose];
+        RoseStore &roses = m_roses[size_t(word.rose)];
+        if (at < 0)
+            at = roses.add();
+        float &largest = roses.rose(at)[degree];
+        largest = qMax(largest, offset);
+    }
 }
 
 void MVGeometryAttributesBinner::finish()
@@ -176,11 +206,9 @@ QVector<QVariant> MVGeometryAttributesBinner::record(int bin) const
 {
     const size_t s = size_t(slotOf(bin));
     QVector<QVariant> values(m_words.size(), QVariant(missingValue()));
-    for (int i = 0; i < m_words.size(); ++i) {
-        const Word &word = m_words.at(i);
-        const double value = m_values[size_t(i)][s];
-        if (!word.enabled)
-            continue;
+    for (const Word &word : qAsConst(m_enabledWords)) {
+        const int i = word.position;
+        const double value = m_values[s * size_t(m_words.size()) + size_t(i)];
         switch (word.type) {
         case GeometryAttributesNameSpace::FoldWord:
             // With a window, a bin without a pair inside keeps the marker.
@@ -205,7 +233,7 @@ const float *MVGeometryAttributesBinner::rose(int bin, int roseWord) const
 {
     if (roseWord < 0 || roseWord >= m_roseWords)
         return nullptr;
-    const int at = m_roseSlots[size_t(roseWord)][size_t(slotOf(bin))];
+    const int at = m_roseSlots[size_t(slotOf(bin)) * size_t(m_roseWords) + size_t(roseWord)];
     return at < 0 ? nullptr : m_roses[size_t(roseWord)].rose(at);
 }
 

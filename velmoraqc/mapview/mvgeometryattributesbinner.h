@@ -37,6 +37,10 @@ public:
                                const GeometryAttributesParameters &parameters);
 
     static double missingValue() { return -1000000.0; }
+    // The whole degree of the direction from S to R, counted from the positive x axis towards
+    // the negative y axis: the angle from the line (S, S + (10, 0)) to (S, R) as QLineF::angleTo
+    // measures it, truncated, with one arc tangent instead of its two.
+    static int azimuth(const QPointF &s, const QPointF &r);
 
     // Bins one pair, source S and receiver R in map coordinates. A midpoint on the grid's border
     // belongs to no bin.
@@ -65,6 +69,7 @@ private:
         bool limited;
         double minimumOffset;
         double maximumOffset;
+        int position; // in the format
         int rose; // position among the rose words, -1 for the others
     };
 
@@ -84,8 +89,11 @@ private:
         }
     };
 
+    void enable(const Word &word);
     // The slot of the bin at (row, column), made when new.
     int slot(int row, int column);
+    // The pair's offset into the bin's roses of the enabled rose words, at its azimuth.
+    void addToRoses(int bin, float offset, int degree);
     bool inside(const Word &word, double offset) const;
     int slotOf(int bin) const { return m_order.at(size_t(bin)); }
 
@@ -93,6 +101,14 @@ private:
     QTransform m_transform;
     QTransform m_inverse;
     QVector<Word> m_words;
+    // The enabled words, which alone a pair updates; and the same by type, so that a pair
+    // updates each kind of value without a test of its type.
+    QVector<Word> m_enabledWords;
+    QVector<Word> m_folds;
+    QVector<int> m_minimums;
+    QVector<int> m_maximums;
+    QVector<int> m_sums;
+    QVector<Word> m_enabledRoses;
     int m_roseWords = 0;
 
     // Grid cell (row x columns + column) to slot: a flat table for grids of moderate size,
@@ -103,10 +119,13 @@ private:
 
     std::vector<qint64> m_cells; // slot to grid cell
     std::vector<int> m_pairs;
-    // Per word, per slot: fold count, or minimum, maximum or sum of offsets.
-    std::vector<std::vector<double>> m_values;
-    // Per rose word, per slot: index into m_roses in steps of 360, or -1.
-    std::vector<std::vector<int>> m_roseSlots;
+    // Per slot, one value per word (slot x words + word): fold count, or minimum, maximum or
+    // sum of offsets. A slot's values lie side by side, so a pair touches one cache line
+    // rather than one per word.
+    std::vector<double> m_values;
+    // Per slot, per rose word (slot x rose words + rose word): index of its rose in m_roses, or
+    // -1.
+    std::vector<int> m_roseSlots;
     std::vector<RoseStore> m_roses;
     std::vector<int> m_order; // bin to slot
 };
