@@ -111,6 +111,10 @@ struct MVGeometryAttributesCalculator::StepPoints
     };
     std::unordered_map<PointKey, Entry, PointKeyHash> entries;
 
+    // At most a quarter of the buckets filled: the spreads of a survey's lines then seldom
+    // share a bucket, so a look-up seldom visits a point of another line, far away in memory.
+    StepPoints() { entries.max_load_factor(0.25f); }
+
     // Makes the set's file the source of the keys not found yet; of repeated keys its first row
     // counts, as a search by key would find it.
     void startSet(const PointRows &file)
