@@ -460,27 +460,32 @@ bool MVGeometryAttributesCalculator::writeRoses(GeoBinaryFile *file, int roseWor
         d->cacheOffsets[at] = block.size();
         pending.push_back(at);
         // Groups of azimuths 60 degrees apart, the groups in random order: the first records
-        // of a bin already go round the circle.
+        // of a bin already go round the circle. The 60 draws come in one call, the same numbers
+        // as one call each.
         int residues[60];
+        quint32 draws[60];
+        d->generator.fillRange(draws);
         int left = 60;
         for (int a = 0; a < 60; ++a)
             residues[a] = a;
-        int count = 0;
+        // Room for a whole rose, cut to what was written.
+        const int start = block.size();
+        block.resize(start + 360 * recordSize);
+        char *record = block.data() + start;
         while (left > 0) {
-            const int k = int(d->generator.generate() % quint32(left));
+            const int k = int(draws[60 - left] % quint32(left));
             for (int azimuth = residues[k]; azimuth < 360; azimuth += 60) {
                 if (rose[azimuth] < 0.0f)
                     continue;
-                const int position = block.size();
-                block.resize(position + recordSize);
-                char *record = block.data() + position;
                 GeoBinaryFile::encodeNumber(rose[azimuth], offsetCoding, record);
                 GeoBinaryFile::encodeNumber(azimuth, angleCoding, record + anglePosition);
-                ++count;
+                record += recordSize;
             }
             std::copy(residues + k + 1, residues + left, residues + k);
             --left;
         }
+        const int count = int(record - (block.data() + start)) / recordSize;
+        block.resize(start + count * recordSize);
         d->cacheCounts[at] = count;
         if (block.size() >= RoseBlockBytes && !flush())
             return false;
