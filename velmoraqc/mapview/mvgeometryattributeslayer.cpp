@@ -479,6 +479,39 @@ void MVGeometryAttributesLayer::paintGrid(QPainter *painter, const QTransform &t
     }
 }
 
+namespace {
+
+// A calculation numbers the bins' attributes records 0 to n - 1 in bin order, which their rose
+// runs follow too; the point file lists the bins by cells. When the attributes runs are those
+// records, one each, every list of the bins' runs is put into that order, the files' own, so
+// that no list needs a sort.
+void putInRecordOrder(RecordRuns *attributes, std::vector<RecordRuns> *roses, qint64 recordSize)
+{
+    const size_t n = attributes->size();
+    std::vector<size_t> place(n);
+    std::vector<bool> taken(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        const qint64 record = (*attributes)[i].first / recordSize;
+        if (record < 0 || size_t(record) >= n || taken[size_t(record)])
+            return;
+        taken[size_t(record)] = true;
+        place[i] = size_t(record);
+    }
+    const auto reorder = [&place, n](RecordRuns *runs) {
+        if (runs->size() != n)
+            return;
+        RecordRuns placed(n);
+        for (size_t i = 0; i < n; ++i)
+            placed[place[i]] = (*runs)[i];
+        runs->swap(placed);
+    };
+    reorder(attributes);
+    for (RecordRuns &runs : *roses)
+        reorder(&runs);
+}
+
+} // namespace
+
 const MVGeometryAttributesLayer::BinRecords &MVGeometryAttributesLayer::binRecords()
 {
     if (m_binRecords)
@@ -504,6 +537,8 @@ const MVGeometryAttributesLayer::BinRecords &MVGeometryAttributesLayer::binRecor
             m_binRecords->roses[size_t(j)].emplace_back(bin.cacheFileOffset(j),
                                                         bin.cacheFileCount(j));
     }
+    if (size > 0)
+        putInRecordOrder(&m_binRecords->attributes, &m_binRecords->roses, size);
     return *m_binRecords;
 }
 
@@ -512,25 +547,28 @@ namespace {
 // The smallest and largest value of the word over the records of the runs, missing values
 // aside; the runs are joined and read in order, so the file is read once from start to end
 // however its bins' records interleave.
-void rangeOver(const GeoBinaryFile *file, const QString &name, RecordRuns runs, double *minimum,
-               double *maximum)
+void rangeOver(const GeoBinaryFile *file, const QString &name, const RecordRuns &byteRuns,
+               double *minimum, double *maximum)
 {
     const qint64 size = file ? file->recordSize() : 0;
     if (size <= 0)
         return;
-    // As record numbers, within the file.
+    // As record numbers, within the file; empty runs (bins without records) left out, so runs
+    // listed in file order need no sort.
     const qint64 count = file->count();
-    for (auto &run : runs) {
+    RecordRuns runs;
+    runs.reserve(byteRuns.size());
+    for (const auto &run : byteRuns) {
         const qint64 first = qMax<qint64>(run.first / size, 0);
-        run = { first, qMin(run.first / size + run.second, count) };
+        const qint64 last = qMin(run.first / size + run.second, count);
+        if (first < last)
+            runs.emplace_back(first, last);
     }
     if (!std::is_sorted(runs.begin(), runs.end()))
         std::sort(runs.begin(), runs.end());
     // Runs that meet or overlap become one.
     RecordRuns joined;
     for (const auto &run : runs) {
-        if (run.first >= run.second)
-            continue;
         if (!joined.empty() && run.first <= joined.back().second)
             joined.back().second = qMax(joined.back().second, run.second);
         else
@@ -538,12 +576,15 @@ void rangeOver(const GeoBinaryFile *file, const QString &name, RecordRuns runs, 
     }
     // Records read per column read.
     constexpr qint64 chunk = qint64(1) << 17;
+    const double missing = missingValue();
     bool taken = false;
     for (const auto &run : joined) {
         for (qint64 k = run.first; k < run.second; k += chunk) {
             const int n = int(qMin(chunk, run.second - k));
             for (double value : file->column(k * size, n, name)) {
-                if (isMissing(value))
+                // isMissing() without a call per value: no other double lies within its
+                // tolerance of the marker.
+                if (value == missing)
                     continue;
                 if (!taken) {
                     *minimum = *maximum = value;
