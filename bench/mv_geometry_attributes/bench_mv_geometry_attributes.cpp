@@ -13,9 +13,9 @@
 //     same 1920 x 1080 image; bound 2.
 // The survey: receiver lines 100 m apart, shots beside them recording CHANNELS receivers each,
 // UTM-sized coordinates turned by 30 degrees; the grid turned with it holds about 90 % of the
-// midpoints. The floor and the calculation each run in a child process of their own (the
-// ranges and repaints after the calculation in its process); peak memory is the growth of the
-// resident peak over the run of each side, beside the child's whole peak.
+// midpoints. The floor and the calculation each run in a child process of their own, both at
+// once (the ranges and repaints after the calculation in its process); peak memory is the
+// growth of the resident peak over the run of each side, beside the child's whole peak.
 //
 // The full size is 400,000 shots of 500 channels (200,000,000 pairs) on 1,000 x 1,000 bins; it
 // writes about 5 GB into the folder (the system's temporary folder unless --dir is given) and
@@ -343,19 +343,24 @@ double peakGrowthMiB(const std::function<void()> &work)
     return (peakRssKiB() - start) / 1024.0;
 }
 
-// Runs WORK in a child process that hands back its RESULT through a pipe; the child's whole
-// resident peak in MiB into PEAK. The child leaves without tearing anything down: the files and
-// the database stay the parent's.
-template<typename Result> bool inChild(const std::function<Result()> &work, Result *result,
-                                       double *peak)
+// A child process at work: its id and the pipe it answers through.
+struct Child
+{
+    pid_t pid = -1;
+    int answer = -1;
+};
+
+// Starts WORK in a child process that hands back its result through a pipe. The child leaves
+// without tearing anything down: the files and the database stay the parent's.
+template<typename Result> Child startChild(const std::function<Result()> &work)
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return false;
+        return {};
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid < 0)
-        return false;
+        return {};
     if (pid == 0) {
         ::close(fds[0]);
         const Result r = work();
@@ -364,11 +369,19 @@ template<typename Result> bool inChild(const std::function<Result()> &work, Resu
         _exit(written ? 0 : 2);
     }
     ::close(fds[1]);
-    const bool read = ::read(fds[0], result, sizeof *result) == ssize_t(sizeof *result);
-    ::close(fds[0]);
+    return { pid, fds[0] };
+}
+
+// Waits for the child's RESULT; its whole resident peak in MiB into PEAK.
+template<typename Result> bool finishChild(const Child &child, Result *result, double *peak)
+{
+    if (child.pid < 0)
+        return false;
+    const bool read = ::read(child.answer, result, sizeof *result) == ssize_t(sizeof *result);
+    ::close(child.answer);
     int status = 0;
     struct rusage usage;
-    wait4(pid, &status, 0, &usage);
+    wait4(child.pid, &status, 0, &usage);
     *peak = usage.ru_maxrss / 1024.0;
     return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -591,50 +604,48 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The floor's side: bare binning and writing.
-    FloorResult floor;
-    double floorPeak = 0.0;
-    const bool floorRan = inChild<FloorResult>(
-        [&] {
-            FloorResult r;
-            FloorBins bins;
-            r.memory = peakGrowthMiB(
-                [&] { r.binning = seconds([&] { bins = floorBinning(sps, geometry); }); });
-            r.writing = seconds([&] { r.ok = floorWriting(bins, geometry, folder); });
-            r.pairs = bins.pairs;
+    // The floor's side, bare binning and writing, and the calculator's side, the calculation
+    // and then the ranges and repaints of its grid, at the same time: a load that comes and
+    // goes on a shared machine weighs on both alike.
+    const Child floorChild = startChild<FloorResult>([&] {
+        FloorResult r;
+        FloorBins bins;
+        r.memory = peakGrowthMiB(
+            [&] { r.binning = seconds([&] { bins = floorBinning(sps, geometry); }); });
+        r.writing = seconds([&] { r.ok = floorWriting(bins, geometry, folder); });
+        r.pairs = bins.pairs;
+        return r;
+    });
+    const Child calculatorChild = startChild<CalculatorResult>([&] {
+        CalculatorResult r;
+        MVGeometryAttributesCalculator calculator;
+        calculator.setObjectId(projectId);
+        calculator.setFormat(store->format());
+        calculator.setParameters(store->parameters());
+        StepClock clock;
+        bool calculated = false;
+        r.memory = peakGrowthMiB([&] { calculated = calculator.execute(&clock); });
+        r.whole = clock.timer.nsecsElapsed() * 1e-9;
+        r.binning = clock.starts[1] - clock.starts[0];
+        r.writing = r.whole - clock.starts[1];
+        if (!calculated)
             return r;
-        },
-        &floor, &floorPeak);
+        map->updateLayer(object->id(), MVNameSpace::Modify);
+        MVGeometryAttributesLayer *layer = object->gridLayer();
+        r.bins = layer->pointCount();
+        measureLayer(map, store, grid, layer, &r);
+        r.ok = true;
+        return r;
+    });
+    FloorResult floor;
+    CalculatorResult calculation;
+    double floorPeak = 0.0;
+    double calculatorPeak = 0.0;
+    const bool floorRan = finishChild(floorChild, &floor, &floorPeak);
+    const bool calculatorRan = finishChild(calculatorChild, &calculation, &calculatorPeak);
     QFile::remove(folder + QStringLiteral("/floor.gaa"));
     QFile::remove(folder + QStringLiteral("/floor.gac"));
     QFile::remove(folder + QStringLiteral("/floor.gap"));
-
-    // The calculator's side: the calculation, then the ranges and repaints of its grid.
-    CalculatorResult calculation;
-    double calculatorPeak = 0.0;
-    const bool calculatorRan = inChild<CalculatorResult>(
-        [&] {
-            CalculatorResult r;
-            MVGeometryAttributesCalculator calculator;
-            calculator.setObjectId(projectId);
-            calculator.setFormat(store->format());
-            calculator.setParameters(store->parameters());
-            StepClock clock;
-            bool calculated = false;
-            r.memory = peakGrowthMiB([&] { calculated = calculator.execute(&clock); });
-            r.whole = clock.timer.nsecsElapsed() * 1e-9;
-            r.binning = clock.starts[1] - clock.starts[0];
-            r.writing = r.whole - clock.starts[1];
-            if (!calculated)
-                return r;
-            map->updateLayer(object->id(), MVNameSpace::Modify);
-            MVGeometryAttributesLayer *layer = object->gridLayer();
-            r.bins = layer->pointCount();
-            measureLayer(map, store, grid, layer, &r);
-            r.ok = true;
-            return r;
-        },
-        &calculation, &calculatorPeak);
     if (!floorRan || !floor.ok || !calculatorRan || !calculation.ok) {
         std::fprintf(stderr, "the calculation or the floor failed\n");
         return 1;
