@@ -7,6 +7,7 @@
 // values bound, the least any import of parsed text does; its indexes are the first floor's.
 // The import's peak memory is set against the size of the text it read.
 
+#include "benchdurablecopy.h"
 #include "benchlocalstore.h"
 #include "benchoffscreen.h"
 #include "benchsqlitecopy.h"
@@ -260,6 +261,8 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
     int run = 0;
     for (auto _ : state) {
         lineSeconds = linePass(survey);
+        // Each side starts on settled data: neither pays for the other's write-back.
+        benchSettle();
         resetPeakRss();
         QElapsedTimer timer;
         timer.start();
@@ -283,6 +286,7 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
         state.PauseTiming();
         const QString scratch = dir.filePath(QStringLiteral("floor%1").arg(run));
         QDir().mkpath(scratch);
+        benchSettle();
         floor = sqliteFloor(manager->internalPath(DBNameSpace::Sps, name, project), name, scratch);
         state.ResumeTiming();
     }
