@@ -4,8 +4,7 @@
 #include <QGraphicsView>
 #include <QPaintDevice>
 #include <QPainter>
-
-#include <algorithm>
+#include <QPolygonF>
 
 TDWindowVertexNodesLayer::TDWindowVertexNodesLayer(GraphicsLayer *parent)
     : GraphicsLayer(parent)
@@ -18,20 +17,7 @@ void TDWindowVertexNodesLayer::setNodes(const QVector<QPointF> &positions, const
     prepareGeometryChange();
     m_positions = positions;
     m_pixmap = pixmap;
-    m_bounds = QRectF();
-    if (positions.isEmpty())
-        return;
-    double left = positions.first().x();
-    double right = left;
-    double top = positions.first().y();
-    double bottom = top;
-    for (const QPointF &p : positions) {
-        left = std::min(left, p.x());
-        right = std::max(right, p.x());
-        top = std::min(top, p.y());
-        bottom = std::max(bottom, p.y());
-    }
-    m_bounds = QRectF(QPointF(left, top), QPointF(right, bottom));
+    m_bounds = QPolygonF(positions).boundingRect();
 }
 
 QSizeF TDWindowVertexNodesLayer::sceneMargin() const
