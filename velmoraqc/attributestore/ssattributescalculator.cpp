@@ -16,11 +16,10 @@
 #include "ssattributesinspector.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
-#include "ssgeophysicalattributesthread.h"
 #include "ssjobprogress.h"
 #include "ssqualitycoefficientnormalizer.h"
 #include "ssrecordobjects.h"
-#include "sstechnicalattributesthread.h"
+#include "ssrecordscomputer.h"
 #include "sysinfo.h"
 
 #include <QCoreApplication>
@@ -69,30 +68,15 @@ struct SSAttributesCalculator::Private
     SSQualityCoefficientNormalizer normalizer;
 };
 
-// What one run holds: the datasets and their readers, the threads, and the records read ahead.
-// Rows are opened on the job's thread, which owns the datasets, in order; their traces are read,
-// and processed, on the preparing threads of the run, a few records at once, each by a flow of
-// its own. Several records are computed at once, each by a pair of attribute threads of its own
-// whose work runs on one of the run's computing threads, while the next ones are read and
-// processed, so reading, processing and computing overlap. Records are stored in row order on the
-// job's thread, so the store sees the same calls as a run without reading ahead.
+// What one run holds: the datasets and their readers, the attribute computer, and the records
+// read ahead. Rows are opened on the job's thread, which owns the datasets, in order; their
+// traces are read, and processed, on the preparing threads of the run, a few records at once,
+// each by a flow of its own. Several records are computed at once while the next ones are read
+// and processed, so reading, processing and computing overlap. Records are stored in row order on
+// the job's thread, so the store sees the same calls as a run without reading ahead.
 class SSAttributesCalculator::Run
 {
 public:
-    // The attribute threads that compute one record, and the end of their work.
-    struct Threads
-    {
-        SSGeophysicalAttributesThread geophysical;
-        SSTechnicalAttributesThread technical;
-        std::future<void> done;
-
-        void wait()
-        {
-            if (done.valid())
-                done.wait();
-        }
-    };
-
     // One row on its way from the query to the store.
     struct Record
     {
@@ -112,7 +96,7 @@ public:
         AttributesData data;
         DatasetTraceList traces;
         QString error; // why the seismogram could not be read
-        Threads *threads = nullptr; // the pair that computes the record
+        int computation = -1; // the computer's ticket while the record is computed
         // While its traces are read and processed on a preparing thread: the reader and the end
         // of that work.
         std::unique_ptr<DatasetYIndexFile> reader;
@@ -131,35 +115,12 @@ public:
         , inspectionFlag(AttributesNameSpace::toString(AttributesNameSpace::UnqualifiedAttribute))
         , recordMemory(d->recordMemory > 0 ? d->recordMemory
                                            : qint64(SysInfo::totalMemory() / MemoryShare))
+        , computer(&d->format, &d->geophysical, &d->technical, d->windows, computingThreads(d),
+                   !d->readAhead || rows < SysInfo::processorCount())
     {
-        const int processors = SysInfo::processorCount();
-        const int computingThreads = !d->readAhead ? 1
-            : d->recordsAtOnce > 0                 ? d->recordsAtOnce
-                                                   : processors;
-        // A record done early waits for those before it to be stored, and the further records
-        // keep its computing thread busy meanwhile.
-        const int held = d->readAhead ? 2 * computingThreads : 1;
-        // Each record on one thread from start to end: the records at once keep the processors
-        // busy without the threads of one record waiting for each other. A run of fewer records
-        // than processors, or one record at a time, spreads each record over the pools of its
-        // attribute threads instead.
-        const bool spread = !d->readAhead || rows < processors;
-        for (int i = 0; i < held; ++i) {
-            auto pair = std::make_unique<Threads>();
-            pair->geophysical.setFormat(&d->format);
-            pair->geophysical.setParameters(&d->geophysical);
-            pair->geophysical.setWindowSnapshot(d->windows);
-            pair->geophysical.setRunnablesInCallingThread(!spread);
-            pair->technical.setFormat(&d->format);
-            pair->technical.setParameters(&d->technical);
-            pair->technical.setWorkersInCallingThread(!spread);
-            threads.push_back(std::move(pair));
-        }
         const int preparingThreads = d->readAhead ? PreparingThreads : 1;
         preparing.setMaxThreadCount(preparingThreads);
         preparing.setExpiryTimeout(-1);
-        computing.setMaxThreadCount(computingThreads);
-        computing.setExpiryTimeout(-1);
         // With processing, one flow per preparing thread. The job's own flow runs the caller's
         // procedures and is taken first; the others run copies, since a procedure keeps the
         // state of its run.
@@ -177,21 +138,21 @@ public:
         JSingleChannelProcedure::threadPool()->setMaxThreadCount(SysInfo::processorCount());
     }
 
-    // A record dropped on a cancel or an error may still be read, processed or computed.
+    // A record dropped on a cancel or an error may still be read, processed or computed; the
+    // computer waits for its own work.
     ~Run()
     {
         preparing.waitForDone();
-        computing.waitForDone();
         for (const std::unique_ptr<JFlow> &flow : copies)
             qDeleteAll(flow->procedures());
     }
 
-    // Whether the record before the next one must be stored first: every pair is taken, or the
-    // records held would take more than the memory given to records.
+    // Whether the record before the next one must be stored first: the computer holds as many
+    // as it can, or the records held would take more than the memory given to records.
     bool full(int pending) const
     {
         return pending > 0
-            && (pending >= int(threads.size()) - 1 || (pending + 1) * recordBytes > recordMemory);
+            && (pending >= computer.capacity() - 1 || (pending + 1) * recordBytes > recordMemory);
     }
 
     // The next row, read and processed ahead or now; null after the last row.
@@ -218,26 +179,12 @@ public:
             readRow();
     }
 
-    // The threads of a pair no record held uses over the record's traces and values, one after
-    // the other on a computing thread: starting threads for each of the many records cost more
-    // than some of their attributes. store() waits for them.
+    // The attributes over the record's traces and values; store() waits for them.
     void start(Record *record)
     {
         const auto *dataset = static_cast<const DBDataset *>(record->object->dbObject());
-        Threads *pair = threads[size_t(nextThreads)].get();
-        record->threads = pair;
-        nextThreads = (nextThreads + 1) % int(threads.size());
-        for (SSAttributesThread *thread :
-             std::initializer_list<SSAttributesThread *> { &pair->geophysical, &pair->technical }) {
-            thread->setTraces(&record->traces);
-            thread->setSampleRate(dataset->sampleRate());
-            thread->setSampleCount(dataset->sampleCount());
-            thread->setData(&record->data);
-        }
-        pair->done = startOn(&computing, [pair] {
-            pair->geophysical.compute();
-            pair->technical.compute();
-        });
+        record->computation = computer.start(&record->traces, dataset->sampleRate(),
+                                             dataset->sampleCount(), &record->data);
     }
 
     // A stored record is let go of on a preparing thread when reading ahead: the trace objects
@@ -253,7 +200,7 @@ public:
     // False (the store's lastError()) when the record could not be written.
     bool store(Record *record)
     {
-        record->threads->wait();
+        computer.wait(record->computation);
         if (record->data.format().contains(inspectionFlag))
             record->data.setValue(inspectionFlag,
                                   SSAttributesInspector::isUnqualified(record->data,
@@ -262,6 +209,14 @@ public:
     }
 
 private:
+    // Records computed at once while reading ahead; one at a time without.
+    static int computingThreads(const SSAttributesCalculator::Private *d)
+    {
+        if (!d->readAhead)
+            return 1;
+        return d->recordsAtOnce > 0 ? d->recordsAtOnce : SysInfo::processorCount();
+    }
+
     // The rows read ahead: one more than there are preparing threads, so that a thread done with
     // one row finds the next one waiting; fewer when the records held, these and those being
     // computed, would take more than the memory given to records (the biggest record so far
@@ -272,7 +227,7 @@ private:
         if (recordBytes == 0)
             return most;
         return int(
-            std::clamp<qint64>(recordMemory / recordBytes - qint64(threads.size()), 1, most));
+            std::clamp<qint64>(recordMemory / recordBytes - qint64(computer.capacity()), 1, most));
     }
 
     static qint64 samplesBytes(const DatasetTraceList &traces)
@@ -404,10 +359,11 @@ private:
     const SSKeysData keys;
     const AttributesData data;
     SSRecordObjects objects;
-    std::vector<std::unique_ptr<Threads>> threads;
-    int nextThreads = 0;
     const QString inspectionFlag;
     const qint64 recordMemory;
+    // Each record on one computing thread; a run of fewer records than processors, or one record
+    // at a time, spreads each record over the pools of its attribute threads instead.
+    SSRecordsComputer computer;
     qint64 recordBytes = 0; // the samples of the biggest record taken so far
     // The run's own readers, one per seismogram being read: the dataset's reader serves the GUI
     // thread's views, and one reader is never used from two threads at once.
@@ -417,7 +373,6 @@ private:
     QMutex flowsLock;
     std::vector<JFlow *> idleFlows; // under the lock; the job's own flow at the back at first
     QThreadPool preparing;
-    QThreadPool computing; // the pairs' work; after the pairs, so that it ends before them
     std::deque<std::unique_ptr<Record>> ahead; // the rows read ahead, in row order
     bool ended = false;
 };
