@@ -421,17 +421,19 @@ TEST_F(CalculatorTest, RunLeavesTheDatasetsOwnReaderAlone)
 
 namespace {
 
-// What a run leaves: every record's values in row order and the bytes of the lines' attribute
-// files.
+// What a run leaves: every record's values in row order, the bytes of the lines' attribute
+// files, and the progress it reported on the way.
 struct RunResult
 {
     QList<QVector<QVariant>> rows;
     QList<QByteArray> files;
     int startRow = 0;
+    QList<int> progress;
 
     bool operator==(const RunResult &other) const
     {
-        return rows == other.rows && files == other.files && startRow == other.startRow;
+        return rows == other.rows && files == other.files && startRow == other.startRow
+            && progress == other.progress;
     }
 };
 
@@ -473,6 +475,7 @@ protected:
         EXPECT_TRUE(job.execute(&requester));
         RunResult result;
         result.startRow = job.startRow();
+        result.progress = requester.progress;
         std::unique_ptr<SSAttributesQuery> query(manager->select(format, 0, 0, false, false));
         while (query->next())
             result.rows << query->current().values();
