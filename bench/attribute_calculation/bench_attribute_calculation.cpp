@@ -4,8 +4,10 @@
 // timed alone over the same records: trace reading, processing, the attribute threads, and the
 // bare FFTW transforms of the attribute windows; database and attribute-file writes are the rest
 // of the whole. The attribute threads, FFTW and the work floor (BenchWorkFloor) are compared
-// twice: on all CPUs with FFTW and the floor on one thread per pool thread of the attribute
-// threads, each taking whole records in turn, and on one CPU with them on one thread. The whole job is also timed on 1, 2, 4 and 8 CPUs.
+// twice: on all CPUs, the attributes several records at once as the job computes them
+// (BenchRecordsAtOnce) and FFTW and the floor on one thread per pool thread of the attribute
+// threads, each taking whole records in turn, and on one CPU with each on one thread. The whole
+// job is also timed on 1, 2, 4 and 8 CPUs.
 // VELMORA_BENCH_RECORDS sets the number of shots (200).
 
 #include "amplitudeparameters.h"
@@ -242,8 +244,8 @@ BenchWorkFloor workFloorOf(SSAttributesManager *manager, int threads)
 }
 
 // The attribute threads, the bare FFTW transforms and the work floor of the same records, on
-// CPUS CPUs (0: all) with the transforms and the floor on one thread per pool thread of the
-// attribute threads there, each taking whole records in turn.
+// CPUS CPUs (0: all), each on one thread per pool thread of the attribute threads there: the
+// attributes several records at once, the transforms and the floor taking whole records in turn.
 class AttributeParts
 {
 public:
@@ -252,23 +254,17 @@ public:
         , m_format(manager->tableFormat(AttributesNameSpace::GeophysicalFormat))
         , m_geo(manager->parameters(AttributesNameSpace::GeophysicalFormat))
         , m_tech(manager->parameters(AttributesNameSpace::TechnicalFormat))
-        , m_bare(cpus > 0 ? cpus : BenchCpuLimit::attributeThreads())
-        , m_floor(workFloorOf(manager, cpus > 0 ? cpus : BenchCpuLimit::attributeThreads()))
-    {
-        m_geophysical.setFormat(&m_format);
-        m_geophysical.setParameters(&m_geo);
-        m_technical.setFormat(&m_format);
-        m_technical.setParameters(&m_tech);
-    }
+        , m_atOnce(&m_format, &m_geo, &m_tech, threadsOn(cpus))
+        , m_bare(threadsOn(cpus))
+        , m_floor(workFloorOf(manager, threadsOn(cpus)))
+    { }
 
-    void attributesOf(DatasetTraceList *traces, const AttributesFormat &recordFormat)
+    void attributesOf(const std::vector<DatasetTraceList *> &records,
+                      const AttributesFormat &recordFormat)
     {
-        // Threads started under the limit, the pools' threads among them, keep it.
+        // Threads started under the limit, the computing threads among them, keep it.
         BenchCpuLimit limit(m_cpus);
-        AttributesData record(recordFormat);
-        attributes.time([&] {
-            runAttributeThreads(m_geophysical, m_technical, traces, Interval, Samples, &record);
-        });
+        attributes.time([&] { m_atOnce.run(records, Interval, Samples, recordFormat); });
     }
 
     void transformsOf(const std::vector<DatasetTraceList *> &records)
@@ -283,11 +279,12 @@ public:
     BenchPartTimes floor;
 
 private:
+    static int threadsOn(int cpus) { return cpus > 0 ? cpus : BenchCpuLimit::attributeThreads(); }
+
     int m_cpus;
     AttributesFormat m_format;
     AttributesParameters m_geo, m_tech;
-    SSGeophysicalAttributesThread m_geophysical;
-    SSTechnicalAttributesThread m_technical;
+    BenchRecordsAtOnce m_atOnce;
     BenchBareTransforms m_bare;
     BenchWorkFloor m_floor;
 };
@@ -378,6 +375,8 @@ void BM_AttributeCalculation(benchmark::State &state)
             std::vector<DatasetTraceList *> records;
             for (DatasetTraceList &traces : chunk)
                 records.push_back(&traces);
+            onAll.attributesOf(records, recordFormat);
+            onOne.attributesOf(records, recordFormat);
             onAll.transformsOf(records);
             onOne.transformsOf(records);
             for (DatasetTraceList &traces : chunk)
@@ -397,8 +396,6 @@ void BM_AttributeCalculation(benchmark::State &state)
                 traces = flow.outputTraces();
                 processingTime += seconds(start);
             }
-            onAll.attributesOf(&traces, recordFormat);
-            onOne.attributesOf(&traces, recordFormat);
             chunk.push_back(traces);
             if (chunk.size() == ChunkRecords)
                 transformChunk();

@@ -1,14 +1,16 @@
 // Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at
 // 2 ms, the geophysical attributes over two quadrangle and two moveout windows of about 1 s and
-// the technical attributes, both threads at once as the calculation runs them, record after
-// record; in the same run the bare FFTW transforms of the same trace windows, and the ratio of
-// the two, in wall time and in CPU time; the floor the single-precision running sums set
-// (BenchChainFloor), with the ratio of the threads to it; and the work floor: the bare
-// transforms, the running sums and the signal/noise correlation sums (BenchCorrelationSums) of a
-// record, which one CPU has to do one after another whatever the threads do. Run on one CPU and
-// on as many CPUs as the attribute threads have pool threads; on these the transforms and the
-// work floor run on one thread per CPU, each taking whole records in turn (benchInTurn), so that
-// each ratio compares the threads with all that the CPUs give the same work.
+// the technical attributes, several records at once as the calculation computes them
+// (BenchRecordsAtOnce); in the same run the bare FFTW transforms of the same trace windows, and
+// the ratio of the two, in wall time and in CPU time; and the work floor: the bare transforms,
+// the running sums and the signal/noise correlation sums (BenchCorrelationSums) of a record,
+// which one CPU has to do one after another whatever the threads do. Run on one CPU and on as
+// many CPUs as the attribute threads have pool threads; on these the transforms and the work
+// floor run on one thread per CPU, each taking whole records in turn (benchInTurn), so that each
+// ratio compares the threads with all that the CPUs give the same work. Beside them one record at
+// a time, spread over the pools of both threads, as a run of fewer records than processors
+// computes them: its ratio to the transforms and to the floor the single-precision running sums
+// of one record set (BenchChainFloor).
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -150,6 +152,8 @@ void BM_AttributeThreads(benchmark::State &state)
     std::vector<DatasetTraceList> records;
     for (int r = 0; r < DistinctRecords; ++r)
         records.push_back(makeRecord(unsigned(r + 1)));
+    BenchRecordsAtOnce atOnce(&attributes.format, &attributes.geophysical, &attributes.technical,
+                              threads);
     SSGeophysicalAttributesThread geophysical;
     SSTechnicalAttributesThread technical;
     geophysical.setFormat(&attributes.format);
@@ -163,18 +167,20 @@ void BM_AttributeThreads(benchmark::State &state)
         threads, StoredWindows, RatioNumerator, RatioDenominator, velocity,
         int(std::lround(::SignalNoiseParameters().timeShiftLimit() * 1000.0 / Rate)));
 
-    // One record through all three untimed first: the transforms' plans are measured once per
+    // One record through every part untimed first: the transforms' plans are measured once per
     // size and process, and whichever part came first would pay for them.
     {
         AttributesData record(attributes.format);
         runAttributeThreads(geophysical, technical, &records[0], Rate, Samples, &record);
+        atOnce.run({ &records[0] }, Rate, Samples, attributes.format);
         bare.runRecords({ &records[0] }, Rate, Samples, StoredWindows);
         floor.run(&records[0], Rate, Samples);
         workFloor.runRecords({ &records[0] }, Rate, Samples);
     }
-    // A few records at a time, the attribute threads record by record and then the references
-    // over the same records, so that all parts see the same load of the machine.
-    BenchPartTimes attributesTimes, bareTimes, floorTimes, workFloorTimes;
+    // A few records at a time, the attribute threads over them at once, then record by record,
+    // then the references over the same records, so that all parts see the same load of the
+    // machine.
+    BenchPartTimes attributesTimes, oneRecordTimes, bareTimes, floorTimes, workFloorTimes;
     std::vector<DatasetTraceList *> chunk;
     for (auto _ : state) {
         const double wallBefore = attributesTimes.wall;
@@ -182,8 +188,9 @@ void BM_AttributeThreads(benchmark::State &state)
             chunk.clear();
             for (int r = first; r < std::min(Records, first + ChunkRecords); ++r)
                 chunk.push_back(&records[size_t(r % DistinctRecords)]);
+            attributesTimes.time([&] { atOnce.run(chunk, Rate, Samples, attributes.format); });
             for (DatasetTraceList *traces : chunk) {
-                attributesTimes.time([&] {
+                oneRecordTimes.time([&] {
                     AttributesData record(attributes.format);
                     runAttributeThreads(geophysical, technical, traces, Rate, Samples, &record);
                     benchmark::DoNotOptimize(record.value(0));
@@ -200,10 +207,12 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["bare_records_per_s"] = Records * iterations / bareTimes.wall;
     state.counters["ratio_to_bare_fftw"] = attributesTimes.wall / bareTimes.wall;
     state.counters["cpu_ratio_to_bare_fftw"] = attributesTimes.cpu / bareTimes.cpu;
-    // The running sums alone, where they lie above the bare transforms.
+    state.counters["one_record_ratio_to_bare_fftw"] = oneRecordTimes.wall / bareTimes.wall;
+    state.counters["one_record_cpu_ratio_to_bare_fftw"] = oneRecordTimes.cpu / bareTimes.cpu;
+    // The running sums of one record alone, where they lie above the bare transforms.
     state.counters["floor_to_bare_fftw"] = floorTimes.wall / bareTimes.wall;
-    state.counters["ratio_to_chain_floor"] = attributesTimes.wall / floorTimes.wall;
-    state.counters["cpu_ratio_to_chain_floor"] = attributesTimes.cpu / floorTimes.cpu;
+    state.counters["one_record_ratio_to_chain_floor"] = oneRecordTimes.wall / floorTimes.wall;
+    state.counters["one_record_cpu_ratio_to_chain_floor"] = oneRecordTimes.cpu / floorTimes.cpu;
     // The bound on the ratio to the transforms cannot lie below this floor's own ratio to them.
     state.counters["work_floor_to_bare_fftw"] = workFloorTimes.wall / bareTimes.wall;
     state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
@@ -212,6 +221,8 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["cpu_ms_per_record"] = attributesTimes.cpu * 1000 / (Records * iterations);
     state.counters["bare_cpu_ms_per_record"] = bareTimes.cpu * 1000 / (Records * iterations);
     state.counters["wall_ms_per_record"] = attributesTimes.wall * 1000 / (Records * iterations);
+    state.counters["one_record_wall_ms_per_record"] =
+        oneRecordTimes.wall * 1000 / (Records * iterations);
     state.counters["bare_wall_ms_per_record"] = bareTimes.wall * 1000 / (Records * iterations);
     for (DatasetTraceList &traces : records)
         traces.clear();

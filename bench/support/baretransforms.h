@@ -13,6 +13,7 @@
 #include "ffthelper.h"
 #include "ssgeophysicalattributesthread.h"
 #include "ssnoisetracesthread.h"
+#include "ssrecordscomputer.h"
 #include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
 #include "sysinfo.h"
@@ -87,6 +88,41 @@ inline void runAttributeThreads(SSGeophysicalAttributesThread &geophysical,
     geophysical.wait();
     technical.wait();
 }
+
+// The attributes of records several at once, as the calculation computes them (SSRecordsComputer):
+// each record by a pair of attribute threads on one of THREADS computing threads, waited for in
+// the order started.
+class BenchRecordsAtOnce
+{
+public:
+    BenchRecordsAtOnce(const AttributesFormat *format, const AttributesParameters *geophysical,
+                       const AttributesParameters *technical, int threads)
+        : m_computer(format, geophysical, technical, nullptr, threads, false)
+    { }
+
+    // The values of every record into a record of RECORDFORMAT.
+    void run(const std::vector<DatasetTraceList *> &records, int interval, int samples,
+             const AttributesFormat &recordFormat)
+    {
+        std::vector<AttributesData> data;
+        data.reserve(records.size());
+        std::vector<int> tickets;
+        const size_t held = size_t(m_computer.capacity());
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (i >= held)
+                m_computer.wait(tickets[i - held]);
+            data.emplace_back(recordFormat);
+            tickets.push_back(m_computer.start(records[i], interval, samples, &data.back()));
+        }
+        for (size_t i = records.size() - std::min(held, records.size()); i < records.size(); ++i)
+            m_computer.wait(tickets[i]);
+        if (!data.empty())
+            benchmark::DoNotOptimize(data.back().value(0));
+    }
+
+private:
+    SSRecordsComputer m_computer;
+};
 
 // WORK(i) for every i below COUNT, on THREADS threads started here, each taking the next i when
 // done with one, as independent records are best spread: nothing is shared but the count. They
