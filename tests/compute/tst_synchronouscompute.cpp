@@ -201,3 +201,67 @@ INSTANTIATE_TEST_SUITE_P(EveryComputedType, SynchronousCompute,
                                            HeaderWordAttribute, ZeroTracesAttribute,
                                            NoiseTracesAttribute, ZeroNoiseTracesPercentAttribute,
                                            TechnicalQualityCoefficientAttribute));
+
+// Computed on one thread, a window list whose curves only feed their mean keeps the curves of a
+// few ranges at a time; a list that averages the values keeps them all. Either way the values
+// equal those of the threads' run, bit for bit: a slanted window gives curves of many lengths
+// over more traces than one task of ranges takes, and the traces beyond its end give none.
+TEST(SynchronousCurves, MeanOnlyAndEveryCurveEqualTheThreadsRun)
+{
+    const struct
+    {
+        QList<int> algorithms; // of the attributes over window 100, in order
+    } cases[] = { { { 1, 1, 1, 1 } }, { { 0, 0, 0, 0 } }, { { 1, 0, 1, 0 } }, { { 0, 1, 1, 1 } } };
+    const AttributeType types[] = { DominantFrequencyAttribute, LowCutFrequencyAttribute,
+                                    HighCutFrequencyAttribute, SpectrumWidthAttribute };
+    for (const auto &c : cases) {
+        TDObjectManager::createInstance();
+        quadrangle(100, { { 0, 0 }, { 200, 0 }, { 200, 399000 }, { 0, 60000 } });
+        rectangle(101, 0, 1000, 200000, 399000);
+        AttributesFormat format;
+        AttributesParameters parameters;
+        for (int i = 0; i < c.algorithms.size(); ++i) {
+            for (int window : { 100, 101 }) {
+                const QString name = QStringLiteral("a%1w%2").arg(i).arg(window);
+                format.append(AttributeWord(name, 2, name, QString(), types[i]));
+                auto *p = new SpectrumParameters;
+                p->setName(name);
+                p->setWindowIds({ window });
+                p->setAlgorithmType(window == 100 ? SpectrumParameters::AlgorithmType(c.algorithms[i])
+                                                  : SpectrumParameters::SpectrumsAveraging);
+                p->setMeasurementLevel(50);
+                parameters.append(p);
+            }
+        }
+        Traces traces;
+        for (int t = 0; t < 30; ++t) {
+            QVector<float> x = noise(Samples, unsigned(t + 1), 0.2);
+            const QVector<float> s = sine(Samples, 30.0 + t, 0.001, 1.0 + t % 4);
+            for (int i = 0; i < Samples; ++i)
+                x[i] += s[i];
+            traces.add(x, 10 * t + 5);
+        }
+        AttributesData records[2] = { AttributesData(format), AttributesData(format) };
+        for (int k = 0; k < 2; ++k) {
+            SSGeophysicalAttributesThread thread;
+            thread.setRunnablesInCallingThread(k == 1);
+            thread.setFormat(&format);
+            thread.setParameters(&parameters);
+            thread.setTraces(&traces);
+            thread.setSampleRate(Rate);
+            thread.setSampleCount(Samples);
+            thread.setData(&records[k]);
+            thread.start();
+            EXPECT_TRUE(thread.wait(60000));
+        }
+        for (const AttributeWord &word : format) {
+            EXPECT_FALSE(AttributesData::isBlank(records[0].value(word.name())))
+                << qPrintable(word.name());
+            EXPECT_EQ(records[1].value(word.name()), records[0].value(word.name()))
+                << qPrintable(word.name()) << " algorithms " << c.algorithms[0] << c.algorithms[1]
+                << c.algorithms[2] << c.algorithms[3];
+        }
+        parameters.deleteAll();
+        TDObjectManager::deleteInstance();
+    }
+}

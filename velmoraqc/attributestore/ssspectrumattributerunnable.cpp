@@ -22,6 +22,15 @@ void SSSpectrumAttributeRunnable::run()
     }
 }
 
+void SSSpectrumAttributeRunnable::setCurves(SSWindowAmplitudeCurves *curves)
+{
+    m_curves = curves;
+    // Averaging the values reads every window's curve, not only their mean.
+    const auto *p = static_cast<const SpectrumParameters *>(parameters());
+    if (curves && p->algorithmType() == SpectrumParameters::ValuesAveraging)
+        curves->keepCurves(windowIds());
+}
+
 float SSSpectrumAttributeRunnable::level() const
 {
     return static_cast<const SpectrumParameters *>(parameters())->measurementLevel() * 0.01f;

@@ -14,8 +14,8 @@ public:
     // Seconds.
     void setSampleInterval(float interval) { m_sampleInterval = interval; }
     // Curves shared with the other runnables of the seismogram; without them the runnable makes
-    // its own.
-    void setCurves(SSWindowAmplitudeCurves *curves) { m_curves = curves; }
+    // its own. After the parameters and the windows, which tell whether it reads every curve.
+    void setCurves(SSWindowAmplitudeCurves *curves);
     void run() override;
 
     // The smoothing window of lengthHz hertz in points of a curve of count points made from

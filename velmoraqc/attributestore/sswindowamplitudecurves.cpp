@@ -62,12 +62,17 @@ void averageBlock(const SSWindowAmplitudeCurves::List &curves, int n, int first,
 // range's length, so the whole set is laid out first; then each task of ranges is transformed
 // into its place by whichever thread takes it. The mean sums the curves in their order: as soon as
 // the tasks up to one are done, a thread that has just done one of them adds their curves while
-// its own are still in its core's cache.
+// its own are still in its core's cache. A set of the mean only, made on one thread, whose tasks
+// come in order and are added at once, has room for the curves of one task, which each task
+// reuses: a seismogram's curves took megabytes written once and read once, and several
+// seismograms computed at once spent a sixth of their time waiting on that memory.
 class SSWindowAmplitudeCurves::Job
 {
 public:
-    Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage)
+    // MEANONLY: the set keeps the mean only, made on one thread.
+    Job(const SSTraceWindowTable *table, const QList<int> &windowIds, Set storage, bool meanOnly)
         : m_ranges(rangesOf(table, windowIds))
+        , m_meanOnly(meanOnly)
         , m_set(std::move(storage))
         , m_transforms(tasks(), [this](int task) {
             transform(size_t(task) * RangesPerTask);
@@ -113,18 +118,29 @@ private:
     void layOut()
     {
         m_offsets.clear();
+        m_counts.clear();
         size_t total = 0;
+        int most = 0;
+        m_curveCount = 0;
         for (const SSTraceWindow *range : m_ranges) {
             m_offsets.push_back(total);
-            total += size_t(spectrumLength(range->clippedCount()));
+            m_counts.push_back(spectrumLength(range->clippedCount()));
+            total += size_t(m_counts.back());
+            most = std::max(most, m_counts.back());
+            m_curveCount += m_counts.back() > 0 ? 1 : 0;
+        }
+        if (m_meanOnly) {
+            for (size_t i = 0; i < m_offsets.size(); ++i)
+                m_offsets[i] = i % RangesPerTask * size_t(most);
+            total = RangesPerTask * size_t(most);
         }
         m_set.points.resize(total);
         m_set.curves.clear();
-        for (size_t i = 0; i < m_ranges.size(); ++i) {
+        for (size_t i = 0; !m_meanOnly && i < m_ranges.size(); ++i) {
             if (const Curve c = curve(i); c.count > 0)
                 m_set.curves.push_back(c);
         }
-        m_set.average.count = longest(m_set.curves);
+        m_set.average.count = most;
         // The mean's sums, divided when the last task has added its curves.
         m_set.averagePoints.assign(size_t(m_set.average.count), 0.0f);
         m_set.average.values = m_set.average.count > 0 ? m_set.averagePoints.data() : nullptr;
@@ -165,7 +181,7 @@ private:
                     addCurve(c, n, 0, n, sum);
             }
             if (m_nextToAdd + 1 == tasks()) {
-                const float m = float(m_set.curves.size());
+                const float m = float(m_curveCount);
                 for (int k = 0; k < n; ++k)
                     sum[k] /= m;
             }
@@ -190,14 +206,13 @@ private:
     const float *samples(size_t i) const { return m_ranges[i]->data + m_ranges[i]->clippedStart(); }
     float *points(size_t i) { return m_set.points.data() + m_offsets[i]; }
     // Range i's curve in the storage laid out; no points for a range without samples.
-    Curve curve(size_t i)
-    {
-        const size_t end = i + 1 < m_offsets.size() ? m_offsets[i + 1] : m_set.points.size();
-        return { points(i), int(end - m_offsets[i]) };
-    }
+    Curve curve(size_t i) { return { points(i), m_counts[i] }; }
 
     std::vector<const SSTraceWindow *> m_ranges;
+    const bool m_meanOnly;
     std::vector<size_t> m_offsets; // of each range's points in the storage
+    std::vector<int> m_counts; // of each range's points
+    int m_curveCount = 0; // the ranges with points
     Set m_set;
     std::unique_ptr<std::atomic<bool>[]> m_done; // per task
     // Tasks done that the adding thread has not yet looked for; the one that raises it from
@@ -216,7 +231,7 @@ SSWindowAmplitudeCurves::Set SSWindowAmplitudeCurves::compute(const SSTraceWindo
                                                               const QList<int> &windowIds,
                                                               QThreadPool *pool)
 {
-    return Job(table, windowIds, Set()).compute(pool);
+    return Job(table, windowIds, Set(), false).compute(pool);
 }
 
 SSWindowAmplitudeCurves::Curve SSWindowAmplitudeCurves::average(const List &curves,
@@ -249,7 +264,8 @@ SSWindowAmplitudeCurves::curves(const SSTraceWindowTable *table, const QList<int
                 storage = std::move(m_spare.back());
                 m_spare.pop_back();
             }
-            job = std::make_shared<Job>(table, windowIds, std::move(storage));
+            const bool meanOnly = !pool && !m_kept.contains(windowIds);
+            job = std::make_shared<Job>(table, windowIds, std::move(storage), meanOnly);
             m_jobs.insert(windowIds, job);
             maker = true;
         }
@@ -260,9 +276,16 @@ SSWindowAmplitudeCurves::curves(const SSTraceWindowTable *table, const QList<int
     return std::shared_ptr<const Set>(job, &job->join());
 }
 
+void SSWindowAmplitudeCurves::keepCurves(const QList<int> &windowIds)
+{
+    QMutexLocker locker(&m_mutex);
+    m_kept.insert(windowIds);
+}
+
 void SSWindowAmplitudeCurves::clear()
 {
     QMutexLocker locker(&m_mutex);
+    m_kept.clear();
     for (const std::shared_ptr<Job> &job : qAsConst(m_jobs)) {
         if (job.use_count() == 1)
             m_spare.push_back(job->release());

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -53,11 +54,15 @@ public:
     static Curve average(const List &curves, std::vector<float> &points);
 
     // compute() once per id list; callers asking for a list being made help to make it and
-    // then share it.
+    // then share it. Made without a pool, the set of a list that keepCurves() has not named
+    // holds the mean only, with no curves.
     std::shared_ptr<const Set> curves(const SSTraceWindowTable *table, const QList<int> &windowIds,
                                       QThreadPool *pool = nullptr);
-    // Forgets every list (the table changes); the storage of the sets nobody holds any more is
-    // kept for the next lists.
+    // The set of the list is to hold every curve, for a caller that reads them; before the
+    // first curves() of the list.
+    void keepCurves(const QList<int> &windowIds);
+    // Forgets every list (the table changes) and which lists keep their curves; the storage of
+    // the sets nobody holds any more is kept for the next lists.
     void clear();
 
 private:
@@ -65,6 +70,7 @@ private:
 
     QMutex m_mutex;
     QHash<QList<int>, std::shared_ptr<Job>> m_jobs;
+    QSet<QList<int>> m_kept;
     std::vector<Set> m_spare;
 };
 
