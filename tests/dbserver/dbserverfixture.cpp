@@ -176,13 +176,18 @@ QString rawExchange(quint16 port, const QString &text, int timeout)
     QTcpSocket socket;
     if (!connectLoopback(&socket, port, timeout))
         return QString();
-    socket.write(DBWireFrame::frame(encipherTransportText(text).toLatin1()));
     DBWireFrame frames;
+    return exchangeText(&socket, &frames, text, timeout);
+}
+
+QString exchangeText(QTcpSocket *socket, DBWireFrame *frames, const QString &text, int timeout)
+{
+    socket->write(DBWireFrame::frame(encipherTransportText(text).toLatin1()));
     QByteArray payload;
-    while (!frames.takePayload(&payload)) {
-        if (!socket.waitForReadyRead(timeout))
+    while (!frames->takePayload(&payload)) {
+        if (!socket->waitForReadyRead(timeout))
             return QString();
-        frames.append(socket.readAll());
+        frames->append(socket->readAll());
     }
     return decipherTransportText(QString::fromLatin1(payload));
 }

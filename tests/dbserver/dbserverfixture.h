@@ -60,6 +60,10 @@ void useTemporaryClientSettings();
 
 // Sends one raw request text on its own connection; the reply text, empty on no reply.
 QString rawExchange(quint16 port, const QString &text, int timeout = 5000);
+// Sends one request text on the connection and waits for the next reply, whose bytes gather in
+// frames; the reply text, empty on no reply.
+QString exchangeText(QTcpSocket *socket, DBWireFrame *frames, const QString &text,
+                     int timeout = 5000);
 
 // The first item of the key in a request or reply; empty when there is none.
 QString item(const QUrl &url, const char *key);
