@@ -23,6 +23,9 @@ struct DBManagerLocalImplementationPrivate
     bool connected = false; // a connection exists
     bool opened = false; // between a successful open() and close()
     bool exclusive = false;
+    // The highest id given or removed since open(). A new record's id lies above it: a client
+    // may still name an id it has removed, so that id must not come to name another record.
+    int lastId = 0;
     QThread *ownerThread = nullptr;
     QMutex cloneMutex;
     QStringList cloneNames;
@@ -180,6 +183,7 @@ bool DBManagerLocalImplementation::open()
     }
     clearCache();
     removeConnections();
+    d->lastId = 0;
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), d->databaseName);
     database.setDatabaseName(databasePath() + QDir::separator() + d->databaseName);
     d->connected = true;
@@ -392,17 +396,20 @@ int DBManagerLocalImplementation::insertObject(QSqlDatabase &database, DBNameSpa
     }
     const QString now = QDateTime::currentDateTime().toString(QLatin1String(timeFormat));
     QString error;
+    // SQLite alone would give the next id above the highest row, that of a removed record too.
     QSqlQuery *query = DBStatementCache::exec(
         database,
-        QStringLiteral("INSERT INTO Object (TypeId, ObjName, ParentId, CreationTime, "
-                       "ModificationTime) VALUES (?, ?, ?, ?, ?)"),
-        { int(type), name, parentId, now, now }, &error);
+        QStringLiteral("INSERT INTO Object (ObjId, TypeId, ObjName, ParentId, CreationTime, "
+                       "ModificationTime) VALUES ((SELECT max(?, ifnull(max(ObjId), 0)) + 1 FROM "
+                       "Object), ?, ?, ?, ?, ?)"),
+        { d->lastId, int(type), name, parentId, now, now }, &error);
     if (!query) {
         setLastError(error);
         return -1;
     }
     const int id = query->lastInsertId().toInt();
     query->finish();
+    d->lastId = id;
     QString table;
     if (!descriptor->isContainer()
         && !(descriptor->tableName(&table, &error)
@@ -531,6 +538,7 @@ bool DBManagerLocalImplementation::removeObject(int id, bool withChildren, bool 
         fail(error);
         return false;
     }
+    d->lastId = qMax(d->lastId, id);
     const DBObjectType *descriptor = objectType(DBNameSpace::ObjectType(typeId));
     if (descriptor && descriptor->isContainer() && withChildren) {
         QSqlQuery children(database);

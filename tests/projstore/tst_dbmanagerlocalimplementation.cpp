@@ -265,6 +265,15 @@ TEST_F(DBManagerLocalTest, ContainerRemovedWithoutChildrenLeavesThem)
     EXPECT_EQ(manager->object(p), nullptr);
 }
 
+// Whoever removed a record may still name its id: no later record gets it, a child's neither.
+TEST_F(DBManagerLocalTest, RemovedIdsAreNotGivenAgain)
+{
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    const int l = manager->createObject(Line, "L", p)->objectId();
+    ASSERT_TRUE(manager->removeObject(p, true)) << qPrintable(manager->lastError());
+    EXPECT_GT(manager->createObject(Project, "Q", -1)->objectId(), l);
+}
+
 TEST_F(DBManagerLocalTest, WritesAndRemovalsAreAtomic)
 {
     const int l = manager->createObject(Line, "L", -1)->objectId();
