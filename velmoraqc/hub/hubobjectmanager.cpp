@@ -159,9 +159,9 @@ void HubObjectManager::deleteInGuiThread(HubObject *wrapper)
             this, [wrapper] { delete wrapper; }, Qt::QueuedConnection);
 }
 
-// A wrapper is valid while its record is the store's record of its id. The store reuses the id
-// of a removed record, and its removal reaches this cache queued: until then a lookup may meet
-// the wrapper of the removed record, which must give way to a new one.
+// A wrapper is valid while its record is the store's record of its id. A store opened again
+// may reuse the id of a removed record, and its removal reaches this cache queued: until then a
+// lookup may meet the wrapper of the removed record, which must give way to a new one.
 HubObject *HubObjectManager::object(int id)
 {
     for (;;) {
