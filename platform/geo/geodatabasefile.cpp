@@ -111,28 +111,47 @@ bool GeoDatabaseFile::open()
 {
     close();
     const QString path = fileName();
-    if (path.isEmpty())
-        return fail(QCoreApplication::translate("GeoDatabaseFile", "No file name"));
+    if (!checkPath(path))
+        return false;
     switch (fileState(path, d->applicationId)) {
     case ForeignFile:
         return fail(
             QCoreApplication::translate("GeoDatabaseFile", "'%1' is not a geo file of this kind")
                 .arg(path));
     case MissingFile:
-        if (!QFileInfo(path).absoluteDir().exists())
-            return fail(
-                QCoreApplication::translate("GeoDatabaseFile", "The folder of '%1' does not exist")
-                    .arg(path));
-        return openConnection(true);
-    case EmptyFile:
-        return openConnection(true);
+    case EmptyFile: {
+        const GeoFormat empty;
+        return openConnection(&empty);
+    }
     case OwnFile:
-        return openConnection(false);
+        return openConnection(nullptr);
     }
     return false;
 }
 
-bool GeoDatabaseFile::openConnection(bool created)
+bool GeoDatabaseFile::create(const GeoFormat &format)
+{
+    close();
+    const QString path = fileName();
+    if (!checkPath(path))
+        return false;
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "'%1' exists already").arg(path));
+    return openConnection(&format);
+}
+
+bool GeoDatabaseFile::checkPath(const QString &path)
+{
+    if (path.isEmpty())
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "No file name"));
+    // A missing file is made, but never its folder.
+    if (!QFileInfo::exists(path) && !QFileInfo(path).absoluteDir().exists())
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "The folder of '%1' does not exist")
+                        .arg(path));
+    return true;
+}
+
+bool GeoDatabaseFile::openConnection(const GeoFormat *newFormat)
 {
     {
         QMutexLocker locker(&d->mutex);
@@ -143,7 +162,7 @@ bool GeoDatabaseFile::openConnection(bool created)
         d->insertCodings.clear();
         d->indexedKeys.clear();
     }
-    if ((created && !createSchema()) || !readFormat()) {
+    if ((newFormat && !createSchema(*newFormat)) || !readFormat()) {
         close();
         return false;
     }
@@ -152,7 +171,7 @@ bool GeoDatabaseFile::openConnection(bool created)
     return true;
 }
 
-bool GeoDatabaseFile::createSchema()
+bool GeoDatabaseFile::createSchema(const GeoFormat &format)
 {
     // The header and tables go in before the journal becomes a write-ahead log, so the main
     // file shows what it is from the start.
@@ -180,7 +199,7 @@ bool GeoDatabaseFile::createSchema()
     for (const QString &sql : statements)
         ok = ok && execute(query, sql);
     // The format's own transaction nests in this one; it rolls back all of it when it fails.
-    if (!ok || !replaceFormat(GeoFormat())) {
+    if (!ok || !replaceFormat(format)) {
         if (d->connections->inTransaction())
             rollbackTransaction();
         return false;

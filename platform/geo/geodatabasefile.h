@@ -37,7 +37,8 @@ public:
     QString fileName() const;
     // Names the file; an open file is closed first.
     void setFileName(const QString &fileName);
-    // Whether commits wait for the disk (they do by default); takes effect at the next open.
+    // Whether commits wait for the disk (they do by default); takes effect for the connections
+    // made after the call (a thread keeps the one it has until it lets go of it).
     // A file built in one go and dropped when its build fails need not wait: each wait also
     // makes the system write out first the other files just written (with ext4's ordered
     // journal), which costs tens of milliseconds beside a freshly written trace-header file.
@@ -46,6 +47,10 @@ public:
     // Opens the geo file, creating a new empty one when the file is missing and its folder
     // exists. Returns false, touching nothing, for a file that is not a geo file of this kind.
     bool open();
+    // Makes the file, which must not exist yet, with the format written in the same transaction
+    // as its schema, and opens it: what open() and then a new format give, in one write instead
+    // of two. Returns false, touching nothing, when the file exists.
+    bool create(const GeoFormat &format);
     bool isOpen() const;
     // Closes every thread's connection; nothing happens on a file that is not open.
     void close();
@@ -125,10 +130,14 @@ protected:
     bool fail(const QString &error) const;
 
 private:
-    bool openConnection(bool created);
+    // Fails unless the path names a file whose folder exists.
+    bool checkPath(const QString &path);
+    // Opens the connections; a file made here gets its schema with NEWFORMAT, an existing one
+    // (null) is read.
+    bool openConnection(const GeoFormat *newFormat);
     // Builds the main table's indexes if they are still due, on the calling thread's connection.
     bool buildDueIndexes(QSqlQuery &query) const;
-    bool createSchema();
+    bool createSchema(const GeoFormat &format);
     bool readFormat();
     void setCurrentFormat(const GeoFormat &format);
     QString insertStatement(const GeoFormat &format) const;

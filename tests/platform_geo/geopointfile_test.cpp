@@ -188,6 +188,84 @@ TEST_F(GeoPointFileTest, SetFormatRecreatesPointAndLeavesBinUntouched)
     EXPECT_EQ(file.count(), 0);
 }
 
+// What a file holds besides its rows: its tables, triggers and the format it keeps.
+QStringList schemaOf(QSqlDatabase *db)
+{
+    QStringList rows;
+    QSqlQuery query(*db);
+    query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
+    while (query.next())
+        rows << query.value(0).toString() + " " + query.value(1).toString() + ": "
+                + query.value(2).toString();
+    query.exec(QStringLiteral("SELECT * FROM \"Format\" ORDER BY \"Position\""));
+    while (query.next())
+        rows << query.value(1).toString() + "," + query.value(2).toString() + ","
+                + query.value(3).toString();
+    query.exec(QStringLiteral("SELECT \"FromBin\" FROM \"PointSource\""));
+    while (query.next())
+        rows << "FromBin " + query.value(0).toString();
+    return rows;
+}
+
+TEST_F(GeoPointFileTest, CreateMakesWhatOpenAndSetFormatMake)
+{
+    const GeoFormat formats[] = {
+        GeoFormat(),
+        idFormat(),
+        GeoFormat { GeoWord(QStringLiteral("Receiver Line"), "Line", DoubleCoding),
+                    GeoWord(QStringLiteral("Пикет \"N\""), "Point", Int32Coding),
+                    GeoWord(QStringLiteral("Code"), "Code", TextCoding) },
+    };
+    const QList<GeoPoint> points { GeoTest::point(1, 2, { 7, 8, "a" }),
+                                   GeoTest::point(3, 4, { 9, 10, "b" }) };
+    int k = 0;
+    for (const GeoFormat &format : formats) {
+        GeoPointFile made(path(QStringLiteral("made%1.ptd").arg(k)));
+        GeoPointFile opened(path(QStringLiteral("opened%1.ptd").arg(k++)));
+        ASSERT_TRUE(made.create(format)) << qPrintable(made.lastError());
+        ASSERT_TRUE(opened.open() && opened.setFormat(format));
+        EXPECT_EQ(made.format(), format);
+        EXPECT_EQ(schemaOf(made.database()), schemaOf(opened.database()));
+        QList<GeoPoint> laidOut;
+        for (const GeoPoint &point : points) {
+            laidOut << point;
+            laidOut.last().setWordCount(format.size());
+        }
+        for (GeoPointFile *file : { &made, &opened })
+            ASSERT_TRUE(file->addPoints(laidOut, QRectF(0, 0, 50, 50), 0,
+                                        GeoPointFile::maximumFactor()));
+        made.close();
+        ASSERT_TRUE(made.open());
+        EXPECT_EQ(made.format(), format);
+        EXPECT_EQ(made.points(), opened.points());
+        EXPECT_EQ(made.points(QRectF(0, 0, 50, 50), 1, true),
+                  opened.points(QRectF(0, 0, 50, 50), 1, true));
+        EXPECT_EQ(schemaOf(made.database()), schemaOf(opened.database()));
+    }
+}
+
+TEST_F(GeoPointFileTest, CreateRefusesAnExistingFileOrAMissingFolder)
+{
+    ASSERT_TRUE(file.open() && file.setFormat(idFormat()));
+    file.close();
+    QFile foreign(path("foreign.ptd"));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly) && foreign.write("not a geo file") > 0);
+    foreign.close();
+    for (const QString &name : { QStringLiteral("points.ptd"), QStringLiteral("foreign.ptd") }) {
+        GeoPointFile existing(path(name));
+        EXPECT_FALSE(existing.create(GeoFormat()));
+        EXPECT_FALSE(existing.isOpen());
+        EXPECT_FALSE(existing.lastError().isEmpty());
+    }
+    ASSERT_TRUE(file.open());
+    EXPECT_EQ(file.format(), idFormat());
+    ASSERT_TRUE(foreign.open(QIODevice::ReadOnly));
+    EXPECT_EQ(foreign.readAll(), QByteArray("not a geo file"));
+    GeoPointFile lost(path("missing/points.ptd"));
+    EXPECT_FALSE(lost.create(idFormat()));
+    EXPECT_FALSE(QDir(path("missing")).exists());
+}
+
 TEST_F(GeoPointFileTest, SetFormatRefusesNamesThatClash)
 {
     ASSERT_TRUE(file.open());

@@ -29,6 +29,18 @@ AttributesFormat recordFormat()
     return source ? source() : AttributesFormat();
 }
 
+// A point file the importer left open under its name is taken as it is: opened again, it would
+// make and delete its write-ahead log once more.
+HubFileStep pointFileStep(GeoPointFile *file, const QString &fileName)
+{
+    HubFileStep step = hubFileStep(file, fileName);
+    const std::function<bool()> open = step.open;
+    step.open = [file, fileName, open] {
+        return (file->isOpen() && file->fileName() == fileName) || open();
+    };
+    return step;
+}
+
 } // namespace
 
 void HubDataset::setRecordFormatSource(RecordFormatSource source)
@@ -61,9 +73,9 @@ bool HubDataset::open()
 {
     const DBDataset *record = dataset(this);
     if (!hubOpenAll(
-            { hubFileStep(m_sourcesFile, record->sourcesFileName()),
-              hubFileStep(m_receiversFile, record->receiversFileName()),
-              hubFileStep(m_cdpsFile, record->cdpsFileName()),
+            { pointFileStep(m_sourcesFile, record->sourcesFileName()),
+              pointFileStep(m_receiversFile, record->receiversFileName()),
+              pointFileStep(m_cdpsFile, record->cdpsFileName()),
               hubFileStep(m_attributesFile, record->attributesFileName(), recordFormat()) }))
         return false;
     // The opening only read the point files' formats. Their connections go until the files are

@@ -711,6 +711,7 @@ GeoFormat datasetPointFormat()
 struct HubDatasetsImporter::PointFileWrite
 {
     QString fileName;
+    GeoPointFile *file = nullptr;
     std::atomic<int> percent { 0 };
     // Declared last, so that it is destroyed first: its destructor waits for the write.
     std::future<int> written;
@@ -722,19 +723,32 @@ struct HubDatasetsImporter::PointFileWrite
 // the memory of its write does not add to theirs; a small one (a shot taken in by the monitor)
 // goes beside them, since then the wait would only add its time to theirs. Messages and progress
 // steps come in the order of files written in turn; on a failure or a cancel the writes still
-// under way end before the dataset's folder can be dropped.
+// under way end before the dataset's folder can be dropped. The files written are the dataset's
+// own, which it then finds open.
 HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
 {
+    HubObject *object = d->createdObjects.at(d->currentIndex);
+    auto *dataset = dynamic_cast<HubDataset *>(object);
     PointFileWrite writes[3];
     const QString suffixes[] = { QStringLiteral("sou"), QStringLiteral("rec"),
                                  QStringLiteral("cdp") };
     for (int i = 0; i < 3; ++i)
         writes[i].fileName = pointFileName(suffixes[i]);
+    if (!dataset)
+        return fail(tr("Failed: cannot open point file '%1'.").arg(writes[0].fileName));
+    // Under the names the dataset opens them by.
+    const auto *record = static_cast<const DBDataset *>(object->dbObject());
+    writes[0].file = dataset->sourcesFile();
+    writes[0].file->setFileName(record->sourcesFileName());
+    writes[1].file = dataset->receiversFile();
+    writes[1].file->setFileName(record->receiversFileName());
+    writes[2].file = dataset->cdpsFile();
+    writes[2].file->setFileName(record->cdpsFileName());
     const auto start = [this](PointFileWrite *write, const GeoFormat &format, auto *points,
                               auto makePoint) {
         write->written = onThreadOfItsOwn<int>([=] {
-            const int result = writePointFile(write->fileName, format,
-                                              writerPoints(*points, makePoint), &write->percent);
+            const int result =
+                writePointFile(write->file, format, writerPoints(*points, makePoint), &write->percent);
             points->clear();
             return result;
         });
@@ -779,24 +793,29 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::waitForPointFile(PointFileW
     }
 }
 
-// Runs on a thread of its own: the file's connection is made, used and closed there.
-int HubDatasetsImporter::writePointFile(const QString &fileName, const GeoFormat &format,
+// Runs on a thread of its own: the file's connection is made, used and closed there. A written
+// file stays open for the dataset: opened again, it would make and delete its write-ahead log
+// once more.
+int HubDatasetsImporter::writePointFile(GeoPointFile *file, const GeoFormat &format,
                                         const HubPointLevelsWriter::Points &points,
                                         std::atomic<int> *percent)
 {
-    GeoPointFile file(QDir(d->folderPath).absoluteFilePath(fileName));
-    // A failed import drops the dataset's folder with its point files, so their commits need
-    // not wait for the disk.
-    file.setSynchronous(false);
-    if (!file.open())
+    // A failed import drops the dataset's folder with its point files, so the commits of this
+    // write need not wait for the disk; the dataset's later writes do again.
+    file->setSynchronous(false);
+    const bool made = file->create(format);
+    file->setSynchronous(true);
+    if (!made)
         return pointFileNotOpened;
-    file.setFormat(format);
     HubPointLevelsWriter writer;
     writer.setCancelCheck([this] { return isCancelled(); });
     writer.setProgressReporter([percent](int p) { *percent = p; });
-    const HubPointLevelsWriter::Result result = writer.writeFrom(&file, points);
-    // A cancelled write leaves its transaction open: closing drops it with the file.
-    file.close();
+    const HubPointLevelsWriter::Result result = writer.writeFrom(file, points);
+    if (result == HubPointLevelsWriter::Written)
+        file->releaseConnection();
+    else
+        // A cancelled write leaves its transaction open: closing drops it with the file.
+        file->close();
     return result;
 }
 
@@ -971,6 +990,8 @@ void HubDatasetsImporter::dropDataset()
         d->amplitudes.wait();
     HubObject *object = d->createdObjects.at(d->currentIndex);
     if (object) {
+        // Its point files may be open still, as they were written.
+        object->close();
         SSAttributesManager::instance(QString())->remove(object->objectId());
         removeObject(object);
         d->createdObjects[d->currentIndex] = nullptr;

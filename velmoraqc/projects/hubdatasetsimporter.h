@@ -81,7 +81,7 @@ private:
     QString waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting);
     StepResult buildPointFiles();
     StepResult waitForPointFile(PointFileWrite *write);
-    int writePointFile(const QString &fileName, const GeoFormat &format,
+    int writePointFile(GeoPointFile *file, const GeoFormat &format,
                        const HubPointLevelsWriter::Points &points, std::atomic<int> *percent);
     int buildAttributesTable();
     void startAmplitudes();
