@@ -23,6 +23,14 @@ const QByteArray SqliteMagic("SQLite format 3\0", 16);
 const int ApplicationIdOffset = 68;
 const int HeaderSize = 100;
 
+// The index a deferred statement makes: the first quoted name of
+// "CREATE INDEX IF NOT EXISTS \"Name\" ON ...".
+QString indexName(const QString &statement)
+{
+    const int start = statement.indexOf(QLatin1Char('"')) + 1;
+    return statement.mid(start, statement.indexOf(QLatin1Char('"'), start) - start);
+}
+
 enum FileState { MissingFile, EmptyFile, OwnFile, ForeignFile };
 
 // Reads only the header, so a file of another kind is never touched.
@@ -550,6 +558,33 @@ bool GeoDatabaseFile::replaceFormat(const GeoFormat &format)
     // Due once the rows of the next write are in.
     QMutexLocker locker(&d->mutex);
     d->dueIndexes = columns.isEmpty() ? QStringList() : deferredIndexes();
+    return true;
+}
+
+bool GeoDatabaseFile::emptyTables(const std::function<bool()> &emptying)
+{
+    QSqlDatabase *db = database();
+    if (!db)
+        return fail(QCoreApplication::translate("GeoDatabaseFile", "The file is not open"));
+    if (!beginTransaction())
+        return false;
+    {
+        QMutexLocker locker(&d->mutex);
+        d->dueIndexes.clear();
+    }
+    QSqlQuery query(*db);
+    bool ok = true;
+    for (const QString &statement : deferredIndexes())
+        ok = ok
+            && execute(query,
+                       QStringLiteral("DROP INDEX IF EXISTS %1")
+                           .arg(GeoSql::quote(indexName(statement))));
+    query.finish();
+    ok = ok && emptying();
+    if (!endTransaction() || !ok)
+        return false;
+    QMutexLocker locker(&d->mutex);
+    d->dueIndexes = deferredIndexes();
     return true;
 }
 

@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class GeoStatement;
 class QSqlQuery;
 struct GeoDatabaseFilePrivate;
@@ -108,6 +110,10 @@ protected:
 
     // Re-creates the main table for the format, with no rows, and stores the format.
     bool replaceFormat(const GeoFormat &format);
+    // Runs EMPTYING, statements that empty the tables, in one write that first drops the
+    // deferred indexes; they are due again from its end, so that the next write builds them
+    // once over its rows, as in a new file, instead of keeping them up to date row by row.
+    bool emptyTables(const std::function<bool()> &emptying);
 
     // Runs a statement on the calling thread's connection; the query holds any result rows.
     bool execute(QSqlQuery &query, const QString &sql, const QVector<QVariant> &values = {}) const;

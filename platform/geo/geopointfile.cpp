@@ -385,17 +385,12 @@ QRectF GeoPointFile::boundRect() const
 
 bool GeoPointFile::clear()
 {
-    QSqlDatabase *db = database();
-    if (!db)
-        return fail(QCoreApplication::translate("GeoPointFile", "The file is not open"));
-    if (!beginTransaction())
-        return false;
-    QSqlQuery query(*db);
-    // Without its triggers the table is emptied at once instead of row by row.
-    const bool ok = suspendPointTriggers()
-        && execute(query, QStringLiteral("DELETE FROM \"Point\""))
-        && execute(query, QStringLiteral("DELETE FROM \"Bin\"")) && setPointSource(false);
-    return endTransaction() && ok;
+    return emptyTables([this] {
+        QSqlQuery query(*database());
+        // Without its triggers the table is emptied at once instead of row by row.
+        return suspendPointTriggers() && execute(query, QStringLiteral("DELETE FROM \"Point\""))
+            && execute(query, QStringLiteral("DELETE FROM \"Bin\"")) && setPointSource(false);
+    });
 }
 
 bool GeoPointFile::relaidPoints(const QList<GeoPoint> &points, const Relayout &words,

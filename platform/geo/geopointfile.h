@@ -60,7 +60,8 @@ public:
                               QVector<QPointF> *coordinates, QVector<double> *values) const;
 
     QRectF boundRect() const;
-    // Empties both tables; the format stays.
+    // Empties both tables; the format stays. Their indexes are built by the next write, over
+    // its rows, as in a new file.
     bool clear();
 
     // Gives the words of a point under a new format from the point as the file's format reads

@@ -670,6 +670,14 @@ TEST_F(GeoPointFileTest, IndexesFollowTheFirstWrite)
     // "Bin" keeps its rows across formats: those of the first write and the last one.
     EXPECT_EQ(ids(file.points(QRectF(0, 0, 50, 50), 0.5, true)), QSet<int>({ 1, 2, 4 }));
     EXPECT_EQ(indexes(), all);
+
+    // A clear leaves them to the next write, which builds them over its rows.
+    ASSERT_TRUE(file.clear());
+    EXPECT_TRUE(indexes().isEmpty());
+    ASSERT_TRUE(file.addPoints({ GeoTest::point(3, 3, { 5 }) }, QRectF(0, 0, 50, 50), 0, 1));
+    EXPECT_EQ(indexes(), all);
+    EXPECT_EQ(ids(file.points(QRectF(0, 0, 50, 50), 0.5, true)), QSet<int>({ 5 }));
+    EXPECT_EQ(file.boundRect(), QRectF(3, 3, 0, 0));
 }
 
 } // namespace
