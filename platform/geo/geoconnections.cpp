@@ -84,6 +84,12 @@ void GeoConnections::setSynchronous(bool synchronous)
     m_synchronous = synchronous;
 }
 
+bool GeoConnections::isSynchronous() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_synchronous;
+}
+
 GeoConnections::~GeoConnections()
 {
     removeAll();

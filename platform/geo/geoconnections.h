@@ -28,6 +28,7 @@ public:
     void setPath(const QString &path);
     // Whether the next connections' commits wait for the disk.
     void setSynchronous(bool synchronous);
+    bool isSynchronous() const;
 
     GeoConnections(const GeoConnections &) = delete;
     GeoConnections &operator=(const GeoConnections &) = delete;
@@ -64,7 +65,7 @@ private:
     static void release(std::unique_ptr<Entry> entry);
 
     const quint64 m_serial;
-    QMutex m_mutex;
+    mutable QMutex m_mutex;
     QString m_path;
     bool m_synchronous = true;
     std::map<QThread *, std::unique_ptr<Entry>> m_entries;

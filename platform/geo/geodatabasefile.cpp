@@ -144,7 +144,8 @@ bool GeoDatabaseFile::create(const GeoFormat &format)
     if (!checkPath(path))
         return false;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return fail(QCoreApplication::translate("GeoDatabaseFile", "'%1' exists already").arg(path));
+        return fail(
+            QCoreApplication::translate("GeoDatabaseFile", "'%1' exists already").arg(path));
     return openConnection(&format);
 }
 
@@ -154,8 +155,9 @@ bool GeoDatabaseFile::checkPath(const QString &path)
         return fail(QCoreApplication::translate("GeoDatabaseFile", "No file name"));
     // A missing file is made, but never its folder.
     if (!QFileInfo::exists(path) && !QFileInfo(path).absoluteDir().exists())
-        return fail(QCoreApplication::translate("GeoDatabaseFile", "The folder of '%1' does not exist")
-                        .arg(path));
+        return fail(
+            QCoreApplication::translate("GeoDatabaseFile", "The folder of '%1' does not exist")
+                .arg(path));
     return true;
 }
 
@@ -191,6 +193,12 @@ bool GeoDatabaseFile::createSchema(const GeoFormat &format)
     // files are written in bulk and their rows are long: larger pages mean far fewer page splits
     // and index levels, and an import writes a third less.
     if (!execute(query, QStringLiteral("PRAGMA page_size = 32768")))
+        return false;
+    // A file whose commits need not wait for the disk is dropped when its build fails: its
+    // schema and the switch to the log need no rollback journal, each of which was a file made
+    // and deleted beside it.
+    if (!d->connections->isSynchronous()
+        && !execute(query, QStringLiteral("PRAGMA journal_mode = MEMORY")))
         return false;
     // One write for the whole schema: each statement on its own made, synced and deleted a
     // rollback journal of its own, which cost an import more than its points.
@@ -574,11 +582,10 @@ bool GeoDatabaseFile::emptyTables(const std::function<bool()> &emptying)
     }
     QSqlQuery query(*db);
     bool ok = true;
-    for (const QString &statement : deferredIndexes())
-        ok = ok
-            && execute(query,
-                       QStringLiteral("DROP INDEX IF EXISTS %1")
-                           .arg(GeoSql::quote(indexName(statement))));
+    for (const QString &statement : deferredIndexes()) {
+        const QString name = GeoSql::quote(indexName(statement));
+        ok = ok && execute(query, QStringLiteral("DROP INDEX IF EXISTS %1").arg(name));
+    }
     query.finish();
     ok = ok && emptying();
     if (!endTransaction() || !ok)

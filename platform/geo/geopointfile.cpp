@@ -418,8 +418,9 @@ bool GeoPointFile::relaidBins(const GeoFormat &format, const Relayout &words,
     const GeoFormat current = this->format();
     QSqlQuery query(*db);
     query.setForwardOnly(true);
-    if (!execute(query, QStringLiteral("SELECT \"CubeId\", \"BinData\" FROM \"Bin\" "
-                                       "ORDER BY \"CubeId\"")))
+    if (!execute(query,
+                 QStringLiteral("SELECT \"CubeId\", \"BinData\" FROM \"Bin\" "
+                                "ORDER BY \"CubeId\"")))
         return false;
     while (query.next()) {
         QList<GeoPoint> points;

@@ -219,29 +219,35 @@ TEST_F(GeoPointFileTest, CreateMakesWhatOpenAndSetFormatMake)
     const QList<GeoPoint> points { GeoTest::point(1, 2, { 7, 8, "a" }),
                                    GeoTest::point(3, 4, { 9, 10, "b" }) };
     int k = 0;
-    for (const GeoFormat &format : formats) {
-        GeoPointFile made(path(QStringLiteral("made%1.ptd").arg(k)));
-        GeoPointFile opened(path(QStringLiteral("opened%1.ptd").arg(k++)));
-        ASSERT_TRUE(made.create(format)) << qPrintable(made.lastError());
-        ASSERT_TRUE(opened.open() && opened.setFormat(format));
-        EXPECT_EQ(made.format(), format);
-        EXPECT_EQ(schemaOf(made.database()), schemaOf(opened.database()));
-        QList<GeoPoint> laidOut;
-        for (const GeoPoint &point : points) {
-            laidOut << point;
-            laidOut.last().setWordCount(format.size());
+    for (const bool synchronous : { true, false })
+        for (const GeoFormat &format : formats) {
+            GeoPointFile made(path(QStringLiteral("made%1.ptd").arg(k)));
+            GeoPointFile opened(path(QStringLiteral("opened%1.ptd").arg(k++)));
+            made.setSynchronous(synchronous);
+            ASSERT_TRUE(made.create(format)) << qPrintable(made.lastError());
+            QSqlQuery mode(*made.database());
+            ASSERT_TRUE(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
+            EXPECT_EQ(mode.value(0).toString(), QStringLiteral("wal"));
+            mode.finish();
+            ASSERT_TRUE(opened.open() && opened.setFormat(format));
+            EXPECT_EQ(made.format(), format);
+            EXPECT_EQ(schemaOf(made.database()), schemaOf(opened.database()));
+            QList<GeoPoint> laidOut;
+            for (const GeoPoint &point : points) {
+                laidOut << point;
+                laidOut.last().setWordCount(format.size());
+            }
+            for (GeoPointFile *file : { &made, &opened })
+                ASSERT_TRUE(file->addPoints(laidOut, QRectF(0, 0, 50, 50), 0,
+                                            GeoPointFile::maximumFactor()));
+            made.close();
+            ASSERT_TRUE(made.open());
+            EXPECT_EQ(made.format(), format);
+            EXPECT_EQ(made.points(), opened.points());
+            EXPECT_EQ(made.points(QRectF(0, 0, 50, 50), 1, true),
+                      opened.points(QRectF(0, 0, 50, 50), 1, true));
+            EXPECT_EQ(schemaOf(made.database()), schemaOf(opened.database()));
         }
-        for (GeoPointFile *file : { &made, &opened })
-            ASSERT_TRUE(file->addPoints(laidOut, QRectF(0, 0, 50, 50), 0,
-                                        GeoPointFile::maximumFactor()));
-        made.close();
-        ASSERT_TRUE(made.open());
-        EXPECT_EQ(made.format(), format);
-        EXPECT_EQ(made.points(), opened.points());
-        EXPECT_EQ(made.points(QRectF(0, 0, 50, 50), 1, true),
-                  opened.points(QRectF(0, 0, 50, 50), 1, true));
-        EXPECT_EQ(schemaOf(made.database()), schemaOf(opened.database()));
-    }
 }
 
 TEST_F(GeoPointFileTest, CreateRefusesAnExistingFileOrAMissingFolder)

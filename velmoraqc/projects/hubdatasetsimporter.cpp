@@ -747,8 +747,8 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
     const auto start = [this](PointFileWrite *write, const GeoFormat &format, auto *points,
                               auto makePoint) {
         write->written = onThreadOfItsOwn<int>([=] {
-            const int result =
-                writePointFile(write->file, format, writerPoints(*points, makePoint), &write->percent);
+            const int result = writePointFile(write->file, format, writerPoints(*points, makePoint),
+                                              &write->percent);
             points->clear();
             return result;
         });
