@@ -202,6 +202,34 @@ TEST_F(ImporterTest, ReceiverKeysSortByTheSourcePosition)
     EXPECT_EQ(rows.at(0).second, QStringLiteral("R_LINE 2 : R_LOC 1"));
 }
 
+// The importer writes the dataset's own point files and leaves them open: the opened dataset
+// serves what a fresh opening of each file reads, and so it does after a close and reopening.
+TEST_F(ImporterTest, TheOpenedDatasetServesThePointFilesAsWritten)
+{
+    openStore(shotKeys());
+    const QString file = writeSegy(QStringLiteral("h.sgy"), survey(3, 4));
+    ASSERT_TRUE(runImport({ file }, { QStringLiteral("H") }, nullptr));
+    auto *dataset = static_cast<HubDataset *>(manager->object(datasetId(QStringLiteral("H"))));
+    const QString suffixes[] = { "sou", "rec", "cdp" };
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(dataset->open());
+        GeoPointFile *files[] = { dataset->sourcesFile(), dataset->receiversFile(),
+                                  dataset->cdpsFile() };
+        for (int i = 0; i < 3; ++i) {
+            GeoPointFile fresh(
+                QDir(datasetFolder("H")).filePath(QStringLiteral("H_%1.ptd").arg(suffixes[i])));
+            ASSERT_TRUE(fresh.open());
+            ASSERT_TRUE(files[i]->isOpen());
+            EXPECT_EQ(files[i]->format(), fresh.format());
+            EXPECT_FALSE(fresh.points().isEmpty());
+            EXPECT_EQ(files[i]->points(), fresh.points());
+            EXPECT_EQ(files[i]->points(QRectF(-1e9, -1e9, 2e9, 2e9), 1, true),
+                      fresh.points(QRectF(-1e9, -1e9, 2e9, 2e9), 1, true));
+        }
+        dataset->close();
+    }
+}
+
 TEST_F(ImporterTest, OffsetsAgreeAcrossTableFileAndPoints)
 {
     openStore(shotKeys());
