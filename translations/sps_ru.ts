@@ -39,6 +39,10 @@
         <translation>Папка файла «%1» не существует</translation>
     </message>
     <message>
+        <source>&apos;%1&apos; exists already</source>
+        <translation>«%1» уже существует</translation>
+    </message>
+    <message>
         <source>The file is not open</source>
         <translation>Файл не открыт</translation>
     </message>
