@@ -588,11 +588,11 @@ bool GeoDatabaseFile::emptyTables(const std::function<bool()> &emptying)
     }
     query.finish();
     ok = ok && emptying();
-    if (!endTransaction() || !ok)
-        return false;
+    const bool ended = endTransaction() && ok;
+    // Due whatever the outcome: a failed write may still have dropped them.
     QMutexLocker locker(&d->mutex);
     d->dueIndexes = deferredIndexes();
-    return true;
+    return ended;
 }
 
 bool GeoDatabaseFile::execute(QSqlQuery &query, const QString &sql,
