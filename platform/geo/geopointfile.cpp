@@ -105,12 +105,15 @@ QStringList GeoPointFile::mainTableExtras() const
 
 bool GeoPointFile::insertPoints(const QList<GeoPoint> &points, int wordCount)
 {
-    // The statement is looked up once for all the points, and each value is bound from the
-    // point itself rather than copied into a row first.
     QVector<int> codings;
     GeoStatement *statement = keptInsert(wordCount + 2, &codings);
-    if (!statement)
-        return false;
+    return statement && insertPoints(statement, codings, points, wordCount);
+}
+
+bool GeoPointFile::insertPoints(GeoStatement *statement, const QVector<int> &codings,
+                                const QList<GeoPoint> &points, int wordCount)
+{
+    // Each value is bound from the point itself rather than copied into a row first.
     for (const GeoPoint &point : points) {
         statement->bindCoded(0, point.coordinate().x(), codings.at(0));
         statement->bindCoded(1, point.coordinate().y(), codings.at(1));
@@ -179,30 +182,55 @@ QByteArray GeoPointFile::binData(const QList<GeoPoint> &points, const GeoFormat 
 bool GeoPointFile::addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,
                                     const QRectF &rect, double minimumFactor, double maximumFactor)
 {
-    if (std::isnan(minimumFactor) || std::isnan(maximumFactor))
-        return fail(QCoreApplication::translate("GeoPointFile", "The factor band is not a number"));
-    const QRectF cell = rect.normalized();
+    return addEncodedRows({ { points, binData, rect, minimumFactor, maximumFactor } });
+}
+
+bool GeoPointFile::addEncodedRows(const std::vector<EncodedRow> &rows)
+{
+    for (const EncodedRow &row : rows) {
+        if (std::isnan(row.minimumFactor) || std::isnan(row.maximumFactor))
+            return fail(
+                QCoreApplication::translate("GeoPointFile", "The factor band is not a number"));
+    }
     if (!beginTransaction())
         return false;
-    bool ok = writeBin(binData, cell, minimumFactor, maximumFactor);
-    if (ok && insertsPoints(minimumFactor) && !points.isEmpty())
-        ok = suspendPointTriggers() && insertPoints(points, format().size());
+    const bool ok = writeRows(rows);
     return endTransaction() && ok;
 }
 
-bool GeoPointFile::writeBin(const QByteArray &binData, const QRectF &cell, double minimumFactor,
-                            double maximumFactor)
+bool GeoPointFile::writeRows(const std::vector<EncodedRow> &rows)
 {
-    GeoStatement *statement =
+    GeoStatement *bin =
         keptWrite(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
                                  "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
                                  "VALUES(?, ?, ?, ?, ?, ?, ?)"));
-    if (!statement)
+    if (!bin)
         return false;
+    const int wordCount = format().size();
+    // Looked up at the first row that has points for "Point".
+    GeoStatement *insert = nullptr;
+    QVector<int> codings;
+    for (const EncodedRow &row : rows) {
+        if (!writeBin(bin, row))
+            return false;
+        if (!insertsPoints(row.minimumFactor) || row.points.isEmpty())
+            continue;
+        if (!insert
+            && (!suspendPointTriggers() || !(insert = keptInsert(wordCount + 2, &codings))))
+            return false;
+        if (!insertPoints(insert, codings, row.points, wordCount))
+            return false;
+    }
+    return true;
+}
+
+bool GeoPointFile::writeBin(GeoStatement *statement, const EncodedRow &row)
+{
     // Bound as the text it is, so the file holds the same bytes as for a QString.
-    statement->bindUtf8(0, binData);
-    const double values[] = { cell.left(),   cell.top(),    cell.right(),
-                              cell.bottom(), minimumFactor, maximumFactor };
+    statement->bindUtf8(0, row.binData);
+    const QRectF cell = row.rect.normalized();
+    const double values[] = { cell.left(),   cell.top(),        cell.right(),
+                              cell.bottom(), row.minimumFactor, row.maximumFactor };
     for (int i = 0; i < 6; ++i)
         statement->bindDouble(i + 1, values[i]);
     return statement->exec() || fail(statement->lastError());

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 #include <atomic>
 
@@ -43,6 +44,18 @@ public:
     // addPoints with the text binData() made for the points.
     bool addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,
                           const QRectF &rect, double minimumFactor, double maximumFactor);
+    // The arguments of one addEncodedPoints call.
+    struct EncodedRow
+    {
+        QList<GeoPoint> points;
+        QByteArray binData;
+        QRectF rect;
+        double minimumFactor;
+        double maximumFactor;
+    };
+    // addEncodedPoints for each row in order, in one transaction: a writer of many small rows
+    // looks its statements up once for all of them.
+    bool addEncodedRows(const std::vector<EncodedRow> &rows);
 
     // Every point once, in insertion order: the rows of "Point", or, when BinData was rewritten
     // in place since (record offsets rescaled), the bands starting at 0.
@@ -83,8 +96,8 @@ protected:
     bool finishWrite() override;
 
 private:
-    bool writeBin(const QByteArray &binData, const QRectF &cell, double minimumFactor,
-                  double maximumFactor);
+    bool writeRows(const std::vector<EncodedRow> &rows);
+    bool writeBin(GeoStatement *statement, const EncodedRow &row);
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
     QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
     // Hands the BinData text (UTF-8) of each row served for the rectangle at the factor to the
@@ -104,6 +117,8 @@ private:
     // without them, and a rolled-back write brings them back with the rest.
     bool suspendPointTriggers();
     bool insertPoints(const QList<GeoPoint> &points, int wordCount);
+    bool insertPoints(GeoStatement *statement, const QVector<int> &codings,
+                      const QList<GeoPoint> &points, int wordCount);
     // The same points with their words under the new format.
     bool relaidPoints(const QList<GeoPoint> &points, const Relayout &words,
                       QList<GeoPoint> *result);

@@ -2,6 +2,7 @@
 
 #include <geopointfile.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <algorithm>
@@ -230,5 +231,43 @@ TEST_F(PointLevelsWriterTest, CancelWhileBucketingAndWhileWritingCells)
         // The open transaction is dropped with the connection: nothing was stored.
         ASSERT_TRUE(caseFile.open());
         EXPECT_EQ(caseFile.count(), 0) << c.what;
+    }
+}
+
+// The rows are made on several threads and written in order: any number of them writes the
+// same file, byte for byte, also over many batches of rows and with every band in use.
+TEST_F(PointLevelsWriterTest, SameFileFromAnyNumberOfMakerThreads)
+{
+    QVector<QPointF> coordinates;
+    for (int column = 0; column < 150; ++column) {
+        for (int row = 0; row < 120; ++row) {
+            coordinates.append(QPointF(column * 50.0 + 5, row * 50.0 + 5));
+            // Most cells hold two points, some one.
+            if ((column + row) % 7 != 0)
+                coordinates.append(QPointF(column * 50.0 + 30, row * 50.0 + 20));
+        }
+    }
+    const QList<GeoPoint> points = mapOrdered(coordinates);
+    QByteArray reference;
+    for (const int makers : { 1, 2, 5 }) {
+        QTemporaryDir caseDir;
+        const QString path = caseDir.filePath("p.ptd");
+        {
+            GeoPointFile caseFile(path);
+            ASSERT_TRUE(caseFile.open());
+            ASSERT_TRUE(caseFile.setFormat(GeoFormat { GeoWord("At", "At", 4) }));
+            HubPointLevelsWriter writer;
+            writer.setMakerThreads(makers);
+            ASSERT_EQ(writer.write(&caseFile, points), HubPointLevelsWriter::Written) << makers;
+            EXPECT_EQ(caseFile.count(), points.size()) << makers;
+            caseFile.close();
+        }
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        if (reference.isEmpty())
+            reference = bytes;
+        else
+            EXPECT_TRUE(bytes == reference) << makers << " makers";
     }
 }

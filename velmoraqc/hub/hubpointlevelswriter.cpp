@@ -1,6 +1,7 @@
 #include "hubpointlevelswriter.h"
 
 #include "hubdeferredrequester.h"
+#include "huborderedwork.h"
 #include "hubsegyfunctions.h"
 
 #include <geopointfile.h>
@@ -14,6 +15,7 @@
 
 HubPointLevelsWriter::HubPointLevelsWriter(double cellSize)
     : m_cellSize(cellSize)
+    , m_makerThreads(HubOrderedWork::makerCount(MakerThreads))
 { }
 
 void HubPointLevelsWriter::setCancelCheck(const std::function<bool()> &isCancelled)
@@ -24,6 +26,11 @@ void HubPointLevelsWriter::setCancelCheck(const std::function<bool()> &isCancell
 void HubPointLevelsWriter::setProgressReporter(const std::function<void(int)> &report)
 {
     m_report = report;
+}
+
+void HubPointLevelsWriter::setMakerThreads(int count)
+{
+    m_makerThreads = qMax(1, count);
 }
 
 bool HubPointLevelsWriter::cancelled() const
@@ -164,7 +171,7 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::writeFrom(GeoPointFile *file,
     file->beginTransaction();
     // The rows are made on a thread of their own and written here, in the order they are made,
     // with the cancel flag asked and the progress reported as when both happened here.
-    HubDeferredRequester rows(RowsAhead, RowBatch);
+    HubDeferredRequester rows(EventsAhead, EventBatch);
     bool failed = false;
     std::unique_ptr<QThread> maker(QThread::create([&] {
         makeRows(file, points, entries, cells, bounds, &rows, &failed);
@@ -180,6 +187,44 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::writeFrom(GeoPointFile *file,
     return file->endTransaction() ? Written : Failed;
 }
 
+std::vector<HubPointLevelsWriter::Row>
+HubPointLevelsWriter::planRows(const std::vector<Cell> &cells, const QVector<Band> &bands,
+                               bool dense, std::vector<std::vector<const Cell *>> *ordered) const
+{
+    std::vector<Row> rows;
+    for (int b = 0; b < bands.size(); ++b) {
+        const Band &band = bands.at(b);
+        ordered->push_back(cellsOf(cells, band, dense));
+        const std::vector<const Cell *> &bandCells = ordered->back();
+        for (size_t first = 0; first < bandCells.size();) {
+            size_t end = first + 1;
+            while (band.packed && end < bandCells.size()
+                   && blockKey(*bandCells[end]) == blockKey(*bandCells[first]))
+                ++end;
+            rows.push_back({ b, first, end });
+            first = end;
+        }
+    }
+    return rows;
+}
+
+GeoPointFile::EncodedRow HubPointLevelsWriter::makeRow(const RowSource &source,
+                                                      const Row &row) const
+{
+    const Band &band = source.bands.at(row.band);
+    const std::vector<const Cell *> &cells = source.ordered.at(size_t(row.band));
+    QList<GeoPoint> rowPoints;
+    for (size_t i = row.first; i < row.end; ++i)
+        appendCellPoints(source.points, source.entries, *cells[i], band.samples, &rowPoints);
+    const QByteArray text = GeoPointFile::binData(rowPoints, source.format);
+    const QRectF rect = rowRect(source.bounds, *cells[row.first], band.packed);
+    // The copies of points the file does not insert are freed here, where they were made,
+    // instead of by the writing thread.
+    if (!GeoPointFile::insertsPoints(band.low))
+        rowPoints.clear();
+    return { rowPoints, text, rect, band.low, band.high };
+}
+
 void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
                                     const std::vector<Entry> &entries,
                                     const std::vector<Cell> &cells, const QRectF &bounds,
@@ -190,41 +235,46 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
     const auto thinned =
         std::count_if(cells.begin(), cells.end(), [](const Cell &cell) { return cell.count >= 2; });
     const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
-    const GeoFormat format = file->format();
+    RowSource source { file->format(), points, entries, bounds, bands(dense), {} };
+    const std::vector<Row> plan = planRows(cells, source.bands, dense, &source.ordered);
+
+    // The rows are made on several threads, a batch at a time, and their cancel points, progress
+    // and writes posted here in row order: the file gets the same rows in the same order as
+    // from one thread. A batch is written in one go, after the cancel points of its cells.
+    using Batch = std::vector<GeoPointFile::EncodedRow>;
+    HubOrderedWork work(m_makerThreads, 4 * m_makerThreads);
+    std::vector<Batch> made(size_t(work.ahead()));
+    const auto slot = [&](int batch) -> Batch & { return made[size_t(batch % work.ahead())]; };
+    const auto firstRow = [](int batch) { return size_t(batch) * size_t(RowBatch); };
+    const int batches = int((plan.size() + size_t(RowBatch) - 1) / size_t(RowBatch));
     qint64 done = 0;
     int reported = -1;
-    for (const Band &band : bands(dense)) {
-        const std::vector<const Cell *> ordered = cellsOf(cells, band, dense);
-        for (size_t first = 0; first < ordered.size();) {
+    const auto make = [&](int batch) {
+        const size_t end = qMin(plan.size(), firstRow(batch + 1));
+        for (size_t r = firstRow(batch); r < end; ++r)
+            slot(batch).push_back(makeRow(source, plan[r]));
+    };
+    const auto take = [&](int batch) {
+        const auto written = std::make_shared<const Batch>(std::move(slot(batch)));
+        slot(batch).clear();
+        for (size_t r = firstRow(batch); r < firstRow(batch) + written->size(); ++r) {
             if (rows->isAbandoned())
-                return;
-            // One row: a single cell, or the run of cells of one block.
-            size_t end = first + 1;
-            while (band.packed && end < ordered.size()
-                   && blockKey(*ordered[end]) == blockKey(*ordered[first]))
-                ++end;
-            QList<GeoPoint> rowPoints;
-            for (size_t i = first; i < end; ++i) {
+                return false;
+            for (size_t cell = plan[r].first; cell < plan[r].end; ++cell) {
                 rows->cancelPoint();
-                appendCellPoints(points, entries, *ordered[i], band.samples, &rowPoints);
                 const int percent = qRound(99.0 * ++done / entriesToWrite);
                 if (percent != reported && m_report)
                     rows->post([this, percent](ExeSignalRequester *) { m_report(percent); });
                 reported = percent;
             }
-            const QByteArray text = GeoPointFile::binData(rowPoints, format);
-            const QRectF rect = rowRect(bounds, *ordered[first], band.packed);
-            // The copies of points the file does not insert are freed here, where they were made,
-            // instead of by the writing thread.
-            const QList<GeoPoint> inserted =
-                GeoPointFile::insertsPoints(band.low) ? rowPoints : QList<GeoPoint>();
-            rows->post([=](ExeSignalRequester *) {
-                if (!file->addEncodedPoints(inserted, text, rect, band.low, band.high)) {
-                    *failed = true;
-                    rows->stop();
-                }
-            });
-            first = end;
         }
-    }
+        rows->post([file, rows, failed, written](ExeSignalRequester *) {
+            if (!file->addEncodedRows(*written)) {
+                *failed = true;
+                rows->stop();
+            }
+        });
+        return true;
+    };
+    work.run([batches](int batch) { return batch < batches; }, make, take);
 }

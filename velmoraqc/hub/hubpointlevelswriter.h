@@ -1,7 +1,9 @@
 #ifndef HUBPOINTLEVELSWRITER_H
 #define HUBPOINTLEVELSWRITER_H
 
+#include <geoformat.h>
 #include <geopoint.h>
+#include <geopointfile.h>
 
 #include <QList>
 #include <QRectF>
@@ -11,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-class GeoPointFile;
 class HubDeferredRequester;
 
 // Writes points into an open point file by square cells with level-of-detail bands: in a dense
@@ -33,6 +34,9 @@ public:
     void setCancelCheck(const std::function<bool()> &isCancelled);
     // Receives the share of the cells' band entries written, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
+    // The threads making the rows' text; by default one per CPU, up to MakerThreads. Any count
+    // writes the same file.
+    void setMakerThreads(int count);
 
     // Points by their index in map order, made one row at a time: only the coordinates are
     // read for all of them, so no list of every point need be held. The coordinates are read
@@ -97,6 +101,27 @@ private:
                                       bool dense) const;
     static quint64 blockKey(const Cell &cell);
     bool cancelled() const;
+    // A row: the cells FIRST to END of its band's cells in writing order.
+    struct Row
+    {
+        int band;
+        size_t first, end;
+    };
+    // What a row is made from.
+    struct RowSource
+    {
+        GeoFormat format;
+        const Points &points;
+        const std::vector<Entry> &entries;
+        QRectF bounds;
+        QVector<Band> bands;
+        std::vector<std::vector<const Cell *>> ordered; // each band's cells in writing order
+    };
+    // Every row in writing order; ORDERED receives each band's cells in writing order.
+    std::vector<Row> planRows(const std::vector<Cell> &cells, const QVector<Band> &bands,
+                              bool dense, std::vector<std::vector<const Cell *>> *ordered) const;
+    // The row with its text made.
+    GeoPointFile::EncodedRow makeRow(const RowSource &source, const Row &row) const;
     // On the second thread: makes the rows in writing order and posts their writes, with a
     // cancel point before each cell and the progress after it.
     // A row the file refuses sets FAILED and stops the writes.
@@ -107,11 +132,18 @@ private:
     static void appendCellPoints(const Points &points, const std::vector<Entry> &entries,
                                  const Cell &cell, int samples, QList<GeoPoint> *rowPoints);
 
-    // Rows made ahead of the writes, and handed over in batches.
+    // Threads making the rows, and the rows made, posted and written together: one lookup of
+    // the file's statements for all of them.
+    static constexpr int MakerThreads = 4;
+    static constexpr int RowBatch = 64;
+    // Rows made ahead of the writes (the log holds a batch's write and its cell's cancel
+    // points and progress in a few events), and the events handed over at a time.
     static constexpr int RowsAhead = 8192;
-    static constexpr int RowBatch = 256;
+    static constexpr int EventsAhead = 4 * RowsAhead / RowBatch;
+    static constexpr int EventBatch = 8;
 
     double m_cellSize;
+    int m_makerThreads;
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
 };
