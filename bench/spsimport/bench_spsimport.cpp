@@ -6,10 +6,15 @@
 // A second floor inserts the same rows through a statement stepped once per row with their
 // values bound, the least any import of parsed text does; its indexes are the first floor's.
 // The import's peak memory is set against the size of the text it read.
+// Rounds of the import and its floor alternate in one run (VELMORA_SPS_BENCH_ROUNDS, 3 by
+// default), so that a load on the machine hits both; each round's ratio is its import against
+// its own floor, and the figures are the minimum, median and maximum over the rounds.
 
 #include "benchdurablecopy.h"
 #include "benchlocalstore.h"
+#include "benchmemory.h"
 #include "benchoffscreen.h"
+#include "benchratio.h"
 #include "benchsqlitecopy.h"
 
 #include <dbmanager.h>
@@ -26,7 +31,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +49,13 @@ double scale()
     bool ok = false;
     const double value = qEnvironmentVariable("VELMORA_SPS_BENCH_SCALE").toDouble(&ok);
     return ok && value > 0 ? value : 1.0;
+}
+
+int rounds()
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue("VELMORA_SPS_BENCH_ROUNDS", &ok);
+    return ok && value > 0 ? value : 3;
 }
 
 void writeLines(const QString &path, int count, const std::function<QByteArray(int)> &line,
@@ -222,25 +237,61 @@ Floor sqliteFloor(const QString &objectFolder, const QString &name, const QStrin
     return floor;
 }
 
-// Starts the peak anew from what the process holds now, so that a later peakRssMb() gives the
-// peak of what ran in between.
-void resetPeakRss()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 double peakRssMb()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
+    return peakRssKiB() / 1024.0;
+}
+
+struct Round
+{
+    double importSeconds = 0;
+    double peakMb = 0;
+    Floor floor;
+
+    double floorSeconds() const { return floor.insertSeconds + floor.indexSeconds; }
+    double rowFloorSeconds() const { return floor.rowInsertSeconds + floor.indexSeconds; }
+};
+
+// Imports the survey as a new SPS object of the project, then measures its floor; both start on
+// settled data, so that neither pays for the other's write-back. The object's files go after.
+bool runRound(const Survey &survey, int project, const QString &name, const QString &scratch,
+              Round *round)
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    benchSettle();
+    resetPeakRss();
+    QElapsedTimer timer;
+    timer.start();
+    HubSpsImporter importer;
+    importer.setName(name);
+    importer.setParentId(project);
+    importer.setRFileNames(survey.r);
+    importer.setSFileNames(survey.s);
+    importer.setXFileNames(survey.x);
+    importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
+    importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
+    importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
+    importer.execute(nullptr);
+    round->importSeconds = timer.nsecsElapsed() / 1e9;
+    round->peakMb = peakRssMb();
+    if (!importer.createdObject())
+        return false;
+    const QString folder = manager->internalPath(DBNameSpace::Sps, name, project);
+    QDir().mkpath(scratch);
+    benchSettle();
+    round->floor = sqliteFloor(folder, name, scratch);
+    QDir(folder).removeRecursively();
+    QDir(scratch).removeRecursively();
+    return true;
+}
+
+// The minimum, median and maximum of the rounds' values as counters named after WHAT.
+void addCounters(benchmark::State &state, const std::string &what,
+                 const std::vector<double> &values)
+{
+    state.counters[what + "_min"] = *std::min_element(values.begin(), values.end());
+    state.counters[what + "_med"] = medianOf(values);
+    state.counters[what + "_max"] = *std::max_element(values.begin(), values.end());
 }
 
 void BM_SpsImportAgainstLinePass(benchmark::State &state)
@@ -256,58 +307,53 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
     }
     const int project =
         manager->createObject(DBNameSpace::Project, QStringLiteral("Bench"), -1)->objectId();
-    double lineSeconds = 0, importSeconds = 0, importPeakMb = 0;
-    Floor floor;
-    int run = 0;
+    double lineSeconds = 0;
+    std::vector<Round> done;
     for (auto _ : state) {
         lineSeconds = linePass(survey);
-        // Each side starts on settled data: neither pays for the other's write-back.
-        benchSettle();
-        resetPeakRss();
-        QElapsedTimer timer;
-        timer.start();
-        HubSpsImporter importer;
-        const QString name = QStringLiteral("Survey%1").arg(run++);
-        importer.setName(name);
-        importer.setParentId(project);
-        importer.setRFileNames(survey.r);
-        importer.setSFileNames(survey.s);
-        importer.setXFileNames(survey.x);
-        importer.setRFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::RKind));
-        importer.setSFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::SKind));
-        importer.setXFormat(HubSpsNameSpace::defaultFormat(HubSpsNameSpace::XKind));
-        importer.execute(nullptr);
-        importSeconds = timer.nsecsElapsed() / 1e9;
-        importPeakMb = peakRssMb();
-        if (!importer.createdObject()) {
-            state.SkipWithError("import failed");
-            break;
+        for (int i = 0; i < rounds(); ++i) {
+            Round round;
+            const QString name = QStringLiteral("Survey%1").arg(i);
+            if (!runRound(survey, project, name,
+                          dir.filePath(QStringLiteral("floor%1").arg(i)), &round)) {
+                state.SkipWithError("import failed");
+                break;
+            }
+            std::printf("round %d: import %.2f s, floor %.2f s (insert %.2f, index %.2f), "
+                        "import / floor %.2f, / row floor %.2f, peak %.2f x the text\n",
+                        i + 1, round.importSeconds, round.floorSeconds(),
+                        round.floor.insertSeconds, round.floor.indexSeconds,
+                        round.importSeconds / round.floorSeconds(),
+                        round.importSeconds / round.rowFloorSeconds(),
+                        round.peakMb / (survey.bytes / 1e6));
+            std::fflush(stdout);
+            done.push_back(round);
         }
-        state.PauseTiming();
-        const QString scratch = dir.filePath(QStringLiteral("floor%1").arg(run));
-        QDir().mkpath(scratch);
-        benchSettle();
-        floor = sqliteFloor(manager->internalPath(DBNameSpace::Sps, name, project), name, scratch);
-        state.ResumeTiming();
+    }
+    HubObjectManager::deleteInstance();
+    HubObjectManager::setImplementationFactory(nullptr);
+    if (done.empty())
+        return;
+    std::vector<double> imports, floors, ratios, rowRatios, peaks;
+    for (const Round &round : done) {
+        imports.push_back(round.importSeconds);
+        floors.push_back(round.floorSeconds());
+        ratios.push_back(round.importSeconds / round.floorSeconds());
+        rowRatios.push_back(round.importSeconds / round.rowFloorSeconds());
+        peaks.push_back(round.peakMb / (survey.bytes / 1e6));
     }
     state.counters["text_mb"] = survey.bytes / 1e6;
     state.counters["line_pass_s"] = lineSeconds;
-    state.counters["import_s"] = importSeconds;
-    state.counters["import_per_line_pass"] = importSeconds / lineSeconds;
-    state.counters["floor_insert_s"] = floor.insertSeconds;
-    state.counters["floor_index_s"] = floor.indexSeconds;
-    state.counters["floor_per_line_pass"] =
-        (floor.insertSeconds + floor.indexSeconds) / lineSeconds;
-    state.counters["import_per_floor"] =
-        importSeconds / (floor.insertSeconds + floor.indexSeconds);
-    state.counters["floor_row_insert_s"] = floor.rowInsertSeconds;
-    state.counters["import_per_row_floor"] =
-        importSeconds / (floor.rowInsertSeconds + floor.indexSeconds);
-    state.counters["import_peak_rss_mb"] = importPeakMb;
-    state.counters["import_peak_per_text"] = importPeakMb / (survey.bytes / 1e6);
-    state.counters["peak_rss_mb"] = peakRssMb();
-    HubObjectManager::deleteInstance();
-    HubObjectManager::setImplementationFactory(nullptr);
+    addCounters(state, "import_s", imports);
+    addCounters(state, "floor_s", floors);
+    addCounters(state, "import_per_floor", ratios);
+    addCounters(state, "import_per_row_floor", rowRatios);
+    addCounters(state, "import_peak_per_text", peaks);
+    std::printf("import / floor over %zu rounds: min %.2f, median %.2f, max %.2f (bound 1.5); "
+                "peak at most %.2f x the text (bound 2)\n",
+                ratios.size(), *std::min_element(ratios.begin(), ratios.end()),
+                medianOf(ratios), *std::max_element(ratios.begin(), ratios.end()),
+                *std::max_element(peaks.begin(), peaks.end()));
 }
 
 BENCHMARK(BM_SpsImportAgainstLinePass)->Iterations(1)->Unit(benchmark::kSecond);
