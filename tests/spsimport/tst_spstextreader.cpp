@@ -330,6 +330,64 @@ TEST(SpsTextReader, CancelInTheHeaderReadsNoRecord)
     EXPECT_EQ(requester.texts(ExeMessage::Warning), QStringList(QStringLiteral("Cancel. Exit...")));
 }
 
+// Lines are parsed on several threads a batch at a time and taken in order: over many batches,
+// with lines passed over, a line limit and a cancel inside them, records, indexes, warnings and
+// header counts are those of a reading line by line.
+TEST(SpsTextReader, ManyBatchesReadInLineOrder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("many.rps"));
+    const int lineCount = 5000;
+    const auto isHeader = [](int i) { return i % 1500 == 7; };
+    const auto isBad = [](int i) { return i % 997 == 5; };
+    QList<QByteArray> lines;
+    for (int i = 0; i < lineCount; ++i) {
+        if (isHeader(i))
+            lines << header(QString::number(i));
+        else
+            lines << record(isBad(i) ? "LINE_1" : "1001", QString::number(i));
+    }
+    writeFile(path, join(lines));
+    const int firstLine = 3;
+    const int limit = 4500;
+    // The cancel check is asked before every line: cancelling at the ask after LAST lines.
+    for (const int last : { firstLine + limit, 2599, 1024, 3 }) {
+        SCOPED_TRACE(last);
+        QStringList records, warnings;
+        int headers = 0;
+        for (int i = firstLine; i < last; ++i) {
+            if (isHeader(i))
+                ++headers;
+            else if (isBad(i))
+                warnings << warning(i + 1,
+                                    "'LINE_1' in columns 2-11 is not a number for Receiver Line");
+            else
+                records << QStringLiteral("1001|%1|500000|6543210.5|10|%1").arg(i);
+        }
+        const bool cancelled = last < firstLine + limit;
+        if (cancelled)
+            warnings << QStringLiteral("Cancel. Exit...");
+        RecordingRequester requester;
+        HubSpsTextReader reader(rFormat(firstLine, limit));
+        reader.setRequester(&requester);
+        int asked = 0;
+        reader.setCancelCheck([&asked, last] { return asked++ == last; });
+        QStringList read;
+        const HubSpsTextReader::Result result =
+            reader.read(path, [&read](const QVector<QVariant> &values) {
+                QStringList texts;
+                for (const QVariant &value : values)
+                    texts << value.toString();
+                read << texts.join(QLatin1Char('|'));
+            });
+        EXPECT_EQ(result, cancelled ? HubSpsTextReader::Cancelled : HubSpsTextReader::Read);
+        EXPECT_EQ(read, records);
+        EXPECT_EQ(requester.texts(ExeMessage::Warning), warnings);
+        if (!cancelled)
+            EXPECT_EQ(reader.headerLineCount(), headers);
+    }
+}
+
 TEST(SpsTextReader, StepProgressRisesByCharactersOnce)
 {
     QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "hubspslinereader.h"
 #include "hubspsnamespace.h"
+#include "huborderedwork.h"
 
 #include <exemessage.h>
 #include <exesignalrequester.h>
@@ -12,7 +13,9 @@
 #include <QFile>
 
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -89,6 +92,21 @@ QVariant plainReal(const char *text, int size, int coding)
 
 } // namespace
 
+struct HubSpsTextReader::Batch
+{
+    struct Line
+    {
+        int offset;
+        int size; // below 0: too long to keep
+        qint64 length;
+        int failed;
+        QVector<QVariant> values;
+    };
+    qint64 firstIndex = 0;
+    std::vector<char> bytes;
+    std::vector<Line> lines;
+};
+
 HubSpsTextReader::HubSpsTextReader(const AsciiColumnFormat &format)
     : m_format(format)
     , m_words(format.words())
@@ -136,7 +154,7 @@ QString HubSpsTextReader::lineFailure(const QByteArray &line, int *column) const
 {
     const int size = line.size();
     int failed = -1;
-    if (size > 0 && !isHeaderLine(line.constData(), size) && !isOtherKind(line.constData(), size)) {
+    if (isRecordLine(line.constData(), size)) {
         QVector<QVariant> values(columnCount() + 1);
         failed = parse(line.constData(), size, &values);
     }
@@ -246,17 +264,17 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     const qint64 firstLine = m_format.firstLine();
     const qint64 endLine =
         m_format.isApplyLineCount() ? firstLine + m_format.lineCount() : qint64(-1);
-    QVector<QVariant> values(columnCount() + 1);
-    const char *line = nullptr;
-    int size = 0;
-    for (qint64 lineIndex = 0; !lines.atEnd() && lineIndex != endLine; ++lineIndex) {
-        if (m_isCancelled && m_isCancelled()) {
-            warn(tr("Cancel. Exit..."));
-            return Cancelled;
-        }
-        readLine(&lines, &line, &size);
-        if (lineIndex >= firstLine)
-            take(lineIndex, line, lines.isTooLong() ? -1 : size, &values, record);
+    HubOrderedWork work(HubOrderedWork::makerCount(ParseThreads), 2 * ParseThreads);
+    std::vector<Batch> batches(size_t(work.ahead()));
+    const auto batch = [&](int item) -> Batch & { return batches[size_t(item % work.ahead())]; };
+    qint64 nextIndex = 0;
+    const bool read = work.run(
+        [&](int item) { return readBatch(&lines, &nextIndex, endLine, &batch(item)); },
+        [&](int item) { parseBatch(&batch(item), firstLine); },
+        [&](int item) { return takeBatch(batch(item), firstLine, record); });
+    if (!read) {
+        warn(tr("Cancel. Exit..."));
+        return Cancelled;
     }
     if (m_lineWarnings > MaximumLineWarnings)
         warn(tr("Cannot parse format in %1 more lines of file '%2'. Skip...")
@@ -268,8 +286,56 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     return Read;
 }
 
-void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, QVector<QVariant> *values,
-                            const RecordHandler &record)
+bool HubSpsTextReader::readBatch(HubSpsLineReader *lines, qint64 *nextIndex, qint64 end,
+                                 Batch *batch)
+{
+    batch->firstIndex = *nextIndex;
+    batch->bytes.clear();
+    batch->lines.clear();
+    const char *line = nullptr;
+    int size = 0;
+    while (int(batch->lines.size()) < BatchLines && int(batch->bytes.size()) < BatchBytes
+           && *nextIndex != end && !lines->atEnd()) {
+        lines->next(&line, &size);
+        batch->lines.push_back({ int(batch->bytes.size()), lines->isTooLong() ? -1 : size,
+                                 lines->length(), -1, {} });
+        batch->bytes.insert(batch->bytes.end(), line, line + size);
+        ++*nextIndex;
+    }
+    return !batch->lines.empty();
+}
+
+void HubSpsTextReader::parseBatch(Batch *batch, qint64 firstLine) const
+{
+    for (size_t i = 0; i < batch->lines.size(); ++i) {
+        Batch::Line &line = batch->lines[i];
+        const qint64 lineIndex = batch->firstIndex + qint64(i);
+        const char *text = batch->bytes.data() + line.offset;
+        if (lineIndex < firstLine || !isRecordLine(text, line.size))
+            continue;
+        line.values = QVector<QVariant>(columnCount() + 1);
+        line.values.last() = int(lineIndex);
+        line.failed = parse(text, line.size, &line.values);
+    }
+}
+
+bool HubSpsTextReader::takeBatch(const Batch &batch, qint64 firstLine, const RecordHandler &record)
+{
+    for (size_t i = 0; i < batch.lines.size(); ++i) {
+        if (m_isCancelled && m_isCancelled())
+            return false;
+        const Batch::Line &line = batch.lines[i];
+        advance(line.length);
+        const qint64 lineIndex = batch.firstIndex + qint64(i);
+        if (lineIndex >= firstLine)
+            take(lineIndex, batch.bytes.data() + line.offset, line.size, line.failed, line.values,
+                 record);
+    }
+    return true;
+}
+
+void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, int failed,
+                            const QVector<QVariant> &values, const RecordHandler &record)
 {
     if (size < 0) {
         fail(lineIndex,
@@ -289,8 +355,6 @@ void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, QVecto
         warnLine(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
         return;
     }
-    values->last() = int(lineIndex);
-    const int failed = parse(line, size, values);
     if (failed >= 0) {
         const QString reason = failure(line, size, failed);
         fail(lineIndex, reason,
@@ -298,7 +362,12 @@ void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, QVecto
         return;
     }
     ++m_recordCount;
-    record(*values);
+    record(values);
+}
+
+bool HubSpsTextReader::isRecordLine(const char *line, int size) const
+{
+    return size > 0 && !isHeaderLine(line, size) && !isOtherKind(line, size);
 }
 
 bool HubSpsTextReader::isOtherKind(const char *line, int size) const
@@ -345,10 +414,9 @@ QString HubSpsTextReader::failure(const char *line, int size, int column) const
     return tr("'%1' in columns %2 is not a number for %3").arg(text, columns, name);
 }
 
-void HubSpsTextReader::readLine(HubSpsLineReader *reader, const char **line, int *size)
+void HubSpsTextReader::advance(qint64 length)
 {
-    reader->next(line, size);
-    m_charactersRead += reader->length();
+    m_charactersRead += length;
     if (m_requester && m_size > 0) {
         const int progress = qRound(m_charactersRead * 99.0 / m_size);
         if (progress != m_lastProgress)

@@ -68,14 +68,31 @@ public:
     static QVariant convert(const char *text, int size, int coding);
 
 private:
+    struct Batch;
+    // Lines are read in batches, parsed on several threads and taken in order on the reading
+    // thread, where every check, report and record happens as if the lines were read one by
+    // one. The reading threads, the lines and the bytes of a batch at most.
+    static const int ParseThreads = 3;
+    static const int BatchLines = 1024;
+    static const int BatchBytes = 1 << 18;
+
+    // Reads the next lines, up to END (-1: no end), into the batch; false when none was left.
+    static bool readBatch(HubSpsLineReader *lines, qint64 *nextIndex, qint64 end, Batch *batch);
+    void parseBatch(Batch *batch, qint64 firstLine) const;
+    // False when cancelled before one of its lines.
+    bool takeBatch(const Batch &batch, qint64 firstLine, const RecordHandler &record);
     // One line after the first lines passed over; a size below 0 marks a line too long to keep.
-    void take(qint64 lineIndex, const char *line, int size, QVector<QVariant> *values,
-              const RecordHandler &record);
+    // A record line comes parsed: the format column that failed (-1 none), and its values.
+    void take(qint64 lineIndex, const char *line, int size, int failed,
+              const QVector<QVariant> &values, const RecordHandler &record);
+    // Whether the line is one to parse: not empty, too long, a header or another kind's.
+    bool isRecordLine(const char *line, int size) const;
     bool isOtherKind(const char *line, int size) const;
     // The format column whose text does not convert; -1 when every one did.
     int parse(const char *line, int size, QVector<QVariant> *values) const;
     QString failure(const char *line, int size, int column) const;
-    void readLine(HubSpsLineReader *reader, const char **line, int *size);
+    // Counts the characters of a line read and reports the progress when it changes.
+    void advance(qint64 length);
     // The line is not read for the reason, which the warning gives.
     void fail(qint64 lineIndex, const QString &reason, const QString &warning);
     void warnLine(const QString &text);
