@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,9 @@ bool runRound(const Survey &survey, int project, const QString &name, const QStr
 {
     HubObjectManager *manager = HubObjectManager::instance();
     benchSettle();
+    // What earlier rounds freed goes back to the system, so that each round's peak counts what
+    // its own import holds.
+    malloc_trim(0);
     resetPeakRss();
     QElapsedTimer timer;
     timer.start();
