@@ -247,6 +247,9 @@ struct Round
 {
     double importSeconds = 0;
     double peakMb = 0;
+    // What the process held as the import started: what earlier rounds left behind counts in
+    // the peak too.
+    double startMb = 0;
     Floor floor;
 
     double floorSeconds() const { return floor.insertSeconds + floor.indexSeconds; }
@@ -264,6 +267,7 @@ bool runRound(const Survey &survey, int project, const QString &name, const QStr
     // its own import holds.
     malloc_trim(0);
     resetPeakRss();
+    round->startMb = rssKiB() / 1024.0;
     QElapsedTimer timer;
     timer.start();
     HubSpsImporter importer;
@@ -324,12 +328,13 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
                 break;
             }
             std::printf("round %d: import %.2f s, floor %.2f s (insert %.2f, index %.2f), "
-                        "import / floor %.2f, / row floor %.2f, peak %.2f x the text\n",
+                        "import / floor %.2f, / row floor %.2f, peak %.2f x the text (%.0f MB, "
+                        "%.0f MB held at the start)\n",
                         i + 1, round.importSeconds, round.floorSeconds(),
                         round.floor.insertSeconds, round.floor.indexSeconds,
                         round.importSeconds / round.floorSeconds(),
                         round.importSeconds / round.rowFloorSeconds(),
-                        round.peakMb / (survey.bytes / 1e6));
+                        round.peakMb / (survey.bytes / 1e6), round.peakMb, round.startMb);
             std::fflush(stdout);
             done.push_back(round);
         }

@@ -4,16 +4,28 @@
 #include <fstream>
 #include <string>
 
-// Peak resident memory in KiB since the last reset; -1 where the kernel does not tell.
-inline long peakRssKiB()
+// A field of the process's status in KiB; -1 where the kernel does not tell.
+inline long statusKiB(const std::string &field)
 {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field, 0) == 0)
+            return std::stol(line.substr(field.size()));
     }
     return -1;
+}
+
+// Peak resident memory in KiB since the last reset.
+inline long peakRssKiB()
+{
+    return statusKiB("VmHWM:");
+}
+
+// Resident memory in KiB now.
+inline long rssKiB()
+{
+    return statusKiB("VmRSS:");
 }
 
 // Starts a new peak at the present resident size.
