@@ -25,7 +25,7 @@ void SSSpectrumAttributeRunnable::run()
 void SSSpectrumAttributeRunnable::setCurves(SSWindowAmplitudeCurves *curves)
 {
     m_curves = curves;
-    // Averaging the values reads every window's curve, not only their mean.
+    // Each window's own value needs that window's curve; the other runnables need the mean only.
     const auto *p = static_cast<const SpectrumParameters *>(parameters());
     if (curves && p->algorithmType() == SpectrumParameters::ValuesAveraging)
         curves->keepCurves(windowIds());

@@ -5,16 +5,17 @@
 #include "sswindowamplitudecurves.h"
 
 // A value read from the amplitude-frequency curves of the attribute's windows. Averaging the
-// curves (algorithm 1) reads it from their mean, each curve stretched onto the longest one's
-// points; averaging the values (0) reads it from every window's own curve and writes the mean of
-// the values that could be formed.
+// curves reads it from their mean, each curve stretched onto the longest one's points; averaging
+// the values reads it from every window's own curve and writes the mean of the values that could
+// be formed.
 class SSSpectrumAttributeRunnable : public SSGeophysicalAttributeRunnable
 {
 public:
     // Seconds.
     void setSampleInterval(float interval) { m_sampleInterval = interval; }
     // Curves shared with the other runnables of the seismogram; without them the runnable makes
-    // its own. After the parameters and the windows, which tell whether it reads every curve.
+    // its own. Set after the parameters: averaging the values asks the shared set to keep every
+    // window's curve, not only their mean.
     void setCurves(SSWindowAmplitudeCurves *curves);
     void run() override;
 
