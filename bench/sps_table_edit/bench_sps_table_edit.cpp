@@ -241,6 +241,7 @@ int main(int argc, char **argv)
     std::printf("%-12s %9d %12.2f %12.2f %7.2f  (the order index built; target <= 1.5)\n", "first",
                 0, first, firstFloor, first / firstFloor);
     double worst = first / firstFloor;
+    double worstShown = worst;
     for (int position : { 0, rows / 2, rows - 1 }) {
         widget.setScrollValue(qMin(position, widget.scrollMaximum()));
         waitLoaded(&widget);
@@ -293,11 +294,16 @@ int main(int argc, char **argv)
             // Each of the two refreshes shows a page: the toolkit's floor for it beside.
             const double shown = floorTime
                 + 2 * (roundTrip + BenchPageFloor::paint(widget.table()));
+            worstShown = qMax(worstShown, (done + undone) / shown);
             std::printf("%-12s %9d %12.2f %12.2f %7.2f   %12.2f %7.2f\n", edit.name, position,
                         done + undone, floorTime, ratio, shown, (done + undone) / shown);
         }
     }
-    std::printf("worst edit ratio: %.2f (target <= 1.5)\n", worst);
+    // A small edit's bare write costs less than showing its two pages again: against the
+    // bare write alone the bound then lies below the toolkit's floor, so both are printed.
+    std::printf("worst edit ratio: %.2f against the bare writes, %.2f with the two pages shown "
+                "(target <= 1.5)\n",
+                worst, worstShown);
 
     // The rebuild against its two steps done by hand into a fresh file, in alternating rounds
     // so that the disk's load falls on both. The reference goes first: in the first round both
