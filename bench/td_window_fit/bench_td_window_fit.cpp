@@ -32,7 +32,7 @@
 // draws one outline per trace. Qt's drawing of those outlines sets a floor there: the round
 // also times QPainter stroking and filling each outline of the windows at the view's scale into
 // an image of the view's size, and the lines repeat the ratios with that drawing added to the
-// reference.
+// reference, and the longest step with that drawing taken out.
 #include "benchoffscreen.h"
 #include "benchratio.h"
 #include "benchsurvey.h"
@@ -308,6 +308,15 @@ void DisplayBench::run()
     const double held = std::max({ add, editing - bare, viewing - bare });
     std::printf("%-34s %9.2f ms  under 100 ms: %s\n", "longest windows' step", held,
                 held < 100 ? "yes" : "NO");
+    if (!m_patch.offsets) {
+        // One paint draws every outline of the three windows; where Qt's drawing of them alone
+        // takes over 100 ms, that drawing is the floor of the step.
+        const double beyond = std::max({ add - drawing / 3, editing - bare - drawing,
+                                         viewing - bare - drawing });
+        std::printf("%-34s %9.2f ms  under 100 ms: %s (Qt's drawing alone %.2f ms)\n",
+                    "longest step beyond Qt's drawing", beyond, beyond < 100 ? "yes" : "NO",
+                    drawing);
+    }
 }
 
 } // namespace
