@@ -587,9 +587,13 @@ bool GeoDatabaseFile::emptyTables(const std::function<bool()> &emptying)
         ok = ok && execute(query, QStringLiteral("DROP INDEX IF EXISTS %1").arg(name));
     }
     query.finish();
-    ok = ok && emptying();
-    const bool ended = endTransaction() && ok;
-    // Due whatever the outcome: a failed write may still have dropped them.
+    if (!(ok && emptying())) {
+        // Tables emptied in part would pass for a file of fewer rows: keep them as they were.
+        rollbackTransaction();
+        return false;
+    }
+    const bool ended = endTransaction();
+    // Due whatever the outcome: a failed commit may still have dropped them.
     QMutexLocker locker(&d->mutex);
     d->dueIndexes = deferredIndexes();
     return ended;

@@ -533,6 +533,31 @@ TEST_F(GeoPointFileTest, ClearEmptiesBothTablesAndKeepsTheFormat)
     EXPECT_EQ(file.format(), idFormat());
 }
 
+TEST_F(GeoPointFileTest, AClearThatFailsLeavesEveryRow)
+{
+    ASSERT_TRUE(file.open());
+    ASSERT_TRUE(file.setFormat(idFormat()));
+    GeoTest::writeLevelOfDetail(&file, GeoTest::grid(10, 10));
+    const int bins = rowsOf(file.database(), "Bin");
+    ASSERT_GT(bins, 0);
+    // The points go first, then the bins refuse to go.
+    QSqlQuery refuse(*file.database());
+    ASSERT_TRUE(refuse.exec("CREATE TRIGGER \"Refuse\" BEFORE DELETE ON \"Bin\" "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    refuse.finish();
+    EXPECT_FALSE(file.clear());
+    EXPECT_EQ(file.count(), 100);
+    EXPECT_EQ(rowsOf(file.database(), "Bin"), bins);
+    EXPECT_EQ(file.points(QRectF(-1e9, -1e9, 2e9, 2e9), 0, true).size(), 100);
+
+    // The file stays writable: once the bins may go, the clear goes through.
+    ASSERT_TRUE(refuse.exec("DROP TRIGGER \"Refuse\""));
+    refuse.finish();
+    EXPECT_TRUE(file.clear());
+    EXPECT_EQ(file.count(), 0);
+    EXPECT_EQ(rowsOf(file.database(), "Bin"), 0);
+}
+
 TEST_F(GeoPointFileTest, ValuesLooksUpByKeysThroughAnIndex)
 {
     const GeoFormat format { GeoWord("ReceiverLine", "Receiver Line", DoubleCoding),
