@@ -24,6 +24,7 @@
 #include <sstable.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -151,12 +152,22 @@ double recordAt(const Reference &reference, Bench &b, int row, Record *record)
 }
 
 // Activates the record through the table, as a click would, and waits for the announcement.
+// A refresh queued by the command before may still come after the activation and announce the
+// record at the table's current row instead: the activation is then made again.
 void activate(Bench &b, const Record &record)
 {
-    b.store->activate(record.objectId, record.keys);
-    while (b.store->activatedObjectId() != record.objectId
-           || b.store->activatedKeys() != record.keys)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const auto held = [&] {
+        return b.store->activatedObjectId() == record.objectId
+            && b.store->activatedKeys() == record.keys;
+    };
+    while (!held()) {
+        b.settle();
+        b.store->activate(record.objectId, record.keys);
+        QElapsedTimer waited;
+        waited.start();
+        while (!held() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
     b.settle();
 }
 
