@@ -1,6 +1,7 @@
 #include "hubtracescan.h"
 
 #include "hubblockreader.h"
+#include "hubsidework.h"
 
 #include <datasettrace.h>
 #include <ibmconversion.h>
@@ -268,26 +269,37 @@ void HubTraceScan::mergeRange(const Range &from, Range *into) const
     }
 }
 
-void HubTraceScan::addPoints(const DatasetTrace &trace, const QPointF &source,
-                             const QPointF &receiver)
+HubPointRecord HubTraceScan::originalPoint(const char *record, int bytes, int x, int y) const
 {
-    const char *record = trace.headerData();
-    const int bytes = trace.headerCount();
     const auto whole = [&](int i) { return truncated(m_values.value(record, bytes, i)); };
+    return { whole(x), whole(y), -1 };
+}
+
+void HubTraceScan::addSource(const char *record, int bytes, const QPointF &source)
+{
     // The traces of a shot follow one another: a source the same to the bit as the last one is
     // in the map already, and the search is saved.
     const bool lastSource =
         !m_sourcePoints.isEmpty() && std::memcmp(&source, &m_lastSource, sizeof(QPointF)) == 0;
-    const auto original = [&](int x, int y) {
-        return [&, x, y] { return HubPointRecord { whole(x), whole(y), -1 }; };
-    };
     if (!lastSource)
-        m_sourcePoints.insertWith(source, original(m_sourceX, m_sourceY));
+        m_sourcePoints.insertWith(
+            source, [&] { return originalPoint(record, bytes, m_sourceX, m_sourceY); });
     m_lastSource = source;
-    m_receiverPoints.insertWith(receiver, original(m_receiverX, m_receiverY));
-    const QPointF midpoint(source.x() + (receiver.x() - source.x()) * 0.5,
-                           source.y() + (receiver.y() - source.y()) * 0.5);
-    m_cdpPoints.insertWith(midpoint, [&] { return QLineF(source, midpoint).length(); });
+}
+
+void HubTraceScan::addReceiversAndCdps(const BuiltBlock &block, qint64 count)
+{
+    const int bytes = m_slots.recordSize;
+    for (qint64 k = 0; k < count; ++k) {
+        const char *record = block.records.constData() + k * bytes;
+        const QPointF &source = block.points.at(int(2 * k));
+        const QPointF &receiver = block.points.at(int(2 * k + 1));
+        m_receiverPoints.insertWith(
+            receiver, [&] { return originalPoint(record, bytes, m_receiverX, m_receiverY); });
+        const QPointF midpoint(source.x() + (receiver.x() - source.x()) * 0.5,
+                               source.y() + (receiver.y() - source.y()) * 0.5);
+        m_cdpPoints.insertWith(midpoint, [&] { return QLineF(source, midpoint).length(); });
+    }
 }
 
 bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
@@ -311,6 +323,9 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
                                          &built[size_t(index % places)]);
                           });
     DatasetTrace trace(nullptr, 0, m_header);
+    // The receiver and midpoint maps are filled on a thread of their own, block by block beside
+    // the rest of the block's work: their look-ups wait on memory and took as long as the rest.
+    HubSideWork otherPoints;
     Range range;
     int percent = -1;
     qint64 nextStep = nextProgressStep(0, traceCount, percent);
@@ -318,15 +333,17 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     qint64 count = 0;
     for (qint64 index = 0; reader.next(&count); ++index) {
         const BuiltBlock &records = built[size_t(index % places)];
+        otherPoints.start([this, &records, count] { addReceiversAndCdps(records, count); });
         for (qint64 k = 0; k < count; ++k) {
             if (m_isCancelled && m_isCancelled()) {
                 headerFile->write(records.records.constData(), k * recordSize);
                 return false;
             }
-            trace.setHeaderData(records.records.constData() + k * recordSize, recordSize);
+            const char *record = records.records.constData() + k * recordSize;
+            trace.setHeaderData(record, recordSize);
             const QPointF &source = records.points.at(int(2 * k));
             const QPointF &receiver = records.points.at(int(2 * k + 1));
-            addPoints(trace, source, receiver);
+            addSource(record, recordSize, source);
             if (m_visit)
                 m_visit(trace, source, receiver);
             if (++scanned == nextStep) {
@@ -336,7 +353,10 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
                 nextStep = nextProgressStep(scanned, traceCount, percent);
             }
         }
-        if (!write(records.records.constData(), count * recordSize))
+        const bool written = write(records.records.constData(), count * recordSize);
+        // The reader fills this block's place again once the next block is asked for.
+        otherPoints.wait();
+        if (!written)
             return false;
         if (index == 0)
             seedRange(records.records.constData(), &range);

@@ -106,7 +106,11 @@ private:
     void storeRange(const Range *range);
     // The scaled source and receiver coordinates of a record of BYTES.
     void tracePoints(const char *record, int bytes, QPointF *source, QPointF *receiver) const;
-    void addPoints(const DatasetTrace &trace, const QPointF &source, const QPointF &receiver);
+    // The unscaled header coordinates X and Y of a record of BYTES.
+    HubPointRecord originalPoint(const char *record, int bytes, int x, int y) const;
+    void addSource(const char *record, int bytes, const QPointF &source);
+    // The receivers and midpoints of a block's first COUNT traces, in file order.
+    void addReceiversAndCdps(const BuiltBlock &block, qint64 count);
 
     DatasetHeader m_header;
     DatasetHeaderValues m_values;
