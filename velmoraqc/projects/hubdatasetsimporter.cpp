@@ -117,6 +117,9 @@ struct HubDatasetsImporterPrivate
     std::unique_ptr<HubSeismogramTable> seismograms;
     // The amplitude sample of the file in work, read while the indexes and point files are built.
     std::future<AmplitudeSample> amplitudes;
+    // What filling the attributes table of the file in work came to, and the rows it filled.
+    int attributesTable = 0;
+    int attributeRows = 0;
     SSKeysFormat keysFormat;
     AttributesFormat recordFormat;
     bool receiverKeys = false;
@@ -585,8 +588,9 @@ struct HubDatasetsImporter::IndexBuild
 };
 
 // The index builds read the trace-header file and write files of their own; the point files come
-// from the maps of the scan. So both builds run at once on their own threads while this one
-// writes the point files. Messages and progress steps come in the order of a run in turn; the
+// from the maps of the scan, the attributes table from its seismogram table. So both builds run
+// at once on their own threads while this one fills the attributes table and then waits for the
+// point files. Messages and progress steps come in the order of a run in turn; the
 // builds end before anything is dropped, since their files lie in the dataset's folder.
 HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexesAndPointFiles()
 {
@@ -595,7 +599,9 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexesAndPointFiles()
     if (result != Done)
         return result;
     startIndexBuilds(&builds);
-    result = buildPointFiles();
+    d->attributesTable = Failed;
+    d->attributeRows = 0;
+    result = buildPointFiles([this] { d->attributesTable = fillAttributesTable(); });
     const QString failed = waitForIndexBuilds(&builds, result == Done);
     if (result == Done && !failed.isEmpty())
         return fail(tr("Failed: cannot build index '%1'.").arg(failed));
@@ -721,11 +727,13 @@ struct HubDatasetsImporter::PointFileWrite
 // of its own that lets go of its map when done, while the index builds run too: the source and
 // receiver files at once, then the CDP file, in most surveys by far the largest, alone, so that
 // the memory of its write does not add to theirs; a small one (a shot taken in by the monitor)
-// goes beside them, since then the wait would only add its time to theirs. Messages and progress
-// steps come in the order of files written in turn; on a failure or a cancel the writes still
+// goes beside them, since then the wait would only add its time to theirs. MEANWHILE is done once
+// the first files are under way. Messages and progress steps come in the order of files written
+// in turn; on a failure or a cancel the writes still
 // under way end before the dataset's folder can be dropped. The files written are the dataset's
 // own, which it then finds open.
-HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
+HubDatasetsImporter::StepResult
+HubDatasetsImporter::buildPointFiles(const std::function<void()> &meanwhile)
 {
     HubObject *object = d->createdObjects.at(d->currentIndex);
     auto *dataset = dynamic_cast<HubDataset *>(object);
@@ -762,6 +770,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::buildPointFiles()
     start(&writes[1], datasetPointFormat(), &d->receiverPoints, datasetPoint);
     if (cdpsBeside)
         startCdps();
+    meanwhile();
     StepResult result = waitForPointFile(&writes[0]);
     if (result == Done)
         result = waitForPointFile(&writes[1]);
@@ -819,37 +828,55 @@ int HubDatasetsImporter::writePointFile(GeoPointFile *file, const GeoFormat &for
     return result;
 }
 
-int HubDatasetsImporter::buildAttributesTable()
+QString HubDatasetsImporter::attributesFileName() const
 {
-    beginStep(tr("Attributes table building..."));
+    return QStringLiteral("%1.%2").arg(objectName(), attributesFileExtension);
+}
+
+// One row per seismogram of the file in work, in one transaction. It needs the scan's seismogram
+// table alone, so it is filled while the indexes and point files are built, and its step only
+// reports it; a failure or a cancel shows there too.
+int HubDatasetsImporter::fillAttributesTable()
+{
     HubObject *object = d->createdObjects.at(d->currentIndex);
     auto *dataset = dynamic_cast<HubDataset *>(object);
-    const QString fileName = QStringLiteral("%1.%2").arg(objectName(), attributesFileExtension);
     AttributesFile *file = dataset ? dataset->attributesFile() : nullptr;
     if (file) {
-        file->setFileName(QDir(d->folderPath).absoluteFilePath(fileName));
+        file->setFileName(QDir(d->folderPath).absoluteFilePath(attributesFileName()));
         file->setFormat(d->recordFormat);
     }
     if (!file || !file->open())
-        return fail(tr("Failed: cannot open attributes file '%1'.").arg(fileName));
+        return Failed;
 
     SSAttributesManager *store = SSAttributesManager::instance(QString());
     store->beginTransaction();
     const QList<SSKeysData> keys = d->seismograms->sortedKeys();
-    int reported = -1;
     for (int k = 0; k < keys.size(); ++k) {
         if (isCancelled()) {
-            cancel();
             store->commitTransaction(false, false);
             file->close();
             return Cancelled;
         }
         store->insert(object->objectId(), keys.at(k), d->seismograms->records().value(keys.at(k)),
                       k * d->recordSize, d->seismograms->queries().value(keys.at(k)));
-        reportStepProgress(&reported, k + 1, keys.size());
     }
     store->commitTransaction(d->refreshesTable, true);
     file->close();
+    d->attributeRows = keys.size();
+    return Done;
+}
+
+int HubDatasetsImporter::buildAttributesTable()
+{
+    beginStep(tr("Attributes table building..."));
+    if (d->attributesTable == Failed)
+        return fail(tr("Failed: cannot open attributes file '%1'.").arg(attributesFileName()));
+    // Asked once here as the filling asked before each row.
+    if (d->attributesTable == Cancelled || (d->attributeRows > 0 && isCancelled()))
+        return cancel();
+    int reported = -1;
+    for (int k = 0; k < d->attributeRows; ++k)
+        reportStepProgress(&reported, k + 1, d->attributeRows);
     return Done;
 }
 

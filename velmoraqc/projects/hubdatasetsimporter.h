@@ -79,11 +79,13 @@ private:
     StepResult openIndexes(std::vector<IndexBuild> *builds);
     void startIndexBuilds(std::vector<IndexBuild> *builds);
     QString waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting);
-    StepResult buildPointFiles();
+    StepResult buildPointFiles(const std::function<void()> &meanwhile);
     StepResult waitForPointFile(PointFileWrite *write);
     int writePointFile(GeoPointFile *file, const GeoFormat &format,
                        const HubPointLevelsWriter::Points &points, std::atomic<int> *percent);
+    int fillAttributesTable();
     int buildAttributesTable();
+    QString attributesFileName() const;
     void startAmplitudes();
     int calculateAmplitudes();
     void removeFolder();
