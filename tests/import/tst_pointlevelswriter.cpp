@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtMath>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +45,42 @@ QVector<QPointF> coordinatesOf(const QList<GeoPoint> &points)
         coordinates.append(point.coordinate());
     std::sort(coordinates.begin(), coordinates.end(), mapLess);
     return coordinates;
+}
+
+// A grid of 150 x 120 cells, most holding two points and some one: many batches of rows, with
+// every band in use.
+QList<GeoPoint> twoPointCells()
+{
+    QVector<QPointF> coordinates;
+    for (int column = 0; column < 150; ++column) {
+        for (int row = 0; row < 120; ++row) {
+            coordinates.append(QPointF(column * 50.0 + 5, row * 50.0 + 5));
+            if ((column + row) % 7 != 0)
+                coordinates.append(QPointF(column * 50.0 + 30, row * 50.0 + 20));
+        }
+    }
+    return mapOrdered(coordinates);
+}
+
+// The bytes of a new point file the writer, set up by SETUP, wrote the points into.
+QByteArray writtenFile(const QList<GeoPoint> &points,
+                       const std::function<void(HubPointLevelsWriter *)> &setup)
+{
+    QTemporaryDir caseDir;
+    const QString path = caseDir.filePath("p.ptd");
+    {
+        GeoPointFile caseFile(path);
+        if (!caseFile.open() || !caseFile.setFormat(GeoFormat { GeoWord("At", "At", 4) }))
+            return QByteArray();
+        HubPointLevelsWriter writer;
+        setup(&writer);
+        if (writer.write(&caseFile, points) != HubPointLevelsWriter::Written
+            || caseFile.count() != points.size())
+            return QByteArray();
+        caseFile.close();
+    }
+    QFile written(path);
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 class PointLevelsWriterTest : public ::testing::Test
@@ -238,36 +275,31 @@ TEST_F(PointLevelsWriterTest, CancelWhileBucketingAndWhileWritingCells)
 // same file, byte for byte, also over many batches of rows and with every band in use.
 TEST_F(PointLevelsWriterTest, SameFileFromAnyNumberOfMakerThreads)
 {
-    QVector<QPointF> coordinates;
-    for (int column = 0; column < 150; ++column) {
-        for (int row = 0; row < 120; ++row) {
-            coordinates.append(QPointF(column * 50.0 + 5, row * 50.0 + 5));
-            // Most cells hold two points, some one.
-            if ((column + row) % 7 != 0)
-                coordinates.append(QPointF(column * 50.0 + 30, row * 50.0 + 20));
-        }
-    }
-    const QList<GeoPoint> points = mapOrdered(coordinates);
+    const QList<GeoPoint> points = twoPointCells();
     QByteArray reference;
     for (const int makers : { 1, 2, 5 }) {
-        QTemporaryDir caseDir;
-        const QString path = caseDir.filePath("p.ptd");
-        {
-            GeoPointFile caseFile(path);
-            ASSERT_TRUE(caseFile.open());
-            ASSERT_TRUE(caseFile.setFormat(GeoFormat { GeoWord("At", "At", 4) }));
-            HubPointLevelsWriter writer;
-            writer.setMakerThreads(makers);
-            ASSERT_EQ(writer.write(&caseFile, points), HubPointLevelsWriter::Written) << makers;
-            EXPECT_EQ(caseFile.count(), points.size()) << makers;
-            caseFile.close();
-        }
-        QFile written(path);
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        const QByteArray bytes = written.readAll();
+        const QByteArray bytes = writtenFile(
+            points, [makers](HubPointLevelsWriter *writer) { writer->setMakerThreads(makers); });
+        ASSERT_FALSE(bytes.isEmpty()) << makers << " makers";
         if (reference.isEmpty())
             reference = bytes;
         else
             EXPECT_TRUE(bytes == reference) << makers << " makers";
     }
+}
+
+// A small file's rows are all made on the writing thread before they are written: the same
+// file as from the maker threads.
+TEST_F(PointLevelsWriterTest, SameFileWrittenInLine)
+{
+    const QList<GeoPoint> points = twoPointCells();
+    const QByteArray threaded = writtenFile(points, [](HubPointLevelsWriter *writer) {
+        writer->setInlinePoints(0);
+        writer->setMakerThreads(2);
+    });
+    const QByteArray inLine = writtenFile(points, [&points](HubPointLevelsWriter *writer) {
+        writer->setInlinePoints(points.size());
+    });
+    ASSERT_FALSE(threaded.isEmpty());
+    EXPECT_TRUE(inLine == threaded);
 }

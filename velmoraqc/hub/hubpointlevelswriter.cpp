@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 HubPointLevelsWriter::HubPointLevelsWriter(double cellSize)
@@ -31,6 +32,11 @@ void HubPointLevelsWriter::setProgressReporter(const std::function<void(int)> &r
 void HubPointLevelsWriter::setMakerThreads(int count)
 {
     m_makerThreads = qMax(1, count);
+}
+
+void HubPointLevelsWriter::setInlinePoints(int count)
+{
+    m_inlinePoints = count;
 }
 
 bool HubPointLevelsWriter::cancelled() const
@@ -170,18 +176,28 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::writeFrom(GeoPointFile *file,
 
     file->beginTransaction();
     // The rows are made on a thread of their own and written here, in the order they are made,
-    // with the cancel flag asked and the progress reported as when both happened here.
-    HubDeferredRequester rows(EventsAhead, EventBatch);
+    // with the cancel flag asked and the progress reported as when both happened here; those of
+    // a small file are all made here first, and then written.
+    const bool inLine = points.count <= m_inlinePoints;
+    // In line nothing writes the rows until all are made: the log takes them all.
+    HubDeferredRequester rows(inLine ? std::numeric_limits<int>::max() : EventsAhead, EventBatch);
     bool failed = false;
-    std::unique_ptr<QThread> maker(QThread::create([&] {
-        makeRows(file, points, entries, cells, bounds, &rows, &failed);
+    const auto make = [&] {
+        makeRows(file, points, entries, cells, bounds, inLine, &rows, &failed);
         rows.close();
-    }));
-    maker->start();
+    };
+    std::unique_ptr<QThread> maker;
+    if (inLine) {
+        make();
+    } else {
+        maker.reset(QThread::create(make));
+        maker->start();
+    }
     const bool written = rows.replay(nullptr, [this] { return cancelled(); });
     if (!written)
         rows.abandon();
-    maker->wait();
+    if (maker)
+        maker->wait();
     if (!written)
         return failed ? Failed : Cancelled;
     return file->endTransaction() ? Written : Failed;
@@ -228,7 +244,7 @@ GeoPointFile::EncodedRow HubPointLevelsWriter::makeRow(const RowSource &source,
 void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
                                     const std::vector<Entry> &entries,
                                     const std::vector<Cell> &cells, const QRectF &bounds,
-                                    HubDeferredRequester *rows, bool *failed) const
+                                    bool inLine, HubDeferredRequester *rows, bool *failed) const
 {
     const bool dense = isDense(bounds, int(cells.size()));
     // A dense file thins every cell of several points into four bands; any other cell has one.
@@ -242,9 +258,12 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
     // and writes posted here in row order: the file gets the same rows in the same order as
     // from one thread. A batch is written in one go, after the cancel points of its cells.
     using Batch = std::vector<GeoPointFile::EncodedRow>;
-    HubOrderedWork work(m_makerThreads, 4 * m_makerThreads);
-    std::vector<Batch> made(size_t(work.ahead()));
-    const auto slot = [&](int batch) -> Batch & { return made[size_t(batch % work.ahead())]; };
+    std::unique_ptr<HubOrderedWork> work;
+    if (!inLine)
+        work = std::make_unique<HubOrderedWork>(m_makerThreads, 4 * m_makerThreads);
+    const size_t ahead = work ? size_t(work->ahead()) : 1;
+    std::vector<Batch> made(ahead);
+    const auto slot = [&](int batch) -> Batch & { return made[size_t(batch) % ahead]; };
     const auto firstRow = [](int batch) { return size_t(batch) * size_t(RowBatch); };
     const int batches = int((plan.size() + size_t(RowBatch) - 1) / size_t(RowBatch));
     qint64 done = 0;
@@ -276,5 +295,13 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
         });
         return true;
     };
-    work.run([batches](int batch) { return batch < batches; }, make, take);
+    if (work) {
+        work->run([batches](int batch) { return batch < batches; }, make, take);
+        return;
+    }
+    for (int batch = 0; batch < batches; ++batch) {
+        make(batch);
+        if (!take(batch))
+            return;
+    }
 }

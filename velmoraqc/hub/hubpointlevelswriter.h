@@ -37,6 +37,9 @@ public:
     // The threads making the rows' text; by default one per CPU, up to MakerThreads. Any count
     // writes the same file.
     void setMakerThreads(int count);
+    // Up to this many points (InlinePoints by default) the rows are made on the writing thread,
+    // all before the writes, and no thread is started; the same file either way.
+    void setInlinePoints(int count);
 
     // Points by their index in map order, made one row at a time: only the coordinates are
     // read for all of them, so no list of every point need be held. The coordinates are read
@@ -61,8 +64,8 @@ public:
     // so the same points always give the same file.
     // Opens one transaction of the file; a cancelled or failed write leaves that transaction
     // open, for the caller to drop it (closing the file, or rolling the transaction back). The
-    // rows' text is made on a second thread while this one writes; the checks and reports above
-    // come from this one.
+    // rows' text is made on a second thread while this one writes (but for a small file, see
+    // setInlinePoints); the checks and reports above come from this one.
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
     Result writeFrom(GeoPointFile *file, const Points &points);
 
@@ -122,12 +125,12 @@ private:
                               bool dense, std::vector<std::vector<const Cell *>> *ordered) const;
     // The row with its text made.
     GeoPointFile::EncodedRow makeRow(const RowSource &source, const Row &row) const;
-    // On the second thread: makes the rows in writing order and posts their writes, with a
-    // cancel point before each cell and the progress after it.
-    // A row the file refuses sets FAILED and stops the writes.
+    // On the second thread, or IN LINE on the writing one before the writes: makes the rows in
+    // writing order and posts their writes, with a cancel point before each cell and the
+    // progress after it. A row the file refuses sets FAILED and stops the writes.
     void makeRows(GeoPointFile *file, const Points &points, const std::vector<Entry> &entries,
-                  const std::vector<Cell> &cells, const QRectF &bounds, HubDeferredRequester *rows,
-                  bool *failed) const;
+                  const std::vector<Cell> &cells, const QRectF &bounds, bool inLine,
+                  HubDeferredRequester *rows, bool *failed) const;
     // The points of the cell the row takes: SAMPLES of them spread evenly, or all (0).
     static void appendCellPoints(const Points &points, const std::vector<Entry> &entries,
                                  const Cell &cell, int samples, QList<GeoPoint> *rowPoints);
@@ -135,6 +138,9 @@ private:
     // Threads making the rows, and the rows made, posted and written together: one lookup of
     // the file's statements for all of them.
     static constexpr int MakerThreads = 4;
+    // Threads started and handed rows to cost more than the rows of a small file: a shot taken
+    // in by the monitor has a few thousand points.
+    static constexpr int InlinePoints = 8192;
     static constexpr int RowBatch = 64;
     // Rows made ahead of the writes (the log holds a batch's write and its cell's cancel
     // points and progress in a few events), and the events handed over at a time.
@@ -144,6 +150,7 @@ private:
 
     double m_cellSize;
     int m_makerThreads;
+    int m_inlinePoints = InlinePoints;
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
 };
