@@ -465,6 +465,7 @@ protected:
         job.setApplyProcessing(std::get<0>(GetParam()));
         job.setReadAhead(readAhead);
         job.setRecordsAtOnce(std::get<1>(GetParam()));
+        job.setSpreadsRecords(spreadsRecords);
         job.setRecordMemory(memory);
         job.setRowCount(rows);
         RecordingRequester requester;
@@ -491,6 +492,7 @@ protected:
     QList<int> lines;
     JAgcProcedure agc;
     JProcedures procedures;
+    bool spreadsRecords = true;
 };
 
 TEST_P(ReadAheadTest, GivesTheRowsAndFilesOfASequentialRun)
@@ -520,6 +522,19 @@ TEST_P(ReadAheadTest, FewerRowsThanProcessorsGiveTheRowsOfASequentialRun)
         EXPECT_FALSE(AttributesData::isBlank(value(lines.first(), rows)));
         EXPECT_TRUE(AttributesData::isBlank(value(lines.first(), rows + 1)));
         EXPECT_EQ(ahead, run(false, -1, 0, rows)) << rows;
+    }
+}
+
+TEST_P(ReadAheadTest, FewRowsNotSpreadGiveTheRowsOfASequentialRun)
+{
+    // Each record of the run on one computing thread, as the real-time monitor computes a shot.
+    for (int rows : { 1, 2 }) {
+        const RunResult sequential = run(false, -1, 0, rows);
+        spreadsRecords = false;
+        const RunResult ahead = run(true, -1, 0, rows);
+        spreadsRecords = true;
+        EXPECT_EQ(ahead.startRow, rows);
+        EXPECT_EQ(ahead, sequential) << rows;
     }
 }
 

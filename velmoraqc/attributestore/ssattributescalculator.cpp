@@ -61,6 +61,7 @@ struct SSAttributesCalculator::Private
     int rowCount = -1;
     bool readAhead = true;
     int recordsAtOnce = 0;
+    bool spreadsRecords = true;
     qint64 recordMemory = 0;
     const SSWindowSnapshot *windows = nullptr;
     ExeExecutableThread nested;
@@ -116,7 +117,7 @@ public:
         , recordMemory(d->recordMemory > 0 ? d->recordMemory
                                            : qint64(SysInfo::totalMemory() / MemoryShare))
         , computer(&d->format, &d->geophysical, &d->technical, d->windows, computingThreads(d),
-                   !d->readAhead || rows < SysInfo::processorCount())
+                   !d->readAhead || (d->spreadsRecords && rows < SysInfo::processorCount()))
     {
         const int preparingThreads = d->readAhead ? PreparingThreads : 1;
         preparing.setMaxThreadCount(preparingThreads);
@@ -361,8 +362,9 @@ private:
     SSRecordObjects objects;
     const QString inspectionFlag;
     const qint64 recordMemory;
-    // Each record on one computing thread; a run of fewer records than processors, or one record
-    // at a time, spreads each record over the pools of its attribute threads instead.
+    // Each record on one computing thread; a run of fewer records than processors (unless told
+    // not to), or one record at a time, spreads each record over the pools of its attribute
+    // threads instead.
     SSRecordsComputer computer;
     qint64 recordBytes = 0; // the samples of the biggest record taken so far
     // The run's own readers, one per seismogram being read: the dataset's reader serves the GUI
@@ -438,6 +440,11 @@ void SSAttributesCalculator::setWindowSnapshot(const SSWindowSnapshot *snapshot)
 void SSAttributesCalculator::setRecordsAtOnce(int count)
 {
     d->recordsAtOnce = count;
+}
+
+void SSAttributesCalculator::setSpreadsRecords(bool spreads)
+{
+    d->spreadsRecords = spreads;
 }
 
 void SSAttributesCalculator::setRecordMemory(qint64 bytes)

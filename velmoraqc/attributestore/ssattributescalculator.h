@@ -41,6 +41,11 @@ public:
     // processor. Twice as many are held: rows are stored in order, so a record done early waits
     // for those before it, and the further records keep the threads busy meanwhile.
     void setRecordsAtOnce(int count);
+    // On by default: a run of fewer records than processors spreads each record over the pools
+    // of its attribute threads. Off, every record computed while reading ahead runs on one
+    // computing thread, as in a longer run, and no pool thread is started and joined for it:
+    // for runs of a small record or two, such as the shot the real-time monitor takes in.
+    void setSpreadsRecords(bool spreads);
     // The memory the samples of the records read ahead and computed may take: fewer are read
     // ahead when they would take more, but always one. 0 (the default): a quarter of the memory.
     void setRecordMemory(qint64 bytes);

@@ -406,6 +406,9 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate()
     calculator.setProcedures(d->procedures);
     calculator.setApplyProcessing(d->applyProcessing);
     calculator.setWindowSnapshot(d->windows.get());
+    // A shot's record is computed on one thread: pools started and joined for it alone cost more
+    // than they save (its attributes 12.5 ms that way, 8.5 ms so, on a loaded machine).
+    calculator.setSpreadsRecords(false);
     ErrorCollector errors;
     setRunning(&calculator);
     const bool calculated = calculator.execute(&errors);
