@@ -276,6 +276,16 @@ bool AbstractFile::traceHeader(qint64 trace, uchar *buffer, bool seek)
     return true;
 }
 
+bool AbstractFile::traceHeaders(qint64 first, int count, char *to)
+{
+    const qint64 bytes = qint64(count) * m_headerSize;
+    if (count <= 0 || !readHeaderWindow(first * m_headerSize, to, bytes))
+        return false;
+    if (!littleEndian())
+        swap32(to, int(bytes / 4));
+    return true;
+}
+
 bool AbstractFile::traceHeader(qint64 trace, Trace *t, bool seek)
 {
     if (!t || t->headerSize < m_headerSize) {

@@ -38,6 +38,8 @@ public:
     virtual bool traceData(qint64 trace, char *buffer, bool seek = true) = 0;
     virtual bool traceHeader(qint64 trace, Trace *t, bool seek = true);
     virtual bool traceHeader(qint64 trace, uchar *buffer, bool seek = true);
+    // The records of traces FIRST .. FIRST + COUNT - 1 in one read, in host order, into TO.
+    bool traceHeaders(qint64 first, int count, char *to);
     // SEQUENTIAL: continue from the devices' current positions instead of seeking.
     virtual TraceList traceList(qint64 first, int count, TraceHeaderMap &map,
                                 bool sequential = false) = 0;

@@ -41,15 +41,8 @@ bool Clause::operator==(const Clause &other) const
         && wordNum == other.wordNum;
 }
 
-bool Clause::isValid(const double &value) const
+bool Clause::isTakenStep(double value) const
 {
-    if (starFl)
-        return true;
-    if (value > last || value < first)
-        return false;
-    // Every value of the range, the common clause: no division.
-    if (increment == 1 && serial >= 1)
-        return true;
     // The offset can exceed any integer (a first end at the lowest double): step in doubles.
     const double offset = std::trunc(value - first);
     if (!std::isfinite(offset))

@@ -44,7 +44,18 @@ public:
     bool operator>=(const Clause &other) const { return first >= other.first; }
 
     bool isIn(const double &value) const { return starFl || (first <= value && value <= last); }
-    bool isValid(const double &value) const;
+    // Both: a walk takes VALUE at this clause.
+    bool takes(double value) const { return isIn(value) && isValid(value); }
+    // In line: the index walk tests a clause or two at every step.
+    bool isValid(const double &value) const
+    {
+        if (starFl)
+            return true;
+        if (value > last || value < first)
+            return false;
+        // Every value of the range, the common clause: no division.
+        return (increment == 1 && serial >= 1) || isTakenStep(value);
+    }
 
     Clause crossing(const Clause &other) const;
     ClauseList difference(const Clause &other) const;
@@ -54,6 +65,9 @@ public:
     static Clause trans(const QString &text, DatasetPassport *passport);
 
 private:
+    // Whether the steps of a clause that skips values take VALUE, one of its range.
+    bool isTakenStep(double value) const;
+
     bool starFl = true;
     bool full = false;
     double first = -std::numeric_limits<double>::max();

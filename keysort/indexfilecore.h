@@ -83,11 +83,26 @@ public:
     bool lastTracePosition();
     bool next();
     bool previous();
+    // The walk's next traces as far as they follow each other in the file, up to MAXIMUM: the
+    // first as next() finds it, the first's number in *FIRST; how many, 0 where next() gives
+    // false. A reader of a seismogram reads the run's records and samples in one go and spares
+    // the walk's bookkeeping for each trace. The walk stands beyond the run (on the trace after
+    // it, which the next next() or nextRun() hands out); go on by these two only.
+    int nextRun(int maximum, quint32 *first);
     bool trace(Trace **trace);
     bool traceHeader(Trace **trace);
-    // The samples of the current trace, converted to floats, into OUT, which holds sampleCount()
-    // floats: a reader that keeps its own buffers takes them without a copy through a Trace.
+    // The header records of traces FIRST .. FIRST + COUNT - 1, in host order, into TO, which
+    // holds COUNT records of the trace-header file; how many were read, fewer than COUNT when the
+    // one after them cannot be (the reason in lastError).
+    int traceHeaders(quint32 first, int count, char *to);
+    // The samples of the current trace (or of trace NUMBER), converted to floats, into OUT, which
+    // holds sampleCount() floats: a reader that keeps its own buffers takes them without a copy
+    // through a Trace.
     bool traceSamples(float *out);
+    bool traceSamples(quint32 number, float *out);
+    // The samples of traces FIRST .. FIRST + COUNT - 1 into OUT[0] .. OUT[COUNT - 1], read in
+    // runs where the file allows; how many, fewer when the one after them cannot be read.
+    int traceSamples(quint32 first, int count, float *const *out);
     int sampleCount() const;
     TraceList traceList(int count);
     bool setIndexFirst();

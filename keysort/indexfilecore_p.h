@@ -123,8 +123,17 @@ struct IndexFileCorePrivate
     }
     // First entry of the distinct table whose value is above VALUE (dopCount when none).
     quint32 firstAbove(double value, ushort type) const;
-    // Entry of the distinct table that holds sorted position P.
-    quint32 runOf(quint64 p) const;
+    // Entry of the distinct table that holds sorted position P. A walk stays in one run for many
+    // positions: the current run is tried first, in line.
+    quint32 runOf(quint64 p) const
+    {
+        const quint64 current = dopIndex;
+        if (current < dopCount && dopPositions[current] <= p
+            && (current + 1 == dopCount || p < dopPositions[current + 1]))
+            return quint32(current);
+        return searchRun(p);
+    }
+    quint32 searchRun(quint64 p) const;
     // Reads the dop file and checks it against the dataset: the idx and val files that exist fit
     // the trace count, positions rise from 0 below it, values rise. Empty when sound, otherwise
     // what is wrong, with the file's name.
@@ -214,6 +223,28 @@ struct IndexFileCorePrivate
     // The key values of the record a walk step evaluates, kept from step to step so that a step
     // allocates nothing.
     QVector<double> walkValues;
+    // How a walk step takes list i's value: the trace number, or the key at OFFSET of the record
+    // read by TYPE. Planned when the selection or the keys change, so that a step neither looks
+    // at words nor looks up types.
+    struct WalkKey
+    {
+        bool byNumber = false;
+        int offset = 0;
+        ushort type = 0;
+    };
+    std::vector<WalkKey> walkKeys;
+    ushort firstKeyType = 260;
+    void planWalkKeys();
+    // List i's value in RECORD, that of trace NUMBER.
+    double walkKeyValue(int i, const char *record, quint32 number) const
+    {
+        const WalkKey &key = walkKeys[size_t(i)];
+        return key.byNumber ? double(number) : TraceHeaderMap::typedValue(key.type, record + key.offset);
+    }
+    // The entries of the idx file as the walk reached its last run; 0 before.
+    quint64 walkEntries = 0;
+    // nextRun() stopped on the trace after its run, which the next step hands out.
+    bool runPending = false;
     int failedList = -1;
     int numberListIndex = 0;
     int numberClauseIndex = 0;

@@ -405,13 +405,8 @@ QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
     return QString();
 }
 
-quint32 IndexFileCorePrivate::runOf(quint64 p) const
+quint32 IndexFileCorePrivate::searchRun(quint64 p) const
 {
-    // A walk stays in one run for many positions: the current run first.
-    const quint64 current = dopIndex;
-    if (current < dopCount && dopPositions[current] <= p
-        && (current + 1 == dopCount || p < dopPositions[current + 1]))
-        return quint32(current);
     const auto end = dopPositions.begin() + dopCount;
     const auto it = std::upper_bound(dopPositions.begin(), end, p);
     return it == dopPositions.begin() ? 0 : quint32(it - dopPositions.begin() - 1);

@@ -3,11 +3,13 @@
 #include "indexfilecore.h"
 
 #include "indexfilecore_p.h"
+#include "segyfile.h"
 #include "selectiontext_p.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unistd.h>
 
@@ -79,6 +81,7 @@ bool IndexFileCore::prepare(const ClauseListArray &selection)
             clause.setWordNum(unsigned(index));
         }
     }
+    d->planWalkKeys();
     return true;
 }
 
@@ -263,6 +266,23 @@ bool IndexFileCore::setIndexPosition(int clauseIndex, bool reverse)
     return ok;
 }
 
+void IndexFileCorePrivate::planWalkKeys()
+{
+    firstKeyType = ushort(keyTypes.value(0, 260));
+    walkKeys.assign(size_t(selection.count()), WalkKey());
+    int cursor = 0;
+    for (int i = 0; i < selection.count(); ++i) {
+        const ClauseList &list = selection.at(i);
+        WalkKey &key = walkKeys[size_t(i)];
+        key.byNumber = !list.isEmpty() && list.first().getWord().isEmpty();
+        if (key.byNumber)
+            continue;
+        key.offset = cursor;
+        key.type = ushort(keyTypes.value(i));
+        cursor += keyWidths.value(i);
+    }
+}
+
 bool IndexFileCore::startWalk()
 {
     const ClauseListArray &s = d->selection;
@@ -294,6 +314,9 @@ bool IndexFileCore::startWalk()
     if (d->file)
         d->file->fileReset();
     d->record.resize(d->recordSize());
+    d->planWalkKeys();
+    d->walkEntries = 0; // counted when a walk reaches the last run
+    d->runPending = false;
     return true;
 }
 
@@ -347,8 +370,7 @@ static bool recordFits(IndexFileCorePrivate *d, quint32 run)
 {
     if (!traceNumberFits(d))
         return false;
-    const ushort type = ushort(d->keyTypes.value(0, 260));
-    const double v = keyValue(d->record.constData(), &type);
+    const double v = TraceHeaderMap::typedValue(d->firstKeyType, d->record.constData());
     const double e = d->runValue(run);
     if (!(v < e) && !(v > e))
         return true;
@@ -382,49 +404,45 @@ static void evaluate(IndexFileCorePrivate *d, quint32 run, bool reverse, QVector
 {
     const ClauseListArray &s = d->selection;
     const int n = s.count();
-    QVector<quint32> &c = d->clausePositions;
     d->traceValid = true;
     d->inRange = true;
-    int cursor = 0;
     // Every list the walk looks at below gets its value first.
     if (values.size() != n)
         values.resize(n);
+    // Read through plain pointers: a step writes the clause positions only when the run changes,
+    // and a write through the vectors would check for sharing at every access.
+    double *v = values.data();
+    const quint32 *c = d->clausePositions.constData();
     for (int i = 0; i < n; ++i) {
-        const ClauseList &list = s.at(i);
-        double v;
-        if (list.first().getWord().isEmpty()) {
-            v = d->currentIndex;
-        } else {
-            const ushort type = ushort(d->keyTypes.at(i));
-            v = keyValue(d->record.constData() + cursor, &type);
-            cursor += d->keyWidths.at(i);
-        }
-        values[i] = v;
+        v[i] = d->walkKeyValue(i, d->record.constData(), d->currentIndex);
         if (i == 0) {
             // The distinct value changes with the run the position lies in.
             if (run != d->dopIndex) {
+                QVector<quint32> &positions = d->clausePositions;
                 for (int j = 1; j < n; ++j)
-                    c[j] = reverse ? quint32(s.at(j).count() - 1) : 0;
+                    positions[j] = reverse ? quint32(s.at(j).count() - 1) : 0;
+                c = positions.constData();
                 d->dopIndex = run;
                 d->walkFirstValue = d->dopValue(run);
             }
-            d->currentFirstKeyValue = v;
+            d->currentFirstKeyValue = v[0];
         }
+        const ClauseList &list = s.at(i);
         if (i >= 2) {
-            if (!list.isValid(v)) {
+            if (!list.isValid(v[i])) {
                 d->traceValid = false;
                 d->failedList = i;
             }
             continue;
         }
         const Clause &clause = list.at(int(c[i]));
-        if (!clause.isIn(v)) {
+        if (!clause.isIn(v[i])) {
             d->inRange = false;
             d->traceValid = false;
             d->failedList = i;
             return;
         }
-        if (!clause.isValid(v)) {
+        if (!clause.isValid(v[i])) {
             d->traceValid = false;
             d->failedList = i;
         }
@@ -433,12 +451,96 @@ static void evaluate(IndexFileCorePrivate *d, quint32 run, bool reverse, QVector
 
 bool IndexFileCore::next()
 {
+    // nextRun() stopped on this trace: it is the next.
+    if (d->runPending) {
+        d->runPending = false;
+        return true;
+    }
     return walk(false);
 }
 
 bool IndexFileCore::previous()
 {
+    d->runPending = false;
     return walk(true);
+}
+
+// Forward from the trace the walk stands on: the records after it in its run that the walk
+// takes, while their trace numbers go on from NUMBER, at most LIMIT, read at once from the index
+// files; how many. A record is taken where a step would find it valid; what is not taken (a
+// damaged record too) is left to the step itself. The walk then stands on the last of them as
+// its steps would have left it.
+static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
+{
+    if (!d->walkActive || !d->hasCurrent || !d->traceValid || d->dopIndex >= d->dopCount)
+        return 0;
+    const quint64 p = d->currentOffset / 4 + 1;
+    const quint32 run = quint32(d->dopIndex);
+    if (run + 1 == d->dopCount && d->walkEntries == 0)
+        d->walkEntries = entryCount(d);
+    const quint64 runEnd = run + 1 < d->dopCount ? d->dopPositions[run + 1] : d->walkEntries;
+    if (limit <= 0 || p >= runEnd)
+        return 0;
+    const qint64 count = qMin<qint64>(limit, qint64(runEnd - p));
+    const int r = d->recordSize();
+    const char *numbers = d->idxWindow.view(d->idxFd, qint64(4 * p), 4 * count);
+    const char *records = numbers ? d->valWindow.view(d->valFd, qint64(p) * r, count * r) : nullptr;
+    if (!records)
+        return 0;
+    const qint64 traces = d->traceCount();
+    const double e = d->runValue(run);
+    const ClauseListArray &s = d->selection;
+    const quint32 *c = d->clausePositions.constData();
+    const Clause *clauses[2] = { &s.at(0).at(int(c[0])),
+                                 s.count() > 1 ? &s.at(1).at(int(c[1])) : nullptr };
+    // A first-list value that is the run's own first key (no NaN) is taken as the current one's.
+    const IndexFileCorePrivate::WalkKey &key = d->walkKeys.front();
+    const bool firstTaken =
+        !key.byNumber && key.offset == 0 && key.type == d->firstKeyType && !std::isnan(e);
+    int taken = 0;
+    for (; taken < count; ++taken) {
+        const char *record = records + qint64(taken) * r;
+        quint32 n;
+        std::memcpy(&n, numbers + 4 * taken, 4);
+        const double first = TraceHeaderMap::typedValue(d->firstKeyType, record);
+        if (n != number + quint32(taken) || qint64(n) >= traces || first < e || first > e)
+            break;
+        bool valid = true;
+        for (int i = firstTaken ? 1 : 0; valid && i < s.count(); ++i) {
+            const double v = d->walkKeyValue(i, record, n);
+            valid = i >= 2 ? s.at(i).isValid(v) : clauses[i]->takes(v);
+        }
+        if (!valid)
+            break;
+    }
+    if (taken == 0)
+        return 0;
+    d->currentOffset = 4 * (p + quint64(taken) - 1);
+    std::memcpy(&d->currentIndex, numbers + 4 * (taken - 1), 4);
+    std::memcpy(d->record.data(), records + qint64(taken - 1) * r, size_t(r));
+    d->failedList = -1;
+    evaluate(d, run, false, d->walkValues);
+    advanced(d, run, false);
+    return taken;
+}
+
+int IndexFileCore::nextRun(int maximum, quint32 *first)
+{
+    if (maximum < 1 || !first || !next())
+        return 0;
+    *first = d->currentIndex;
+    int count = 1;
+    while (count < maximum) {
+        count += takeFollowing(d.get(), maximum - count, *first + quint32(count));
+        if (count == maximum || !walk(false))
+            break;
+        if (d->currentIndex != *first + quint32(count)) {
+            d->runPending = true;
+            break;
+        }
+        ++count;
+    }
+    return count;
 }
 
 bool IndexFileCore::positionWithin(double value, bool reverse)
@@ -662,14 +764,36 @@ bool IndexFileCore::previousFirstIndexValue(double value, double *previous)
     return false;
 }
 
+static bool headerFailure(IndexFileCorePrivate *d)
+{
+    return d->fail(QCoreApplication::translate("IndexFileCore", "Trace Header reading failed"));
+}
+
 bool IndexFileCore::traceHeader(Trace **trace)
 {
     if (!trace || !*trace || !d->hasCurrent || !d->traceValid)
         return false;
     (*trace)->number = int(d->currentIndex);
     if (!d->file->traceHeader(d->currentIndex, *trace, true))
-        return d->fail(QCoreApplication::translate("IndexFileCore", "Trace Header reading failed"));
+        return headerFailure(d.get());
     return true;
+}
+
+int IndexFileCore::traceHeaders(quint32 first, int count, char *to)
+{
+    if (!to || count <= 0)
+        return 0;
+    if (d->file->traceHeaders(first, count, to))
+        return count;
+    // Record by record, so that the records before one that cannot be read still come.
+    const qint64 bytes = d->file->headerSize();
+    for (int k = 0; k < count; ++k) {
+        if (!d->file->traceHeader(first + quint32(k), reinterpret_cast<uchar *>(to + k * bytes), true)) {
+            headerFailure(d.get());
+            return k;
+        }
+    }
+    return count;
 }
 
 bool IndexFileCore::trace(Trace **trace)
@@ -683,9 +807,26 @@ bool IndexFileCore::trace(Trace **trace)
 
 bool IndexFileCore::traceSamples(float *out)
 {
-    if (!out || !d->hasCurrent || !d->traceValid)
+    if (!d->hasCurrent || !d->traceValid)
         return false;
-    if (!d->file->traceData(d->currentIndex, out))
+    return traceSamples(d->currentIndex, out);
+}
+
+int IndexFileCore::traceSamples(quint32 first, int count, float *const *out)
+{
+    auto *segy = dynamic_cast<SegyFile *>(d->file.get());
+    int done = segy && count > 0 ? segy->traceData(first, count, out) : 0;
+    // The rest trace by trace: where the runs stopped, the reason is this one's.
+    while (done < count && traceSamples(first + quint32(done), out[done]))
+        ++done;
+    return done;
+}
+
+bool IndexFileCore::traceSamples(quint32 number, float *out)
+{
+    if (!out)
+        return false;
+    if (!d->file->traceData(number, out))
         return d->fail(QCoreApplication::translate("IndexFileCore", "Trace reading failed"));
     return true;
 }

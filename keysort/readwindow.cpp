@@ -20,8 +20,7 @@ qint64 preadAll(int fd, char *to, qint64 bytes, qint64 position)
 qint64 ReadWindow::track(qint64 position, qint64 bytes)
 {
     // A walk that takes up where the last ended reads that last record again.
-    const bool forward = m_next >= 0 && position >= m_last
-        && position - m_next <= qMax(bytes, minimumAhead);
+    const bool forward = isForward(position, bytes);
     m_last = position;
     m_next = position + bytes;
     if (!forward) {

@@ -47,11 +47,12 @@ public:
     static constexpr qint64 maximumAhead = 1 << 20;
 
 private:
-    // A walk's every step: BYTES that go on where the last read ended, already in the buffer;
-    // null when the read needs more than that.
+    // A walk's every step: BYTES that go on at or a little after where the last read ended (the
+    // samples of the next trace past its header), already in the buffer; null when the read needs
+    // more than that.
     const char *following(int fd, qint64 position, qint64 bytes)
     {
-        if (fd < 0 || position != m_next || bytes < 0 || !holds(position, bytes))
+        if (fd < 0 || bytes < 0 || !isForward(position, bytes) || !holds(position, bytes))
             return nullptr;
         m_last = position;
         m_next = position + bytes;
@@ -59,6 +60,11 @@ private:
     }
     bool readElsewhere(int fd, qint64 position, void *to, qint64 bytes);
     const char *viewElsewhere(int fd, qint64 position, qint64 bytes);
+    // A read of BYTES at POSITION goes on forward from the last (a record read again included).
+    bool isForward(qint64 position, qint64 bytes) const
+    {
+        return m_next >= 0 && position >= m_last && position - m_next <= qMax(bytes, minimumAhead);
+    }
     bool holds(qint64 position, qint64 bytes) const
     {
         return position >= m_start && position + bytes <= m_start + m_size;

@@ -153,12 +153,24 @@ bool SegyFile::traceData(qint64 trace, char *buffer, bool)
                           sampleBytes());
 }
 
+bool SegyFile::convertsFromWindow() const
+{
+    return (m_format == IbmFloat || (m_format == IeeeFloat && littleEndian())) && m_numSamples > 0;
+}
+
+void SegyFile::convertFromWindow(const char *bytes, float *out) const
+{
+    if (m_format == IeeeFloat)
+        swap32(bytes, out, m_numSamples);
+    else
+        ibm2float(reinterpret_cast<const int *>(bytes), reinterpret_cast<int *>(out), m_numSamples);
+}
+
 bool SegyFile::traceData(qint64 trace, float *out)
 {
     if (m_sampleSize > 4 || m_numSamples < 0)
         return false;
-    const bool swapped = m_format == IeeeFloat && littleEndian();
-    if ((m_format == IbmFloat || swapped) && m_numSamples > 0) {
+    if (convertsFromWindow()) {
         // The common cases, converted from the read window straight into OUT.
         if (!m_data || trace < 0 || trace >= m_numTraces)
             return false;
@@ -166,11 +178,7 @@ bool SegyFile::traceData(qint64 trace, float *out)
             viewDataWindow(m_firstTrace + traceHeaderBytes + trace * m_traceLength, sampleBytes());
         if (!bytes)
             return false;
-        if (swapped)
-            swap32(bytes, out, m_numSamples);
-        else
-            ibm2float(reinterpret_cast<const int *>(bytes), reinterpret_cast<int *>(out),
-                      m_numSamples);
+        convertFromWindow(bytes, out);
         return true;
     }
     // The raw samples are never wider than the floats they become: convert in OUT itself.
@@ -178,6 +186,32 @@ bool SegyFile::traceData(qint64 trace, float *out)
     if (!canConvert() || !traceData(trace, bytes, true))
         return false;
     return convertInPlace(bytes, m_numSamples);
+}
+
+int SegyFile::traceData(qint64 first, int count, float *const *out)
+{
+    // Each view holds as many whole traces as the window reads ahead at most.
+    const qint64 perView = qMax<qint64>(1, ReadWindow::maximumAhead / qMax<qint64>(m_traceLength, 1));
+    int done = 0;
+    while (done < count && m_data && convertsFromWindow() && first >= 0
+           && first + count <= m_numTraces && m_sampleSize <= 4) {
+        const int n = int(qMin<qint64>(perView, count - done));
+        const qint64 trace = first + done;
+        const char *bytes = viewDataWindow(m_firstTrace + traceHeaderBytes + trace * m_traceLength,
+                                           (n - 1) * m_traceLength + sampleBytes());
+        if (!bytes)
+            break;
+        for (int k = 0; k < n; ++k)
+            convertFromWindow(bytes + k * m_traceLength, out[done + k]);
+        done += n;
+    }
+    // Trace by trace where no view serves, so that the traces before one that cannot be read
+    // still come.
+    for (; done < count; ++done) {
+        if (!traceData(first + done, out[done]))
+            break;
+    }
+    return done;
 }
 
 bool SegyFile::traceData(qint64 trace, Trace *t, bool seek)

@@ -23,6 +23,10 @@ public:
     bool traceData(qint64 trace, float *out) override;
     bool traceData(qint64 trace, Trace *t, bool seek = true) override;
     bool traceData(qint64 trace, char *buffer, bool seek = true) override;
+    // The samples of traces FIRST .. FIRST + COUNT - 1, converted to floats, into OUT[0] ..
+    // OUT[COUNT - 1], read in runs of the file: how many, fewer than COUNT when the trace after
+    // them cannot be read (the reason in lastError).
+    int traceData(qint64 first, int count, float *const *out);
     using AbstractFile::traceHeader;
     TraceList traceList(qint64 first, int count, TraceHeaderMap &map,
                         bool sequential = false) override;
@@ -49,6 +53,10 @@ private:
     bool canConvert();
     // Converts N big-endian samples at BYTES (4-byte aligned, room for N floats) in place.
     bool convertInPlace(char *bytes, int count);
+    // The formats converted from the read window straight into the caller's floats.
+    bool convertsFromWindow() const;
+    // One trace's samples at BYTES, of such a format, into OUT.
+    void convertFromWindow(const char *bytes, float *out) const;
 
     qint64 m_firstTrace = 3600;
     std::vector<float> m_traceBuffer;

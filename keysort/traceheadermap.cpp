@@ -1,7 +1,6 @@
 #include "traceheadermap.h"
 
 #include <QMutexLocker>
-#include <cstring>
 
 TraceHeaderMap::TraceHeaderMap() = default;
 
@@ -52,37 +51,6 @@ double TraceHeaderMap::wordValue(int index, const char *header, int headerSize) 
     if (!header || index < 0 || index >= m_words.count() || 4 * qint64(index) + 4 > headerSize)
         return 0.0;
     return typedValue(m_words.at(index).type, header + 4 * index);
-}
-
-namespace {
-template<typename T> double load(const void *p)
-{
-    T value;
-    std::memcpy(&value, p, sizeof value);
-    return double(value);
-}
-} // namespace
-
-double TraceHeaderMap::typedValue(int typeCode, const void *p)
-{
-    switch (typeCode) {
-    case 1:
-        return load<qint8>(p);
-    case 2:
-        return load<qint16>(p);
-    case 4:
-        return load<qint32>(p);
-    case 257:
-        return load<quint8>(p);
-    case 258:
-        return load<quint16>(p);
-    case 260:
-        return load<quint32>(p);
-    case 516:
-        return load<float>(p);
-    default:
-        return 0.0;
-    }
 }
 
 bool TraceHeaderMap::isValidType(int typeCode)

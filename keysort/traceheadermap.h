@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QString>
 #include <QVector>
+#include <cstring>
 
 // One trace-header word of a dataset as the index core and the readers see it.
 struct KEYSORT_EXPORT TraceHeaderWord
@@ -43,11 +44,38 @@ public:
     // read by the word's type code; 0 for an unknown code or a word outside the record.
     double wordValue(int index, const char *header, int headerSize) const;
 
-    // Value of the bytes at P read by a key value type code; 0 for an unknown code.
-    static double typedValue(int typeCode, const void *p);
+    // Value of the bytes at P read by a key value type code; 0 for an unknown code. Inline: the
+    // index walk decodes a key or two at every step.
+    static double typedValue(int typeCode, const void *p)
+    {
+        switch (typeCode) {
+        case 1:
+            return load<qint8>(p);
+        case 2:
+            return load<qint16>(p);
+        case 4:
+            return load<qint32>(p);
+        case 257:
+            return load<quint8>(p);
+        case 258:
+            return load<quint16>(p);
+        case 260:
+            return load<quint32>(p);
+        case 516:
+            return load<float>(p);
+        default:
+            return 0.0;
+        }
+    }
     static bool isValidType(int typeCode);
 
 private:
+    template<typename T> static double load(const void *p)
+    {
+        T value;
+        std::memcpy(&value, p, sizeof value);
+        return double(value);
+    }
     void rebuildIndex();
 
     QVector<TraceHeaderWord> m_words;

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <vector>
 
 struct DatasetYIndexFilePrivate
 {
@@ -25,6 +26,32 @@ struct DatasetYIndexFilePrivate
     std::unique_ptr<Trace> scratch;
     // Key-query mode.
     std::unique_ptr<IndexFileCore> core;
+    // The traces read ahead of nextTrace(): a run of the walk at a time, since reading a run's
+    // records and samples in one go spares the walk and the reads their work for each trace.
+    struct RunAhead
+    {
+        std::vector<DatasetTrace *> ready;
+        size_t next = 0;
+        // What is left of the run after a trace that could not be read, which comes (as null,
+        // with the reason) once the traces before it are handed out.
+        quint32 first = 0;
+        int left = 0;
+        bool failed = false;
+        QString failure;
+        std::vector<char> records;
+        std::vector<float *> samples;
+
+        // The traces not handed out are deleted.
+        void discard()
+        {
+            for (size_t i = next; i < ready.size(); ++i)
+                delete ready[i];
+            ready.clear();
+            next = 0;
+            left = 0;
+            failed = false;
+        }
+    } ahead;
     // Trace-list mode: the traces of the list and the index of the next one.
     std::unique_ptr<SegyFile> segy;
     QVector<int> traceNumbers;
@@ -216,6 +243,7 @@ bool DatasetYIndexFile::isOpen() const
 
 void DatasetYIndexFile::close()
 {
+    d->ahead.discard();
     d->scratch.reset();
     d->traceHeaderMap.reset();
     if (d->segy)
@@ -247,6 +275,7 @@ bool DatasetYIndexFile::execute()
     }
     if (!d->core)
         return fail(tr("Nothing is open"));
+    d->ahead.discard();
     if (d->core->firstTracePosition())
         return true;
     return fail(d->core->lastError());
@@ -284,21 +313,59 @@ DatasetTrace *DatasetYIndexFile::nextIndexTrace()
 {
     if (!d->core)
         return nullptr;
-    if (!d->core->next()) {
-        // A walk ends quietly after its last trace; one over a damaged index says why.
-        if (!d->core->lastError().isEmpty())
-            fail(d->core->lastError());
+    auto &ahead = d->ahead;
+    if (ahead.next == ahead.ready.size() && !ahead.failed && !readRun())
         return nullptr;
-    }
-    Trace *filled = d->scratch.get();
+    if (ahead.next < ahead.ready.size())
+        return ahead.ready[ahead.next++];
+    ahead.failed = false;
+    fail(ahead.failure);
+    return nullptr;
+}
+
+bool DatasetYIndexFile::readRun()
+{
+    // Enough to spread the run's costs, few enough to hold little ahead of the caller.
+    constexpr int runTraces = 256;
+    auto &ahead = d->ahead;
+    ahead.ready.clear();
+    ahead.next = 0;
     IndexFileCore *core = d->core.get();
-    DatasetTrace *trace = core->traceHeader(&filled)
-        ? datasetTrace(*filled, d->header, d->extractHeaderOnly ? 0 : core->sampleCount(),
-                       [core](float *out) { return core->traceSamples(out); })
-        : nullptr;
-    if (!trace)
-        fail(core->lastError());
-    return trace;
+    if (ahead.left == 0)
+        ahead.left = core->nextRun(runTraces, &ahead.first);
+    if (ahead.left == 0) {
+        // A walk ends quietly after its last trace; one over a damaged index says why.
+        if (!core->lastError().isEmpty())
+            fail(core->lastError());
+        return false;
+    }
+    const int bytes = 4 * d->traceHeaderMap->count();
+    ahead.records.resize(size_t(ahead.left) * size_t(bytes));
+    const int read = core->traceHeaders(ahead.first, ahead.left, ahead.records.data());
+    const int samples = d->extractHeaderOnly ? 0 : core->sampleCount();
+    ahead.samples.clear();
+    for (int k = 0; k < read; ++k) {
+        auto *trace = new DatasetTrace(ahead.records.data() + qint64(k) * bytes, bytes, d->header);
+        ahead.ready.push_back(trace);
+        if (samples > 0)
+            ahead.samples.push_back(trace->resizeData(samples));
+    }
+    if (samples > 0) {
+        // The traces from the first whose samples cannot be read are not handed out.
+        const int converted = core->traceSamples(ahead.first, read, ahead.samples.data());
+        for (int k = converted; k < read; ++k)
+            delete ahead.ready[size_t(k)];
+        ahead.ready.resize(size_t(converted));
+    }
+    const int made = int(ahead.ready.size());
+    ahead.failed = made < ahead.left;
+    if (ahead.failed)
+        ahead.failure = core->lastError();
+    // The trace that failed is passed over, as a step to it would be.
+    const int passed = made + (ahead.failed ? 1 : 0);
+    ahead.first += quint32(passed);
+    ahead.left -= passed;
+    return true;
 }
 
 DatasetTraceList DatasetYIndexFile::traces()

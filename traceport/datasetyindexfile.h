@@ -73,6 +73,8 @@ private:
     bool openTraceList(const DBDataset &dataset, const QString &query, bool *needBuild);
     DatasetTrace *nextListTrace();
     DatasetTrace *nextIndexTrace();
+    // Reads the walk's next run of traces ahead; false at the end of the walk.
+    bool readRun();
     bool fail(const QString &error);
 
     std::unique_ptr<DatasetYIndexFilePrivate> d;

@@ -496,20 +496,31 @@ public:
         return traces;
     }
 
-    // The same, each trace's header into the reused trace and its samples into buffers of their
-    // own, kept for the whole seismogram and reused for the next, as segyFileRead's held reader.
+    // The same read by runs of traces that follow each other in the file, as the reader reads
+    // them: each run's header records into one reused buffer and each trace's samples into
+    // buffers of their own, kept for the whole seismogram and reused for the next, as
+    // segyFileRead's held reader.
     qint64 walkHeld(const QString &query, std::vector<std::vector<float>> *held)
     {
-        Trace *filled = &m_trace;
+        constexpr int runTraces = 256;
         qint64 traces = 0;
         if (!m_core.prepare(query) || !m_core.firstTracePosition())
             return 0;
-        while (m_core.next() && m_core.traceHeader(&filled)) {
-            if (size_t(traces) == held->size())
-                held->emplace_back(size_t(m_core.sampleCount()));
-            if (!m_core.traceSamples((*held)[size_t(traces)].data()))
-                break;
-            ++traces;
+        m_records.resize(size_t(runTraces) * size_t(m_trace.headerSize));
+        quint32 first = 0;
+        while (const int count = m_core.nextRun(runTraces, &first)) {
+            if (m_core.traceHeaders(first, count, m_records.data()) != count)
+                return traces;
+            m_out.clear();
+            for (int k = 0; k < count; ++k) {
+                if (size_t(traces + k) == held->size())
+                    held->emplace_back(size_t(m_core.sampleCount()));
+                m_out.push_back((*held)[size_t(traces + k)].data());
+            }
+            const int read = m_core.traceSamples(first, count, m_out.data());
+            traces += read;
+            if (read != count)
+                return traces;
         }
         return traces;
     }
@@ -519,6 +530,8 @@ private:
     IndexFileCore m_core;
     TraceHeaderMap m_map;
     Trace m_trace;
+    std::vector<char> m_records;
+    std::vector<float *> m_out;
 };
 
 // The index core's own walk (next + trace) over the query, without the dataset library.
