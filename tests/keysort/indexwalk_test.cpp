@@ -498,3 +498,110 @@ TEST_F(IndexTestBase, SecondKeyBoundsInALongRunMatchBruteForce)
         EXPECT_EQ(walked(text, true), wanted) << "backwards: " << text.toStdString();
     }
 }
+
+// Mostly in file order, with swapped neighbours that break its runs (within a shot and across
+// two) and a shot missing: read by runs, a walk yields what it yields step by step, with the
+// same records and samples.
+class IndexRunTest : public IndexTestBase
+{
+protected:
+    void SetUp() override
+    {
+        IndexTestBase::SetUp();
+        for (int ffid = 1; ffid <= 6; ++ffid) {
+            for (int chan = 1; ffid != 4 && chan <= 8; ++chan)
+                records.append({ quint32(ffid), quint32(chan),
+                                 quint32(qint16(chan % 3 - 1)) & 0xFFFF });
+        }
+        std::swap(records[5], records[6]);
+        std::swap(records[15], records[16]);
+        writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+        core = makeCore({ "FFID", "CHAN", "ELEV" });
+        ASSERT_EQ(core->createIndex(), 1);
+    }
+
+    struct Read
+    {
+        quint32 number;
+        QByteArray record;
+        QVector<float> samples;
+        bool operator==(const Read &o) const
+        {
+            return number == o.number && record == o.record && samples == o.samples;
+        }
+    };
+
+    QVector<Read> stepByStep(const QString &text)
+    {
+        QVector<Read> out;
+        Trace t(&map);
+        Trace *p = &t;
+        EXPECT_TRUE(core->prepare(text));
+        EXPECT_TRUE(core->firstTracePosition());
+        while (core->next() && out.count() <= records.count()) {
+            QVector<float> samples(core->sampleCount());
+            EXPECT_TRUE(core->traceHeader(&p) && core->traceSamples(samples.data()));
+            out.append({ core->currentIndex(), QByteArray(t.header, t.headerSize), samples });
+        }
+        return out;
+    }
+
+    QVector<Read> byRuns(const QString &text, int maximum)
+    {
+        QVector<Read> out;
+        const int bytes = 4 * map.count();
+        EXPECT_TRUE(core->prepare(text));
+        EXPECT_TRUE(core->firstTracePosition());
+        quint32 first = 0;
+        while (const int count = core->nextRun(maximum, &first)) {
+            QByteArray records(count * bytes, '\0');
+            EXPECT_EQ(core->traceHeaders(first, count, records.data()), count);
+            QVector<QVector<float>> samples(count, QVector<float>(core->sampleCount()));
+            QVector<float *> to;
+            for (QVector<float> &s : samples)
+                to.append(s.data());
+            EXPECT_EQ(core->traceSamples(first, count, to.data()), count);
+            for (int k = 0; k < count; ++k)
+                out.append({ first + quint32(k), records.mid(k * bytes, bytes), samples[k] });
+            if (out.count() > this->records.count())
+                break;
+        }
+        return out;
+    }
+
+    QVector<QVector<quint32>> records;
+    std::unique_ptr<TestCore> core;
+};
+
+TEST_F(IndexRunTest, RunsYieldWhatStepsYield)
+{
+    const char *texts[] = {
+        "FFID *",
+        "FFID 2 : CHAN *",
+        "FFID 2-3 : CHAN *",
+        "FFID 1-6 : CHAN 2-7",
+        "FFID 1-6 (2) : CHAN 1-8 (3) [2]",
+        "FFID 5, 1 : CHAN 8, 1-3",
+        "FFID * : CHAN 6-7 : ELEV 0 - 1",
+        "FFID 4",
+    };
+    for (const char *text : texts) {
+        const QVector<Read> steps = stepByStep(QLatin1String(text));
+        for (int maximum : { 1, 2, 3, 100 })
+            EXPECT_TRUE(byRuns(QLatin1String(text), maximum) == steps) << text << " " << maximum;
+    }
+}
+
+TEST_F(IndexRunTest, RunsStopWhereTheTracesStopFollowing)
+{
+    ASSERT_TRUE(core->prepare("FFID 1-2 : CHAN *"));
+    ASSERT_TRUE(core->firstTracePosition());
+    quint32 first = 0;
+    QVector<QPair<quint32, int>> runs;
+    while (const int count = core->nextRun(100, &first))
+        runs.append({ first, count });
+    // CHAN 6 and 7 of shot 1 swapped; CHAN 8 of shot 2 is trace 16, its CHAN 1 of shot 3 trace 15.
+    const QVector<QPair<quint32, int>> expected = { { 0, 5 }, { 6, 1 }, { 5, 1 }, { 7, 8 },
+                                                    { 16, 1 } };
+    EXPECT_EQ(runs, expected);
+}

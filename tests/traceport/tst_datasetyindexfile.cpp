@@ -193,6 +193,31 @@ TEST_F(DatasetYIndexFileTest, SeismogramsInTurnToTheEndOfTheFileAndOfAFileCutSho
     EXPECT_FALSE(reader.lastError().isEmpty());
 }
 
+// Traces are read a run at a time ahead of nextTrace(): each trace that cannot be read still
+// comes as a null of its own, with the reason, after the traces before it, and the walk goes on
+// past it as it did trace by trace.
+TEST_F(DatasetYIndexFileTest, KeyQueryGoesOnPastTracesItCannotRead)
+{
+    QFile segy(dir.filePath(QStringLiteral("L.sgy")));
+    const qint64 traceBytes = (segy.size() - 3600) / traces.size();
+    ASSERT_TRUE(segy.resize(3600 + 14 * traceBytes + traceBytes / 2));
+    DatasetYIndexFile reader(lineId);
+    ASSERT_TRUE(reader.executeQuery(QStringLiteral("FFID 101-103"))) << qPrintable(reader.lastError());
+    for (int t = 0; t < 14; ++t) {
+        std::unique_ptr<DatasetTrace> trace(reader.nextTrace());
+        expectTrace(trace.get(), traces.at(t), true);
+    }
+    for (int t = 14; t < traces.size(); ++t) {
+        EXPECT_EQ(reader.nextTrace(), nullptr) << t;
+        EXPECT_FALSE(reader.lastError().isEmpty()) << t;
+    }
+    EXPECT_EQ(reader.nextTrace(), nullptr);
+    // Executed anew, the query reads from its first trace again.
+    ASSERT_TRUE(reader.execute());
+    std::unique_ptr<DatasetTrace> first(reader.nextTrace());
+    expectTrace(first.get(), traces.at(0), true);
+}
+
 TEST_F(DatasetYIndexFileTest, UnknownKeyFailsOpen)
 {
     DatasetYIndexFile reader(lineId);
