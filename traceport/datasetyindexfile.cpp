@@ -58,6 +58,7 @@ struct DatasetYIndexFilePrivate
     int position = -1;
     QString lastError;
     qint64 buildMemory = 0;
+    int lastTraces = 0; // how many traces() gave last
 
     bool isListMode() const { return position >= 0; }
 };
@@ -371,8 +372,11 @@ bool DatasetYIndexFile::readRun()
 DatasetTraceList DatasetYIndexFile::traces()
 {
     DatasetTraceList list;
+    // Seismograms read one after another tend to be of one size: room for as many at once.
+    list.reserve(d->lastTraces);
     while (DatasetTrace *trace = nextTrace())
         list.append(trace);
+    d->lastTraces = list.size();
     return list;
 }
 
