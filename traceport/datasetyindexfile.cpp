@@ -326,14 +326,18 @@ DatasetTrace *DatasetYIndexFile::nextIndexTrace()
 
 bool DatasetYIndexFile::readRun()
 {
-    // Enough to spread the run's costs, few enough to hold little ahead of the caller.
+    // Enough to spread the run's costs, few enough that what is read ahead stays in the
+    // processor's cache until it is handed out.
     constexpr int runTraces = 256;
+    constexpr int runBytes = 64 << 10;
+    IndexFileCore *core = d->core.get();
+    const int samples = d->extractHeaderOnly ? 0 : core->sampleCount();
+    const int maximum = qBound(1, runBytes / qMax(1, 4 * samples), runTraces);
     auto &ahead = d->ahead;
     ahead.ready.clear();
     ahead.next = 0;
-    IndexFileCore *core = d->core.get();
     if (ahead.left == 0)
-        ahead.left = core->nextRun(runTraces, &ahead.first);
+        ahead.left = core->nextRun(maximum, &ahead.first);
     if (ahead.left == 0) {
         // A walk ends quietly after its last trace; one over a damaged index says why.
         if (!core->lastError().isEmpty())
@@ -343,7 +347,6 @@ bool DatasetYIndexFile::readRun()
     const int bytes = 4 * d->traceHeaderMap->count();
     ahead.records.resize(size_t(ahead.left) * size_t(bytes));
     const int read = core->traceHeaders(ahead.first, ahead.left, ahead.records.data());
-    const int samples = d->extractHeaderOnly ? 0 : core->sampleCount();
     ahead.samples.clear();
     for (int k = 0; k < read; ++k) {
         auto *trace = new DatasetTrace(ahead.records.data() + qint64(k) * bytes, bytes, d->header);

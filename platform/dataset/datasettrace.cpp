@@ -81,10 +81,16 @@ private:
 thread_local bool ThreadLiveCount::gone = false;
 thread_local ThreadLiveCount threadLiveCount;
 
-void countTraces(int change)
+void countEndedTraces(int change)
+{
+    LiveCounts::instance().addEnded(change);
+}
+
+// In line where a trace is made or deleted; the threads that ended take the slow path.
+inline void countTraces(int change)
 {
     if (ThreadLiveCount::gone)
-        LiveCounts::instance().addEnded(change);
+        countEndedTraces(change);
     else
         threadLiveCount.add(change);
 }
@@ -218,11 +224,29 @@ DatasetTrace::DatasetTrace()
 
 DatasetTrace::DatasetTrace(const DatasetTrace &other)
     : m_record(other.m_record)
-    , m_kept(other.m_kept)
-    , m_header(other.m_header)
+    , m_own(other.m_own ? new DatasetHeader(*other.m_own) : nullptr)
+    , m_layout(m_own ? m_own.get() : other.m_layout)
     , m_samples(other.m_samples)
 {
     countTraces(1);
+}
+
+DatasetTrace &DatasetTrace::operator=(const DatasetTrace &other)
+{
+    if (this == &other)
+        return *this;
+    m_record = other.m_record;
+    m_own.reset(other.m_own ? new DatasetHeader(*other.m_own) : nullptr);
+    m_layout = m_own ? m_own.get() : other.m_layout;
+    m_samples = other.m_samples;
+    return *this;
+}
+
+const DatasetHeader &DatasetTrace::noLayout()
+{
+    // Never destroyed: traces may outlive static destruction.
+    static const DatasetHeader *none = new DatasetHeader;
+    return *none;
 }
 
 DatasetTrace::~DatasetTrace()
@@ -237,12 +261,16 @@ int DatasetTrace::instanceCount()
 
 DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                            const float *data, int dataCount)
-    : m_kept(keptLayout(header))
-    , m_header(m_kept ? DatasetHeader() : header)
+    : m_record(headerData && headerCount > 0 ? headerCount : 0)
+    , m_layout(keptLayout(header))
 {
     countTraces(1);
-    if (headerData && headerCount > 0)
-        m_record.append(headerData, headerCount);
+    if (!m_layout) {
+        m_own.reset(new DatasetHeader(header));
+        m_layout = m_own.get();
+    }
+    if (!m_record.isEmpty())
+        std::memcpy(m_record.data(), headerData, size_t(headerCount));
     if (data && dataCount > 0)
         setData(data, dataCount);
 }

@@ -6,6 +6,7 @@
 #include "datasetsamplebuffer.h"
 
 #include <QVarLengthArray>
+#include <memory>
 
 // One trace: its header record (one 4-byte slot per word of its header layout, in host order:
 // a 32-bit integer for the integer codings, an IEEE float for the float codings) and its
@@ -20,7 +21,7 @@ class DATASET_EXPORT DatasetTrace
 public:
     DatasetTrace();
     DatasetTrace(const DatasetTrace &other);
-    DatasetTrace &operator=(const DatasetTrace &other) = default;
+    DatasetTrace &operator=(const DatasetTrace &other);
     ~DatasetTrace();
     // Copies the record and the samples.
     DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
@@ -75,11 +76,14 @@ public:
 
 private:
     bool hasSlot(int i) const;
-    const DatasetHeader &layout() const { return m_kept ? *m_kept : m_header; }
+    const DatasetHeader &layout() const { return m_layout ? *m_layout : noLayout(); }
+    static const DatasetHeader &noLayout();
 
     QVarLengthArray<char, inlineRecordBytes> m_record;
-    const DatasetHeader *m_kept = nullptr; // the layout kept for the process, or null
-    DatasetHeader m_header; // the layout when none is kept for it
+    // The layout when none is kept for it; null otherwise, so that a trace whose layout the
+    // process keeps neither makes nor frees one.
+    std::unique_ptr<DatasetHeader> m_own;
+    const DatasetHeader *m_layout = nullptr; // the layout kept for the process, or m_own
     DatasetSampleBuffer m_samples;
 };
 

@@ -198,11 +198,15 @@ TEST_F(DatasetYIndexFileTest, SeismogramsInTurnToTheEndOfTheFileAndOfAFileCutSho
 // past it as it did trace by trace.
 TEST_F(DatasetYIndexFileTest, KeyQueryGoesOnPastTracesItCannotRead)
 {
+    DatasetYIndexFile reader(lineId);
+    const QString query = QStringLiteral("FFID 101-103");
+    ASSERT_TRUE(reader.executeQuery(query)) << qPrintable(reader.lastError());
+    EXPECT_EQ(shotsAndChannels(reader).size(), traces.size());
+    // The file cut short in trace 14 once the index is built and open.
     QFile segy(dir.filePath(QStringLiteral("L.sgy")));
     const qint64 traceBytes = (segy.size() - 3600) / traces.size();
     ASSERT_TRUE(segy.resize(3600 + 14 * traceBytes + traceBytes / 2));
-    DatasetYIndexFile reader(lineId);
-    ASSERT_TRUE(reader.executeQuery(QStringLiteral("FFID 101-103"))) << qPrintable(reader.lastError());
+    ASSERT_TRUE(reader.executeQuery(query)) << qPrintable(reader.lastError());
     for (int t = 0; t < 14; ++t) {
         std::unique_ptr<DatasetTrace> trace(reader.nextTrace());
         expectTrace(trace.get(), traces.at(t), true);
