@@ -89,6 +89,9 @@ public:
     // the walk's bookkeeping for each trace. The walk stands beyond the run (on the trace after
     // it, which the next next() or nextRun() hands out); go on by these two only.
     int nextRun(int maximum, quint32 *first);
+    // The traces a reader takes by nextRun() at most: enough to spread a run's costs, few enough
+    // that what it reads ahead stays in the processor's cache until it is used.
+    int runTraces() const;
     bool trace(Trace **trace);
     bool traceHeader(Trace **trace);
     // The header records of traces FIRST .. FIRST + COUNT - 1, in host order, into TO, which

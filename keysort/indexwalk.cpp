@@ -524,6 +524,13 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
     return taken;
 }
 
+int IndexFileCore::runTraces() const
+{
+    constexpr int mostTraces = 256;
+    constexpr int mostSampleBytes = 64 << 10;
+    return qBound(1, mostSampleBytes / qMax(1, 4 * sampleCount()), mostTraces);
+}
+
 int IndexFileCore::nextRun(int maximum, quint32 *first)
 {
     if (maximum < 1 || !first || !next())

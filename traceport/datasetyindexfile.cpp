@@ -326,18 +326,13 @@ DatasetTrace *DatasetYIndexFile::nextIndexTrace()
 
 bool DatasetYIndexFile::readRun()
 {
-    // Enough to spread the run's costs, few enough that what is read ahead stays in the
-    // processor's cache until it is handed out.
-    constexpr int runTraces = 256;
-    constexpr int runBytes = 64 << 10;
     IndexFileCore *core = d->core.get();
     const int samples = d->extractHeaderOnly ? 0 : core->sampleCount();
-    const int maximum = qBound(1, runBytes / qMax(1, 4 * samples), runTraces);
     auto &ahead = d->ahead;
     ahead.ready.clear();
     ahead.next = 0;
     if (ahead.left == 0)
-        ahead.left = core->nextRun(maximum, &ahead.first);
+        ahead.left = core->nextRun(core->runTraces(), &ahead.first);
     if (ahead.left == 0) {
         // A walk ends quietly after its last trace; one over a damaged index says why.
         if (!core->lastError().isEmpty())

@@ -502,7 +502,7 @@ public:
     // segyFileRead's held reader.
     qint64 walkHeld(const QString &query, std::vector<std::vector<float>> *held)
     {
-        constexpr int runTraces = 256;
+        const int runTraces = m_core.runTraces();
         qint64 traces = 0;
         if (!m_core.prepare(query) || !m_core.firstTracePosition())
             return 0;
