@@ -52,7 +52,8 @@ private:
     // more than that.
     const char *following(int fd, qint64 position, qint64 bytes)
     {
-        if (fd < 0 || bytes < 0 || !isForward(position, bytes) || !holds(position, bytes))
+        if (fd < 0 || bytes < 0 || (position != m_next && !isForward(position, bytes))
+            || !holds(position, bytes))
             return nullptr;
         m_last = position;
         m_next = position + bytes;

@@ -153,12 +153,12 @@ bool SegyFile::traceData(qint64 trace, char *buffer, bool)
                           sampleBytes());
 }
 
-bool SegyFile::convertsFromWindow() const
+inline bool SegyFile::convertsFromWindow() const
 {
     return (m_format == IbmFloat || (m_format == IeeeFloat && littleEndian())) && m_numSamples > 0;
 }
 
-void SegyFile::convertFromWindow(const char *bytes, float *out) const
+inline void SegyFile::convertFromWindow(const char *bytes, float *out) const
 {
     if (m_format == IeeeFloat)
         swap32(bytes, out, m_numSamples);
