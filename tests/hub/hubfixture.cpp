@@ -23,6 +23,13 @@ DBManagerImplementation *makeTestImplementation(DBManager *manager)
 
 } // namespace
 
+DBObject *TestImplementation::object(int id)
+{
+    if (beforeLookup)
+        beforeLookup(id);
+    return DBManagerLocalImplementation::object(id);
+}
+
 bool TestImplementation::updateObject(int id, bool updateParent)
 {
     if (refuseUpdates) {

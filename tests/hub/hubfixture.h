@@ -19,7 +19,9 @@ class TestImplementation : public DBManagerLocalImplementation
 {
 public:
     using DBManagerLocalImplementation::DBManagerLocalImplementation;
+    using DBManagerLocalImplementation::object;
 
+    DBObject *object(int id) override;
     bool updateObject(int id, bool updateParent) override;
     bool removeObject(int id, bool withChildren, bool updateParent) override;
     QString internalPath(DBNameSpace::ObjectType type, const QString &name, int parentId) override;
@@ -29,6 +31,9 @@ public:
     QString login;
     // Object name to the folder a misbehaving server would give it.
     QMap<QString, QString> forcedPaths;
+    // Runs before each lookup by id: a test replays there what another thread does between two
+    // of the manager's reads.
+    std::function<void(int id)> beforeLookup;
 };
 
 // Answers message boxes from a script and records what was asked.

@@ -72,3 +72,29 @@ TEST_F(HubStress, JobThreadsAndGuiThreadKeepOneWrapperPerLiveId)
     }
     EXPECT_EQ(manager->cachedIds().size(), live.size());
 }
+
+// A job thread's removal replayed at each read a lookup makes of a record without a wrapper: the
+// lookup's own, the one of the wrapper being built, and the check once it is cached. The listing
+// then neither gives the removed object nor keeps a wrapper for it.
+TEST_F(HubStress, RemovalDuringAListingsLookupLeavesNoWrapper)
+{
+    const int projectId = create(DBNameSpace::Project, QStringLiteral("P"))->objectId();
+    HubObject *kept = create(DBNameSpace::Body, QStringLiteral("kept"), projectId);
+    for (int removedAtRead : { 1, 2, 3 }) {
+        // In the store only, like a job thread's record the listing meets first.
+        const DBObject *record = manager->dbManager()->createObject(
+            DBNameSpace::Body, QStringLiteral("gone%1").arg(removedAtRead), projectId);
+        ASSERT_NE(record, nullptr);
+        const int id = record->objectId();
+        int reads = 0;
+        store->beforeLookup = [&](int lookedUp) {
+            if (lookedUp == id && ++reads == removedAtRead)
+                EXPECT_TRUE(manager->removeObject(id));
+        };
+        const QList<HubObject *> listed =
+            manager->objects(DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState);
+        store->beforeLookup = nullptr;
+        EXPECT_EQ(listed, QList<HubObject *> { kept }) << "removed at read " << removedAtRead;
+        EXPECT_FALSE(manager->cachedIds().contains(id)) << "removed at read " << removedAtRead;
+    }
+}

@@ -175,8 +175,14 @@ HubObject *HubObjectManager::object(int id)
             return nullptr;
         // Read before the wrapper is shared: once cached, another thread may delete it.
         const DBObject *built = wrapper->dbObject();
+        // The wrapper reads the record again. Removed in between, it would hold none, and a
+        // wrapper without a record matches the store's answer for a removed id forever.
+        if (built != record) {
+            delete wrapper;
+            continue;
+        }
         wrapper = cache(id, wrapper);
-        // Another thread may have removed the record while the wrapper was built.
+        // Or removed since: a removal handled before the wrapper was cached did not see it.
         if (d->dbManager->object(id) == built)
             return wrapper;
         if (unlink(id, wrapper))
@@ -206,8 +212,11 @@ QList<HubObject *> HubObjectManager::objects(int typeMask, int parentId,
                                              DBNameSpace::ObjectState state)
 {
     QList<HubObject *> wrappers;
-    for (const DBObject *record : d->dbManager->objects(typeMask, parentId, state))
-        wrappers.append(object(record->objectId()));
+    for (const DBObject *record : d->dbManager->objects(typeMask, parentId, state)) {
+        // Another thread may have removed the record since the listing read it.
+        if (HubObject *wrapper = object(record->objectId()))
+            wrappers.append(wrapper);
+    }
     return wrappers;
 }
 
