@@ -922,3 +922,39 @@ TEST_F(AttributesTableTest, NumbersFollowTheDefaultLocale)
     }
     QLocale::setDefault(previous);
 }
+
+// A calculation ends with a refresh whose page arrives later. A record activated from another
+// window before that page is in stays active, and the table shows and selects it; without one,
+// the refresh announces the record at the current row of the first page. Each case: the FFID
+// activated from elsewhere (0: none), the FFID active afterwards.
+TEST_F(AttributesTableTest, ARefreshAfterACalculationKeepsARecordActivatedMeanwhile)
+{
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 30, [](int f) { return f; });
+    refresh();
+    StatusBar statusBar;
+    auto *choice = new SSSelectCurrentAttributesMode(table.get(), &statusBar);
+    choice->activate(true);
+    const QVector<QPair<int, int>> cases = { { 0, 3 }, { 20, 20 }, { 1, 1 }, { 27, 27 } };
+    for (const auto &c : cases) {
+        manager->activate(line, keys({ 13 }));
+        settle();
+        table->selectRow(2, true);
+        ASSERT_EQ(manager->activatedKeys().value(0).toInt(), 15);
+        QSignalSpy activated(manager, &SSAttributesManager::activated);
+        manager->updateView(true);
+        if (c.first > 0)
+            manager->activate(line, keys({ c.first }));
+        settle();
+        ASSERT_FALSE(activated.isEmpty()) << "activated " << c.first;
+        for (const QList<QVariant> &announced : qAsConst(activated))
+            EXPECT_EQ(announced.at(1).value<SSKeysData>().value(0).toInt(), c.second)
+                << "activated " << c.first;
+        EXPECT_EQ(manager->activatedObjectId(), line);
+        EXPECT_EQ(manager->activatedKeys().value(0).toInt(), c.second) << "activated " << c.first;
+        ASSERT_GE(table->currentRow(), 0);
+        EXPECT_EQ(pageRecords().value(table->currentRow()), qMakePair(line, c.second))
+            << "activated " << c.first;
+    }
+    choice->activate(false);
+    delete choice;
+}

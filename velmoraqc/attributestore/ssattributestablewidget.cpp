@@ -621,7 +621,9 @@ void SSAttributesTableWidget::onValuesReady()
         }
     }
     updateFromModel(0, n - 1);
-    if (d->activateAfterFill) {
+    // Only the last page requested holds the record the current row stands for: a refresh's
+    // page that arrives after another window moved the table would announce the wrong one.
+    if (d->activateAfterFill && d->pendingPages == 0) {
         d->activateAfterFill = false;
         activateCurrentRecord();
     }

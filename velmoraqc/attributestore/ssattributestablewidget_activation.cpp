@@ -37,8 +37,9 @@ void SSAttributesTableWidget::activateCurrentRecord()
         return;
     }
     const QList<QVector<QVariant>> &rows = d->pageRows;
-    if (current.row() >= rows.size()) {
-        // Not fetched yet (or a stale range): the next fill tries again.
+    if (d->pendingPages > 0 || current.row() >= rows.size()) {
+        // Not fetched yet (or a stale range), or rows of a page that a requested one replaces:
+        // the next fill tries again.
         d->activateAfterFill = true;
         return;
     }
