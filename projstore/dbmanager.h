@@ -39,6 +39,8 @@ public:
     bool open();
     bool isOpen() const;
     void close();
+    // Records belong to the store's cache. One handed out stays readable until the cache is
+    // cleared (clearCache, open), even when another thread removes its object meanwhile.
     DBObject *object(int id);
     DBObject *object(DBNameSpace::ObjectType type, const QString &name, int parentId);
     QList<DBObject *> objects(int typeMask, int parentId, DBNameSpace::ObjectState state);

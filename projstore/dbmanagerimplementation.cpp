@@ -29,6 +29,8 @@ struct DBManagerImplementationPrivate
     DBManager *manager = nullptr;
     QString databasePath;
     QMap<int, DBObject *> objectCache;
+    // Records taken out of the cache: another thread may still read one it was handed.
+    QList<DBObject *> retiredObjects;
     QMap<int, DBObjectType *> objectTypes;
     QList<DBObjectType *> replacedTypes;
     QString lastError;
@@ -134,7 +136,8 @@ void DBManagerImplementation::cacheObject(DBObject *object)
 
 void DBManagerImplementation::uncacheObject(int id)
 {
-    delete d->objectCache.take(id);
+    if (DBObject *record = d->objectCache.take(id))
+        d->retiredObjects << record;
 }
 
 QList<int> DBManagerImplementation::cachedChildIds(int parentId) const
@@ -152,6 +155,9 @@ void DBManagerImplementation::clearCache()
     for (DBObject *object : qAsConst(d->objectCache))
         delete object;
     d->objectCache.clear();
+    for (DBObject *object : qAsConst(d->retiredObjects))
+        delete object;
+    d->retiredObjects.clear();
 }
 
 void DBManagerImplementation::registerType(DBObjectType *descriptor)

@@ -87,7 +87,8 @@ protected:
     DBObject *findCachedObject(DBNameSpace::ObjectType type, const QString &name,
                                int parentId) const;
     void cacheObject(DBObject *object);
-    // Deletes the cached record of the id, if any.
+    // Takes the cached record of the id, if any, out of the cache. It is deleted with the cache
+    // (clearCache), not at once: a caller on another thread may still be reading it.
     void uncacheObject(int id);
     // The ids of the cached records whose parent is the id, ascending.
     QList<int> cachedChildIds(int parentId) const;

@@ -98,3 +98,44 @@ TEST_F(HubStress, RemovalDuringAListingsLookupLeavesNoWrapper)
         EXPECT_FALSE(manager->cachedIds().contains(id)) << "removed at read " << removedAtRead;
     }
 }
+
+// A job thread creates records and removes them a few at a time while the GUI thread lists them
+// through the store and the hub and reads what it got, as the object tree and the map do.
+// Every record read is one the job made: its type and the name the job gave it.
+TEST_F(HubStress, RecordsListedStayReadableWhileAJobThreadRemovesThem)
+{
+    const int rounds = 300;
+    const int inFlight = 4;
+    const int projectId = create(DBNameSpace::Project, QStringLiteral("P"))->objectId();
+    QAtomicInt done = 0;
+    QScopedPointer<QThread> job(QThread::create([&] {
+        for (int i = 0; i < rounds; ++i) {
+            QList<int> ids;
+            for (int k = 0; k < inFlight; ++k) {
+                if (HubObject *object = manager->createObject(
+                        DBNameSpace::Body, QStringLiteral("r%1-%2").arg(i).arg(k), projectId))
+                    ids << object->objectId();
+            }
+            for (int id : qAsConst(ids))
+                manager->removeObject(id);
+        }
+        done = 1;
+    }));
+    job->start();
+    int unexpected = 0;
+    auto check = [&](DBNameSpace::ObjectType type, const QString &name) {
+        if (type != DBNameSpace::Body || !name.startsWith(QLatin1Char('r')))
+            ++unexpected;
+    };
+    while (!done) {
+        for (const DBObject *record : manager->dbManager()->objects(
+                 DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState))
+            check(record->type(), record->name());
+        for (const HubObject *wrapper :
+             manager->objects(DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState))
+            check(wrapper->typeId(), wrapper->name());
+        QCoreApplication::processEvents();
+    }
+    job->wait();
+    EXPECT_EQ(unexpected, 0);
+}
