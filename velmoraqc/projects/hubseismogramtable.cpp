@@ -1,5 +1,7 @@
 #include "hubseismogramtable.h"
 
+#include "hubtracescan.h"
+
 #include <attributesnamespace.h>
 #include <datasettrace.h>
 #include <headerwordparameters.h>
@@ -43,8 +45,17 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_parameters = parameters.clone();
     m_values = DatasetHeaderValues(header);
     m_keyWords.clear();
-    for (const AttributeWord &key : m_keysFormat)
-        m_keyWords.append(header.index(key.name()));
+    m_keySlots.clear();
+    for (const AttributeWord &key : m_keysFormat) {
+        const int word = header.index(key.name());
+        m_keyWords.append(word);
+        if (word < 0)
+            continue;
+        m_keySlots.append(word);
+        if (HubTraceScan::scalarIndex(header, word) >= 0)
+            m_keySlots.append(HubTraceScan::scalarIndex(header, word));
+    }
+    m_keyBits.fill(0, m_keySlots.size());
 
     m_headerWordAttributes.clear();
     for (const AttributeWord &word : m_recordFormat) {
@@ -64,6 +75,8 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_queries.clear();
     m_positions.clear();
     m_hasLastRecord = false;
+    m_keyBitsValid = false;
+    m_pendingTraces = 0;
 }
 
 AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
@@ -97,9 +110,53 @@ QString HubSeismogramTable::queryText(const DatasetTrace &trace) const
     return parts.join(QStringLiteral(" : "));
 }
 
+// A key is a function of the bits of its word and scalar slots and of the record size, so
+// the same bits give the same keys.
+bool HubSeismogramTable::sameKeyBits(const char *record, int recordBytes) const
+{
+    if (!m_keyBitsValid || recordBytes != m_keyBytes)
+        return false;
+    for (int k = 0; k < m_keySlots.size(); ++k) {
+        const int slot = m_keySlots.at(k);
+        if (4 * (slot + 1) <= recordBytes && std::memcmp(record + 4 * slot, &m_keyBits.at(k), 4))
+            return false;
+    }
+    return true;
+}
+
+void HubSeismogramTable::keepKeyBits(const char *record, int recordBytes)
+{
+    m_keyBytes = recordBytes;
+    for (int k = 0; k < m_keySlots.size(); ++k) {
+        const int slot = m_keySlots.at(k);
+        if (4 * (slot + 1) <= recordBytes)
+            std::memcpy(&m_keyBits[k], record + 4 * slot, 4);
+    }
+}
+
+void HubSeismogramTable::countPendingTraces() const
+{
+    if (m_pendingTraces == 0)
+        return;
+    m_lastRecord->setValue(m_traceCountIndex,
+                           m_lastRecord->value(m_traceCountIndex).toInt() + m_pendingTraces);
+    m_pendingTraces = 0;
+}
+
+const QHash<SSKeysData, AttributesData> &HubSeismogramTable::records() const
+{
+    countPendingTraces();
+    return m_records;
+}
+
 void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &source,
                                   const QPointF &receiver)
 {
+    // A copy of the records shares their storage: the last record is not written through then.
+    if (m_records.isDetached() && sameKeyBits(trace.headerData(), trace.headerCount())) {
+        ++m_pendingTraces;
+        return;
+    }
     m_keyValues.resize(m_keyWords.size());
     bool sameKeys = m_hasLastRecord && m_records.isDetached();
     for (int k = 0; k < m_keyWords.size(); ++k) {
@@ -114,12 +171,12 @@ void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &sour
         && std::memcmp(m_keyValues.constData(), m_lastKeyValues.constData(),
                        sizeof(double) * size_t(m_keyValues.size()))
             == 0;
-    auto record = m_lastRecord;
     if (!sameKeys) {
+        countPendingTraces();
         SSKeysData keys(m_keysFormat);
         for (int k = 0; k < m_keyValues.size(); ++k)
             keys.setValue(k, m_keyValues.at(k));
-        record = m_records.find(keys);
+        auto record = m_records.find(keys);
         if (record == m_records.end()) {
             record = m_records.insert(keys, newRecord(keys, trace));
             m_queries.insert(keys, queryText(trace));
@@ -129,7 +186,10 @@ void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &sour
         m_lastKeyValues = m_keyValues;
         m_hasLastRecord = true;
     }
-    record->setValue(m_traceCountIndex, record->value(m_traceCountIndex).toInt() + 1);
+    keepKeyBits(trace.headerData(), trace.headerCount());
+    m_keyBitsValid = std::none_of(m_keyValues.cbegin(), m_keyValues.cend(),
+                                  [](double value) { return std::isnan(value); });
+    ++m_pendingTraces;
 }
 
 QList<SSKeysData> HubSeismogramTable::sortedKeys() const

@@ -48,7 +48,8 @@ public:
     bool assignFileOffsets(HubPointMap<HubPointRecord> *points, int recordSize,
                            const std::function<bool()> &isCancelled) const;
 
-    const QHash<SSKeysData, AttributesData> &records() const { return m_records; }
+    // With every trace added counted in.
+    const QHash<SSKeysData, AttributesData> &records() const;
     const QHash<SSKeysData, QString> &queries() const { return m_queries; }
     const QHash<SSKeysData, QPointF> &positions() const { return m_positions; }
 
@@ -60,6 +61,12 @@ private:
     QString queryText(const DatasetTrace &trace) const;
     // Word I of TRACE with its scalar applied, read through the layout resolved by prepare().
     double scaledValue(const DatasetTrace &trace, int i) const;
+    // Whether the key slots of the RECORDBYTES-byte RECORD hold the bits of the last trace
+    // looked up, whose keys had no NaN.
+    bool sameKeyBits(const char *record, int recordBytes) const;
+    void keepKeyBits(const char *record, int recordBytes);
+    // Adds the traces counted since the last look-up to its record.
+    void countPendingTraces() const;
 
     SSKeysFormat m_keysFormat;
     AttributesFormat m_recordFormat;
@@ -72,13 +79,21 @@ private:
     int m_traceCountIndex;
     int m_unqualifiedIndex;
     int m_userUnqualifiedIndex;
-    QHash<SSKeysData, AttributesData> m_records;
+    mutable QHash<SSKeysData, AttributesData> m_records;
     QHash<SSKeysData, QString> m_queries;
     QHash<SSKeysData, QPointF> m_positions;
     // The keys of the trace before, to the bit, and its record while none was added since.
     QVector<double> m_keyValues, m_lastKeyValues;
     QHash<SSKeysData, AttributesData>::iterator m_lastRecord;
     bool m_hasLastRecord = false;
+    // The record slots the keys are read from (each key word's and its scalar's), their bits in
+    // the last trace looked up and its record size; valid while its keys held no NaN.
+    QVector<int> m_keySlots;
+    QVector<quint32> m_keyBits;
+    int m_keyBytes = 0;
+    bool m_keyBitsValid = false;
+    // Traces of the last record's keys not yet in its trace count.
+    mutable int m_pendingTraces = 0;
 };
 
 #endif // HUBSEISMOGRAMTABLE_H
