@@ -33,8 +33,10 @@ qint32 truncated(double value)
     return qint32(whole);
 }
 
-// Slots compared at once in a record's range.
-const int rangeLanes = 8;
+// Slots compared at once in a record's range, as one vector of the processor's.
+const int rangeLanes = 4;
+typedef qint32 RangeIntegers __attribute__((vector_size(4 * rangeLanes)));
+typedef float RangeFloats __attribute__((vector_size(4 * rangeLanes)));
 
 // Traces ahead of the one scanned whose headers are fetched into the cache meanwhile.
 const qint64 prefetchDistance = 4;
@@ -81,10 +83,30 @@ HubTraceScan::HubTraceScan(const DatasetHeader &header)
     , m_sourceY(header.index(DatasetNameSpace::toString(DatasetNameSpace::SourceYWord)))
     , m_receiverX(header.index(DatasetNameSpace::toString(DatasetNameSpace::ReceiverXWord)))
     , m_receiverY(header.index(DatasetNameSpace::toString(DatasetNameSpace::ReceiverYWord)))
+    , m_coordinates { coordinate(m_sourceX), coordinate(m_sourceY), coordinate(m_receiverX),
+                      coordinate(m_receiverY) }
 {
     m_floatCoding.reserve(header.count());
     for (int i = 0; i < header.count(); ++i)
         m_floatCoding.append(DatasetHeaderValues::isFloatCoding(header.at(i).dataCoding()));
+}
+
+int HubTraceScan::scalarIndex(const DatasetHeader &header, int word)
+{
+    // A scalar name that names no word reads as no scalar: the value as it is.
+    const QString name = header.at(word).scalarName();
+    return name.isEmpty() ? -1 : header.index(name);
+}
+
+HubTraceScan::Coordinate HubTraceScan::coordinate(int word) const
+{
+    if (word < 0)
+        return { -1, false, -1, false };
+    const auto floatCoding = [this](int i) {
+        return DatasetHeaderValues::isFloatCoding(m_header.at(i).dataCoding());
+    };
+    const int scalar = scalarIndex(m_header, word);
+    return { word, floatCoding(word), scalar, scalar >= 0 && floatCoding(scalar) };
 }
 
 void HubTraceScan::setCancelCheck(const std::function<bool()> &isCancelled)
@@ -184,15 +206,24 @@ void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qi
     block->points.resize(int(2 * (first + count)));
     QPointF *points = block->points.data() + 2 * first;
     for (qint64 k = 0; k < count; ++k)
-        tracePoints(records + k * recordSize, recordSize, &points[2 * k], &points[2 * k + 1]);
+        tracePoints(records + k * recordSize, &points[2 * k], &points[2 * k + 1]);
 }
 
-void HubTraceScan::tracePoints(const char *record, int bytes, QPointF *source,
-                               QPointF *receiver) const
+// What DatasetHeaderValues::scaledValue() gives, with no look-up or bounds test per value: a
+// record holds a slot for every word of the layout.
+void HubTraceScan::tracePoints(const char *record, QPointF *source, QPointF *receiver) const
 {
-    const auto scaled = [&](int i) { return m_values.scaledValue(record, bytes, i); };
-    *source = QPointF(scaled(m_sourceX), scaled(m_sourceY));
-    *receiver = QPointF(scaled(m_receiverX), scaled(m_receiverY));
+    const auto scaled = [record](const Coordinate &c) {
+        if (c.slot < 0)
+            return 0.0;
+        const double value = DatasetHeaderValues::slotValue(record + 4 * c.slot, c.floatCoding);
+        if (c.scalar < 0)
+            return value;
+        return DatasetHeaderValues::applyScalar(
+            value, DatasetHeaderValues::slotValue(record + 4 * c.scalar, c.scalarFloatCoding));
+    };
+    *source = QPointF(scaled(m_coordinates[0]), scaled(m_coordinates[1]));
+    *receiver = QPointF(scaled(m_coordinates[2]), scaled(m_coordinates[3]));
 }
 
 void HubTraceScan::startRange(Range *range) const
@@ -208,26 +239,29 @@ void HubTraceScan::startRange(Range *range) const
 // that compare equal the first one stays.
 void HubTraceScan::updateRange(const char *records, qint64 count, Range *range) const
 {
-    qint32 *low = range->low.data();
-    qint32 *high = range->high.data();
-    float *lowFloat = range->lowFloat.data();
-    float *highFloat = range->highFloat.data();
-    for (qint64 k = 0; k < count; ++k) {
-        const char *record = records + k * m_slots.recordSize;
-        for (int lane = 0; lane < m_lanes; lane += rangeLanes) {
-            qint32 integers[rangeLanes];
-            float floats[rangeLanes];
-            std::memcpy(integers, record + 4 * lane, sizeof integers);
-            std::memcpy(floats, record + 4 * lane, sizeof floats);
-            for (int i = 0; i < rangeLanes; ++i) {
-                low[lane + i] = integers[i] < low[lane + i] ? integers[i] : low[lane + i];
-                high[lane + i] = integers[i] > high[lane + i] ? integers[i] : high[lane + i];
-                lowFloat[lane + i] =
-                    floats[i] < lowFloat[lane + i] ? floats[i] : lowFloat[lane + i];
-                highFloat[lane + i] =
-                    floats[i] > highFloat[lane + i] ? floats[i] : highFloat[lane + i];
-            }
+    const int recordSize = m_slots.recordSize;
+    for (int lane = 0; lane < m_lanes; lane += rangeLanes) {
+        RangeIntegers low, high;
+        RangeFloats lowFloat, highFloat;
+        std::memcpy(&low, range->low.constData() + lane, sizeof low);
+        std::memcpy(&high, range->high.constData() + lane, sizeof high);
+        std::memcpy(&lowFloat, range->lowFloat.constData() + lane, sizeof lowFloat);
+        std::memcpy(&highFloat, range->highFloat.constData() + lane, sizeof highFloat);
+        // Lane by lane the comparisons of one value at a time: false for a NaN.
+        for (qint64 k = 0; k < count; ++k) {
+            RangeIntegers integers;
+            RangeFloats floats;
+            std::memcpy(&integers, records + k * recordSize + 4 * lane, sizeof integers);
+            std::memcpy(&floats, records + k * recordSize + 4 * lane, sizeof floats);
+            low = integers < low ? integers : low;
+            high = integers > high ? integers : high;
+            lowFloat = floats < lowFloat ? floats : lowFloat;
+            highFloat = floats > highFloat ? floats : highFloat;
         }
+        std::memcpy(range->low.data() + lane, &low, sizeof low);
+        std::memcpy(range->high.data() + lane, &high, sizeof high);
+        std::memcpy(range->lowFloat.data() + lane, &lowFloat, sizeof lowFloat);
+        std::memcpy(range->highFloat.data() + lane, &highFloat, sizeof highFloat);
     }
 }
 
@@ -287,19 +321,51 @@ void HubTraceScan::addSource(const char *record, int bytes, const QPointF &sourc
     m_lastSource = source;
 }
 
-void HubTraceScan::addReceiversAndCdps(const BuiltBlock &block, qint64 count)
+void HubTraceScan::addReceivers(const BuiltBlock &block, qint64 count)
+{
+    const int bytes = m_slots.recordSize;
+    for (qint64 k = 0; k < count; ++k) {
+        const char *record = block.records.constData() + k * bytes;
+        m_receiverPoints.insertWith(block.points.at(int(2 * k + 1)), [&] {
+            return originalPoint(record, bytes, m_receiverX, m_receiverY);
+        });
+    }
+}
+
+void HubTraceScan::addCdps(const BuiltBlock &block, qint64 count)
+{
+    for (qint64 k = 0; k < count; ++k) {
+        const QPointF &source = block.points.at(int(2 * k));
+        const QPointF &receiver = block.points.at(int(2 * k + 1));
+        const QPointF midpoint(source.x() + (receiver.x() - source.x()) * 0.5,
+                               source.y() + (receiver.y() - source.y()) * 0.5);
+        m_cdpPoints.insertWith(midpoint, [&] { return QLineF(source, midpoint).length(); });
+    }
+}
+
+void HubTraceScan::visitTraces(const BuiltBlock &block, qint64 count, DatasetTrace *trace)
 {
     const int bytes = m_slots.recordSize;
     for (qint64 k = 0; k < count; ++k) {
         const char *record = block.records.constData() + k * bytes;
         const QPointF &source = block.points.at(int(2 * k));
-        const QPointF &receiver = block.points.at(int(2 * k + 1));
-        m_receiverPoints.insertWith(
-            receiver, [&] { return originalPoint(record, bytes, m_receiverX, m_receiverY); });
-        const QPointF midpoint(source.x() + (receiver.x() - source.x()) * 0.5,
-                               source.y() + (receiver.y() - source.y()) * 0.5);
-        m_cdpPoints.insertWith(midpoint, [&] { return QLineF(source, midpoint).length(); });
+        addSource(record, bytes, source);
+        if (m_visit) {
+            trace->setHeaderData(record, bytes);
+            m_visit(*trace, source, block.points.at(int(2 * k + 1)));
+        }
     }
+}
+
+qint64 HubTraceScan::tracesBeforeCancel(qint64 count) const
+{
+    if (!m_isCancelled)
+        return count;
+    for (qint64 k = 0; k < count; ++k) {
+        if (m_isCancelled())
+            return k;
+    }
+    return count;
 }
 
 bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
@@ -310,10 +376,6 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     m_cdpPoints.clear();
     m_writeFailed = false;
     const int recordSize = m_slots.recordSize;
-    const auto write = [&](const char *records, qint64 bytes) {
-        m_writeFailed = headerFile->write(records, bytes) != bytes;
-        return !m_writeFailed;
-    };
     // Before the reader: its threads build into these until it is gone.
     std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead));
     const qint64 places = qint64(built.size());
@@ -323,44 +385,42 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
                                          &built[size_t(index % places)]);
                           });
     DatasetTrace trace(nullptr, 0, m_header);
-    // The receiver and midpoint maps are filled on a thread of their own, block by block beside
-    // the rest of the block's work: their look-ups wait on memory and took as long as the rest.
-    HubSideWork otherPoints;
+    // The three point maps (the visits with the sources) are filled on threads of their own,
+    // block by block, while this one writes the block's records: their look-ups wait on memory,
+    // and each took as long as the rest of the block's work.
+    HubSideWork receivers, cdps, traces;
     Range range;
     int percent = -1;
     qint64 nextStep = nextProgressStep(0, traceCount, percent);
     qint64 scanned = 0;
     qint64 count = 0;
     for (qint64 index = 0; reader.next(&count); ++index) {
-        const BuiltBlock &records = built[size_t(index % places)];
-        otherPoints.start([this, &records, count] { addReceiversAndCdps(records, count); });
-        for (qint64 k = 0; k < count; ++k) {
-            if (m_isCancelled && m_isCancelled()) {
-                headerFile->write(records.records.constData(), k * recordSize);
-                return false;
-            }
-            const char *record = records.records.constData() + k * recordSize;
-            trace.setHeaderData(record, recordSize);
-            const QPointF &source = records.points.at(int(2 * k));
-            const QPointF &receiver = records.points.at(int(2 * k + 1));
-            addSource(record, recordSize, source);
-            if (m_visit)
-                m_visit(trace, source, receiver);
-            if (++scanned == nextStep) {
-                percent = scannedShare(scanned, traceCount);
-                if (m_report)
-                    m_report(percent);
-                nextStep = nextProgressStep(scanned, traceCount, percent);
-            }
+        const BuiltBlock &block = built[size_t(index % places)];
+        receivers.start([this, &block, count] { addReceivers(block, count); });
+        cdps.start([this, &block, count] { addCdps(block, count); });
+        // Asked before every trace, so that what a cancel leaves is what it left trace by trace.
+        const qint64 kept = tracesBeforeCancel(count);
+        traces.start([this, &block, kept, &trace] { visitTraces(block, kept, &trace); });
+        const char *records = block.records.constData();
+        const qint64 bytes = kept * recordSize;
+        // A cancelled scan fails for that alone, whatever the write of its last records gave.
+        m_writeFailed = headerFile->write(records, bytes) != bytes && kept == count;
+        for (; nextStep > 0 && nextStep <= scanned + kept;
+             nextStep = nextProgressStep(nextStep, traceCount, percent)) {
+            percent = scannedShare(nextStep, traceCount);
+            if (m_report)
+                m_report(percent);
         }
-        const bool written = write(records.records.constData(), count * recordSize);
+        scanned += kept;
         // The reader fills this block's place again once the next block is asked for.
-        otherPoints.wait();
-        if (!written)
+        receivers.wait();
+        cdps.wait();
+        traces.wait();
+        if (m_writeFailed || kept < count)
             return false;
         if (index == 0)
-            seedRange(records.records.constData(), &range);
-        mergeRange(records.range, &range);
+            seedRange(records, &range);
+        mergeRange(block.range, &range);
     }
     storeRange(scanned > 0 ? &range : nullptr);
     return true;

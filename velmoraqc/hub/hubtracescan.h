@@ -62,6 +62,8 @@ public:
     // whole slot, so the value lies in its low bytes and a 32-bit read gives it too. Slots of
     // words without a position, with no known coding or reaching past the header stay zero.
     static void fillRecord(const DatasetHeader &header, const char *traceHeader, char *record);
+    // The index of the scalar word of word WORD of HEADER; -1 when it names none.
+    static int scalarIndex(const DatasetHeader &header, int word);
 
 private:
     // A word's place in the trace header and its slot in the record.
@@ -82,6 +84,15 @@ private:
     {
         QVector<qint32> low, high;
         QVector<float> lowFloat, highFloat;
+    };
+    // A coordinate word's slot and its scalar word's (-1 for none), resolved once, with the
+    // codings that tell how to read them.
+    struct Coordinate
+    {
+        int slot;
+        bool floatCoding;
+        int scalar;
+        bool scalarFloatCoding;
     };
     // A block's records, their range and each trace's source and receiver, built piece by piece
     // on the thread that read it.
@@ -104,13 +115,19 @@ private:
     void seedRange(const char *record, Range *range) const;
     // Into the layout's words; no range gives them 0.
     void storeRange(const Range *range);
-    // The scaled source and receiver coordinates of a record of BYTES.
-    void tracePoints(const char *record, int bytes, QPointF *source, QPointF *receiver) const;
+    Coordinate coordinate(int word) const;
+    // The scaled source and receiver coordinates of a record.
+    void tracePoints(const char *record, QPointF *source, QPointF *receiver) const;
     // The unscaled header coordinates X and Y of a record of BYTES.
     HubPointRecord originalPoint(const char *record, int bytes, int x, int y) const;
     void addSource(const char *record, int bytes, const QPointF &source);
-    // The receivers and midpoints of a block's first COUNT traces, in file order.
-    void addReceiversAndCdps(const BuiltBlock &block, qint64 count);
+    // The receivers, the midpoints, and the sources with the visits of a block's first COUNT
+    // traces, each in file order; TRACE takes each trace's record in turn.
+    void addReceivers(const BuiltBlock &block, qint64 count);
+    void addCdps(const BuiltBlock &block, qint64 count);
+    void visitTraces(const BuiltBlock &block, qint64 count, DatasetTrace *trace);
+    // The traces of a block of COUNT before the first the cancel check stops at.
+    qint64 tracesBeforeCancel(qint64 count) const;
 
     DatasetHeader m_header;
     DatasetHeaderValues m_values;
@@ -118,6 +135,7 @@ private:
     QVector<bool> m_floatCoding; // by slot
     int m_lanes; // slots padded to whole lanes of the range
     int m_sourceX, m_sourceY, m_receiverX, m_receiverY;
+    Coordinate m_coordinates[4]; // source X and Y, receiver X and Y
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
     TraceVisitor m_visit;
