@@ -191,6 +191,41 @@ TEST(SeismogramTable, ScaledKeysWithRawQueryText)
     EXPECT_EQ(g.table.positions().value(keys), QPointF(123.45, 7));
 }
 
+// A run of traces is one seismogram only while its scaled keys stay: a key word that stays
+// under a scalar that changes opens another, and key and scalar words that change together
+// into the same scaled key do not.
+TEST(SeismogramTable, RunsOfAScaledKeyWhoseScalarChanges)
+{
+    const struct
+    {
+        const char *what;
+        QVector<QPair<int, qint16>> sourceXs; // word and scalar of each trace
+        QVector<QPair<double, int>> counts; // scaled key and trace count
+    } cases[] = {
+        { "scalar changes",
+          { { 12000, -100 }, { 12000, -100 }, { 12000, -10 }, { 12000, -10 } },
+          { { 120, 2 }, { 1200, 2 } } },
+        { "word and scalar change together",
+          { { 12000, -100 }, { 1200, -10 }, { 12000, -100 } },
+          { { 120, 3 } } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QVector<SegyTrace> traces;
+        for (const auto &x : c.sourceXs)
+            traces.append(trace(5, traces.size() + 1, { x.first, 0 }, { 0, 0 }, 0, x.second));
+        Grouping g(keysOf({ FieldRecordWord, SourceXWord }), false, fixtureOf(traces), {});
+        EXPECT_EQ(g.table.records().size(), c.counts.size());
+        for (const auto &count : c.counts) {
+            SSKeysData keys(g.table.records().keys().value(0).format());
+            keys.setValue(0, 5);
+            keys.setValue(1, count.first);
+            EXPECT_EQ(g.table.records().value(keys).value(TraceCount).toInt(), count.second)
+                << count.first;
+        }
+    }
+}
+
 TEST(SeismogramTable, KeyWordIsNoHeaderWordAttribute)
 {
     // FFID is a key and a type-12 word with parameters that would read the channel.

@@ -33,7 +33,8 @@ public:
     // Receives the share of traces scanned, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
     // Called once per trace, in file order, with the trace's header record and its scaled
-    // source and receiver positions.
+    // source and receiver positions: on a thread of the scan's own, one call at a time, each
+    // block's calls done before the scan goes on to the next block.
     using TraceVisitor = std::function<void(const DatasetTrace &trace, const QPointF &source,
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
