@@ -152,21 +152,20 @@ double recordAt(const Reference &reference, Bench &b, int row, Record *record)
 }
 
 // Activates the record through the table, as a click would, and waits for the announcement.
-// A refresh queued by the command before may still come after the activation and announce the
-// record at the table's current row instead: the activation is then made again.
 void activate(Bench &b, const Record &record)
 {
     const auto held = [&] {
         return b.store->activatedObjectId() == record.objectId
             && b.store->activatedKeys() == record.keys;
     };
+    b.settle();
+    b.store->activate(record.objectId, record.keys);
+    QElapsedTimer waited;
+    waited.start();
     while (!held()) {
-        b.settle();
-        b.store->activate(record.objectId, record.keys);
-        QElapsedTimer waited;
-        waited.start();
-        while (!held() && waited.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        if (waited.elapsed() > 10000)
+            qFatal("The activated record was not announced within 10 s");
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     }
     b.settle();
 }

@@ -47,6 +47,10 @@ void HubCloseGuard::reopen()
 {
     for (HubObject *object : qAsConst(m_closedObjects))
         object->open();
+    m_reopened = true;
+    if (!m_attributesClosed && !m_geometryAttributesClosed)
+        return;
+    // Only the current project's guard closes the attribute stores: the record is a project's.
     const auto *project = static_cast<const DBProject *>(m_object->dbObject());
     if (m_attributesClosed) {
         SSAttributesManager *attributes = SSAttributesManager::instance(QString());
@@ -58,5 +62,4 @@ void HubCloseGuard::reopen()
         geometry->setFileName(project->geometryAttributesFormatFileName());
         geometry->open();
     }
-    m_reopened = true;
 }
