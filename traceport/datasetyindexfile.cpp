@@ -30,8 +30,11 @@ struct DatasetYIndexFilePrivate
     // records and samples in one go spares the walk and the reads their work for each trace.
     struct RunAhead
     {
-        std::vector<DatasetTrace *> ready;
-        size_t next = 0;
+        // The run's traces in ready[next] .. ready[made - 1]: a list, so that traces() takes
+        // them all in one append.
+        QList<DatasetTrace *> ready;
+        int next = 0;
+        int made = 0;
         // What is left of the run after a trace that could not be read, which comes (as null,
         // with the reason) once the traces before it are handed out.
         quint32 first = 0;
@@ -44,12 +47,20 @@ struct DatasetYIndexFilePrivate
         // The traces not handed out are deleted.
         void discard()
         {
-            for (size_t i = next; i < ready.size(); ++i)
-                delete ready[i];
-            ready.clear();
+            for (int i = next; i < made; ++i)
+                delete ready.at(i);
             next = 0;
+            made = 0;
             left = 0;
             failed = false;
+        }
+        // Room for COUNT traces at the start of the list, which is not shared then; null for
+        // none.
+        DatasetTrace **room(int count)
+        {
+            while (ready.size() < count)
+                ready.append(nullptr);
+            return count > 0 ? &ready[0] : nullptr;
         }
     } ahead;
     // Trace-list mode: the traces of the list and the index of the next one.
@@ -312,16 +323,18 @@ DatasetTrace *DatasetYIndexFile::nextListTrace()
 
 DatasetTrace *DatasetYIndexFile::nextIndexTrace()
 {
-    if (!d->core)
-        return nullptr;
+    return d->core && hasRunAhead() ? d->ahead.ready.at(d->ahead.next++) : nullptr;
+}
+
+bool DatasetYIndexFile::hasRunAhead()
+{
     auto &ahead = d->ahead;
-    if (ahead.next == ahead.ready.size() && !ahead.failed && !readRun())
-        return nullptr;
-    if (ahead.next < ahead.ready.size())
-        return ahead.ready[ahead.next++];
+    if (ahead.next == ahead.made && !ahead.failed && !readRun())
+        return false;
+    if (ahead.next < ahead.made)
+        return true;
     ahead.failed = false;
-    fail(ahead.failure);
-    return nullptr;
+    return fail(ahead.failure);
 }
 
 bool DatasetYIndexFile::readRun()
@@ -329,8 +342,8 @@ bool DatasetYIndexFile::readRun()
     IndexFileCore *core = d->core.get();
     const int samples = d->extractHeaderOnly ? 0 : core->sampleCount();
     auto &ahead = d->ahead;
-    ahead.ready.clear();
     ahead.next = 0;
+    ahead.made = 0;
     if (ahead.left == 0)
         ahead.left = core->nextRun(core->runTraces(), &ahead.first);
     if (ahead.left == 0) {
@@ -342,26 +355,22 @@ bool DatasetYIndexFile::readRun()
     const int bytes = 4 * d->traceHeaderMap->count();
     ahead.records.resize(size_t(ahead.left) * size_t(bytes));
     const int read = core->traceHeaders(ahead.first, ahead.left, ahead.records.data());
-    ahead.samples.clear();
-    for (int k = 0; k < read; ++k) {
-        auto *trace = new DatasetTrace(ahead.records.data() + qint64(k) * bytes, bytes, d->header);
-        ahead.ready.push_back(trace);
-        if (samples > 0)
-            ahead.samples.push_back(trace->resizeData(samples));
-    }
+    ahead.samples.resize(size_t(read));
+    DatasetTrace **traces = ahead.room(read);
+    DatasetTrace::makeRun(read, ahead.records.data(), bytes, d->header, samples, traces,
+                          ahead.samples.data());
+    ahead.made = read;
     if (samples > 0) {
         // The traces from the first whose samples cannot be read are not handed out.
-        const int converted = core->traceSamples(ahead.first, read, ahead.samples.data());
-        for (int k = converted; k < read; ++k)
-            delete ahead.ready[size_t(k)];
-        ahead.ready.resize(size_t(converted));
+        ahead.made = core->traceSamples(ahead.first, read, ahead.samples.data());
+        for (int k = ahead.made; k < read; ++k)
+            delete traces[k];
     }
-    const int made = int(ahead.ready.size());
-    ahead.failed = made < ahead.left;
+    ahead.failed = ahead.made < ahead.left;
     if (ahead.failed)
         ahead.failure = core->lastError();
     // The trace that failed is passed over, as a step to it would be.
-    const int passed = made + (ahead.failed ? 1 : 0);
+    const int passed = ahead.made + (ahead.failed ? 1 : 0);
     ahead.first += quint32(passed);
     ahead.left -= passed;
     return true;
@@ -372,8 +381,19 @@ DatasetTraceList DatasetYIndexFile::traces()
     DatasetTraceList list;
     // Seismograms read one after another tend to be of one size: room for as many at once.
     list.reserve(d->lastTraces);
-    while (DatasetTrace *trace = nextTrace())
-        list.append(trace);
+    if (d->isListMode()) {
+        while (DatasetTrace *trace = nextTrace())
+            list.append(trace);
+    } else {
+        // A run at a time, as nextTrace() would give its traces.
+        auto &ahead = d->ahead;
+        while (d->core && hasRunAhead()) {
+            list += ahead.next == 0 && ahead.made == ahead.ready.size()
+                ? ahead.ready
+                : ahead.ready.mid(ahead.next, ahead.made - ahead.next);
+            ahead.next = ahead.made;
+        }
+    }
     d->lastTraces = list.size();
     return list;
 }

@@ -73,6 +73,9 @@ private:
     bool openTraceList(const DBDataset &dataset, const QString &query, bool *needBuild);
     DatasetTrace *nextListTrace();
     DatasetTrace *nextIndexTrace();
+    // Whether traces read ahead are ready, reading the walk's next run when none are; false at
+    // the end of the walk, and at a trace that cannot be read (the reason in lastError()).
+    bool hasRunAhead();
     // Reads the walk's next run of traces ahead; false at the end of the walk.
     bool readRun();
     bool fail(const QString &error);

@@ -1,5 +1,7 @@
 #include "datasetsamplebuffer.h"
 
+#include "datasettracememory_p.h"
+
 #include <atomic>
 #include <cstring>
 #include <mutex>
@@ -12,6 +14,7 @@ struct alignas(16) DatasetSampleBuffer::Block
 {
     std::atomic<int> holders { 1 };
     int count = 0;
+    DatasetTraceMemory *home = nullptr; // the trace memory it lies in; null for a block of its own
 
     float *samples() { return reinterpret_cast<float *>(this + 1); }
     long long bytes() const { return bytesFor(count); }
@@ -136,12 +139,42 @@ DatasetSampleBuffer::Block *DatasetSampleBuffer::Block::take(int count)
 
 void DatasetSampleBuffer::Block::give(Block *block)
 {
+    if (DatasetTraceMemory *home = block->home) {
+        block->~Block();
+        home->partEnded();
+        return;
+    }
     const int count = block->count;
     const long long bytes = block->bytes();
     block->~Block();
     if (!KeptBlocks::gone && keptBlocks.give(block, count, bytes))
         return;
     toPool(block, count, bytes);
+}
+
+long long DatasetSampleBuffer::blockBytes(int count)
+{
+    return Block::bytesFor(count);
+}
+
+float *DatasetSampleBuffer::placeIn(DatasetTraceMemory *memory)
+{
+    if (m_block)
+        *this = DatasetSampleBuffer();
+    m_block = new (memory->block()) Block;
+    m_block->count = memory->samples;
+    m_block->home = memory;
+    return m_block->samples();
+}
+
+bool DatasetSampleBuffer::dropOwnBlock(const void *object)
+{
+    if (!m_block || !m_block->home || m_block->home->object() != object
+        || m_block->holders.load(std::memory_order_acquire) != 1)
+        return false;
+    m_block->home->blockEndedWithObject();
+    m_block = nullptr;
+    return true;
 }
 
 DatasetSampleBuffer::DatasetSampleBuffer(const float *data, int count)

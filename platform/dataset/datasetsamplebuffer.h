@@ -3,6 +3,8 @@
 
 #include "dataset_global.h"
 
+struct DatasetTraceMemory;
+
 // The samples of one trace in a block that copies share until one of them writes. A block let go
 // by its last holder goes back to a pool of the process and serves the next trace of the same
 // length, so reading seismogram after seismogram neither zero-fills nor faults in fresh pages.
@@ -31,6 +33,15 @@ public:
     float *resize(int count);
     // Replaces the samples with COUNT of DATA, in place when the block can be kept.
     void assign(const float *data, int count);
+
+    // The bytes of a block of COUNT samples, its header included.
+    static long long blockBytes(int count);
+    // Replaces the samples with the block in MEMORY (taken with samples), its values undefined
+    // until written, and returns them. The block goes back to MEMORY when its last holder lets go.
+    float *placeIn(DatasetTraceMemory *memory);
+    // When this buffer holds alone the block of the memory whose object is OBJECT, forgets it
+    // without giving it back, so that the object's deletion lets the memory go whole; true then.
+    bool dropOwnBlock(const void *object);
 
     static constexpr long long maximumPooledBytes = 64LL << 20;
     static constexpr long long maximumKeptBytes = 8LL << 20;

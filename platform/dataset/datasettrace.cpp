@@ -1,6 +1,7 @@
 #include "datasettrace.h"
 
 #include "datasetheadervalues.h"
+#include "datasettracememory_p.h"
 
 #include <atomic>
 #include <cmath>
@@ -54,86 +55,54 @@ private:
 };
 
 // A thread's count of live traces. Only its thread writes it, without a locked instruction: a
-// locked increment and decrement per trace weighed on a reader handing out short traces.
-class ThreadLiveCount
+// locked increment and decrement per trace weighed on a reader handing out short traces. Plain
+// data, so that reaching it costs no check whether the thread made it yet; it is enlisted with
+// the thread's first trace and retired by a guard made then.
+struct ThreadLiveCount
 {
-public:
-    ThreadLiveCount() { LiveCounts::instance().enlist(&m_count); }
-    ~ThreadLiveCount()
-    {
-        gone = true;
-        LiveCounts::instance().retire(&m_count);
-    }
-    void add(int change)
-    {
-        m_count.store(m_count.load(std::memory_order_relaxed) + change,
-                      std::memory_order_relaxed);
-    }
-
-    // Set once the thread's count is retired: traces made or deleted later, in the thread's last
-    // destructors, count with the ended threads. Trivially destructible, so valid to the end.
-    static thread_local bool gone;
-
-private:
-    std::atomic<int> m_count { 0 };
+    std::atomic<int> count { 0 };
+    bool enlisted = false;
+    // Set once the count is retired: traces made or deleted later, in the thread's last
+    // destructors, count with the ended threads.
+    bool gone = false;
 };
 
-thread_local bool ThreadLiveCount::gone = false;
 thread_local ThreadLiveCount threadLiveCount;
 
-void countEndedTraces(int change)
+struct ThreadLiveCountGuard
 {
-    LiveCounts::instance().addEnded(change);
-}
-
-// In line where a trace is made or deleted; the threads that ended take the slow path.
-inline void countTraces(int change)
-{
-    if (ThreadLiveCount::gone)
-        countEndedTraces(change);
-    else
-        threadLiveCount.add(change);
-}
-
-// The freed trace objects a thread keeps for the next ones it makes, at most maximumKept (about
-// a quarter of a MiB); they go back to the heap when the thread ends.
-class FreedTraces
-{
-public:
-    static constexpr size_t maximumKept = 2048;
-
-    ~FreedTraces()
+    ~ThreadLiveCountGuard()
     {
-        gone = true;
-        for (void *memory : m_kept)
-            ::operator delete(memory);
+        threadLiveCount.gone = true;
+        threadLiveCount.enlisted = false;
+        LiveCounts::instance().retire(&threadLiveCount.count);
     }
-    void *take()
-    {
-        if (m_kept.empty())
-            return ::operator new(sizeof(DatasetTrace));
-        void *memory = m_kept.back();
-        m_kept.pop_back();
-        return memory;
-    }
-    void give(void *memory)
-    {
-        if (m_kept.size() < maximumKept)
-            m_kept.push_back(memory);
-        else
-            ::operator delete(memory);
-    }
-
-    // Set once the thread's store is destroyed: traces freed later, in the thread's last
-    // destructors, go straight back to the heap. Trivially destructible, so valid to the end.
-    static thread_local bool gone;
-
-private:
-    std::vector<void *> m_kept;
 };
 
-thread_local bool FreedTraces::gone = false;
-thread_local FreedTraces freedTraces;
+// The first trace of the thread, or one of its last after the count was retired.
+void countFirstOrEndedTraces(int change)
+{
+    ThreadLiveCount &live = threadLiveCount;
+    if (live.gone) {
+        LiveCounts::instance().addEnded(change);
+        return;
+    }
+    thread_local ThreadLiveCountGuard guard;
+    LiveCounts::instance().enlist(&live.count);
+    live.enlisted = true;
+    live.count.store(change, std::memory_order_relaxed);
+}
+
+// In line where a trace is made or deleted.
+inline void countTraces(int change)
+{
+    ThreadLiveCount &live = threadLiveCount;
+    if (!live.enlisted)
+        countFirstOrEndedTraces(change);
+    else
+        live.count.store(live.count.load(std::memory_order_relaxed) + change,
+                         std::memory_order_relaxed);
+}
 
 // The layouts the process keeps for its traces, each known by the words it shares with the
 // layouts it was copied from: the one kept is then the very layout given. Never freed, as the
@@ -202,19 +171,30 @@ const DatasetHeader *keptLayout(const DatasetHeader &header)
 
 void *DatasetTrace::operator new(size_t bytes)
 {
-    if (bytes != sizeof(DatasetTrace) || FreedTraces::gone)
-        return ::operator new(bytes);
-    return freedTraces.take();
+    return DatasetTraceMemory::take(bytes, 0)->object();
 }
 
-void DatasetTrace::operator delete(void *memory, size_t bytes)
+void DatasetTrace::operator delete(void *memory)
 {
-    if (!memory)
-        return;
-    if (bytes != sizeof(DatasetTrace) || FreedTraces::gone)
-        ::operator delete(memory);
-    else
-        freedTraces.give(memory);
+    if (memory)
+        DatasetTraceMemory::of(memory)->partEnded();
+}
+
+void DatasetTrace::makeRun(int count, const char *records, int recordBytes,
+                           const DatasetHeader &header, int samples, DatasetTrace **traces,
+                           float **samplesOut)
+{
+    const DatasetHeader *kept = keptLayout(header);
+    for (int k = 0; k < count; ++k) {
+        const char *record = records + qint64(k) * recordBytes;
+        if (samples <= 0) {
+            traces[k] = new DatasetTrace(record, recordBytes, kept, header);
+            continue;
+        }
+        DatasetTraceMemory *memory = DatasetTraceMemory::take(sizeof(DatasetTrace), samples);
+        traces[k] = ::new (memory->object()) DatasetTrace(record, recordBytes, kept, header);
+        samplesOut[k] = traces[k]->m_samples.placeIn(memory);
+    }
 }
 
 DatasetTrace::DatasetTrace()
@@ -252,6 +232,8 @@ const DatasetHeader &DatasetTrace::noLayout()
 DatasetTrace::~DatasetTrace()
 {
     countTraces(-1);
+    // Its own block held by the trace alone ends with it: its memory is let go whole.
+    m_samples.dropOwnBlock(this);
 }
 
 int DatasetTrace::instanceCount()
@@ -261,8 +243,16 @@ int DatasetTrace::instanceCount()
 
 DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                            const float *data, int dataCount)
+    : DatasetTrace(headerData, headerCount, keptLayout(header), header)
+{
+    if (data && dataCount > 0)
+        setData(data, dataCount);
+}
+
+DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader *kept,
+                           const DatasetHeader &header)
     : m_record(headerData && headerCount > 0 ? headerCount : 0)
-    , m_layout(keptLayout(header))
+    , m_layout(kept)
 {
     countTraces(1);
     if (!m_layout) {
@@ -271,8 +261,6 @@ DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const Datase
     }
     if (!m_record.isEmpty())
         std::memcpy(m_record.data(), headerData, size_t(headerCount));
-    if (data && dataCount > 0)
-        setData(data, dataCount);
 }
 
 const char *DatasetTrace::headerData() const

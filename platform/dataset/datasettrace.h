@@ -56,11 +56,20 @@ public:
     // for no samples. Lets a reader convert straight into the trace.
     float *resizeData(int count);
 
+    // COUNT new traces owned by the caller into TRACES, trace k as the constructor makes it of
+    // record k of RECORDS (RECORDBYTES each) and HEADER, with SAMPLES samples (none when not
+    // above 0) whose values are undefined until written through SAMPLESOUT[k]. Each trace's
+    // samples lie in one allocation with it and the layout is looked up once: a reader handing
+    // out a run of traces makes them in one go.
+    static void makeRun(int count, const char *records, int recordBytes,
+                        const DatasetHeader &header, int samples, DatasetTrace **traces,
+                        float **samplesOut);
+
     // Trace objects come from a small store of freed ones kept by each thread: a reader hands
     // out a seismogram's traces one by one and its caller lets them go together, a pattern the
     // general heap serves slowly.
     static void *operator new(size_t bytes);
-    static void operator delete(void *memory, size_t bytes);
+    static void operator delete(void *memory);
 
     // A new, independent copy owned by the caller.
     DatasetTrace *clone() const;
@@ -75,6 +84,9 @@ public:
     static constexpr int maximumKeptLayouts = 128;
 
 private:
+    // The constructor's work with the layout kept for HEADER given as KEPT (null when none is).
+    DatasetTrace(const char *headerData, int headerCount, const DatasetHeader *kept,
+                 const DatasetHeader &header);
     bool hasSlot(int i) const;
     const DatasetHeader &layout() const { return m_layout ? *m_layout : noLayout(); }
     static const DatasetHeader &noLayout();

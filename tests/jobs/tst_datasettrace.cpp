@@ -263,6 +263,88 @@ TEST(DatasetTrace, TracesFreedOnOtherThreadsServeNewTracesWhole)
 
 namespace {
 
+// What is done with a trace made in a run, with its samples, before it is freed.
+enum class Fate { Freed, CopyOutlivesIt, CopyFreedOnAnotherThread, Resized, Refilled, Assigned };
+
+} // namespace
+
+// Traces made in a run are the traces the constructor makes of the same records, and their
+// samples stay whole whatever holds them last: the trace, a copy of it freed after it (on its
+// thread or another), or a block of another length; later runs reuse their memory afresh.
+TEST(DatasetTrace, TracesMadeInARunMatchTheConstructorsAndKeepTheirSamples)
+{
+    const int before = DatasetTrace::instanceCount();
+    const DatasetHeader header = scaledHeader();
+    constexpr int count = 6;
+    constexpr int samples = 5;
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        std::vector<char> records;
+        for (int k = 0; k < count; ++k) {
+            const std::vector<char> r = record(header, k + 1, -(k + 2), 0.5f * float(k + pass));
+            records.insert(records.end(), r.begin(), r.end());
+        }
+        const int bytes = 4 * header.count();
+        DatasetTrace *traces[count];
+        float *out[count];
+        DatasetTrace::makeRun(count, records.data(), bytes, header, samples, traces, out);
+        std::vector<std::unique_ptr<DatasetTrace>> copies;
+        std::vector<std::thread> freers;
+        for (int k = 0; k < count; ++k) {
+            SCOPED_TRACE(k);
+            for (int i = 0; i < samples; ++i)
+                out[k][i] = float(100 * pass + 10 * k + i);
+            const DatasetTrace made(records.data() + k * bytes, bytes, header, out[k], samples);
+            ASSERT_EQ(traces[k]->header(), made.header());
+            ASSERT_EQ(traces[k]->headerCount(), made.headerCount());
+            for (int i = 0; i < header.count(); ++i)
+                EXPECT_EQ(traces[k]->scaleHeaderValue(i), made.scaleHeaderValue(i)) << i;
+            ASSERT_EQ(traces[k]->dataCount(), samples);
+            EXPECT_EQ(traces[k]->data(), out[k]);
+            switch (Fate(k)) {
+            case Fate::Freed:
+                break;
+            case Fate::CopyOutlivesIt:
+                copies.emplace_back(traces[k]->clone());
+                break;
+            case Fate::CopyFreedOnAnotherThread: {
+                auto *copy = traces[k]->clone();
+                freers.emplace_back([copy, expected = made.dataValue(samples - 1)] {
+                    EXPECT_EQ(copy->dataValue(samples - 1), expected);
+                    delete copy;
+                });
+                break;
+            }
+            case Fate::Resized:
+                traces[k]->resizeData(samples + 1)[samples] = 1.0f;
+                break;
+            case Fate::Refilled:
+                traces[k]->setData(made.data(), samples);
+                break;
+            case Fate::Assigned:
+                *traces[k] = made;
+                break;
+            }
+            delete traces[k];
+            for (const auto &copy : copies)
+                EXPECT_EQ(copy->dataValue(2), float(100 * pass + 10 + 2));
+        }
+        for (std::thread &freer : freers)
+            freer.join();
+    }
+    std::vector<char> two = record(header, 1, 1, 1);
+    two.insert(two.end(), two.begin(), two.end());
+    DatasetTrace *headerOnly[2];
+    DatasetTrace::makeRun(2, two.data(), 4 * header.count(), header, 0, headerOnly, nullptr);
+    EXPECT_EQ(headerOnly[0]->dataCount(), 0);
+    EXPECT_EQ(headerOnly[0]->headerValue(0), 1.0);
+    delete headerOnly[0];
+    delete headerOnly[1];
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+}
+
+namespace {
+
 // A trace a thread still holds in its last destructors, after the thread's own count of traces
 // was retired.
 struct LastHeldTrace

@@ -1,0 +1,56 @@
+#ifndef DATASETTRACEMEMORY_P_H
+#define DATASETTRACEMEMORY_P_H
+
+#include "datasettrace.h"
+
+#include <atomic>
+#include <cstddef>
+
+// The memory a trace object made on the heap lives in, behind this header: the object alone, or
+// the object followed by a sample block of its own (a reader's trace made with its samples, one
+// allocation where there were two). The memory is let go when its last part ends: the object,
+// deleted, and the block, given back by its last holder, which may be a copy of the trace on
+// another thread. A trace freed with its own block as the block's one holder ends both parts at
+// once, without a locked instruction. Let-go memory is kept by the thread for the next trace of
+// the same kind (up to maximumKeptObjects lone objects and maximumKeptBytes of traces with
+// samples, of one length at a time) and goes back to the heap when the thread ends.
+struct alignas(16) DatasetTraceMemory
+{
+    // Memory for a trace object of OBJECTBYTES, alone when SAMPLES is 0, else with a block of
+    // SAMPLES samples after it.
+    static DatasetTraceMemory *take(std::size_t objectBytes, int samples);
+    // The memory holding the object at OBJECT, made by take().
+    static DatasetTraceMemory *of(void *object)
+    {
+        return static_cast<DatasetTraceMemory *>(object) - 1;
+    }
+
+    void *object() { return this + 1; }
+    // Where the own sample block lies; only for memory taken with samples.
+    void *block() { return reinterpret_cast<char *>(this + 1) + objectSlot; }
+
+    // One part ended: the memory goes when it was the last.
+    void partEnded()
+    {
+        if (parts.load(std::memory_order_acquire) == 1
+            || parts.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            release();
+    }
+    // The object's holder ends the block's part too: it held the block alone.
+    void blockEndedWithObject() { parts.store(1, std::memory_order_relaxed); }
+
+    static constexpr int maximumKeptObjects = 2048;
+    static constexpr long long maximumKeptBytes = 8LL << 20;
+    // The object's room in memory with samples, so that the block keeps malloc's alignment.
+    static constexpr std::size_t objectSlot = (sizeof(DatasetTrace) + 15) & ~std::size_t(15);
+
+    int samples = 0;
+    std::atomic<int> parts { 1 };
+
+private:
+    void release();
+};
+
+static_assert(sizeof(DatasetTraceMemory) == 16, "the object after the header keeps malloc's alignment");
+
+#endif // DATASETTRACEMEMORY_P_H
