@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <new>
 
 // The memory a trace object made on the heap lives in, behind this header: the object alone, or
 // the object followed by a sample block of its own (a reader's trace made with its samples, one
@@ -13,12 +14,20 @@
 // another thread. A trace freed with its own block as the block's one holder ends both parts at
 // once, without a locked instruction. Let-go memory is kept by the thread for the next trace of
 // the same kind (up to maximumKeptObjects lone objects and maximumKeptBytes of traces with
-// samples, of one length at a time) and goes back to the heap when the thread ends.
+// samples, of one length at a time) and goes back to the heap when the thread ends. Taking and
+// letting go are in line: a reader's every trace takes both.
 struct alignas(16) DatasetTraceMemory
 {
     // Memory for a trace object of OBJECTBYTES, alone when SAMPLES is 0, else with a block of
     // SAMPLES samples after it.
-    static DatasetTraceMemory *take(std::size_t objectBytes, int samples);
+    static DatasetTraceMemory *take(std::size_t objectBytes, int samples)
+    {
+        void *memory = objectBytes <= objectSlot ? kept.take(samples) : nullptr;
+        auto *taken = new (memory ? memory : allocate(objectBytes, samples)) DatasetTraceMemory;
+        taken->samples = samples;
+        taken->parts.store(samples > 0 ? 2 : 1, std::memory_order_relaxed);
+        return taken;
+    }
     // The memory holding the object at OBJECT, made by take().
     static DatasetTraceMemory *of(void *object)
     {
@@ -48,7 +57,78 @@ struct alignas(16) DatasetTraceMemory
     std::atomic<int> parts { 1 };
 
 private:
-    void release();
+    // Let-go memory of one kind, linked through the memory itself.
+    struct FreeList
+    {
+        struct Link
+        {
+            Link *next;
+        };
+        Link *head = nullptr;
+        long long count = 0;
+
+        void *take()
+        {
+            Link *link = head;
+            if (link) {
+                head = link->next;
+                --count;
+            }
+            return link;
+        }
+        void give(void *memory)
+        {
+            head = new (memory) Link { head };
+            ++count;
+        }
+        void clear();
+    };
+
+    // What a thread keeps. Plain data, so that reaching it costs no check whether the thread
+    // made it yet; what it holds goes back to the heap when the thread ends, through a guard made
+    // with the first memory kept.
+    struct Kept
+    {
+        FreeList lone;
+        FreeList withSamples;
+        int samples = 0;
+        long long mostWithSamples = 0;
+        bool guarded = false;
+        // Set once the thread's memory went back to the heap: memory let go later, in the
+        // thread's last destructors, goes there too.
+        bool gone = false;
+
+        void *take(int count)
+        {
+            if (count == 0)
+                return lone.take();
+            return count == samples ? withSamples.take() : nullptr;
+        }
+        bool give(void *memory, int count)
+        {
+            if (!guarded || (count != 0 && count != samples))
+                return giveFirst(memory, count);
+            FreeList &list = count == 0 ? lone : withSamples;
+            if (list.count >= (count == 0 ? maximumKeptObjects : mostWithSamples))
+                return false;
+            list.give(memory);
+            return true;
+        }
+        // The first memory of the thread or of a new length: prepares for it, then gives.
+        bool giveFirst(void *memory, int count);
+    };
+    struct KeptGuard;
+
+    static void *allocate(std::size_t objectBytes, int samples);
+    void release()
+    {
+        const int count = samples;
+        this->~DatasetTraceMemory();
+        if (!kept.give(this, count))
+            ::operator delete(this);
+    }
+
+    static thread_local Kept kept;
 };
 
 static_assert(sizeof(DatasetTraceMemory) == 16, "the object after the header keeps malloc's alignment");
