@@ -16,16 +16,13 @@ long long bytesWithSamples(int samples)
 
 } // namespace
 
-struct DatasetTraceMemory::KeptGuard
+DatasetTraceMemory::KeptGuard::~KeptGuard()
 {
-    ~KeptGuard()
-    {
-        kept.gone = true;
-        kept.guarded = false;
-        kept.lone.clear();
-        kept.withSamples.clear();
-    }
-};
+    kept.gone = true;
+    kept.guarded = false;
+    kept.lone.clear();
+    kept.withSamples.clear();
+}
 
 void DatasetTraceMemory::FreeList::clear()
 {

@@ -117,7 +117,11 @@ private:
         // The first memory of the thread or of a new length: prepares for it, then gives.
         bool giveFirst(void *memory, int count);
     };
-    struct KeptGuard;
+    // Gives what the thread keeps back to the heap when the thread ends.
+    struct KeptGuard
+    {
+        ~KeptGuard();
+    };
 
     static void *allocate(std::size_t objectBytes, int samples);
     void release()
