@@ -46,6 +46,92 @@ struct Digit
     }
 };
 
+// Where a key lies in a sort record and how its image is taken.
+struct KeyAt
+{
+    int offset;
+    int type;
+
+    quint32 image(const uchar *record) const { return orderedKey(type, record + offset); }
+};
+
+// Stable sorting of a run of records on some of their keys: each record's key images and its
+// place in the run are laid out in a row of words, the rows are sorted a byte at a time (least
+// significant first, only the bytes that vary), and the records follow their rows. Byte digits
+// and rows of plain words keep a run of a few hundred records cheap. Its buffers are kept from
+// run to run.
+class RunSorter
+{
+public:
+    RunSorter(const std::vector<KeyAt> &keys, int stride)
+        : m_keys(keys)
+        , m_width(keys.size() + 1)
+        , m_stride(stride)
+        , m_varying(keys.size())
+    { }
+
+    // Sorts the COUNT records at RUN in place, with SPACE as large.
+    void sort(uchar *run, uchar *space, qint64 count)
+    {
+        const size_t n = size_t(count);
+        m_rows.resize(n * m_width);
+        m_other.resize(n * m_width);
+        std::fill(m_varying.begin(), m_varying.end(), 0);
+        bool ordered = true;
+        for (size_t j = 0; j < n; ++j) {
+            quint32 *row = &m_rows[j * m_width];
+            for (size_t k = 0; k < m_keys.size(); ++k) {
+                row[k] = m_keys[k].image(run + j * m_stride);
+                m_varying[k] |= row[k] ^ m_rows[k];
+            }
+            row[m_keys.size()] = quint32(j);
+            ordered = ordered
+                && (j == 0
+                    || !std::lexicographical_compare(row, row + m_keys.size(), row - m_width,
+                                                     row - 1));
+        }
+        if (ordered)
+            return;
+        for (size_t k = m_keys.size(); k-- > 0;) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                if ((m_varying[k] >> shift) & 0xFF)
+                    pass(n, k, shift);
+            }
+        }
+        for (size_t j = 0; j < n; ++j)
+            copyRecord(space + j * m_stride, run + m_rows[j * m_width + m_keys.size()] * m_stride,
+                       m_stride);
+        std::memcpy(run, space, n * m_stride);
+    }
+
+private:
+    // One stable counting pass over the rows by the byte at SHIFT of key K.
+    void pass(size_t n, size_t k, int shift)
+    {
+        std::array<size_t, 256> starts {};
+        for (size_t j = 0; j < n; ++j)
+            ++starts[(m_rows[j * m_width + k] >> shift) & 0xFF];
+        size_t sum = 0;
+        for (size_t &c : starts) {
+            const size_t count = c;
+            c = sum;
+            sum += count;
+        }
+        for (size_t j = 0; j < n; ++j) {
+            const quint32 *row = &m_rows[j * m_width];
+            std::copy_n(row, m_width, &m_other[starts[(row[k] >> shift) & 0xFF]++ * m_width]);
+        }
+        m_rows.swap(m_other);
+    }
+
+    const std::vector<KeyAt> &m_keys;
+    size_t m_width; // words per row: the images, then the place in the run
+    int m_stride;
+    std::vector<quint32> m_varying; // per key, the bits that differ from the first row's
+    std::vector<quint32> m_rows;
+    std::vector<quint32> m_other;
+};
+
 void lowerTo(std::atomic<qint64> &value, qint64 candidate)
 {
     qint64 current = value.load();
@@ -60,8 +146,12 @@ void lowerTo(std::atomic<qint64> &value, qint64 candidate)
 class RecordSorter
 {
 public:
-    RecordSorter(const std::vector<Digit> &digits, qint64 n, int stride)
+    // DIGITS: of every key, least significant first; RUNKEYS: the keys after the first, most
+    // significant first.
+    RecordSorter(const std::vector<Digit> &digits, const std::vector<KeyAt> &runKeys, qint64 n,
+                 int stride)
         : m_digits(digits)
+        , m_runKeys(runKeys)
         , m_n(n)
         , m_stride(stride)
         , m_slices(workerThreads(n / minSlice))
@@ -71,6 +161,14 @@ public:
     // false when STOP answered true between the steps.
     template<typename Stop> bool sort(uchar *&table, uchar *space, const Stop &stop)
     {
+        if (m_n == 0)
+            return true;
+        if (inLeadingOrder(table)) {
+            sortLeadingRuns(table, space);
+            return true;
+        }
+        if (stop())
+            return false;
         const int split = splitDigit(table);
         if (split < 0)
             return true;
@@ -104,6 +202,58 @@ private:
 
     static bool none(qint64) { return true; }
     qint64 sliceBegin(qint64 slice) const { return m_n * slice / m_slices; }
+
+    // The image of the first key of the record at I.
+    quint32 leadingImage(const uchar *records, qint64 i) const
+    {
+        const Digit &digit = m_digits.back();
+        return orderedKey(digit.type, records + i * m_stride + digit.offset);
+    }
+
+    // Whether the first key never falls from record to record. Files are mostly written in the
+    // order of their first key (shots in turn), and then only its runs of equal values need a
+    // sort: one walk instead of passes over the whole table.
+    bool inLeadingOrder(const uchar *records) const
+    {
+        return runBlocks(m_slices, m_slices, [&](qint64 s, int) {
+            quint32 last = leadingImage(records, qMax<qint64>(0, sliceBegin(s) - 1));
+            for (qint64 j = sliceBegin(s); j < sliceBegin(s + 1); ++j) {
+                const quint32 image = leadingImage(records, j);
+                if (image < last)
+                    return false;
+                last = image;
+            }
+            return true;
+        }, none);
+    }
+
+    // The first record at or after I that starts a run of equal first keys (N when none does).
+    qint64 runStart(const uchar *records, qint64 i) const
+    {
+        while (i > 0 && i < m_n && leadingImage(records, i) == leadingImage(records, i - 1))
+            ++i;
+        return i;
+    }
+
+    // Sorts each run of equal first keys of a table in first-key order on the other keys, in
+    // place, with SPACE as scratch; each thread takes the runs that start in its slice.
+    void sortLeadingRuns(uchar *records, uchar *space) const
+    {
+        if (m_runKeys.empty())
+            return;
+        runBlocks(m_slices, m_slices, [&](qint64 s, int) {
+            RunSorter runs(m_runKeys, m_stride);
+            const qint64 end = runStart(records, sliceBegin(s + 1));
+            for (qint64 first = runStart(records, sliceBegin(s)); first < end;) {
+                qint64 last = first + 1;
+                while (last < end && leadingImage(records, last) == leadingImage(records, first))
+                    ++last;
+                runs.sort(records + first * m_stride, space + first * m_stride, last - first);
+                first = last;
+            }
+            return true;
+        }, none);
+    }
 
     // The most significant digit whose value is not the same in every record; -1 when none is.
     int splitDigit(const uchar *records) const
@@ -246,6 +396,7 @@ private:
     }
 
     const std::vector<Digit> &m_digits;
+    const std::vector<KeyAt> &m_runKeys;
     qint64 m_n;
     int m_stride;
     int m_slices;
@@ -346,9 +497,12 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         for (int shift = 0; shift < bits; shift += digitBits)
             digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), shift });
     }
+    std::vector<KeyAt> runKeys;
+    for (int k = 1; k < keyCount; ++k)
+        runKeys.push_back({ d->keyOffset(k), d->keyTypes.at(k) });
     const auto stop = [this]() { return d->stopRequested(); };
     uchar *sorted = columns[0];
-    if (!RecordSorter(digits, n, stride).sort(sorted, columns[1], stop))
+    if (!RecordSorter(digits, runKeys, n, stride).sort(sorted, columns[1], stop))
         return d->fail(stoppingText());
     d->sorted = sorted;
     return true;

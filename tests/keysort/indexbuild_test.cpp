@@ -275,6 +275,71 @@ TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
     }
 }
 
+// A first key that never falls (traces in shot order) leaves only its runs of equal values to be
+// sorted on the other keys: the files are those of a plain stable sort all the same, for runs in
+// and out of order, across threads and parts, and when one fall near the end breaks the order.
+TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
+{
+    enum Lower { Random, Rising, Falling };
+    const struct
+    {
+        const char *name;
+        int traces;
+        int run; // traces per first-key value
+        Lower lower;
+        QStringList keys;
+        int parts;
+        bool fallAtEnd;
+    } cases[] = {
+        { "one trace", 1, 1, Random, { "S", "A", "F" }, 1, false },
+        { "runs of one trace", 5000, 1, Random, { "S", "A" }, 1, false },
+        { "first key alone", 70000, 500, Random, { "S" }, 1, false },
+        { "shots of random receivers", 70000, 500, Random, { "S", "A", "F" }, 1, false },
+        { "runs already in order", 70000, 300, Rising, { "S", "U", "B" }, 1, false },
+        { "runs in falling order", 70000, 300, Falling, { "S", "U", "B" }, 1, false },
+        { "one run", 20000, 20000, Random, { "S", "F", "A", "U", "B" }, 1, false },
+        { "trace number after the first key", 30000, 700, Random, { "S", "#" }, 1, false },
+        { "shots split among parts", 70000, 500, Random, { "S", "A", "F" }, 3, false },
+        { "one fall at the end", 70000, 500, Random, { "S", "A", "F" }, 1, true },
+    };
+    const QStringList names = { "S", "A", "F", "U", "B" };
+    const QVector<qint16> wordTypes = { 4, 2, 516, 258, 1 };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(unsigned(c.traces + c.run));
+        QVector<QVector<quint32>> rows;
+        for (int i = 0; i < c.traces; ++i) {
+            const int place = i % c.run;
+            const int v = c.lower == Random ? int(random() % 201) - 100
+                                            : (c.lower == Rising ? place : c.run - place);
+            rows.append({ quint32(i / c.run) * 997u, quint32(v) * 131u, floatBits(float(v) / 4),
+                          quint32(v) * 257u, quint32(v % 7) });
+        }
+        if (c.fallAtEnd)
+            rows.last()[0] = 0;
+        QVector<WordSpec> words;
+        for (int w = 0; w < names.count(); ++w)
+            words.append({ names[w], wordTypes[w] });
+        writeDataset(words, rows);
+        QVector<int> keySlots;
+        QVector<qint16> types;
+        for (const QString &key : c.keys) {
+            keySlots << int(names.indexOf(key));
+            types << (key == "#" ? qint16(260) : wordTypes[names.indexOf(key)]);
+        }
+        auto core = makeCore(c.keys);
+        if (c.parts > 1)
+            core->setMemoryLimit(qint64(core->recordWidth()) * c.traces / c.parts);
+        ASSERT_EQ(core->createIndex(), 1) << qPrintable(core->lastError());
+        const QVector<quint32> order = oracleOrder(rows, keySlots, types);
+        const QString name = core->datasetIndexName();
+        EXPECT_EQ(readAll(name + ".idx"), idxBytes(order));
+        EXPECT_EQ(readAll(name + ".val"), valBytes(rows, order, keySlots, types));
+        EXPECT_EQ(readAll(name + ".dop"), dopBytes(rows, order, keySlots[0], types[0]));
+        core->clearAll();
+    }
+}
+
 // The dop file of a build walked in blocks on several threads is the one a walk of the val file
 // in turn gives: an entry where the first key's value lies above the last entry's. Float keys
 // with NaNs (sorted last, never an entry unless first), signed zeros (one value) and runs of equal
