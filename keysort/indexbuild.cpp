@@ -262,14 +262,54 @@ struct MergePart
     }
 };
 
+// Single val records of a part's file, as key images.
+class RecordProbe
+{
+public:
+    RecordProbe(int recordSize, const QVector<int> &types, const QVector<int> &widths)
+        : m_size(recordSize)
+        , m_types(types)
+        , m_widths(widths)
+        , m_record(size_t(qMax(recordSize, 1)))
+    { }
+
+    // The images of record I of PART; false when it cannot be read.
+    bool imagesAt(const MergePart &part, qint64 i, KeyImages *images)
+    {
+        if (FileSystemNameSpace::readAt(part.valFd, m_record.data(), m_size, i * m_size) != m_size)
+            return false;
+        keyImages(m_record.data(), m_types, m_widths, images);
+        return true;
+    }
+
+private:
+    int m_size;
+    const QVector<int> &m_types;
+    const QVector<int> &m_widths;
+    RawBuffer<uchar> m_record;
+};
+
 // A stretch of one part being merged: its next trace number and val record.
 struct MergeSource
 {
+    const MergePart *part = nullptr;
+    int index = 0; // the part's: of equal records, the earlier part's go first
     std::unique_ptr<RecordReader> numbers;
     std::unique_ptr<RecordReader> records;
     const uchar *number = nullptr;
     const uchar *record = nullptr;
     KeyImages images;
+    qint64 position = -1; // of the current record in the part
+    qint64 end = 0; // of the stretch in the part
+
+    // Reads on from record AT of the part, through buffers of BUFFER bytes.
+    void openAt(qint64 at, int recordSize, qint64 buffer)
+    {
+        numbers.reset(new RecordReader(part->idxFd, 4, at, end - at, buffer));
+        records.reset(new RecordReader(part->valFd, recordSize, at, end - at, buffer));
+        position = at - 1;
+        number = nullptr;
+    }
 
     // The next trace number and val record; false at the end of the stretch.
     bool advance(int recordSize, const QVector<int> &types, const QVector<int> &widths)
@@ -278,13 +318,77 @@ struct MergeSource
         record = number ? records->next() : nullptr;
         if (!number || (recordSize > 0 && !record))
             return false;
+        ++position;
         keyImages(record, types, widths, &images);
         return true;
     }
 
-    bool before(const MergeSource &other) const { return images < other.images; }
+    bool before(const MergeSource &other) const { return precedes(images, other); }
+    // Whether a record of this part with IMAGES goes before the current record of OTHER.
+    bool precedes(const KeyImages &images, const MergeSource &other) const
+    {
+        return images < other.images || (index < other.index && images == other.images);
+    }
 };
 
+// How many records of BEST from its current one on go before the current record of RUNNER, up
+// to the end of its stretch: probed at doubling distances, then halved; -1 when a probe
+// cannot be read.
+qint64 recordsBefore(const MergeSource &best, const MergeSource &runner, RecordProbe *probe)
+{
+    const qint64 left = best.end - best.position;
+    KeyImages images;
+    qint64 good = 1; // the current record goes first
+    qint64 bad = left + 1;
+    for (qint64 step = 1; good + step <= left; step *= 2) {
+        if (!probe->imagesAt(*best.part, best.position + good + step - 1, &images))
+            return -1;
+        if (!best.precedes(images, runner)) {
+            bad = good + step;
+            break;
+        }
+        good += step;
+    }
+    while (bad - good > 1) {
+        const qint64 middle = good + (bad - good) / 2;
+        if (!probe->imagesAt(*best.part, best.position + middle - 1, &images))
+            return -1;
+        (best.precedes(images, runner) ? good : bad) = middle;
+    }
+    return good;
+}
+
+// Appends COUNT trace numbers and val records of PART from record FIRST on to IDX and VAL,
+// through CHUNK; false on a failure, with WRITEFAILED set when a write failed.
+bool copyRecords(const MergePart &part, qint64 first, qint64 count, int recordSize,
+                 RawBuffer<uchar> *chunk, BlockWriter *idx, BlockWriter *val, bool *writeFailed)
+{
+    const struct
+    {
+        int fd;
+        qint64 size;
+        BlockWriter *to;
+    } files[] = { { part.idxFd, 4, idx }, { part.valFd, recordSize, val } };
+    for (const auto &file : files) {
+        const qint64 per = qMax<qint64>(1, qint64(chunk->size()) / file.size);
+        for (qint64 done = 0; done < count;) {
+            const qint64 bytes = qMin(per, count - done) * file.size;
+            if (FileSystemNameSpace::readAt(file.fd, chunk->data(), bytes,
+                                            (first + done) * file.size)
+                != bytes)
+                return false;
+            *writeFailed = !file.to->append(chunk->data(), size_t(bytes));
+            if (*writeFailed)
+                return false;
+            done += bytes / file.size;
+        }
+    }
+    return true;
+}
+
+// After this many records in a row from one part, the rest of its run is found by probes and
+// copied in bulk.
+constexpr int gallopAfter = 32;
 // Merges of this many records or more are split among threads.
 constexpr qint64 parallelMergeRecords = 1 << 16;
 // The smallest buffer of a merge reader or writer under a memory cap.
@@ -312,20 +416,14 @@ std::vector<std::vector<qint64>> mergeBounds(const std::vector<MergePart> &parts
                                              const QVector<int> &keyWidths)
 {
     const size_t partCount = parts.size();
-    RawBuffer<uchar> record(size_t(qMax(r, 1)));
-    const auto imagesAt = [&](const MergePart &part, qint64 i, KeyImages *images) {
-        if (FileSystemNameSpace::readAt(part.valFd, record.data(), r, i * r) != r)
-            return false;
-        keyImages(record.data(), keyTypes, keyWidths, images);
-        return true;
-    };
+    RecordProbe probe(r, keyTypes, keyWidths);
     // Splitters: evenly spaced quantiles of evenly spaced samples of every part.
     const qint64 perPart = 64 * qint64(stretches);
     std::vector<KeyImages> samples;
     for (const MergePart &part : parts) {
         for (qint64 j = 0; stretches > 1 && r > 0 && j < qMin(perPart, part.count); ++j) {
             samples.emplace_back();
-            if (!imagesAt(part, j * part.count / qMin(perPart, part.count), &samples.back()))
+            if (!probe.imagesAt(part, j * part.count / qMin(perPart, part.count), &samples.back()))
                 return {};
         }
     }
@@ -340,7 +438,7 @@ std::vector<std::vector<qint64>> mergeBounds(const std::vector<MergePart> &parts
             qint64 low = bounds.back()[p], high = parts[p].count;
             while (low < high) {
                 const qint64 mid = low + (high - low) / 2;
-                if (!imagesAt(parts[p], mid, &images))
+                if (!probe.imagesAt(parts[p], mid, &images))
                     return {};
                 if (images < splitter)
                     low = mid + 1;
@@ -419,17 +517,22 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
         std::vector<MergeSource> sources(static_cast<size_t>(partCount));
         qint64 out = 0;
         for (int p = 0; p < partCount; ++p) {
-            const qint64 first = bounds[size_t(k)][size_t(p)];
-            const qint64 count = bounds[size_t(k) + 1][size_t(p)] - first;
-            out += first;
             MergeSource &s = sources[size_t(p)];
-            s.numbers.reset(new RecordReader(parts[size_t(p)].idxFd, 4, first, count, readBuffer));
-            s.records.reset(new RecordReader(parts[size_t(p)].valFd, r, first, count, readBuffer));
-            if (count > 0 && !s.advance(r, keyTypes, keyWidths))
+            const qint64 first = bounds[size_t(k)][size_t(p)];
+            s.part = &parts[size_t(p)];
+            s.index = p;
+            s.end = bounds[size_t(k) + 1][size_t(p)];
+            out += first;
+            s.openAt(first, r, readBuffer);
+            if (first < s.end && !s.advance(r, keyTypes, keyWidths))
                 return false;
         }
         BlockWriter idx(idxFd, out * 4, buffer);
         BlockWriter val(valFd, out * r, buffer);
+        RecordProbe probe(r, keyTypes, keyWidths);
+        RawBuffer<uchar> chunk;
+        const MergeSource *last = nullptr;
+        int wins = 0;
         for (qint64 untilReport = every;; --untilReport) {
             if (untilReport == 0) {
                 untilReport = every;
@@ -438,19 +541,46 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
                     return false;
             }
             MergeSource *best = nullptr;
+            const MergeSource *runner = nullptr;
             for (MergeSource &s : sources) {
-                if (s.number && (!best || s.before(*best)))
+                if (!s.number)
+                    continue;
+                if (!best || s.before(*best)) {
+                    runner = best;
                     best = &s;
+                } else if (!runner || s.before(*runner)) {
+                    runner = &s;
+                }
             }
             if (!best) {
                 merged += every - untilReport;
                 break;
             }
-            if (!idx.append(best->number, 4) || !val.append(best->record, size_t(r))) {
+            wins = best == last ? wins + 1 : 1;
+            last = best;
+            if (wins >= gallopAfter) {
+                // A long run of one part: what else of it goes before the other parts' next
+                // records is copied as it lies.
+                wins = 0;
+                const qint64 count = runner ? recordsBefore(*best, *runner, &probe)
+                                            : best->end - best->position;
+                if (count < 0)
+                    return false;
+                chunk.resize(size_t(readBuffer));
+                bool failedWrite = false;
+                if (!copyRecords(*best->part, best->position, count, r, &chunk, &idx, &val,
+                                 &failedWrite)) {
+                    if (failedWrite)
+                        writeFailed = true;
+                    return false;
+                }
+                merged += count - 1;
+                best->openAt(best->position + count, r, readBuffer);
+            } else if (!idx.append(best->number, 4) || !val.append(best->record, size_t(r))) {
                 writeFailed = true;
                 return false;
             }
-            if (!best->advance(r, keyTypes, keyWidths) && best->number)
+            if (!best->advance(r, keyTypes, keyWidths) && best->position + 1 < best->end)
                 return false;
         }
         if (idx.flush() && val.flush())
