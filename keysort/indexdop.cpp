@@ -155,7 +155,7 @@ private:
             const uchar *record = m_table ? m_table + t * m_stride : records->next();
             if (!record)
                 return false;
-            visit(t, record, keyValue(record, &m_type));
+            visit(t, record, TraceHeaderMap::typedValue(m_type, record));
         }
         return true;
     }
