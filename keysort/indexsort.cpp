@@ -55,81 +55,52 @@ struct KeyAt
     quint32 image(const uchar *record) const { return orderedKey(type, record + offset); }
 };
 
-// Stable sorting of a run of records on some of their keys: each record's key images and its
-// place in the run are laid out in a row of words, the rows are sorted a byte at a time (least
-// significant first, only the bytes that vary), and the records follow their rows. Byte digits
-// and rows of plain words keep a run of a few hundred records cheap. Its buffers are kept from
-// run to run.
+// Stable sorting of a run of records on some of their keys: the records' key images are laid
+// out in rows, their places in the run are sorted by the rows and then by place, and the records
+// follow. For runs of a few hundred records a comparison sort of plain words is several times
+// as fast as byte passes. Its buffers are kept from run to run.
 class RunSorter
 {
 public:
     RunSorter(const std::vector<KeyAt> &keys, int stride)
         : m_keys(keys)
-        , m_width(keys.size() + 1)
         , m_stride(stride)
-        , m_varying(keys.size())
     { }
 
     // Sorts the COUNT records at RUN in place, with SPACE as large.
     void sort(uchar *run, uchar *space, qint64 count)
     {
         const size_t n = size_t(count);
-        m_rows.resize(n * m_width);
-        m_other.resize(n * m_width);
-        std::fill(m_varying.begin(), m_varying.end(), 0);
-        bool ordered = true;
+        const size_t width = m_keys.size();
+        m_images.resize(n * width);
+        m_order.resize(n);
         for (size_t j = 0; j < n; ++j) {
-            quint32 *row = &m_rows[j * m_width];
-            for (size_t k = 0; k < m_keys.size(); ++k) {
-                row[k] = m_keys[k].image(run + j * m_stride);
-                m_varying[k] |= row[k] ^ m_rows[k];
-            }
-            row[m_keys.size()] = quint32(j);
-            ordered = ordered
-                && (j == 0
-                    || !std::lexicographical_compare(row, row + m_keys.size(), row - m_width,
-                                                     row - 1));
+            for (size_t k = 0; k < width; ++k)
+                m_images[j * width + k] = m_keys[k].image(run + j * m_stride);
+            m_order[j] = quint32(j);
         }
-        if (ordered)
+        const auto before = [&](quint32 a, quint32 b) {
+            const quint32 *x = &m_images[a * width];
+            const quint32 *y = &m_images[b * width];
+            for (size_t k = 0; k < width; ++k) {
+                if (x[k] != y[k])
+                    return x[k] < y[k];
+            }
+            return a < b;
+        };
+        if (std::is_sorted(m_order.begin(), m_order.end(), before))
             return;
-        for (size_t k = m_keys.size(); k-- > 0;) {
-            for (int shift = 0; shift < 32; shift += 8) {
-                if ((m_varying[k] >> shift) & 0xFF)
-                    pass(n, k, shift);
-            }
-        }
+        std::sort(m_order.begin(), m_order.end(), before);
         for (size_t j = 0; j < n; ++j)
-            copyRecord(space + j * m_stride, run + m_rows[j * m_width + m_keys.size()] * m_stride,
-                       m_stride);
+            copyRecord(space + j * m_stride, run + m_order[j] * m_stride, m_stride);
         std::memcpy(run, space, n * m_stride);
     }
 
 private:
-    // One stable counting pass over the rows by the byte at SHIFT of key K.
-    void pass(size_t n, size_t k, int shift)
-    {
-        std::array<size_t, 256> starts {};
-        for (size_t j = 0; j < n; ++j)
-            ++starts[(m_rows[j * m_width + k] >> shift) & 0xFF];
-        size_t sum = 0;
-        for (size_t &c : starts) {
-            const size_t count = c;
-            c = sum;
-            sum += count;
-        }
-        for (size_t j = 0; j < n; ++j) {
-            const quint32 *row = &m_rows[j * m_width];
-            std::copy_n(row, m_width, &m_other[starts[(row[k] >> shift) & 0xFF]++ * m_width]);
-        }
-        m_rows.swap(m_other);
-    }
-
     const std::vector<KeyAt> &m_keys;
-    size_t m_width; // words per row: the images, then the place in the run
     int m_stride;
-    std::vector<quint32> m_varying; // per key, the bits that differ from the first row's
-    std::vector<quint32> m_rows;
-    std::vector<quint32> m_other;
+    std::vector<quint32> m_images; // a row of key images per record
+    std::vector<quint32> m_order;
 };
 
 void lowerTo(std::atomic<qint64> &value, qint64 candidate)
@@ -245,8 +216,9 @@ private:
             RunSorter runs(m_runKeys, m_stride);
             const qint64 end = runStart(records, sliceBegin(s + 1));
             for (qint64 first = runStart(records, sliceBegin(s)); first < end;) {
+                const quint32 image = leadingImage(records, first);
                 qint64 last = first + 1;
-                while (last < end && leadingImage(records, last) == leadingImage(records, first))
+                while (last < end && leadingImage(records, last) == image)
                     ++last;
                 runs.sort(records + first * m_stride, space + first * m_stride, last - first);
                 first = last;
