@@ -43,6 +43,7 @@ int IndexFileCore::createIndex()
     const auto releaseSorted = qScopeGuard([this]() {
         d->sorted = nullptr;
         d->sortedTable.clear();
+        d->releasePartTables();
     });
     bool builtIdx = false;
     if (!indexExist() || !verifyIdxFile()) {
@@ -196,18 +197,22 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
 int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint64 last)
 {
     log(QStringLiteral("Creating of %1 part").arg(part));
-    // Two record tables: the records as read, and the other side of each sort pass.
+    // Two record tables: the records as read, and the other side of each sort pass. They are
+    // kept for the next part, which is no larger but the last: a fresh table costs its page
+    // faults again.
     const qint64 count = qMax<qint64>(last - first + 1, 0);
-    RawBuffer<uchar> tables[2];
+    RawBuffer<uchar> *tables = partTables;
     uchar *pointers[2] = { nullptr, nullptr };
     try {
         for (int t = 0; t < 2; ++t) {
-            tables[t].resize(size_t(count * sortStride()));
+            if (tables[t].size() < size_t(count * sortStride()))
+                tables[t].resize(size_t(count * sortStride()));
             pointers[t] = tables[t].data();
         }
         if (!q->sortingDataset(pointers, first, last))
             return 0;
     } catch (const std::bad_alloc &) {
+        releasePartTables(); // the next attempt plans smaller parts
         return -1;
     }
     int idxTarget = idxFd;
@@ -645,6 +650,7 @@ int IndexFileCore::makeIdxFile()
             return d->fail(QCoreApplication::translate("IndexFileCore", "There's enough memory."));
         }
     }
+    d->releasePartTables();
     const int partCount = int(parts.size());
     if (partCount > 1 && !d->mergeParts(partCount)) {
         d->endIdxBuild(true);

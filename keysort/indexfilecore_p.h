@@ -176,6 +176,13 @@ struct IndexFileCorePrivate
     uchar *sorted = nullptr;
     // A single-part build keeps its sorted table for the dop pass, which then needs no val reads.
     RawBuffer<uchar> sortedTable;
+    // The two tables of the part being sorted.
+    RawBuffer<uchar> partTables[2];
+    void releasePartTables()
+    {
+        for (RawBuffer<uchar> &table : partTables)
+            table.clear();
+    }
     int sortStride() const { return (recordSize() + 3) / 4 * 4 + 4; }
     std::vector<quint32> dopValues;
     std::vector<quint32> dopPositions;
