@@ -26,6 +26,9 @@ constexpr qint64 dopBlock = 1 << 18;
 // What a dop block's reader and writer buffer.
 constexpr qint64 dopReadBuffer = 256 << 10;
 constexpr qint64 dopWriteBuffer = 64 << 10;
+// The entries the counting walk keeps for the writing, at most, over all blocks: a block whose
+// entries fit in its share is not walked again.
+constexpr qint64 keptEntryBytes = 4 << 20;
 
 // The chain of dop entries: a record starts an entry when it is the first or when its first-key
 // value lies above the value of the last entry, which is thus the greatest value met so far (a
@@ -48,9 +51,10 @@ struct DopChain
 };
 
 // The dop entries of the sorted records, from the table in memory or else from the val file, in
-// three walks over the blocks on several threads: the greatest values, the entries of each block,
-// and the entries written where the blocks before leave off. Each walk calls POLL(blocks done) as
-// runBlocks does, and stops when it answers false.
+// walks over the blocks on several threads: the greatest values, the entries of each block, and
+// the entries written where the blocks before leave off, from what the counting walk kept of a
+// block or else by a third walk over it. Each walk calls POLL(blocks done) as runBlocks does, and
+// stops when it answers false.
 class DopWalks
 {
 public:
@@ -67,6 +71,7 @@ public:
         , m_threads(workerThreads(m_blocks))
         , m_starts(size_t(m_blocks), 0.0)
         , m_offsets(size_t(m_blocks) + 1, 0)
+        , m_kept(size_t(m_blocks))
     { }
 
     // After count(): the number of entries.
@@ -97,17 +102,28 @@ public:
         return ok;
     }
 
-    // The entries before each block.
-    template<typename Poll> bool count(const Poll &poll)
+    // The entries before each block; the entries of WIDTH-byte first-key values of each block
+    // are kept while they fit in its share.
+    template<typename Poll> bool count(int width, const Poll &poll)
     {
+        const size_t keepable = size_t(keptEntryBytes / 8 / qMax<qint64>(m_blocks, 1));
         const bool ok = runBlocks(
             m_blocks, m_threads,
             [&](qint64 b, int) {
                 DopChain chain { m_starts[size_t(b)] };
+                std::vector<quint32> &kept = m_kept[size_t(b)];
                 qint64 count = 0;
-                const bool read = walk(b, [&](qint64 t, const uchar *, double value) {
-                    count += chain.enters(t, value) ? 1 : 0;
+                const bool read = walk(b, [&](qint64 t, const uchar *record, double value) {
+                    if (!chain.enters(t, value))
+                        return;
+                    if (++count <= qint64(keepable)) {
+                        kept.push_back(quint32(t));
+                        kept.push_back(0);
+                        std::memcpy(&kept.back(), record, size_t(width));
+                    }
                 });
+                if (count > qint64(keepable))
+                    std::vector<quint32>().swap(kept);
                 m_offsets[size_t(b) + 1] = count;
                 return read;
             },
@@ -124,6 +140,14 @@ public:
         return runBlocks(
             m_blocks, m_threads,
             [&](qint64 b, int) {
+                const std::vector<quint32> &kept = m_kept[size_t(b)];
+                const qint64 entries = m_offsets[size_t(b) + 1] - m_offsets[size_t(b)];
+                if (qint64(kept.size()) == 2 * entries) {
+                    if (!FileSystemNameSpace::writeAt(dopFd, kept.data(), 8 * entries,
+                                                      8 + 8 * m_offsets[size_t(b)]))
+                        *writeFailed = true;
+                    return !*writeFailed;
+                }
                 DopChain chain { m_starts[size_t(b)] };
                 BlockWriter dop(dopFd, 8 + 8 * m_offsets[size_t(b)], dopWriteBuffer);
                 bool written = true;
@@ -170,6 +194,7 @@ private:
     int m_threads;
     std::vector<double> m_starts;
     std::vector<qint64> m_offsets;
+    std::vector<std::vector<quint32>> m_kept; // per block, its entries when they all fit
 };
 
 } // namespace
@@ -211,7 +236,7 @@ int IndexFileCore::makeDopFile(const QString &key)
         };
     };
     std::atomic<bool> writeFailed { false };
-    bool ok = walks.findStarts(pollOf(0)) && walks.count(pollOf(1))
+    bool ok = walks.findStarts(pollOf(0)) && walks.count(w, pollOf(1))
         && walks.write(d->dopFd, w, &writeFailed, pollOf(2));
     if (!ok && !writeFailed) {
         finish();

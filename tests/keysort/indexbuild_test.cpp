@@ -301,6 +301,8 @@ TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
         { "trace number after the first key", 30000, 700, Random, { "S", "#" }, 1, false },
         { "shots split among parts", 70000, 500, Random, { "S", "A", "F" }, 3, false },
         { "one fall at the end", 70000, 500, Random, { "S", "A", "F" }, 1, true },
+        // More dop entries than the dop pass keeps in memory for its first blocks.
+        { "every first key distinct", 530000, 1, Random, { "S" }, 1, false },
     };
     const QStringList names = { "S", "A", "F", "U", "B" };
     const QVector<qint16> wordTypes = { 4, 2, 516, 258, 1 };
