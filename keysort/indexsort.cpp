@@ -138,8 +138,22 @@ public:
             sortLeadingRuns(table, space);
             return true;
         }
-        if (stop())
-            return false;
+        return !stop() && sortByDigits(table, space, stop);
+    }
+
+private:
+    // Below this many records a thread costs more than it saves.
+    static constexpr qint64 minSlice = 8192;
+    // Buckets up to this size are sorted by insertion, with records of up to maxHeld bytes.
+    static constexpr qint64 insertionSize = 32;
+    static constexpr int maxHeld = 64;
+    // Longer runs of one first-key value are sorted by digits, on several threads.
+    static constexpr qint64 longestRun = 1 << 16;
+    using Counts = std::array<qint64, digitBuckets>;
+
+    // Sorts as sort() does, by the digits alone.
+    template<typename Stop> bool sortByDigits(uchar *&table, uchar *space, const Stop &stop)
+    {
         const int split = splitDigit(table);
         if (split < 0)
             return true;
@@ -162,14 +176,6 @@ public:
         table = to;
         return true;
     }
-
-private:
-    // Below this many records a thread costs more than it saves.
-    static constexpr qint64 minSlice = 8192;
-    // Buckets up to this size are sorted by insertion, with records of up to maxHeld bytes.
-    static constexpr qint64 insertionSize = 32;
-    static constexpr int maxHeld = 64;
-    using Counts = std::array<qint64, digitBuckets>;
 
     static bool none(qint64) { return true; }
     qint64 sliceBegin(qint64 slice) const { return m_n * slice / m_slices; }
@@ -220,7 +226,16 @@ private:
                 qint64 last = first + 1;
                 while (last < end && leadingImage(records, last) == image)
                     ++last;
-                runs.sort(records + first * m_stride, space + first * m_stride, last - first);
+                uchar *run = records + first * m_stride;
+                if (last - first <= longestRun) {
+                    runs.sort(run, space + first * m_stride, last - first);
+                } else {
+                    uchar *sorted = run;
+                    RecordSorter(m_digits, m_runKeys, last - first, m_stride)
+                        .sortByDigits(sorted, space + first * m_stride, [] { return false; });
+                    if (sorted != run)
+                        std::memcpy(run, sorted, size_t((last - first) * m_stride));
+                }
                 first = last;
             }
             return true;

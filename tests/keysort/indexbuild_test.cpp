@@ -298,6 +298,8 @@ TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
         { "runs already in order", 70000, 300, Rising, { "S", "U", "B" }, 1, false },
         { "runs in falling order", 70000, 300, Falling, { "S", "U", "B" }, 1, false },
         { "one run", 20000, 20000, Random, { "S", "F", "A", "U", "B" }, 1, false },
+        { "one run longer than those sorted alone", 70000, 70000, Random, { "S", "F", "U" }, 1,
+          false },
         { "trace number after the first key", 30000, 700, Random, { "S", "#" }, 1, false },
         { "shots split among parts", 70000, 500, Random, { "S", "A", "F" }, 3, false },
         { "one fall at the end", 70000, 500, Random, { "S", "A", "F" }, 1, true },
