@@ -1,7 +1,5 @@
 #include "datasetheadervalues.h"
 
-#include <cstring>
-
 DatasetHeaderValues::DatasetHeaderValues(const DatasetHeader &header)
 {
     m_words.reserve(header.count());
@@ -17,27 +15,6 @@ bool DatasetHeaderValues::isFloatCoding(DatasetNameSpace::DataCoding coding)
 {
     return coding == DatasetNameSpace::IbmFloatCoding
         || coding == DatasetNameSpace::IeeeFloatCoding;
-}
-
-double DatasetHeaderValues::slotValue(const char *slot, bool floatCoding)
-{
-    if (floatCoding) {
-        float value;
-        std::memcpy(&value, slot, 4);
-        return value;
-    }
-    qint32 value;
-    std::memcpy(&value, slot, 4);
-    return value;
-}
-
-double DatasetHeaderValues::applyScalar(double value, double scalar)
-{
-    if (scalar > 0)
-        return value * scalar;
-    if (scalar < 0)
-        return value / -scalar;
-    return value;
 }
 
 double DatasetHeaderValues::value(const char *record, int recordBytes, int i) const

@@ -6,6 +6,8 @@
 
 #include <QVector>
 
+#include <cstring>
+
 // The values of the header records of one layout, as DatasetTrace gives them, with each word's
 // coding and scalar word resolved once for the layout instead of by name for every value: what
 // reads millions of records of one file uses this.
@@ -19,9 +21,27 @@ public:
     // The same with the word's scalar word applied (DatasetTrace::scaleHeaderValue).
     double scaledValue(const char *record, int recordBytes, int i) const;
 
-    // What both this and DatasetTrace do: a slot's value and a scalar applied to a value.
-    static double slotValue(const char *slot, bool floatCoding);
-    static double applyScalar(double value, double scalar);
+    // What both this and DatasetTrace do: a slot's value and a scalar applied to a value. In
+    // line: the trace scan calls them for four words of every trace.
+    static double slotValue(const char *slot, bool floatCoding)
+    {
+        if (floatCoding) {
+            float value;
+            std::memcpy(&value, slot, 4);
+            return value;
+        }
+        qint32 value;
+        std::memcpy(&value, slot, 4);
+        return value;
+    }
+    static double applyScalar(double value, double scalar)
+    {
+        if (scalar > 0)
+            return value * scalar;
+        if (scalar < 0)
+            return value / -scalar;
+        return value;
+    }
     static bool isFloatCoding(DatasetNameSpace::DataCoding coding);
 
 private:
