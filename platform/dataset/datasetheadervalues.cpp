@@ -3,12 +3,15 @@
 DatasetHeaderValues::DatasetHeaderValues(const DatasetHeader &header)
 {
     m_words.reserve(header.count());
-    for (int i = 0; i < header.count(); ++i) {
-        // A scalar name that names no word reads as scalar 0: the value as it is.
-        const QString scalarName = header.at(i).scalarName();
-        const int scalar = scalarName.isEmpty() ? -1 : header.index(scalarName);
-        m_words.append({ isFloatCoding(header.at(i).dataCoding()), scalar });
-    }
+    for (int i = 0; i < header.count(); ++i)
+        m_words.append({ isFloatCoding(header.at(i).dataCoding()), scalarIndex(header, i) });
+}
+
+int DatasetHeaderValues::scalarIndex(const DatasetHeader &header, int word)
+{
+    // A scalar name that names no word reads as scalar 0: the value as it is.
+    const QString name = header.at(word).scalarName();
+    return name.isEmpty() ? -1 : header.index(name);
 }
 
 bool DatasetHeaderValues::isFloatCoding(DatasetNameSpace::DataCoding coding)

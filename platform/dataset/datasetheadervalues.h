@@ -43,6 +43,8 @@ public:
         return value;
     }
     static bool isFloatCoding(DatasetNameSpace::DataCoding coding);
+    // The index of the scalar word of word WORD of HEADER; -1 when it names none.
+    static int scalarIndex(const DatasetHeader &header, int word);
 
 private:
     struct Word

@@ -91,13 +91,6 @@ HubTraceScan::HubTraceScan(const DatasetHeader &header)
         m_floatCoding.append(DatasetHeaderValues::isFloatCoding(header.at(i).dataCoding()));
 }
 
-int HubTraceScan::scalarIndex(const DatasetHeader &header, int word)
-{
-    // A scalar name that names no word reads as no scalar: the value as it is.
-    const QString name = header.at(word).scalarName();
-    return name.isEmpty() ? -1 : header.index(name);
-}
-
 HubTraceScan::Coordinate HubTraceScan::coordinate(int word) const
 {
     if (word < 0)
@@ -105,7 +98,7 @@ HubTraceScan::Coordinate HubTraceScan::coordinate(int word) const
     const auto floatCoding = [this](int i) {
         return DatasetHeaderValues::isFloatCoding(m_header.at(i).dataCoding());
     };
-    const int scalar = scalarIndex(m_header, word);
+    const int scalar = DatasetHeaderValues::scalarIndex(m_header, word);
     return { word, floatCoding(word), scalar, scalar >= 0 && floatCoding(scalar) };
 }
 

@@ -63,8 +63,6 @@ public:
     // whole slot, so the value lies in its low bytes and a 32-bit read gives it too. Slots of
     // words without a position, with no known coding or reaching past the header stay zero.
     static void fillRecord(const DatasetHeader &header, const char *traceHeader, char *record);
-    // The index of the scalar word of word WORD of HEADER; -1 when it names none.
-    static int scalarIndex(const DatasetHeader &header, int word);
 
 private:
     // A word's place in the trace header and its slot in the record.

@@ -1,7 +1,5 @@
 #include "hubseismogramtable.h"
 
-#include "hubtracescan.h"
-
 #include <attributesnamespace.h>
 #include <datasettrace.h>
 #include <headerwordparameters.h>
@@ -52,8 +50,9 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
         if (word < 0)
             continue;
         m_keySlots.append(word);
-        if (HubTraceScan::scalarIndex(header, word) >= 0)
-            m_keySlots.append(HubTraceScan::scalarIndex(header, word));
+        const int scalar = DatasetHeaderValues::scalarIndex(header, word);
+        if (scalar >= 0)
+            m_keySlots.append(scalar);
     }
     m_keyBits.fill(0, m_keySlots.size());
 
