@@ -71,6 +71,11 @@ int IndexFileCore::createIndex()
     return 1;
 }
 
+void IndexFileCore::setHeaderSupply(const std::function<qint64(qint64)> &wait)
+{
+    d->headerSupply = wait;
+}
+
 namespace {
 
 struct PartRange

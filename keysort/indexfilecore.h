@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class DatasetPassport;
@@ -75,6 +76,10 @@ public:
     // several runs (256 at most, larger ones then) and merges them into the same files. 0 lifts
     // the cap.
     void limitBuildMemory(qint64 bytes);
+    // For a build that starts while the trace-header file is still being written (an import
+    // sorts the records its scan writes meanwhile): WAIT(N) returns once the file holds N
+    // records or no more will come, with the count it holds then. Unset, the file is whole.
+    void setHeaderSupply(const std::function<qint64(qint64)> &wait);
 
     // Selection and navigation.
     bool prepare(const QString &text);

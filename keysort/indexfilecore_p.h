@@ -153,6 +153,7 @@ struct IndexFileCorePrivate
     QString lastError;
     bool dopLoaded = false;
     bool *stopFlag = nullptr;
+    std::function<qint64(qint64)> headerSupply; // see IndexFileCore::setHeaderSupply
     QStringList keys;
     QString datasetName;
     QString indexDirectory;

@@ -433,6 +433,14 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         const qint64 i = b * perBlock;
         const qint64 count = qMin(perBlock, n - i);
         char *block = buffers[size_t(thread)].data();
+        const qint64 end = first + i + count;
+        if (d->headerSupply) {
+            const qint64 held = d->headerSupply(end);
+            if (held < end) {
+                lowerTo(missing, qBound(i, held - first, i + count));
+                return false;
+            }
+        }
         const qint64 got =
             FileSystemNameSpace::readAt(mhd, block, count * headerSize, (first + i) * headerSize);
         if (got != count * headerSize) {

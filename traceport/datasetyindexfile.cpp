@@ -69,6 +69,8 @@ struct DatasetYIndexFilePrivate
     int position = -1;
     QString lastError;
     qint64 buildMemory = 0;
+    std::function<qint64(qint64)> headerSupply;
+    bool *stopFlag = nullptr;
     int lastTraces = 0; // how many traces() gave last
 
     bool isListMode() const { return position >= 0; }
@@ -88,12 +90,13 @@ DBDataset *datasetOf(int id)
     return dynamic_cast<DBDataset *>(object);
 }
 
-DatasetPassport passportOf(const DBDataset &dataset, const DatasetHeader &header)
+DatasetPassport passportOf(DatasetNameSpace::DataCoding coding, int samples, int traces,
+                           const DatasetHeader &header)
 {
     DatasetPassport passport;
-    passport.addValue(QStringLiteral("BITS"), DatasetNameSpace::size(dataset.dataCoding()) * 8);
-    passport.addValue(QStringLiteral("NUMSMP"), dataset.sampleCount());
-    passport.addValue(QStringLiteral("QTR"), dataset.traceCount());
+    passport.addValue(QStringLiteral("BITS"), DatasetNameSpace::size(coding) * 8);
+    passport.addValue(QStringLiteral("NUMSMP"), samples);
+    passport.addValue(QStringLiteral("QTR"), traces);
     for (int i = 0; i < header.count(); ++i) {
         const DatasetHeaderWord &word = header.at(i);
         passport.addValue(QStringLiteral("%1_min").arg(word.name()), word.minimum());
@@ -198,14 +201,46 @@ bool DatasetYIndexFile::open(const QString &query, bool *needBuild)
     return openKeyQuery(*dataset, query, needBuild);
 }
 
+bool DatasetYIndexFile::openBuild(const QString &name, const QString &folder,
+                                  const QString &segyFile, const DatasetHeader &header, int traces,
+                                  int samples, DatasetNameSpace::DataCoding coding,
+                                  const QString &query)
+{
+    close();
+    d->lastError.clear();
+    return openKeys(name, folder, segyFile, header, passportOf(coding, samples, traces, header),
+                    query, nullptr);
+}
+
+void DatasetYIndexFile::setHeaderSupply(const std::function<qint64(qint64)> &wait)
+{
+    d->headerSupply = wait;
+}
+
+void DatasetYIndexFile::setStopFlag(bool *flag)
+{
+    d->stopFlag = flag;
+}
+
 bool DatasetYIndexFile::openKeyQuery(const DBDataset &dataset, const QString &query,
                                      bool *needBuild)
 {
+    const DatasetHeader header = dataset.header();
+    return openKeys(dataset.name(), dataset.internalPath(), dataset.fileName(), header,
+                    passportOf(dataset.dataCoding(), dataset.sampleCount(), dataset.traceCount(),
+                               header),
+                    query, needBuild);
+}
+
+bool DatasetYIndexFile::openKeys(const QString &name, const QString &folder,
+                                 const QString &segyFile, const DatasetHeader &header,
+                                 const DatasetPassport &passport, const QString &query,
+                                 bool *needBuild)
+{
     d->keys = parseKeys(query);
-    d->header = dataset.header();
-    auto core = std::make_unique<IndexFileCore>(dataset.name(), dataset.internalPath(),
-                                                dataset.fileName(), QStringLiteral("segy"),
-                                                passportOf(dataset, d->header), d->keys);
+    d->header = header;
+    auto core = std::make_unique<IndexFileCore>(name, folder, segyFile, QStringLiteral("segy"),
+                                                passport, d->keys);
     if (!core->isInitialized())
         return fail(core->lastError());
     auto map = std::make_unique<TraceHeaderMap>(toTraceHeaderMap(d->header));
@@ -273,6 +308,8 @@ bool DatasetYIndexFile::buildIndexes()
     d->core->setSignalReceiver(this);
     d->core->setProgressCallbackFunction(nullptr, nullptr);
     d->core->limitBuildMemory(d->buildMemory);
+    d->core->setHeaderSupply(d->headerSupply);
+    d->core->setStopFlag(d->stopFlag);
     if (d->core->createIndex() != 0)
         return true;
     return fail(d->core->lastError());

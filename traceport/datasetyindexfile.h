@@ -8,9 +8,11 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class DBDataset;
+class DatasetPassport;
 struct DatasetYIndexFilePrivate;
 
 // Reads the traces of one dataset of the project store, in one of two modes chosen by the query:
@@ -37,6 +39,17 @@ public:
     QString lastError() const;
     // Caps the memory of the index builds that follow (see IndexFileCore::limitBuildMemory).
     void limitBuildMemory(qint64 bytes);
+    // The trace-header supply and the stop flag of the builds that follow (see
+    // IndexFileCore::setHeaderSupply and setStopFlag).
+    void setHeaderSupply(const std::function<qint64(qint64)> &wait);
+    void setStopFlag(bool *flag);
+    // Opens the key query QUERY for buildIndexes() alone, of a dataset not in the store yet:
+    // an import builds the indexes while it scans the traces. NAME and FOLDER are the
+    // dataset's; SEGYFILE, the layout HEADER of its trace-header records, and TRACES, SAMPLES
+    // and CODING are what the store will hold for it.
+    bool openBuild(const QString &name, const QString &folder, const QString &segyFile,
+                   const DatasetHeader &header, int traces, int samples,
+                   DatasetNameSpace::DataCoding coding, const QString &query);
 
 signals:
     // Index building progress, 0 to 99 (the final 100 arrives as 99).
@@ -70,6 +83,9 @@ protected:
 
 private:
     bool openKeyQuery(const DBDataset &dataset, const QString &query, bool *needBuild);
+    bool openKeys(const QString &name, const QString &folder, const QString &segyFile,
+                  const DatasetHeader &header, const DatasetPassport &passport,
+                  const QString &query, bool *needBuild);
     bool openTraceList(const DBDataset &dataset, const QString &query, bool *needBuild);
     DatasetTrace *nextListTrace();
     DatasetTrace *nextIndexTrace();

@@ -117,6 +117,11 @@ void HubTraceScan::setTraceVisitor(const TraceVisitor &visit)
     m_visit = visit;
 }
 
+void HubTraceScan::setRecordsWritten(const std::function<void(qint64)> &written)
+{
+    m_written = written;
+}
+
 void HubTraceScan::setReadAhead(int threads)
 {
     m_readAhead = qMax(0, threads);
@@ -405,6 +410,8 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
                 m_report(percent);
         }
         scanned += kept;
+        if (m_written && !m_writeFailed)
+            m_written(scanned);
         // The reader fills this block's place again once the next block is asked for.
         receivers.wait();
         cdps.wait();

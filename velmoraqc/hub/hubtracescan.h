@@ -38,6 +38,9 @@ public:
     using TraceVisitor = std::function<void(const DatasetTrace &trace, const QPointF &source,
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
+    // Called in the scanning thread once a block's records went to the header file, with the
+    // count of records it was given so far.
+    void setRecordsWritten(const std::function<void(qint64)> &written);
     // Threads that read the traces and build their records a few blocks ahead while the
     // scanning thread hands the traces on in file order (2 by default: more only competed with
     // the scanning thread for memory); 0 reads and builds each block in the scanning thread
@@ -138,6 +141,7 @@ private:
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
     TraceVisitor m_visit;
+    std::function<void(qint64)> m_written;
     int m_readAhead = 2;
     bool m_writeFailed = false;
     HubPointMap<HubPointRecord> m_sourcePoints;

@@ -7,6 +7,7 @@
 #include "hubsegyfunctions.h"
 #include "hubseismogramtable.h"
 #include "hubtracescan.h"
+#include "hubwrittenrecords.h"
 
 #include <attributesfile.h>
 #include <datasetpoint.h>
@@ -82,6 +83,17 @@ struct AmplitudeSample
     double samplesUsed = 0.0;
 };
 
+// One sort index of the dataset in work, built on a thread of its own.
+struct IndexBuild
+{
+    QString query;
+    std::unique_ptr<DatasetYIndexFile> index;
+    int percent = 0;
+    // Declared after the index, so that it is destroyed first: its destructor waits for the
+    // build that uses the index.
+    std::future<bool> built;
+};
+
 } // namespace
 
 struct HubDatasetsImporterPrivate
@@ -115,6 +127,11 @@ struct HubDatasetsImporterPrivate
     HubPointMap<double> cdpPoints;
     // The seismograms of the file: records, queries and positions by grouping keys.
     std::unique_ptr<HubSeismogramTable> seismograms;
+    // The index builds of the file in work, one per query (none for a file without traces),
+    // the count of trace-header records they may read, and their stop.
+    std::vector<IndexBuild> builds;
+    std::unique_ptr<HubWrittenRecords> writtenRecords;
+    bool stopBuilds = false;
     // The amplitude sample of the file in work, read while the indexes and point files are built.
     std::future<AmplitudeSample> amplitudes;
     // What filling the attributes table of the file in work came to, and the rows it filled.
@@ -480,8 +497,40 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::openHeaderFile()
     return Done;
 }
 
+namespace {
+
+// Where work goes that finds no thread to spare.
+enum Fallback { HereAndNow, WhenWaitedFor };
+
+// WORK started on a thread of its own; with no thread to spare, done as FALLBACK says.
+template<typename Result>
+std::future<Result> onThreadOfItsOwn(std::function<Result()> work, Fallback fallback = HereAndNow)
+{
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error &) {
+        if (fallback == WhenWaitedFor)
+            return std::async(std::launch::deferred, std::move(work));
+        std::promise<Result> done;
+        done.set_value(work());
+        return done.get_future();
+    }
+}
+
+// How often a wait for work on another thread passes its progress on.
+const auto progressStep = std::chrono::milliseconds(50);
+
+// What a point file's write gives beside the writer's results.
+const int pointFileNotOpened = -1;
+
+// Points of a file whose write holds little memory beside the other files' writes.
+const int smallPointFile = 100000;
+
+} // namespace
+
 HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
 {
+    startIndexBuilds();
     HubTraceScan scan(d->header);
     d->seismograms.reset(new HubSeismogramTable(d->keysFormat, d->recordFormat, d->receiverKeys));
     d->seismograms->prepare(d->header,
@@ -498,6 +547,11 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
         [seismograms](const DatasetTrace &trace, const QPointF &source, const QPointF &receiver) {
             seismograms->addTrace(trace, source, receiver);
         });
+    scan.setRecordsWritten([this](qint64 records) {
+        // What the file still buffers is not there for the builds to read.
+        if (d->headerFile.flush())
+            d->writtenRecords->setCount(records);
+    });
     bool done =
         scan.scan(&d->segyFile, d->firstTraceOffset, d->traceSize, d->traceCount, &d->headerFile);
     d->sourcePoints = std::move(scan.sourcePoints());
@@ -510,6 +564,9 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
     }
     // A full disk shows in a write the scan made or in the rest the file still buffers.
     const bool written = !scan.writeFailed() && (!done || d->headerFile.flush());
+    if (written && done)
+        d->writtenRecords->setCount(d->traceCount);
+    d->writtenRecords->end();
     d->segyFile.close();
     d->headerFile.close();
     if (!written) {
@@ -551,68 +608,31 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::registerDataset()
     return Done;
 }
 
-namespace {
-
-// WORK started on a thread of its own; with no thread to spare, done here and now.
-template<typename Result> std::future<Result> onThreadOfItsOwn(std::function<Result()> work)
-{
-    try {
-        return std::async(std::launch::async, std::move(work));
-    } catch (const std::system_error &) {
-        std::promise<Result> done;
-        done.set_value(work());
-        return done.get_future();
-    }
-}
-
-// How often a wait for work on another thread passes its progress on.
-const auto progressStep = std::chrono::milliseconds(50);
-
-// What a point file's write gives beside the writer's results.
-const int pointFileNotOpened = -1;
-
-// Points of a file whose write holds little memory beside the other files' writes.
-const int smallPointFile = 100000;
-
-} // namespace
-
-// One sort index of the dataset in work, built on a thread of its own.
-struct HubDatasetsImporter::IndexBuild
-{
-    QString query;
-    std::unique_ptr<DatasetYIndexFile> index;
-    int percent = 0;
-    // Declared after the index, so that it is destroyed first: its destructor waits for the
-    // build that uses the index.
-    std::future<bool> built;
-};
-
-// The index builds read the trace-header file and write files of their own; the point files come
-// from the maps of the scan, the attributes table from its seismogram table. So both builds run
-// at once on their own threads while this one fills the attributes table and then waits for the
-// point files. Messages and progress steps come in the order of a run in turn; the
-// builds end before anything is dropped, since their files lie in the dataset's folder.
+// The index builds read the trace-header records and write files of their own; the point files
+// come from the maps of the scan, the attributes table from its seismogram table. So both builds
+// run at once on their own threads, started before the scan (see startIndexBuilds), while this one
+// fills the attributes table and then waits for the point files. Messages and progress steps
+// come in the order of a run in turn; the builds end before anything is dropped, since their
+// files lie in the dataset's folder.
 HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexesAndPointFiles()
 {
-    std::vector<IndexBuild> builds;
-    StepResult result = openIndexes(&builds);
+    StepResult result = reportIndexBuilds();
     if (result != Done)
         return result;
-    startIndexBuilds(&builds);
     d->attributesTable = Failed;
     d->attributeRows = 0;
     result = buildPointFiles([this] { d->attributesTable = fillAttributesTable(); });
-    const QString failed = waitForIndexBuilds(&builds, result == Done);
+    const QString failed = waitForIndexBuilds(result == Done);
     if (result == Done && !failed.isEmpty())
         return fail(tr("Failed: cannot build index '%1'.").arg(failed));
     return result;
 }
 
-HubDatasetsImporter::StepResult HubDatasetsImporter::openIndexes(std::vector<IndexBuild> *builds)
+// The steps of the builds under way, as a run that opened them here in turn would show them.
+HubDatasetsImporter::StepResult HubDatasetsImporter::reportIndexBuilds()
 {
-    const int datasetId = d->createdObjects.at(d->currentIndex)->objectId();
-    builds->reserve(size_t(d->indexQueries.size()));
-    for (const QString &query : qAsConst(d->indexQueries)) {
+    for (int i = 0; i < d->indexQueries.size(); ++i) {
+        const QString &query = d->indexQueries.at(i);
         inform(tr("Index '%1' building...").arg(query));
         if (d->requester)
             d->requester->setIntermediateProgress(0);
@@ -621,57 +641,87 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::openIndexes(std::vector<Ind
             d->requester->setProgress(qRound(99.0 * d->step / d->stepCount));
         if (isCancelled())
             return cancel();
-        // A file without traces has nothing to order, and no index can hold nothing.
-        if (d->traceCount == 0)
-            continue;
-        IndexBuild build;
-        build.query = query;
-        build.index = std::make_unique<DatasetYIndexFile>(datasetId);
-        // The builds run at once: each takes its share, so that together they hold no more.
-        build.index->limitBuildMemory(d->indexMemory / d->indexQueries.size());
-        if (!build.index->open(query))
+        // A file without traces has no builds (see startIndexBuilds).
+        if (d->traceCount > 0 && !d->builds.at(size_t(i)).built.valid())
             return fail(tr("Failed: cannot build index '%1'.").arg(query));
-        builds->push_back(std::move(build));
     }
     return Done;
 }
 
-void HubDatasetsImporter::startIndexBuilds(std::vector<IndexBuild> *builds)
+// The builds start before the scan and read each block of trace-header records once the scan
+// has written it, so that what they read, sort and write of the first traces is done while the
+// scan goes on. A build that cannot be opened is not started; its step reports it.
+void HubDatasetsImporter::startIndexBuilds()
 {
-    for (IndexBuild &build : *builds) {
+    d->builds.clear();
+    d->stopBuilds = false;
+    d->writtenRecords = std::make_unique<HubWrittenRecords>();
+    // A file without traces has nothing to order, and no index can hold nothing.
+    if (d->traceCount == 0)
+        return;
+    HubWrittenRecords *written = d->writtenRecords.get();
+    d->builds.resize(size_t(d->indexQueries.size()));
+    for (int i = 0; i < d->indexQueries.size(); ++i) {
+        IndexBuild &build = d->builds[size_t(i)];
+        build.query = d->indexQueries.at(i);
+        build.index = std::make_unique<DatasetYIndexFile>();
         DatasetYIndexFile *index = build.index.get();
+        // The builds run at once: each takes its share, so that together they hold no more.
+        index->limitBuildMemory(d->indexMemory / d->indexQueries.size());
+        if (!index->openBuild(objectName(), d->folderPath, d->fileNames.at(d->currentIndex),
+                              d->header, d->traceCount, d->sampleCount, d->dataCoding,
+                              build.query))
+            continue;
+        index->setHeaderSupply([written](qint64 records) { return written->waitFor(records); });
+        index->setStopFlag(&d->stopBuilds);
         // The index turns its build's progress events into this signal on the thread that
         // waits for the builds (below); it is noted there, and no call is posted to this object
         // that could outlive the builds.
         connect(
             index, &DatasetYIndexFile::progressChanged, index,
             [&build](int p) { build.percent = p; }, Qt::DirectConnection);
-        build.built = onThreadOfItsOwn<bool>([index] { return index->buildIndexes(); });
+        // Done here and now, a build would wait for records the scan has yet to write.
+        build.built =
+            onThreadOfItsOwn<bool>([index] { return index->buildIndexes(); }, WhenWaitedFor);
     }
 }
 
 // Waits for every build; the query of the first that failed, empty when all were built. While
-// REPORTING, the mean of their progress is passed on meanwhile.
-QString HubDatasetsImporter::waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting)
+// REPORTING, the mean of their progress is passed on meanwhile; otherwise the import fails
+// whatever they give, and they are stopped.
+QString HubDatasetsImporter::waitForIndexBuilds(bool reporting)
 {
+    if (!reporting)
+        d->stopBuilds = true;
     QString failed;
     int shown = -1;
-    for (IndexBuild &build : *builds) {
-        while (build.built.wait_for(progressStep) != std::future_status::ready && reporting) {
+    for (IndexBuild &build : d->builds) {
+        while (reporting && build.built.valid()
+               && build.built.wait_for(progressStep) == std::future_status::timeout) {
             int sum = 0;
-            for (const IndexBuild &b : qAsConst(*builds)) {
+            for (const IndexBuild &b : qAsConst(d->builds)) {
                 QCoreApplication::sendPostedEvents(b.index.get());
                 sum += b.percent;
             }
-            const int mean = sum / int(builds->size());
+            const int mean = sum / int(d->builds.size());
             if (mean != shown)
                 indexProgressChanged(shown = mean);
         }
-        if (!build.built.get() && failed.isEmpty())
+        if ((!build.built.valid() || !build.built.get()) && failed.isEmpty())
             failed = build.query;
         build.index->close();
     }
+    d->builds.clear();
     return failed;
+}
+
+// The builds of a file that fails or is cancelled stop where they are, and end before the
+// folder their files lie in can go.
+void HubDatasetsImporter::endIndexBuilds()
+{
+    if (d->writtenRecords)
+        d->writtenRecords->end();
+    waitForIndexBuilds(false);
 }
 
 namespace {
@@ -1003,6 +1053,7 @@ int HubDatasetsImporter::calculateAmplitudes()
 
 void HubDatasetsImporter::removeFolder()
 {
+    endIndexBuilds();
     if (!d->createdFolder.isEmpty())
         FileSystemNameSpace::rmdir(d->createdFolder);
     d->createdFolder.clear();

@@ -64,7 +64,6 @@ public slots:
 
 private:
     enum StepResult { Done = 0, Failed = 1, Cancelled = 2 };
-    struct IndexBuild;
     struct PointFileWrite;
 
     bool checkLayout();
@@ -76,9 +75,10 @@ private:
     StepResult scanTraces();
     StepResult registerDataset();
     StepResult buildIndexesAndPointFiles();
-    StepResult openIndexes(std::vector<IndexBuild> *builds);
-    void startIndexBuilds(std::vector<IndexBuild> *builds);
-    QString waitForIndexBuilds(std::vector<IndexBuild> *builds, bool reporting);
+    StepResult reportIndexBuilds();
+    void startIndexBuilds();
+    QString waitForIndexBuilds(bool reporting);
+    void endIndexBuilds();
     StepResult buildPointFiles(const std::function<void()> &meanwhile);
     StepResult waitForPointFile(PointFileWrite *write);
     int writePointFile(GeoPointFile *file, const GeoFormat &format,
