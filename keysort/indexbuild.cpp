@@ -76,6 +76,11 @@ void IndexFileCore::setHeaderSupply(const std::function<qint64(qint64)> &wait)
     d->headerSupply = wait;
 }
 
+void IndexFileCore::setFileGate(const std::function<bool()> &gate)
+{
+    d->fileGate = gate;
+}
+
 namespace {
 
 struct PartRange
@@ -157,7 +162,7 @@ bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 
     if (buildMemory > 0)
         perBlock = qBound<qint64>(1, buildMemory / 4 / (writerThreads * (4 + r)), perBlock);
     const qint64 blocks = (sortCount + perBlock - 1) / perBlock;
-    const int threads = qMin(writerThreads, workerThreads(blocks));
+    const int threads = qMin(writerThreads, buildThreads(*this, blocks));
     std::vector<RawBuffer<uchar>> numbers(static_cast<size_t>(threads));
     std::vector<RawBuffer<uchar>> values(static_cast<size_t>(threads));
     for (int t = 0; t < threads; ++t) {
@@ -220,6 +225,9 @@ int IndexFileCorePrivate::buildPart(int part, int partCount, qint64 first, qint6
         releasePartTables(); // the next attempt plans smaller parts
         return -1;
     }
+    // A build of one part writes it to the index files, which it opens only now.
+    if (partCount == 1 && !openIdxFiles())
+        return 0;
     int idxTarget = idxFd;
     int valTarget = valFd;
     if (partCount > 1) {
@@ -609,26 +617,30 @@ bool IndexFileCorePrivate::mergeParts(int partCount)
     return true;
 }
 
+bool IndexFileCorePrivate::openIdxFiles()
+{
+    if (fileGate && !fileGate())
+        return fail(stoppingText());
+    idxFd = openWrite(path("idx"));
+    valFd = openWrite(path("val"));
+    for (auto *lock : { &idxLock, &valLock }) {
+        const QString name = path(lock == &idxLock ? "idx" : "val");
+        if (!*lock)
+            lock->reset(new NoxFileLocker(name));
+        else
+            (*lock)->setFileName(name);
+        (*lock)->lock();
+    }
+    if (idxFd < 0 || valFd < 0)
+        return fail(QCoreApplication::translate("IndexFileCore", "Cannot open idx files"));
+    log(QStringLiteral("Files has been initialized"));
+    return true;
+}
+
 int IndexFileCore::makeIdxFile()
 {
     d->stageIndex = 0;
     const qint64 n = d->buildTraces();
-    d->idxFd = openWrite(d->path("idx"));
-    d->valFd = openWrite(d->path("val"));
-    for (auto *lock : { &d->idxLock, &d->valLock }) {
-        const QString path = d->path(lock == &d->idxLock ? "idx" : "val");
-        if (!*lock)
-            lock->reset(new NoxFileLocker(path));
-        else
-            (*lock)->setFileName(path);
-        (*lock)->lock();
-    }
-    if (d->idxFd < 0 || d->valFd < 0) {
-        d->endIdxBuild(false);
-        return d->fail(QCoreApplication::translate("IndexFileCore", "Cannot open idx files"));
-    }
-    d->log(QStringLiteral("Files has been initialized"));
-
     std::vector<PartRange> parts;
     for (int multiplier = 1;; ++multiplier) {
         parts = planParts(n, d->recordWidth, d->partLimit(), multiplier);
@@ -657,7 +669,7 @@ int IndexFileCore::makeIdxFile()
     }
     d->releasePartTables();
     const int partCount = int(parts.size());
-    if (partCount > 1 && !d->mergeParts(partCount)) {
+    if (partCount > 1 && (!d->openIdxFiles() || !d->mergeParts(partCount))) {
         d->endIdxBuild(true);
         return 0;
     }

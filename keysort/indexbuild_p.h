@@ -158,6 +158,14 @@ inline int workerThreads(qint64 units)
     return int(qBound<qint64>(1, units, cores));
 }
 
+// The threads of build work of UNITS: one while the trace-header file is still being written,
+// since the work waits for its writer (an import's scan) anyway, and more threads would only take
+// the writer's cores.
+inline int buildThreads(IndexFileCorePrivate &build, qint64 units)
+{
+    return build.headerPending() ? 1 : workerThreads(units);
+}
+
 // Runs WORK(block, thread) for blocks 0 to COUNT - 1 on THREADS threads, each taking the next
 // free block. The calling thread is thread 0 and calls BETWEEN(blocks done) before each block it
 // takes, so that it alone polls the stop flag and reports progress. A false from either cancels

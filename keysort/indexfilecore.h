@@ -80,6 +80,10 @@ public:
     // sorts the records its scan writes meanwhile): WAIT(N) returns once the file holds N
     // records or no more will come, with the count it holds then. Unset, the file is whole.
     void setHeaderSupply(const std::function<qint64(qint64)> &wait);
+    // Asked before the build creates its index files, which it does once it has read every
+    // record: GATE returns when they may be created, false when the build is to stop instead.
+    // An import holds them until the dataset they belong to is registered.
+    void setFileGate(const std::function<bool()> &gate);
 
     // Selection and navigation.
     bool prepare(const QString &text);

@@ -90,6 +90,8 @@ struct IndexFileCorePrivate
     qint64 traceCount() const { return file ? file->numTraces() : 0; }
     // The traces a build sorts: the passport's count.
     qint64 buildTraces() { return qMax(0, passport.traceCount()); }
+    // Whether the trace-header file is still being written (see IndexFileCore::setHeaderSupply).
+    bool headerPending() { return headerSupply && headerSupply(0) < buildTraces(); }
     // Reports X percent of the current stage when the whole-build percent grew.
     void report(Pass &pass, double x, int send, const QString &text);
     bool fail(const QString &text)
@@ -102,6 +104,8 @@ struct IndexFileCorePrivate
     // the sorted records written, the merge of the part files, the end of the idx/val pass.
     int buildPart(int part, int partCount, qint64 first, qint64 last);
     bool writeSortedPart(int idxTarget, int valTarget, qint64 first);
+    // Opens and locks the idx and val files once the file gate lets the build create them.
+    bool openIdxFiles();
     bool mergeParts(int partCount);
     void endIdxBuild(bool removeParts);
     // The commit to disk of the idx and val files just built, started on its own thread so that
@@ -154,6 +158,7 @@ struct IndexFileCorePrivate
     bool dopLoaded = false;
     bool *stopFlag = nullptr;
     std::function<qint64(qint64)> headerSupply; // see IndexFileCore::setHeaderSupply
+    std::function<bool()> fileGate; // see IndexFileCore::setFileGate
     QStringList keys;
     QString datasetName;
     QString indexDirectory;

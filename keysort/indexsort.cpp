@@ -118,14 +118,15 @@ class RecordSorter
 {
 public:
     // DIGITS: of every key, least significant first; RUNKEYS: the keys after the first, most
-    // significant first.
+    // significant first; on THREADS threads at most.
     RecordSorter(const std::vector<Digit> &digits, const std::vector<KeyAt> &runKeys, qint64 n,
-                 int stride)
+                 int stride, int threads)
         : m_digits(digits)
         , m_runKeys(runKeys)
         , m_n(n)
         , m_stride(stride)
-        , m_slices(workerThreads(n / minSlice))
+        , m_threads(threads)
+        , m_slices(qMin(threads, workerThreads(n / minSlice)))
     { }
 
     // Sorts the records of TABLE, using SPACE of the same size, and points TABLE at the result;
@@ -172,7 +173,7 @@ private:
                             size_t(count * m_stride));
             return true;
         };
-        runBlocks(qint64(digitBuckets), workerThreads(m_n / minSlice), sortBucket, none);
+        runBlocks(qint64(digitBuckets), m_slices, sortBucket, none);
         table = to;
         return true;
     }
@@ -231,7 +232,7 @@ private:
                     runs.sort(run, space + first * m_stride, last - first);
                 } else {
                     uchar *sorted = run;
-                    RecordSorter(m_digits, m_runKeys, last - first, m_stride)
+                    RecordSorter(m_digits, m_runKeys, last - first, m_stride, m_threads)
                         .sortByDigits(sorted, space + first * m_stride, [] { return false; });
                     if (sorted != run)
                         std::memcpy(run, sorted, size_t((last - first) * m_stride));
@@ -386,6 +387,7 @@ private:
     const std::vector<KeyAt> &m_runKeys;
     qint64 m_n;
     int m_stride;
+    int m_threads;
     int m_slices;
 };
 
@@ -413,7 +415,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     posix_fadvise(mhd, off_t(first * headerSize), off_t(n * headerSize), POSIX_FADV_SEQUENTIAL);
     const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
     const qint64 blocks = (n + perBlock - 1) / perBlock;
-    const int threads = workerThreads(blocks);
+    const int threads = buildThreads(*d, blocks);
     // The buffers' pages are faulted in here, on one thread: faulted in by the kernel's copies
     // on all the threads at once, they queued on one page-table lock (the first part's read took
     // several times as long as the next parts').
@@ -497,7 +499,8 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         runKeys.push_back({ d->keyOffset(k), d->keyTypes.at(k) });
     const auto stop = [this]() { return d->stopRequested(); };
     uchar *sorted = columns[0];
-    if (!RecordSorter(digits, runKeys, n, stride).sort(sorted, columns[1], stop))
+    if (!RecordSorter(digits, runKeys, n, stride, buildThreads(*d, n))
+             .sort(sorted, columns[1], stop))
         return d->fail(stoppingText());
     d->sorted = sorted;
     return true;

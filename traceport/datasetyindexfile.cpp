@@ -70,6 +70,7 @@ struct DatasetYIndexFilePrivate
     QString lastError;
     qint64 buildMemory = 0;
     std::function<qint64(qint64)> headerSupply;
+    std::function<bool()> fileGate;
     bool *stopFlag = nullptr;
     int lastTraces = 0; // how many traces() gave last
 
@@ -217,6 +218,11 @@ void DatasetYIndexFile::setHeaderSupply(const std::function<qint64(qint64)> &wai
     d->headerSupply = wait;
 }
 
+void DatasetYIndexFile::setFileGate(const std::function<bool()> &gate)
+{
+    d->fileGate = gate;
+}
+
 void DatasetYIndexFile::setStopFlag(bool *flag)
 {
     d->stopFlag = flag;
@@ -309,6 +315,7 @@ bool DatasetYIndexFile::buildIndexes()
     d->core->setProgressCallbackFunction(nullptr, nullptr);
     d->core->limitBuildMemory(d->buildMemory);
     d->core->setHeaderSupply(d->headerSupply);
+    d->core->setFileGate(d->fileGate);
     d->core->setStopFlag(d->stopFlag);
     if (d->core->createIndex() != 0)
         return true;

@@ -7,7 +7,7 @@
 #include "hubsegyfunctions.h"
 #include "hubseismogramtable.h"
 #include "hubtracescan.h"
-#include "hubwrittenrecords.h"
+#include "hubindexfeed.h"
 
 #include <attributesfile.h>
 #include <datasetpoint.h>
@@ -128,9 +128,9 @@ struct HubDatasetsImporterPrivate
     // The seismograms of the file: records, queries and positions by grouping keys.
     std::unique_ptr<HubSeismogramTable> seismograms;
     // The index builds of the file in work, one per query (none for a file without traces),
-    // the count of trace-header records they may read, and their stop.
+    // what they wait for, and their stop.
     std::vector<IndexBuild> builds;
-    std::unique_ptr<HubWrittenRecords> writtenRecords;
+    std::unique_ptr<HubIndexFeed> indexFeed;
     bool stopBuilds = false;
     // The amplitude sample of the file in work, read while the indexes and point files are built.
     std::future<AmplitudeSample> amplitudes;
@@ -550,7 +550,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
     scan.setRecordsWritten([this](qint64 records) {
         // What the file still buffers is not there for the builds to read.
         if (d->headerFile.flush())
-            d->writtenRecords->setCount(records);
+            d->indexFeed->setRecords(records);
     });
     bool done =
         scan.scan(&d->segyFile, d->firstTraceOffset, d->traceSize, d->traceCount, &d->headerFile);
@@ -565,8 +565,8 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
     // A full disk shows in a write the scan made or in the rest the file still buffers.
     const bool written = !scan.writeFailed() && (!done || d->headerFile.flush());
     if (written && done)
-        d->writtenRecords->setCount(d->traceCount);
-    d->writtenRecords->end();
+        d->indexFeed->setRecords(d->traceCount);
+    d->indexFeed->endRecords();
     d->segyFile.close();
     d->headerFile.close();
     if (!written) {
@@ -645,21 +645,23 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::reportIndexBuilds()
         if (d->traceCount > 0 && !d->builds.at(size_t(i)).built.valid())
             return fail(tr("Failed: cannot build index '%1'.").arg(query));
     }
+    d->indexFeed->allowFiles();
     return Done;
 }
 
 // The builds start before the scan and read each block of trace-header records once the scan
-// has written it, so that what they read, sort and write of the first traces is done while the
-// scan goes on. A build that cannot be opened is not started; its step reports it.
+// has written it, so that what they read and sort of the first traces is done while the scan goes
+// on; they create their index files once their steps have begun. A build that cannot be opened is
+// not started; its step reports it.
 void HubDatasetsImporter::startIndexBuilds()
 {
     d->builds.clear();
     d->stopBuilds = false;
-    d->writtenRecords = std::make_unique<HubWrittenRecords>();
+    d->indexFeed = std::make_unique<HubIndexFeed>();
     // A file without traces has nothing to order, and no index can hold nothing.
     if (d->traceCount == 0)
         return;
-    HubWrittenRecords *written = d->writtenRecords.get();
+    HubIndexFeed *feed = d->indexFeed.get();
     d->builds.resize(size_t(d->indexQueries.size()));
     for (int i = 0; i < d->indexQueries.size(); ++i) {
         IndexBuild &build = d->builds[size_t(i)];
@@ -672,7 +674,8 @@ void HubDatasetsImporter::startIndexBuilds()
                               d->header, d->traceCount, d->sampleCount, d->dataCoding,
                               build.query))
             continue;
-        index->setHeaderSupply([written](qint64 records) { return written->waitFor(records); });
+        index->setHeaderSupply([feed](qint64 records) { return feed->waitForRecords(records); });
+        index->setFileGate([feed] { return feed->waitForFiles(); });
         index->setStopFlag(&d->stopBuilds);
         // The index turns its build's progress events into this signal on the thread that
         // waits for the builds (below); it is noted there, and no call is posted to this object
@@ -688,11 +691,14 @@ void HubDatasetsImporter::startIndexBuilds()
 
 // Waits for every build; the query of the first that failed, empty when all were built. While
 // REPORTING, the mean of their progress is passed on meanwhile; otherwise the import fails
-// whatever they give, and they are stopped.
+// whatever they give, and they are stopped where they are.
 QString HubDatasetsImporter::waitForIndexBuilds(bool reporting)
 {
-    if (!reporting)
+    if (!reporting) {
         d->stopBuilds = true;
+        if (d->indexFeed)
+            d->indexFeed->withdraw();
+    }
     QString failed;
     int shown = -1;
     for (IndexBuild &build : d->builds) {
@@ -713,15 +719,6 @@ QString HubDatasetsImporter::waitForIndexBuilds(bool reporting)
     }
     d->builds.clear();
     return failed;
-}
-
-// The builds of a file that fails or is cancelled stop where they are, and end before the
-// folder their files lie in can go.
-void HubDatasetsImporter::endIndexBuilds()
-{
-    if (d->writtenRecords)
-        d->writtenRecords->end();
-    waitForIndexBuilds(false);
 }
 
 namespace {
@@ -769,15 +766,17 @@ struct HubDatasetsImporter::PointFileWrite
     QString fileName;
     GeoPointFile *file = nullptr;
     std::atomic<int> percent { 0 };
-    // Declared last, so that it is destroyed first: its destructor waits for the write.
-    std::future<int> written;
+    // Declared last, so that it is destroyed first: its destructor waits for the write. Shared,
+    // so that a write that must follow it can wait for it too.
+    std::shared_future<int> written;
 };
 
 // The point files come from the maps of the scan and nothing else, so each is written on a thread
 // of its own that lets go of its map when done, while the index builds run too: the source and
 // receiver files at once, then the CDP file, in most surveys by far the largest, alone, so that
-// the memory of its write does not add to theirs; a small one (a shot taken in by the monitor)
-// goes beside them, since then the wait would only add its time to theirs. MEANWHILE is done once
+// the memory of its write does not add to theirs: its thread starts it once they are written,
+// while MEANWHILE may still be under way; a small one (a shot taken in by the monitor) goes
+// beside them, since then the wait would only add its time to theirs. MEANWHILE is done once
 // the first files are under way. Messages and progress steps come in the order of files written
 // in turn; on a failure or a cancel the writes still
 // under way end before the dataset's folder can be dropped. The files written are the dataset's
@@ -802,33 +801,35 @@ HubDatasetsImporter::buildPointFiles(const std::function<void()> &meanwhile)
     writes[1].file->setFileName(record->receiversFileName());
     writes[2].file = dataset->cdpsFile();
     writes[2].file->setFileName(record->cdpsFileName());
+    using Writes = std::vector<std::shared_future<int>>;
+    // A write after others goes on only when they were written: otherwise the step of one of
+    // them ends the import before its own result is asked for.
     const auto start = [this](PointFileWrite *write, const GeoFormat &format, auto *points,
-                              auto makePoint) {
+                              auto makePoint, const Writes &after) {
         write->written = onThreadOfItsOwn<int>([=] {
+            for (const std::shared_future<int> &before : after) {
+                if (before.get() != HubPointLevelsWriter::Written)
+                    return before.get();
+            }
             const int result = writePointFile(write->file, format, writerPoints(*points, makePoint),
                                               &write->percent);
             points->clear();
             return result;
-        });
+        }).share();
     };
-    const auto startCdps = [&] {
-        start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
-              &d->cdpPoints, cdpPoint);
-    };
+    start(&writes[0], datasetPointFormat(), &d->sourcePoints, datasetPoint, {});
+    start(&writes[1], datasetPointFormat(), &d->receiverPoints, datasetPoint, {});
     const bool cdpsBeside = d->cdpPoints.size() <= smallPointFile;
-    start(&writes[0], datasetPointFormat(), &d->sourcePoints, datasetPoint);
-    start(&writes[1], datasetPointFormat(), &d->receiverPoints, datasetPoint);
-    if (cdpsBeside)
-        startCdps();
+    start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
+          &d->cdpPoints, cdpPoint,
+          cdpsBeside ? Writes() : Writes { writes[0].written, writes[1].written });
     meanwhile();
-    StepResult result = waitForPointFile(&writes[0]);
-    if (result == Done)
-        result = waitForPointFile(&writes[1]);
-    if (result != Done)
-        return result;
-    if (!cdpsBeside)
-        startCdps();
-    return waitForPointFile(&writes[2]);
+    StepResult result = Done;
+    for (PointFileWrite &write : writes) {
+        if (result == Done)
+            result = waitForPointFile(&write);
+    }
+    return result;
 }
 
 HubDatasetsImporter::StepResult HubDatasetsImporter::waitForPointFile(PointFileWrite *write)
@@ -1053,7 +1054,8 @@ int HubDatasetsImporter::calculateAmplitudes()
 
 void HubDatasetsImporter::removeFolder()
 {
-    endIndexBuilds();
+    // The builds of a file that fails or is cancelled end before the folder of their files goes.
+    waitForIndexBuilds(false);
     if (!d->createdFolder.isEmpty())
         FileSystemNameSpace::rmdir(d->createdFolder);
     d->createdFolder.clear();

@@ -78,7 +78,6 @@ private:
     StepResult reportIndexBuilds();
     void startIndexBuilds();
     QString waitForIndexBuilds(bool reporting);
-    void endIndexBuilds();
     StepResult buildPointFiles(const std::function<void()> &meanwhile);
     StepResult waitForPointFile(PointFileWrite *write);
     int writePointFile(GeoPointFile *file, const GeoFormat &format,
