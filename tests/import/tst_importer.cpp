@@ -1,5 +1,6 @@
 #include "importfixture.h"
 
+#include <algorithm>
 #include <attributesfile.h>
 #include <datasetpoint.h>
 #include <datasetyindexfile.h>
@@ -14,6 +15,8 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <exeexecutablethread.h>
+
+#include <algorithm>
 
 using Report = RecordingRequester::Report;
 
@@ -428,17 +431,31 @@ TEST_F(ImporterTest, IndexesSortedInManyRunsGiveTheSameFiles)
     EXPECT_EQ(b->traceCount(), a->traceCount());
 }
 
-// The import builds its two indexes at once, beside the point files: building them again one
-// after the other over the same dataset gives the same files, when each is sorted in one run and
-// when both sort in many runs whose parts lie side by side in the folder.
+// The import builds its two indexes at once, beside the point files, from the records its scan
+// hands over block by block: building them again one after the other over the same dataset gives
+// the same files, when each is sorted in one run and when both sort in many runs whose parts lie
+// side by side in the folder, for a file in shot order and for one whose shots come last first.
 TEST_F(ImporterTest, IndexesBuiltAtOnceGiveTheFilesOfBuildsInTurn)
 {
     openStore(shotKeys());
-    // 45,000 traces: many runs under a cap of 64 KiB.
-    const QString file = writeSegy(QStringLiteral("turn.sgy"), survey(150, 300, 1, 4, -100));
-    for (const qint64 memory : { qint64(32) << 20, qint64(64) << 10 }) {
-        SCOPED_TRACE(memory);
-        const QString name = QStringLiteral("At%1").arg(memory);
+    // 45,000 traces in three read blocks: many runs under a cap of 64 KiB.
+    TraceFixtures::SegyFixture reversed = survey(150, 300, 1, 4, -100);
+    std::reverse(reversed.traces.begin(), reversed.traces.end());
+    const QString inOrder = writeSegy(QStringLiteral("turn.sgy"), survey(150, 300, 1, 4, -100));
+    const QString backwards = writeSegy(QStringLiteral("back.sgy"), reversed);
+    const struct
+    {
+        QString file;
+        qint64 memory;
+    } cases[] = { { inOrder, qint64(32) << 20 },
+                   { inOrder, qint64(64) << 10 },
+                   { backwards, qint64(32) << 20 },
+                   { backwards, qint64(64) << 10 } };
+    for (const auto &k : cases) {
+        const QString &file = k.file;
+        const qint64 memory = k.memory;
+        SCOPED_TRACE(qPrintable(QStringLiteral("%1, %2 bytes").arg(file).arg(memory)));
+        const QString name = QStringLiteral("At%1").arg(&k - cases);
         HubDatasetsImporter importer;
         importer.setIndexBuildMemory(memory);
         ASSERT_TRUE(runImport({ file }, { name }, nullptr, &importer));
