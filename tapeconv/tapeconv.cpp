@@ -17,6 +17,9 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +88,20 @@ bool sameFile(const QString &a, const QString &b)
 #else
     const QString canonical = QFileInfo(a).canonicalFilePath();
     return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+#endif
+}
+
+// Starts the write-back of what the output holds so far without waiting for it: the disk takes
+// each batch while the next one is converted, and the sync of the commit waits for little more
+// than the last batch instead of the whole file.
+void startWriteBack(QIODevice &output)
+{
+#ifdef Q_OS_LINUX
+    auto *file = qobject_cast<QFileDevice *>(&output);
+    if (file && file->flush())
+        ::sync_file_range(file->handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(output)
 #endif
 }
 
@@ -361,6 +378,8 @@ bool TapeConv::writeRecords(QIODevice &output)
     const bool written = output.write(m_records) == m_records.size();
     // Keeps its reserved room for the next batch.
     m_records.resize(0);
+    if (written)
+        startWriteBack(output);
     return written
         || fail(QCoreApplication::translate("TapeConv", "Cannot write %1: %2")
                     .arg(m_currentJob.outputFile, output.errorString()));
