@@ -73,6 +73,30 @@ int rangeOf(const RangeIndex &index, float value)
     return start + int(value >= index.bucketSplits[bucket]) - 1;
 }
 
+// The boundaries as text, each the shortest that reads back to the same float. The last text is
+// kept per thread for boundaries of the same bits: every dataset's amplitude histogram has the
+// same thousand, whose texts took most of the update of a new dataset's record.
+QString boundariesText(const QVector<float> &boundaries)
+{
+    // A record without a histogram yet (a new dataset's) would else replace the kept text.
+    if (boundaries.isEmpty())
+        return QString();
+    thread_local QVector<float> lastBoundaries;
+    thread_local QString lastText;
+    if (boundaries.size() == lastBoundaries.size()
+        && std::memcmp(boundaries.constData(), lastBoundaries.constData(),
+                       size_t(boundaries.size()) * sizeof(float))
+            == 0)
+        return lastText;
+    const QLocale c = QLocale::c();
+    QStringList texts;
+    for (float b : boundaries)
+        texts << c.toString(double(b), 'g', QLocale::FloatingPointShortest);
+    lastBoundaries = boundaries;
+    lastText = texts.join(valueSeparator);
+    return lastText;
+}
+
 template<typename T, typename Convert>
 bool readList(const QString &text, QVector<T> *values, Convert convert)
 {
@@ -183,14 +207,10 @@ void DatasetTraceDataHistogram::indexBoundaries()
 
 QString DatasetTraceDataHistogram::toString() const
 {
-    const QLocale c = QLocale::c();
-    QStringList boundaries, counts;
-    // The shortest text of the float's exact double value reads back to the same float.
-    for (float b : m_boundaries)
-        boundaries << c.toString(double(b), 'g', QLocale::FloatingPointShortest);
+    QStringList counts;
     for (qint64 n : m_counts)
         counts << QString::number(n);
-    return QStringList { QLatin1String(textTag), boundaries.join(valueSeparator),
+    return QStringList { QLatin1String(textTag), boundariesText(m_boundaries),
                          counts.join(valueSeparator) }
         .join(partSeparator);
 }

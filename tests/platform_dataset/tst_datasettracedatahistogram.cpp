@@ -201,6 +201,29 @@ TEST(DatasetTraceDataHistogram, TextRoundTripIsExact)
     EXPECT_EQ(back, empty);
 }
 
+// The text of boundaries met before is reused: only boundaries of the same bits give it, so a
+// boundary one bit apart, another boundary or another count each give their own text.
+TEST(DatasetTraceDataHistogram, TextOfEachBoundariesInTurn)
+{
+    struct Case
+    {
+        QVector<float> boundaries;
+        int countedRange;
+        const char *text;
+    };
+    const Case cases[] = { { { 0.0f, 1.5f }, 0, "H1;0,1.5;1" },
+                           { { 0.0f, std::nextafter(1.5f, 2.0f) }, 0, "H1;0,1.5000001192092896;1" },
+                           { { 0.0f, 1.5f }, -1, "H1;0,1.5;0" },
+                           { { 0.0f, 1.5f, 2.0f }, 1, "H1;0,1.5,2;0,1" },
+                           { {}, -1, "H1;;" },
+                           { { 0.0f, 1.5f }, 0, "H1;0,1.5;1" } };
+    for (const Case &c : cases) {
+        DatasetTraceDataHistogram h(c.boundaries);
+        h.setCount(c.countedRange, 1);
+        EXPECT_EQ(h.toString(), QLatin1String(c.text));
+    }
+}
+
 TEST(DatasetTraceDataHistogram, MalformedTextGivesEmptyHistogram)
 {
     const DatasetTraceDataHistogram h({ 1, 2, 3 });
