@@ -98,6 +98,24 @@ QVariant decodeChain(const ConfigurationElement *element, int number, bool useEx
     return QVariant(value);
 }
 
+// The sum of 2^(LOWESTPOWER + bit) over the set bits of MAGNITUDE from the highest down, each
+// addition rounding, for weights that are all normal doubles. The 53 bits from the highest set
+// one on sum exactly, so they are taken at once as their integer scaled; only the bits below
+// them are added one by one.
+double sumOfWeights(quint64 magnitude, int lowestPower)
+{
+    if (magnitude == 0)
+        return 0.0;
+    const int significant = 64 - qCountLeadingZeroBits(magnitude);
+    const int rest = qMax(0, significant - 53);
+    double sum = std::ldexp(double(magnitude >> rest), lowestPower + rest);
+    for (int bit = rest - 1; bit >= 0; --bit) {
+        if ((magnitude >> bit) & 1)
+            sum += std::ldexp(1.0, lowestPower + bit);
+    }
+    return sum;
+}
+
 } // namespace
 
 bool isEscapeValue(const uchar *bytes, bool aligned, int digits)
@@ -151,6 +169,18 @@ double decodeBinary(const uchar *bytes, int count, bool isSigned, int maximumPow
 {
     if (count <= 0)
         return 0.0;
+    const int magnitudeBits = count * 8 - (isSigned ? 1 : 0);
+    const int lowestPower = maximumPower - (magnitudeBits - 1);
+    // A field of up to 64 bits whose weights are all normal doubles gives the same sum as the
+    // loop below, its exact part taken at once: a trace header's fields are such, and their sum
+    // bit by bit was most of a conversion's header work.
+    if (count <= 8 && maximumPower <= 1023 && lowestPower >= -1022) {
+        const quint64 raw = quint64(decodeTwosComplement(bytes, count, bigEndian))
+            & (~quint64(0) >> (64 - count * 8));
+        const double sum =
+            sumOfWeights(raw & (~quint64(0) >> (64 - magnitudeBits)), lowestPower);
+        return isSigned && (raw >> magnitudeBits) ? -sum : sum;
+    }
     const int step = bigEndian ? 1 : -1;
     int position = bigEndian ? 0 : count - 1;
     bool negative = false;

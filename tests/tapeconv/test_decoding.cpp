@@ -28,6 +28,21 @@ const uchar *data(const QByteArray &bytes)
     return reinterpret_cast<const uchar *>(bytes.constData());
 }
 
+// A binary fixed-point field and the value it holds.
+struct BinaryField
+{
+    QByteArray bytes;
+    bool isSigned;
+    int power;
+    bool bigEndian;
+    double expected;
+
+    double decoded() const
+    {
+        return decodeBinary(data(bytes), bytes.size(), isSigned, power, bigEndian);
+    }
+};
+
 // Header blocks by kind (one block of each kind, number 0).
 struct Blocks
 {
@@ -112,15 +127,7 @@ TEST(HeaderDecoding, BcdDigitsInBothByteOrders)
 
 TEST(HeaderDecoding, BinaryFixedPoint)
 {
-    struct Case
-    {
-        QByteArray bytes;
-        bool isSigned;
-        int power;
-        bool bigEndian;
-        double expected;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<BinaryField> cases = {
         { bytesOf({ 0x85 }), true, 5, true, -2.5 },
         { bytesOf({ 0x10 }), false, 3, true, 1.0 },
         { bytesOf({ 0x08 }), false, 3, true, 0.5 },
@@ -130,15 +137,41 @@ TEST(HeaderDecoding, BinaryFixedPoint)
         { bytesOf({ 0x00, 0x00, 0x07, 0x80, 0x00 }), true, 22, true, 7.5 },
         { bytesOf({ 0x80, 0x00, 0x07, 0x80, 0x00 }), true, 22, true, -7.5 },
     };
-    for (const Case &c : cases)
-        EXPECT_DOUBLE_EQ(
-            decodeBinary(data(c.bytes), c.bytes.size(), c.isSigned, c.power, c.bigEndian),
-            c.expected)
-            << c.bytes.toHex().constData();
+    for (const BinaryField &c : cases)
+        EXPECT_DOUBLE_EQ(c.decoded(), c.expected) << c.bytes.toHex().constData();
     const QByteArray negativeZero = bytesOf({ 0x80 });
     const double zero = decodeBinary(data(negativeZero), 1, true, 4, true);
     EXPECT_EQ(zero, 0.0);
     EXPECT_TRUE(std::signbit(zero));
+}
+
+// The sum of the bits' weights from the highest down, each addition rounding, to the bit: for
+// fields of up to 64 bits whose weights are normal doubles, whose exact part is taken at once, and
+// for those reaching below them. A 64-bit field rounds as those additions do (2^54 + 3 gives
+// 2^54, not the nearest double 2^54 + 4).
+TEST(HeaderDecoding, BinaryFixedPointToTheBit)
+{
+    const std::vector<BinaryField> cases = {
+        { bytesOf({ 0xff, 0xff, 0xff, 0xff, 0xff, 0xff }), false, 47, true, 0x1.fffffffffffep+47 },
+        { bytesOf({ 0xff, 0xff, 0xff, 0xff, 0xff, 0xff }), true, 46, true, -0x1.fffffffffffcp+46 },
+        { bytesOf({ 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff }), false, 55, true, 0x1p+56 },
+        { bytesOf({ 0x7f, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff }), true, 62, true, 0x1p+63 },
+        { bytesOf({ 0x00, 0x00, 0x00, 0x01 }), false, -1000, true, 0x0.008p-1022 },
+        { bytesOf({ 0x01, 0x80 }), true, 4, false, -0x1p-10 },
+        { bytesOf({ 0x80, 0x00, 0x00, 0x00, 0x00, 0x00 }), true, 0, true, -0.0 },
+        { bytesOf({ 0x00, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03 }), false, 63, true, 0x1p+54 },
+        { bytesOf({ 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff }), false, 63, true, 0x1p+64 },
+        { bytesOf({ 0x9e, 0x37, 0x79, 0xb9, 0x7f, 0x4a, 0x7c, 0x15 }), false, 63, true,
+          0x1.3c6ef372fe95p+63 },
+        { bytesOf({ 0x15, 0x7c, 0x4a, 0x7f, 0xb9, 0x79, 0x37, 0x9e }), false, 63, false,
+          0x1.3c6ef372fe95p+63 },
+        { bytesOf({ 0x80, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01 }), true, 62, true, -0x1p+53 },
+    };
+    for (const BinaryField &c : cases) {
+        const double value = c.decoded();
+        EXPECT_EQ(value, c.expected) << c.bytes.toHex().constData();
+        EXPECT_EQ(std::signbit(value), std::signbit(c.expected)) << c.bytes.toHex().constData();
+    }
 }
 
 TEST(HeaderDecoding, TwosComplement)
