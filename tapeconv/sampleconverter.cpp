@@ -19,6 +19,24 @@ quint32 bigEndian32(const uchar *bytes)
     return qFromBigEndian<quint32>(bytes);
 }
 
+// The bytes of a word in reverse order, moved field by field, so that a loop over words becomes
+// vector code where vectors have a byte shuffle.
+inline quint32 swappedBytes(quint32 word)
+{
+    return (word << 24) | ((word << 8) & 0xff0000u) | ((word >> 8) & 0xff00u) | (word >> 24);
+}
+
+// The float of an IEEE word in host order. The all-ones exponent is read like any other: an
+// infinite value, never NaN.
+inline float ieeeValue(quint32 word)
+{
+    const quint32 infinite = ((word >> 23) & 0xff) == 0xff ? 0xff800000u : 0xffffffffu;
+    word &= infinite;
+    float value;
+    std::memcpy(&value, &word, 4);
+    return value;
+}
+
 float decodeInt32(const uchar *bytes)
 {
     return float(qint32(bigEndian32(bytes)));
@@ -118,6 +136,26 @@ inline quint32 storedIbmOf(float value)
     return (bits & 0x7fffffffu) == 0 ? sign >> 24 : stored;
 }
 
+// IEEE samples times FACTOR into VALUES, built for SSE2, AVX2 and AVX-512: one word at a time
+// they took most of a conversion's time.
+VELMORA_ARRAY_DISPATCH void decodeIeeeArray(const uchar *input, int count, float factor,
+                                            float *values)
+{
+    IbmConversion::convertWords(input, values, count, [factor](quint32 stored, quint32 *) {
+        const float value = ieeeValue(swappedBytes(stored)) * factor;
+        quint32 bits;
+        std::memcpy(&bits, &value, 4);
+        return bits;
+    });
+}
+
+// VALUES as stored (big-endian) IEEE words, built for SSE2, AVX2 and AVX-512.
+VELMORA_ARRAY_DISPATCH void encodeIeeeArray(const float *values, int count, uchar *output)
+{
+    IbmConversion::convertWords(values, output, count,
+                                [](quint32 bits, quint32 *) { return swappedBytes(bits); });
+}
+
 // IEEE samples to stored IBM words, built for SSE2, AVX2 and AVX-512.
 VELMORA_ARRAY_DISPATCH void encodeIbmArray(const float *values, int count, uchar *output)
 {
@@ -158,13 +196,7 @@ const CodecRow *codecOf(int code)
 
 float SampleConverter::decodeIeee(const uchar *bytes)
 {
-    quint32 word = bigEndian32(bytes);
-    // The all-ones exponent is read like any other: an infinite value, never NaN.
-    const quint32 infinite = ((word >> 23) & 0xff) == 0xff ? 0xff800000u : 0xffffffffu;
-    word &= infinite;
-    float value;
-    std::memcpy(&value, &word, 4);
-    return value;
+    return ieeeValue(bigEndian32(bytes));
 }
 
 float SampleConverter::decodeIbm(const uchar *bytes)
@@ -256,27 +288,27 @@ float SampleConverter::decodeSamples(const uchar *input, int count, float *value
 {
     const float f = m_descaleFactor;
     const bool peak = m_integerOutput;
-    if (m_decoder == decodeIeee)
-        return decodeAll<decodeIeee, 4>(input, count, f, values, peak);
-    if (m_decoder == decodeIbm) {
-        decodeIbmArray(input, count, f, values);
-        return peakOf(values, count, peak);
-    }
     if (m_decoder == decodeInt32)
         return decodeAll<decodeInt32, 4>(input, count, f, values, peak);
     if (m_decoder == decodeInt16)
         return decodeAll<decodeInt16, 2>(input, count, f, values, peak);
-    return decodeAll<decodeInt8, 1>(input, count, f, values, peak);
+    if (m_decoder == decodeInt8)
+        return decodeAll<decodeInt8, 1>(input, count, f, values, peak);
+    // The float formats go as whole arrays.
+    if (m_decoder == decodeIeee)
+        decodeIeeeArray(input, count, f, values);
+    else
+        decodeIbmArray(input, count, f, values);
+    return peakOf(values, count, peak);
 }
 
 void SampleConverter::encodeSamples(const float *values, int count, double scale,
                                     uchar *output) const
 {
     // Float output is never scaled.
-    if (m_encoder == encodeIeee) {
-        for (int i = 0; i < count; ++i)
-            writeIeee(values[i], output + qint64(i) * 4);
-    } else if (m_encoder == encodeIbm)
+    if (m_encoder == encodeIeee)
+        encodeIeeeArray(values, count, output);
+    else if (m_encoder == encodeIbm)
         encodeIbmArray(values, count, output);
     else if (m_encoder == encodeInt32)
         encodeAll<encodeInt32, 4>(values, count, scale, output);

@@ -1,6 +1,6 @@
-// The converter's IBM input and output converted as whole arrays against the word-at-a-time
-// routines they replaced: every sign and exponent with a stratified sample of fractions (2^24
-// samples each way), the special words, and a descale factor.
+// The converter's IBM input and output, and its IEEE input to IEEE output, converted as whole
+// arrays against the word-at-a-time routines they replaced: every sign and exponent with a
+// stratified sample of fractions (2^24 samples each way), the special words, and a descale factor.
 
 #include "abstracttrace.h"
 #include "dataformats.h"
@@ -142,16 +142,40 @@ void expectMatchesWordEncoding(const std::vector<quint32> &words)
     });
 }
 
-TEST(IbmSamples, EncodingEveryExponentWithStratifiedMantissas)
+// Every sign and exponent with a stratified sample of mantissas, zeros, denormals, infinities
+// and NaNs included, passed to CHECK a block at a time.
+void forEveryExponent(const std::function<void(const std::vector<quint32> &)> &check)
 {
-    // Zeros, denormals, infinities and NaNs included.
     std::mt19937 random(49);
     std::vector<quint32> words(1 << 15);
     for (quint32 top = 0; top < 512; ++top) {
         for (quint32 upper = 0; upper < (1u << 15); ++upper)
             words[upper] = top << 23 | upper << 8 | quint32(random() & 0xffu);
         words[top % words.size()] = top << 23; // zero mantissa: signed zeros and infinities
-        expectMatchesWordEncoding(words);
+        check(words);
+    }
+}
+
+TEST(IbmSamples, EncodingEveryExponentWithStratifiedMantissas)
+{
+    forEveryExponent(expectMatchesWordEncoding);
+}
+
+// IEEE input to IEEE output: each word read as the word-at-a-time decoding read it (NaNs as
+// infinities), times the descale factor, written back as it was.
+TEST(IeeeSamples, EveryExponentWithStratifiedMantissasAndDescaling)
+{
+    for (float exponent : { 0.0f, 3.0f, -2.0f, -126.0f }) {
+        const float factor = std::exp2(exponent);
+        forEveryExponent([exponent, factor](const std::vector<quint32> &words) {
+            expectConverted(words, FormatIeeeFloat32, FormatIeeeFloat32, exponent,
+                            [factor](quint32 w) {
+                                const quint32 input = qToBigEndian(w);
+                                return bitsOf(SampleConverter::decodeIeee(
+                                                  reinterpret_cast<const uchar *>(&input))
+                                              * factor);
+                            });
+        });
     }
 }
 
