@@ -150,6 +150,25 @@ void dropCache(const Dataset &dataset)
     }
 }
 
+// Drops the cached pages of every file of the dataset, then reads each file whole, so that the
+// page cache holds them as reading them back fills it, whatever writes made them: a file written
+// in small pieces (the trace-header file, record by record) stays cached in 4 KiB pages, which
+// cost the kernel four times as much per byte to copy as the larger ones of a read or of the
+// import's block writes.
+void warmCache(const Dataset &dataset)
+{
+    dropCache(dataset);
+    std::vector<char> buffer(static_cast<size_t>(chunkBytes));
+    const QStringList names = QDir(dataset.folder).entryList(QDir::Files);
+    for (const QString &name : names) {
+        const int fd = ::open(QFile::encodeName(QDir(dataset.folder).filePath(name)), O_RDONLY);
+        if (fd < 0)
+            continue;
+        while (::read(fd, buffer.data(), buffer.size()) > 0) { }
+        ::close(fd);
+    }
+}
+
 // The values of a trace's header words, by name; 0 for every other word.
 struct TraceWords
 {
@@ -704,16 +723,21 @@ Measure segyioRead(const Dataset &d, bool mapped)
 }
 #endif
 
-// Every seismogram of the file by key query ("FFID n : CHAN *"), the index built beforehand;
-// each seismogram's traces are freed before the next is read, inside the timing.
+// The seismogram of one shot of the whole-file case.
+QString shotQuery(int shot)
+{
+    return QStringLiteral("FFID %1 : CHAN *").arg(shot);
+}
+
+// Every seismogram of the file by key query, the index built beforehand; each seismogram's
+// traces are freed before the next is read, inside the timing.
 Measure keyQueryRead(const Dataset &d)
 {
     DatasetYIndexFile reader(d.id);
-    const QString pattern = QStringLiteral("FFID %1 : CHAN *");
-    readerGather(reader, d, pattern.arg(1));
+    readerGather(reader, d, shotQuery(1));
     Measure m;
     for (int shot = 1; shot <= d.layout.shots; ++shot)
-        m.add(readerGather(reader, d, pattern.arg(shot), true));
+        m.add(readerGather(reader, d, shotQuery(shot), true));
     return m;
 }
 
@@ -723,13 +747,12 @@ Measure keyQueryRead(const Dataset &d)
 Measure indexWalkRead(const Dataset &d)
 {
     BareIndexWalk core(d, { QStringLiteral("FFID"), QStringLiteral("CHAN") });
-    const QString pattern = QStringLiteral("FFID %1 : CHAN *");
     std::vector<std::vector<float>> held;
-    core.walkHeld(pattern.arg(1), &held);
+    core.walkHeld(shotQuery(1), &held);
     Measure m;
     m.seconds = timed([&] {
         for (int shot = 1; shot <= d.layout.shots; ++shot)
-            m.traces += core.walkHeld(pattern.arg(shot), &held);
+            m.traces += core.walkHeld(shotQuery(shot), &held);
     });
     m.bytes = m.traces * d.traceBytes();
     return m;
@@ -846,7 +869,11 @@ void readingCase(const Dataset &d, int rounds, const QByteArray &only)
                                   [&](const ReadingRow &r) { return !ids.contains(r.id); }),
                    rows.end());
     }
-    sequentialRead(d, 0, d.traceCount(), false);
+    {
+        DatasetYIndexFile reader(d.id);
+        readerGather(reader, d, shotQuery(1)); // builds the index files when missing
+    }
+    warmCache(d);
     for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < rows.size(); ++i) {
             ReadingRow &row = rows[(i + size_t(round)) % rows.size()];
