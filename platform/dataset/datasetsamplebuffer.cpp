@@ -1,6 +1,6 @@
 #include "datasetsamplebuffer.h"
 
-#include "datasettracememory_p.h"
+#include "datasetsampleblock_p.h"
 
 #include <atomic>
 #include <cstring>
@@ -8,24 +8,6 @@
 #include <new>
 #include <utility>
 #include <vector>
-
-// The header is 16 bytes so that the samples after it keep malloc's alignment.
-struct alignas(16) DatasetSampleBuffer::Block
-{
-    std::atomic<int> holders { 1 };
-    int count = 0;
-    DatasetTraceMemory *home = nullptr; // the trace memory it lies in; null for a block of its own
-
-    float *samples() { return reinterpret_cast<float *>(this + 1); }
-    long long bytes() const { return bytesFor(count); }
-    static long long bytesFor(int count)
-    {
-        return (long long)(sizeof(Block) + size_t(count) * sizeof(float));
-    }
-
-    static Block *take(int count);
-    static void give(Block *block);
-};
 
 namespace {
 
@@ -155,26 +137,6 @@ void DatasetSampleBuffer::Block::give(Block *block)
 long long DatasetSampleBuffer::blockBytes(int count)
 {
     return Block::bytesFor(count);
-}
-
-float *DatasetSampleBuffer::placeIn(DatasetTraceMemory *memory)
-{
-    if (m_block)
-        *this = DatasetSampleBuffer();
-    m_block = new (memory->block()) Block;
-    m_block->count = memory->samples;
-    m_block->home = memory;
-    return m_block->samples();
-}
-
-bool DatasetSampleBuffer::dropOwnBlock(const void *object)
-{
-    if (!m_block || !m_block->home || m_block->home->object() != object
-        || m_block->holders.load(std::memory_order_acquire) != 1)
-        return false;
-    m_block->home->blockEndedWithObject();
-    m_block = nullptr;
-    return true;
 }
 
 DatasetSampleBuffer::DatasetSampleBuffer(const float *data, int count)

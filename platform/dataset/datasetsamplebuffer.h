@@ -36,17 +36,22 @@ public:
 
     // The bytes of a block of COUNT samples, its header included.
     static long long blockBytes(int count);
-    // Replaces the samples with the block in MEMORY (taken with samples), its values undefined
-    // until written, and returns them. The block goes back to MEMORY when its last holder lets go.
-    float *placeIn(DatasetTraceMemory *memory);
-    // When this buffer holds alone the block of the memory whose object is OBJECT, forgets it
-    // without giving it back, so that the object's deletion lets the memory go whole; true then.
-    bool dropOwnBlock(const void *object);
 
     static constexpr long long maximumPooledBytes = 64LL << 20;
     static constexpr long long maximumKeptBytes = 8LL << 20;
 
 private:
+    // A trace's own block, in its memory: in line for the trace alone (datasetsampleblock_p.h).
+    friend class DatasetTrace;
+    // Replaces the samples with the block in MEMORY (taken with samples), its values undefined
+    // until written, and returns them. The block goes back to MEMORY when its last holder lets go.
+    float *placeIn(DatasetTraceMemory *memory);
+    // This buffer holds alone the block of the memory whose object is OBJECT.
+    bool holdsOwnBlockAlone(const void *object) const;
+    // When it does, forgets the block without giving it back, so that the object's deletion lets
+    // the memory go whole; true then.
+    bool dropOwnBlock(const void *object);
+
     struct Block;
     bool ownsBlockOf(int count) const;
 

@@ -1,7 +1,7 @@
 #include "datasettrace.h"
 
 #include "datasetheadervalues.h"
-#include "datasettracememory_p.h"
+#include "datasetsampleblock_p.h"
 
 #include <atomic>
 #include <cmath>
@@ -180,10 +180,25 @@ void DatasetTrace::operator delete(void *memory)
         DatasetTraceMemory::of(memory)->partEnded();
 }
 
+inline DatasetTrace::DatasetTrace(const char *headerData, int headerCount,
+                                  const DatasetHeader *kept, const DatasetHeader &header)
+    : m_record(headerData && headerCount > 0 ? headerCount : 0)
+    , m_layout(kept)
+{
+    if (!m_layout) {
+        m_own.reset(new DatasetHeader(header));
+        m_layout = m_own.get();
+    }
+    if (!m_record.isEmpty())
+        std::memcpy(m_record.data(), headerData, size_t(headerCount));
+}
+
 void DatasetTrace::makeRun(int count, const char *records, int recordBytes,
                            const DatasetHeader &header, int samples, DatasetTrace **traces,
                            float **samplesOut)
 {
+    if (count <= 0)
+        return;
     const DatasetHeader *kept = keptLayout(header);
     for (int k = 0; k < count; ++k) {
         const char *record = records + qint64(k) * recordBytes;
@@ -195,6 +210,31 @@ void DatasetTrace::makeRun(int count, const char *records, int recordBytes,
         traces[k] = ::new (memory->object()) DatasetTrace(record, recordBytes, kept, header);
         samplesOut[k] = traces[k]->m_samples.placeIn(memory);
     }
+    countTraces(count);
+}
+
+inline bool DatasetTrace::endsWithItsMemory() const
+{
+    return !m_own && m_record.capacity() == inlineRecordBytes
+        && (m_samples.count() == 0 || m_samples.holdsOwnBlockAlone(this));
+}
+
+void DatasetTrace::deleteTraces(const QList<DatasetTrace *> &traces)
+{
+    int ended = 0;
+    for (DatasetTrace *trace : traces) {
+        if (!trace)
+            continue;
+        if (!trace->endsWithItsMemory()) {
+            delete trace;
+            continue;
+        }
+        // What the destructor would do is done by letting the memory go whole; the members hold
+        // nothing else.
+        DatasetTraceMemory::of(trace)->endedWhole();
+        ++ended;
+    }
+    countTraces(-ended);
 }
 
 DatasetTrace::DatasetTrace()
@@ -245,22 +285,9 @@ DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const Datase
                            const float *data, int dataCount)
     : DatasetTrace(headerData, headerCount, keptLayout(header), header)
 {
+    countTraces(1);
     if (data && dataCount > 0)
         setData(data, dataCount);
-}
-
-DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader *kept,
-                           const DatasetHeader &header)
-    : m_record(headerData && headerCount > 0 ? headerCount : 0)
-    , m_layout(kept)
-{
-    countTraces(1);
-    if (!m_layout) {
-        m_own.reset(new DatasetHeader(header));
-        m_layout = m_own.get();
-    }
-    if (!m_record.isEmpty())
-        std::memcpy(m_record.data(), headerData, size_t(headerCount));
 }
 
 const char *DatasetTrace::headerData() const

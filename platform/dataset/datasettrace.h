@@ -5,6 +5,7 @@
 #include "datasetheader.h"
 #include "datasetsamplebuffer.h"
 
+#include <QList>
 #include <QVarLengthArray>
 #include <memory>
 
@@ -64,6 +65,9 @@ public:
     static void makeRun(int count, const char *records, int recordBytes,
                         const DatasetHeader &header, int samples, DatasetTrace **traces,
                         float **samplesOut);
+    // Deletes the traces of TRACES (nulls passed over), as deleting each one would, in one go:
+    // a caller letting a seismogram go spares the calls for each trace.
+    static void deleteTraces(const QList<DatasetTrace *> &traces);
 
     // Trace objects come from a small store of freed ones kept by each thread: a reader hands
     // out a seismogram's traces one by one and its caller lets them go together, a pattern the
@@ -84,9 +88,13 @@ public:
     static constexpr int maximumKeptLayouts = 128;
 
 private:
-    // The constructor's work with the layout kept for HEADER given as KEPT (null when none is).
+    // The constructor's work with the layout kept for HEADER given as KEPT (null when none is),
+    // but the live count, which makeRun() takes once for its run.
     DatasetTrace(const char *headerData, int headerCount, const DatasetHeader *kept,
                  const DatasetHeader &header);
+    // Deleting the trace ends nothing but its memory: it holds no layout of its own, its record
+    // lies within it and its samples, if any, in its own block held by it alone.
+    bool endsWithItsMemory() const;
     bool hasSlot(int i) const;
     const DatasetHeader &layout() const { return m_layout ? *m_layout : noLayout(); }
     static const DatasetHeader &noLayout();

@@ -17,6 +17,6 @@ DatasetTraceList DatasetTraceList::clone() const
 
 void DatasetTraceList::clear()
 {
-    qDeleteAll(*this);
+    DatasetTrace::deleteTraces(*this);
     QList<DatasetTrace *>::clear();
 }

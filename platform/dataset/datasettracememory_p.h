@@ -47,6 +47,9 @@ struct alignas(16) DatasetTraceMemory
     }
     // The object's holder ends the block's part too: it held the block alone.
     void blockEndedWithObject() { parts.store(1, std::memory_order_relaxed); }
+    // The object ended with the block's part, which it held alone (or with no block): the memory
+    // goes, without the stores that ending the parts one by one makes.
+    void endedWhole() { release(); }
 
     static constexpr int maximumKeptObjects = 2048;
     static constexpr long long maximumKeptBytes = 8LL << 20;

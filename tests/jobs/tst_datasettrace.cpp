@@ -265,6 +265,40 @@ namespace {
 
 // What is done with a trace made in a run, with its samples, before it is freed.
 enum class Fate { Freed, CopyOutlivesIt, CopyFreedOnAnotherThread, Resized, Refilled, Assigned };
+constexpr int fates = 6;
+
+// Does FATE to TRACE, whose samples are those of MADE: a copy that outlives it goes to COPIES,
+// one freed on another thread (after checking its last sample) to FREERS.
+void meetFate(Fate fate, DatasetTrace *trace, const DatasetTrace &made,
+              std::vector<std::unique_ptr<DatasetTrace>> *copies,
+              std::vector<std::thread> *freers)
+{
+    const int samples = made.dataCount();
+    switch (fate) {
+    case Fate::Freed:
+        break;
+    case Fate::CopyOutlivesIt:
+        copies->emplace_back(trace->clone());
+        break;
+    case Fate::CopyFreedOnAnotherThread: {
+        auto *copy = trace->clone();
+        freers->emplace_back([copy, samples, expected = made.dataValue(samples - 1)] {
+            EXPECT_EQ(copy->dataValue(samples - 1), expected);
+            delete copy;
+        });
+        break;
+    }
+    case Fate::Resized:
+        trace->resizeData(samples + 1)[samples] = 1.0f;
+        break;
+    case Fate::Refilled:
+        trace->setData(made.data(), samples);
+        break;
+    case Fate::Assigned:
+        *trace = made;
+        break;
+    }
+}
 
 } // namespace
 
@@ -275,7 +309,7 @@ TEST(DatasetTrace, TracesMadeInARunMatchTheConstructorsAndKeepTheirSamples)
 {
     const int before = DatasetTrace::instanceCount();
     const DatasetHeader header = scaledHeader();
-    constexpr int count = 6;
+    constexpr int count = fates;
     constexpr int samples = 5;
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
@@ -301,30 +335,7 @@ TEST(DatasetTrace, TracesMadeInARunMatchTheConstructorsAndKeepTheirSamples)
                 EXPECT_EQ(traces[k]->scaleHeaderValue(i), made.scaleHeaderValue(i)) << i;
             ASSERT_EQ(traces[k]->dataCount(), samples);
             EXPECT_EQ(traces[k]->data(), out[k]);
-            switch (Fate(k)) {
-            case Fate::Freed:
-                break;
-            case Fate::CopyOutlivesIt:
-                copies.emplace_back(traces[k]->clone());
-                break;
-            case Fate::CopyFreedOnAnotherThread: {
-                auto *copy = traces[k]->clone();
-                freers.emplace_back([copy, expected = made.dataValue(samples - 1)] {
-                    EXPECT_EQ(copy->dataValue(samples - 1), expected);
-                    delete copy;
-                });
-                break;
-            }
-            case Fate::Resized:
-                traces[k]->resizeData(samples + 1)[samples] = 1.0f;
-                break;
-            case Fate::Refilled:
-                traces[k]->setData(made.data(), samples);
-                break;
-            case Fate::Assigned:
-                *traces[k] = made;
-                break;
-            }
+            meetFate(Fate(k), traces[k], made, &copies, &freers);
             delete traces[k];
             for (const auto &copy : copies)
                 EXPECT_EQ(copy->dataValue(2), float(100 * pass + 10 + 2));
@@ -340,6 +351,60 @@ TEST(DatasetTrace, TracesMadeInARunMatchTheConstructorsAndKeepTheirSamples)
     EXPECT_EQ(headerOnly[0]->headerValue(0), 1.0);
     delete headerOnly[0];
     delete headerOnly[1];
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+}
+
+// A list's clear() frees the traces of runs, whatever befell them, as deleting each one does:
+// nulls are passed over, copies and traces made afterwards keep their own values and the live
+// count comes back.
+TEST(DatasetTraceList, ClearFreesTracesMadeInRunsAsDeletingEach)
+{
+    const int before = DatasetTrace::instanceCount();
+    const DatasetHeader header = scaledHeader();
+    const int bytes = 4 * header.count();
+    constexpr int samples = 7;
+    std::vector<std::unique_ptr<DatasetTrace>> copies;
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        std::vector<char> records;
+        for (int k = 0; k < fates; ++k) {
+            const std::vector<char> r = record(header, k + 1, pass - k, 0.25f * float(k));
+            records.insert(records.end(), r.begin(), r.end());
+        }
+        DatasetTrace *traces[fates];
+        float *out[fates];
+        DatasetTrace::makeRun(fates, records.data(), bytes, header, samples, traces, out);
+        DatasetTrace *headerOnly[2];
+        DatasetTrace::makeRun(2, records.data(), bytes, header, 0, headerOnly, nullptr);
+        DatasetTraceList list;
+        std::vector<std::thread> freers;
+        for (int k = 0; k < fates; ++k) {
+            for (int i = 0; i < samples; ++i)
+                out[k][i] = float(1000 * pass + 10 * k + i);
+            const DatasetTrace made(records.data() + k * bytes, bytes, header, out[k], samples);
+            meetFate(Fate(k), traces[k], made, &copies, &freers);
+            list.append(traces[k]);
+            list.append(nullptr);
+        }
+        // A record grown beyond what the trace holds within itself.
+        const std::vector<char> grown(size_t(2 * DatasetTrace::inlineRecordBytes), '\1');
+        headerOnly[1]->setHeaderData(grown.data(), int(grown.size()));
+        list.append(headerOnly[0]);
+        list.append(headerOnly[1]);
+        EXPECT_EQ(DatasetTrace::instanceCount(),
+                  before + fates + 2 + int(copies.size()) + int(freers.size()));
+        list.clear();
+        for (std::thread &freer : freers)
+            freer.join();
+        EXPECT_TRUE(list.isEmpty());
+        EXPECT_EQ(DatasetTrace::instanceCount(), before + int(copies.size()));
+        for (int c = 0; c < int(copies.size()); ++c) {
+            for (int i = 0; i < samples; ++i)
+                ASSERT_EQ(copies[size_t(c)]->dataValue(i), float(1000 * c + 10 + i)) << c;
+            EXPECT_EQ(copies[size_t(c)]->headerValue(1), double(c - 1));
+        }
+    }
+    copies.clear();
     EXPECT_EQ(DatasetTrace::instanceCount(), before);
 }
 
