@@ -254,8 +254,9 @@ struct IndexFileCorePrivate
         const WalkKey &key = walkKeys[size_t(i)];
         return key.byNumber ? double(number) : TraceHeaderMap::typedValue(key.type, record + key.offset);
     }
-    // The entries of the idx file as the walk reached its last run; 0 before.
-    quint64 walkEntries = 0;
+    // The entries of the idx file, counted once a walk (its files stay as they are while it
+    // runs); -1 before.
+    qint64 walkEntries = -1;
     // nextRun() stopped on the trace after its run, which the next step hands out.
     bool runPending = false;
     int failedList = -1;
@@ -274,8 +275,9 @@ bool readExact(int fd, void *to, qint64 bytes);
 // end of a build finds less to wait for.
 void startWriteback(int fd, qint64 offset, qint64 bytes);
 void closeFd(int &fd);
-// The open file FD is no longer reachable by its name (removed or replaced); false for -1.
-bool fileRemoved(int fd);
+// The open file FD is no longer reachable by its name (removed or replaced); false for -1. SIZE,
+// when given, takes the file's size, -1 when it cannot be told.
+bool fileRemoved(int fd, qint64 *size = nullptr);
 // An order-preserving unsigned image of a key value: integers by sign, floats in numeric order
 // (-0.0 as +0.0, NaNs last).
 inline quint32 orderedKey(int type, const uchar *p)

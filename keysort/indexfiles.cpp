@@ -111,10 +111,13 @@ void closeFd(int &fd)
     fd = -1;
 }
 
-bool fileRemoved(int fd)
+bool fileRemoved(int fd, qint64 *size)
 {
     struct stat status;
-    return fd >= 0 && fstat(fd, &status) == 0 && status.st_nlink == 0;
+    const bool known = fd >= 0 && fstat(fd, &status) == 0;
+    if (size)
+        *size = known ? qint64(status.st_size) : -1;
+    return known && status.st_nlink == 0;
 }
 
 } // namespace IndexFiles

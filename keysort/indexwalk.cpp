@@ -175,12 +175,20 @@ static quint64 entryCount(IndexFileCorePrivate *d)
     return end > 0 ? quint64(end) / 4 : 0;
 }
 
+// The entries of the idx file as the walk found them: a system call less for each walk.
+static quint64 walkEntryCount(IndexFileCorePrivate *d)
+{
+    if (d->walkEntries < 0)
+        d->walkEntries = qint64(entryCount(d));
+    return quint64(d->walkEntries);
+}
+
 bool IndexFileCore::findValue(double value, unsigned int wordNum, bool reverse)
 {
     if (!openReadIdxFile())
         return false;
     const quint32 n = d->dopCount;
-    const quint64 entries = entryCount(d.get());
+    const quint64 entries = walkEntryCount(d.get());
     if (n == 0 || entries == 0) {
         d->walkActive = false;
         return true; // an empty index: the walk yields nothing
@@ -211,7 +219,7 @@ bool IndexFileCore::findValue(double value, unsigned int wordNum, double second,
     if (!openReadIdxFile())
         return false;
     const quint32 n = d->dopCount;
-    const quint64 entries = entryCount(d.get());
+    const quint64 entries = walkEntryCount(d.get());
     if (n == 0 || entries == 0) {
         d->walkActive = false;
         return true;
@@ -302,11 +310,15 @@ bool IndexFileCore::startWalk()
         return false;
     // The files stay open from walk to walk (reads are positioned, so a reopening only costs);
     // files removed since, as by a rebuild, are opened anew.
-    if (fileRemoved(d->idxFd) || fileRemoved(d->valFd))
+    qint64 idxBytes = -1;
+    if (fileRemoved(d->idxFd, &idxBytes) || fileRemoved(d->valFd)) {
         closeIdxFile();
+        idxBytes = -1;
+    }
     d->resetWalkPosition();
     if (!openReadIdxFile())
         return false;
+    d->walkEntries = idxBytes < 0 ? -1 : idxBytes / 4;
     // A walk reads what the files hold now, not what an earlier walk buffered; one that takes up
     // where the last ended reads ahead as far at once.
     d->idxWindow.drop();
@@ -315,7 +327,6 @@ bool IndexFileCore::startWalk()
         d->file->fileReset();
     d->record.resize(d->recordSize());
     d->planWalkKeys();
-    d->walkEntries = 0; // counted when a walk reaches the last run
     d->runPending = false;
     return true;
 }
@@ -476,9 +487,7 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
         return 0;
     const quint64 p = d->currentOffset / 4 + 1;
     const quint32 run = quint32(d->dopIndex);
-    if (run + 1 == d->dopCount && d->walkEntries == 0)
-        d->walkEntries = entryCount(d);
-    const quint64 runEnd = run + 1 < d->dopCount ? d->dopPositions[run + 1] : d->walkEntries;
+    const quint64 runEnd = run + 1 < d->dopCount ? d->dopPositions[run + 1] : walkEntryCount(d);
     if (limit <= 0 || p >= runEnd)
         return 0;
     const qint64 count = qMin<qint64>(limit, qint64(runEnd - p));

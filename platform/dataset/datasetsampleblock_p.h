@@ -43,6 +43,11 @@ inline bool DatasetSampleBuffer::holdsOwnBlockAlone(const void *object) const
         && m_block->holders.load(std::memory_order_acquire) == 1;
 }
 
+inline bool DatasetSampleBuffer::endsWith(const void *object) const
+{
+    return !m_block || holdsOwnBlockAlone(object);
+}
+
 inline bool DatasetSampleBuffer::dropOwnBlock(const void *object)
 {
     if (!holdsOwnBlockAlone(object))

@@ -48,8 +48,11 @@ private:
     float *placeIn(DatasetTraceMemory *memory);
     // This buffer holds alone the block of the memory whose object is OBJECT.
     bool holdsOwnBlockAlone(const void *object) const;
-    // When it does, forgets the block without giving it back, so that the object's deletion lets
-    // the memory go whole; true then.
+    // This buffer holds nothing or that block alone: it has nothing to give back when the object
+    // ends.
+    bool endsWith(const void *object) const;
+    // When it holds that block alone, forgets it without giving it back, so that the object's
+    // deletion lets the memory go whole; true then.
     bool dropOwnBlock(const void *object);
 
     struct Block;

@@ -215,8 +215,7 @@ void DatasetTrace::makeRun(int count, const char *records, int recordBytes,
 
 inline bool DatasetTrace::endsWithItsMemory() const
 {
-    return !m_own && m_record.capacity() == inlineRecordBytes
-        && (m_samples.count() == 0 || m_samples.holdsOwnBlockAlone(this));
+    return !m_own && m_record.capacity() == inlineRecordBytes && m_samples.endsWith(this);
 }
 
 void DatasetTrace::deleteTraces(const QList<DatasetTrace *> &traces)
