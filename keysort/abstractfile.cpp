@@ -286,6 +286,17 @@ bool AbstractFile::traceHeaders(qint64 first, int count, char *to)
     return true;
 }
 
+const char *AbstractFile::viewTraceHeaders(qint64 first, int count)
+{
+    if (!m_header || count <= 0 || first < 0 || !littleEndian())
+        return nullptr;
+    const char *records =
+        m_headerWindow.view(m_header->handle(), first * m_headerSize, qint64(count) * m_headerSize);
+    if (!records)
+        windowFailure(m_header);
+    return records;
+}
+
 bool AbstractFile::traceHeader(qint64 trace, Trace *t, bool seek)
 {
     if (!t || t->headerSize < m_headerSize) {

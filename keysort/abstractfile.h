@@ -40,6 +40,9 @@ public:
     virtual bool traceHeader(qint64 trace, uchar *buffer, bool seek = true);
     // The records of traces FIRST .. FIRST + COUNT - 1 in one read, in host order, into TO.
     bool traceHeaders(qint64 first, int count, char *to);
+    // The same records as the reader holds them, valid until its next read of the trace-header
+    // file; null when they cannot be read, or need swapping on this host (traceHeaders() then).
+    const char *viewTraceHeaders(qint64 first, int count);
     // SEQUENTIAL: continue from the devices' current positions instead of seeking.
     virtual TraceList traceList(qint64 first, int count, TraceHeaderMap &map,
                                 bool sequential = false) = 0;

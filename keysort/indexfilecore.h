@@ -107,6 +107,9 @@ public:
     // holds COUNT records of the trace-header file; how many were read, fewer than COUNT when the
     // one after them cannot be (the reason in lastError).
     int traceHeaders(quint32 first, int count, char *to);
+    // The same COUNT records as the reader holds them, valid until the next read of headers: a
+    // reader that copies them anyway spares a copy. Null where traceHeaders() is needed.
+    const char *viewTraceHeaders(quint32 first, int count);
     // The samples of the current trace (or of trace NUMBER), converted to floats, into OUT, which
     // holds sampleCount() floats: a reader that keeps its own buffers takes them without a copy
     // through a Trace.

@@ -812,6 +812,11 @@ int IndexFileCore::traceHeaders(quint32 first, int count, char *to)
     return count;
 }
 
+const char *IndexFileCore::viewTraceHeaders(quint32 first, int count)
+{
+    return d->file ? d->file->viewTraceHeaders(first, count) : nullptr;
+}
+
 bool IndexFileCore::trace(Trace **trace)
 {
     if (!traceHeader(trace))

@@ -397,11 +397,17 @@ bool DatasetYIndexFile::readRun()
         return false;
     }
     const int bytes = 4 * d->traceHeaderMap->count();
-    ahead.records.resize(size_t(ahead.left) * size_t(bytes));
-    const int read = core->traceHeaders(ahead.first, ahead.left, ahead.records.data());
+    // The records are copied into the traces: straight from the reader where it can show them.
+    int read = ahead.left;
+    const char *records = core->viewTraceHeaders(ahead.first, ahead.left);
+    if (!records) {
+        ahead.records.resize(size_t(ahead.left) * size_t(bytes));
+        read = core->traceHeaders(ahead.first, ahead.left, ahead.records.data());
+        records = ahead.records.data();
+    }
     ahead.samples.resize(size_t(read));
     DatasetTrace **traces = ahead.room(read);
-    DatasetTrace::makeRun(read, ahead.records.data(), bytes, d->header, samples, traces,
+    DatasetTrace::makeRun(read, records, bytes, d->header, samples, traces,
                           ahead.samples.data());
     ahead.made = read;
     if (samples > 0) {

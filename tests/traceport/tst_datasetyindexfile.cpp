@@ -67,6 +67,21 @@ protected:
             EXPECT_EQ(trace->dataValue(i), expected.samples.at(i)) << "sample " << i;
     }
 
+    // The traces one by one: the fixture's first READABLE ones, then a null with a reason for
+    // each of the others, and the end.
+    void expectReadableTraces(DatasetYIndexFile &reader, int readable)
+    {
+        for (int t = 0; t < readable; ++t) {
+            std::unique_ptr<DatasetTrace> trace(reader.nextTrace());
+            expectTrace(trace.get(), traces.at(t), true);
+        }
+        for (int t = readable; t < traces.size(); ++t) {
+            EXPECT_EQ(reader.nextTrace(), nullptr) << t;
+            EXPECT_FALSE(reader.lastError().isEmpty()) << t;
+        }
+        EXPECT_EQ(reader.nextTrace(), nullptr);
+    }
+
     // Reads every remaining trace and frees them.
     QList<QPair<int, int>> shotsAndChannels(DatasetYIndexFile &reader)
     {
@@ -207,19 +222,26 @@ TEST_F(DatasetYIndexFileTest, KeyQueryGoesOnPastTracesItCannotRead)
     const qint64 traceBytes = (segy.size() - 3600) / traces.size();
     ASSERT_TRUE(segy.resize(3600 + 14 * traceBytes + traceBytes / 2));
     ASSERT_TRUE(reader.executeQuery(query)) << qPrintable(reader.lastError());
-    for (int t = 0; t < 14; ++t) {
-        std::unique_ptr<DatasetTrace> trace(reader.nextTrace());
-        expectTrace(trace.get(), traces.at(t), true);
-    }
-    for (int t = 14; t < traces.size(); ++t) {
-        EXPECT_EQ(reader.nextTrace(), nullptr) << t;
-        EXPECT_FALSE(reader.lastError().isEmpty()) << t;
-    }
-    EXPECT_EQ(reader.nextTrace(), nullptr);
+    expectReadableTraces(reader, 14);
     // Executed anew, the query reads from its first trace again.
     ASSERT_TRUE(reader.execute());
     std::unique_ptr<DatasetTrace> first(reader.nextTrace());
     expectTrace(first.get(), traces.at(0), true);
+}
+
+// The records of a run come straight from the trace-header file's reader; one that cannot be read
+// there is read record by record as before: the traces before it come whole.
+TEST_F(DatasetYIndexFileTest, KeyQueryGoesOnPastHeadersItCannotRead)
+{
+    DatasetYIndexFile reader(lineId);
+    const QString query = QStringLiteral("FFID 101-103");
+    ASSERT_TRUE(reader.executeQuery(query)) << qPrintable(reader.lastError());
+    EXPECT_EQ(shotsAndChannels(reader).size(), traces.size());
+    // The trace-header file cut short in the record of trace 14.
+    QFile mhd(headerFileName());
+    ASSERT_TRUE(mhd.resize(4 * header.count() * 14 + 6));
+    ASSERT_TRUE(reader.executeQuery(query)) << qPrintable(reader.lastError());
+    expectReadableTraces(reader, 14);
 }
 
 TEST_F(DatasetYIndexFileTest, UnknownKeyFailsOpen)
