@@ -7,6 +7,7 @@
 #include "selectiontext_p.h"
 
 #include <QCoreApplication>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -506,6 +507,12 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
     const IndexFileCorePrivate::WalkKey &key = d->walkKeys.front();
     const bool firstTaken =
         !key.byNumber && key.offset == 0 && key.type == d->firstKeyType && !std::isnan(e);
+    // The lists that test the records: a star clause of the first two takes every value.
+    QVarLengthArray<int, 8> tested;
+    for (int i = firstTaken ? 1 : 0; i < s.count(); ++i) {
+        if (i >= 2 || !clauses[i]->getStarFl())
+            tested.append(i);
+    }
     int taken = 0;
     for (; taken < count; ++taken) {
         const char *record = records + qint64(taken) * r;
@@ -515,7 +522,8 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
         if (n != number + quint32(taken) || qint64(n) >= traces || first < e || first > e)
             break;
         bool valid = true;
-        for (int i = firstTaken ? 1 : 0; valid && i < s.count(); ++i) {
+        for (int t = 0; valid && t < tested.size(); ++t) {
+            const int i = tested[t];
             const double v = d->walkKeyValue(i, record, n);
             valid = i >= 2 ? s.at(i).isValid(v) : clauses[i]->takes(v);
         }
