@@ -45,7 +45,11 @@ inline bool DatasetSampleBuffer::holdsOwnBlockAlone(const void *object) const
 
 inline bool DatasetSampleBuffer::endsWith(const void *object) const
 {
-    return !m_block || holdsOwnBlockAlone(object);
+    if (m_block)
+        return holdsOwnBlockAlone(object);
+    // Without samples of its own now, the object may have left its own block to a copy.
+    return DatasetTraceMemory::of(const_cast<void *>(object))->parts.load(std::memory_order_acquire)
+        == 1;
 }
 
 inline bool DatasetSampleBuffer::dropOwnBlock(const void *object)

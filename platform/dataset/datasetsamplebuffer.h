@@ -48,8 +48,8 @@ private:
     float *placeIn(DatasetTraceMemory *memory);
     // This buffer holds alone the block of the memory whose object is OBJECT.
     bool holdsOwnBlockAlone(const void *object) const;
-    // This buffer holds nothing or that block alone: it has nothing to give back when the object
-    // ends.
+    // Nothing outlives the object, which lies in trace memory, for this buffer: it holds that
+    // block alone, or nothing while no copy holds that block.
     bool endsWith(const void *object) const;
     // When it holds that block alone, forgets it without giving it back, so that the object's
     // deletion lets the memory go whole; true then.

@@ -391,17 +391,24 @@ TEST(DatasetTraceList, ClearFreesTracesMadeInRunsAsDeletingEach)
         headerOnly[1]->setHeaderData(grown.data(), int(grown.size()));
         list.append(headerOnly[0]);
         list.append(headerOnly[1]);
+        // A trace that left its samples to a copy and holds none.
+        DatasetTrace *emptied = traces[int(Fate::CopyOutlivesIt)];
+        std::unique_ptr<DatasetTrace> heir(emptied->clone());
+        emptied->resizeData(0);
         EXPECT_EQ(DatasetTrace::instanceCount(),
-                  before + fates + 2 + int(copies.size()) + int(freers.size()));
+                  before + fates + 3 + int(copies.size()) + int(freers.size()));
         list.clear();
         for (std::thread &freer : freers)
             freer.join();
         EXPECT_TRUE(list.isEmpty());
+        copies.push_back(std::move(heir));
         EXPECT_EQ(DatasetTrace::instanceCount(), before + int(copies.size()));
+        // Two copies a pass: the fate's and the heir.
         for (int c = 0; c < int(copies.size()); ++c) {
+            const int madeIn = c / 2;
             for (int i = 0; i < samples; ++i)
-                ASSERT_EQ(copies[size_t(c)]->dataValue(i), float(1000 * c + 10 + i)) << c;
-            EXPECT_EQ(copies[size_t(c)]->headerValue(1), double(c - 1));
+                ASSERT_EQ(copies[size_t(c)]->dataValue(i), float(1000 * madeIn + 10 + i)) << c;
+            EXPECT_EQ(copies[size_t(c)]->headerValue(1), double(madeIn - 1));
         }
     }
     copies.clear();
