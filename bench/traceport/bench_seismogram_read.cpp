@@ -10,8 +10,9 @@
 // samples (1.08 GB) whose trace-header file has the importer's layout of 19 words per trace, so
 // that the per-trace costs of the key query show. File-order gathers ("FFID n")
 // are read from A and B, scattered gathers ("CHAN c", one trace every 1.2 MB) from C, each cold
-// (pages dropped with POSIX_FADV_DONTNEED) and warm. D is the whole-file reading case, warm:
-// SegyFile reading every trace in order against segyio's stdio and memory-mapped readers, and
+// (pages dropped with POSIX_FADV_DONTNEED) and warm. D is the whole-file reading case, warm (its
+// files read back whole once their pages are dropped, however they were written): SegyFile
+// reading every trace in order against segyio's stdio and memory-mapped readers, and
 // every seismogram of the file by key query (its traces freed inside the timer, as a caller lets
 // them go before the next seismogram), each reader in every one of --rounds rounds (3 by
 // default; --rows picks readers, e.g. one to profile), with each reader's page faults and
