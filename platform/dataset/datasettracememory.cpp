@@ -39,8 +39,9 @@ bool DatasetTraceMemory::Kept::giveFirst(void *memory, int count)
         guarded = true;
     }
     if (count != 0 && count != samples) {
-        if (withSamples.head)
-            return false;
+        // Traces of another length (another dataset): what is kept of the old one goes back to
+        // the heap, else the new length would never be kept.
+        withSamples.clear();
         samples = count;
         mostWithSamples = maximumKeptBytes / bytesWithSamples(count);
     }

@@ -14,8 +14,8 @@
 // another thread. A trace freed with its own block as the block's one holder ends both parts at
 // once, without a locked instruction. Let-go memory is kept by the thread for the next trace of
 // the same kind (up to maximumKeptObjects lone objects and maximumKeptBytes of traces with
-// samples, of one length at a time) and goes back to the heap when the thread ends. Taking and
-// letting go are in line: a reader's every trace takes both.
+// samples, of one length at a time: the last one let go) and goes back to the heap when the
+// thread ends. Taking and letting go are in line: a reader's every trace takes both.
 struct alignas(16) DatasetTraceMemory
 {
     // Memory for a trace object of OBJECTBYTES, alone when SAMPLES is 0, else with a block of
