@@ -255,7 +255,7 @@ struct IndexFileCorePrivate
         return key.byNumber ? double(number) : TraceHeaderMap::typedValue(key.type, record + key.offset);
     }
     // The entries of the idx file, counted once a walk (its files stay as they are while it
-    // runs); -1 before.
+    // runs); -1 before and once the files are closed.
     qint64 walkEntries = -1;
     // nextRun() stopped on the trace after its run, which the next step hands out.
     bool runPending = false;

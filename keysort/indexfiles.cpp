@@ -244,6 +244,7 @@ bool IndexFileCore::closeIdxFile()
     if (d->valFd >= 0)
         failed = ::close(d->valFd) != 0;
     d->valFd = -1;
+    d->walkEntries = -1; // the files opened next are counted anew
     return failed;
 }
 
