@@ -213,15 +213,21 @@ bool AbstractFile::readWindow(QFile *device, ReadWindow &window, qint64 position
 
 const char *AbstractFile::viewDataWindow(qint64 position, qint64 bytes)
 {
-    if (!m_data) {
+    return viewWindow(m_data, m_dataWindow, position, bytes);
+}
+
+const char *AbstractFile::viewWindow(QFile *device, ReadWindow &window, qint64 position,
+                                     qint64 bytes)
+{
+    if (!device) {
         m_lastError = QCoreApplication::translate("AbstractFile", "File is not open");
         return nullptr;
     }
     if (position < 0)
         return nullptr;
-    const char *bytesHeld = m_dataWindow.view(m_data->handle(), position, bytes);
+    const char *bytesHeld = window.view(device->handle(), position, bytes);
     if (!bytesHeld)
-        windowFailure(m_data);
+        windowFailure(device);
     return bytesHeld;
 }
 
@@ -288,13 +294,10 @@ bool AbstractFile::traceHeaders(qint64 first, int count, char *to)
 
 const char *AbstractFile::viewTraceHeaders(qint64 first, int count)
 {
-    if (!m_header || count <= 0 || first < 0 || !littleEndian())
+    if (count <= 0 || !littleEndian())
         return nullptr;
-    const char *records =
-        m_headerWindow.view(m_header->handle(), first * m_headerSize, qint64(count) * m_headerSize);
-    if (!records)
-        windowFailure(m_header);
-    return records;
+    return viewWindow(m_header, m_headerWindow, first * m_headerSize,
+                      qint64(count) * m_headerSize);
 }
 
 bool AbstractFile::traceHeader(qint64 trace, Trace *t, bool seek)

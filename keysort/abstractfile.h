@@ -140,6 +140,7 @@ protected:
 
 private:
     bool readWindow(QFile *device, ReadWindow &window, qint64 position, char *to, qint64 bytes);
+    const char *viewWindow(QFile *device, ReadWindow &window, qint64 position, qint64 bytes);
     // The reason a window read of DEVICE failed, into lastError; false.
     bool windowFailure(const QFile *device);
     ReadWindow &windowOf(QFile *device) { return device == m_header ? m_headerWindow : m_dataWindow; }
