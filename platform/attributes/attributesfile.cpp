@@ -17,10 +17,19 @@ void AttributesFile::setFormat(const AttributesFormat &format)
 
 qint64 AttributesFile::add(const AttributesData &data)
 {
-    // A record made on the file's own format is written as it is.
-    if (data.format().constData() == m_format.constData())
-        return GeoBinaryFile::add(data.values());
-    return GeoBinaryFile::add(record(data));
+    return add(QList<AttributesData> { data });
+}
+
+qint64 AttributesFile::add(const QList<AttributesData> &records)
+{
+    QList<QVector<QVariant>> values;
+    values.reserve(records.size());
+    for (const AttributesData &data : records) {
+        // A record made on the file's own format is written as it is.
+        values << (data.format().constData() == m_format.constData() ? data.values()
+                                                                     : record(data));
+    }
+    return GeoBinaryFile::add(values);
 }
 
 bool AttributesFile::setData(qint64 offset, const AttributesData &data)

@@ -20,6 +20,9 @@ public:
     // Appends the record's values (by word name; words it lacks are blank); the new record's
     // offset, or -1.
     qint64 add(const AttributesData &data);
+    // Appends the records in order with one write; the offset of the first, or -1 (nothing is
+    // counted then).
+    qint64 add(const QList<AttributesData> &records);
     // Overwrites the record's words that the data has (by name); the others keep their values.
     bool setData(qint64 offset, const AttributesData &data);
     bool setValue(qint64 offset, const QString &name, const QVariant &value);

@@ -6,8 +6,10 @@
 #include "ssattributesquery.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <functional>
 #include <memory>
 
@@ -82,6 +84,84 @@ TEST_F(AttributesRecordsTest, InsertTwiceMakesOneObjectRowAndTwoRecords)
     EXPECT_EQ(file->value(0, QStringLiteral("FFID")).toInt(), 5);
     EXPECT_EQ(file->value(recordSize, QStringLiteral("FFID")).toInt(), 6);
     EXPECT_EQ(file->value(recordSize, amplitude).toFloat(), 2.5f);
+}
+
+// Records written together must be those that inserts one at a time write: the same rows in
+// the same order and the same attribute-file bytes, whatever their layouts, inside a
+// transaction or not, and up to where a stop came.
+TEST_F(AttributesRecordsTest, RecordsInsertedTogetherMatchThoseInsertedOneAtATime)
+{
+    struct Case
+    {
+        const char *name;
+        int count;
+        int stopBefore; // -1: never
+        bool mixedLayouts;
+        bool inTransaction;
+    };
+    const Case cases[] = {
+        { "one layout", 5, -1, false, false },
+        { "layouts changing between records", 6, -1, true, false },
+        { "inside a transaction", 5, -1, true, true },
+        { "stopped before the fourth", 6, 3, true, true },
+        { "stopped before the first", 4, 0, false, false },
+        { "no records", 0, -1, false, false },
+    };
+    const AttributesFormat swapped { values.format().at(1), values.format().at(0) };
+    const auto rowsOf = [this](int objectId) {
+        QSqlQuery query(manager->database());
+        query.prepare(
+            QStringLiteral("SELECT rowid, * FROM Attributes WHERE ObjId=? ORDER BY rowid"));
+        query.addBindValue(objectId);
+        EXPECT_TRUE(query.exec());
+        QList<QVariantList> rows;
+        qint64 first = -1;
+        while (query.next()) {
+            first = first < 0 ? query.value(0).toLongLong() : first;
+            QVariantList row { query.value(0).toLongLong() - first };
+            for (int i = 1; i < query.record().count(); ++i) {
+                if (query.record().fieldName(i) != QLatin1String("ObjId"))
+                    row << query.value(i);
+            }
+            rows << row;
+        }
+        return rows;
+    };
+    const auto bytesOf = [this](int objectId) {
+        QFile file(fileOf(objectId)->fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int n = int(&c - cases);
+        const int single = addDataset(DBNameSpace::Line, QStringLiteral("One%1").arg(n));
+        const int together = addDataset(DBNameSpace::Line, QStringLiteral("All%1").arg(n));
+        const auto recordAt = [&](int k) {
+            AttributesData record(c.mixedLayouts && k % 2 ? swapped : values.format());
+            for (int w = 0; w < record.count(); ++w)
+                record.setValue(w, 10.0 * k + w);
+            return SSAttributesManager::NewRecord { keys({ 100 + k }), record, k * recordSize,
+                                                    QStringLiteral("FFID %1").arg(100 + k) };
+        };
+        const int expected = c.stopBefore >= 0 ? c.stopBefore : c.count;
+        if (c.inTransaction)
+            ASSERT_TRUE(manager->beginTransaction());
+        for (int k = 0; k < expected; ++k) {
+            const SSAttributesManager::NewRecord record = recordAt(k);
+            ASSERT_TRUE(manager->insert(single, record.keys, record.values, record.fileOffset,
+                                        record.seismogramQuery))
+                << qPrintable(manager->lastError());
+        }
+        int asked = 0;
+        const int written = manager->insertRecords(together, c.count, recordAt,
+                                                   [&] { return asked++ == c.stopBefore; });
+        if (c.inTransaction)
+            ASSERT_TRUE(manager->commitTransaction(false, false));
+        EXPECT_EQ(written, expected) << qPrintable(manager->lastError());
+        EXPECT_EQ(manager->objectRecordCount(together), expected);
+        EXPECT_EQ(rowsOf(together), rowsOf(single));
+        EXPECT_EQ(bytesOf(together), bytesOf(single));
+    }
 }
 
 TEST_F(AttributesRecordsTest, InsertForNoDatasetWritesNothing)

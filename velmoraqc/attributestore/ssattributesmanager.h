@@ -1,6 +1,7 @@
 #ifndef SSATTRIBUTESMANAGER_H
 #define SSATTRIBUTESMANAGER_H
 
+#include "attributesdata.h"
 #include "attributesformat.h"
 #include "attributesgeometry.h"
 #include "attributesnamespace.h"
@@ -185,6 +186,21 @@ public:
     // fails (nothing of a failed write stays outside a transaction).
     bool insert(int objectId, const SSKeysData &keys, const AttributesData &values, int fileOffset,
                 const QString &seismogramQuery);
+    // A record as insert() takes it.
+    struct NewRecord
+    {
+        SSKeysData keys;
+        AttributesData values;
+        int fileOffset;
+        QString seismogramQuery;
+    };
+    // Records 0 to COUNT - 1 of one dataset, each RECORD(k), written as insert() writes them one
+    // after another, but under one write scope: the statement and the Object row are looked up
+    // once and the attribute file takes the records in one append. STOP, asked before each
+    // record, ends the writing there, with the records before it written. The number written,
+    // or -1 (lastError()) when a write failed (nothing of it stays outside a transaction).
+    int insertRecords(int objectId, int count, const std::function<NewRecord(int)> &record,
+                      const std::function<bool()> &stop = {});
     bool remove(int objectId);
     bool setData(int objectId, const SSKeysData &keys, const AttributesData &data, bool updateRow);
     bool setValue(int objectId, const SSKeysData &keys, const QString &column,

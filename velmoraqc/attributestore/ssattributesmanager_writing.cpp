@@ -167,51 +167,89 @@ void SSAttributesManager::announceWrite(const QStringList &columns)
 bool SSAttributesManager::insert(int objectId, const SSKeysData &keys, const AttributesData &values,
                                  int fileOffset, const QString &seismogramQuery)
 {
+    return insertRecords(objectId, 1,
+                         [&](int) {
+                             return NewRecord { keys, values, fileOffset, seismogramQuery };
+                         })
+        == 1;
+}
+
+int SSAttributesManager::insertRecords(int objectId, int count,
+                                       const std::function<NewRecord(int)> &record,
+                                       const std::function<bool()> &stop)
+{
     HubObject *object = hub()->object(objectId);
-    if (!isDataset(object))
-        return fail(tr("Object %1 is not a dataset of the project").arg(objectId));
-    const Records records = { &keys, &values };
-    const WriteLayout layout = layoutFor(d, 0, records, {}, [this](const QStringList &columns) {
-        return statementText(0, columns, [&] {
-            QStringList placeholders;
-            for (int i = 0; i < columns.size() + 3; ++i)
-                placeholders << QStringLiteral("?");
-            return QStringLiteral("INSERT INTO Attributes(ObjId, FileOffset, "
-                                  "SeismogramQuery%1%2) VALUES (%3)")
-                .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
-                     placeholders.join(QLatin1String(", ")));
+    if (!isDataset(object)) {
+        fail(tr("Object %1 is not a dataset of the project").arg(objectId));
+        return -1;
+    }
+    const auto layoutOf = [this](const Records &records) {
+        return layoutFor(d, 0, records, {}, [this](const QStringList &columns) {
+            return statementText(0, columns, [&] {
+                QStringList placeholders;
+                for (int i = 0; i < columns.size() + 3; ++i)
+                    placeholders << QStringLiteral("?");
+                return QStringLiteral("INSERT INTO Attributes(ObjId, FileOffset, "
+                                      "SeismogramQuery%1%2) VALUES (%3)")
+                    .arg(columns.isEmpty() ? QString() : QStringLiteral(", "), quotedList(columns),
+                         placeholders.join(QLatin1String(", ")));
+            });
         });
-    });
+    };
     QString error;
+    int written = 0;
+    WriteLayout layout;
     {
         SSAttributesWriteScope scope(this);
-        if (!scope.isReady())
-            return fail(scope.error());
-        const RecordColumns &columns = layout.columns;
-        GeoStatement *insertRecord = d->connections->sqliteStatement(layout.sql, &error);
-        bool ok = insertRecord && insertObjectRow(object, &error);
-        dropRecordCount(objectId);
-        if (ok) {
-            insertRecord->bindInt64(0, objectId);
-            insertRecord->bindInt64(1, fileOffset);
-            insertRecord->bindText(2, seismogramQuery);
-            columns.bind(insertRecord, 3, records);
-            ok = run(insertRecord, &error);
+        if (!scope.isReady()) {
+            fail(scope.error());
+            return -1;
         }
-        if (ok) {
-            AttributesFile *file = attributesFileOf(object, &error);
-            AttributesData record(file ? file->attributesFormat() : AttributesFormat());
-            record.fill(keys);
-            record.fill(values);
-            ok = file && file->add(record) >= 0;
-            if (file && !ok)
-                error = file->lastError();
+        AttributesFile *file = nullptr;
+        GeoStatement *insertRecord = nullptr;
+        QList<AttributesData> fileRecords;
+        bool ok = true;
+        for (; ok && written < count && !(stop && stop()); ++written) {
+            // As one insert after another: no record, no attribute file opened and no Object row.
+            if (!file) {
+                file = attributesFileOf(object, &error);
+                ok = file && insertObjectRow(object, &error);
+                dropRecordCount(objectId);
+                if (!ok)
+                    break;
+            }
+            const NewRecord next = record(written);
+            const Records records = { &next.keys, &next.values };
+            // Records mostly share their formats: then the statement found last is theirs.
+            if (!insertRecord || !layout.columns.fits(records)) {
+                layout = layoutOf(records);
+                insertRecord = d->connections->sqliteStatement(layout.sql, &error);
+            }
+            ok = insertRecord;
+            if (ok) {
+                insertRecord->bindInt64(0, objectId);
+                insertRecord->bindInt64(1, next.fileOffset);
+                insertRecord->bindText(2, next.seismogramQuery);
+                layout.columns.bind(insertRecord, 3, records);
+                ok = run(insertRecord, &error);
+            }
+            AttributesData fileRecord(file->attributesFormat());
+            fileRecord.fill(next.keys);
+            fileRecord.fill(next.values);
+            fileRecords << fileRecord;
         }
-        if (!ok || !scope.commit())
-            return fail(error.isEmpty() ? scope.error() : error);
+        if (ok && !fileRecords.isEmpty() && file->add(fileRecords) < 0) {
+            error = file->lastError();
+            ok = false;
+        }
+        if (!ok || !scope.commit()) {
+            fail(error.isEmpty() ? scope.error() : error);
+            return -1;
+        }
     }
-    announceWrite(layout.columns.names);
-    return true;
+    if (written > 0)
+        announceWrite(layout.columns.names);
+    return written;
 }
 
 bool SSAttributesManager::remove(int objectId)
