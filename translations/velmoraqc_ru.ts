@@ -311,6 +311,10 @@ Please, select the database path to use.</source>
         <translation>Ошибка: не удаётся открыть файл атрибутов «%1».</translation>
     </message>
     <message>
+        <source>Failed: cannot write attributes file &apos;%1&apos;.</source>
+        <translation>Ошибка: не удаётся записать файл атрибутов «%1».</translation>
+    </message>
+    <message>
         <source>Amplitudes calculation...</source>
         <translation>Расчёт амплитуд...</translation>
     </message>

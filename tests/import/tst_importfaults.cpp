@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QtEndian>
 
 #include <algorithm>
@@ -260,6 +261,27 @@ TEST_F(ImportFaultTest, FailureAfterRegistrationDropsOnlyThatDataset)
     EXPECT_EQ(attributeRows(datasetId(QStringLiteral("C"))).size(), 1);
     EXPECT_EQ(store->recordCount(false), 2 + 2 + 1);
     EXPECT_EQ(hashTree(datasetFolder(QStringLiteral("Before"))), before);
+}
+
+// Rows the attributes store refuses fail the import of their dataset, which is dropped; they
+// were once left out while the import reported success.
+TEST_F(ImportFaultTest, RefusedAttributeRowsFailTheImport)
+{
+    openStore(shotKeys());
+    const QString a = writeSegy(QStringLiteral("a.sgy"), survey(2, 3));
+    QSqlQuery refuse(store->database());
+    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER Refused BEFORE INSERT ON Attributes "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ a }, { QStringLiteral("S") }, &requester, &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    EXPECT_TRUE(requester.texts().contains(
+        QStringLiteral("Failed: cannot write attributes file 'S.baf'.")));
+    EXPECT_TRUE(importer.createdObjects().isEmpty());
+    EXPECT_EQ(datasetId(QStringLiteral("S")), -1);
+    EXPECT_FALSE(QFileInfo::exists(datasetFolder(QStringLiteral("S"))));
+    EXPECT_EQ(store->recordCount(false), 0);
 }
 
 TEST_F(ImportFaultTest, RealFilesImportOrFailCleanly)

@@ -134,9 +134,11 @@ struct HubDatasetsImporterPrivate
     bool stopBuilds = false;
     // The amplitude sample of the file in work, read while the indexes and point files are built.
     std::future<AmplitudeSample> amplitudes;
-    // What filling the attributes table of the file in work came to, and the rows it filled.
+    // What filling the attributes table of the file in work came to, the rows it filled, and
+    // whether a failure was of their writes (else of opening the attributes file).
     int attributesTable = 0;
     int attributeRows = 0;
+    bool attributesUnwritten = false;
     SSKeysFormat keysFormat;
     AttributesFormat recordFormat;
     bool receiverKeys = false;
@@ -621,6 +623,7 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::buildIndexesAndPointFiles()
         return result;
     d->attributesTable = Failed;
     d->attributeRows = 0;
+    d->attributesUnwritten = false;
     result = buildPointFiles([this] { d->attributesTable = fillAttributesTable(); });
     const QString failed = waitForIndexBuilds(result == Done);
     if (result == Done && !failed.isEmpty())
@@ -902,14 +905,28 @@ int HubDatasetsImporter::fillAttributesTable()
     SSAttributesManager *store = SSAttributesManager::instance(QString());
     store->beginTransaction();
     const QList<SSKeysData> keys = d->seismograms->sortedKeys();
-    for (int k = 0; k < keys.size(); ++k) {
-        if (isCancelled()) {
-            store->commitTransaction(false, false);
-            file->close();
-            return Cancelled;
-        }
-        store->insert(object->objectId(), keys.at(k), d->seismograms->records().value(keys.at(k)),
-                      k * d->recordSize, d->seismograms->queries().value(keys.at(k)));
+    const HubSeismogramTable &seismograms = *d->seismograms;
+    const int recordSize = d->recordSize;
+    const int written = store->insertRecords(
+        object->objectId(), keys.size(),
+        [&](int k) {
+            const SSKeysData &key = keys.at(k);
+            return SSAttributesManager::NewRecord { key, seismograms.records().value(key),
+                                                    k * recordSize,
+                                                    seismograms.queries().value(key) };
+        },
+        [this] { return isCancelled(); });
+    if (written < 0) {
+        // The dataset is dropped: none of its rows stays.
+        store->rollbackTransaction();
+        file->close();
+        d->attributesUnwritten = true;
+        return Failed;
+    }
+    if (written < keys.size()) {
+        store->commitTransaction(false, false);
+        file->close();
+        return Cancelled;
     }
     store->commitTransaction(d->refreshesTable, true);
     file->close();
@@ -921,7 +938,9 @@ int HubDatasetsImporter::buildAttributesTable()
 {
     beginStep(tr("Attributes table building..."));
     if (d->attributesTable == Failed)
-        return fail(tr("Failed: cannot open attributes file '%1'.").arg(attributesFileName()));
+        return fail((d->attributesUnwritten ? tr("Failed: cannot write attributes file '%1'.")
+                                            : tr("Failed: cannot open attributes file '%1'."))
+                        .arg(attributesFileName()));
     // Asked once here as the filling asked before each row.
     if (d->attributesTable == Cancelled || (d->attributeRows > 0 && isCancelled()))
         return cancel();
