@@ -69,6 +69,16 @@ struct Store
         HubObjectManager::deleteInstance();
     }
 
+    // Drops the line's records from the store and its attribute file.
+    void clear()
+    {
+        manager->remove(line);
+        AttributesFile *file =
+            static_cast<HubDataset *>(HubObjectManager::instance(QString())->object(line))
+                ->attributesFile();
+        file->setFormat(file->attributesFormat());
+    }
+
     SSKeysData keys(int ffid) const
     {
         SSKeysData k(manager->keysFormat());
@@ -185,13 +195,7 @@ void BM_StoreWrite(benchmark::State &state)
     Store &s = store();
     const int n = recordCount();
     for (auto _ : state) {
-        s.manager->remove(s.line);
-        static_cast<HubDataset *>(HubObjectManager::instance(QString())->object(s.line))
-            ->attributesFile()
-            ->setFormat(
-                static_cast<HubDataset *>(HubObjectManager::instance(QString())->object(s.line))
-                    ->attributesFile()
-                    ->attributesFormat());
+        s.clear();
         QElapsedTimer timer;
         timer.start();
         s.manager->beginTransaction();
@@ -209,6 +213,42 @@ void BM_StoreWrite(benchmark::State &state)
         report(state, "store write", 2LL * n, timer.nsecsElapsed() / 1e9);
     }
     state.counters["vs_bare"] = rates["store write"] / rates["bare write"];
+}
+
+// The import's rows of a dataset: all of them in one insertRecords call against one insert per
+// record, each in one transaction, in rounds that alternate.
+void BM_StoreInsertTogether(benchmark::State &state)
+{
+    Store &s = store();
+    const int n = recordCount();
+    const int rounds = 3;
+    for (auto _ : state) {
+        double single = 0;
+        double together = 0;
+        for (int round = 0; round < rounds; ++round) {
+            s.clear();
+            QElapsedTimer timer;
+            timer.start();
+            s.manager->beginTransaction();
+            for (int i = 0; i < n; ++i)
+                s.manager->insert(s.line, s.keys(i), s.values(i, i), i * s.recordSize, QString());
+            s.manager->commitTransaction(false, false);
+            single += timer.nsecsElapsed() / 1e9;
+            s.clear();
+            timer.restart();
+            s.manager->beginTransaction();
+            s.manager->insertRecords(s.line, n, [&s](int i) {
+                return SSAttributesManager::NewRecord { s.keys(i), s.values(i, i), i * s.recordSize,
+                                                        QString() };
+            });
+            s.manager->commitTransaction(false, false);
+            together += timer.nsecsElapsed() / 1e9;
+        }
+        rates["store insert one by one"] = rounds * double(n) / single;
+        report(state, "store insert together", qint64(rounds) * n, together);
+    }
+    state.counters["vs_one_by_one"] =
+        rates["store insert together"] / rates["store insert one by one"];
 }
 
 void BM_BareRead(benchmark::State &state)
@@ -257,6 +297,7 @@ void BM_StoreRead(benchmark::State &state)
 
 BENCHMARK(BM_BareWrite)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreWrite)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreInsertTogether)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareRead)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreRead)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
@@ -276,5 +317,7 @@ int main(int argc, char **argv)
     std::printf("store/bare write %.2f (target >= 0.5), read %.2f\n",
                 rates["store write"] / rates["bare write"],
                 rates["store read"] / rates["bare read"]);
+    std::printf("store insert together/one by one %.2f\n",
+                rates["store insert together"] / rates["store insert one by one"]);
     return 0;
 }
