@@ -25,6 +25,27 @@ namespace IndexFiles {
 void *allocateRaw(size_t bytes);
 // Frees P, allocated by allocateRaw(BYTES).
 void freeRaw(void *p, size_t bytes);
+
+// What fstat tells of an open file: whether its name still reaches it, and what a write to it
+// changes.
+struct FileState
+{
+    bool known = false; // false for -1 or a failed fstat
+    bool removed = false; // no longer reachable by its name (removed or replaced)
+    qint64 size = -1;
+    qint64 changeSeconds = 0;
+    qint64 changeNanoseconds = 0;
+
+    // Both are known, still reachable, and show no write between them.
+    bool unchangedSince(const FileState &before) const
+    {
+        return known && before.known && !removed && !before.removed && size == before.size
+            && changeSeconds == before.changeSeconds
+            && changeNanoseconds == before.changeNanoseconds;
+    }
+};
+// The state of the open file FD; unknown for -1.
+FileState fileState(int fd);
 } // namespace IndexFiles
 
 // A heap array left uninitialised: the build's large buffers are always written before read.
@@ -219,6 +240,12 @@ struct IndexFileCorePrivate
     // The walk's reads of the idx and val files.
     ReadWindow idxWindow;
     ReadWindow valWindow;
+    // The files' openings for reading, counted, and the count and the files' states when the
+    // last walk started: the windows serve the next walk while neither changed.
+    quint64 idxOpenings = 0;
+    quint64 walkOpenings = 0;
+    IndexFiles::FileState walkIdxState;
+    IndexFiles::FileState walkValState;
     quint32 currentIndex = 0;
     quint64 currentOffset = 0;
     quint64 dopIndex = 0;
@@ -275,9 +302,6 @@ bool readExact(int fd, void *to, qint64 bytes);
 // end of a build finds less to wait for.
 void startWriteback(int fd, qint64 offset, qint64 bytes);
 void closeFd(int &fd);
-// The open file FD is no longer reachable by its name (removed or replaced); false for -1. SIZE,
-// when given, takes the file's size, -1 when it cannot be told.
-bool fileRemoved(int fd, qint64 *size = nullptr);
 // An order-preserving unsigned image of a key value: integers by sign, floats in numeric order
 // (-0.0 as +0.0, NaNs last).
 inline quint32 orderedKey(int type, const uchar *p)

@@ -111,13 +111,18 @@ void closeFd(int &fd)
     fd = -1;
 }
 
-bool fileRemoved(int fd, qint64 *size)
+FileState fileState(int fd)
 {
+    FileState state;
     struct stat status;
-    const bool known = fd >= 0 && fstat(fd, &status) == 0;
-    if (size)
-        *size = known ? qint64(status.st_size) : -1;
-    return known && status.st_nlink == 0;
+    if (fd < 0 || fstat(fd, &status) != 0)
+        return state;
+    state.known = true;
+    state.removed = status.st_nlink == 0;
+    state.size = qint64(status.st_size);
+    state.changeSeconds = qint64(status.st_ctim.tv_sec);
+    state.changeNanoseconds = qint64(status.st_ctim.tv_nsec);
+    return state;
 }
 
 } // namespace IndexFiles
@@ -193,6 +198,8 @@ bool IndexFileCore::isDopIndexOpened()
 
 bool IndexFileCore::openReadIdxFile()
 {
+    if (d->idxFd < 0 || d->valFd < 0)
+        ++d->idxOpenings;
     if (d->idxFd < 0)
         d->idxFd = openRead(d->path("idx"));
     if (d->valFd < 0)

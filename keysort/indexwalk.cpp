@@ -311,19 +311,28 @@ bool IndexFileCore::startWalk()
         return false;
     // The files stay open from walk to walk (reads are positioned, so a reopening only costs);
     // files removed since, as by a rebuild, are opened anew.
-    qint64 idxBytes = -1;
-    if (fileRemoved(d->idxFd, &idxBytes) || fileRemoved(d->valFd)) {
+    const FileState idx = fileState(d->idxFd);
+    const FileState val = fileState(d->valFd);
+    const bool reopened = idx.removed || val.removed;
+    if (reopened)
         closeIdxFile();
-        idxBytes = -1;
-    }
     d->resetWalkPosition();
     if (!openReadIdxFile())
         return false;
-    d->walkEntries = idxBytes < 0 ? -1 : idxBytes / 4;
-    // A walk reads what the files hold now, not what an earlier walk buffered; one that takes up
-    // where the last ended reads ahead as far at once.
-    d->idxWindow.drop();
-    d->valWindow.drop();
+    d->walkEntries = idx.known && !reopened ? idx.size / 4 : -1;
+    // A walk reads what the files hold now. A build makes index files anew instead of writing
+    // over them, so what an earlier walk buffered serves while the files are the ones it read,
+    // unchanged since: seismogram after seismogram then costs no read of the index files each.
+    // Otherwise the windows are dropped, and a walk that takes up where the last ended reads
+    // ahead as far at once.
+    if (d->idxOpenings != d->walkOpenings || !idx.unchangedSince(d->walkIdxState)
+        || !val.unchangedSince(d->walkValState)) {
+        d->idxWindow.drop();
+        d->valWindow.drop();
+    }
+    d->walkOpenings = d->idxOpenings;
+    d->walkIdxState = idx;
+    d->walkValState = val;
     if (d->file)
         d->file->fileReset();
     d->record.resize(d->recordSize());
