@@ -268,10 +268,10 @@ enum class Fate { Freed, CopyOutlivesIt, CopyFreedOnAnotherThread, Resized, Refi
 constexpr int fates = 6;
 
 // Does FATE to TRACE, whose samples are those of MADE: a copy that outlives it goes to COPIES,
-// one freed on another thread (after checking its last sample) to FREERS.
+// one freed on another thread (after checking its last sample, once START is ready) to FREERS.
 void meetFate(Fate fate, DatasetTrace *trace, const DatasetTrace &made,
               std::vector<std::unique_ptr<DatasetTrace>> *copies,
-              std::vector<std::thread> *freers)
+              std::vector<std::thread> *freers, const std::shared_future<void> &start)
 {
     const int samples = made.dataCount();
     switch (fate) {
@@ -282,7 +282,8 @@ void meetFate(Fate fate, DatasetTrace *trace, const DatasetTrace &made,
         break;
     case Fate::CopyFreedOnAnotherThread: {
         auto *copy = trace->clone();
-        freers->emplace_back([copy, samples, expected = made.dataValue(samples - 1)] {
+        freers->emplace_back([copy, samples, expected = made.dataValue(samples - 1), start] {
+            start.wait();
             EXPECT_EQ(copy->dataValue(samples - 1), expected);
             delete copy;
         });
@@ -324,6 +325,9 @@ TEST(DatasetTrace, TracesMadeInARunMatchTheConstructorsAndKeepTheirSamples)
         DatasetTrace::makeRun(count, records.data(), bytes, header, samples, traces, out);
         std::vector<std::unique_ptr<DatasetTrace>> copies;
         std::vector<std::thread> freers;
+        std::promise<void> start;
+        const std::shared_future<void> now = start.get_future().share();
+        start.set_value();
         for (int k = 0; k < count; ++k) {
             SCOPED_TRACE(k);
             for (int i = 0; i < samples; ++i)
@@ -335,7 +339,7 @@ TEST(DatasetTrace, TracesMadeInARunMatchTheConstructorsAndKeepTheirSamples)
                 EXPECT_EQ(traces[k]->scaleHeaderValue(i), made.scaleHeaderValue(i)) << i;
             ASSERT_EQ(traces[k]->dataCount(), samples);
             EXPECT_EQ(traces[k]->data(), out[k]);
-            meetFate(Fate(k), traces[k], made, &copies, &freers);
+            meetFate(Fate(k), traces[k], made, &copies, &freers, now);
             delete traces[k];
             for (const auto &copy : copies)
                 EXPECT_EQ(copy->dataValue(2), float(100 * pass + 10 + 2));
@@ -378,11 +382,15 @@ TEST(DatasetTraceList, ClearFreesTracesMadeInRunsAsDeletingEach)
         DatasetTrace::makeRun(2, records.data(), bytes, header, 0, headerOnly, nullptr);
         DatasetTraceList list;
         std::vector<std::thread> freers;
+        // The copies freed on other threads go once the live count is checked, while the list is
+        // cleared: before, the count would depend on how far those threads got.
+        std::promise<void> start;
+        const std::shared_future<void> started = start.get_future().share();
         for (int k = 0; k < fates; ++k) {
             for (int i = 0; i < samples; ++i)
                 out[k][i] = float(1000 * pass + 10 * k + i);
             const DatasetTrace made(records.data() + k * bytes, bytes, header, out[k], samples);
-            meetFate(Fate(k), traces[k], made, &copies, &freers);
+            meetFate(Fate(k), traces[k], made, &copies, &freers, started);
             list.append(traces[k]);
             list.append(nullptr);
         }
@@ -397,6 +405,7 @@ TEST(DatasetTraceList, ClearFreesTracesMadeInRunsAsDeletingEach)
         emptied->resizeData(0);
         EXPECT_EQ(DatasetTrace::instanceCount(),
                   before + fates + 3 + int(copies.size()) + int(freers.size()));
+        start.set_value();
         list.clear();
         for (std::thread &freer : freers)
             freer.join();
