@@ -366,6 +366,51 @@ TEST_F(IndexWalkTest, EachWalkReadsTheIndexFilesAsTheyAreNow)
     EXPECT_EQ(core->lastError(), QStringLiteral("Opening failed"));
 }
 
+// What a walk buffers of the index files serves the next walk of the core only while the files
+// stay as they were: index files written over in place (the same files, of the same size) are
+// read anew as well.
+TEST_F(IndexWalkTest, AWalkReadsIndexFilesWrittenOverInPlace)
+{
+    const QString base = QStringLiteral("L12_FFID_CHAN_ELEV.");
+    const QVector<quint32> before = walk("FFID 10");
+    ASSERT_EQ(before, tracesWith([this](quint32 t) { return records[t][0] == 10; }));
+
+    // The index of the same records in another order, made elsewhere, then written over the
+    // files the core holds open.
+    QMap<QString, QByteArray> sound;
+    for (const char *ext : { "idx", "val" })
+        sound[ext] = readAll(base + ext);
+    std::reverse(records.begin(), records.end());
+    writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+    auto rebuilder = makeCore({ "FFID", "CHAN", "ELEV" });
+    ASSERT_TRUE(rebuilder->clearIndex());
+    ASSERT_EQ(rebuilder->createIndex(), 1);
+    QMap<QString, QByteArray> reversed;
+    for (const char *ext : { "idx", "val" }) {
+        reversed[ext] = readAll(base + ext);
+        ASSERT_EQ(reversed[ext].size(), sound[ext].size()) << ext;
+    }
+    ASSERT_TRUE(rebuilder->clearIndex());
+    for (const char *ext : { "idx", "val" })
+        ASSERT_TRUE(TraceFixtures::writeFile(dataPath(base + ext), sound[ext]));
+    ASSERT_EQ(rebuilder->createIndex(), 1); // the dop file alone
+    rebuilder.reset();
+    core = makeCore({ "FFID", "CHAN", "ELEV" });
+    EXPECT_EQ(walk("FFID 10"), before);
+
+    for (const char *ext : { "idx", "val" })
+        ASSERT_TRUE(TraceFixtures::writeFile(dataPath(base + ext), reversed[ext]));
+    QVector<quint32> expected;
+    for (const quint32 t : before)
+        expected.append(quint32(records.count() - 1) - t);
+    std::sort(expected.begin(), expected.end(), [this](quint32 a, quint32 b) {
+        return std::make_tuple(records[a][1], qint16(records[a][2]), a)
+            < std::make_tuple(records[b][1], qint16(records[b][2]), b);
+    });
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(walk("FFID 10"), expected);
+}
+
 // One damaged entry in the index files. The dop table (positions 0, 6, 12, 18, 24, 30 of FFID 8,
 // 9, 10, 11, 12, 14) is checked when it is opened; the rest as the walk reads it. Every walk ends
 // within a bounded number of steps, and an index found damaged names its file and is removed, so
