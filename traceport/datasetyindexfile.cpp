@@ -12,7 +12,6 @@
 #include <traceheadermap.h>
 
 #include <QDir>
-#include <QRegularExpression>
 #include <vector>
 
 struct DatasetYIndexFilePrivate
@@ -134,6 +133,42 @@ DatasetTrace *datasetTrace(const Trace &filled, const DatasetHeader &header, int
     if (samples > 0 && !read(trace->resizeData(samples)))
         return nullptr;
     return trace.release();
+}
+
+bool isWordStart(QChar c)
+{
+    const ushort u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_';
+}
+
+bool isWordCharacter(QChar c)
+{
+    return isWordStart(c) || (c.unicode() >= '0' && c.unicode() <= '9');
+}
+
+// The first word of PIECE (simplified) that a space follows, as "[A-Za-z_]+[A-Za-z0-9_]*\s+"
+// finds it, without the space; empty for none. Scanned by hand: every seismogram's query is
+// parsed, and the expression cost about as much as the walk's own parsing.
+QString firstWord(const QString &piece)
+{
+    const int n = piece.size();
+    for (int i = 0; i < n;) {
+        if (!isWordCharacter(piece.at(i))) {
+            ++i;
+            continue;
+        }
+        // A run of word characters: the word starts at its first letter or underscore.
+        int start = -1;
+        int end = i;
+        for (; end < n && isWordCharacter(piece.at(end)); ++end) {
+            if (start < 0 && isWordStart(piece.at(end)))
+                start = end;
+        }
+        if (start >= 0 && end < n && piece.at(end) == QLatin1Char(' '))
+            return piece.mid(start, end - start);
+        i = end;
+    }
+    return QString();
 }
 
 } // namespace
@@ -468,13 +503,12 @@ bool DatasetYIndexFile::executeQuery(const QString &query)
 
 QStringList DatasetYIndexFile::parseKeys(const QString &query) const
 {
-    static const QRegularExpression word(QStringLiteral("[A-Za-z_]+[A-Za-z0-9_]*\\s+"));
     QStringList keys;
     const QStringList pieces = query.simplified().split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &piece : pieces) {
-        const QRegularExpressionMatch match = word.match(piece.simplified());
-        if (match.hasMatch())
-            keys.append(match.captured().simplified());
+        const QString key = firstWord(piece.simplified());
+        if (!key.isEmpty())
+            keys.append(key);
     }
     return keys;
 }

@@ -370,6 +370,9 @@ TEST_F(DatasetYIndexFileTest, KeysAreFirstWordsOfThePieces)
         { QStringLiteral("FFID *::CHAN_2 3"), { "FFID", "CHAN_2" } },
         // A word needs white space after it; "#" is no word.
         { QStringLiteral("FFID : # 3"), {} },
+        // The first word in the piece that white space follows, from its first letter.
+        { QStringLiteral("12 FFID 3 : CHAN-2 OFFSET 5"), { "FFID", "OFFSET" } },
+        { QStringLiteral("1A B 2 : \tCHAN\u00a05 : FFID\u00e9 3"), { "A", "CHAN" } },
         { QString(), {} },
     };
     for (const Case &c : cases)
