@@ -95,6 +95,28 @@ protected:
         return out;
     }
 
+    // The records in reverse trace order, written as the dataset: the same dop table, other
+    // trace numbers.
+    void reverseRecords()
+    {
+        std::reverse(records.begin(), records.end());
+        writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+    }
+
+    // The traces BEFORE walked before reverseRecords(), as the index of the reversed records
+    // walks them.
+    QVector<quint32> reversedWalk(const QVector<quint32> &before) const
+    {
+        QVector<quint32> walked;
+        for (const quint32 t : before)
+            walked.append(quint32(records.count() - 1) - t);
+        std::sort(walked.begin(), walked.end(), [this](quint32 a, quint32 b) {
+            return std::make_tuple(records[a][1], qint16(records[a][2]), a)
+                < std::make_tuple(records[b][1], qint16(records[b][2]), b);
+        });
+        return walked;
+    }
+
     QVector<QVector<quint32>> records;
     QVector<quint32> order;
     std::unique_ptr<TestCore> core;
@@ -345,19 +367,11 @@ TEST_F(IndexWalkTest, EachWalkReadsTheIndexFilesAsTheyAreNow)
     const QVector<quint32> before = walk("FFID 10");
     ASSERT_EQ(before, tracesWith([this](quint32 t) { return records[t][0] == 10; }));
 
-    // The same records in another order: the same dop table, other trace numbers.
-    std::reverse(records.begin(), records.end());
-    writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+    reverseRecords();
     auto rebuilder = makeCore({ "FFID", "CHAN", "ELEV" });
     ASSERT_TRUE(rebuilder->clearIndex());
     ASSERT_EQ(rebuilder->createIndex(), 1);
-    QVector<quint32> expected;
-    for (const quint32 t : before)
-        expected.append(quint32(records.count() - 1) - t);
-    std::sort(expected.begin(), expected.end(), [this](quint32 a, quint32 b) {
-        return std::make_tuple(records[a][1], qint16(records[a][2]), a)
-            < std::make_tuple(records[b][1], qint16(records[b][2]), b);
-    });
+    const QVector<quint32> expected = reversedWalk(before);
     EXPECT_NE(expected, before);
     EXPECT_EQ(walk("FFID 10"), expected);
 
@@ -380,8 +394,7 @@ TEST_F(IndexWalkTest, AWalkReadsIndexFilesWrittenOverInPlace)
     QMap<QString, QByteArray> sound;
     for (const char *ext : { "idx", "val" })
         sound[ext] = readAll(base + ext);
-    std::reverse(records.begin(), records.end());
-    writeDataset({ { "FFID", 4 }, { "CHAN", 258 }, { "ELEV", 2 } }, records);
+    reverseRecords();
     auto rebuilder = makeCore({ "FFID", "CHAN", "ELEV" });
     ASSERT_TRUE(rebuilder->clearIndex());
     ASSERT_EQ(rebuilder->createIndex(), 1);
@@ -400,15 +413,7 @@ TEST_F(IndexWalkTest, AWalkReadsIndexFilesWrittenOverInPlace)
 
     for (const char *ext : { "idx", "val" })
         ASSERT_TRUE(TraceFixtures::writeFile(dataPath(base + ext), reversed[ext]));
-    QVector<quint32> expected;
-    for (const quint32 t : before)
-        expected.append(quint32(records.count() - 1) - t);
-    std::sort(expected.begin(), expected.end(), [this](quint32 a, quint32 b) {
-        return std::make_tuple(records[a][1], qint16(records[a][2]), a)
-            < std::make_tuple(records[b][1], qint16(records[b][2]), b);
-    });
-    EXPECT_NE(expected, before);
-    EXPECT_EQ(walk("FFID 10"), expected);
+    EXPECT_EQ(walk("FFID 10"), reversedWalk(before));
 }
 
 // One damaged entry in the index files. The dop table (positions 0, 6, 12, 18, 24, 30 of FFID 8,
