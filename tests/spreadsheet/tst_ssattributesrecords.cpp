@@ -86,6 +86,24 @@ TEST_F(AttributesRecordsTest, InsertTwiceMakesOneObjectRowAndTwoRecords)
     EXPECT_EQ(file->value(recordSize, amplitude).toFloat(), 2.5f);
 }
 
+// A write that fails takes its dataset's Object row back with it: the next insert of the dataset
+// makes the row again, so its records stay in the table.
+TEST_F(AttributesRecordsTest, ObjectRowOfAFailedInsertIsMadeByTheNext)
+{
+    QSqlQuery refuse(manager->database());
+    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER Refused BEFORE INSERT ON Attributes "
+                                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    EXPECT_FALSE(add(line, 5, 1.5));
+    ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER Refused")));
+    ASSERT_TRUE(add(line, 6, 2.5)) << qPrintable(manager->lastError());
+    QSqlQuery query(manager->database());
+    ASSERT_TRUE(query.exec(QStringLiteral("SELECT ObjName FROM Object WHERE ObjId=%1").arg(line)));
+    ASSERT_TRUE(query.next());
+    EXPECT_EQ(query.value(0).toString(), QStringLiteral("L1"));
+    EXPECT_EQ(manager->objectRecordCount(line), 1);
+    EXPECT_EQ(fileOf(line)->count(), 1);
+}
+
 // Records written together must be those that inserts one at a time write: the same rows in
 // the same order and the same attribute-file bytes, whatever their layouts, inside a
 // transaction or not, and up to where a stop came.

@@ -270,6 +270,7 @@ bool SSAttributesManager::commitTransaction(bool emitUpdate, bool updateActivate
             fail(database.lastError().text());
             database.rollback();
             dropRecordCount(-1);
+            forget(false);
         }
         d->connections->setInTransaction(false);
         d->connections->setInDriverTransaction(false);

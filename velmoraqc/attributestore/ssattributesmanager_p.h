@@ -150,7 +150,8 @@ class SSAttributesWriteScope
 {
 public:
     explicit SSAttributesWriteScope(SSAttributesManager *manager)
-        : m_locker(&manager->d->writeLock)
+        : m_manager(manager)
+        , m_locker(&manager->d->writeLock)
         , m_connections(manager->d->connections)
         , m_database(manager->connectionOfThread(&m_error))
         , m_transaction(m_database, !m_connections || m_connections->inDriverTransaction())
@@ -164,22 +165,33 @@ public:
 
     ~SSAttributesWriteScope()
     {
-        if (m_own)
-            m_connections->setInDriverTransaction(false);
+        if (!m_own)
+            return;
+        m_connections->setInDriverTransaction(false);
+        // The Object rows written in the scope are rolled back with it: the next write makes
+        // them again.
+        if (!m_committed)
+            m_manager->forget(false);
     }
 
     bool isReady() const { return m_database.isValid() && m_transaction.isActive(); }
     QSqlDatabase database() const { return m_database; }
     QString error() const { return m_error; }
-    bool commit() { return m_transaction.commit(&m_error); }
+    bool commit()
+    {
+        m_committed = m_transaction.commit(&m_error);
+        return m_committed;
+    }
 
 private:
+    SSAttributesManager *m_manager;
     QMutexLocker m_locker;
     SSAttributesConnections *m_connections;
     QString m_error;
     QSqlDatabase m_database;
     SSAttributesSql::Transaction m_transaction;
     bool m_own = false;
+    bool m_committed = false;
 };
 
 #endif // SSATTRIBUTESMANAGER_P_H
