@@ -326,3 +326,68 @@ TEST(SeismogramTable, RunsOfTracesOfOneSeismogram)
         EXPECT_EQ(table.positions().size(), table.records().size());
     }
 }
+
+namespace {
+
+// What a table holds, seismogram by seismogram in key order: trace count, query and position.
+QStringList tableRows(const HubSeismogramTable &table)
+{
+    QStringList rows;
+    for (const SSKeysData &keys : table.sortedKeys()) {
+        const QPointF position = table.positions().value(keys);
+        rows.append(QStringLiteral("%1 %2 %3 %4")
+                        .arg(table.records().value(keys).value(TraceCount).toInt())
+                        .arg(table.queries().value(keys))
+                        .arg(position.x())
+                        .arg(position.y()));
+    }
+    return rows;
+}
+
+} // namespace
+
+// Traces handed on a block at a time are grouped as traces handed on one by one, however the
+// runs of a seismogram fall across the blocks.
+TEST(SeismogramTable, BlocksOfTracesGroupedAsTracesInTurn)
+{
+    DatasetHeader header = defaultDatasetHeader();
+    const int ffid = header.index(toString(FieldRecordWord));
+    header[ffid].setDataCoding(IeeeFloatCoding);
+    const SSKeysFormat keys = keysOf({ FieldRecordWord });
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct
+    {
+        const char *what;
+        QVector<float> ffids;
+    } cases[] = {
+        { "runs", { 1, 1, 1, 2, 2, 1, 1, 3, 3, 3, 3, 2 } },
+        { "signed zeros", { 0.0f, -0.0f, -0.0f, 0.0f, 5, 5 } },
+        { "NaN runs", { 1, nan, nan, 1, 1, nan, 2 } },
+        { "one run", { 4, 4, 4, 4, 4, 4, 4 } },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const int count = c.ffids.size();
+        QByteArray records;
+        QVector<QPointF> points;
+        HubSeismogramTable inTurn(keys, recordFormatOf(keys), false);
+        inTurn.prepare(header, AttributesParameters());
+        for (int t = 0; t < count; ++t) {
+            const DatasetTrace trace = floatKeyTrace(header, ffid, c.ffids.at(t));
+            records.append(trace.headerData(), trace.headerCount());
+            points << QPointF(t, 0) << QPointF(t, 1);
+            inTurn.addTrace(trace, points.at(2 * t), points.at(2 * t + 1));
+        }
+        const int recordBytes = 4 * header.count();
+        for (int blockTraces : { 1, 2, 3, count }) {
+            SCOPED_TRACE(blockTraces);
+            HubSeismogramTable blocks(keys, recordFormatOf(keys), false);
+            blocks.prepare(header, AttributesParameters());
+            for (int first = 0; first < count; first += blockTraces)
+                blocks.addTraces(records.constData() + first * recordBytes, recordBytes,
+                                 points.constData() + 2 * first, qMin(blockTraces, count - first));
+            EXPECT_EQ(blocks.records().size(), inTurn.records().size());
+            EXPECT_EQ(tableRows(blocks), tableRows(inTurn));
+        }
+    }
+}

@@ -322,15 +322,18 @@ QList<QPair<QPointF, QPair<qint32, qint32>>> pointsOf(const HubPointMap<HubPoint
 }
 
 // Scans TRACECOUNT traces of TRACESIZE bytes from byte 3600 of SEGY with HEADER, reading
-// READAHEAD blocks ahead; CANCELAFTER checks (-1: never) cancel it.
+// READAHEAD blocks ahead, in blocks of BLOCKBYTES (0: the scan's own); CANCELAFTER checks (-1:
+// never) cancel it.
 ScanResult scanDevice(QIODevice *segy, const DatasetHeader &header, qint64 traceSize,
-                      qint64 traceCount, int readAhead, int cancelAfter)
+                      qint64 traceCount, int readAhead, int cancelAfter, qint64 blockBytes = 0)
 {
     ScanResult result;
     QBuffer mhd(&result.run.mhd);
     mhd.open(QIODevice::WriteOnly);
     HubTraceScan scan(header);
     scan.setReadAhead(readAhead);
+    if (blockBytes > 0)
+        scan.setReadBlockSize(blockBytes);
     int asked = 0;
     scan.setCancelCheck([&] { return cancelAfter >= 0 && asked++ >= cancelAfter; });
     scan.setProgressReporter([&](int p) { result.run.progress.append(p); });
@@ -349,13 +352,14 @@ ScanResult scanDevice(QIODevice *segy, const DatasetHeader &header, qint64 trace
 
 // The same for TRACECOUNT traces of BYTES, whose trace layout the fixture gives.
 ScanResult scanWith(const QByteArray &bytes, const SegyFixture &fixture, qint64 traceCount,
-                    int readAhead, int cancelAfter)
+                    int readAhead, int cancelAfter, qint64 blockBytes = 0)
 {
     QByteArray segyBytes = bytes;
     QBuffer segy(&segyBytes);
     segy.open(QIODevice::ReadOnly);
     const qint64 traceSize = 240 + 4 * qint64(fixture.sampleCount);
-    return scanDevice(&segy, defaultDatasetHeader(), traceSize, traceCount, readAhead, cancelAfter);
+    return scanDevice(&segy, defaultDatasetHeader(), traceSize, traceCount, readAhead, cancelAfter,
+                      blockBytes);
 }
 
 } // namespace
@@ -507,6 +511,54 @@ TEST(TraceScan, FileScannedOnThreadsLeavesWhatAScanInTurnLeaves)
             EXPECT_FALSE(std::signbit(scanned.at(zeros).minimum()));
             EXPECT_EQ(scanned.at(zeros).maximum(), 100.0);
             EXPECT_EQ(scanned.at(wordAt(header, 8)).maximum(), 99 / 7);
+        }
+    }
+}
+
+// However the traces fall into read blocks, and however far the point maps and the visits of
+// blocks lag behind the records written, the scan leaves what a scan of the file as one block
+// leaves: on traces in no key order, with the last trace cut, over many more blocks than the
+// scan keeps places for, cancelled among them.
+TEST(TraceScan, BlocksOfAnySizeLeaveWhatOneBlockLeaves)
+{
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 10;
+    const int traces = 200;
+    for (int t = 0; t < traces; ++t) {
+        const int u = t * 73 % traces; // every number once, in no order
+        fixture.traces.append(trace(u % 13, u % 5 + 1, qint16(u % 3 ? -10 : 0),
+                                    { 7 * (u % 17), u % 4 }, { u % 23, -(u % 11) }));
+    }
+    const QByteArray whole = fixture.bytes();
+    const qint64 traceSize = 240 + 4 * 10;
+    const int recordSize = 4 * defaultDatasetHeader().count();
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        { "whole file", whole },
+        { "last trace cut", whole.left(whole.size() - 100) },
+    };
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.name);
+        const ScanResult inOne = scanWith(f.bytes, fixture, traces, 0, -1, traces * traceSize);
+        ASSERT_TRUE(inOne.run.done);
+        for (const qint64 blockTraces : { 1, 2, 7, 64 }) {
+            for (const int readAhead : { 0, 2 }) {
+                SCOPED_TRACE(QStringLiteral("%1 traces a block, %2 ahead")
+                                 .arg(blockTraces)
+                                 .arg(readAhead)
+                                 .toStdString());
+                const qint64 blockBytes = blockTraces * traceSize;
+                EXPECT_TRUE(scanWith(f.bytes, fixture, traces, readAhead, -1, blockBytes) == inOne);
+                const ScanResult cancelled =
+                    scanWith(f.bytes, fixture, traces, readAhead, 150, blockBytes);
+                EXPECT_FALSE(cancelled.run.done);
+                EXPECT_EQ(cancelled.run.mhd, inOne.run.mhd.left(150 * recordSize));
+                EXPECT_EQ(cancelled.run.visited, inOne.run.visited.mid(0, 150));
+            }
         }
     }
 }

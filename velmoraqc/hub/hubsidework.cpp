@@ -16,7 +16,6 @@ HubSideWork::~HubSideWork()
 
 void HubSideWork::start(const std::function<void()> &work)
 {
-    wait();
     if (!m_thread.joinable()) {
         try {
             m_thread = std::thread(&HubSideWork::run, this);
@@ -27,30 +26,30 @@ void HubSideWork::start(const std::function<void()> &work)
     }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_work = work;
+        m_pieces.push_back(work);
     }
     m_changed.notify_all();
 }
 
-void HubSideWork::wait()
+void HubSideWork::wait(int pending)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_work; });
+    m_changed.wait(lock, [this, pending] { return int(m_pieces.size()) <= pending; });
 }
 
-// The piece stays set while it runs, so that wait() sees it under way.
+// Ends once stopped with no piece left, so that every piece started is done.
 void HubSideWork::run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] { return m_stop || m_work; });
-        if (!m_work)
+        m_changed.wait(lock, [this] { return m_stop || !m_pieces.empty(); });
+        if (m_pieces.empty())
             return;
-        const std::function<void()> work = m_work;
+        const std::function<void()> work = m_pieces.front();
         lock.unlock();
         work();
         lock.lock();
-        m_work = nullptr;
+        m_pieces.pop_front();
         m_changed.notify_all();
     }
 }

@@ -2,35 +2,38 @@
 #define HUBSIDEWORK_H
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
 
-// One piece of work at a time done on a thread of its own while the caller does its own part:
-// the caller starts a piece, goes on, and waits for it before it starts the next. The thread
-// lives from the first piece to the destructor, so that pieces handed over one after the other
-// cost two wake-ups each, not a thread start. With no thread to spare, start() does the piece
-// itself.
+// Pieces of work done in the order they are started on a thread of their own while the caller
+// does its own part: the caller starts pieces and goes on, and waits only when it needs the
+// work of a piece done. Pieces queue up, so that one that takes longer than the caller's part is
+// made up for by the next ones instead of holding the caller up each time. The thread lives from
+// the first piece to the destructor, so that pieces handed over one after the other cost
+// wake-ups, not a thread start. With no thread to spare, start() does the piece itself.
 class HubSideWork
 {
 public:
     HubSideWork() = default;
-    // Waits for the piece under way and ends the thread.
+    // Does the pieces started and ends the thread.
     ~HubSideWork();
     HubSideWork(const HubSideWork &) = delete;
     HubSideWork &operator=(const HubSideWork &) = delete;
 
-    // Starts WORK once the piece before it is done.
+    // Queues WORK after the pieces started before it.
     void start(const std::function<void()> &work);
-    // Returns when the piece started last is done.
-    void wait();
+    // Returns when at most PENDING of the pieces started are not done yet.
+    void wait(int pending = 0);
 
 private:
     void run();
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::function<void()> m_work; // the piece not yet done; empty when there is none
+    // The pieces not yet done in the order started; the first one stays while it runs.
+    std::deque<std::function<void()>> m_pieces;
     bool m_stop = false;
     std::thread m_thread;
 };

@@ -14,11 +14,18 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
-// Traces are handed on in blocks of about this size, the records of a few built at once.
-const qint64 readBlockSize = 4 << 20;
+// Traces are handed on in blocks of about this size by default, the records of a few built at
+// once.
+const qint64 defaultReadBlockSize = 4 << 20;
+
+// Blocks the point maps and the visits may lag behind the block whose records are written: a
+// block whose side work took longer is made up for by the next ones, and the writing thread
+// seldom waits for a wake-up.
+const int sideWorkLag = 3;
 
 // Whole part of a header value; NaN and values beyond 32 bits saturate instead of overflowing.
 qint32 truncated(double value)
@@ -85,6 +92,7 @@ HubTraceScan::HubTraceScan(const DatasetHeader &header)
     , m_receiverY(header.index(DatasetNameSpace::toString(DatasetNameSpace::ReceiverYWord)))
     , m_coordinates { coordinate(m_sourceX), coordinate(m_sourceY), coordinate(m_receiverX),
                       coordinate(m_receiverY) }
+    , m_readBlockSize(defaultReadBlockSize)
 {
     m_floatCoding.reserve(header.count());
     for (int i = 0; i < header.count(); ++i)
@@ -114,6 +122,23 @@ void HubTraceScan::setProgressReporter(const std::function<void(int)> &report)
 
 void HubTraceScan::setTraceVisitor(const TraceVisitor &visit)
 {
+    if (!visit) {
+        m_visit = nullptr;
+        return;
+    }
+    // One trace object carries every record in turn.
+    auto trace = std::make_shared<DatasetTrace>(nullptr, 0, m_header);
+    m_visit = [visit, trace](const char *records, int recordBytes, const QPointF *points,
+                             qint64 count) {
+        for (qint64 k = 0; k < count; ++k) {
+            trace->setHeaderData(records + k * recordBytes, recordBytes);
+            visit(*trace, points[2 * k], points[2 * k + 1]);
+        }
+    };
+}
+
+void HubTraceScan::setBlockVisitor(const BlockVisitor &visit)
+{
     m_visit = visit;
 }
 
@@ -125,6 +150,11 @@ void HubTraceScan::setRecordsWritten(const std::function<void(qint64)> &written)
 void HubTraceScan::setReadAhead(int threads)
 {
     m_readAhead = qMax(0, threads);
+}
+
+void HubTraceScan::setReadBlockSize(qint64 bytes)
+{
+    m_readBlockSize = bytes;
 }
 
 HubTraceScan::SlotTable HubTraceScan::slotTable(const DatasetHeader &header)
@@ -341,18 +371,13 @@ void HubTraceScan::addCdps(const BuiltBlock &block, qint64 count)
     }
 }
 
-void HubTraceScan::visitTraces(const BuiltBlock &block, qint64 count, DatasetTrace *trace)
+void HubTraceScan::visitTraces(const BuiltBlock &block, qint64 count)
 {
     const int bytes = m_slots.recordSize;
-    for (qint64 k = 0; k < count; ++k) {
-        const char *record = block.records.constData() + k * bytes;
-        const QPointF &source = block.points.at(int(2 * k));
-        addSource(record, bytes, source);
-        if (m_visit) {
-            trace->setHeaderData(record, bytes);
-            m_visit(*trace, source, block.points.at(int(2 * k + 1)));
-        }
-    }
+    for (qint64 k = 0; k < count; ++k)
+        addSource(block.records.constData() + k * bytes, bytes, block.points.at(int(2 * k)));
+    if (m_visit)
+        m_visit(block.records.constData(), bytes, block.points.constData(), count);
 }
 
 qint64 HubTraceScan::tracesBeforeCancel(qint64 count) const
@@ -374,18 +399,19 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     m_cdpPoints.clear();
     m_writeFailed = false;
     const int recordSize = m_slots.recordSize;
-    // Before the reader: its threads build into these until it is gone.
-    std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead));
+    // Before the reader: its threads build into these until it is gone. Beside the places the
+    // reader keeps in use, those of the blocks whose side work (below) is still under way.
+    std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead) + sideWorkLag);
     const qint64 places = qint64(built.size());
-    HubBlockReader reader(segy, firstTrace, traceSize, traceCount, readBlockSize, m_readAhead,
+    HubBlockReader reader(segy, firstTrace, traceSize, traceCount, m_readBlockSize, m_readAhead,
                           [&](qint64 index, qint64 first, const char *data, qint64 traces) {
                               buildBlock(first, data, traces, traceSize,
                                          &built[size_t(index % places)]);
                           });
-    DatasetTrace trace(nullptr, 0, m_header);
     // The three point maps (the visits with the sources) are filled on threads of their own,
-    // block by block, while this one writes the block's records: their look-ups wait on memory,
-    // and each took as long as the rest of the block's work.
+    // block by block, while this one writes the next blocks' records: their look-ups wait on
+    // memory, and each took as long as the rest of the block's work. Declared after the places,
+    // so that their work is done before the places go.
     HubSideWork receivers, cdps, traces;
     Range range;
     int percent = -1;
@@ -394,11 +420,8 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     qint64 count = 0;
     for (qint64 index = 0; reader.next(&count); ++index) {
         const BuiltBlock &block = built[size_t(index % places)];
-        receivers.start([this, &block, count] { addReceivers(block, count); });
-        cdps.start([this, &block, count] { addCdps(block, count); });
         // Asked before every trace, so that what a cancel leaves is what it left trace by trace.
         const qint64 kept = tracesBeforeCancel(count);
-        traces.start([this, &block, kept, &trace] { visitTraces(block, kept, &trace); });
         const char *records = block.records.constData();
         const qint64 bytes = kept * recordSize;
         // A cancelled scan fails for that alone, whatever the write of its last records gave.
@@ -412,16 +435,21 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
         scanned += kept;
         if (m_written && !m_writeFailed)
             m_written(scanned);
-        // The reader fills this block's place again once the next block is asked for.
-        receivers.wait();
-        cdps.wait();
-        traces.wait();
+        receivers.start([this, &block, count] { addReceivers(block, count); });
+        cdps.start([this, &block, count] { addCdps(block, count); });
+        traces.start([this, &block, kept] { visitTraces(block, kept); });
         if (m_writeFailed || kept < count)
             return false;
+        // Once the next block is asked for, the reader may fill the place of the block
+        // sideWorkLag before this one again.
+        for (HubSideWork *side : { &receivers, &cdps, &traces })
+            side->wait(sideWorkLag);
         if (index == 0)
             seedRange(records, &range);
         mergeRange(block.range, &range);
     }
+    for (HubSideWork *side : { &receivers, &cdps, &traces })
+        side->wait();
     storeRange(scanned > 0 ? &range : nullptr);
     return true;
 }

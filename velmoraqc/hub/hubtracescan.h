@@ -38,6 +38,12 @@ public:
     using TraceVisitor = std::function<void(const DatasetTrace &trace, const QPointF &source,
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
+    // The same a block of traces at a time, with no trace object and no call per trace: COUNT
+    // header records of RECORDBYTES each, one after the other, and the scaled POINTS, source and
+    // receiver of each trace. Replaces the trace visitor.
+    using BlockVisitor = std::function<void(const char *records, int recordBytes,
+                                            const QPointF *points, qint64 count)>;
+    void setBlockVisitor(const BlockVisitor &visit);
     // Called in the scanning thread once a block's records went to the header file, with the
     // count of records it was given so far.
     void setRecordsWritten(const std::function<void(qint64)> &written);
@@ -46,6 +52,9 @@ public:
     // the scanning thread for memory); 0 reads and builds each block in the scanning thread
     // when it is needed.
     void setReadAhead(int threads);
+    // Traces are read and handed on in blocks of about BYTES, at least one trace (4 MiB by
+    // default).
+    void setReadBlockSize(qint64 bytes);
 
     // Reads TRACECOUNT traces of TRACESIZE bytes from byte FIRSTTRACE of SEGY and appends one
     // record per trace to HEADERFILE. False when cancelled or when HEADERFILE took fewer bytes
@@ -124,10 +133,10 @@ private:
     HubPointRecord originalPoint(const char *record, int bytes, int x, int y) const;
     void addSource(const char *record, int bytes, const QPointF &source);
     // The receivers, the midpoints, and the sources with the visits of a block's first COUNT
-    // traces, each in file order; TRACE takes each trace's record in turn.
+    // traces, each in file order.
     void addReceivers(const BuiltBlock &block, qint64 count);
     void addCdps(const BuiltBlock &block, qint64 count);
-    void visitTraces(const BuiltBlock &block, qint64 count, DatasetTrace *trace);
+    void visitTraces(const BuiltBlock &block, qint64 count);
     // The traces of a block of COUNT before the first the cancel check stops at.
     qint64 tracesBeforeCancel(qint64 count) const;
 
@@ -140,9 +149,10 @@ private:
     Coordinate m_coordinates[4]; // source X and Y, receiver X and Y
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
-    TraceVisitor m_visit;
+    BlockVisitor m_visit;
     std::function<void(qint64)> m_written;
     int m_readAhead = 2;
+    qint64 m_readBlockSize;
     bool m_writeFailed = false;
     HubPointMap<HubPointRecord> m_sourcePoints;
     QPointF m_lastSource; // of the trace before, while m_sourcePoints holds any

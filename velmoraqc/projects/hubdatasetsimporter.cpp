@@ -545,10 +545,10 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
             d->requester->setIntermediateProgress(percent);
     });
     HubSeismogramTable *seismograms = d->seismograms.get();
-    scan.setTraceVisitor(
-        [seismograms](const DatasetTrace &trace, const QPointF &source, const QPointF &receiver) {
-            seismograms->addTrace(trace, source, receiver);
-        });
+    scan.setBlockVisitor([seismograms](const char *records, int recordBytes,
+                                       const QPointF *points, qint64 count) {
+        seismograms->addTraces(records, recordBytes, points, count);
+    });
     scan.setRecordsWritten([this](qint64 records) {
         // What the file still buffers is not there for the builds to read.
         if (d->headerFile.flush())

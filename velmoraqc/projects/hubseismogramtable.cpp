@@ -54,7 +54,7 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
         if (scalar >= 0)
             m_keySlots.append(scalar);
     }
-    m_keyBits.fill(0, m_keySlots.size());
+    m_keyBits.clear();
 
     m_headerWordAttributes.clear();
     for (const AttributeWord &word : m_recordFormat) {
@@ -78,8 +78,7 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_pendingTraces = 0;
 }
 
-AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
-                                             const DatasetTrace &trace) const
+AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys, const Record &trace) const
 {
     AttributesData record(m_recordFormat);
     keys.fillIn(record);
@@ -92,17 +91,17 @@ AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys,
     return record;
 }
 
-double HubSeismogramTable::scaledValue(const DatasetTrace &trace, int i) const
+double HubSeismogramTable::scaledValue(const Record &record, int i) const
 {
-    return m_values.scaledValue(trace.headerData(), trace.headerCount(), i);
+    return m_values.scaledValue(record.data, record.bytes, i);
 }
 
-QString HubSeismogramTable::queryText(const DatasetTrace &trace) const
+QString HubSeismogramTable::queryText(const Record &record) const
 {
     QStringList parts;
     for (int k = 0; k < m_keyWords.size(); ++k) {
         const double value =
-            std::trunc(m_values.value(trace.headerData(), trace.headerCount(), m_keyWords.at(k)));
+            std::trunc(m_values.value(record.data, record.bytes, m_keyWords.at(k)));
         parts.append(
             QStringLiteral("%1 %2").arg(m_keysFormat.at(k).name(), QString::number(qint64(value))));
     }
@@ -111,25 +110,33 @@ QString HubSeismogramTable::queryText(const DatasetTrace &trace) const
 
 // A key is a function of the bits of its word and scalar slots and of the record size, so
 // the same bits give the same keys.
-bool HubSeismogramTable::sameKeyBits(const char *record, int recordBytes) const
+qint64 HubSeismogramTable::sameKeyRun(const char *records, int recordBytes, qint64 count) const
 {
-    if (!m_keyBitsValid || recordBytes != m_keyBytes)
-        return false;
-    for (int k = 0; k < m_keySlots.size(); ++k) {
-        const int slot = m_keySlots.at(k);
-        if (4 * (slot + 1) <= recordBytes && std::memcmp(record + 4 * slot, &m_keyBits.at(k), 4))
-            return false;
+    // A copy of the records shares their storage: the last record is not written through then.
+    if (!m_keyBitsValid || recordBytes != m_keyBytes || !m_records.isDetached())
+        return 0;
+    for (qint64 k = 0; k < count; ++k) {
+        const char *record = records + k * recordBytes;
+        for (const KeyBits &key : m_keyBits) {
+            quint32 bits;
+            std::memcpy(&bits, record + key.offset, 4);
+            if (bits != key.bits)
+                return k;
+        }
     }
-    return true;
+    return count;
 }
 
-void HubSeismogramTable::keepKeyBits(const char *record, int recordBytes)
+void HubSeismogramTable::keepKeyBits(const Record &record)
 {
-    m_keyBytes = recordBytes;
-    for (int k = 0; k < m_keySlots.size(); ++k) {
-        const int slot = m_keySlots.at(k);
-        if (4 * (slot + 1) <= recordBytes)
-            std::memcpy(&m_keyBits[k], record + 4 * slot, 4);
+    m_keyBytes = record.bytes;
+    m_keyBits.clear();
+    for (const int slot : qAsConst(m_keySlots)) {
+        if (4 * (slot + 1) > record.bytes)
+            continue;
+        KeyBits key { 4 * slot, 0 };
+        std::memcpy(&key.bits, record.data + key.offset, 4);
+        m_keyBits.push_back(key);
     }
 }
 
@@ -151,8 +158,26 @@ const QHash<SSKeysData, AttributesData> &HubSeismogramTable::records() const
 void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &source,
                                   const QPointF &receiver)
 {
-    // A copy of the records shares their storage: the last record is not written through then.
-    if (m_records.isDetached() && sameKeyBits(trace.headerData(), trace.headerCount())) {
+    addRecord({ trace.headerData(), trace.headerCount() }, source, receiver);
+}
+
+// The traces of a seismogram mostly follow one another: a run of them is counted at once.
+void HubSeismogramTable::addTraces(const char *records, int recordBytes, const QPointF *points,
+                                   qint64 count)
+{
+    for (qint64 k = 0; k < count; ++k) {
+        const qint64 same = sameKeyRun(records + k * recordBytes, recordBytes, count - k);
+        m_pendingTraces += int(same);
+        k += same;
+        if (k < count)
+            addRecord({ records + k * recordBytes, recordBytes }, points[2 * k], points[2 * k + 1]);
+    }
+}
+
+void HubSeismogramTable::addRecord(const Record &trace, const QPointF &source,
+                                   const QPointF &receiver)
+{
+    if (sameKeyRun(trace.data, trace.bytes, 1) == 1) {
         ++m_pendingTraces;
         return;
     }
@@ -185,7 +210,7 @@ void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &sour
         m_lastKeyValues = m_keyValues;
         m_hasLastRecord = true;
     }
-    keepKeyBits(trace.headerData(), trace.headerCount());
+    keepKeyBits(trace);
     m_keyBitsValid = std::none_of(m_keyValues.cbegin(), m_keyValues.cend(),
                                   [](double value) { return std::isnan(value); });
     ++m_pendingTraces;

@@ -18,6 +18,7 @@
 #include <QVector>
 
 #include <functional>
+#include <vector>
 
 class DatasetTrace;
 
@@ -40,6 +41,9 @@ public:
     void prepare(const DatasetHeader &header, const AttributesParameters &parameters);
     // TRACE's record is of the layout given to prepare().
     void addTrace(const DatasetTrace &trace, const QPointF &source, const QPointF &receiver);
+    // The same for COUNT traces in turn: their records of RECORDBYTES each, one after the other,
+    // and their POINTS, source and receiver of each.
+    void addTraces(const char *records, int recordBytes, const QPointF *points, qint64 count);
 
     // The keys in ascending order: the order of the records in the dataset attribute file.
     QList<SSKeysData> sortedKeys() const;
@@ -57,14 +61,22 @@ public:
     const QMap<QString, QString> &headerWordAttributes() const { return m_headerWordAttributes; }
 
 private:
-    AttributesData newRecord(const SSKeysData &keys, const DatasetTrace &trace) const;
-    QString queryText(const DatasetTrace &trace) const;
-    // Word I of TRACE with its scalar applied, read through the layout resolved by prepare().
-    double scaledValue(const DatasetTrace &trace, int i) const;
-    // Whether the key slots of the RECORDBYTES-byte RECORD hold the bits of the last trace
-    // looked up, whose keys had no NaN.
-    bool sameKeyBits(const char *record, int recordBytes) const;
-    void keepKeyBits(const char *record, int recordBytes);
+    // A trace's header record of RECORDBYTES, in the layout given to prepare().
+    struct Record
+    {
+        const char *data;
+        int bytes;
+    };
+
+    void addRecord(const Record &record, const QPointF &source, const QPointF &receiver);
+    AttributesData newRecord(const SSKeysData &keys, const Record &record) const;
+    QString queryText(const Record &record) const;
+    // Word I of RECORD with its scalar applied, read through the layout resolved by prepare().
+    double scaledValue(const Record &record, int i) const;
+    // How many of the COUNT records of RECORDBYTES each, from the first on, hold in their key
+    // slots the bits of the last trace looked up, whose keys had no NaN: traces of its record.
+    qint64 sameKeyRun(const char *records, int recordBytes, qint64 count) const;
+    void keepKeyBits(const Record &record);
     // Adds the traces counted since the last look-up to its record.
     void countPendingTraces() const;
 
@@ -86,10 +98,16 @@ private:
     QVector<double> m_keyValues, m_lastKeyValues;
     QHash<SSKeysData, AttributesData>::iterator m_lastRecord;
     bool m_hasLastRecord = false;
-    // The record slots the keys are read from (each key word's and its scalar's), their bits in
-    // the last trace looked up and its record size; valid while its keys held no NaN.
+    // The record slots the keys are read from (each key word's and its scalar's); those within
+    // the last trace looked up, with their bits there, and its record size; valid while its keys
+    // held no NaN.
+    struct KeyBits
+    {
+        int offset;
+        quint32 bits;
+    };
     QVector<int> m_keySlots;
-    QVector<quint32> m_keyBits;
+    std::vector<KeyBits> m_keyBits;
     int m_keyBytes = 0;
     bool m_keyBitsValid = false;
     // Traces of the last record's keys not yet in its trace count.
