@@ -164,8 +164,10 @@ HubTraceScan::SlotTable HubTraceScan::slotTable(const DatasetHeader &header)
     for (int i = 0; i < header.count(); ++i) {
         const DatasetHeaderWord &word = header.at(i);
         const int size = DatasetNameSpace::size(word.dataCoding());
-        if (word.position() < 0 || size <= 0 || word.position() + size > traceHeaderSize)
+        if (word.position() < 0 || size <= 0 || word.position() + size > traceHeaderSize) {
+            table.zero.append(i);
             continue;
+        }
         const Slot slot { word.position(), i };
         switch (word.dataCoding()) {
         case DatasetNameSpace::IbmFloatCoding:
@@ -182,6 +184,7 @@ HubTraceScan::SlotTable HubTraceScan::slotTable(const DatasetHeader &header)
             table.one.append(slot);
             break;
         default:
+            table.zero.append(i);
             break;
         }
     }
@@ -190,10 +193,12 @@ HubTraceScan::SlotTable HubTraceScan::slotTable(const DatasetHeader &header)
 
 void HubTraceScan::buildRecord(const SlotTable &table, const char *traceHeader, char *record)
 {
-    std::memset(record, 0, size_t(table.recordSize));
+    // Every slot is written once, so the record needs no clearing first.
     const auto put = [record](int index, qint32 value) {
         std::memcpy(record + 4 * index, &value, 4);
     };
+    for (const int index : table.zero)
+        put(index, 0);
     for (const Slot &slot : table.four)
         put(slot.index, qFromBigEndian<qint32>(traceHeader + slot.position));
     for (const Slot &slot : table.two)

@@ -87,6 +87,7 @@ private:
     struct SlotTable
     {
         QVector<Slot> ibm, four, two, one; // four: 4-byte integers and IEEE floats
+        QVector<int> zero; // the slots of the words no coding fills
         int recordSize = 0;
     };
     // The minimum and maximum of every slot over a run of records, both as a 32-bit integer
