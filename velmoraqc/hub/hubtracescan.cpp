@@ -40,10 +40,44 @@ qint32 truncated(double value)
     return qint32(whole);
 }
 
-// Slots compared at once in a record's range, as one vector of the processor's.
-const int rangeLanes = 4;
+// Slots compared at once in a record's range: one vector of AVX2, two of the baseline's.
+const int rangeLanes = 8;
 typedef qint32 RangeIntegers __attribute__((vector_size(4 * rangeLanes)));
 typedef float RangeFloats __attribute__((vector_size(4 * rangeLanes)));
+
+// The minimum and maximum of the LANES slots (whole vectors) of COUNT records of RECORDSIZE
+// bytes into LOW, HIGH, LOWFLOAT and HIGHFLOAT, both as 32-bit integers and as floats. A value
+// below the minimum replaces it and one above the maximum replaces it, as the scan of trace
+// after trace from the first one's values does: a NaN replaces nothing, and of values that
+// compare equal the first one stays.
+VELMORA_ARRAY_DISPATCH void updateLanes(const char *records, qint64 count, int recordSize,
+                                        int lanes, qint32 *lowest, qint32 *highest,
+                                        float *lowestFloat, float *highestFloat)
+{
+    for (int lane = 0; lane < lanes; lane += rangeLanes) {
+        RangeIntegers low, high;
+        RangeFloats lowFloat, highFloat;
+        std::memcpy(&low, lowest + lane, sizeof low);
+        std::memcpy(&high, highest + lane, sizeof high);
+        std::memcpy(&lowFloat, lowestFloat + lane, sizeof lowFloat);
+        std::memcpy(&highFloat, highestFloat + lane, sizeof highFloat);
+        // Lane by lane the comparisons of one value at a time: false for a NaN.
+        for (qint64 k = 0; k < count; ++k) {
+            RangeIntegers integers;
+            RangeFloats floats;
+            std::memcpy(&integers, records + k * recordSize + 4 * lane, sizeof integers);
+            std::memcpy(&floats, records + k * recordSize + 4 * lane, sizeof floats);
+            low = integers < low ? integers : low;
+            high = integers > high ? integers : high;
+            lowFloat = floats < lowFloat ? floats : lowFloat;
+            highFloat = floats > highFloat ? floats : highFloat;
+        }
+        std::memcpy(lowest + lane, &low, sizeof low);
+        std::memcpy(highest + lane, &high, sizeof high);
+        std::memcpy(lowestFloat + lane, &lowFloat, sizeof lowFloat);
+        std::memcpy(highestFloat + lane, &highFloat, sizeof highFloat);
+    }
+}
 
 // Traces ahead of the one scanned whose headers are fetched into the cache meanwhile.
 const qint64 prefetchDistance = 4;
@@ -267,35 +301,10 @@ void HubTraceScan::startRange(Range *range) const
     range->highFloat.fill(-std::numeric_limits<float>::infinity(), m_lanes);
 }
 
-// A value below the minimum replaces it and one above the maximum replaces it, as the scan of
-// trace after trace from the first one's values does: a NaN replaces nothing, and of values
-// that compare equal the first one stays.
 void HubTraceScan::updateRange(const char *records, qint64 count, Range *range) const
 {
-    const int recordSize = m_slots.recordSize;
-    for (int lane = 0; lane < m_lanes; lane += rangeLanes) {
-        RangeIntegers low, high;
-        RangeFloats lowFloat, highFloat;
-        std::memcpy(&low, range->low.constData() + lane, sizeof low);
-        std::memcpy(&high, range->high.constData() + lane, sizeof high);
-        std::memcpy(&lowFloat, range->lowFloat.constData() + lane, sizeof lowFloat);
-        std::memcpy(&highFloat, range->highFloat.constData() + lane, sizeof highFloat);
-        // Lane by lane the comparisons of one value at a time: false for a NaN.
-        for (qint64 k = 0; k < count; ++k) {
-            RangeIntegers integers;
-            RangeFloats floats;
-            std::memcpy(&integers, records + k * recordSize + 4 * lane, sizeof integers);
-            std::memcpy(&floats, records + k * recordSize + 4 * lane, sizeof floats);
-            low = integers < low ? integers : low;
-            high = integers > high ? integers : high;
-            lowFloat = floats < lowFloat ? floats : lowFloat;
-            highFloat = floats > highFloat ? floats : highFloat;
-        }
-        std::memcpy(range->low.data() + lane, &low, sizeof low);
-        std::memcpy(range->high.data() + lane, &high, sizeof high);
-        std::memcpy(range->lowFloat.data() + lane, &lowFloat, sizeof lowFloat);
-        std::memcpy(range->highFloat.data() + lane, &highFloat, sizeof highFloat);
-    }
+    updateLanes(records, count, m_slots.recordSize, m_lanes, range->low.data(),
+                range->high.data(), range->lowFloat.data(), range->highFloat.data());
 }
 
 void HubTraceScan::seedRange(const char *record, Range *range) const
