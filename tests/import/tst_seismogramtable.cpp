@@ -272,6 +272,15 @@ DatasetTrace floatKeyTrace(const DatasetHeader &header, int index, float value)
     return DatasetTrace(record.constData(), record.size(), header);
 }
 
+// The standard layout with its FFID, at *FFID, coded as a float.
+DatasetHeader floatFfidHeader(int *ffid)
+{
+    DatasetHeader header = defaultDatasetHeader();
+    *ffid = header.index(toString(FieldRecordWord));
+    header[*ffid].setDataCoding(IeeeFloatCoding);
+    return header;
+}
+
 } // namespace
 
 // Traces of one seismogram in runs are counted whole whatever comes between the runs; a copy
@@ -279,9 +288,8 @@ DatasetTrace floatKeyTrace(const DatasetHeader &header, int index, float value)
 // or no run.
 TEST(SeismogramTable, RunsOfTracesOfOneSeismogram)
 {
-    DatasetHeader header = defaultDatasetHeader();
-    const int ffid = header.index(toString(FieldRecordWord));
-    header[ffid].setDataCoding(IeeeFloatCoding);
+    int ffid = -1;
+    const DatasetHeader header = floatFfidHeader(&ffid);
     const SSKeysFormat keys = keysOf({ FieldRecordWord });
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case
@@ -350,9 +358,8 @@ QStringList tableRows(const HubSeismogramTable &table)
 // runs of a seismogram fall across the blocks.
 TEST(SeismogramTable, BlocksOfTracesGroupedAsTracesInTurn)
 {
-    DatasetHeader header = defaultDatasetHeader();
-    const int ffid = header.index(toString(FieldRecordWord));
-    header[ffid].setDataCoding(IeeeFloatCoding);
+    int ffid = -1;
+    const DatasetHeader header = floatFfidHeader(&ffid);
     const SSKeysFormat keys = keysOf({ FieldRecordWord });
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const struct

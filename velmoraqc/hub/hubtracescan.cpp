@@ -11,6 +11,7 @@
 #include <QLineF>
 #include <QtEndian>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -394,6 +395,21 @@ void HubTraceScan::visitTraces(const BuiltBlock &block, qint64 count)
         m_visit(block.records.constData(), bytes, block.points.constData(), count);
 }
 
+void HubTraceScan::writeRecords(const BuiltBlock &block, qint64 kept, qint64 count,
+                                qint64 written, QIODevice *headerFile,
+                                std::atomic<bool> *failed) const
+{
+    // Nothing goes after a write that failed, as if the scan had stopped there.
+    if (*failed)
+        return;
+    const qint64 bytes = kept * m_slots.recordSize;
+    // A cancelled scan fails for that alone, whatever the write of its last records gave.
+    if (headerFile->write(block.records.constData(), bytes) != bytes && kept == count)
+        *failed = true;
+    else if (m_written)
+        m_written(written);
+}
+
 qint64 HubTraceScan::tracesBeforeCancel(qint64 count) const
 {
     if (!m_isCancelled)
@@ -412,7 +428,6 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     m_receiverPoints.clear();
     m_cdpPoints.clear();
     m_writeFailed = false;
-    const int recordSize = m_slots.recordSize;
     // Before the reader: its threads build into these until it is gone. Beside the places the
     // reader keeps in use, those of the blocks whose side work (below) is still under way.
     std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead) + sideWorkLag);
@@ -422,48 +437,50 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
                               buildBlock(first, data, traces, traceSize,
                                          &built[size_t(index % places)]);
                           });
-    // The three point maps (the visits with the sources) are filled on threads of their own,
-    // block by block, while this one writes the next blocks' records: their look-ups wait on
-    // memory, and each took as long as the rest of the block's work. Declared after the places,
-    // so that their work is done before the places go.
-    HubSideWork receivers, cdps, traces;
+    // The records are written and the three point maps (the visits with the sources) filled on
+    // threads of their own, block by block, while this one hands on the next blocks: the
+    // writes wait on the file system and the maps' look-ups on memory, and each took about as
+    // long as the rest of the block's work. Declared after the places, so that their work is
+    // done before the places go.
+    HubSideWork writer, receivers, cdps, traces;
+    std::atomic<bool> failed(false);
     Range range;
     int percent = -1;
     qint64 nextStep = nextProgressStep(0, traceCount, percent);
     qint64 scanned = 0;
     qint64 count = 0;
-    for (qint64 index = 0; reader.next(&count); ++index) {
+    bool cancelled = false;
+    for (qint64 index = 0; !cancelled && !failed && reader.next(&count); ++index) {
         const BuiltBlock &block = built[size_t(index % places)];
         // Asked before every trace, so that what a cancel leaves is what it left trace by trace.
         const qint64 kept = tracesBeforeCancel(count);
-        const char *records = block.records.constData();
-        const qint64 bytes = kept * recordSize;
-        // A cancelled scan fails for that alone, whatever the write of its last records gave.
-        m_writeFailed = headerFile->write(records, bytes) != bytes && kept == count;
-        for (; nextStep > 0 && nextStep <= scanned + kept;
+        cancelled = kept < count;
+        scanned += kept;
+        writer.start([this, headerFile, &block, kept, count, scanned, &failed] {
+            writeRecords(block, kept, count, scanned, headerFile, &failed);
+        });
+        for (; nextStep > 0 && nextStep <= scanned;
              nextStep = nextProgressStep(nextStep, traceCount, percent)) {
             percent = scannedShare(nextStep, traceCount);
             if (m_report)
                 m_report(percent);
         }
-        scanned += kept;
-        if (m_written && !m_writeFailed)
-            m_written(scanned);
         receivers.start([this, &block, count] { addReceivers(block, count); });
         cdps.start([this, &block, count] { addCdps(block, count); });
         traces.start([this, &block, kept] { visitTraces(block, kept); });
-        if (m_writeFailed || kept < count)
-            return false;
         // Once the next block is asked for, the reader may fill the place of the block
         // sideWorkLag before this one again.
-        for (HubSideWork *side : { &receivers, &cdps, &traces })
+        for (HubSideWork *side : { &writer, &receivers, &cdps, &traces })
             side->wait(sideWorkLag);
         if (index == 0)
-            seedRange(records, &range);
+            seedRange(block.records.constData(), &range);
         mergeRange(block.range, &range);
     }
-    for (HubSideWork *side : { &receivers, &cdps, &traces })
+    for (HubSideWork *side : { &writer, &receivers, &cdps, &traces })
         side->wait();
+    m_writeFailed = failed;
+    if (cancelled || m_writeFailed)
+        return false;
     storeRange(scanned > 0 ? &range : nullptr);
     return true;
 }

@@ -11,6 +11,7 @@
 #include <QPointF>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 
 class DatasetTrace;
@@ -33,8 +34,8 @@ public:
     // Receives the share of traces scanned, 0 to 99, each value once.
     void setProgressReporter(const std::function<void(int)> &report);
     // Called once per trace, in file order, with the trace's header record and its scaled
-    // source and receiver positions: on a thread of the scan's own, one call at a time, each
-    // block's calls done before the scan goes on to the next block.
+    // source and receiver positions: on a thread of the scan's own, one call at a time, a few
+    // blocks behind the records written, every call done before scan() returns.
     using TraceVisitor = std::function<void(const DatasetTrace &trace, const QPointF &source,
                                             const QPointF &receiver)>;
     void setTraceVisitor(const TraceVisitor &visit);
@@ -44,8 +45,9 @@ public:
     using BlockVisitor = std::function<void(const char *records, int recordBytes,
                                             const QPointF *points, qint64 count)>;
     void setBlockVisitor(const BlockVisitor &visit);
-    // Called in the scanning thread once a block's records went to the header file, with the
-    // count of records it was given so far.
+    // Called once a block's records went to the header file, with the count of records it was
+    // given so far: on the scan's thread that writes them, the only one that uses the header
+    // file while the scan runs.
     void setRecordsWritten(const std::function<void(qint64)> &written);
     // Threads that read the traces and build their records a few blocks ahead while the
     // scanning thread hands the traces on in file order (2 by default: more only competed with
@@ -138,6 +140,10 @@ private:
     void addReceivers(const BuiltBlock &block, qint64 count);
     void addCdps(const BuiltBlock &block, qint64 count);
     void visitTraces(const BuiltBlock &block, qint64 count);
+    // Appends the first KEPT of the block's COUNT records to HEADERFILE and reports WRITTEN
+    // records written; sets FAILED when the file took fewer bytes.
+    void writeRecords(const BuiltBlock &block, qint64 kept, qint64 count, qint64 written,
+                      QIODevice *headerFile, std::atomic<bool> *failed) const;
     // The traces of a block of COUNT before the first the cancel check stops at.
     qint64 tracesBeforeCancel(qint64 count) const;
 
