@@ -188,6 +188,15 @@ void BM_BareWrite(benchmark::State &state)
     }
 }
 
+// The first N records inserted one at a time, in one transaction.
+void insertEach(Store &s, int n)
+{
+    s.manager->beginTransaction();
+    for (int i = 0; i < n; ++i)
+        s.manager->insert(s.line, s.keys(i), s.values(i, i), i * s.recordSize, QString());
+    s.manager->commitTransaction(false, false);
+}
+
 // Inserts every record in one transaction, then writes the calculation's values into each
 // (record lookup, update and attribute-file write), as the import and the calculation do.
 void BM_StoreWrite(benchmark::State &state)
@@ -198,10 +207,7 @@ void BM_StoreWrite(benchmark::State &state)
         s.clear();
         QElapsedTimer timer;
         timer.start();
-        s.manager->beginTransaction();
-        for (int i = 0; i < n; ++i)
-            s.manager->insert(s.line, s.keys(i), s.values(i, i), i * s.recordSize, QString());
-        s.manager->commitTransaction(false, false);
+        insertEach(s, n);
         rates["store insert"] = n / (timer.nsecsElapsed() / 1e9);
         QElapsedTimer updateTimer;
         updateTimer.start();
@@ -229,10 +235,7 @@ void BM_StoreInsertTogether(benchmark::State &state)
             s.clear();
             QElapsedTimer timer;
             timer.start();
-            s.manager->beginTransaction();
-            for (int i = 0; i < n; ++i)
-                s.manager->insert(s.line, s.keys(i), s.values(i, i), i * s.recordSize, QString());
-            s.manager->commitTransaction(false, false);
+            insertEach(s, n);
             single += timer.nsecsElapsed() / 1e9;
             s.clear();
             timer.restart();
