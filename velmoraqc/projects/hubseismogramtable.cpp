@@ -158,7 +158,8 @@ const QHash<SSKeysData, AttributesData> &HubSeismogramTable::records() const
 void HubSeismogramTable::addTrace(const DatasetTrace &trace, const QPointF &source,
                                   const QPointF &receiver)
 {
-    addRecord({ trace.headerData(), trace.headerCount() }, source, receiver);
+    const QPointF points[] = { source, receiver };
+    addTraces(trace.headerData(), trace.headerCount(), points, 1);
 }
 
 // The traces of a seismogram mostly follow one another: a run of them is counted at once.
@@ -177,10 +178,6 @@ void HubSeismogramTable::addTraces(const char *records, int recordBytes, const Q
 void HubSeismogramTable::addRecord(const Record &trace, const QPointF &source,
                                    const QPointF &receiver)
 {
-    if (sameKeyRun(trace.data, trace.bytes, 1) == 1) {
-        ++m_pendingTraces;
-        return;
-    }
     m_keyValues.resize(m_keyWords.size());
     bool sameKeys = m_hasLastRecord && m_records.isDetached();
     for (int k = 0; k < m_keyWords.size(); ++k) {

@@ -68,6 +68,7 @@ private:
         int bytes;
     };
 
+    // A trace not known to hold the key bits of the last trace looked up.
     void addRecord(const Record &record, const QPointF &source, const QPointF &receiver);
     AttributesData newRecord(const SSKeysData &keys, const Record &record) const;
     QString queryText(const Record &record) const;
