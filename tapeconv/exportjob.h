@@ -15,6 +15,9 @@ struct ExportJob
     QString outputFile;
     int format = FormatIeeeFloat32;
     QString layoutName;
+    // False: written straight into the output file and not synced, for a caller that syncs it
+    // itself beside its next work; on failure the output holds what was written.
+    bool synced = true;
 };
 
 } // namespace tapeconv

@@ -413,11 +413,15 @@ bool TapeConv::jobIsValid()
     return true;
 }
 
-bool TapeConv::writeOutput(QSaveFile &output)
+bool TapeConv::writeOutput(QFileDevice &output)
 {
+    // The binary header (the first input's values) goes in before the traces, so the file is
+    // written in one pass: rewritten at the end, its first page was written back twice. An input
+    // that cannot be loaded fails below with its own reason.
     if (!output.open(QIODevice::WriteOnly) || !writeTextHeader(&output))
         return fail(QCoreApplication::translate("TapeConv", "Cannot write %1: %2")
                         .arg(m_currentJob.outputFile, output.errorString()));
+    const bool headed = writeBinaryHeader(&output);
     emit tracesFound(countTraces());
     if (!prepareLayout(m_currentJob.layoutName))
         return fail(QCoreApplication::translate("TapeConv", "No output layout \"%1\"")
@@ -432,7 +436,7 @@ bool TapeConv::writeOutput(QSaveFile &output)
     }
     if (m_traceCounter == 0)
         return fail(QCoreApplication::translate("TapeConv", "No trace to convert"));
-    if (!writeBinaryHeader(&output))
+    if (!headed)
         return fail(QCoreApplication::translate("TapeConv", "Cannot write the binary header of %1")
                         .arg(m_currentJob.outputFile));
     return true;
@@ -444,8 +448,10 @@ bool TapeConv::convertJob()
     m_samples.clear();
     m_records.reserve(OutputBatch);
     // Written beside the output and renamed over it only when complete; the temporary file
-    // goes with the QSaveFile otherwise.
-    QSaveFile output(m_currentJob.outputFile);
+    // goes with the QSaveFile otherwise. Unsynced, straight into the output.
+    QSaveFile synced(m_currentJob.outputFile);
+    QFile plain(m_currentJob.outputFile);
+    QFileDevice &output = m_currentJob.synced ? static_cast<QFileDevice &>(synced) : plain;
     const bool written = writeOutput(output);
     m_segd->close();
     m_samples.clear();
@@ -453,7 +459,8 @@ bool TapeConv::convertJob()
     clearLayout();
     if (!written)
         return false;
-    if (!output.commit())
+    // Some file systems report a failed write only at the close.
+    if (m_currentJob.synced ? !synced.commit() : (plain.close(), plain.error() != QFile::NoError))
         return fail(QCoreApplication::translate("TapeConv", "Cannot write %1: %2")
                         .arg(m_currentJob.outputFile, output.errorString()));
     return true;

@@ -9,7 +9,7 @@
 #include <QVector>
 
 class QIODevice;
-class QSaveFile;
+class QFileDevice;
 
 namespace tapeconv {
 
@@ -54,7 +54,7 @@ private:
     // a regular file or that is one of its inputs is refused before anything is written.
     bool jobIsValid();
     bool convertJob();
-    bool writeOutput(QSaveFile &output);
+    bool writeOutput(QFileDevice &output);
     // Converts the traces of every record of one input; false unless all were written.
     bool convertFile(const QString &path, QIODevice &output, bool *stopped);
     // Converts the traces of the record loaded last; false unless all of them were written.

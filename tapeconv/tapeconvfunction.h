@@ -16,4 +16,8 @@ TAPECONV_EXPORT bool tapeConv(const QString &input, const QString &output);
 // cannot be written. Records that follow one another in the input all convert.
 TAPECONV_EXPORT bool tapeConv(const QString &input, const QString &output, QString *reason);
 
+// As above, but written straight into output and not synced: for a caller that converts into a
+// file of its own and syncs it beside its next work. On failure output holds what was written.
+TAPECONV_EXPORT bool tapeConvUnsynced(const QString &input, const QString &output, QString *reason);
+
 #endif // TAPECONV_TAPECONVFUNCTION_H

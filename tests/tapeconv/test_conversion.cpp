@@ -368,6 +368,43 @@ TEST_F(ConversionTest, RecordLongerThanOneWriteComesOutWhole)
     }
 }
 
+// Written straight into a file of the caller's and left unsynced, a conversion gives the bytes
+// a saved one gives, and fails for the same reason.
+TEST_F(ConversionTest, UnsyncedConversionGivesTheSameBytes)
+{
+    Options fourRecords = shortFairFieldRecord();
+    fourRecords.externalBlocks = 2;
+    fourRecords.records = 4;
+    Options longRecord;
+    longRecord.recordLengthMs = 4000;
+    longRecord.samples = 4001;
+    longRecord.channelSets = { ChannelSet { 1, 1, 100, 0.0 } };
+    const QByteArray good = SegDWriter::build(twoMultipliers());
+    const struct
+    {
+        const char *name;
+        QString input;
+        bool converts;
+    } cases[] = {
+        { "two multipliers", writeSegD("two.segd", twoMultipliers()), true },
+        { "four records", writeSegD("four.segd", fourRecords), true },
+        { "longer than one write", writeSegD("long.segd", longRecord), true },
+        { "short file", writeFile("cut.segd", good.chopped(9)), false },
+    };
+    for (const auto &c : cases) {
+        QString savedReason;
+        QString unsyncedReason;
+        const bool saved = tapeConv(c.input, path("saved.sgy"), &savedReason);
+        const bool unsynced = tapeConvUnsynced(c.input, path("unsynced.sgy"), &unsyncedReason);
+        EXPECT_EQ(saved, c.converts) << c.name;
+        EXPECT_EQ(unsynced, c.converts) << c.name;
+        EXPECT_EQ(unsyncedReason, savedReason) << c.name;
+        if (saved) {
+            EXPECT_EQ(readAll(path("unsynced.sgy")), readAll(path("saved.sgy"))) << c.name;
+        }
+    }
+}
+
 TEST_F(ConversionTest, IbmEncoderTable)
 {
     struct Case
