@@ -382,7 +382,11 @@ Reference LatencyRun::takeInDirectly(const QString &source)
     job.setSource(source);
     job.setStorageFolder(m_storage);
     job.setByteAllowance(std::numeric_limits<qint64>::max() / 2);
-    reference.storeStage = timed([&] { job.execute(nullptr); });
+    // With the converted copy's sync, which the monitor runs beside the import.
+    reference.storeStage = timed([&] {
+        job.execute(nullptr);
+        job.waitForSync();
+    });
     QFile::remove(job.storageFile());
     job.setStage(SSRealTimeMonitorJob::Import);
     job.setSource(source);

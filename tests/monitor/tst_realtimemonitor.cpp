@@ -506,6 +506,49 @@ TEST_F(MonitorTest, RestartGoesOnAfterTheLastFinishedStage)
     EXPECT_EQ(journalEntry(source).state, Journal::Done);
 }
 
+// The attributes computed within the import, in the rows' own transaction, are those the
+// calculation gives in a stage of its own, which a restart after the import runs.
+TEST_F(MonitorTest, AttributesComputedWithinTheImportAreThoseOfTheirOwnStage)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    const AttributesFormat format = attributes->tableFormat(AttributesNameSpace::GeophysicalFormat);
+    auto rows = [&](int datasetId) {
+        QList<QVariantList> values;
+        const std::unique_ptr<SSAttributesQuery> query(
+            attributes->records(format, datasetId, 0, -1));
+        while (query->next()) {
+            QVariantList row;
+            for (int i = 0; i < query->current().count(); ++i)
+                row << query->current().value(i);
+            values << row;
+        }
+        return values;
+    };
+    QByteArray shots = segyShot(1, 30);
+    for (int record = 2; record <= 3; ++record)
+        shots += segyShot(record, 30).mid(3600);
+    monitor->start();
+    const QString source = drop(QStringLiteral("own.sgy"), shots);
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 1);
+    const int datasetId = taken.first().second;
+    const QList<QVariantList> withinImport = rows(datasetId);
+    ASSERT_EQ(withinImport.size(), 3);
+
+    monitor->stop();
+    SSRealTimeMonitorJournal journal;
+    journal.setFileName(journalFileName());
+    Journal::Entry imported = journalEntry(source);
+    imported.state = Journal::Imported;
+    ASSERT_TRUE(journal.record(imported));
+    createMonitor();
+    ASSERT_EQ(monitor->pendingFiles(), QStringList { source });
+    monitor->start(true);
+    ASSERT_TRUE(runUntilIdle());
+    ASSERT_EQ(taken.size(), 2) << "calculated again in a stage of its own";
+    EXPECT_EQ(rows(datasetId), withinImport);
+}
+
 TEST_F(MonitorTest, FilesArrivedWhileOffArePendingOnlyInAKnownFolder)
 {
     drop(QStringLiteral("before.sgy"), segyShot(1, 2));

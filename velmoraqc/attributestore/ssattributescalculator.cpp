@@ -46,6 +46,19 @@ std::future<void> startOn(QThreadPool *pool, std::function<void()> work)
     return done;
 }
 
+// The record's quality coefficients that are normalised after the records.
+AttributesFormat normalisedWords(const AttributesParameters &geophysical,
+                                 const AttributesFormat &recordFormat)
+{
+    AttributesFormat normalised;
+    for (const AttributeWordParameters *p : geophysical) {
+        const auto *q = dynamic_cast<const QualityCoefficientParameters *>(p);
+        if (q && q->isApplyNormalization() && recordFormat.contains(p->name()))
+            normalised.append(recordFormat[p->name()]);
+    }
+    return normalised;
+}
+
 } // namespace
 
 struct SSAttributesCalculator::Private
@@ -62,6 +75,7 @@ struct SSAttributesCalculator::Private
     bool readAhead = true;
     int recordsAtOnce = 0;
     bool spreadsRecords = true;
+    bool inCallersTransaction = false;
     qint64 recordMemory = 0;
     const SSWindowSnapshot *windows = nullptr;
     ExeExecutableThread nested;
@@ -447,6 +461,17 @@ void SSAttributesCalculator::setSpreadsRecords(bool spreads)
     d->spreadsRecords = spreads;
 }
 
+void SSAttributesCalculator::setInCallersTransaction(bool inTransaction)
+{
+    d->inCallersTransaction = inTransaction;
+}
+
+bool SSAttributesCalculator::normalises(const AttributesParameters &geophysical,
+                                        const AttributesFormat &recordFormat)
+{
+    return !normalisedWords(geophysical, recordFormat).isEmpty();
+}
+
 void SSAttributesCalculator::setRecordMemory(qint64 bytes)
 {
     d->recordMemory = bytes;
@@ -475,7 +500,7 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
             requester->setMessage(ExeMessage(ExeMessage::Error, error));
         return false;
     };
-    if (!manager->beginTransaction())
+    if (!d->inCallersTransaction && !manager->beginTransaction())
         return fail(manager->lastError());
     const int firstRow = d->startRow;
     std::unique_ptr<SSAttributesQuery> query(
@@ -485,7 +510,7 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
     // failure. A failed commit stores none of the run's rows, which it then starts from again.
     const auto finish = [&](const QString &failure) {
         query.reset();
-        if (!manager->commitTransaction(false, false)) {
+        if (!d->inCallersTransaction && !manager->commitTransaction(false, false)) {
             d->startRow = firstRow;
             return fail(manager->lastError());
         }
@@ -546,13 +571,8 @@ bool SSAttributesCalculator::execute(ExeSignalRequester *requester)
     if (!stored)
         return true;
 
-    AttributesFormat normalised;
-    const AttributesFormat recordFormat = manager->attributeWords(d->format);
-    for (const AttributeWordParameters *p : qAsConst(d->geophysical)) {
-        const auto *q = dynamic_cast<const QualityCoefficientParameters *>(p);
-        if (q && q->isApplyNormalization() && recordFormat.contains(p->name()))
-            normalised.append(recordFormat[p->name()]);
-    }
+    const AttributesFormat normalised =
+        normalisedWords(d->geophysical, manager->attributeWords(d->format));
     if (!normalised.isEmpty()) {
         d->normalizer.setObjectId(HubObjectManager::instance(QString())->currentProjectId());
         d->normalizer.setDatasetId(d->datasetId);

@@ -46,6 +46,13 @@ public:
     // computing thread, as in a longer run, and no pool thread is started and joined for it:
     // for runs of a small record or two, such as the shot the real-time monitor takes in.
     void setSpreadsRecords(bool spreads);
+    // Off by default; on, the caller's transaction is open on this thread: the run stores its
+    // records in it and leaves the commit to the caller. Not for a run that normalises.
+    void setInCallersTransaction(bool inTransaction);
+    // Whether a run over these parameters normalises quality coefficients after its records,
+    // which it does on a thread of its own.
+    static bool normalises(const AttributesParameters &geophysical,
+                           const AttributesFormat &recordFormat);
     // The memory the samples of the records read ahead and computed may take: fewer are read
     // ahead when they would take more, but always one. 0 (the default): a quarter of the memory.
     void setRecordMemory(qint64 bytes);

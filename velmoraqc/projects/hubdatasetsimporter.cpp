@@ -104,6 +104,7 @@ struct HubDatasetsImporterPrivate
     int parentId = -1;
     DatasetHeader header;
     bool refreshesTable = true;
+    std::function<void(int)> rowsWritten;
     qint64 indexMemory = indexBuildMemory;
     ExeSignalRequester *requester = nullptr;
     QStringList indexQueries;
@@ -203,6 +204,11 @@ void HubDatasetsImporter::setHeader(const DatasetHeader &header)
 void HubDatasetsImporter::setRefreshesTable(bool refreshes)
 {
     d->refreshesTable = refreshes;
+}
+
+void HubDatasetsImporter::setRowsWritten(const std::function<void(int)> &work)
+{
+    d->rowsWritten = work;
 }
 
 void HubDatasetsImporter::setIndexBuildMemory(qint64 bytes)
@@ -928,10 +934,25 @@ int HubDatasetsImporter::fillAttributesTable()
         file->close();
         return Cancelled;
     }
+    // One commit for the rows and what the work writes to them.
+    rowsWritten(object->objectId());
     store->commitTransaction(d->refreshesTable, true);
     file->close();
     d->attributeRows = keys.size();
     return Done;
+}
+
+// The work reads the dataset through its sort indexes: their builds end first. Whether they
+// succeeded is asked later, as ever; a failed one fails the import after the work.
+void HubDatasetsImporter::rowsWritten(int objectId)
+{
+    if (!d->rowsWritten)
+        return;
+    for (const IndexBuild &build : d->builds) {
+        if (build.built.valid())
+            build.built.wait();
+    }
+    d->rowsWritten(objectId);
 }
 
 int HubDatasetsImporter::buildAttributesTable()

@@ -4,6 +4,7 @@
 #include "hubobjectmanager.h"
 #include "hubsegyfunctions.h"
 #include "objectname.h"
+#include "ssattributescalculator.h"
 #include "ssattributesmanager.h"
 #include "ssattributesquery.h"
 #include "ssrealtimemonitorjob.h"
@@ -76,6 +77,8 @@ struct SSRealTimeMonitor::Work
     int stage = Job::Store;
     QString storage;
     bool converted = false;
+    // The converted copy's sync runs beside the import: the copy is recorded stored once synced.
+    bool syncing = false;
     int datasetId = -1;
 };
 
@@ -106,6 +109,7 @@ struct SSRealTimeMonitorPrivate
     ExeWorkerThread worker;
     bool busy = false;
     SSRealTimeMonitor::Work current;
+    int launches = 0; // tells a stage's late news from the stage in work
     int ignoredExits = 0; // the exits of runs already handled by stopAndWait
     bool halting = false; // in stopAndWait: a failure is recorded, not reported
 };
@@ -481,6 +485,8 @@ void SSRealTimeMonitor::launch(int stage)
     const Work &work = d->current;
     const QString name = QFileInfo(work.source).fileName();
     // The stage is named before its inputs are gathered: their time is the stage's own.
+    const int launched = ++d->launches;
+    d->job.setCalculatesInImport(false);
     switch (stage) {
     case Job::Store:
         emit stageChanged((isSegyFile(work.source) ? SSRealTimeMonitor::tr("Importing '%1'...")
@@ -492,9 +498,24 @@ void SSRealTimeMonitor::launch(int stage)
     case Job::Import:
         emit stageChanged(SSRealTimeMonitor::tr("Importing '%1'...").arg(name));
         d->job.setDatasetName(datasetName(work.source));
+        // The calculation goes on from the written rows, beside the import's point files, unless
+        // it processes the traces (processing needs the amplitudes the import computes last) or
+        // normalises (on a thread of its own, which would wait for the rows' transaction).
+        if (calculatesInImport()) {
+            setCalculationInputs();
+            d->job.setCalculatesInImport(true, [this, launched, name] {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, launched, name] {
+                        if (d->busy && d->launches == launched)
+                            emit stageChanged(calculatingText(name));
+                    },
+                    Qt::QueuedConnection);
+            });
+        }
         break;
     default:
-        emit stageChanged(SSRealTimeMonitor::tr("Calculating attributes of '%1'...").arg(name));
+        emit stageChanged(calculatingText(name));
         setCalculationInputs();
         break;
     }
@@ -514,9 +535,28 @@ void SSRealTimeMonitor::setCalculationInputs()
     d->job.setCalculation(attributes->tableFormat(AttributesNameSpace::GeophysicalFormat),
                           attributes->parameters(AttributesNameSpace::GeophysicalFormat).clone(),
                           attributes->parameters(AttributesNameSpace::TechnicalFormat).clone(),
-                          TDTraceManager::instance()->procedures().clone(),
-                          SSTable::exists() && SSTable::instance()->isApplyProcessingChecked(),
+                          TDTraceManager::instance()->procedures().clone(), applyProcessing(),
                           new SSWindowSnapshot);
+}
+
+bool SSRealTimeMonitor::calculatesInImport() const
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    return !applyProcessing()
+        && !SSAttributesCalculator::normalises(
+            attributes->parameters(AttributesNameSpace::GeophysicalFormat),
+            attributes->attributeWords(
+                attributes->tableFormat(AttributesNameSpace::GeophysicalFormat)));
+}
+
+bool SSRealTimeMonitor::applyProcessing() const
+{
+    return SSTable::exists() && SSTable::instance()->isApplyProcessingChecked();
+}
+
+QString SSRealTimeMonitor::calculatingText(const QString &name)
+{
+    return SSRealTimeMonitor::tr("Calculating attributes of '%1'...").arg(name);
 }
 
 void SSRealTimeMonitor::stageFinished()
@@ -545,7 +585,14 @@ void SSRealTimeMonitor::finishStage(bool halting)
         if (outcome == Job::Succeeded) {
             d->storedBytes += d->job.storedBytes();
             work.storage = d->job.storageFile();
-            recordCurrent(Journal::Stored);
+            // No import follows a halt: the sync is waited for here.
+            if (halting && !d->job.waitForSync()) {
+                failFile(false, conversionFailure());
+                return;
+            }
+            work.syncing = d->job.isSyncing();
+            if (!work.syncing)
+                recordCurrent(Journal::Stored);
             next = Job::Import;
         } else if (outcome == Job::Unrecognised || outcome == Job::Incomplete) {
             // Either way the file is looked at again when it changes.
@@ -564,9 +611,7 @@ void SSRealTimeMonitor::finishStage(bool halting)
                                            "monitoring process."));
             return;
         } else if (outcome == Job::ConversionFailed) {
-            failFile(false,
-                     SSRealTimeMonitor::tr("Cannot convert SEG-D file '%1' to temp SEG-Y file '%2'")
-                         .arg(source, temporary));
+            failFile(false, conversionFailure());
             return;
         } else if (outcome != Job::Interrupted) {
             failFile(false,
@@ -581,12 +626,22 @@ void SSRealTimeMonitor::finishStage(bool halting)
         }
         break;
     case Job::Import:
+        if (work.syncing && outcome != Job::SyncFailed)
+            recordCurrent(Journal::Stored);
+        work.syncing = false;
+        if (outcome == Job::SyncFailed) {
+            failFile(false, conversionFailure());
+            return;
+        }
         if (outcome == Job::Succeeded) {
             work.datasetId = d->job.datasetId();
             recordCurrent(Journal::Imported);
             if (!halting)
                 HubObjectManager::instance(QString())->announceOpened(work.datasetId);
-            next = Job::Calculate;
+            if (!d->job.hasCalculated())
+                next = Job::Calculate;
+            else if (!finishCalculation(d->job.calculation()))
+                return;
         } else if (outcome != Job::Interrupted) {
             failFile(false,
                      SSRealTimeMonitor::tr("Cannot import SEG-Y file '%1' into database")
@@ -595,26 +650,41 @@ void SSRealTimeMonitor::finishStage(bool halting)
         }
         break;
     case Job::Calculate:
-        // The one refresh of the file: its records show, calculated or not.
-        if (outcome != Job::Interrupted)
-            SSAttributesManager::instance(QString())->updateView(true);
-        if (outcome == Job::Succeeded) {
-            activateFirstRecord(work.datasetId);
-            recordCurrent(Journal::Done);
-            d->known[work.source].kind = KnownFile::Settled;
-            emit fileTaken(work.source, work.datasetId);
-        } else if (outcome != Job::Interrupted) {
-            failFile(false,
-                     SSRealTimeMonitor::tr("Cannot calculate attributes to SEG-Y file '%1'")
-                         .arg(QDir::toNativeSeparators(work.storage)));
+        if (!finishCalculation(outcome))
             return;
-        }
         break;
     }
     if (next >= 0 && !halting)
         launch(next);
     else
         endFile();
+}
+
+bool SSRealTimeMonitor::finishCalculation(int outcome)
+{
+    const Work &work = d->current;
+    // The one refresh of the file: its records show, calculated or not.
+    if (outcome != Job::Interrupted)
+        SSAttributesManager::instance(QString())->updateView(true);
+    if (outcome == Job::Succeeded) {
+        activateFirstRecord(work.datasetId);
+        recordCurrent(Journal::Done);
+        d->known[work.source].kind = KnownFile::Settled;
+        emit fileTaken(work.source, work.datasetId);
+    } else if (outcome != Job::Interrupted) {
+        failFile(false,
+                 SSRealTimeMonitor::tr("Cannot calculate attributes to SEG-Y file '%1'")
+                     .arg(QDir::toNativeSeparators(work.storage)));
+        return false;
+    }
+    return true;
+}
+
+QString SSRealTimeMonitor::conversionFailure() const
+{
+    return SSRealTimeMonitor::tr("Cannot convert SEG-D file '%1' to temp SEG-Y file '%2'")
+        .arg(QDir::toNativeSeparators(d->current.source),
+             QDir::toNativeSeparators(d->job.temporaryFile()));
 }
 
 void SSRealTimeMonitor::recordCurrent(int state, const QString &message)

@@ -106,6 +106,13 @@ private:
     void recordCurrent(int state, const QString &message = QString());
     void endFile();
     void failFile(bool isWarning, const QString &text);
+    QString conversionFailure() const;
+    // Refreshes the table and, calculated, activates the file's first record; false when the
+    // file failed.
+    bool finishCalculation(int outcome);
+    bool applyProcessing() const;
+    bool calculatesInImport() const;
+    static QString calculatingText(const QString &name);
     // Marks the file as done with (or unrecognised); its journal entry.
     SSRealTimeMonitorJournal::Entry settle(const QString &path, bool unrecognised);
     void recordEntries(const QList<SSRealTimeMonitorJournal::Entry> &entries);

@@ -18,8 +18,14 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
 
 namespace {
 
@@ -79,6 +85,16 @@ private:
     QString m_error;
 };
 
+// Syncs the file's data as a committed save does; the reason when it failed.
+QString syncFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return ::fdatasync(file.handle()) == 0 ? QString()
+                                           : QString::fromLocal8Bit(std::strerror(errno));
+}
+
 } // namespace
 
 const QString SSRealTimeMonitorJob::temporaryPrefix = QStringLiteral(".velmoraqc-monitor-");
@@ -103,10 +119,16 @@ struct SSRealTimeMonitorJob::Private
     JProcedures procedures;
     bool applyProcessing = false;
     std::unique_ptr<SSWindowSnapshot> windows;
+    bool calculatesInImport = false;
+    std::function<void()> calculationStarted;
+    bool calculated = false;
+    Outcome calculation = Succeeded;
     Outcome outcome = Succeeded;
     QString error;
     // The copy's block, kept from file to file: a fresh one costs its page faults every time.
     QByteArray block;
+    // The converted copy's sync: the reason it failed, empty when it did not.
+    std::future<QString> sync;
     Qt::HANDLE threads[3] = { nullptr, nullptr, nullptr };
 
     // A standard mutex, which ThreadSanitizer follows (it does not see into Qt's).
@@ -172,6 +194,32 @@ QString SSRealTimeMonitorJob::temporaryFile() const
     return d->temporary;
 }
 
+bool SSRealTimeMonitorJob::isSyncing() const
+{
+    return d->sync.valid();
+}
+
+bool SSRealTimeMonitorJob::waitForSync()
+{
+    if (!d->sync.valid())
+        return true;
+    const QString error = d->sync.get();
+    if (!error.isEmpty())
+        d->error = error;
+    return error.isEmpty();
+}
+
+void SSRealTimeMonitorJob::startSync(const QString &file)
+{
+    try {
+        d->sync = std::async(std::launch::async, syncFile, file);
+    } catch (const std::system_error &) {
+        std::promise<QString> synced;
+        synced.set_value(syncFile(file));
+        d->sync = synced.get_future();
+    }
+}
+
 bool SSRealTimeMonitorJob::isConverted() const
 {
     return d->converted;
@@ -227,6 +275,23 @@ void SSRealTimeMonitorJob::setCalculation(const AttributesFormat &format,
     d->applyProcessing = applyProcessing;
 }
 
+void SSRealTimeMonitorJob::setCalculatesInImport(bool calculates,
+                                                 const std::function<void()> &started)
+{
+    d->calculatesInImport = calculates;
+    d->calculationStarted = started;
+}
+
+bool SSRealTimeMonitorJob::hasCalculated() const
+{
+    return d->calculated;
+}
+
+SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculation() const
+{
+    return d->calculation;
+}
+
 SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::outcome() const
 {
     return d->outcome;
@@ -259,7 +324,11 @@ bool SSRealTimeMonitorJob::execute(ExeSignalRequester *)
         d->outcome = store();
         break;
     case Import:
+        d->calculated = false;
         d->outcome = import();
+        if (!waitForSync())
+            d->outcome = SyncFailed;
+        deleteCalculationInputs();
         break;
     case Calculate:
         d->outcome = calculate();
@@ -306,7 +375,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::store()
         return fail(Failed, temporary.error());
     if (d->converted) {
         QString reason;
-        if (!tapeConv(d->source, temporary.path(), &reason))
+        if (!tapeConvUnsynced(d->source, temporary.path(), &reason))
             return fail(ConversionFailed, reason);
         if (QFileInfo(temporary.path()).size() > d->allowance)
             return fail(LimitExceeded, QString());
@@ -323,6 +392,9 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::store()
         return placed;
     temporary.keep();
     d->stored = size;
+    // Synced beside the import: the conversion's own sync took a third of the store stage.
+    if (d->converted)
+        startSync(d->storageFile);
     return Succeeded;
 }
 
@@ -379,6 +451,11 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::import()
     importer.setHeader(d->converted ? fieldFileDatasetHeader() : defaultDatasetHeader());
     // The table shows the file once, after the calculation.
     importer.setRefreshesTable(false);
+    if (d->calculatesInImport)
+        importer.setRowsWritten([this, &importer](int datasetId) {
+            d->datasetId = datasetId;
+            calculateInImport(&importer);
+        });
     ErrorCollector errors;
     setRunning(&importer);
     const bool whole = importer.execute(&errors);
@@ -395,7 +472,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::import()
     return Succeeded;
 }
 
-SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate()
+SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate(bool inImport)
 {
     SSAttributesCalculator calculator;
     calculator.setObjectId(d->projectId);
@@ -409,6 +486,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate()
     // A shot's record is computed on one thread: pools started and joined for it alone cost more
     // than they save (its attributes 12.5 ms that way, 8.5 ms so, on a loaded machine).
     calculator.setSpreadsRecords(false);
+    calculator.setInCallersTransaction(inImport);
     ErrorCollector errors;
     setRunning(&calculator);
     const bool calculated = calculator.execute(&errors);
@@ -416,6 +494,20 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate()
     if (calculator.isCancelled())
         return Interrupted;
     return calculated ? Succeeded : fail(Failed, errors.text());
+}
+
+// Beside the point files and amplitudes the import still writes and reads. A stop meanwhile
+// pauses the calculation and lets the import end: the file is left imported, as when it came in
+// its own stage.
+void SSRealTimeMonitorJob::calculateInImport(ExeAbstractExecutor *importer)
+{
+    d->threads[Calculate] = QThread::currentThreadId();
+    if (d->calculationStarted)
+        d->calculationStarted();
+    d->calculation = calculate(true);
+    d->calculated = true;
+    std::lock_guard<std::mutex> locker(d->runningLock);
+    d->running = importer;
 }
 
 SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::fail(Outcome outcome, const QString &error)

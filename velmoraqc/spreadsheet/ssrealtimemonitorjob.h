@@ -9,6 +9,8 @@
 #include <QString>
 #include <QThread>
 
+#include <functional>
+
 class SSWindowSnapshot;
 
 // The work stages of the real-time monitor on a field file, each one run of the monitor's job
@@ -16,7 +18,8 @@ class SSWindowSnapshot;
 // SEG-D file or copy a SEG-Y file into a private temporary of the storage folder, rename it
 // to a free storage name. Import: the storage copy becomes a dataset. Calculate: the attributes
 // of that dataset's records. Nothing is ever written into the monitoring folder, and nothing is
-// replaced in the storage folder.
+// replaced in the storage folder. A converted copy is synced beside the import, whose stage ends
+// only once the copy is on the disk.
 class SSRealTimeMonitorJob : public ExeAbstractExecutor
 {
 public:
@@ -28,6 +31,8 @@ public:
         Incomplete,
         LimitExceeded,
         ConversionFailed,
+        // The import stage's: the converted copy could not be synced.
+        SyncFailed,
         Failed,
         Interrupted
     };
@@ -53,6 +58,10 @@ public:
     bool isConverted() const;
     void setConverted(bool converted);
     qint64 storedBytes() const;
+    // Whether the converted copy's sync is still under way.
+    bool isSyncing() const;
+    // Waits for the converted copy's sync; false, with the reason in error(), when it failed.
+    bool waitForSync();
 
     void setObjectType(int type);
     void setProjectId(int id);
@@ -66,6 +75,13 @@ public:
     void setCalculation(const AttributesFormat &format, const AttributesParameters &geophysical,
                         const AttributesParameters &technical, const JProcedures &procedures,
                         bool applyProcessing, SSWindowSnapshot *windows);
+    // Whether the import stage calculates too, once the rows are written and in their
+    // transaction, beside the point files (not for a calculation that normalises); STARTED is then
+    // called on the job's thread as the calculation starts.
+    void setCalculatesInImport(bool calculates, const std::function<void()> &started = {});
+    // Whether the last import stage calculated, and how that went.
+    bool hasCalculated() const;
+    Outcome calculation() const;
 
     Outcome outcome() const;
     // Why the stage failed, in the words of the step that failed.
@@ -85,9 +101,11 @@ public:
 private:
     Outcome store();
     Outcome import();
-    Outcome calculate();
+    Outcome calculate(bool inImport = false);
+    void calculateInImport(ExeAbstractExecutor *importer);
     Outcome copyToTemporary(const QString &temporary);
     Outcome placeInStorage(const QString &temporary);
+    void startSync(const QString &file);
     Outcome fail(Outcome outcome, const QString &error);
     void deleteCalculationInputs();
     void setRunning(ExeAbstractExecutor *executor);
