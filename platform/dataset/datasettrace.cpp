@@ -200,15 +200,15 @@ void DatasetTrace::makeRun(int count, const char *records, int recordBytes,
     if (count <= 0)
         return;
     const DatasetHeader *kept = keptLayout(header);
-    for (int k = 0; k < count; ++k) {
-        const char *record = records + qint64(k) * recordBytes;
-        if (samples <= 0) {
-            traces[k] = new DatasetTrace(record, recordBytes, kept, header);
-            continue;
-        }
-        DatasetTraceMemory *memory = DatasetTraceMemory::take(sizeof(DatasetTrace), samples);
-        traces[k] = ::new (memory->object()) DatasetTrace(record, recordBytes, kept, header);
-        samplesOut[k] = traces[k]->m_samples.placeIn(memory);
+    if (samples <= 0) {
+        for (int k = 0; k < count; ++k)
+            traces[k] = new DatasetTrace(records + qint64(k) * recordBytes, recordBytes, kept, header);
+    } else {
+        DatasetTraceMemory::takeRun(count, samples, [&](int k, DatasetTraceMemory *memory) {
+            const char *record = records + qint64(k) * recordBytes;
+            traces[k] = ::new (memory->object()) DatasetTrace(record, recordBytes, kept, header);
+            samplesOut[k] = traces[k]->m_samples.placeIn(memory);
+        });
     }
     countTraces(count);
 }
@@ -220,19 +220,11 @@ inline bool DatasetTrace::endsWithItsMemory() const
 
 void DatasetTrace::deleteTraces(const QList<DatasetTrace *> &traces)
 {
-    int ended = 0;
-    for (DatasetTrace *trace : traces) {
-        if (!trace)
-            continue;
-        if (!trace->endsWithItsMemory()) {
-            delete trace;
-            continue;
-        }
-        // What the destructor would do is done by letting the memory go whole; the members hold
-        // nothing else.
-        DatasetTraceMemory::of(trace)->endedWhole();
-        ++ended;
-    }
+    // What the destructor would do is done by letting the memory go whole where the members hold
+    // nothing else.
+    const int ended = DatasetTraceMemory::endRun(
+        traces, [](const DatasetTrace *trace) { return trace->endsWithItsMemory(); },
+        [](DatasetTrace *trace) { delete trace; });
     countTraces(-ended);
 }
 

@@ -28,6 +28,44 @@ struct alignas(16) DatasetTraceMemory
         taken->parts.store(samples > 0 ? 2 : 1, std::memory_order_relaxed);
         return taken;
     }
+    // Memory for COUNT trace objects with SAMPLES (more than 0) samples each, as take() gives
+    // it, handed to MAKE(k, memory) for k = 0 .. COUNT - 1, which must not let trace memory go.
+    // A run's traces take the thread's kept memory off its list in one go.
+    template <typename Make>
+    static void takeRun(int count, int samples, const Make &make)
+    {
+        Taking taking(samples);
+        for (int k = 0; k < count; ++k) {
+            void *memory = taking.take();
+            auto *made = new (memory ? memory : allocate(sizeof(DatasetTrace), samples))
+                DatasetTraceMemory;
+            made->samples = samples;
+            made->parts.store(2, std::memory_order_relaxed);
+            make(k, made);
+        }
+    }
+    // Lets go whole, as endedWhole() does, the memory of each object of OBJECTS for which
+    // WHOLE(object) holds, and hands the others, not null, to OTHER(object): the memory the
+    // thread keeps of a seismogram's traces goes onto its list in one go. How many went whole.
+    template <typename Objects, typename Whole, typename Other>
+    static int endRun(const Objects &objects, const Whole &whole, const Other &other)
+    {
+        Giving giving;
+        int ended = 0;
+        for (auto *object : objects) {
+            if (!object)
+                continue;
+            if (!whole(object)) {
+                giving.pause();
+                other(object);
+                giving.resume();
+                continue;
+            }
+            ++ended;
+            giving.give(of(object));
+        }
+        return ended;
+    }
     // The memory holding the object at OBJECT, made by take().
     static DatasetTraceMemory *of(void *object)
     {
@@ -119,6 +157,79 @@ private:
         }
         // The first memory of the thread or of a new length: prepares for it, then gives.
         bool giveFirst(void *memory, int count);
+    };
+    // Memory with samples taken in a row off the front of the thread's list, which is settled
+    // when the taking ends.
+    class Taking
+    {
+    public:
+        explicit Taking(int samples)
+            : m_next(samples == kept.samples ? kept.withSamples.head : nullptr)
+            , m_first(m_next)
+        { }
+        ~Taking()
+        {
+            if (!m_first)
+                return;
+            kept.withSamples.head = m_next;
+            kept.withSamples.count -= m_taken;
+        }
+        // Null when the list has no more.
+        void *take()
+        {
+            FreeList::Link *link = m_next;
+            if (link) {
+                m_next = link->next;
+                ++m_taken;
+            }
+            return link;
+        }
+
+    private:
+        FreeList::Link *m_next;
+        FreeList::Link *const m_first;
+        long long m_taken = 0;
+    };
+    // Memory with samples let go whole in a row, linked in front of the thread's list as it goes
+    // and counted in at pause() and when the giving ends; anything else that lets trace memory
+    // go comes between a pause() and a resume().
+    class Giving
+    {
+    public:
+        Giving() { resume(); }
+        ~Giving() { pause(); }
+        void give(DatasetTraceMemory *memory)
+        {
+            const int count = memory->samples;
+            if (count != 0 && count == m_samples && m_given < m_room) {
+                memory->~DatasetTraceMemory();
+                m_head = new (memory) FreeList::Link { m_head };
+                ++m_given;
+                return;
+            }
+            pause();
+            memory->release();
+            resume();
+        }
+        void pause()
+        {
+            kept.withSamples.head = m_head;
+            kept.withSamples.count += m_given;
+            m_given = 0;
+        }
+        // Takes up the thread's list as it stands now.
+        void resume()
+        {
+            m_head = kept.withSamples.head;
+            m_samples = kept.guarded ? kept.samples : 0;
+            m_room = kept.mostWithSamples - kept.withSamples.count;
+        }
+
+    private:
+        FreeList::Link *m_head = nullptr;
+        int m_samples = 0;
+        long long m_given = 0;
+        long long m_room = 0;
     };
     // Gives what the thread keeps back to the heap when the thread ends.
     struct KeptGuard
