@@ -424,6 +424,65 @@ TEST(DatasetTraceList, ClearFreesTracesMadeInRunsAsDeletingEach)
     EXPECT_EQ(DatasetTrace::instanceCount(), before);
 }
 
+// A list's clear() lets go, in one go, runs of several sample counts and more traces than a
+// thread keeps: the traces made afterwards each take memory of their own and hold their own
+// values, pass after pass, and the live count comes back.
+TEST(DatasetTraceList, ClearFreesRunsOfSeveralLengthsBeyondWhatAThreadKeeps)
+{
+    // More short traces than the thread keeps the memory of (8 MiB).
+    constexpr int beyondKept = 60000;
+    struct Run
+    {
+        int samples;
+        int count;
+    };
+    const struct
+    {
+        const char *name;
+        std::vector<Run> runs;
+    } cases[] = {
+        { "one length, beyond what is kept", { { 3, beyondKept } } },
+        { "lengths in turn", { { 3, 100 }, { 5, 100 }, { 3, 100 } } },
+        { "another length after what is kept", { { 3, beyondKept }, { 7, 50 } } },
+    };
+    const DatasetHeader header = scaledHeader();
+    const int bytes = 4 * header.count();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = DatasetTrace::instanceCount();
+        for (int pass = 0; pass < 3; ++pass) {
+            DatasetTraceList list;
+            QSet<const DatasetTrace *> distinct;
+            for (const Run &run : c.runs) {
+                std::vector<char> records;
+                for (int k = 0; k < run.count; ++k) {
+                    const std::vector<char> r = record(header, k, pass, 0.5f);
+                    records.insert(records.end(), r.begin(), r.end());
+                }
+                std::vector<DatasetTrace *> traces(size_t(run.count));
+                std::vector<float *> out(size_t(run.count));
+                DatasetTrace::makeRun(run.count, records.data(), bytes, header, run.samples,
+                                      traces.data(), out.data());
+                for (int k = 0; k < run.count; ++k) {
+                    for (int i = 0; i < run.samples; ++i)
+                        out[size_t(k)][i] = float(16 * (list.size() + k) + i + pass);
+                    distinct.insert(traces[size_t(k)]);
+                }
+                list.append(QList<DatasetTrace *>(traces.begin(), traces.end()));
+            }
+            ASSERT_EQ(distinct.size(), list.size());
+            for (int t = 0; t < list.size(); ++t) {
+                const DatasetTrace *trace = list.at(t);
+                ASSERT_EQ(trace->headerValue(1), double(pass)) << t;
+                for (int i = 0; i < trace->dataCount(); ++i)
+                    ASSERT_EQ(trace->dataValue(i), float(16 * t + i + pass)) << t;
+            }
+            list.clear();
+            EXPECT_EQ(DatasetTrace::instanceCount(), before);
+        }
+    }
+}
+
 namespace {
 
 // A trace a thread still holds in its last destructors, after the thread's own count of traces
