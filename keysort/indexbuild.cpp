@@ -44,6 +44,7 @@ int IndexFileCore::createIndex()
         d->sorted = nullptr;
         d->sortedTable.clear();
         d->releasePartTables();
+        d->dopEntries.clear();
     });
     bool builtIdx = false;
     if (!indexExist() || !verifyIdxFile()) {
@@ -148,6 +149,14 @@ void IndexFileCorePrivate::endIdxBuild(bool removeParts)
     valLock.reset();
     if (removeParts)
         removeTempParts();
+}
+
+int IndexFileCorePrivate::endIdxFile(int outcome, bool removeParts)
+{
+    if (outcome == 1)
+        startIdxCommit();
+    endIdxBuild(outcome == 0 || removeParts);
+    return outcome;
 }
 
 bool IndexFileCorePrivate::writeSortedPart(int idxTarget, int valTarget, qint64 first)
@@ -623,6 +632,15 @@ bool IndexFileCorePrivate::openIdxFiles()
         return fail(stoppingText());
     idxFd = openWrite(path("idx"));
     valFd = openWrite(path("val"));
+    lockIdxFiles();
+    if (idxFd < 0 || valFd < 0)
+        return fail(QCoreApplication::translate("IndexFileCore", "Cannot open idx files"));
+    log(QStringLiteral("Files has been initialized"));
+    return true;
+}
+
+void IndexFileCorePrivate::lockIdxFiles()
+{
     for (auto *lock : { &idxLock, &valLock }) {
         const QString name = path(lock == &idxLock ? "idx" : "val");
         if (!*lock)
@@ -631,16 +649,19 @@ bool IndexFileCorePrivate::openIdxFiles()
             (*lock)->setFileName(name);
         (*lock)->lock();
     }
-    if (idxFd < 0 || valFd < 0)
-        return fail(QCoreApplication::translate("IndexFileCore", "Cannot open idx files"));
-    log(QStringLiteral("Files has been initialized"));
-    return true;
 }
 
 int IndexFileCore::makeIdxFile()
 {
     d->stageIndex = 0;
     const qint64 n = d->buildTraces();
+    // In first-key order, a build that would wait for the scan or merge parts takes its runs
+    // one by one instead; a table held whole sorts faster on several threads.
+    const bool inOrder = n > 0
+        && (d->headerPending() || planParts(n, d->recordWidth, d->partLimit(), 1).size() > 1);
+    const int builtInOrder = inOrder ? d->buildInOrder() : -1;
+    if (builtInOrder >= 0)
+        return d->endIdxFile(builtInOrder, false);
     std::vector<PartRange> parts;
     for (int multiplier = 1;; ++multiplier) {
         parts = planParts(n, d->recordWidth, d->partLimit(), multiplier);
@@ -653,10 +674,8 @@ int IndexFileCore::makeIdxFile()
         int outcome = 1;
         for (int p = 0; p < partCount && outcome == 1; ++p)
             outcome = d->buildPart(p, partCount, parts[size_t(p)].first, parts[size_t(p)].last);
-        if (outcome == 0) {
-            d->endIdxBuild(true);
-            return 0;
-        }
+        if (outcome == 0)
+            return d->endIdxFile(0, true);
         if (outcome == 1)
             break;
         // Out of memory: smaller parts.
@@ -669,12 +688,8 @@ int IndexFileCore::makeIdxFile()
     }
     d->releasePartTables();
     const int partCount = int(parts.size());
-    if (partCount > 1 && (!d->openIdxFiles() || !d->mergeParts(partCount))) {
-        d->endIdxBuild(true);
-        return 0;
-    }
-    d->startIdxCommit();
-    d->endIdxBuild(partCount > 1);
-    return 1;
+    if (partCount > 1 && (!d->openIdxFiles() || !d->mergeParts(partCount)))
+        return d->endIdxFile(0, true);
+    return d->endIdxFile(1, partCount > 1);
 }
 

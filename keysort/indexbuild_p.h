@@ -30,6 +30,9 @@ constexpr qint64 ioBlock = 4 << 20;
 constexpr qint64 writeBlock = 1 << 20;
 constexpr int writerThreads = 2;
 
+// The dop entries a build keeps in memory at most.
+constexpr qint64 keptEntryBytes = 4 << 20;
+
 // Copies N bytes; each of SIZES is a constant-size move the compiler makes a plain one, any
 // other N a call of memcpy.
 template <int... Sizes>
@@ -149,6 +152,26 @@ inline void copyRecord(uchar *to, const uchar *from, int stride)
 {
     copyBytes<8, 12, 16, 20, 24>(to, from, stride);
 }
+
+// The chain of dop entries: a record starts an entry when it is the first or when its first-key
+// value lies above the value of the last entry, which is thus the greatest value met so far (a
+// NaN never enters, and a NaN first value holds the chain for good). So the value a block of the
+// walk starts from follows from the greatest value of each block before it, and the blocks can be
+// walked at once, each as the walk in turn would walk it.
+struct DopChain
+{
+    double last = 0; // the value of the last entry
+    // Whether the record at T with VALUE starts an entry; the chain moves on.
+    bool enters(qint64 t, double value)
+    {
+        if (t != 0 && !(value > last))
+            return false;
+        last = value;
+        return true;
+    }
+    // The greater of A and B as the chain takes it: B only when it lies above A.
+    static double above(double a, double b) { return b > a ? b : a; }
+};
 
 // Build work runs on up to this many threads: the page-cache copies and the record scatters are
 // bound by memory bandwidth, which a few cores saturate.

@@ -26,29 +26,6 @@ constexpr qint64 dopBlock = 1 << 18;
 // What a dop block's reader and writer buffer.
 constexpr qint64 dopReadBuffer = 256 << 10;
 constexpr qint64 dopWriteBuffer = 64 << 10;
-// The entries the counting walk keeps for the writing, at most, over all blocks: a block whose
-// entries fit in its share is not walked again.
-constexpr qint64 keptEntryBytes = 4 << 20;
-
-// The chain of dop entries: a record starts an entry when it is the first or when its first-key
-// value lies above the value of the last entry, which is thus the greatest value met so far (a
-// NaN never enters, and a NaN first value holds the chain for good). So the value a block of the
-// walk starts from follows from the greatest value of each block before it, and the blocks can be
-// walked at once, each as the walk in turn would walk it.
-struct DopChain
-{
-    double last = 0; // the value of the last entry
-    // Whether the record at T with VALUE starts an entry; the chain moves on.
-    bool enters(qint64 t, double value)
-    {
-        if (t != 0 && !(value > last))
-            return false;
-        last = value;
-        return true;
-    }
-    // The greater of A and B as the chain takes it: B only when it lies above A.
-    static double above(double a, double b) { return b > a ? b : a; }
-};
 
 // The dop entries of the sorted records, from the table in memory or else from the val file, in
 // walks over the blocks on several threads: the greatest values, the entries of each block, and
@@ -106,6 +83,7 @@ public:
     // are kept while they fit in its share.
     template<typename Poll> bool count(int width, const Poll &poll)
     {
+        // The entries fit in a block's share of what is kept are not walked again.
         const size_t keepable = size_t(keptEntryBytes / 8 / qMax<qint64>(m_blocks, 1));
         const bool ok = runBlocks(
             m_blocks, m_threads,
@@ -199,18 +177,22 @@ private:
 
 } // namespace
 
+// As check2values reads it; looked up once for a pass.
+ushort IndexFileCorePrivate::dopKeyType(const QString &key) const
+{
+    if (key == QLatin1String("#"))
+        return 260;
+    const int index = traceHeaderMap ? traceHeaderMap->indexOf(key) : -1;
+    return index >= 0 ? ushort(traceHeaderMap->word(index).type) : 0;
+}
+
 int IndexFileCore::makeDopFile(const QString &key)
 {
     IndexFileCorePrivate::Pass pass;
     const qint64 n = d->buildTraces();
     const int r = d->recordSize();
     const int w = d->keyWidths.value(0);
-    // The key's type as check2values reads it, looked up once for the pass.
-    ushort type = 260;
-    if (key != QLatin1String("#")) {
-        const int index = d->traceHeaderMap ? d->traceHeaderMap->indexOf(key) : -1;
-        type = index >= 0 ? ushort(d->traceHeaderMap->word(index).type) : 0;
-    }
+    const ushort type = d->dopKeyType(key);
     // A table loaded from the file this pass replaces would outlive it.
     d->dopLoaded = false;
     if (!openWriteDopFile() || !openReadIdxFile()) {
@@ -224,7 +206,6 @@ int IndexFileCore::makeDopFile(const QString &key)
     posix_fadvise(d->valFd, 0, 0, POSIX_FADV_SEQUENTIAL);
     d->progress = 0;
     const bool inMemory = d->sorted && d->sortCount == n;
-    DopWalks walks(inMemory ? d->sorted : nullptr, d->sortStride(), d->valFd, qMax(r, 1), n, type);
     // The calling thread polls the stop flag and reports the three walks as one.
     bool stopped = false;
     const auto pollOf = [&](int walk) {
@@ -236,8 +217,18 @@ int IndexFileCore::makeDopFile(const QString &key)
         };
     };
     std::atomic<bool> writeFailed { false };
-    bool ok = walks.findStarts(pollOf(0)) && walks.count(w, pollOf(1))
-        && walks.write(d->dopFd, w, &writeFailed, pollOf(2));
+    qint64 entries = qint64(d->dopEntries.size() / 2);
+    bool ok = true;
+    if (entries > 0) { // taken by the build in first-key order
+        writeFailed = !FileSystemNameSpace::writeAt(d->dopFd, d->dopEntries.data(), 8 * entries, 8);
+        ok = !writeFailed;
+    } else {
+        DopWalks walks(inMemory ? d->sorted : nullptr, d->sortStride(), d->valFd, qMax(r, 1), n,
+                       type);
+        ok = walks.findStarts(pollOf(0)) && walks.count(w, pollOf(1))
+            && walks.write(d->dopFd, w, &writeFailed, pollOf(2));
+        entries = walks.entries();
+    }
     if (!ok && !writeFailed) {
         finish();
         return d->fail(stopped ? stoppingText()
@@ -245,7 +236,7 @@ int IndexFileCore::makeDopFile(const QString &key)
     }
     // The header, left out until now, marks the file whole only once its entries, and the idx
     // and val files it points into, are on the disk.
-    const quint32 header[2] = { quint32(walks.entries()), makeVersionMark() };
+    const quint32 header[2] = { quint32(entries), makeVersionMark() };
     ok = ok && d->idxCommitted() && flushDopFile() == 0
         && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
     finish();

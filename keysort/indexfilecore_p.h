@@ -129,6 +129,16 @@ struct IndexFileCorePrivate
     bool openIdxFiles();
     bool mergeParts(int partCount);
     void endIdxBuild(bool removeParts);
+    // Ends the idx/val pass with OUTCOME (1 built, 0 failed): a built index's commit starts; the
+    // files close, the locks go and, after a failure or with REMOVEPARTS, the part files too.
+    int endIdxFile(int outcome, bool removeParts);
+    // The build of a table in first-key order, run by run (see indexsort.cpp): 1 built, 0
+    // failed, -1 left to the general build.
+    int buildInOrder();
+    // Takes the locks of the idx and val files being written.
+    void lockIdxFiles();
+    // The type code the dop pass reads the values of KEY by.
+    ushort dopKeyType(const QString &key) const;
     // The commit to disk of the idx and val files just built, started on its own thread so that
     // the dop pass runs meanwhile; idxCommitted() waits for it, true when it succeeded or none is
     // under way. The index is whole only once it is committed.
@@ -201,6 +211,9 @@ struct IndexFileCorePrivate
     // The sorted records of the part being built (raw key values, then the part-relative trace
     // number, padded to whole words).
     uchar *sorted = nullptr;
+    // The dop entries (position, value) of a build in first-key order, when it kept them all:
+    // the dop pass then needs no walk.
+    std::vector<quint32> dopEntries;
     // A single-part build keeps its sorted table for the dop pass, which then needs no val reads.
     RawBuffer<uchar> sortedTable;
     // The two tables of the part being sorted.

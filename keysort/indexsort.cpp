@@ -14,8 +14,10 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <unistd.h>
 
 using namespace IndexFiles;
@@ -142,6 +144,23 @@ public:
         return !stop() && sortByDigits(table, space, stop);
     }
 
+    // Sorts the COUNT records at RUN, of one first-key value, on the other keys in place, with
+    // SPACE as large; RUNS keeps its buffers from run to run.
+    void sortRun(RunSorter *runs, uchar *run, uchar *space, qint64 count) const
+    {
+        if (m_runKeys.empty())
+            return;
+        if (count <= longestRun) {
+            runs->sort(run, space, count);
+            return;
+        }
+        uchar *sorted = run;
+        RecordSorter(m_digits, m_runKeys, count, m_stride, m_threads)
+            .sortByDigits(sorted, space, [] { return false; });
+        if (sorted != run)
+            std::memcpy(run, sorted, size_t(count * m_stride));
+    }
+
 private:
     // Below this many records a thread costs more than it saves.
     static constexpr qint64 minSlice = 8192;
@@ -227,16 +246,8 @@ private:
                 qint64 last = first + 1;
                 while (last < end && leadingImage(records, last) == image)
                     ++last;
-                uchar *run = records + first * m_stride;
-                if (last - first <= longestRun) {
-                    runs.sort(run, space + first * m_stride, last - first);
-                } else {
-                    uchar *sorted = run;
-                    RecordSorter(m_digits, m_runKeys, last - first, m_stride, m_threads)
-                        .sortByDigits(sorted, space + first * m_stride, [] { return false; });
-                    if (sorted != run)
-                        std::memcpy(run, sorted, size_t((last - first) * m_stride));
-                }
+                sortRun(&runs, records + first * m_stride, space + first * m_stride,
+                        last - first);
                 first = last;
             }
             return true;
@@ -391,13 +402,217 @@ private:
     int m_slices;
 };
 
+// The sort records of trace headers: the raw key values, then the trace's number within its part
+// (padding bytes are never read).
+class RecordFill
+{
+public:
+    RecordFill(const IndexFileCorePrivate &d, qint64 headerSize)
+        : m_widths(d.keyWidths.begin(), d.keyWidths.end())
+        , m_offsets(size_t(d.keys.count()))
+        , m_headerSize(headerSize)
+        , m_stride(d.sortStride())
+    {
+        for (int k = 0; k < d.keys.count(); ++k)
+            m_offsets[size_t(k)] =
+                d.keys.at(k) == QLatin1String("#") ? -1 : 4 * d.keyWordIndexes.at(k);
+    }
+
+    // The records of the COUNT headers at HEADERS, of traces TRACE on, numbered from INDEX on.
+    void fill(const char *headers, qint64 count, qint64 trace, qint64 index, uchar *records) const
+    {
+        for (qint64 j = 0; j < count; ++j) {
+            const char *header = headers + j * m_headerSize;
+            uchar *record = records + j * m_stride;
+            int at = 0;
+            for (size_t k = 0; k < m_widths.size(); ++k) {
+                const int w = m_widths[k];
+                if (m_offsets[k] < 0) {
+                    const quint32 number = quint32(trace + j);
+                    std::memcpy(record + at, &number, 4);
+                } else {
+                    copyKey(record + at, header + m_offsets[k], w);
+                }
+                at += w;
+            }
+            const quint32 number = quint32(index + j);
+            std::memcpy(record + m_stride - 4, &number, 4);
+        }
+    }
+
+private:
+    std::vector<int> m_widths;
+    std::vector<int> m_offsets; // of each key in a header; -1 for the trace number
+    qint64 m_headerSize;
+    int m_stride;
+};
+
+// A build's keys as the sorts take them: every key's digits, least significant first, and the
+// keys after the first, most significant first.
+struct SortKeys
+{
+    explicit SortKeys(const IndexFileCorePrivate &d)
+    {
+        for (int k = d.keys.count() - 1; k >= 0; --k) {
+            const int bits = 8 * d.keyWidths.at(k);
+            for (int shift = 0; shift < bits; shift += digitBits)
+                digits.push_back({ d.keyOffset(k), d.keyTypes.at(k), shift });
+        }
+        for (int k = 1; k < d.keys.count(); ++k)
+            runKeys.push_back({ d.keyOffset(k), d.keyTypes.at(k) });
+    }
+
+    std::vector<Digit> digits;
+    std::vector<KeyAt> runKeys;
+};
+
+// The trace-header file opened for reading traces FIRST to FIRST + N - 1 in order; -1, with the
+// error set, when it cannot be.
+int openHeaders(IndexFileCorePrivate *d, qint64 first, qint64 n)
+{
+    const QString path = d->file->datasetHeaderPath();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        d->fail(QCoreApplication::translate("IndexFileCore", "Cannot open file %1.\n %2")
+                    .arg(path, QString::fromLocal8Bit(strerror(errno))));
+        return -1;
+    }
+    const qint64 headerSize = d->file->headerSize();
+    posix_fadvise(fd, off_t(first * headerSize), off_t(n * headerSize), POSIX_FADV_SEQUENTIAL);
+    return fd;
+}
+
+// Commits of files being written, each on a thread of its own while the writing goes on. Here a
+// commit takes a time that grows with the bytes written since the last one (the disk's cache is
+// written out), so the commit that makes the files whole at the end of the build finds little
+// left. A commit that failed fails the files: the end's would not report the same fault again.
+class EarlyCommits
+{
+public:
+    explicit EarlyCommits(std::initializer_list<int> fds)
+    {
+        for (int fd : fds)
+            m_fds.push_back(::dup(fd));
+    }
+    ~EarlyCommits()
+    {
+        ended();
+        for (int &fd : m_fds)
+            closeFd(fd);
+    }
+    EarlyCommits(const EarlyCommits &) = delete;
+    EarlyCommits &operator=(const EarlyCommits &) = delete;
+
+    // BYTES more were written: a commit starts when enough waits and none is under way.
+    void written(qint64 bytes)
+    {
+        m_waiting += bytes;
+        if (m_waiting < commitStep
+            || (m_commit.valid()
+                && m_commit.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
+            return;
+        ended();
+        m_waiting = 0;
+        try {
+            m_commit = std::async(std::launch::async, [fds = m_fds]() {
+                return std::all_of(fds.begin(), fds.end(),
+                                   [](int fd) { return fd >= 0 && ::fdatasync(fd) == 0; });
+            });
+        } catch (const std::system_error &) {
+            // no thread to spare: the end's commit takes it all
+        }
+    }
+
+    // Waits for the commit under way; false when any failed.
+    bool ended()
+    {
+        if (m_commit.valid() && !m_commit.get())
+            m_failed = true;
+        return !m_failed;
+    }
+
+private:
+    static constexpr qint64 commitStep = 4 << 20;
+    std::vector<int> m_fds;
+    std::future<bool> m_commit;
+    qint64 m_waiting = 0;
+    bool m_failed = false;
+};
+
+// What the build in first-key order does with the run it holds when the next run begins.
+class RunWriter
+{
+public:
+    RunWriter(IndexFileCorePrivate *d, qint64 writeBuffer, size_t keptEntries)
+        : m_keys(*d)
+        , m_sorter(m_keys.digits, m_keys.runKeys, 0, d->sortStride(), 1)
+        , m_runs(m_keys.runKeys, d->sortStride())
+        , m_stride(d->sortStride())
+        , m_recordSize(d->recordSize())
+        , m_width(d->keyWidths.value(0))
+        , m_dopType(d->dopKeyType(d->keys.value(0)))
+        , m_keptEntries(keptEntries)
+        , m_idx(d->idxFd, 0, writeBuffer)
+        , m_val(d->valFd, 0, writeBuffer)
+        , m_commits({ d->idxFd, d->valFd })
+    { }
+
+    // Sorts the COUNT records at RUN on the other keys, with SPACE as large, and appends them to
+    // the idx and val files, taking their dop entries; false when a write failed.
+    bool write(uchar *run, uchar *space, qint64 count)
+    {
+        m_sorter.sortRun(&m_runs, run, space, count);
+        for (qint64 j = 0; j < count; ++j, ++m_written) {
+            const uchar *record = run + j * m_stride;
+            if (!m_idx.append(record + m_stride - 4, 4)
+                || !m_val.append(record, size_t(m_recordSize)))
+                return false;
+            if (m_chain.enters(m_written, TraceHeaderMap::typedValue(m_dopType, record))
+                && m_entries.size() < 2 * m_keptEntries) {
+                m_entries.push_back(quint32(m_written));
+                m_entries.push_back(0);
+                std::memcpy(&m_entries.back(), record, size_t(m_width));
+                m_complete = m_entries.size() < 2 * m_keptEntries;
+            }
+        }
+        m_commits.written(count * (4 + m_recordSize));
+        return true;
+    }
+
+    // The rest written and the commits under way ended; false when a write or commit failed.
+    bool flush() { return m_idx.flush() && m_val.flush() && m_commits.ended(); }
+    // The dop entries (position and value of each) while every one was kept; otherwise empty.
+    std::vector<quint32> entries()
+    {
+        if (!m_complete)
+            return {};
+        return std::move(m_entries);
+    }
+
+private:
+    SortKeys m_keys;
+    RecordSorter m_sorter;
+    RunSorter m_runs;
+    int m_stride;
+    int m_recordSize;
+    int m_width;
+    ushort m_dopType;
+    size_t m_keptEntries;
+    BlockWriter m_idx;
+    BlockWriter m_val;
+    EarlyCommits m_commits;
+    DopChain m_chain;
+    qint64 m_written = 0;
+    std::vector<quint32> m_entries;
+    bool m_complete = true;
+};
+
 } // namespace
 
 bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
 {
     IndexFileCorePrivate::Pass pass;
     const qint64 n = last - first + 1;
-    const int keyCount = d->keys.count();
     const qint64 headerSize = d->file->headerSize();
     const int stride = d->sortStride();
     d->sorted = nullptr;
@@ -406,13 +621,10 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
 
     // Reading values: the trace-header file in large blocks, into records of the raw key values
     // followed by the trace's number within the part.
-    const QString mhdPath = d->file->datasetHeaderPath();
-    const int mhd = ::open(QFile::encodeName(mhdPath).constData(), O_RDONLY | O_CLOEXEC);
+    const int mhd = openHeaders(d.get(), first, n);
     if (mhd < 0)
-        return d->fail(QCoreApplication::translate("IndexFileCore", "Cannot open file %1.\n %2")
-                           .arg(mhdPath, QString::fromLocal8Bit(strerror(errno))));
+        return false;
     const auto closeMhd = qScopeGuard([mhd]() { ::close(mhd); });
-    posix_fadvise(mhd, off_t(first * headerSize), off_t(n * headerSize), POSIX_FADV_SEQUENTIAL);
     const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
     const qint64 blocks = (n + perBlock - 1) / perBlock;
     const int threads = buildThreads(*d, blocks);
@@ -425,10 +637,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
         if (buffer.data()) // none for an empty part
             std::memset(buffer.data(), 0, buffer.size());
     }
-    // Byte offset of each key in a header record; -1 for the trace number.
-    std::vector<int> offsets(static_cast<size_t>(keyCount));
-    for (int k = 0; k < keyCount; ++k)
-        offsets[size_t(k)] = d->keys.at(k) == QLatin1String("#") ? -1 : 4 * d->keyWordIndexes.at(k);
+    const RecordFill fill(*d, headerSize);
     uchar *records = columns[0];
     std::atomic<qint64> missing { n }; // the first trace whose header could not be read
     const auto readBlock = [&](qint64 b, int thread) {
@@ -449,23 +658,7 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
             lowerTo(missing, i + got / headerSize);
             return false;
         }
-        for (qint64 j = 0; j < count; ++j) {
-            const char *header = block + j * headerSize;
-            uchar *record = records + (i + j) * stride; // padding bytes are never read
-            int at = 0;
-            for (int k = 0; k < keyCount; ++k) {
-                const int w = d->keyWidths.at(k);
-                if (offsets[size_t(k)] < 0) {
-                    const quint32 number = quint32(first + i + j);
-                    std::memcpy(record + at, &number, 4);
-                } else {
-                    copyKey(record + at, header + offsets[size_t(k)], w);
-                }
-                at += w;
-            }
-            const quint32 index = quint32(i + j);
-            std::memcpy(record + stride - 4, &index, 4);
-        }
+        fill.fill(block, count, first + i, i, records + i * stride);
         return true;
     };
     bool stopped = false;
@@ -488,20 +681,112 @@ bool IndexFileCore::sortingDataset(uchar **columns, qint64 first, qint64 last)
     d->sortCount = n;
 
     // Sorting: stable digit passes, least significant key and digit first.
-    std::vector<Digit> digits;
-    for (int k = keyCount - 1; k >= 0; --k) {
-        const int bits = 8 * d->keyWidths.at(k);
-        for (int shift = 0; shift < bits; shift += digitBits)
-            digits.push_back({ d->keyOffset(k), d->keyTypes.at(k), shift });
-    }
-    std::vector<KeyAt> runKeys;
-    for (int k = 1; k < keyCount; ++k)
-        runKeys.push_back({ d->keyOffset(k), d->keyTypes.at(k) });
+    const SortKeys keys(*d);
     const auto stop = [this]() { return d->stopRequested(); };
     uchar *sorted = columns[0];
-    if (!RecordSorter(digits, runKeys, n, stride, buildThreads(*d, n))
+    if (!RecordSorter(keys.digits, keys.runKeys, n, stride, buildThreads(*d, n))
              .sort(sorted, columns[1], stop))
         return d->fail(stoppingText());
     d->sorted = sorted;
     return true;
+}
+
+// Builds the idx and val files in one walk while the first key never falls from trace to trace,
+// as in most field files (shots in turn): each run of one first-key value is sorted on the other
+// keys and written as soon as the next run begins, so that no part is held or merged and what is
+// left once the last record arrives is its run. Equal records keep trace order, as in the sort of
+// the whole table, so the files are the same. They are written under the first part's names and
+// get their own once the file gate lets the build create them; the dop entries are taken on the
+// way. 1 when built, 0 on a failure; -1, with nothing left behind, when the walk gives up (a key
+// that falls, a run longer than a part, a read or write that failed) and the general build
+// must do it.
+int IndexFileCorePrivate::buildInOrder()
+{
+    Pass pass;
+    const qint64 n = buildTraces();
+    const qint64 headerSize = file->headerSize();
+    const int stride = sortStride();
+    stageIndex = 0;
+    stageCount = 2;
+    progress = 0;
+    sorted = nullptr;
+    sortCount = 0;
+    dopEntries.clear();
+    const auto giveUp = [this]() {
+        closeFd(idxFd);
+        closeFd(valFd);
+        removeTempParts();
+        return -1;
+    };
+    const int mhd = openHeaders(this, 0, n);
+    if (mhd < 0)
+        return giveUp();
+    const auto closeMhd = qScopeGuard([mhd]() { ::close(mhd); });
+    idxFd = openWrite(tempPartPath(0, "idx"));
+    valFd = openWrite(tempPartPath(0, "val"));
+    if (idxFd < 0 || valFd < 0)
+        return giveUp();
+    const qint64 perBlock = qMax<qint64>(1, headerBlock / qMax<qint64>(headerSize, 1));
+    RawBuffer<char> headers(size_t(qMin(n, perBlock) * headerSize));
+    RawBuffer<uchar> block(size_t(qMin(n, perBlock) * stride));
+    const RecordFill fill(*this, headerSize);
+    // A run takes no more than a part of the general build would.
+    const qint64 longest = qMax<qint64>(1, partLimit() / recordWidth);
+    const qint64 writeBuffer =
+        buildMemory > 0 ? qBound<qint64>(64 << 10, buildMemory / 8, ioBlock) : ioBlock;
+    RunWriter writer(this, writeBuffer, size_t(keptEntryBytes / 8));
+    std::vector<uchar> run;
+    std::vector<uchar> space;
+    qint64 runCount = 0;
+    quint32 runImage = 0;
+    const KeyAt leading { keyOffset(0), keyTypes.value(0) };
+    const auto writeRun = [&]() {
+        space.resize(run.size());
+        const bool written = writer.write(run.data(), space.data(), runCount);
+        run.clear();
+        runCount = 0;
+        return written;
+    };
+    for (qint64 i = 0; i < n; i += perBlock) {
+        const qint64 count = qMin(perBlock, n - i);
+        report(pass, double(i) * 0.8 * 100.0 / double(n), int(n), readingText);
+        if (stopRequested())
+            return fail(stoppingText());
+        if ((headerSupply && headerSupply(i + count) < i + count)
+            || FileSystemNameSpace::readAt(mhd, headers.data(), count * headerSize,
+                                           i * headerSize)
+                != count * headerSize)
+            return giveUp();
+        fill.fill(headers.data(), count, i, i, block.data());
+        for (qint64 j = 0; j < count;) {
+            const uchar *first = block.data() + j * stride;
+            const quint32 image = leading.image(first);
+            if (runCount > 0 && image != runImage && (image < runImage || !writeRun()))
+                return giveUp();
+            qint64 end = j + 1;
+            while (end < count && leading.image(block.data() + end * stride) == image)
+                ++end;
+            runCount += end - j;
+            if (runCount > longest)
+                return giveUp();
+            run.insert(run.end(), first, static_cast<const uchar *>(block.data()) + end * stride);
+            runImage = image;
+            j = end;
+        }
+    }
+    if (!writeRun() || !writer.flush())
+        return giveUp();
+    if (fileGate && !fileGate())
+        return fail(stoppingText());
+    for (const char *extension : { "idx", "val" }) {
+        if (::rename(QFile::encodeName(tempPartPath(0, extension)).constData(),
+                     QFile::encodeName(path(extension)).constData())
+            != 0)
+            return giveUp();
+    }
+    lockIdxFiles();
+    log(QStringLiteral("Files has been initialized"));
+    dopEntries = writer.entries();
+    ++stageIndex;
+    return 1;
 }

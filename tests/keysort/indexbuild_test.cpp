@@ -78,6 +78,15 @@ QByteArray valBytes(const QVector<QVector<quint32>> &records, const QVector<quin
     return out;
 }
 
+// Shot-ordered words: S counts runs of RUN traces, the others take V in several types.
+const QStringList shotNames = { "S", "A", "F", "U", "B" };
+const QVector<qint16> shotTypes = { 4, 2, 516, 258, 1 };
+QVector<quint32> shotRow(int i, int run, int v)
+{
+    return { quint32(i / run) * 997u, quint32(v) * 131u, floatBits(float(v) / 4), quint32(v) * 257u,
+             quint32(v % 7) };
+}
+
 class IndexBuildTest : public IndexTestBase
 {
 protected:
@@ -105,8 +114,29 @@ protected:
         this->records = records;
     }
 
+    void writeShotDataset(const QVector<QVector<quint32>> &rows)
+    {
+        QVector<WordSpec> words;
+        for (int w = 0; w < shotNames.count(); ++w)
+            words.append({ shotNames[w], shotTypes[w] });
+        writeDataset(words, rows);
+    }
+
+    // The idx, val and dop files of CORE's index.
+    QList<QByteArray> indexFiles(const TestCore &core) const
+    {
+        const QString name = core.datasetIndexName();
+        return { readAll(name + ".idx"), readAll(name + ".val"), readAll(name + ".dop") };
+    }
+
     QVector<QVector<quint32>> records;
 };
+
+// Each block of records asked for is there just then, as when an import's scan writes them.
+qint64 fedJustInTime(qint64 records)
+{
+    return records;
+}
 
 TEST_F(IndexBuildTest, EveryTypeCodeSortsLikeTheOracle)
 {
@@ -306,8 +336,6 @@ TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
         // More dop entries than the dop pass keeps in memory for its first blocks.
         { "every first key distinct", 530000, 1, Random, { "S" }, 1, false },
     };
-    const QStringList names = { "S", "A", "F", "U", "B" };
-    const QVector<qint16> wordTypes = { 4, 2, 516, 258, 1 };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::mt19937 random(unsigned(c.traces + c.run));
@@ -316,20 +344,16 @@ TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
             const int place = i % c.run;
             const int v = c.lower == Random ? int(random() % 201) - 100
                                             : (c.lower == Rising ? place : c.run - place);
-            rows.append({ quint32(i / c.run) * 997u, quint32(v) * 131u, floatBits(float(v) / 4),
-                          quint32(v) * 257u, quint32(v % 7) });
+            rows.append(shotRow(i, c.run, v));
         }
         if (c.fallAtEnd)
             rows.last()[0] = 0;
-        QVector<WordSpec> words;
-        for (int w = 0; w < names.count(); ++w)
-            words.append({ names[w], wordTypes[w] });
-        writeDataset(words, rows);
+        writeShotDataset(rows);
         QVector<int> keySlots;
         QVector<qint16> types;
         for (const QString &key : c.keys) {
-            keySlots << int(names.indexOf(key));
-            types << (key == "#" ? qint16(260) : wordTypes[names.indexOf(key)]);
+            keySlots << int(shotNames.indexOf(key));
+            types << (key == "#" ? qint16(260) : shotTypes[shotNames.indexOf(key)]);
         }
         auto core = makeCore(c.keys);
         if (c.parts > 1)
@@ -341,6 +365,103 @@ TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
         EXPECT_EQ(readAll(name + ".val"), valBytes(rows, order, keySlots, types));
         EXPECT_EQ(readAll(name + ".dop"), dopBytes(rows, order, keySlots[0], types[0]));
         core->clearAll();
+    }
+}
+
+// Records fed as an import's scan writes them are built run by run while the first key never
+// falls, and by the general build once it does or a run outgrows a part: the files are those of
+// the build over the finished file either way, and no part file is left.
+TEST_F(IndexBuildTest, FedBuildGivesTheFilesOfTheFinishedFile)
+{
+    enum Order { Shots, FallInTheMiddle, FallAtTheEnd, Shuffled };
+    const struct
+    {
+        const char *name;
+        int traces;
+        int run;
+        Order order;
+        int parts; // that a memory limit asks for
+    } cases[] = {
+        { "one trace", 1, 1, Shots, 1 },
+        { "shots", 70000, 500, Shots, 1 },
+        { "shots under a limit of three parts", 70000, 500, Shots, 3 },
+        { "runs of one trace", 70000, 1, Shots, 3 },
+        { "order broken in the middle", 70000, 500, FallInTheMiddle, 3 },
+        { "order broken at the end", 70000, 500, FallAtTheEnd, 1 },
+        { "shuffled", 70000, 500, Shuffled, 3 },
+        { "one run longer than a part", 70000, 70000, Shots, 3 },
+        // More dop entries than the build keeps in memory: the dop pass walks the val file.
+        { "every first key distinct", 530000, 1, Shots, 1 },
+    };
+    const QStringList keys = { "S", "A", "F" };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(unsigned(c.traces + c.run));
+        QVector<QVector<quint32>> rows;
+        for (int i = 0; i < c.traces; ++i)
+            rows.append(shotRow(i, c.run, int(random() % 201) - 100));
+        if (c.order == FallInTheMiddle)
+            rows[c.traces / 2][0] = 0;
+        if (c.order == FallAtTheEnd)
+            rows.last()[0] = 0;
+        if (c.order == Shuffled)
+            std::shuffle(rows.begin(), rows.end(), random);
+        writeShotDataset(rows);
+        auto finished = makeCore(keys);
+        ASSERT_EQ(finished->createIndex(), 1) << qPrintable(finished->lastError());
+        const QList<QByteArray> expected = indexFiles(*finished);
+        finished->clearAll();
+
+        auto fed = makeCore(keys);
+        fed->setHeaderSupply(fedJustInTime);
+        if (c.parts > 1)
+            fed->setMemoryLimit(qint64(fed->recordWidth()) * c.traces / c.parts);
+        ASSERT_EQ(fed->createIndex(), 1) << qPrintable(fed->lastError());
+        EXPECT_EQ(indexFiles(*fed), expected);
+        EXPECT_TRUE(tempParts().isEmpty());
+        fed->clearAll();
+    }
+}
+
+// A fed build stopped while it takes the records, or refused its files, ends with "Stopping
+// process" and leaves no index or part file; the next build makes the index.
+TEST_F(IndexBuildTest, FedBuildStoppedOrRefusedLeavesNoFiles)
+{
+    const int traces = 70000;
+    QVector<QVector<quint32>> rows;
+    for (int i = 0; i < traces; ++i)
+        rows.append(shotRow(i, 500, i % 201 - 100));
+    writeShotDataset(rows);
+    const QStringList keys = { "S", "A" };
+    const struct
+    {
+        const char *name;
+        qint64 stopAfter; // records; 0: never
+        bool filesAllowed;
+    } cases[] = {
+        { "stopped mid-way", traces / 2, true },
+        { "files refused", 0, false },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        bool stop = false;
+        auto core = makeCore(keys);
+        core->setStopFlag(&stop);
+        core->setHeaderSupply([&](qint64 records) {
+            stop = c.stopAfter > 0 && records > c.stopAfter;
+            return records;
+        });
+        core->setFileGate([&] { return c.filesAllowed; });
+        EXPECT_EQ(core->createIndex(), 0);
+        EXPECT_EQ(core->lastError(), QStringLiteral("Stopping process"));
+        EXPECT_TRUE(tempParts().isEmpty());
+        auto verify = makeCore(keys);
+        EXPECT_FALSE(verify->indexExist() || verify->dopIndexExist());
+
+        auto next = makeCore(keys);
+        ASSERT_EQ(next->createIndex(), 1) << qPrintable(next->lastError());
+        EXPECT_TRUE(next->validate());
+        next->clearAll();
     }
 }
 
