@@ -14,9 +14,11 @@
 // warm import its two index builds are done again directly over the dataset it made, one after
 // the other, with no scan and no point files: the floor that the prescribed index files set.
 // The ratios of import, floor and read (as speeds) are printed with their min/median/max, and
-// so is the trace-header scan's share of the import's time. With --growth a survey of N traces is
-// made too, both surveys are imported warm again, each in a fresh process of the bench, and the
-// growth of the import's peak memory per million traces between the two sizes is printed.
+// so are the trace-header scan's share of the import's time, the seconds after it, and those of
+// a durable copy of the index files the import made: the disk's floor for their commit. With
+// --growth a survey of N traces is made too, both surveys are imported warm again, each in a
+// fresh process of the bench, and the growth of the import's peak memory per million traces
+// between the two sizes is printed.
 
 #include <datasetyindexfile.h>
 #include <dbmanager.h>
@@ -31,6 +33,7 @@
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
 
+#include "benchdurablecopy.h"
 #include "benchmemory.h"
 #include "benchsurvey.h"
 
@@ -210,7 +213,32 @@ struct ImportResult
     double readSpeed = 0; // MB/s of the read pass measured before the import
     double headerReadSpeed = 0; // MB/s of the import's own reading alone, measured before it
     double scanShare = 0; // the trace-header scan's share of the import's time
+    double afterScan = 0; // seconds of the import after the scan
+    double indexCopy = 0; // seconds of a durable copy of its index files; 0 if not measured
 };
+
+// A durable copy of the index files of the dataset IMPORTER made, in 1 MiB blocks, timed once
+// what was written before has reached the disk: the floor the file system sets for committing
+// what the builds write. Seconds, or -1 when a copy failed; the copies are removed.
+double indexCopySeconds(const HubDatasetsImporter &importer)
+{
+    HubObject *dataset = importer.createdObjects().value(0);
+    if (!dataset)
+        return -1;
+    const QDir folder(dataset->internalPath());
+    const QStringList indexFiles = folder.entryList(
+        { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") }, QDir::Files);
+    benchSettle();
+    bool copied = true;
+    const Clock::time_point start = Clock::now();
+    for (const QString &name : indexFiles)
+        copied = copied
+            && benchCopyInBlocks(folder.filePath(name), folder.filePath(name + ".copy"), true);
+    const double elapsed = seconds(start);
+    for (const QString &name : indexFiles)
+        QFile::remove(folder.filePath(name + ".copy"));
+    return copied ? elapsed : -1;
+}
 
 // The import's two index builds over the dataset it made, done again directly: its index files
 // are removed, then each query is built in turn under the import's memory cap. Seconds, or -1
@@ -263,7 +291,9 @@ ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint
         std::fprintf(stderr, "import failed\n");
     result.speed = bytes / 1e6 / elapsed;
     result.scanShare = requester.stepSeconds(QStringLiteral("Header file")) / elapsed;
+    result.afterScan = elapsed * (1 - result.scanShare);
     if (withFloor) {
+        result.indexCopy = indexCopySeconds(importer);
         const double floor = indexFloorSeconds(importer);
         if (floor > 0)
             result.floorSpeed = bytes / 1e6 / floor;
@@ -378,6 +408,11 @@ int main(int argc, char **argv)
             std::printf("%s: index floor %.1f MB/s, floor/read %.3f, import/floor %.3f\n", label,
                         import.floorSpeed, read > 0 ? import.floorSpeed / read : 0.0,
                         import.speed / import.floorSpeed);
+        if (import.indexCopy > 0)
+            std::printf("%s: after the scan %.3f s; durable copy of the index files %.3f s, "
+                        "%.3f x the read's time\n",
+                        label, import.afterScan, import.indexCopy,
+                        read > 0 ? import.indexCopy * read / (bytes / 1e6) : 0.0);
         std::printf("%s: header preads %.1f MB/s, import/header preads %.3f\n", label,
                     headerRead, headerRead > 0 ? import.speed / headerRead : 0.0);
         import.readSpeed = read;
@@ -412,7 +447,8 @@ int main(int argc, char **argv)
     // RUNS warm imports of the survey in SEGY, their ratios summed up under TITLE.
     const auto warmRuns = [&](const char *title, const QString &segy, qint64 bytes,
                               int samples) {
-        std::vector<double> importRead, floorRead, importFloor, scanShare, importHeaders;
+        std::vector<double> importRead, floorRead, importFloor, scanShare, importHeaders,
+            afterScan, indexCopy;
         for (int r = 0; r < o.runs; ++r) {
             const ImportResult warm = measure("warm", segy, bytes, false, true, samples);
             if (warm.readSpeed <= 0 || warm.floorSpeed <= 0 || warm.headerReadSpeed <= 0)
@@ -422,6 +458,8 @@ int main(int argc, char **argv)
             importFloor.push_back(warm.speed / warm.floorSpeed);
             scanShare.push_back(warm.scanShare);
             importHeaders.push_back(warm.speed / warm.headerReadSpeed);
+            afterScan.push_back(warm.afterScan);
+            indexCopy.push_back(warm.indexCopy);
         }
         if (!importRead.empty())
             std::printf("%s, warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
@@ -430,6 +468,9 @@ int main(int argc, char **argv)
                         title, importRead.size(), spread(importRead).constData(),
                         spread(floorRead).constData(), spread(importFloor).constData(),
                         spread(scanShare).constData(), spread(importHeaders).constData());
+        if (!afterScan.empty())
+            std::printf("%s, seconds: after the scan %s, durable copy of the index files %s\n",
+                        title, spread(afterScan).constData(), spread(indexCopy).constData());
     };
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
     const qint64 bytes = generate(segy, o.traces, o.samples);
