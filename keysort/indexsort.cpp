@@ -57,10 +57,11 @@ struct KeyAt
     quint32 image(const uchar *record) const { return orderedKey(type, record + offset); }
 };
 
-// Stable sorting of a run of records on some of their keys: the records' key images are laid
-// out in rows, their places in the run are sorted by the rows and then by place, and the records
-// follow. For runs of a few hundred records a comparison sort of plain words is several times
-// as fast as byte passes. Its buffers are kept from run to run.
+// Stable sorting of a run of records on some of their keys: the images of the first two keys are
+// packed into one word beside each record's place, those of any others laid out in rows; the
+// places are sorted by the images and then by place, and the records follow. For runs of a few
+// hundred records a comparison sort of plain words is several times as fast as byte passes. Its
+// buffers are kept from run to run.
 class RunSorter
 {
 public:
@@ -74,35 +75,50 @@ public:
     {
         const size_t n = size_t(count);
         const size_t width = m_keys.size();
-        m_images.resize(n * width);
-        m_order.resize(n);
+        const size_t rest = width > 2 ? width - 2 : 0;
+        m_entries.resize(n);
+        m_images.resize(n * rest);
         for (size_t j = 0; j < n; ++j) {
-            for (size_t k = 0; k < width; ++k)
-                m_images[j * width + k] = m_keys[k].image(run + j * m_stride);
-            m_order[j] = quint32(j);
+            const uchar *record = run + j * m_stride;
+            quint64 lead = quint64(m_keys[0].image(record)) << 32;
+            if (width > 1)
+                lead |= m_keys[1].image(record);
+            m_entries[j] = { lead, quint32(j) };
+            for (size_t k = 0; k < rest; ++k)
+                m_images[j * rest + k] = m_keys[k + 2].image(record);
         }
-        const auto before = [&](quint32 a, quint32 b) {
-            const quint32 *x = &m_images[a * width];
-            const quint32 *y = &m_images[b * width];
-            for (size_t k = 0; k < width; ++k) {
+        const auto before = [&](const Entry &a, const Entry &b) {
+            if (a.lead != b.lead)
+                return a.lead < b.lead;
+            const quint32 *x = &m_images[a.place * rest];
+            const quint32 *y = &m_images[b.place * rest];
+            for (size_t k = 0; k < rest; ++k) {
                 if (x[k] != y[k])
                     return x[k] < y[k];
             }
-            return a < b;
+            return a.place < b.place;
         };
-        if (std::is_sorted(m_order.begin(), m_order.end(), before))
+        if (std::is_sorted(m_entries.begin(), m_entries.end(), before))
             return;
-        std::sort(m_order.begin(), m_order.end(), before);
+        std::sort(m_entries.begin(), m_entries.end(), before);
         for (size_t j = 0; j < n; ++j)
-            copyRecord(space + j * m_stride, run + m_order[j] * m_stride, m_stride);
+            copyRecord(space + j * m_stride, run + m_entries[j].place * m_stride, m_stride);
         std::memcpy(run, space, n * m_stride);
     }
 
 private:
+    // A record's place in the run with the images of its first two keys, the first above: most
+    // runs are ordered by these words alone.
+    struct Entry
+    {
+        quint64 lead;
+        quint32 place;
+    };
+
     const std::vector<KeyAt> &m_keys;
     int m_stride;
-    std::vector<quint32> m_images; // a row of key images per record
-    std::vector<quint32> m_order;
+    std::vector<Entry> m_entries;
+    std::vector<quint32> m_images; // a row of the images of the keys after the second per record
 };
 
 void lowerTo(std::atomic<qint64> &value, qint64 candidate)
