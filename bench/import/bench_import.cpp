@@ -217,17 +217,27 @@ struct ImportResult
     double indexCopy = 0; // seconds of a durable copy of its index files; 0 if not measured
 };
 
+// The folder of the dataset IMPORTER made and the names of its index files; false without one.
+bool datasetIndexFiles(const HubDatasetsImporter &importer, QDir *folder, QStringList *names)
+{
+    HubObject *dataset = importer.createdObjects().value(0);
+    if (!dataset)
+        return false;
+    *folder = QDir(dataset->internalPath());
+    *names = folder->entryList(
+        { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") }, QDir::Files);
+    return true;
+}
+
 // A durable copy of the index files of the dataset IMPORTER made, in 1 MiB blocks, timed once
 // what was written before has reached the disk: the floor the file system sets for committing
 // what the builds write. Seconds, or -1 when a copy failed; the copies are removed.
 double indexCopySeconds(const HubDatasetsImporter &importer)
 {
-    HubObject *dataset = importer.createdObjects().value(0);
-    if (!dataset)
+    QDir folder;
+    QStringList indexFiles;
+    if (!datasetIndexFiles(importer, &folder, &indexFiles))
         return -1;
-    const QDir folder(dataset->internalPath());
-    const QStringList indexFiles = folder.entryList(
-        { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") }, QDir::Files);
     benchSettle();
     bool copied = true;
     const Clock::time_point start = Clock::now();
@@ -245,15 +255,13 @@ double indexCopySeconds(const HubDatasetsImporter &importer)
 // when a build failed.
 double indexFloorSeconds(const HubDatasetsImporter &importer)
 {
-    HubObject *dataset = importer.createdObjects().value(0);
-    if (!dataset)
+    QDir folder;
+    QStringList indexFiles;
+    if (!datasetIndexFiles(importer, &folder, &indexFiles))
         return -1;
-    const QDir folder(dataset->internalPath());
-    const QStringList indexFiles = folder.entryList(
-        { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") }, QDir::Files);
     for (const QString &name : indexFiles)
         QFile::remove(folder.filePath(name));
-    DatasetYIndexFile index(dataset->objectId());
+    DatasetYIndexFile index(importer.createdObjects().value(0)->objectId());
     index.limitBuildMemory(importer.indexBuildMemory());
     const Clock::time_point start = Clock::now();
     for (const QString &query : importer.indexQueries()) {
