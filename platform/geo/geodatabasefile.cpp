@@ -115,6 +115,11 @@ void GeoDatabaseFile::setSynchronous(bool synchronous)
     d->connections->setSynchronous(synchronous);
 }
 
+void GeoDatabaseFile::setExclusive(bool exclusive)
+{
+    d->connections->setExclusive(exclusive);
+}
+
 bool GeoDatabaseFile::open()
 {
     close();
