@@ -84,12 +84,6 @@ void GeoConnections::setSynchronous(bool synchronous)
     m_synchronous = synchronous;
 }
 
-void GeoConnections::setExclusive(bool exclusive)
-{
-    QMutexLocker locker(&m_mutex);
-    m_exclusive = exclusive;
-}
-
 bool GeoConnections::isSynchronous() const
 {
     QMutexLocker locker(&m_mutex);
@@ -227,18 +221,10 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
         release(std::move(e));
         return nullptr;
     }
+    // Look-ups of a zoomed-out map touch pages all over the file: keep them mapped and cached.
     QSqlQuery pragma(*e->database);
-    if (m_exclusive) {
-        // Set before the file is first read: the write-ahead log's index then lives in this
-        // connection's memory, not in a shared map whose making and unmapping (with a TLB flush
-        // on every CPU) cost a small file's build as much as its rows. Its own pages are in its
-        // cache, so the file is not mapped either.
-        pragma.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"));
-    } else {
-        // Look-ups of a zoomed-out map touch pages all over the file: keep them mapped.
-        pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    }
     pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     // With a write-ahead log a commit need not wait for the disk: the file stays consistent,
     // and a file being built is removed when its import fails anyway.
     pragma.exec(m_synchronous ? QStringLiteral("PRAGMA synchronous = NORMAL")

@@ -29,8 +29,6 @@ public:
     // Whether the next connections' commits wait for the disk.
     void setSynchronous(bool synchronous);
     bool isSynchronous() const;
-    // Whether the next connections keep the file to themselves until they close.
-    void setExclusive(bool exclusive);
 
     GeoConnections(const GeoConnections &) = delete;
     GeoConnections &operator=(const GeoConnections &) = delete;
@@ -70,7 +68,6 @@ private:
     mutable QMutex m_mutex;
     QString m_path;
     bool m_synchronous = true;
-    bool m_exclusive = false;
     std::map<QThread *, std::unique_ptr<Entry>> m_entries;
     std::map<QThread *, std::unique_ptr<QSqlDatabase>> m_handles;
 };

@@ -115,11 +115,6 @@ void GeoDatabaseFile::setSynchronous(bool synchronous)
     d->connections->setSynchronous(synchronous);
 }
 
-void GeoDatabaseFile::setExclusive(bool exclusive)
-{
-    d->connections->setExclusive(exclusive);
-}
-
 bool GeoDatabaseFile::open()
 {
     close();

@@ -45,10 +45,6 @@ public:
     // makes the system write out first the other files just written (with ext4's ordered
     // journal), which costs tens of milliseconds beside a freshly written trace-header file.
     void setSynchronous(bool synchronous);
-    // Whether the connections made after the call keep the file to themselves until they
-    // close, other connections waiting for them (they do not by default). For a file written in
-    // one go by one connection that then lets go of it.
-    void setExclusive(bool exclusive);
 
     // Opens the geo file, creating a new empty one when the file is missing and its folder
     // exists. Returns false, touching nothing, for a file that is not a geo file of this kind.

@@ -218,21 +218,13 @@ TEST_F(GeoPointFileTest, CreateMakesWhatOpenAndSetFormatMake)
     };
     const QList<GeoPoint> points { GeoTest::point(1, 2, { 7, 8, "a" }),
                                    GeoTest::point(3, 4, { 9, 10, "b" }) };
-    // How the file is built; an exclusive build is read again by ordinary connections, as an
-    // import's brief point files are.
-    struct Build
-    {
-        bool synchronous, exclusive;
-    };
     int k = 0;
-    for (const Build build : { Build { true, false }, Build { false, false }, Build { false, true } })
+    for (const bool synchronous : { true, false })
         for (const GeoFormat &format : formats) {
             GeoPointFile made(path(QStringLiteral("made%1.ptd").arg(k)));
             GeoPointFile opened(path(QStringLiteral("opened%1.ptd").arg(k++)));
-            made.setSynchronous(build.synchronous);
-            made.setExclusive(build.exclusive);
+            made.setSynchronous(synchronous);
             ASSERT_TRUE(made.create(format)) << qPrintable(made.lastError());
-            made.setExclusive(false);
             QSqlQuery mode(*made.database());
             ASSERT_TRUE(mode.exec(QStringLiteral("PRAGMA journal_mode")) && mode.next());
             EXPECT_EQ(mode.value(0).toString(), QStringLiteral("wal"));

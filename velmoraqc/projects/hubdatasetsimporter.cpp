@@ -533,9 +533,6 @@ const int pointFileNotOpened = -1;
 
 // Points of a file whose write holds little memory beside the other files' writes.
 const int smallPointFile = 100000;
-// Points of a file written in a few milliseconds (a shot taken in by the monitor has a few
-// thousand), for which a reader may wait.
-const int briefPointFile = 8192;
 
 } // namespace
 
@@ -873,13 +870,10 @@ int HubDatasetsImporter::writePointFile(GeoPointFile *file, const GeoFormat &for
                                         std::atomic<int> *percent)
 {
     // A failed import drops the dataset's folder with its point files, so the commits of this
-    // write need not wait for the disk; the dataset's later writes do again. A brief write
-    // keeps the file to itself until this thread lets go of it: a reader waits for it.
+    // write need not wait for the disk; the dataset's later writes do again.
     file->setSynchronous(false);
-    file->setExclusive(points.count <= briefPointFile);
     const bool made = file->create(format);
     file->setSynchronous(true);
-    file->setExclusive(false);
     if (!made)
         return pointFileNotOpened;
     HubPointLevelsWriter writer;
