@@ -452,9 +452,9 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::import()
     // The table shows the file once, after the calculation.
     importer.setRefreshesTable(false);
     if (d->calculatesInImport)
-        importer.setRowsWritten([this, &importer](int datasetId) {
+        importer.setRowsWritten([this](int datasetId) {
             d->datasetId = datasetId;
-            calculateInImport(&importer);
+            calculateInImport();
         });
     ErrorCollector errors;
     setRunning(&importer);
@@ -496,18 +496,16 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate(bool inImport)
     return calculated ? Succeeded : fail(Failed, errors.text());
 }
 
-// Beside the point files and amplitudes the import still writes and reads. A stop meanwhile
-// pauses the calculation and lets the import end: the file is left imported, as when it came in
-// its own stage.
-void SSRealTimeMonitorJob::calculateInImport(ExeAbstractExecutor *importer)
+// Beside the point files and amplitudes the import still writes and reads. A stop from here on
+// cancels the calculation alone and lets the import end: the file is left imported, as when the
+// calculation came in its own stage.
+void SSRealTimeMonitorJob::calculateInImport()
 {
     d->threads[Calculate] = QThread::currentThreadId();
     if (d->calculationStarted)
         d->calculationStarted();
     d->calculation = calculate(true);
     d->calculated = true;
-    std::lock_guard<std::mutex> locker(d->runningLock);
-    d->running = importer;
 }
 
 SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::fail(Outcome outcome, const QString &error)

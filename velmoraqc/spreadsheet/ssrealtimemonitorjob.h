@@ -102,7 +102,7 @@ private:
     Outcome store();
     Outcome import();
     Outcome calculate(bool inImport = false);
-    void calculateInImport(ExeAbstractExecutor *importer);
+    void calculateInImport();
     Outcome copyToTemporary(const QString &temporary);
     Outcome placeInStorage(const QString &temporary);
     void startSync(const QString &file);
