@@ -1,13 +1,14 @@
 #include "hubdatasetsimporter.h"
 
 #include "hubdataset.h"
+#include "hubindexfeed.h"
 #include "hubobjectmanager.h"
 #include "hubobjectoperations.h"
 #include "hubpointlevelswriter.h"
 #include "hubsegyfunctions.h"
 #include "hubseismogramtable.h"
 #include "hubtracescan.h"
-#include "hubindexfeed.h"
+#include "threadofitsown.h"
 
 #include <attributesfile.h>
 #include <datasetpoint.h>
@@ -34,7 +35,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -507,24 +507,6 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::openHeaderFile()
 
 namespace {
 
-// Where work goes that finds no thread to spare.
-enum Fallback { HereAndNow, WhenWaitedFor };
-
-// WORK started on a thread of its own; with no thread to spare, done as FALLBACK says.
-template<typename Result>
-std::future<Result> onThreadOfItsOwn(std::function<Result()> work, Fallback fallback = HereAndNow)
-{
-    try {
-        return std::async(std::launch::async, work);
-    } catch (const std::system_error &) {
-        if (fallback == WhenWaitedFor)
-            return std::async(std::launch::deferred, std::move(work));
-        std::promise<Result> done;
-        done.set_value(work());
-        return done.get_future();
-    }
-}
-
 // How often a wait for work on another thread passes its progress on.
 const auto progressStep = std::chrono::milliseconds(50);
 
@@ -694,7 +676,8 @@ void HubDatasetsImporter::startIndexBuilds()
             [&build](int p) { build.percent = p; }, Qt::DirectConnection);
         // Done here and now, a build would wait for records the scan has yet to write.
         build.built =
-            onThreadOfItsOwn<bool>([index] { return index->buildIndexes(); }, WhenWaitedFor);
+            onThreadOfItsOwn<bool>([index] { return index->buildIndexes(); },
+                                   ThreadNameSpace::WhenWaitedFor);
     }
 }
 

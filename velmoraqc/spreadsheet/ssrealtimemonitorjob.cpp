@@ -8,6 +8,7 @@
 #include "jprocedure.h"
 #include "ssattributescalculator.h"
 #include "sswindowsnapshot.h"
+#include "threadofitsown.h"
 
 #include <segdfile.h>
 #include <tapeconvfunction.h>
@@ -25,7 +26,6 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <system_error>
 
 namespace {
 
@@ -211,13 +211,7 @@ bool SSRealTimeMonitorJob::waitForSync()
 
 void SSRealTimeMonitorJob::startSync(const QString &file)
 {
-    try {
-        d->sync = std::async(std::launch::async, syncFile, file);
-    } catch (const std::system_error &) {
-        std::promise<QString> synced;
-        synced.set_value(syncFile(file));
-        d->sync = synced.get_future();
-    }
+    d->sync = onThreadOfItsOwn<QString>([file] { return syncFile(file); });
 }
 
 bool SSRealTimeMonitorJob::isConverted() const
