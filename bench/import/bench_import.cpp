@@ -8,14 +8,16 @@
 // Then the same warm runs over a survey of short traces, N of 75 samples (2,000,000 by default,
 // about 1 GB; 0 leaves it out), where the costs per trace weigh most.
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
-// import step and the peak memory of each import above the resident size it started from. Warm
-// figures always, from --runs imports (3 by default); with --cold the page cache is dropped
-// before each measurement too (all of it as root, else the pages of the SEG-Y file). After each
-// warm import its two index builds are done again directly over the dataset it made, one after
-// the other, with no scan and no point files: the floor that the prescribed index files set.
-// The ratios of import, floor and read (as speeds) are printed with their min/median/max, and
-// so are the trace-header scan's share of the import's time, the seconds after it, and those of
-// a durable copy of the index files the import made: the disk's floor for their commit. With
+// import step with the minor faults, preemptions and CPU seconds the process took over it (a
+// step slower than its CPU seconds allow waited for CPUs: the load, not the work), and the peak
+// memory of each import above the resident size it started from. Warm figures always, from
+// --runs imports (3 by default); with --cold the page cache is dropped before each measurement
+// too (all of it as root, else the pages of the SEG-Y file). After each warm import its two
+// index builds are done again directly over the dataset it made, one after the other, with no
+// scan and no point files: the floor that the prescribed index files set. The ratios of import,
+// floor and read (as speeds) are printed with their min/median/max, and so are the trace-header
+// scan's share of the import's time, its seconds and CPU seconds, the seconds after it, and
+// those of a durable copy of the index files the import made: the disk's floor for their commit. With
 // --growth a survey of N traces is made too, both surveys are imported warm again, each in a
 // fresh process of the bench, and the growth of the import's peak memory per million traces
 // between the two sizes is printed.
@@ -53,6 +55,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -156,7 +159,26 @@ long residentMiB()
     return resident * ::sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
-// Timestamps every message with the peak RSS so far; the gaps are the times of the steps.
+// What the process has cost the system so far: the minor page faults and the context switches
+// it was made to take. A step slower than its work faults fresh memory in or waits for a CPU.
+struct Usage
+{
+    long minorFaults;
+    long preemptions;
+    double userSeconds;
+    double systemSeconds;
+
+    static Usage now()
+    {
+        rusage u {};
+        ::getrusage(RUSAGE_SELF, &u);
+        const auto seconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+        return { u.ru_minflt, u.ru_nivcsw, seconds(u.ru_utime), seconds(u.ru_stime) };
+    }
+    double cpuSeconds() const { return userSeconds + systemSeconds; }
+};
+
+// Timestamps every message with the peak RSS and the usage so far; the gaps are the steps.
 class TimingRequester : public ExeSignalRequester
 {
 public:
@@ -171,36 +193,57 @@ public:
     {
         for (int i = 0; i + 1 < stamps.size(); ++i) {
             const Stamp &s = stamps.at(i);
-            std::printf("  %8.2f s  peak %5ld MiB after  %s\n",
-                        std::chrono::duration<double>(stamps.at(i + 1).time - s.time).count(),
-                        stamps.at(i + 1).peakMiB, qPrintable(s.text));
+            const Stamp &next = stamps.at(i + 1);
+            std::printf("  %8.2f s  peak %5ld MiB  faults %7ld  preempted %5ld  cpu %.2f+%.2f s "
+                        "after  %s\n",
+                        std::chrono::duration<double>(next.time - s.time).count(), next.peakMiB,
+                        next.usage.minorFaults - s.usage.minorFaults,
+                        next.usage.preemptions - s.usage.preemptions,
+                        next.usage.userSeconds - s.usage.userSeconds,
+                        next.usage.systemSeconds - s.usage.systemSeconds, qPrintable(s.text));
         }
     }
 
     // Seconds from the message starting with PREFIX to the next one; 0 without it.
     double stepSeconds(const QString &prefix) const
     {
-        for (int i = 0; i + 1 < stamps.size(); ++i) {
-            if (stamps.at(i).text.startsWith(prefix))
-                return std::chrono::duration<double>(stamps.at(i + 1).time - stamps.at(i).time)
-                    .count();
-        }
-        return 0;
+        const int i = stepIndex(prefix);
+        return i < 0 ? 0
+                     : std::chrono::duration<double>(stamps.at(i + 1).time - stamps.at(i).time)
+                           .count();
+    }
+
+    // The CPU seconds of the process over the same step, on all its threads; 0 without it.
+    double stepCpuSeconds(const QString &prefix) const
+    {
+        const int i = stepIndex(prefix);
+        return i < 0 ? 0 : stamps.at(i + 1).usage.cpuSeconds() - stamps.at(i).usage.cpuSeconds();
     }
 
     struct Stamp
     {
         Clock::time_point time;
         long peakMiB;
+        Usage usage;
         QString text;
     };
     QVector<Stamp> stamps;
 
 private:
+    // The stamp of the message starting with PREFIX when one follows it; -1 otherwise.
+    int stepIndex(const QString &prefix) const
+    {
+        for (int i = 0; i + 1 < stamps.size(); ++i) {
+            if (stamps.at(i).text.startsWith(prefix))
+                return i;
+        }
+        return -1;
+    }
+
     void stamp(const ExeMessage &message)
     {
         if (message.type() != ExeMessage::Separator)
-            stamps.append({ Clock::now(), peakRssMiB(), message.message() });
+            stamps.append({ Clock::now(), peakRssMiB(), Usage::now(), message.message() });
     }
 };
 
@@ -213,6 +256,8 @@ struct ImportResult
     double readSpeed = 0; // MB/s of the read pass measured before the import
     double headerReadSpeed = 0; // MB/s of the import's own reading alone, measured before it
     double scanShare = 0; // the trace-header scan's share of the import's time
+    double scanSeconds = 0;
+    double scanCpu = 0; // CPU seconds of the process during the scan: its work, whatever the load
     double afterScan = 0; // seconds of the import after the scan
     double indexCopy = 0; // seconds of a durable copy of its index files; 0 if not measured
 };
@@ -298,7 +343,9 @@ ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint
     if (!done || importer.hasErrors())
         std::fprintf(stderr, "import failed\n");
     result.speed = bytes / 1e6 / elapsed;
-    result.scanShare = requester.stepSeconds(QStringLiteral("Header file")) / elapsed;
+    result.scanSeconds = requester.stepSeconds(QStringLiteral("Header file"));
+    result.scanShare = result.scanSeconds / elapsed;
+    result.scanCpu = requester.stepCpuSeconds(QStringLiteral("Header file"));
     result.afterScan = elapsed * (1 - result.scanShare);
     if (withFloor) {
         result.indexCopy = indexCopySeconds(importer);
@@ -456,7 +503,7 @@ int main(int argc, char **argv)
     const auto warmRuns = [&](const char *title, const QString &segy, qint64 bytes,
                               int samples) {
         std::vector<double> importRead, floorRead, importFloor, scanShare, importHeaders,
-            afterScan, indexCopy;
+            scanSeconds, scanCpu, afterScan, indexCopy;
         for (int r = 0; r < o.runs; ++r) {
             const ImportResult warm = measure("warm", segy, bytes, false, true, samples);
             if (warm.readSpeed <= 0 || warm.floorSpeed <= 0 || warm.headerReadSpeed <= 0)
@@ -466,6 +513,8 @@ int main(int argc, char **argv)
             importFloor.push_back(warm.speed / warm.floorSpeed);
             scanShare.push_back(warm.scanShare);
             importHeaders.push_back(warm.speed / warm.headerReadSpeed);
+            scanSeconds.push_back(warm.scanSeconds);
+            scanCpu.push_back(warm.scanCpu);
             afterScan.push_back(warm.afterScan);
             indexCopy.push_back(warm.indexCopy);
         }
@@ -477,8 +526,10 @@ int main(int argc, char **argv)
                         spread(floorRead).constData(), spread(importFloor).constData(),
                         spread(scanShare).constData(), spread(importHeaders).constData());
         if (!afterScan.empty())
-            std::printf("%s, seconds: after the scan %s, durable copy of the index files %s\n",
-                        title, spread(afterScan).constData(), spread(indexCopy).constData());
+            std::printf("%s, seconds: scan %s (CPU %s), after the scan %s, durable copy of the "
+                        "index files %s\n",
+                        title, spread(scanSeconds).constData(), spread(scanCpu).constData(),
+                        spread(afterScan).constData(), spread(indexCopy).constData());
     };
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
     const qint64 bytes = generate(segy, o.traces, o.samples);
