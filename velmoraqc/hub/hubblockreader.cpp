@@ -28,7 +28,7 @@ HubBlockReader::HubBlockReader(QIODevice *device, qint64 firstTrace, qint64 trac
     , m_firstTrace(firstTrace)
     , m_traceSize(qMax<qint64>(1, traceSize))
     , m_traceCount(qMax<qint64>(0, traceCount))
-    , m_blockTraces(qMax<qint64>(1, blockBytes / m_traceSize))
+    , m_blockTraces(blockTraces(blockBytes, traceSize))
     , m_pieceTraces(qBound<qint64>(1, pieceBytes / m_traceSize, m_blockTraces))
     , m_threads(int(qMin<qint64>(qMax(0, threads), blockCount())))
     , m_work(work)

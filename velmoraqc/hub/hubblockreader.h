@@ -43,6 +43,13 @@ public:
     // keeps per block needs this many places, block INDEX in place INDEX modulo this.
     static int blocksInUse(int threads) { return blocksAhead(threads) + 1; }
 
+    // The traces of every block but the last: as many whole traces of TRACESIZE bytes as
+    // BLOCKBYTES hold, at least one.
+    static qint64 blockTraces(qint64 blockBytes, qint64 traceSize)
+    {
+        return qMax<qint64>(1, blockBytes / qMax<qint64>(1, traceSize));
+    }
+
     // Waits for the work on the next block and gives its trace count; false after the last. A
     // file cut since its size was checked reads as zeros.
     bool next(qint64 *traces);

@@ -258,10 +258,8 @@ void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qi
     if (first == 0)
         startRange(&block->range);
     // The range reads whole lanes, so the last record is followed by the rest of its last lane.
-    const int padding = 4 * m_lanes - recordSize;
-    block->records.resize(int((first + count) * recordSize) + padding);
     char *records = block->records.data() + first * recordSize;
-    std::memset(records + count * recordSize, 0, size_t(padding));
+    std::memset(records + count * recordSize, 0, size_t(4 * m_lanes - recordSize));
     for (qint64 k = 0; k < count; ++k) {
         // The headers lie a trace apart, too far for the hardware to guess: the loads of a
         // trace header waited on memory in the profile, so those of a later one are asked now.
@@ -271,10 +269,25 @@ void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qi
     }
     updateRange(records, count, &block->range);
     // The coordinates too, so that the caller's thread is left with the maps alone.
-    block->points.resize(int(2 * (first + count)));
     QPointF *points = block->points.data() + 2 * first;
     for (qint64 k = 0; k < count; ++k)
         tracePoints(records + k * recordSize, &points[2 * k], &points[2 * k + 1]);
+}
+
+void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces,
+                              qint64 traceCount) const
+{
+    // Once, before the first block: grown piece by piece, the arrays were copied on the way
+    // whenever the allocator kept them in its heap instead of mappings of their own, which
+    // depends on what the process freed before.
+    const qint64 traces = qMin(blockTraces, traceCount);
+    const qint64 blocks = traces > 0 ? (traceCount + traces - 1) / traces : 0;
+    for (size_t i = 0; i < built->size() && qint64(i) < blocks; ++i) {
+        BuiltBlock &block = (*built)[i];
+        // The range reads whole lanes, the last record's too.
+        block.records.resize(int(traces * m_slots.recordSize) + 4 * m_lanes - m_slots.recordSize);
+        block.points.resize(int(2 * traces));
+    }
 }
 
 // What DatasetHeaderValues::scaledValue() gives, with no look-up or bounds test per value: a
@@ -432,6 +445,7 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     // reader keeps in use, those of the blocks whose side work (below) is still under way.
     std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead) + sideWorkLag);
     const qint64 places = qint64(built.size());
+    sizeBlocks(&built, HubBlockReader::blockTraces(m_readBlockSize, traceSize), traceCount);
     HubBlockReader reader(segy, firstTrace, traceSize, traceCount, m_readBlockSize, m_readAhead,
                           [&](qint64 index, qint64 first, const char *data, qint64 traces) {
                               buildBlock(first, data, traces, traceSize,

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 class DatasetTrace;
 class QIODevice;
@@ -109,7 +110,7 @@ private:
         bool scalarFloatCoding;
     };
     // A block's records, their range and each trace's source and receiver, built piece by piece
-    // on the thread that read it.
+    // on the thread that read it into arrays sized for a whole block (see sizeBlocks).
     struct BuiltBlock
     {
         QByteArray records;
@@ -118,6 +119,8 @@ private:
     };
 
     static SlotTable slotTable(const DatasetHeader &header);
+    // Sizes the places of BUILT that a scan of TRACECOUNT traces in blocks of BLOCKTRACES uses.
+    void sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces, qint64 traceCount) const;
     static void buildRecord(const SlotTable &table, const char *traceHeader, char *record);
     // Builds the records of COUNT traces that start at trace FIRST of the block.
     void buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
