@@ -516,6 +516,9 @@ const int pointFileNotOpened = -1;
 // Points of a file whose write holds little memory beside the other files' writes.
 const int smallPointFile = 100000;
 
+// Points above which their sort, before a file's write, saves more than a thread costs.
+const int sortedBeside = 8192;
+
 } // namespace
 
 HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
@@ -768,11 +771,11 @@ struct HubDatasetsImporter::PointFileWrite
 // receiver files at once, then the CDP file, in most surveys by far the largest, alone, so that
 // the memory of its write does not add to theirs: its thread starts it once they are written,
 // while MEANWHILE may still be under way; a small one (a shot taken in by the monitor) goes
-// beside them, since then the wait would only add its time to theirs. MEANWHILE is done once
-// the first files are under way. Messages and progress steps come in the order of files written
-// in turn; on a failure or a cancel the writes still
-// under way end before the dataset's folder can be dropped. The files written are the dataset's
-// own, which it then finds open.
+// beside them, since then the wait would only add its time to theirs, and starts first, its
+// write being still the longest of the three. MEANWHILE is done once the first files are under
+// way. Messages and progress steps come in the order of files written in turn; on a failure or a
+// cancel the writes still under way end before the dataset's folder can be dropped. The files
+// written are the dataset's own, which it then finds open.
 HubDatasetsImporter::StepResult
 HubDatasetsImporter::buildPointFiles(const std::function<void()> &meanwhile)
 {
@@ -809,12 +812,17 @@ HubDatasetsImporter::buildPointFiles(const std::function<void()> &meanwhile)
             return result;
         }).share();
     };
+    const auto startCdps = [&](const Writes &after) {
+        start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
+              &d->cdpPoints, cdpPoint, after);
+    };
+    const bool cdpsBeside = d->cdpPoints.size() <= smallPointFile;
+    if (cdpsBeside)
+        startCdps({});
     start(&writes[0], datasetPointFormat(), &d->sourcePoints, datasetPoint, {});
     start(&writes[1], datasetPointFormat(), &d->receiverPoints, datasetPoint, {});
-    const bool cdpsBeside = d->cdpPoints.size() <= smallPointFile;
-    start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
-          &d->cdpPoints, cdpPoint,
-          cdpsBeside ? Writes() : Writes { writes[0].written, writes[1].written });
+    if (!cdpsBeside)
+        startCdps({ writes[0].written, writes[1].written });
     meanwhile();
     StepResult result = Done;
     for (PointFileWrite &write : writes) {
@@ -852,11 +860,22 @@ int HubDatasetsImporter::writePointFile(GeoPointFile *file, const GeoFormat &for
                                         const HubPointLevelsWriter::Points &points,
                                         std::atomic<int> *percent)
 {
+    // The writer walks the points in map order, which the map sorts at the first walk: for many
+    // points a walk on a thread of its own sorts them while the file is made here.
+    std::future<bool> ordered;
+    if (points.count > sortedBeside) {
+        ordered = onThreadOfItsOwn<bool>([&points] {
+            points.coordinate(0);
+            return true;
+        });
+    }
     // A failed import drops the dataset's folder with its point files, so the commits of this
     // write need not wait for the disk; the dataset's later writes do again.
     file->setSynchronous(false);
     const bool made = file->create(format);
     file->setSynchronous(true);
+    if (ordered.valid())
+        ordered.wait();
     if (!made)
         return pointFileNotOpened;
     HubPointLevelsWriter writer;
