@@ -79,6 +79,16 @@ struct Grouping
         : table(keys, recordFormatOf(keys), receiverKeys)
         , scan(defaultDatasetHeader())
     {
+        table.prepare(scan.header(), parameters);
+        scan.setTraceVisitor([this](const DatasetTrace &t, const QPointF &s, const QPointF &r) {
+            table.addTrace(t, s, r);
+        });
+        add(fixture);
+    }
+
+    // Scans the fixture's traces into the table as it stands.
+    void add(const SegyFixture &fixture)
+    {
         QByteArray bytes = fixture.bytes();
         QBuffer segy(&bytes);
         segy.open(QIODevice::ReadOnly);
@@ -87,10 +97,6 @@ struct Grouping
         QByteArray mhd;
         QBuffer out(&mhd);
         out.open(QIODevice::WriteOnly);
-        table.prepare(scan.header(), parameters);
-        scan.setTraceVisitor([this](const DatasetTrace &t, const QPointF &s, const QPointF &r) {
-            table.addTrace(t, s, r);
-        });
         EXPECT_TRUE(
             scan.scan(&segy, layout.firstTraceOffset, layout.traceSize, layout.traceCount, &out));
     }
@@ -353,6 +359,19 @@ QStringList tableRows(const HubSeismogramTable &table)
 }
 
 } // namespace
+
+// The keys sorted once serve every later call until a seismogram is added: then they are
+// sorted again with it.
+TEST(SeismogramTable, SortedKeysTakeInSeismogramsAddedLater)
+{
+    const QPoint a(100, 0), b(200, 0);
+    Grouping g(keysOf({ FieldRecordWord }), false,
+               fixtureOf({ trace(3, 1, b, { 0, 0 }), trace(1, 1, a, { 1, 0 }) }), {});
+    EXPECT_EQ(tableRows(g.table), QStringList({ "1 FFID 1 100 0", "1 FFID 3 200 0" }));
+    g.add(fixtureOf({ trace(2, 1, a, { 2, 0 }), trace(3, 2, b, { 3, 0 }) }));
+    EXPECT_EQ(tableRows(g.table),
+              QStringList({ "1 FFID 1 100 0", "1 FFID 2 100 0", "2 FFID 3 200 0" }));
+}
 
 // Traces handed on a block at a time are grouped as traces handed on one by one, however the
 // runs of a seismogram fall across the blocks.

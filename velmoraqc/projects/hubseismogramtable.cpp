@@ -76,6 +76,7 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_hasLastRecord = false;
     m_keyBitsValid = false;
     m_pendingTraces = 0;
+    m_keysSorted = false;
 }
 
 AttributesData HubSeismogramTable::newRecord(const SSKeysData &keys, const Record &trace) const
@@ -202,6 +203,7 @@ void HubSeismogramTable::addRecord(const Record &trace, const QPointF &source,
             record = m_records.insert(keys, newRecord(keys, trace));
             m_queries.insert(keys, queryText(trace));
             m_positions.insert(keys, m_receiverKeys ? receiver : source);
+            m_keysSorted = false;
         }
         m_lastRecord = record;
         m_lastKeyValues = m_keyValues;
@@ -215,16 +217,20 @@ void HubSeismogramTable::addRecord(const Record &trace, const QPointF &source,
 
 QList<SSKeysData> HubSeismogramTable::sortedKeys() const
 {
-    QList<SSKeysData> keys = m_positions.keys();
-    std::sort(keys.begin(), keys.end());
-    return keys;
+    if (!m_keysSorted) {
+        m_sortedKeys = m_positions.keys();
+        std::sort(m_sortedKeys.begin(), m_sortedKeys.end());
+        m_keysSorted = true;
+    }
+    return m_sortedKeys;
 }
 
 bool HubSeismogramTable::assignFileOffsets(HubPointMap<HubPointRecord> *points, int recordSize,
                                            const std::function<bool()> &isCancelled) const
 {
     int offset = 0;
-    for (const SSKeysData &keys : sortedKeys()) {
+    const QList<SSKeysData> sorted = sortedKeys();
+    for (const SSKeysData &keys : sorted) {
         if (isCancelled && isCancelled())
             return false;
         (*points)[m_positions.value(keys)].fileOffset = offset;

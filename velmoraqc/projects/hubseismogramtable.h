@@ -45,7 +45,8 @@ public:
     // and their POINTS, source and receiver of each.
     void addTraces(const char *records, int recordBytes, const QPointF *points, qint64 count);
 
-    // The keys in ascending order: the order of the records in the dataset attribute file.
+    // The keys in ascending order: the order of the records in the dataset attribute file. Sorted
+    // once for every call until a key is added: the offsets and the rows both walk them.
     QList<SSKeysData> sortedKeys() const;
     // Gives the point of each seismogram, in key order, the offset of its record: the n-th
     // record lies at n x RECORDSIZE. A missing point is added. False when cancelled.
@@ -113,6 +114,9 @@ private:
     bool m_keyBitsValid = false;
     // Traces of the last record's keys not yet in its trace count.
     mutable int m_pendingTraces = 0;
+    // The keys sorted by the last call of sortedKeys(), while no key was added since.
+    mutable QList<SSKeysData> m_sortedKeys;
+    mutable bool m_keysSorted = false;
 };
 
 #endif // HUBSEISMOGRAMTABLE_H
