@@ -92,6 +92,18 @@ bool writeFileRecord(HubObject *object, int offset, const AttributesData &data, 
     return file;
 }
 
+// The attribute file's record of NEXT, of the file's FORMAT: values of that very format are the
+// whole record (filled in, they replace all that the keys filled in before).
+AttributesData fileRecordOf(const AttributesFormat &format,
+                            const SSAttributesManager::NewRecord &next)
+{
+    AttributesData record(format);
+    if (next.values.format().constData() != format.constData())
+        record.fill(next.keys);
+    record.fill(next.values);
+    return record;
+}
+
 } // namespace
 
 QString SSAttributesManager::statementText(int kind, const QStringList &columns,
@@ -233,10 +245,7 @@ int SSAttributesManager::insertRecords(int objectId, int count,
                 layout.columns.bind(insertRecord, 3, records);
                 ok = run(insertRecord, &error);
             }
-            AttributesData fileRecord(file->attributesFormat());
-            fileRecord.fill(next.keys);
-            fileRecord.fill(next.values);
-            fileRecords << fileRecord;
+            fileRecords << fileRecordOf(file->attributesFormat(), next);
         }
         if (ok && !fileRecords.isEmpty() && file->add(fileRecords) < 0) {
             error = file->lastError();
