@@ -44,7 +44,9 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_values = DatasetHeaderValues(header);
     m_keyWords.clear();
     m_keySlots.clear();
-    for (const AttributeWord &key : m_keysFormat) {
+    // The formats are read through const views: a detached copy would no longer be the one the
+    // store and the attribute file share, and records of it are matched to theirs word by word.
+    for (const AttributeWord &key : qAsConst(m_keysFormat)) {
         const int word = header.index(key.name());
         m_keyWords.append(word);
         if (word < 0)
@@ -57,7 +59,7 @@ void HubSeismogramTable::prepare(const DatasetHeader &header,
     m_keyBits.clear();
 
     m_headerWordAttributes.clear();
-    for (const AttributeWord &word : m_recordFormat) {
+    for (const AttributeWord &word : qAsConst(m_recordFormat)) {
         if (word.type() != AttributesNameSpace::HeaderWordAttribute
             || m_keysFormat.contains(word.name()))
             continue;
