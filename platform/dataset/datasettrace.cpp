@@ -182,8 +182,8 @@ void DatasetTrace::operator delete(void *memory)
 
 inline DatasetTrace::DatasetTrace(const char *headerData, int headerCount,
                                   const DatasetHeader *kept, const DatasetHeader &header)
-    : m_record(headerData && headerCount > 0 ? headerCount : 0)
-    , m_layout(kept)
+    : m_layout(kept)
+    , m_record(headerData && headerCount > 0 ? headerCount : 0)
 {
     if (!m_layout) {
         m_own.reset(new DatasetHeader(header));
@@ -234,10 +234,10 @@ DatasetTrace::DatasetTrace()
 }
 
 DatasetTrace::DatasetTrace(const DatasetTrace &other)
-    : m_record(other.m_record)
-    , m_own(other.m_own ? new DatasetHeader(*other.m_own) : nullptr)
+    : m_own(other.m_own ? new DatasetHeader(*other.m_own) : nullptr)
     , m_layout(m_own ? m_own.get() : other.m_layout)
     , m_samples(other.m_samples)
+    , m_record(other.m_record)
 {
     countTraces(1);
 }

@@ -99,12 +99,16 @@ private:
     const DatasetHeader &layout() const { return m_layout ? *m_layout : noLayout(); }
     static const DatasetHeader &noLayout();
 
-    QVarLengthArray<char, inlineRecordBytes> m_record;
+    // The record comes last: deleteTraces() then finds the members it looks at in the first
+    // cache line of the trace's memory, beside the memory's header, instead of on both sides of
+    // the record. A seismogram's traces are let go after its samples passed through the cache,
+    // so each line the freeing touches is fetched again.
     // The layout when none is kept for it; null otherwise, so that a trace whose layout the
     // process keeps neither makes nor frees one.
     std::unique_ptr<DatasetHeader> m_own;
     const DatasetHeader *m_layout = nullptr; // the layout kept for the process, or m_own
     DatasetSampleBuffer m_samples;
+    QVarLengthArray<char, inlineRecordBytes> m_record;
 };
 
 #endif // DATASETTRACE_H
