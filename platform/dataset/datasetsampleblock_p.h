@@ -7,10 +7,11 @@
 #include <atomic>
 #include <new>
 
-// A block of samples behind its 16-byte header, so that the samples keep malloc's alignment. Its
-// members that a trace's making and freeing use are in line here: a reader handing out short
-// traces pays them for every trace.
-struct alignas(16) DatasetSampleBuffer::Block
+// A block of samples behind its 16-byte header: the samples of a block of its own keep malloc's
+// alignment, those of one in trace memory are aligned to eight bytes. Its members that a trace's
+// making and freeing use are in line here: a reader handing out short traces pays them for every
+// trace.
+struct DatasetSampleBuffer::Block
 {
     std::atomic<int> holders { 1 };
     int count = 0;

@@ -16,7 +16,7 @@
 // the same kind (up to maximumKeptObjects lone objects and maximumKeptBytes of traces with
 // samples, of one length at a time: the last one let go) and goes back to the heap when the
 // thread ends. Taking and letting go are in line: a reader's every trace takes both.
-struct alignas(16) DatasetTraceMemory
+struct DatasetTraceMemory
 {
     // Memory for a trace object of OBJECTBYTES, alone when SAMPLES is 0, else with a block of
     // SAMPLES samples after it.
@@ -91,8 +91,9 @@ struct alignas(16) DatasetTraceMemory
 
     static constexpr int maximumKeptObjects = 2048;
     static constexpr long long maximumKeptBytes = 8LL << 20;
-    // The object's room in memory with samples, so that the block keeps malloc's alignment.
-    static constexpr std::size_t objectSlot = (sizeof(DatasetTrace) + 15) & ~std::size_t(15);
+    // The object's room in memory with samples, so that the block after it is aligned for its
+    // header.
+    static constexpr std::size_t objectSlot = (sizeof(DatasetTrace) + 7) & ~std::size_t(7);
 
     int samples = 0;
     std::atomic<int> parts { 1 };
@@ -249,6 +250,10 @@ private:
     static thread_local Kept kept;
 };
 
-static_assert(sizeof(DatasetTraceMemory) == 16, "the object after the header keeps malloc's alignment");
+// Eight bytes, not malloc's sixteen: a trace with 75 samples then takes a 464-byte heap chunk
+// instead of 480, and a seismogram's traces that much less of the cache. Neither the object nor
+// the samples need more than eight.
+static_assert(sizeof(DatasetTraceMemory) == 8 && alignof(DatasetTrace) <= 8,
+              "the object after the header is aligned for its members");
 
 #endif // DATASETTRACEMEMORY_P_H
