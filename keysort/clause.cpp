@@ -98,14 +98,14 @@ Clause &Clause::operator-(const Clause &other)
 Clause Clause::trans(const QString &text, DatasetPassport *passport)
 {
     const QString simplified = text.simplified();
-    const QRegularExpressionMatch match = SelectionText::keyWordExpression().match(simplified);
-    if (!match.hasMatch())
+    const SelectionText::KeyWord key = SelectionText::keyWord(simplified);
+    if (!key.found)
         return Clause();
-    const QString word = match.captured(1);
+    const QString word = simplified.mid(key.start, key.length);
     const SelectionText::Span span = SelectionText::wordSpan(word, passport);
     if (simplified.contains(QLatin1Char('*')))
         return Clause(span.min, span.max, 1, 1, word, true, noWord, true);
-    const QString values = simplified.mid(match.capturedEnd(1));
+    const QString values = simplified.mid(key.start + key.length);
     const SelectionText::Value v = SelectionText::parseValue(values, values, word, passport);
     if (!v.found)
         return Clause(span.min, span.max, 1, 1, word, false, noWord, false);

@@ -2,6 +2,8 @@
 
 #include "selectiontext_p.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // The values of one key ("FFID 1-10 (2), 20") as clauses over WORD.
@@ -54,11 +56,11 @@ ClauseListArray ClauseFill::trans(const QString &text, DatasetPassport *passport
     const QStringList keys = piece.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &rawKey : keys) {
         QString key = rawKey.simplified();
-        const QRegularExpressionMatch match = SelectionText::keyWordExpression().match(key);
-        if (!match.hasMatch())
+        const SelectionText::KeyWord found = SelectionText::keyWord(key);
+        if (!found.found)
             continue;
-        const QString word = match.captured(1);
-        key.remove(match.capturedStart(0), word.length());
+        const QString word = key.mid(found.start, found.length);
+        key.remove(0, word.length());
         const ClauseList list = keyClauses(word, key, passport);
         if (!list.isEmpty())
             result.append(list);

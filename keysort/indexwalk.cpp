@@ -42,11 +42,11 @@ ClauseListArray IndexFileCore::trans(const QString &text)
     const QStringList keys = alternatives.first().split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &rawKey : keys) {
         QString key = rawKey.simplified();
-        const QRegularExpressionMatch match = SelectionText::keyWordExpression().match(key);
-        if (!match.hasMatch())
+        const SelectionText::KeyWord found = SelectionText::keyWord(key);
+        if (!found.found)
             continue;
-        const QString word = match.captured(1);
-        key.remove(match.capturedStart(0), word.length());
+        const QString word = key.mid(found.start, found.length);
+        key.remove(0, word.length());
         ClauseList list;
         for (const QString &raw : key.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QString v = raw.simplified();

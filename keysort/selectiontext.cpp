@@ -6,30 +6,70 @@
 
 namespace SelectionText {
 
-const QRegularExpression &keyWordExpression()
-{
-    static const QRegularExpression expression(QStringLiteral("^\\s*([A-Za-z0-9_#]+)\\s+"));
-    return expression;
-}
-
 namespace {
 
-const QRegularExpression &tokenExpression()
+// What "\s" matches in an expression without Unicode properties.
+bool isBlank(QChar c)
 {
-    static const QRegularExpression expression(QStringLiteral("([0-9A-Z\\.]+)"));
-    return expression;
+    const ushort u = c.unicode();
+    return u == ' ' || (u >= '\t' && u <= '\r');
 }
 
-const QRegularExpression &incrementExpression()
+bool isDigit(QChar c)
 {
-    static const QRegularExpression expression(QStringLiteral("\\((-?\\d+)\\)"));
-    return expression;
+    return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
-const QRegularExpression &serialExpression()
+bool isWordCharacter(QChar c)
 {
-    static const QRegularExpression expression(QStringLiteral("\\[(-?\\d+)\\]"));
-    return expression;
+    const ushort u = c.unicode();
+    return isDigit(c) || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || u == '_' || u == '#';
+}
+
+bool isTokenCharacter(QChar c)
+{
+    const ushort u = c.unicode();
+    return isDigit(c) || (u >= 'A' && u <= 'Z') || u == '.';
+}
+
+// A run of token characters in a text; start -1 for none.
+struct Token
+{
+    int start = -1;
+    int length = 0;
+};
+
+// The first token of V at or after FROM, as "([0-9A-Z\.]+)" finds it.
+Token tokenFrom(const QString &v, int from)
+{
+    const int n = v.size();
+    int start = qMax(from, 0);
+    while (start < n && !isTokenCharacter(v.at(start)))
+        ++start;
+    if (start >= n)
+        return Token();
+    int end = start;
+    while (end < n && isTokenCharacter(v.at(end)))
+        ++end;
+    return { start, end - start };
+}
+
+// The number between the first OPEN and CLOSE that hold one, as "\((-?\d+)\)" finds it between
+// parentheses; empty for none.
+QString bracketedNumber(const QString &raw, QChar open, QChar close)
+{
+    const int n = raw.size();
+    for (int i = raw.indexOf(open); i >= 0; i = raw.indexOf(open, i + 1)) {
+        int end = i + 1;
+        if (end < n && raw.at(end) == QLatin1Char('-'))
+            ++end;
+        const int digits = end;
+        while (end < n && isDigit(raw.at(end)))
+            ++end;
+        if (end > digits && end < n && raw.at(end) == close)
+            return raw.mid(i + 1, end - i - 1);
+    }
+    return QString();
 }
 
 double tokenValue(const QString &token, const QString &word, DatasetPassport *passport)
@@ -50,6 +90,22 @@ bool negated(const QString &v, int from, int position)
 
 } // namespace
 
+KeyWord keyWord(const QString &text)
+{
+    const int n = text.size();
+    int start = 0;
+    while (start < n && isBlank(text.at(start)))
+        ++start;
+    int end = start;
+    while (end < n && isWordCharacter(text.at(end)))
+        ++end;
+    KeyWord word;
+    word.found = end > start && end < n && isBlank(text.at(end));
+    word.start = start;
+    word.length = end - start;
+    return word;
+}
+
 Span wordSpan(const QString &word, DatasetPassport *passport)
 {
     if (passport)
@@ -61,34 +117,33 @@ Value parseValue(const QString &v, const QString &raw, const QString &word,
                  DatasetPassport *passport)
 {
     Value value;
-    const QRegularExpressionMatch firstMatch = tokenExpression().match(v);
-    if (!firstMatch.hasMatch())
+    const Token first = tokenFrom(v, 0);
+    if (first.start < 0)
         return value;
     value.found = true;
-    const int firstPos = firstMatch.capturedStart(1);
-    value.firstToken = firstMatch.captured(1);
+    value.firstToken = v.mid(first.start, first.length);
     value.first = tokenValue(value.firstToken, word, passport);
-    if (negated(v, 0, firstPos))
+    if (negated(v, 0, first.start))
         value.first = -value.first;
     value.last = value.first;
 
-    const int dash = v.indexOf(QLatin1Char('-'), firstPos);
+    const int dash = v.indexOf(QLatin1Char('-'), first.start);
     if (dash < 0)
         return value;
-    const QRegularExpressionMatch lastMatch = tokenExpression().match(v, dash);
-    if (!lastMatch.hasMatch())
+    const Token last = tokenFrom(v, dash);
+    if (last.start < 0)
         return value;
     value.range = true;
-    value.lastToken = lastMatch.captured(1);
+    value.lastToken = v.mid(last.start, last.length);
     value.last = tokenValue(value.lastToken, word, passport);
-    if (negated(v, dash + 1, lastMatch.capturedStart(1)))
+    if (negated(v, dash + 1, last.start))
         value.last = -value.last;
-    const QRegularExpressionMatch increment = incrementExpression().match(raw);
-    if (increment.hasMatch())
-        value.increment = atLeastOne(increment.captured(1).toInt());
-    const QRegularExpressionMatch serial = serialExpression().match(raw);
-    if (serial.hasMatch())
-        value.serial = atLeastOne(serial.captured(1).toInt());
+    const QString increment = bracketedNumber(raw, QLatin1Char('('), QLatin1Char(')'));
+    if (!increment.isEmpty())
+        value.increment = atLeastOne(increment.toInt());
+    const QString serial = bracketedNumber(raw, QLatin1Char('['), QLatin1Char(']'));
+    if (!serial.isEmpty())
+        value.serial = atLeastOne(serial.toInt());
     return value;
 }
 

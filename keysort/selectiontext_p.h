@@ -3,15 +3,23 @@
 
 // Pieces of selection text reading shared by Clause::trans and ClauseFill::trans.
 
-#include <QRegularExpression>
 #include <QString>
 
 class DatasetPassport;
 
 namespace SelectionText {
 
-// "^\s*([A-Za-z0-9_#]+)\s+": a header-word name followed by a blank.
-const QRegularExpression &keyWordExpression();
+// The header-word name that opens TEXT, as "^\s*([A-Za-z0-9_#]+)\s+" finds it: where it starts
+// and how long it is; not found when TEXT does not open with one followed by a blank. Selection
+// texts are scanned by hand: a key query parses one for every seismogram it reads, and the
+// regular expressions took about 1.5 % of the reading of a seismogram of short traces.
+struct KeyWord
+{
+    bool found = false;
+    int start = 0;
+    int length = 0;
+};
+KeyWord keyWord(const QString &text);
 
 // The word's smallest and largest value from the passport, or the double extremes without one.
 struct Span

@@ -308,6 +308,57 @@ TEST(ClauseFillTest, SelectionTextTable)
     }
 }
 
+// Each clause of A as "word first..last +increment xserial", ";" between the lists.
+QString describe(const ClauseListArray &a)
+{
+    QStringList lists;
+    for (const ClauseList &l : a) {
+        QStringList clauses;
+        for (const Clause &c : l)
+            clauses << QStringLiteral("%1 %2..%3 +%4 x%5")
+                           .arg(c.getWord())
+                           .arg(c.getFirst())
+                           .arg(c.getLast())
+                           .arg(c.getIncrement())
+                           .arg(c.getSerial());
+        lists << clauses.join(QStringLiteral(", "));
+    }
+    return lists.join(QStringLiteral("; "));
+}
+
+// The corners of the text: tokens with points, signs before either end, increments and serial
+// counts that are malformed, repeated, negative or too large, key words of every character
+// they may hold and key words without a blank after them.
+TEST(ClauseFillTest, SelectionTextCorners)
+{
+    const struct
+    {
+        const char *text;
+        const char *clauses;
+    } cases[] = {
+        { "FFID 1.5-2.5", "FFID 1.5..2.5 +1 x1" },
+        { "FFID 1 - -3", "FFID 1..-3 +1 x1" },
+        { "FFID -4 - -2 (-3) [0]", "FFID -4..-2 +1 x1" },
+        { "FFID 1-9 ( 2) [x] (3)", "FFID 1..9 +3 x1" },
+        { "FFID 1-9 (2", "FFID 1..9 +1 x1" },
+        { "FFID 1-9 (-)(4) [-]-[5]", "FFID 1..9 +4 x5" },
+        { "FFID 1-9 (99999999999)", "FFID 1..9 +1 x1" },
+        { "FFID 1-9 [2] (3)", "FFID 1..9 +3 x2" },
+        { "FFID 1-9 (2)(5)", "FFID 1..9 +2 x1" },
+        { "CHAN_2# 3 : 9a 4", "CHAN_2# 3..3 +1 x1; 9a 4..4 +1 x1" },
+        { "FFID:5", "" },
+        { "FFID abc-7", "FFID -7..-7 +1 x1" },
+        { "FFID 3-x", "FFID 3..3 +1 x1" },
+        { "FFID 3 x - y 7", "FFID 3..7 +1 x1" },
+        { "FFID .-.", "FFID 0..0 +1 x1" },
+        { "FFID 2-", "FFID 2..2 +1 x1" },
+        { "FFID - 2", "FFID -2..-2 +1 x1" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(describe(ClauseFill::trans(c.text, nullptr)), QString::fromLatin1(c.clauses))
+            << c.text;
+}
+
 TEST(ClauseFillTest, IncrementSerialAndFullFlags)
 {
     DatasetPassport passport = cdpPassport();
