@@ -17,7 +17,7 @@
 // maximumKeptLayouts of them), which they refer to instead of holding a copy each: a copy's
 // reference count, taken when a trace was made and given back when it was freed, cost two
 // locked operations per trace, which weighed on readers handing out short traces.
-class DATASET_EXPORT DatasetTrace
+class DATASET_EXPORT DatasetTrace final
 {
 public:
     DatasetTrace();
@@ -71,7 +71,8 @@ public:
 
     // Trace objects come from a small store of freed ones kept by each thread: a reader hands
     // out a seismogram's traces one by one and its caller lets them go together, a pattern the
-    // general heap serves slowly.
+    // general heap serves slowly. The memory is aligned to eight bytes, all the members need; the
+    // class is final so that no derived class can need more.
     static void *operator new(size_t bytes);
     static void operator delete(void *memory);
 
