@@ -101,8 +101,9 @@ TEST(DatasetSampleBuffer, BlocksLetGoOnAThreadServeItAndReachThePoolWhenItEnds)
             std::set<const float *> blocks;
             for (const DatasetSampleBuffer &b : seismogram)
                 blocks.insert(b.constData());
-            if (round > 0)
+            if (round > 0) {
                 EXPECT_EQ(blocks, freed) << round;
+            }
             freed = blocks;
         }
     });
