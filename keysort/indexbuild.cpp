@@ -14,7 +14,6 @@
 #include <cstring>
 #include <future>
 #include <memory>
-#include <system_error>
 #include <unistd.h>
 
 using namespace IndexFiles;
@@ -116,24 +115,7 @@ std::vector<PartRange> planParts(qint64 n, int recordWidth, qint64 memoryLimit, 
 
 void IndexFileCorePrivate::startIdxCommit()
 {
-    // The commit has descriptors of its own: the build closes its own at its end.
-    const int idx = ::dup(idxFd);
-    const int val = ::dup(valFd);
-    const auto commit = [idx, val]() {
-        const bool ok = idx >= 0 && val >= 0 && fsync(idx) == 0 && fsync(val) == 0;
-        for (int fd : { idx, val }) {
-            if (fd >= 0)
-                ::close(fd);
-        }
-        return ok;
-    };
-    try {
-        idxCommit = std::async(std::launch::async, commit);
-    } catch (const std::system_error &) {
-        std::promise<bool> done; // no thread to spare: committed here
-        done.set_value(commit());
-        idxCommit = done.get_future();
-    }
+    idxCommit = startCommit({ idxFd, valFd });
 }
 
 bool IndexFileCorePrivate::idxCommitted()

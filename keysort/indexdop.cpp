@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <limits>
 #include <memory>
 
@@ -235,9 +236,12 @@ int IndexFileCore::makeDopFile(const QString &key)
                                : QCoreApplication::translate("IndexFileCore", "Reading error"));
     }
     // The header, left out until now, marks the file whole only once its entries, and the idx
-    // and val files it points into, are on the disk.
+    // and val files it points into, are on the disk: the entries are committed beside those.
     const quint32 header[2] = { quint32(entries), makeVersionMark() };
-    ok = ok && d->idxCommitted() && flushDopFile() == 0
+    std::future<bool> entriesCommitted;
+    if (ok)
+        entriesCommitted = startCommit({ d->dopFd });
+    ok = ok && d->idxCommitted() && entriesCommitted.get()
         && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
     finish();
     if (!ok)

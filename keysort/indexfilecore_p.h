@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <future>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <tuple>
@@ -315,6 +316,9 @@ bool readExact(int fd, void *to, qint64 bytes);
 // end of a build finds less to wait for.
 void startWriteback(int fd, qint64 offset, qint64 bytes);
 void closeFd(int &fd);
+// Commits the files of FDS to the disk on a thread of its own (here, with no thread to spare),
+// through descriptors of its own: their owner may close them meanwhile. True when all succeeded.
+std::future<bool> startCommit(std::initializer_list<int> fds);
 // An order-preserving unsigned image of a key value: integers by sign, floats in numeric order
 // (-0.0 as +0.0, NaNs last).
 inline quint32 orderedKey(int type, const uchar *p)

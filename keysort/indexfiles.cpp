@@ -18,6 +18,7 @@
 #include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace IndexFiles {
@@ -123,6 +124,29 @@ FileState fileState(int fd)
     state.changeSeconds = qint64(status.st_ctim.tv_sec);
     state.changeNanoseconds = qint64(status.st_ctim.tv_nsec);
     return state;
+}
+
+std::future<bool> startCommit(std::initializer_list<int> fds)
+{
+    std::vector<int> own;
+    for (int fd : fds)
+        own.push_back(::dup(fd));
+    const auto commit = [own]() {
+        const bool ok = std::all_of(own.begin(), own.end(),
+                                    [](int fd) { return fd >= 0 && fsync(fd) == 0; });
+        for (int fd : own) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+        return ok;
+    };
+    try {
+        return std::async(std::launch::async, commit);
+    } catch (const std::system_error &) {
+        std::promise<bool> done; // no thread to spare: committed here
+        done.set_value(commit());
+        return done.get_future();
+    }
 }
 
 } // namespace IndexFiles
