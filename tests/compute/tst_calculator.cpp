@@ -527,14 +527,17 @@ TEST_P(ReadAheadTest, FewerRowsThanProcessorsGiveTheRowsOfASequentialRun)
 
 TEST_P(ReadAheadTest, FewRowsNotSpreadGiveTheRowsOfASequentialRun)
 {
-    // Each record of the run on one computing thread, as the real-time monitor computes a shot.
+    // Each record of the run on one computing thread, read ahead or not (then on the calling
+    // thread, as the real-time monitor computes a shot).
     for (int rows : { 1, 2 }) {
         const RunResult sequential = run(false, -1, 0, rows);
         spreadsRecords = false;
-        const RunResult ahead = run(true, -1, 0, rows);
+        for (bool readAhead : { true, false }) {
+            const RunResult unspread = run(readAhead, -1, 0, rows);
+            EXPECT_EQ(unspread.startRow, rows);
+            EXPECT_EQ(unspread, sequential) << rows << " read ahead " << readAhead;
+        }
         spreadsRecords = true;
-        EXPECT_EQ(ahead.startRow, rows);
-        EXPECT_EQ(ahead, sequential) << rows;
     }
 }
 

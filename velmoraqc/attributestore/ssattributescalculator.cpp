@@ -131,7 +131,7 @@ public:
         , recordMemory(d->recordMemory > 0 ? d->recordMemory
                                            : qint64(SysInfo::totalMemory() / MemoryShare))
         , computer(&d->format, &d->geophysical, &d->technical, d->windows, computingThreads(d),
-                   !d->readAhead || (d->spreadsRecords && rows < SysInfo::processorCount()))
+                   d->spreadsRecords && (!d->readAhead || rows < SysInfo::processorCount()))
     {
         const int preparingThreads = d->readAhead ? PreparingThreads : 1;
         preparing.setMaxThreadCount(preparingThreads);
@@ -224,11 +224,12 @@ public:
     }
 
 private:
-    // Records computed at once while reading ahead; one at a time without.
+    // Records computed at once while reading ahead; one at a time without, on the calling thread
+    // unless it is spread.
     static int computingThreads(const SSAttributesCalculator::Private *d)
     {
         if (!d->readAhead)
-            return 1;
+            return d->spreadsRecords ? 1 : 0;
         return d->recordsAtOnce > 0 ? d->recordsAtOnce : SysInfo::processorCount();
     }
 
@@ -376,9 +377,9 @@ private:
     SSRecordObjects objects;
     const QString inspectionFlag;
     const qint64 recordMemory;
-    // Each record on one computing thread; a run of fewer records than processors (unless told
-    // not to), or one record at a time, spreads each record over the pools of its attribute
-    // threads instead.
+    // Each record on one computing thread; a run of fewer records than processors, or one record
+    // at a time, spreads each record over the pools of its attribute threads instead, unless told
+    // not to.
     SSRecordsComputer computer;
     qint64 recordBytes = 0; // the samples of the biggest record taken so far
     // The run's own readers, one per seismogram being read: the dataset's reader serves the GUI

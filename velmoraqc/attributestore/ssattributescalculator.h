@@ -44,7 +44,8 @@ public:
     // On by default: a run of fewer records than processors spreads each record over the pools
     // of its attribute threads. Off, every record computed while reading ahead runs on one
     // computing thread, as in a longer run, and no pool thread is started and joined for it:
-    // for runs of a small record or two, such as the shot the real-time monitor takes in.
+    // for runs of a small record or two, such as the shot the real-time monitor takes in. Off
+    // without reading ahead, each record is computed on the calling thread.
     void setSpreadsRecords(bool spreads);
     // Off by default; on, the caller's transaction is open on this thread: the run stores its
     // records in it and leaves the commit to the caller. Not for a run that normalises.

@@ -26,6 +26,7 @@ struct SSRecordsComputer::Private
 {
     std::vector<std::unique_ptr<Pair>> pairs;
     int next = 0;
+    bool inCallingThread = false;
     QThreadPool computing; // after the pairs, so that its work ends before them
 };
 
@@ -35,6 +36,7 @@ SSRecordsComputer::SSRecordsComputer(const AttributesFormat *format,
                                      const SSWindowSnapshot *windows, int threads, bool spread)
     : d(new Private)
 {
+    d->inCallingThread = threads == 0;
     threads = std::max(threads, 1);
     for (int i = 0; i < 2 * threads; ++i) {
         auto pair = std::make_unique<Pair>();
@@ -76,11 +78,15 @@ int SSRecordsComputer::start(DatasetTraceList *traces, int sampleRate, int sampl
         thread->setSampleCount(sampleCount);
         thread->setData(data);
     }
-    d->computing.start([pair] {
+    const auto compute = [pair] {
         pair->geophysical.compute();
         pair->technical.compute();
         pair->done.release();
-    });
+    };
+    if (d->inCallingThread)
+        compute();
+    else
+        d->computing.start(compute);
     return ticket;
 }
 

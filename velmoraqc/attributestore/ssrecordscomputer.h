@@ -18,8 +18,9 @@ class SSWindowSnapshot;
 class SSRecordsComputer
 {
 public:
-    // THREADS: the computing threads, at least one. The format, parameters and windows are
-    // shared, not owned; null windows: those the trace display has opened.
+    // THREADS: the computing threads; 0: none, start() computes the record on the calling thread
+    // before it returns. The format, parameters and windows are shared, not owned; null windows:
+    // those the trace display has opened.
     SSRecordsComputer(const AttributesFormat *format, const AttributesParameters *geophysical,
                       const AttributesParameters *technical, const SSWindowSnapshot *windows,
                       int threads, bool spread);

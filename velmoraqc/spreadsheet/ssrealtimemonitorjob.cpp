@@ -477,9 +477,12 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::calculate(bool inImport)
     calculator.setProcedures(d->procedures);
     calculator.setApplyProcessing(d->applyProcessing);
     calculator.setWindowSnapshot(d->windows.get());
-    // A shot's record is computed on one thread: pools started and joined for it alone cost more
-    // than they save (its attributes 12.5 ms that way, 8.5 ms so, on a loaded machine).
+    // A shot's record is read and computed on this thread, which lives as long as the monitor:
+    // pools started and joined for it alone cost more than they save (its attributes 12.5 ms that
+    // way, 8.5 ms so, on a loaded machine), and the trace memory this thread let go of for the
+    // last shot serves the next one, which a reading thread of the run took new every time.
     calculator.setSpreadsRecords(false);
+    calculator.setReadAhead(false);
     calculator.setInCallersTransaction(inImport);
     ErrorCollector errors;
     setRunning(&calculator);
