@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QThread>
 #include <cerrno>
+#include <chrono>
+#include <mutex>
 #include <sched.h>
 #include <unistd.h>
 
@@ -12,6 +14,8 @@ namespace {
 
 // v1 reports "no limit" as a huge page-rounded number close to 2^63.
 constexpr quint64 unlimitedV1 = quint64(1) << 62;
+// How long totalMemory() keeps what it read.
+constexpr std::chrono::seconds memoryReadInterval(1);
 
 // The number in FILE; 0 when it is absent, "max" or not a number.
 quint64 readLimit(const QString &path)
@@ -86,12 +90,23 @@ quint64 SysInfo::cgroupMemoryLimit(const QString &cgroupRoot, const QString &cgr
 
 quint64 SysInfo::totalMemory()
 {
+    // Read at most once per interval: each index opened and each calculation asks, and the
+    // cgroup files took a fifth of a millisecond a time; a limit changed is seen a second later.
+    static std::mutex lock;
+    static quint64 total = 0;
+    static std::chrono::steady_clock::time_point due;
+    const std::lock_guard<std::mutex> locker(lock);
+    const auto now = std::chrono::steady_clock::now();
+    if (total > 0 && now < due)
+        return total;
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGE_SIZE);
     const quint64 physical = pages > 0 && pageSize > 0 ? quint64(pages) * quint64(pageSize) : 0;
     const quint64 limit =
         cgroupMemoryLimit(QStringLiteral("/sys/fs/cgroup"), QStringLiteral("/proc/self/cgroup"));
-    return lower(physical, limit);
+    total = lower(physical, limit);
+    due = now + memoryReadInterval;
+    return total;
 }
 
 int SysInfo::processorCount()

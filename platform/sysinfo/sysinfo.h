@@ -8,7 +8,8 @@
 class SYSINFO_EXPORT SysInfo
 {
 public:
-    // Physical memory in bytes, lowered to the process's cgroup memory limit when that is lower.
+    // Physical memory in bytes, lowered to the process's cgroup memory limit when that is lower;
+    // read anew at most once a second.
     static quint64 totalMemory();
 
     // The memory limit of the cgroup that CGROUPFILE (the format of /proc/self/cgroup) names,
