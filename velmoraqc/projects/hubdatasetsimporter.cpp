@@ -945,22 +945,16 @@ int HubDatasetsImporter::fillAttributesTable()
 }
 
 // The work reads the rows' seismograms by their keys alone, through the first sort index: that
-// build ends first, while the other one (of more keys, the slower) goes on beside the work; it
-// ends before the rows are committed, as both did before the work. Whether they succeeded is
-// asked later, as ever; a failed one fails the import after the work.
+// build ends first, while the other one (of more keys, the slower) goes on beside the work and
+// the commit, as the point files do. Whether they succeeded is asked later, as ever; a failed one
+// fails the import after the work.
 void HubDatasetsImporter::rowsWritten(int objectId)
 {
     if (!d->rowsWritten)
         return;
-    const auto waitFor = [](const IndexBuild &build) {
-        if (build.built.valid())
-            build.built.wait();
-    };
-    if (!d->builds.empty())
-        waitFor(d->builds.front());
+    if (!d->builds.empty() && d->builds.front().built.valid())
+        d->builds.front().built.wait();
     d->rowsWritten(objectId);
-    for (const IndexBuild &build : d->builds)
-        waitFor(build);
 }
 
 int HubDatasetsImporter::buildAttributesTable()

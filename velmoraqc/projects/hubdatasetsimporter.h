@@ -52,8 +52,8 @@ public:
     // Work on the import's thread once a dataset's attribute rows are written and its sort index
     // by the grouping keys built, while its point files, amplitudes and other index are still
     // under way (given the dataset's id): the monitor computes the new rows' attributes there, in
-    // the rows' transaction, which is committed after the work and the other index. The
-    // dataset's amplitudes are not known yet.
+    // the rows' transaction, which is committed after the work. The dataset's amplitudes are not
+    // known yet.
     void setRowsWritten(const std::function<void(int)> &work);
 
     // True when every file was handled, false when the run was cancelled. Without a requester
