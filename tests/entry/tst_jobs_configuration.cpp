@@ -167,15 +167,17 @@ TEST_F(JobProject, ParameterEditsAskCleanAndInspectAsTheyMust)
             }));
         EXPECT_EQ(log.jobs(), c.jobs);
         ASSERT_EQ(m_environment.prompter.boxes.size(), c.asked ? 1 : 0);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(m_environment.prompter.boxes[0].text,
                       QStringLiteral("Attributes has been edited. Press Yes to accept the "
                                      "editing (this operation may take some time). Press No to "
                                      "cancel."));
+        }
         EXPECT_EQ(attributes()->fromRowCalculation(), c.cleaned.isEmpty() ? 5 : 0);
-        if (c.answer != QMessageBox::Yes)
+        if (c.answer != QMessageBox::Yes) {
             EXPECT_EQ(attributes()->parameters(GeophysicalFormat).value(columns[0])->toString(),
                       before);
+        }
         ASSERT_TRUE(query.exec(QStringLiteral("SELECT %1 FROM Attributes LIMIT 1")
                                    .arg(columns.join(QLatin1Char(',')))));
         ASSERT_TRUE(query.next());

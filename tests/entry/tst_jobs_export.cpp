@@ -140,12 +140,14 @@ TEST_F(JobProject, ExportWritesTheVisibleWordsOfTheTabInTheTablesOrder)
         ASSERT_TRUE(query->next());
         const QStringList fields = lines.at(row).split('\t');
         ASSERT_EQ(fields.size(), words.size());
-        if (nameColumn >= 0)
+        if (nameColumn >= 0) {
             EXPECT_EQ(fields.at(nameColumn), query->current().value(nameColumn).toString());
+        }
         const int type = words.index(QStringLiteral("TypeId"));
-        if (type >= 0)
+        if (type >= 0) {
             EXPECT_EQ(fields.at(type),
                       manager()->typeName(DBNameSpace::Survey, RussianNameSpace::Nominative, 1));
+        }
     }
     EXPECT_EQ(lines.last(), QString());
 

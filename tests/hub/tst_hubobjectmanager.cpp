@@ -112,8 +112,9 @@ TEST_F(HubObjectManagerTest, AnnouncedObjectIsOpenedWhenClosedAndSignalledOnlyWh
         QSignalSpy signalled(manager, &HubObjectManager::objectOpened);
         manager->announceOpened(c.id);
         EXPECT_EQ(signalled.count(), c.signalled ? 1 : 0) << c.id;
-        if (c.signalled)
+        if (c.signalled) {
             EXPECT_TRUE(manager->object(c.id)->isOpen()) << c.id;
+        }
     }
 }
 

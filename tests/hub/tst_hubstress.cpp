@@ -88,8 +88,9 @@ TEST_F(HubStress, RemovalDuringAListingsLookupLeavesNoWrapper)
         const int id = record->objectId();
         int reads = 0;
         store->beforeLookup = [&](int lookedUp) {
-            if (lookedUp == id && ++reads == removedAtRead)
+            if (lookedUp == id && ++reads == removedAtRead) {
                 EXPECT_TRUE(manager->removeObject(id));
+            }
         };
         const QList<HubObject *> listed =
             manager->objects(DBNameSpace::AllTypes, projectId, DBNameSpace::AnyState);

@@ -44,9 +44,10 @@ void writeDatasetPoints(GeoPointFile *file, const QList<QPointF> &points,
         list << point;
         all |= QRectF(points.at(i), QSizeF(1, 1));
     }
-    if (!list.isEmpty())
+    if (!list.isEmpty()) {
         ASSERT_TRUE(file->addPoints(list, all, 0.0, GeoPointFile::maximumFactor()))
             << qPrintable(file->lastError());
+    }
 }
 
 } // namespace

@@ -116,8 +116,10 @@ TEST_F(MVAttributesPagesTest, InfinityRowsShowThePaletteEndsOnlyWithCustomRangeA
         EXPECT_EQ(!commonChild<QWidget>("widgetMinusInfin")->isHidden(), shown);
     }
     const Palette palette = common()->palette(amplitude);
-    const QImage plus = commonChild<QLabel>("labelPlusInfinPixmap")->pixmap()->toImage();
-    const QImage minus = commonChild<QLabel>("labelMinusInfinPixmap")->pixmap()->toImage();
+    const QImage plus =
+        commonChild<QLabel>("labelPlusInfinPixmap")->pixmap(Qt::ReturnByValue).toImage();
+    const QImage minus =
+        commonChild<QLabel>("labelMinusInfinPixmap")->pixmap(Qt::ReturnByValue).toImage();
     EXPECT_EQ(plus.size(), QSize(20, 10));
     EXPECT_EQ(hex(plus.pixelColor(5, 5)), hex(palette.colorAt(1.0)));
     EXPECT_EQ(hex(minus.pixelColor(5, 5)), hex(palette.colorAt(0.0)));

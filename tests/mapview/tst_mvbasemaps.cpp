@@ -350,8 +350,9 @@ TEST_F(MVBasemapTest, LeavingTheModeAsksAndCancelKeepsEverything)
         EXPECT_EQ(stored->vertexes().value(0), c.stored);
         EXPECT_EQ(layer(id)->vertexes().value(0),
                   c.answer == QMessageBox::Discard ? QPointF(0, 0) : QPointF(7, 3));
-        if (c.stays)
+        if (c.stays) {
             EXPECT_EQ(window()->objectView()->currentObjectId(), basemap(id)->id());
+        }
     }
 }
 

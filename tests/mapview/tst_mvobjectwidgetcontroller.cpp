@@ -213,9 +213,10 @@ TEST(MVObjectWidgetControllerTest, ProgramFamiliesLeaveTheRegistriesAsTheyFoundT
     for (MVNameSpace::ObjectType type : MVNameSpace::objectTypes()) {
         SCOPED_TRACE(type);
         EXPECT_TRUE(qobject_cast<FakeController *>(MVObjectWidgetController::controller(type)));
-        if (MVNameSpace::hasCommonSettings(type))
+        if (MVNameSpace::hasCommonSettings(type)) {
             EXPECT_TRUE(
                 qobject_cast<FakeController *>(MVObjectWidgetController::commonController(type)));
+        }
     }
     EXPECT_TRUE(qobject_cast<FakeMode *>(MVEditMode::mode(MVActiveTraceMode::Id)));
     EXPECT_EQ(MVEditMode::mode(MVEditMode::ZoomMode), nullptr);

@@ -184,8 +184,9 @@ TEST_F(MVPointLayersTest, CdpPageShowsThePaletteOverTheRangeOrSaysWhyNot)
         EXPECT_EQ(child<QWidget>(type, "pWidget")->isHidden(), !c.message.isEmpty()) << c.name;
         EXPECT_EQ(child<TextWidget>(type, "pWidgetText")->isHidden(), c.message.isEmpty())
             << c.name;
-        if (!c.message.isEmpty())
+        if (!c.message.isEmpty()) {
             EXPECT_EQ(child<TextWidget>(type, "pWidgetText")->text(), c.message) << c.name;
+        }
         auto *strip = child<MarkedPaletteLineWidget>(type, "pWidgetPalette");
         // The strip holds the record's palette also behind a message.
         EXPECT_EQ(strip->palette(), discrete) << c.name;

@@ -137,10 +137,12 @@ TEST_F(MVViewJobsTest, ConfigurationOutcomes)
         EXPECT_EQ(prompter.boxes.size(), c.asks ? 1 : 0);
         EXPECT_EQ(tools->rebuilder.runs, c.rebuilds ? 1 : 0);
         EXPECT_EQ(tools->cleaner.runs, c.cleansFirstWord ? 1 : 0);
-        if (c.cleansFirstWord)
+        if (c.cleansFirstWord) {
             EXPECT_EQ(tools->cleaner.words, QStringList { oldWords.first() });
-        if (c.rebuilds)
+        }
+        if (c.rebuilds) {
             EXPECT_EQ(tools->rebuilder.objectId, project);
+        }
         // Kept parameters are the very objects the manager held.
         EXPECT_EQ(MVGeometryAttributesManager::instance()->parameters() == before,
                   !c.parametersStored);

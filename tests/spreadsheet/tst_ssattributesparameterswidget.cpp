@@ -197,10 +197,12 @@ TEST_F(ParametersListTest, WindowsToAllSkipsAmplitudesRatios)
     windowList->item(0)->setCheckState(Qt::Unchecked);
     form->findChild<QPushButton *>(QStringLiteral("pPushButtonApply"))->click();
     for (const AttributeWordParameters *record : list->parameters()) {
-        if (auto *w = dynamic_cast<const WindowsParameters *>(record))
+        if (auto *w = dynamic_cast<const WindowsParameters *>(record)) {
             EXPECT_EQ(w->windowIds(), (QList<int> { windows[1] })) << qPrintable(record->name());
-        if (auto *r = dynamic_cast<const AmplitudesRatioParameters *>(record))
+        }
+        if (auto *r = dynamic_cast<const AmplitudesRatioParameters *>(record)) {
             EXPECT_EQ(r->windowIds1(), windows);
+        }
     }
 }
 

@@ -162,8 +162,9 @@ TEST_F(AttributesRecordsTest, RecordsInsertedTogetherMatchThoseInsertedOneAtATim
                                                     QStringLiteral("FFID %1").arg(100 + k) };
         };
         const int expected = c.stopBefore >= 0 ? c.stopBefore : c.count;
-        if (c.inTransaction)
+        if (c.inTransaction) {
             ASSERT_TRUE(manager->beginTransaction());
+        }
         for (int k = 0; k < expected; ++k) {
             const SSAttributesManager::NewRecord record = recordAt(k);
             ASSERT_TRUE(manager->insert(single, record.keys, record.values, record.fileOffset,
@@ -173,8 +174,9 @@ TEST_F(AttributesRecordsTest, RecordsInsertedTogetherMatchThoseInsertedOneAtATim
         int asked = 0;
         const int written = manager->insertRecords(together, c.count, recordAt,
                                                    [&] { return asked++ == c.stopBefore; });
-        if (c.inTransaction)
+        if (c.inTransaction) {
             ASSERT_TRUE(manager->commitTransaction(false, false));
+        }
         EXPECT_EQ(written, expected) << qPrintable(manager->lastError());
         EXPECT_EQ(manager->objectRecordCount(together), expected);
         EXPECT_EQ(rowsOf(together), rowsOf(single));

@@ -383,8 +383,9 @@ TEST(SpsTextReader, ManyBatchesReadInLineOrder)
         EXPECT_EQ(result, cancelled ? HubSpsTextReader::Cancelled : HubSpsTextReader::Read);
         EXPECT_EQ(read, records);
         EXPECT_EQ(requester.texts(ExeMessage::Warning), warnings);
-        if (!cancelled)
+        if (!cancelled) {
             EXPECT_EQ(reader.headerLineCount(), headers);
+        }
     }
 }
 

@@ -58,8 +58,9 @@ TEST(Log10Scale, AgreesWithTheTicksTransformation)
             TicksLog10Transformation::xForm(x, -700, 1300, 0, 1000, Threshold);
         ASSERT_NEAR(map.transform(x), expected, 1e-9) << x;
         // The inverse is exact outside the band that stands for zero.
-        if (std::abs(x) > Threshold)
+        if (std::abs(x) > Threshold) {
             ASSERT_NEAR(map.invTransform(expected), x, 1e-9 * std::max(1.0, std::abs(x)));
+        }
     }
 }
 
