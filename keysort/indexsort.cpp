@@ -90,8 +90,9 @@ public:
         const auto before = [&](const Entry &a, const Entry &b) {
             if (a.lead != b.lead)
                 return a.lead < b.lead;
-            const quint32 *x = &m_images[a.place * rest];
-            const quint32 *y = &m_images[b.place * rest];
+            // No rows without a third key: data() then, not an element of an empty vector.
+            const quint32 *x = m_images.data() + a.place * rest;
+            const quint32 *y = m_images.data() + b.place * rest;
             for (size_t k = 0; k < rest; ++k) {
                 if (x[k] != y[k])
                     return x[k] < y[k];
