@@ -56,9 +56,13 @@ inline sqlite3 *benchSqliteOpenCopy(const QString &source, const QString &target
     sqlite3 *db = nullptr;
     if (sqlite3_open(target.toUtf8().constData(), &db) != SQLITE_OK)
         qFatal("cannot open %s", qPrintable(target));
-    benchSqliteRun(db, "PRAGMA page_size = 32768");
-    benchSqliteRun(db, "PRAGMA journal_mode = WAL");
+    // In the geo library's order: commits that do not wait for the disk from the start, and the
+    // switch to the log made without a rollback journal, so that the floor syncs no more than
+    // the files it stands for.
     benchSqliteRun(db, "PRAGMA synchronous = OFF");
+    benchSqliteRun(db, "PRAGMA page_size = 32768");
+    benchSqliteRun(db, "PRAGMA journal_mode = MEMORY");
+    benchSqliteRun(db, "PRAGMA journal_mode = WAL");
     benchSqliteRun(db, "PRAGMA cache_size = -16384");
     benchSqliteRun(db, "ATTACH '" + source.toUtf8() + "' AS source");
     return db;
