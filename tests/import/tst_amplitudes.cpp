@@ -4,6 +4,7 @@
 #include <dbdataset.h>
 #include <hubobject.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -144,4 +145,54 @@ TEST_F(AmplitudesTest, NonFiniteSamplesAreLeftOut)
         EXPECT_EQ(dataset->maximumAmplitude(), 3.0f) << bad;
         EXPECT_EQ(total(dataset->histogram()), 10) << bad;
     }
+}
+
+// The amplitude, range and histogram are those of the finite samples taken one by one in file
+// order, whatever their mix: magnitudes far apart, both zeros, subnormals, the largest sample
+// negative, bad samples at either end of a trace and in runs.
+TEST_F(AmplitudesTest, SameAsTheFiniteSamplesTakenOneByOne)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto value = [&](int t, int k) {
+        if (t == 20 && k == 30)
+            return -1.0e8;
+        switch ((t * 7 + k * 3) % 11) {
+        case 0:
+            return nan;
+        case 1:
+            return k % 2 ? inf : -inf;
+        case 2:
+            return -0.0;
+        case 3:
+            return 1.0e-40;
+        default:
+            return std::ldexp((k % 2 ? -1.0 : 1.0) * (1.0 + t * 0.37 + k * 0.011),
+                              (t + k) % 40 - 20);
+        }
+    };
+    const int traces = 37;
+    const int samples = 53;
+    DBDataset *dataset = import(traces, samples, 5, value);
+    ASSERT_TRUE(dataset);
+    DatasetTraceDataHistogram expected(dataset->histogram().boundaries());
+    double sumOfSquares = 0.0;
+    double peak = 0.0;
+    int used = 0;
+    for (int t = 0; t < traces; ++t) {
+        for (int k = 0; k < samples; ++k) {
+            const float v = float(value(t, k));
+            if (!std::isfinite(v))
+                continue;
+            sumOfSquares += double(v) * double(v);
+            peak = std::max(peak, std::fabs(double(v)));
+            expected.upCount(v);
+            ++used;
+        }
+    }
+    EXPECT_EQ(dataset->amplitude(), float(std::sqrt(sumOfSquares / used)));
+    EXPECT_EQ(dataset->maximumAmplitude(), 1.0e8f);
+    EXPECT_EQ(dataset->minimumAmplitude(), -1.0e8f);
+    EXPECT_EQ(float(peak), 1.0e8f);
+    EXPECT_TRUE(dataset->histogram() == expected);
 }

@@ -32,6 +32,7 @@
 #include <cfloat>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <memory>
@@ -996,26 +997,48 @@ QString strideQuery(int count, int stride)
     return QStringLiteral("# ") + numbers.join(QStringLiteral(", "));
 }
 
+// The largest magnitude of finite VALUES, 0 for none: the bits of a finite value's magnitude
+// order as the magnitudes do, and their maximum needs no branch, so the loop is vectorised.
+float largestMagnitude(const float *values, size_t count)
+{
+    quint32 largest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        quint32 bits;
+        std::memcpy(&bits, values + i, sizeof bits);
+        largest = qMax(largest, bits & 0x7fffffffu);
+    }
+    float magnitude;
+    std::memcpy(&magnitude, &largest, sizeof magnitude);
+    return magnitude;
+}
+
 // Counts the finite samples of a trace and adds them to the sample; FINITE holds them meanwhile.
 // Only finite samples count: one NaN or infinite sample in a field file (a dead channel) would
-// otherwise make the dataset's amplitude, range and histogram infinite.
+// otherwise make the dataset's amplitude, range and histogram infinite. The squares are summed
+// in sample order, since a double sum's rounding depends on it, in a local: kept in the sample,
+// the sum would be stored and read back at every sample, which doubled the loop's time.
 void addTrace(const DatasetTrace &trace, int sampleCount, std::vector<float> *finite,
               AmplitudeSample *sample)
 {
     const int samples = qMax(0, qMin(sampleCount, trace.dataCount()));
     finite->resize(size_t(samples));
     const float *data = trace.data();
-    size_t kept = 0;
+    float *kept = finite->data();
+    size_t count = 0;
+    double sumOfSquares = sample->sumOfSquares;
     for (int j = 0; j < samples; ++j) {
         const float v = data[j];
-        if (!std::isfinite(v))
-            continue;
-        (*finite)[kept++] = v;
-        sample->sumOfSquares += double(v) * double(v);
-        sample->peak = qMax(sample->peak, std::fabs(double(v)));
+        const bool isFinite = std::isfinite(v);
+        // Written either way and kept only when finite: no branch on the samples.
+        kept[count] = v;
+        count += isFinite;
+        // Adding +0 leaves the sum, never -0, as it is.
+        sumOfSquares += isFinite ? double(v) * double(v) : 0.0;
     }
-    sample->histogram.upCount(finite->data(), int(kept));
-    sample->samplesUsed += double(kept);
+    sample->sumOfSquares = sumOfSquares;
+    sample->peak = qMax(sample->peak, double(largestMagnitude(kept, count)));
+    sample->histogram.upCount(kept, int(count));
+    sample->samplesUsed += double(count);
 }
 
 // At most a thousand traces spread evenly over the dataset, their counts scaled by the stride to
