@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -95,6 +96,22 @@ QString boundariesText(const QVector<float> &boundaries)
     lastBoundaries = boundaries;
     lastText = texts.join(valueSeparator);
     return lastText;
+}
+
+// The counts as text, in one buffer: a string for each of a thousand counts took most of the
+// time of the histogram's text.
+QString countsText(const QVector<qint64> &counts)
+{
+    QByteArray text;
+    text.reserve(counts.size() * 4);
+    char digits[24];
+    for (int i = 0; i < counts.size(); ++i) {
+        if (i > 0)
+            text.append(char(valueSeparator.unicode()));
+        const char *end = std::to_chars(digits, digits + sizeof digits, counts.at(i)).ptr;
+        text.append(digits, int(end - digits));
+    }
+    return QString::fromLatin1(text);
 }
 
 template<typename T, typename Convert>
@@ -207,11 +224,8 @@ void DatasetTraceDataHistogram::indexBoundaries()
 
 QString DatasetTraceDataHistogram::toString() const
 {
-    QStringList counts;
-    for (qint64 n : m_counts)
-        counts << QString::number(n);
     return QStringList { QLatin1String(textTag), boundariesText(m_boundaries),
-                         counts.join(valueSeparator) }
+                         countsText(m_counts) }
         .join(partSeparator);
 }
 

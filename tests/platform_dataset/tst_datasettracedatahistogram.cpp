@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -222,6 +224,30 @@ TEST(DatasetTraceDataHistogram, TextOfEachBoundariesInTurn)
         h.setCount(c.countedRange, 1);
         EXPECT_EQ(h.toString(), QLatin1String(c.text));
     }
+}
+
+// Each count's text is its decimal number, whatever its size or sign.
+TEST(DatasetTraceDataHistogram, TextOfCountsOfEverySize)
+{
+    const qint64 counts[] = { 0,
+                              1,
+                              -1,
+                              9,
+                              10,
+                              (qint64(1) << 40) + 3,
+                              std::numeric_limits<qint64>::max(),
+                              std::numeric_limits<qint64>::min() };
+    const int n = int(sizeof counts / sizeof counts[0]);
+    QVector<float> boundaries;
+    QStringList texts;
+    for (int i = 0; i <= n; ++i)
+        boundaries << float(i);
+    DatasetTraceDataHistogram h(boundaries);
+    for (int i = 0; i < n; ++i) {
+        h.setCount(i, counts[i]);
+        texts << QString::number(counts[i]);
+    }
+    EXPECT_EQ(h.toString(), QStringLiteral("H1;0,1,2,3,4,5,6,7,8;") + texts.join(QLatin1Char(',')));
 }
 
 TEST(DatasetTraceDataHistogram, MalformedTextGivesEmptyHistogram)
