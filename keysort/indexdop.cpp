@@ -12,7 +12,6 @@
 #include <atomic>
 #include <cstring>
 #include <fcntl.h>
-#include <future>
 #include <limits>
 #include <memory>
 
@@ -236,12 +235,10 @@ int IndexFileCore::makeDopFile(const QString &key)
                                : QCoreApplication::translate("IndexFileCore", "Reading error"));
     }
     // The header, left out until now, marks the file whole only once its entries, and the idx
-    // and val files it points into, are on the disk: the entries are committed beside those.
+    // and val files it points into, are on the disk: the entries are committed here, beside
+    // the commit of those on its own thread, which a thread for them too would only add to.
     const quint32 header[2] = { quint32(entries), makeVersionMark() };
-    std::future<bool> entriesCommitted;
-    if (ok)
-        entriesCommitted = startCommit({ d->dopFd });
-    ok = ok && d->idxCommitted() && entriesCommitted.get()
+    ok = ok && flushDopFile() == 0 && d->idxCommitted()
         && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
     finish();
     if (!ok)
