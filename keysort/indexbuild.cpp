@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <unistd.h>
 
@@ -115,12 +114,12 @@ std::vector<PartRange> planParts(qint64 n, int recordWidth, qint64 memoryLimit, 
 
 void IndexFileCorePrivate::startIdxCommit()
 {
-    idxCommit = startCommit({ idxFd, valFd });
+    idxCommit.start({ idxFd, valFd });
 }
 
 bool IndexFileCorePrivate::idxCommitted()
 {
-    return !idxCommit.valid() || idxCommit.get();
+    return idxCommit.complete();
 }
 
 void IndexFileCorePrivate::endIdxBuild(bool removeParts)

@@ -235,10 +235,12 @@ int IndexFileCore::makeDopFile(const QString &key)
                                : QCoreApplication::translate("IndexFileCore", "Reading error"));
     }
     // The header, left out until now, marks the file whole only once its entries, and the idx
-    // and val files it points into, are on the disk: the entries are committed here, beside
-    // the commit of those on its own thread, which a thread for them too would only add to.
+    // and val files it points into, are on the disk: the three are committed in one round here,
+    // the entries' writeback started before the commit of those completes.
     const quint32 header[2] = { quint32(entries), makeVersionMark() };
-    ok = ok && flushDopFile() == 0 && d->idxCommitted()
+    if (ok)
+        startWriteback(d->dopFd, 0, 0);
+    ok = ok && d->idxCommitted() && flushDopFile() == 0
         && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
     finish();
     if (!ok)

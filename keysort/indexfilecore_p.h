@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <future>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -88,6 +87,29 @@ private:
     size_t m_size = 0;
 };
 
+// The commit to disk of files just written, through descriptors of its own (their owner may
+// close them meanwhile): their writeback starts at once, and complete() waits for it on the
+// calling thread, after files written since have started theirs, so that all go to the disk in
+// one round. Dropped before it is complete, it leaves the files as they are: the build failed.
+class IndexCommit
+{
+public:
+    IndexCommit() = default;
+    ~IndexCommit();
+    IndexCommit(const IndexCommit &) = delete;
+    IndexCommit &operator=(const IndexCommit &) = delete;
+
+    // Drops a commit still pending first.
+    void start(std::initializer_list<int> fds);
+    // True when every file was committed, or none was pending.
+    bool complete();
+
+private:
+    void drop();
+
+    std::vector<int> m_fds;
+};
+
 // The private record of IndexFileCore.
 struct IndexFileCorePrivate
 {
@@ -140,9 +162,9 @@ struct IndexFileCorePrivate
     void lockIdxFiles();
     // The type code the dop pass reads the values of KEY by.
     ushort dopKeyType(const QString &key) const;
-    // The commit to disk of the idx and val files just built, started on its own thread so that
-    // the dop pass runs meanwhile; idxCommitted() waits for it, true when it succeeded or none is
-    // under way. The index is whole only once it is committed.
+    // The commit to disk of the idx and val files just built: their writeback goes on while the
+    // dop pass runs, and idxCommitted() completes it, true when it succeeded or none was pending.
+    // The index is whole only once it is committed.
     void startIdxCommit();
     bool idxCommitted();
     // Type code of the first-key values of the distinct table for a list with WORDNUM.
@@ -204,7 +226,7 @@ struct IndexFileCorePrivate
     std::unique_ptr<NoxFileLocker> idxLock;
     std::unique_ptr<NoxFileLocker> dopLock;
     std::unique_ptr<NoxFileLocker> valLock;
-    std::future<bool> idxCommit;
+    IndexCommit idxCommit;
     qint64 sortCount = 0;
     int recordWidth = 8;
     TraceHeaderMap *traceHeaderMap = nullptr;
@@ -316,9 +338,6 @@ bool readExact(int fd, void *to, qint64 bytes);
 // end of a build finds less to wait for.
 void startWriteback(int fd, qint64 offset, qint64 bytes);
 void closeFd(int &fd);
-// Commits the files of FDS to the disk on a thread of its own (here, with no thread to spare),
-// through descriptors of its own: their owner may close them meanwhile. True when all succeeded.
-std::future<bool> startCommit(std::initializer_list<int> fds);
 // An order-preserving unsigned image of a key value: integers by sign, floats in numeric order
 // (-0.0 as +0.0, NaNs last).
 inline quint32 orderedKey(int type, const uchar *p)

@@ -18,7 +18,6 @@
 #include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace IndexFiles {
@@ -126,32 +125,39 @@ FileState fileState(int fd)
     return state;
 }
 
-std::future<bool> startCommit(std::initializer_list<int> fds)
-{
-    std::vector<int> own;
-    for (int fd : fds)
-        own.push_back(::dup(fd));
-    const auto commit = [own]() {
-        const bool ok = std::all_of(own.begin(), own.end(),
-                                    [](int fd) { return fd >= 0 && fsync(fd) == 0; });
-        for (int fd : own) {
-            if (fd >= 0)
-                ::close(fd);
-        }
-        return ok;
-    };
-    try {
-        return std::async(std::launch::async, commit);
-    } catch (const std::system_error &) {
-        std::promise<bool> done; // no thread to spare: committed here
-        done.set_value(commit());
-        return done.get_future();
-    }
-}
-
 } // namespace IndexFiles
 
 using namespace IndexFiles;
+
+IndexCommit::~IndexCommit()
+{
+    drop();
+}
+
+void IndexCommit::start(std::initializer_list<int> fds)
+{
+    drop();
+    for (int fd : fds) {
+        m_fds.push_back(::dup(fd));
+        if (m_fds.back() >= 0)
+            startWriteback(m_fds.back(), 0, 0);
+    }
+}
+
+bool IndexCommit::complete()
+{
+    const bool ok =
+        std::all_of(m_fds.begin(), m_fds.end(), [](int fd) { return fd >= 0 && fsync(fd) == 0; });
+    drop();
+    return ok;
+}
+
+void IndexCommit::drop()
+{
+    for (int &fd : m_fds)
+        closeFd(fd);
+    m_fds.clear();
+}
 
 QString IndexFileCorePrivate::tempPartPath(int part, const char *extension) const
 {
