@@ -146,29 +146,63 @@ bool isWordCharacter(QChar c)
     return isWordStart(c) || (c.unicode() >= '0' && c.unicode() <= '9');
 }
 
-// The first word of PIECE (simplified) that a space follows, as "[A-Za-z_]+[A-Za-z0-9_]*\s+"
-// finds it, without the space; empty for none. Scanned by hand: every seismogram's query is
-// parsed, and the expression cost about as much as the walk's own parsing.
-QString firstWord(const QString &piece)
+// The key word of PIECE, a ':'-separated piece of a query as written: from the first letter or
+// underscore, the first run of word characters that white space follows before the piece's last
+// other character; empty for none. It is the first word that a space follows in the simplified
+// piece ("[A-Za-z_]+[A-Za-z0-9_]*\s+"), found without making the simplified text: every
+// seismogram's query is matched against the open keys, and making the pieces cost about as much
+// as the walk's own parsing.
+QStringView pieceKey(QStringView piece)
 {
-    const int n = piece.size();
-    for (int i = 0; i < n;) {
+    qsizetype n = piece.size();
+    // Simplification trims the white space at the end.
+    while (n > 0 && piece.at(n - 1).isSpace())
+        --n;
+    for (qsizetype i = 0; i < n;) {
         if (!isWordCharacter(piece.at(i))) {
             ++i;
             continue;
         }
         // A run of word characters: the word starts at its first letter or underscore.
-        int start = -1;
-        int end = i;
+        qsizetype start = -1;
+        qsizetype end = i;
         for (; end < n && isWordCharacter(piece.at(end)); ++end) {
             if (start < 0 && isWordStart(piece.at(end)))
                 start = end;
         }
-        if (start >= 0 && end < n && piece.at(end) == QLatin1Char(' '))
+        if (start >= 0 && end < n && piece.at(end).isSpace())
             return piece.mid(start, end - start);
         i = end;
     }
-    return QString();
+    return QStringView();
+}
+
+// Hands TAKE the key word of each piece of QUERY that has one, in order.
+template <typename Take>
+void forEachKey(const QString &query, const Take &take)
+{
+    const QStringView text(query);
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = text.indexOf(QLatin1Char(':'), from);
+        if (to < 0)
+            to = text.size();
+        const QStringView key = pieceKey(text.mid(from, to - from));
+        if (!key.isEmpty())
+            take(key);
+        from = to + 1;
+    }
+}
+
+// Whether QUERY's key words are KEYS, as parseKeys() would list them.
+bool hasKeys(const QString &query, const QStringList &keys)
+{
+    int count = 0;
+    bool same = true;
+    forEachKey(query, [&](QStringView key) {
+        same = same && count < keys.size() && key == QStringView(keys.at(count));
+        ++count;
+    });
+    return same && count == keys.size();
 }
 
 } // namespace
@@ -486,7 +520,7 @@ DatasetTraceList DatasetYIndexFile::traces()
 bool DatasetYIndexFile::executeQuery(const QString &query)
 {
     const bool keyQuery = !query.contains(QLatin1Char('#'));
-    if (keyQuery && d->core && parseKeys(query) == d->keys) {
+    if (keyQuery && d->core && hasKeys(query, d->keys)) {
         if (!d->core->prepare(query))
             return fail(d->core->lastError());
         // An index found damaged since it was opened is opened anew, which rebuilds it.
@@ -504,12 +538,7 @@ bool DatasetYIndexFile::executeQuery(const QString &query)
 QStringList DatasetYIndexFile::parseKeys(const QString &query) const
 {
     QStringList keys;
-    const QStringList pieces = query.simplified().split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &piece : pieces) {
-        const QString key = firstWord(piece.simplified());
-        if (!key.isEmpty())
-            keys.append(key);
-    }
+    forEachKey(query, [&](QStringView key) { keys.append(key.toString()); });
     return keys;
 }
 

@@ -373,6 +373,9 @@ TEST_F(DatasetYIndexFileTest, KeysAreFirstWordsOfThePieces)
         // The first word in the piece that white space follows, from its first letter.
         { QStringLiteral("12 FFID 3 : CHAN-2 OFFSET 5"), { "FFID", "OFFSET" } },
         { QStringLiteral("1A B 2 : \tCHAN\u00a05 : FFID\u00e9 3"), { "A", "CHAN" } },
+        // Any white space between a word and what follows it; none counts at a piece's end.
+        { QStringLiteral("FFID\t\n3 : CHAN \t: OFFSET\u2029 *\r"), { "FFID", "OFFSET" } },
+        { QStringLiteral("::FFID 1 ::"), { "FFID" } },
         { QString(), {} },
     };
     for (const Case &c : cases)
