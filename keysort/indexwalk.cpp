@@ -385,15 +385,48 @@ static bool traceNumberFits(IndexFileCorePrivate *d)
                           .arg(d->traceCount()));
 }
 
-// The record just read holds the first-key value of its run in the distinct table (a NaN joins
-// the run before it).
+namespace {
+
+// Whether records hold the first-key value of run RUN in the distinct table (a NaN joins the run
+// before it). A key of four integer bytes is the run's where the bytes are the table's word: the
+// records of a run are taken without decoding each key.
+class RunKey
+{
+public:
+    RunKey(IndexFileCorePrivate *d, quint32 run)
+        : m_type(d->firstKeyType)
+        , m_byWord(m_type == 4 || m_type == 260)
+        , m_word(d->dopValues[run])
+        , m_value(d->runValue(run))
+    { }
+
+    bool heldBy(const char *record) const
+    {
+        if (m_byWord) {
+            quint32 word;
+            std::memcpy(&word, record, 4);
+            return word == m_word;
+        }
+        const double v = TraceHeaderMap::typedValue(m_type, record);
+        return !(v < m_value) && !(v > m_value);
+    }
+    double value() const { return m_value; }
+
+private:
+    const ushort m_type;
+    const bool m_byWord;
+    const quint32 m_word;
+    const double m_value;
+};
+
+} // namespace
+
+// The record just read holds the first-key value of its run.
 static bool recordFits(IndexFileCorePrivate *d, quint32 run)
 {
     if (!traceNumberFits(d))
         return false;
-    const double v = TraceHeaderMap::typedValue(d->firstKeyType, d->record.constData());
-    const double e = d->runValue(run);
-    if (!(v < e) && !(v > e))
+    if (RunKey(d, run).heldBy(d->record.constData()))
         return true;
     return d->damaged("val",
                       QCoreApplication::translate("IndexFileCore",
@@ -507,7 +540,7 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
     if (!records)
         return 0;
     const qint64 traces = d->traceCount();
-    const double e = d->runValue(run);
+    const RunKey runKey(d, run);
     const ClauseListArray &s = d->selection;
     const quint32 *c = d->clausePositions.constData();
     const Clause *clauses[2] = { &s.at(0).at(int(c[0])),
@@ -515,7 +548,8 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
     // A first-list value that is the run's own first key (no NaN) is taken as the current one's.
     const IndexFileCorePrivate::WalkKey &key = d->walkKeys.front();
     const bool firstTaken =
-        !key.byNumber && key.offset == 0 && key.type == d->firstKeyType && !std::isnan(e);
+        !key.byNumber && key.offset == 0 && key.type == d->firstKeyType
+        && !std::isnan(runKey.value());
     // The lists that test the records: a star clause of the first two takes every value.
     QVarLengthArray<int, 8> tested;
     for (int i = firstTaken ? 1 : 0; i < s.count(); ++i) {
@@ -527,8 +561,7 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
         const char *record = records + qint64(taken) * r;
         quint32 n;
         std::memcpy(&n, numbers + 4 * taken, 4);
-        const double first = TraceHeaderMap::typedValue(d->firstKeyType, record);
-        if (n != number + quint32(taken) || qint64(n) >= traces || first < e || first > e)
+        if (n != number + quint32(taken) || qint64(n) >= traces || !runKey.heldBy(record))
             break;
         bool valid = true;
         for (int t = 0; valid && t < tested.size(); ++t) {

@@ -642,6 +642,51 @@ TEST_F(IndexRunTest, RunsYieldWhatStepsYield)
     }
 }
 
+// Runs compare a first key of four integer bytes as a word and a narrower one as a value: either
+// way they give what steps give, over sound index files and over a first key written over inside
+// a run (FFID 2, CHAN 3 at position 10), where both end the walk there.
+TEST_F(IndexRunTest, RunsYieldWhatStepsYieldForEveryFirstKeyWidth)
+{
+    const QString base = QStringLiteral("L12_FFID_CHAN_ELEV.");
+    QMap<QString, QByteArray> damaged;
+    for (const char *ext : { "idx", "val", "dop" })
+        damaged[ext] = readAll(base + ext);
+    const quint32 over = 99;
+    std::memcpy(damaged["val"].data() + 10 * 8, &over, 4);
+    const auto damage = [&] {
+        for (auto it = damaged.cbegin(); it != damaged.cend(); ++it)
+            ASSERT_TRUE(TraceFixtures::writeFile(dataPath(base + it.key()), it.value()));
+    };
+    const struct
+    {
+        QStringList keys;
+        const char *text;
+        bool damaged;
+        int traces;
+    } cases[] = {
+        { { "FFID", "CHAN", "ELEV" }, "FFID 2-5 : CHAN *", false, 24 },
+        { { "CHAN", "FFID" }, "CHAN 3-6 : FFID *", false, 20 },
+        { { "ELEV", "FFID" }, "ELEV -1 - 1 : FFID 2-6", false, 32 },
+        { { "FFID", "CHAN", "ELEV" }, "FFID 2-5 : CHAN *", true, 2 },
+    };
+    for (const auto &c : cases) {
+        core = makeCore(c.keys);
+        if (!c.damaged)
+            ASSERT_EQ(core->createIndex(), 1);
+        else
+            damage();
+        const QVector<Read> steps = stepByStep(QLatin1String(c.text));
+        EXPECT_EQ(steps.count(), c.traces) << c.text;
+        for (int maximum : { 1, 3, 100 }) {
+            if (c.damaged)
+                damage();
+            EXPECT_TRUE(byRuns(QLatin1String(c.text), maximum) == steps) << c.text << " " << maximum;
+            EXPECT_EQ(core->lastError().startsWith(QLatin1String("Damaged index file")), c.damaged)
+                << c.text << " " << maximum;
+        }
+    }
+}
+
 TEST_F(IndexRunTest, RunsStopWhereTheTracesStopFollowing)
 {
     ASSERT_TRUE(core->prepare("FFID 1-2 : CHAN *"));
