@@ -652,7 +652,7 @@ TEST_F(IndexRunTest, RunsYieldWhatStepsYieldForEveryFirstKeyWidth)
     for (const char *ext : { "idx", "val", "dop" })
         damaged[ext] = readAll(base + ext);
     const quint32 over = 99;
-    std::memcpy(damaged["val"].data() + 10 * 8, &over, 4);
+    damaged["val"].replace(10 * 8, 4, reinterpret_cast<const char *>(&over), 4);
     const auto damage = [&] {
         for (auto it = damaged.cbegin(); it != damaged.cend(); ++it)
             ASSERT_TRUE(TraceFixtures::writeFile(dataPath(base + it.key()), it.value()));
@@ -680,7 +680,8 @@ TEST_F(IndexRunTest, RunsYieldWhatStepsYieldForEveryFirstKeyWidth)
         for (int maximum : { 1, 3, 100 }) {
             if (c.damaged)
                 damage();
-            EXPECT_TRUE(byRuns(QLatin1String(c.text), maximum) == steps) << c.text << " " << maximum;
+            EXPECT_TRUE(byRuns(QLatin1String(c.text), maximum) == steps)
+                << c.text << " " << maximum;
             EXPECT_EQ(core->lastError().startsWith(QLatin1String("Damaged index file")), c.damaged)
                 << c.text << " " << maximum;
         }
