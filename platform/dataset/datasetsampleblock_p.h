@@ -26,17 +26,27 @@ struct DatasetSampleBuffer::Block
 
     static Block *take(int count);
     static void give(Block *block);
+    // A new block in MEMORY, which was taken with samples.
+    static Block *placeIn(DatasetTraceMemory *memory)
+    {
+        Block *block = new (memory->block()) Block;
+        block->count = memory->samples;
+        block->home = memory;
+        return block;
+    }
 };
 
 inline float *DatasetSampleBuffer::placeIn(DatasetTraceMemory *memory)
 {
     if (m_block)
         *this = DatasetSampleBuffer();
-    m_block = new (memory->block()) Block;
-    m_block->count = memory->samples;
-    m_block->home = memory;
+    m_block = Block::placeIn(memory);
     return m_block->samples();
 }
+
+inline DatasetSampleBuffer::DatasetSampleBuffer(DatasetTraceMemory *memory)
+    : m_block(Block::placeIn(memory))
+{ }
 
 inline bool DatasetSampleBuffer::holdsOwnBlockAlone(const void *object) const
 {

@@ -46,6 +46,8 @@ private:
     // Replaces the samples with the block in MEMORY (taken with samples), its values undefined
     // until written, and returns them. The block goes back to MEMORY when its last holder lets go.
     float *placeIn(DatasetTraceMemory *memory);
+    // The block in MEMORY (taken with samples), as placeIn() places it in an empty buffer.
+    explicit DatasetSampleBuffer(DatasetTraceMemory *memory);
     // This buffer holds alone the block of the memory whose object is OBJECT.
     bool holdsOwnBlockAlone(const void *object) const;
     // Nothing outlives the object, which lies in trace memory, for this buffer: it holds that

@@ -193,6 +193,12 @@ inline DatasetTrace::DatasetTrace(const char *headerData, int headerCount,
         std::memcpy(m_record.data(), headerData, size_t(headerCount));
 }
 
+inline DatasetTrace::DatasetTrace(const DatasetHeader *kept, int bytes, DatasetTraceMemory *memory)
+    : m_layout(kept)
+    , m_samples(memory)
+    , m_record(bytes)
+{ }
+
 void DatasetTrace::makeRun(int count, const char *records, int recordBytes,
                            const DatasetHeader &header, int samples, DatasetTrace **traces,
                            float **samplesOut)
@@ -203,6 +209,22 @@ void DatasetTrace::makeRun(int count, const char *records, int recordBytes,
     if (samples <= 0) {
         for (int k = 0; k < count; ++k)
             traces[k] = new DatasetTrace(records + qint64(k) * recordBytes, recordBytes, kept, header);
+    } else if (kept && recordBytes > 0 && recordBytes <= inlineRecordBytes) {
+        // The usual run, its checks made once. A record is copied as a whole inline record where
+        // the run holds that many bytes from it on: a copy of constant length is made in line,
+        // where one of the record's length is a call for every trace, and the bytes past the
+        // record are never read as the trace's. The last ones are copied by their length.
+        const int whole = count - (inlineRecordBytes + recordBytes - 1) / recordBytes;
+        DatasetTraceMemory::takeRun(count, samples, [&](int k, DatasetTraceMemory *memory) {
+            const char *record = records + qint64(k) * recordBytes;
+            auto *trace = ::new (memory->object()) DatasetTrace(kept, recordBytes, memory);
+            if (k <= whole)
+                std::memcpy(trace->m_record.data(), record, size_t(inlineRecordBytes));
+            else
+                std::memcpy(trace->m_record.data(), record, size_t(recordBytes));
+            traces[k] = trace;
+            samplesOut[k] = trace->m_samples.m_block->samples();
+        });
     } else {
         DatasetTraceMemory::takeRun(count, samples, [&](int k, DatasetTraceMemory *memory) {
             const char *record = records + qint64(k) * recordBytes;

@@ -93,6 +93,10 @@ private:
     // but the live count, which makeRun() takes once for its run.
     DatasetTrace(const char *headerData, int headerCount, const DatasetHeader *kept,
                  const DatasetHeader &header);
+    // A trace of a run whose layout the process keeps (KEPT), with room for a record of BYTES (1
+    // .. inlineRecordBytes) that its maker copies in and MEMORY's sample block, but the live
+    // count.
+    DatasetTrace(const DatasetHeader *kept, int bytes, DatasetTraceMemory *memory);
     // Deleting the trace ends nothing but its memory: it holds no layout of its own, its record
     // lies within it and its samples, if any, in its own block held by it alone.
     bool endsWithItsMemory() const;

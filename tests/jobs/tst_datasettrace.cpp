@@ -9,6 +9,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -421,6 +422,36 @@ TEST(DatasetTraceList, ClearFreesTracesMadeInRunsAsDeletingEach)
         }
     }
     copies.clear();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+}
+
+// A run copies each record whole, whatever its length: into the trace (the short ones, the last
+// records of a run among them) or beside it (the longer ones).
+TEST(DatasetTrace, RunsCopyEveryRecordWhole)
+{
+    const int before = DatasetTrace::instanceCount();
+    const DatasetHeader header = scaledHeader();
+    constexpr int inRecord = DatasetTrace::inlineRecordBytes;
+    for (int bytes : { 4, 8, 76, inRecord - 4, inRecord, inRecord + 4 }) {
+        for (int count : { 1, 2, 3, 25 }) {
+            SCOPED_TRACE(std::to_string(count) + " records of " + std::to_string(bytes) + " bytes");
+            std::vector<char> records(static_cast<size_t>(count * bytes));
+            for (size_t i = 0; i < records.size(); ++i)
+                records[i] = char(7 * i + 1);
+            std::vector<DatasetTrace *> traces(static_cast<size_t>(count));
+            std::vector<float *> out(static_cast<size_t>(count));
+            DatasetTrace::makeRun(count, records.data(), bytes, header, 3, traces.data(),
+                                  out.data());
+            for (int k = 0; k < count; ++k) {
+                const DatasetTrace *trace = traces[size_t(k)];
+                ASSERT_EQ(trace->headerCount(), bytes) << k;
+                const char *record = records.data() + k * bytes;
+                EXPECT_EQ(std::memcmp(trace->headerData(), record, size_t(bytes)), 0) << k;
+                EXPECT_EQ(trace->data(), out[size_t(k)]) << k;
+            }
+            DatasetTraceList(QList<DatasetTrace *>(traces.begin(), traces.end())).clear();
+        }
+    }
     EXPECT_EQ(DatasetTrace::instanceCount(), before);
 }
 
