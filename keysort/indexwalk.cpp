@@ -36,20 +36,27 @@ double lowerBound(const Clause &c)
 ClauseListArray IndexFileCore::trans(const QString &text)
 {
     ClauseListArray result;
-    const QStringList alternatives = text.simplified().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    // The pieces are read as views of the simplified text, whose white space is single spaces:
+    // trimming a piece simplifies it. Every seismogram's query is read here, and making each
+    // piece cost about as much as the rest of the walk's start.
+    const QString simplified = text.simplified();
+    const QList<QStringView> alternatives =
+        QStringView(simplified).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (alternatives.isEmpty())
         return result;
-    const QStringList keys = alternatives.first().split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &rawKey : keys) {
-        QString key = rawKey.simplified();
+    const QList<QStringView> keys =
+        alternatives.first().split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QStringView rawKey : keys) {
+        const QStringView key = rawKey.trimmed();
         const SelectionText::KeyWord found = SelectionText::keyWord(key);
         if (!found.found)
             continue;
-        const QString word = key.mid(found.start, found.length);
-        key.remove(0, word.length());
+        const QString word = key.mid(found.start, found.length).toString();
         ClauseList list;
-        for (const QString &raw : key.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString v = raw.simplified();
+        const QList<QStringView> values =
+            key.mid(word.length()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QStringView raw : values) {
+            const QStringView v = raw.trimmed();
             if (v.contains(QLatin1Char('*'))) {
                 list.append(Clause(lowest, 0.0, 1, 1, word, true, Clause::noWord, false));
                 continue;

@@ -40,9 +40,9 @@ struct Token
 };
 
 // The first token of V at or after FROM, as "([0-9A-Z\.]+)" finds it.
-Token tokenFrom(const QString &v, int from)
+Token tokenFrom(QStringView v, int from)
 {
-    const int n = v.size();
+    const int n = int(v.size());
     int start = qMax(from, 0);
     while (start < n && !isTokenCharacter(v.at(start)))
         ++start;
@@ -56,10 +56,10 @@ Token tokenFrom(const QString &v, int from)
 
 // The number between the first OPEN and CLOSE that hold one, as "\((-?\d+)\)" finds it between
 // parentheses; empty for none.
-QString bracketedNumber(const QString &raw, QChar open, QChar close)
+QStringView bracketedNumber(QStringView raw, QChar open, QChar close)
 {
-    const int n = raw.size();
-    for (int i = raw.indexOf(open); i >= 0; i = raw.indexOf(open, i + 1)) {
+    const int n = int(raw.size());
+    for (int i = int(raw.indexOf(open)); i >= 0; i = int(raw.indexOf(open, i + 1))) {
         int end = i + 1;
         if (end < n && raw.at(end) == QLatin1Char('-'))
             ++end;
@@ -69,7 +69,7 @@ QString bracketedNumber(const QString &raw, QChar open, QChar close)
         if (end > digits && end < n && raw.at(end) == close)
             return raw.mid(i + 1, end - i - 1);
     }
-    return QString();
+    return QStringView();
 }
 
 double tokenValue(const QString &token, const QString &word, DatasetPassport *passport)
@@ -82,17 +82,17 @@ double tokenValue(const QString &token, const QString &word, DatasetPassport *pa
 }
 
 // A "-" at or before POSITION (searching from FROM) negates the token there.
-bool negated(const QString &v, int from, int position)
+bool negated(QStringView v, int from, int position)
 {
-    const int dash = v.indexOf(QLatin1Char('-'), from);
+    const int dash = int(v.indexOf(QLatin1Char('-'), from));
     return dash >= 0 && dash <= position;
 }
 
 } // namespace
 
-KeyWord keyWord(const QString &text)
+KeyWord keyWord(QStringView text)
 {
-    const int n = text.size();
+    const int n = int(text.size());
     int start = 0;
     while (start < n && isBlank(text.at(start)))
         ++start;
@@ -113,35 +113,34 @@ Span wordSpan(const QString &word, DatasetPassport *passport)
     return { -std::numeric_limits<double>::max(), std::numeric_limits<double>::max() };
 }
 
-Value parseValue(const QString &v, const QString &raw, const QString &word,
-                 DatasetPassport *passport)
+Value parseValue(QStringView v, QStringView raw, const QString &word, DatasetPassport *passport)
 {
     Value value;
     const Token first = tokenFrom(v, 0);
     if (first.start < 0)
         return value;
     value.found = true;
-    value.firstToken = v.mid(first.start, first.length);
+    value.firstToken = v.mid(first.start, first.length).toString();
     value.first = tokenValue(value.firstToken, word, passport);
     if (negated(v, 0, first.start))
         value.first = -value.first;
     value.last = value.first;
 
-    const int dash = v.indexOf(QLatin1Char('-'), first.start);
+    const int dash = int(v.indexOf(QLatin1Char('-'), first.start));
     if (dash < 0)
         return value;
     const Token last = tokenFrom(v, dash);
     if (last.start < 0)
         return value;
     value.range = true;
-    value.lastToken = v.mid(last.start, last.length);
+    value.lastToken = v.mid(last.start, last.length).toString();
     value.last = tokenValue(value.lastToken, word, passport);
     if (negated(v, dash + 1, last.start))
         value.last = -value.last;
-    const QString increment = bracketedNumber(raw, QLatin1Char('('), QLatin1Char(')'));
+    const QStringView increment = bracketedNumber(raw, QLatin1Char('('), QLatin1Char(')'));
     if (!increment.isEmpty())
         value.increment = atLeastOne(increment.toInt());
-    const QString serial = bracketedNumber(raw, QLatin1Char('['), QLatin1Char(']'));
+    const QStringView serial = bracketedNumber(raw, QLatin1Char('['), QLatin1Char(']'));
     if (!serial.isEmpty())
         value.serial = atLeastOne(serial.toInt());
     return value;

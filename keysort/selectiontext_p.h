@@ -4,6 +4,7 @@
 // Pieces of selection text reading shared by Clause::trans and ClauseFill::trans.
 
 #include <QString>
+#include <QStringView>
 
 class DatasetPassport;
 
@@ -19,7 +20,7 @@ struct KeyWord
     int start = 0;
     int length = 0;
 };
-KeyWord keyWord(const QString &text);
+KeyWord keyWord(QStringView text);
 
 // The word's smallest and largest value from the passport, or the double extremes without one.
 struct Span
@@ -43,8 +44,7 @@ struct Value
     QString lastToken;
 };
 // V is the simplified value text, RAW the text in which increment and serial are looked for.
-Value parseValue(const QString &v, const QString &raw, const QString &word,
-                 DatasetPassport *passport);
+Value parseValue(QStringView v, QStringView raw, const QString &word, DatasetPassport *passport);
 
 // Increments and serial counts below 1 would make the membership test divide by zero.
 inline int atLeastOne(int value)

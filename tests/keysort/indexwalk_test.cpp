@@ -200,6 +200,29 @@ TEST_F(IndexWalkTest, CoreSelectionTextHasItsOwnRules)
     EXPECT_EQ(core->trans("FFID 1-5 (0)")[0][0].getIncrement(), 1);
 }
 
+// White space of any kind and amount, empty pieces and the alternatives after the first leave a
+// selection text as its plain spelling reads.
+TEST_F(IndexWalkTest, SelectionTextReadsAsItsPlainSpelling)
+{
+    const struct
+    {
+        const char *text;
+        const char *plain;
+    } cases[] = {
+        { "  FFID\t 9 -11 (2)[1] ;CHAN 3 ", "FFID 9-11 (2) [1]" },
+        { "FFID 10 ,, 12 :: CHAN\n*", "FFID 10, 12 : CHAN *" },
+        { ":FFID -3 :\r CHAN 2 - 4 : ", "FFID -3 : CHAN 2-4" },
+        { " ; FFID MIN - 12 , *", "FFID MIN-12, *" },
+        { "FFID\xa0" "3 : CHAN\f1", "FFID 3 : CHAN 1" },
+        { "FFID : CHAN x", "" },
+    };
+    for (const auto &c : cases) {
+        const ClauseListArray read = core->trans(QLatin1String(c.text));
+        EXPECT_TRUE(read == core->trans(QLatin1String(c.plain))) << c.text;
+        EXPECT_EQ(read.isEmpty(), QByteArray(c.plain).isEmpty()) << c.text;
+    }
+}
+
 TEST_F(IndexWalkTest, ReadingTheCurrentTrace)
 {
     Trace t(&map);
