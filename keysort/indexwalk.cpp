@@ -31,6 +31,21 @@ double lowerBound(const Clause &c)
     return c.getStarFl() ? lowest : c.getFirst();
 }
 
+// Hands EACH the pieces of TEXT between SEPARATORs that are not empty, in order: a split without
+// a list.
+template <typename Each>
+void forEachPiece(QStringView text, QChar separator, const Each &each)
+{
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = text.indexOf(separator, from);
+        if (to < 0)
+            to = text.size();
+        if (to > from)
+            each(text.mid(from, to - from));
+        from = to + 1;
+    }
+}
+
 } // namespace
 
 ClauseListArray IndexFileCore::trans(const QString &text)
@@ -40,47 +55,40 @@ ClauseListArray IndexFileCore::trans(const QString &text)
     // trimming a piece simplifies it. Every seismogram's query is read here, and making each
     // piece cost about as much as the rest of the walk's start.
     const QString simplified = text.simplified();
-    const QList<QStringView> alternatives =
-        QStringView(simplified).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    if (alternatives.isEmpty())
-        return result;
-    const QList<QStringView> keys =
-        alternatives.first().split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QStringView rawKey : keys) {
+    QStringView first; // the first alternative
+    forEachPiece(simplified, QLatin1Char(';'), [&](QStringView alternative) {
+        if (first.isEmpty())
+            first = alternative;
+    });
+    forEachPiece(first, QLatin1Char(':'), [&](QStringView rawKey) {
         const QStringView key = rawKey.trimmed();
         const SelectionText::KeyWord found = SelectionText::keyWord(key);
         if (!found.found)
-            continue;
+            return;
         const QString word = key.mid(found.start, found.length).toString();
         ClauseList list;
-        const QList<QStringView> values =
-            key.mid(word.length()).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        for (const QStringView raw : values) {
+        forEachPiece(key.mid(word.length()), QLatin1Char(','), [&](QStringView raw) {
             const QStringView v = raw.trimmed();
             if (v.contains(QLatin1Char('*'))) {
                 list.append(Clause(lowest, 0.0, 1, 1, word, true, Clause::noWord, false));
-                continue;
+                return;
             }
             const SelectionText::Value value =
                 SelectionText::parseValue(v, raw, word, &d->passport);
             if (value.found)
                 list.append(Clause(value.first, value.last, value.increment, value.serial, word,
                                    false, Clause::noWord, false));
-        }
+        });
         if (!list.isEmpty())
             result.append(list);
-    }
+    });
     return result;
 }
 
-bool IndexFileCore::prepare(const QString &text)
+// Gives the clauses of the selection the walk holds their words' numbers in the header map, and
+// plans the walk's keys.
+static bool prepareSelection(IndexFileCorePrivate *d)
 {
-    return prepare(trans(text));
-}
-
-bool IndexFileCore::prepare(const ClauseListArray &selection)
-{
-    d->selection = selection;
     for (ClauseList &list : d->selection) {
         if (list.isEmpty() || list.first().getWord() == QLatin1String("#"))
             continue;
@@ -91,6 +99,19 @@ bool IndexFileCore::prepare(const ClauseListArray &selection)
     }
     d->planWalkKeys();
     return true;
+}
+
+bool IndexFileCore::prepare(const QString &text)
+{
+    // Taken over whole: numbering a copy of the selection would copy each of its lists.
+    d->selection = trans(text);
+    return prepareSelection(d.get());
+}
+
+bool IndexFileCore::prepare(const ClauseListArray &selection)
+{
+    d->selection = selection;
+    return prepareSelection(d.get());
 }
 
 unsigned int IndexFileCore::searchIndex(const double &value, const unsigned short &type)
