@@ -53,7 +53,7 @@ ClauseListArray IndexFileCore::trans(const QString &text)
     ClauseListArray result;
     // The pieces are read as views of the simplified text, whose white space is single spaces:
     // trimming a piece simplifies it. Every seismogram's query is read here, and making each
-    // piece cost about as much as the rest of the walk's start.
+    // piece a string and each split a list took more than half of the reading.
     const QString simplified = text.simplified();
     QStringView first; // the first alternative
     forEachPiece(simplified, QLatin1Char(';'), [&](QStringView alternative) {

@@ -150,8 +150,8 @@ bool isWordCharacter(QChar c)
 // underscore, the first run of word characters that white space follows before the piece's last
 // other character; empty for none. It is the first word that a space follows in the simplified
 // piece ("[A-Za-z_]+[A-Za-z0-9_]*\s+"), found without making the simplified text: every
-// seismogram's query is matched against the open keys, and making the pieces cost about as much
-// as the walk's own parsing.
+// seismogram's query is matched against the open keys, and making the pieces cost over half as
+// much as the walk's own parsing.
 QStringView pieceKey(QStringView piece)
 {
     qsizetype n = piece.size();
