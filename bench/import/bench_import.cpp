@@ -17,7 +17,10 @@
 // scan and no point files: the floor that the prescribed index files set. The ratios of import,
 // floor and read (as speeds) are printed with their min/median/max, and so are the trace-header
 // scan's share of the import's time, its seconds and CPU seconds, the seconds after it, and
-// those of a durable copy of the index files the import made: the disk's floor for their commit. With
+// those of a durable copy of the index files the import made: the disk's floor for their commit.
+// Then the import's CDP point file is written again from its own points as the import writes it,
+// and set against the floor SQLite sets for that file: its rows copied into a new file set up
+// as the geo library sets up its files, and its indexes built. With
 // --growth a survey of N traces is made too, both surveys are imported warm again, each in a
 // fresh process of the bench, and the growth of the import's peak memory per million traces
 // between the two sizes is printed.
@@ -29,14 +32,17 @@
 #include <dbproject.h>
 #include <exemessage.h>
 #include <exesignalrequester.h>
+#include <geopointfile.h>
 #include <hubdatasetsimporter.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
+#include <hubpointlevelswriter.h>
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
 
 #include "benchdurablecopy.h"
 #include "benchmemory.h"
+#include "benchsqlitecopy.h"
 #include "benchsurvey.h"
 
 #include <QCoreApplication>
@@ -260,15 +266,25 @@ struct ImportResult
     double scanCpu = 0; // CPU seconds of the process during the scan: its work, whatever the load
     double afterScan = 0; // seconds of the import after the scan
     double indexCopy = 0; // seconds of a durable copy of its index files; 0 if not measured
+    double cdpWrite = 0; // seconds of its CDP point file written again; 0 if not measured
+    double cdpFloor = 0; // seconds SQLite alone takes for that file; 0 if not measured
 };
 
-// The folder of the dataset IMPORTER made and the names of its index files; false without one.
-bool datasetIndexFiles(const HubDatasetsImporter &importer, QDir *folder, QStringList *names)
+// The folder of the dataset IMPORTER made; false without one.
+bool datasetFolder(const HubDatasetsImporter &importer, QDir *folder)
 {
     HubObject *dataset = importer.createdObjects().value(0);
     if (!dataset)
         return false;
     *folder = QDir(dataset->internalPath());
+    return true;
+}
+
+// The folder of the dataset IMPORTER made and the names of its index files; false without one.
+bool datasetIndexFiles(const HubDatasetsImporter &importer, QDir *folder, QStringList *names)
+{
+    if (!datasetFolder(importer, folder))
+        return false;
     *names = folder->entryList(
         { QStringLiteral("*.idx"), QStringLiteral("*.val"), QStringLiteral("*.dop") }, QDir::Files);
     return true;
@@ -319,6 +335,48 @@ double indexFloorSeconds(const HubDatasetsImporter &importer)
     return seconds(start);
 }
 
+void removeGeoFile(const QString &path)
+{
+    for (const char *suffix : { "", "-wal", "-shm" })
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+// The CDP point file of the dataset IMPORTER made, written again from its own points into a
+// new file as the import writes it, once what was written before has reached the disk: the
+// point file's share of the import's time after the scan, with the other files' writes and the
+// scan's maps left out. Seconds, or -1 when the write failed; FLOOR receives the seconds SQLite
+// alone takes for the same file (its rows copied, its indexes built). The copies are removed.
+double cdpRewriteSeconds(const HubDatasetsImporter &importer, double *floor)
+{
+    QDir folder;
+    if (!datasetFolder(importer, &folder))
+        return -1;
+    const QString name = folder.entryList({ QStringLiteral("*_cdp.ptd") }, QDir::Files).value(0);
+    GeoPointFile source(folder.filePath(name));
+    if (name.isEmpty() || !source.open())
+        return -1;
+    const QList<GeoPoint> points = source.points();
+    const GeoFormat format = source.format();
+    source.close();
+    const QString again = folder.filePath(name + QStringLiteral(".again"));
+    GeoPointFile file(again);
+    benchSettle();
+    const Clock::time_point start = Clock::now();
+    // As the import makes its point files: commits that do not wait for the disk.
+    file.setSynchronous(false);
+    const bool written = file.create(format)
+        && HubPointLevelsWriter().write(&file, points) == HubPointLevelsWriter::Written;
+    const double elapsed = seconds(start);
+    file.close();
+    removeGeoFile(again);
+    const QString copy = folder.filePath(name + QStringLiteral(".floor"));
+    benchSettle();
+    const BenchSqliteCopyTimes times = benchSqliteCopy(folder.filePath(name), copy);
+    removeGeoFile(copy);
+    *floor = times.insertSeconds + times.indexSeconds;
+    return written ? elapsed : -1;
+}
+
 ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes,
                          bool withFloor)
 {
@@ -354,6 +412,9 @@ ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint
             result.floorSpeed = bytes / 1e6 / floor;
         else
             std::fprintf(stderr, "index builds failed\n");
+        result.cdpWrite = cdpRewriteSeconds(importer, &result.cdpFloor);
+        if (result.cdpWrite < 0)
+            std::fprintf(stderr, "CDP point file not written again\n");
     }
     BenchSurvey::closeProject();
     return result;
@@ -468,6 +529,9 @@ int main(int argc, char **argv)
                         "%.3f x the read's time\n",
                         label, import.afterScan, import.indexCopy,
                         read > 0 ? import.indexCopy * read / (bytes / 1e6) : 0.0);
+        if (import.cdpWrite > 0)
+            std::printf("%s: CDP point file written again %.3f s, SQLite's floor for it %.3f s\n",
+                        label, import.cdpWrite, import.cdpFloor);
         std::printf("%s: header preads %.1f MB/s, import/header preads %.3f\n", label,
                     headerRead, headerRead > 0 ? import.speed / headerRead : 0.0);
         import.readSpeed = read;
@@ -503,7 +567,7 @@ int main(int argc, char **argv)
     const auto warmRuns = [&](const char *title, const QString &segy, qint64 bytes,
                               int samples) {
         std::vector<double> importRead, floorRead, importFloor, scanShare, importHeaders,
-            scanSeconds, scanCpu, afterScan, indexCopy;
+            scanSeconds, scanCpu, afterScan, indexCopy, cdpWrite, cdpFloor;
         for (int r = 0; r < o.runs; ++r) {
             const ImportResult warm = measure("warm", segy, bytes, false, true, samples);
             if (warm.readSpeed <= 0 || warm.floorSpeed <= 0 || warm.headerReadSpeed <= 0)
@@ -517,6 +581,10 @@ int main(int argc, char **argv)
             scanCpu.push_back(warm.scanCpu);
             afterScan.push_back(warm.afterScan);
             indexCopy.push_back(warm.indexCopy);
+            if (warm.cdpWrite > 0) {
+                cdpWrite.push_back(warm.cdpWrite);
+                cdpFloor.push_back(warm.cdpFloor);
+            }
         }
         if (!importRead.empty())
             std::printf("%s, warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
@@ -530,6 +598,9 @@ int main(int argc, char **argv)
                         "index files %s\n",
                         title, spread(scanSeconds).constData(), spread(scanCpu).constData(),
                         spread(afterScan).constData(), spread(indexCopy).constData());
+        if (!cdpWrite.empty())
+            std::printf("%s, seconds: CDP point file written again %s, SQLite's floor for it %s\n",
+                        title, spread(cdpWrite).constData(), spread(cdpFloor).constData());
     };
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
     const qint64 bytes = generate(segy, o.traces, o.samples);
