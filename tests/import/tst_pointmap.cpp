@@ -87,6 +87,23 @@ QVector<Insert> randomInserts(int count, unsigned seed)
     return inserts;
 }
 
+// Shots along a line, each meeting the receivers of the shot before in the same order and one
+// more: a run of repeats, with zeros of either sign and NaNs among them.
+QVector<Insert> shotInserts(int shots, int spread)
+{
+    QVector<Insert> inserts;
+    for (int shot = 0; shot < shots; ++shot) {
+        for (int channel = 0; channel < spread; ++channel) {
+            const int station = shot + channel;
+            const double y = station % 7 == 0 ? (shot % 2 ? -0.0 : 0.0)
+                : station % 11 == 0           ? aNan
+                                              : 1;
+            inserts.append({ QPointF(25.0 * station, y), int(inserts.size()) });
+        }
+    }
+    return inserts;
+}
+
 } // namespace
 
 TEST(PointMap, KeepsThePointsAndOrderOfAnOrderedMap)
@@ -132,6 +149,7 @@ TEST(PointMap, KeepsThePointsAndOrderOfAnOrderedMap)
             { QPointF(std::numeric_limits<double>::max(), 0), 3 },
             { QPointF(std::numeric_limits<double>::lowest(), 0), 4 } } },
         { "large, random, many repeats", randomInserts(200000, 41) },
+        { "shots meeting the receivers before in order", shotInserts(60, 48) },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,6 +175,19 @@ TEST(PointMap, AddingAfterAWalkKeepsTheOrder)
     EXPECT_TRUE(map.isEmpty());
     EXPECT_FALSE(map.contains(QPointF(1, 1)));
     EXPECT_TRUE(map.cbegin() == map.cend());
+}
+
+// A walk in order sorts the records under the inserts that follow: a repeat is still found.
+TEST(PointMap, RepeatsAfterAWalkAreFound)
+{
+    HubPointMap<int> map;
+    for (const double x : { 3.0, 2.0, 1.0 })
+        map.insert(QPointF(x, 0), int(x));
+    EXPECT_EQ(map.at(0).point, QPointF(1, 0));
+    for (const double x : { 3.0, 2.0, 1.0, 4.0 })
+        EXPECT_EQ(map.insert(QPointF(x, 0), 0), x == 4.0) << x;
+    EXPECT_EQ(map.size(), 4);
+    EXPECT_EQ(map.value(QPointF(2, 0)), 2);
 }
 
 TEST(PointMap, TheValueIsMadeOnlyForANewPoint)

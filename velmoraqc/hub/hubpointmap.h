@@ -20,6 +20,8 @@
 // about 40 bytes a point instead of a tree node of 64, and a look-up touches one or two cache
 // lines instead of a path down a tree. The records are sorted when first walked in order;
 // after that, const calls change nothing, and several threads may read the map at once.
+// An insert first tries the record after the one the last insert met: the traces of a shot
+// meet the receivers and midpoints of the shot before in the order they were added.
 template<typename Value> class HubPointMap
 {
 public:
@@ -58,6 +60,7 @@ public:
         m_entries = {};
         m_slots = {};
         m_sorted = true;
+        m_lastMet = 0;
     }
 
     bool contains(const QPointF &point) const { return find(point) != nullptr; }
@@ -75,11 +78,18 @@ public:
     // The same with the value MAKEVALUE() gives, asked only for a point added.
     template<typename Make> bool insertWith(const QPointF &point, Make makeValue)
     {
-        quint32 *slot = slotOf(point);
-        if (*slot)
+        // The points are distinct, so the one record the same as POINT is the one the index
+        // holds, wherever the records were sorted since.
+        if (m_lastMet < m_entries.size() && samePoint(m_entries[m_lastMet].point, point)) {
+            ++m_lastMet;
             return false;
-        append(slot, point, makeValue());
-        return true;
+        }
+        quint32 *slot = slotOf(point);
+        const bool added = !*slot;
+        if (added)
+            append(slot, point, makeValue());
+        m_lastMet = *slot;
+        return added;
     }
     // The I-th record in point order, 0 <= I < size().
     const Entry &at(int i) const { return ordered()[size_t(i)]; }
@@ -196,6 +206,8 @@ private:
     mutable std::vector<Entry> m_entries;
     mutable std::vector<quint32> m_slots;
     mutable bool m_sorted = true;
+    // The index of the record after the one the last insert met or added.
+    size_t m_lastMet = 0;
 };
 
 #endif // HUBPOINTMAP_H
