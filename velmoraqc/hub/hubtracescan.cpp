@@ -132,6 +132,12 @@ HubTraceScan::HubTraceScan(const DatasetHeader &header)
     m_floatCoding.reserve(header.count());
     for (int i = 0; i < header.count(); ++i)
         m_floatCoding.append(DatasetHeaderValues::isFloatCoding(header.at(i).dataCoding()));
+    for (const Coordinate &c : { m_coordinates[0], m_coordinates[1] }) {
+        for (const int slot : { c.slot, c.scalar }) {
+            if (slot >= 0)
+                m_sourceSlots.push_back(slot);
+        }
+    }
 }
 
 HubTraceScan::Coordinate HubTraceScan::coordinate(int word) const
@@ -270,8 +276,14 @@ void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qi
     updateRange(records, count, &block->range);
     // The coordinates too, so that the caller's thread is left with the maps alone.
     QPointF *points = block->points.data() + 2 * first;
-    for (qint64 k = 0; k < count; ++k)
-        tracePoints(records + k * recordSize, &points[2 * k], &points[2 * k + 1]);
+    for (qint64 k = 0; k < count; ++k) {
+        const char *record = records + k * recordSize;
+        // The traces of a shot follow one another with its source: the same bits scale alike.
+        points[2 * k] = k > 0 && sameSourceSlots(record, record - recordSize)
+            ? points[2 * k - 2]
+            : scaledPoint(record, m_coordinates[0], m_coordinates[1]);
+        points[2 * k + 1] = scaledPoint(record, m_coordinates[2], m_coordinates[3]);
+    }
 }
 
 void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces,
@@ -292,7 +304,7 @@ void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces
 
 // What DatasetHeaderValues::scaledValue() gives, with no look-up or bounds test per value: a
 // record holds a slot for every word of the layout.
-void HubTraceScan::tracePoints(const char *record, QPointF *source, QPointF *receiver) const
+QPointF HubTraceScan::scaledPoint(const char *record, const Coordinate &x, const Coordinate &y)
 {
     const auto scaled = [record](const Coordinate &c) {
         if (c.slot < 0)
@@ -303,8 +315,16 @@ void HubTraceScan::tracePoints(const char *record, QPointF *source, QPointF *rec
         return DatasetHeaderValues::applyScalar(
             value, DatasetHeaderValues::slotValue(record + 4 * c.scalar, c.scalarFloatCoding));
     };
-    *source = QPointF(scaled(m_coordinates[0]), scaled(m_coordinates[1]));
-    *receiver = QPointF(scaled(m_coordinates[2]), scaled(m_coordinates[3]));
+    return QPointF(scaled(x), scaled(y));
+}
+
+bool HubTraceScan::sameSourceSlots(const char *record, const char *other) const
+{
+    for (const int slot : m_sourceSlots) {
+        if (std::memcmp(record + 4 * slot, other + 4 * slot, 4) != 0)
+            return false;
+    }
+    return true;
 }
 
 void HubTraceScan::startRange(Range *range) const

@@ -133,8 +133,10 @@ private:
     // Into the layout's words; no range gives them 0.
     void storeRange(const Range *range);
     Coordinate coordinate(int word) const;
-    // The scaled source and receiver coordinates of a record.
-    void tracePoints(const char *record, QPointF *source, QPointF *receiver) const;
+    // The scaled point of the coordinates X and Y of a record.
+    static QPointF scaledPoint(const char *record, const Coordinate &x, const Coordinate &y);
+    // Whether two records hold the same bits in the slots the source is scaled from.
+    bool sameSourceSlots(const char *record, const char *other) const;
     // The unscaled header coordinates X and Y of a record of BYTES.
     HubPointRecord originalPoint(const char *record, int bytes, int x, int y) const;
     void addSource(const char *record, int bytes, const QPointF &source);
@@ -157,6 +159,7 @@ private:
     int m_lanes; // slots padded to whole lanes of the range
     int m_sourceX, m_sourceY, m_receiverX, m_receiverY;
     Coordinate m_coordinates[4]; // source X and Y, receiver X and Y
+    std::vector<int> m_sourceSlots; // of the source's coordinates and their scalars
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
     BlockVisitor m_visit;
