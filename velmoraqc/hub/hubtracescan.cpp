@@ -132,11 +132,10 @@ HubTraceScan::HubTraceScan(const DatasetHeader &header)
     m_floatCoding.reserve(header.count());
     for (int i = 0; i < header.count(); ++i)
         m_floatCoding.append(DatasetHeaderValues::isFloatCoding(header.at(i).dataCoding()));
-    for (const Coordinate &c : { m_coordinates[0], m_coordinates[1] }) {
-        for (const int slot : { c.slot, c.scalar }) {
-            if (slot >= 0)
-                m_sourceSlots.push_back(slot);
-        }
+    for (int i = 0; i < 2; ++i) {
+        const Coordinate &c = m_coordinates[i];
+        m_sourceSlots[2 * i] = qMax(0, c.slot);
+        m_sourceSlots[2 * i + 1] = c.scalar >= 0 ? c.scalar : qMax(0, c.slot);
     }
 }
 
@@ -320,11 +319,10 @@ QPointF HubTraceScan::scaledPoint(const char *record, const Coordinate &x, const
 
 bool HubTraceScan::sameSourceSlots(const char *record, const char *other) const
 {
-    for (const int slot : m_sourceSlots) {
-        if (std::memcmp(record + 4 * slot, other + 4 * slot, 4) != 0)
-            return false;
-    }
-    return true;
+    bool same = true;
+    for (const int slot : m_sourceSlots)
+        same = same && std::memcmp(record + 4 * slot, other + 4 * slot, 4) == 0;
+    return same;
 }
 
 void HubTraceScan::startRange(Range *range) const

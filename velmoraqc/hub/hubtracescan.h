@@ -159,7 +159,9 @@ private:
     int m_lanes; // slots padded to whole lanes of the range
     int m_sourceX, m_sourceY, m_receiverX, m_receiverY;
     Coordinate m_coordinates[4]; // source X and Y, receiver X and Y
-    std::vector<int> m_sourceSlots; // of the source's coordinates and their scalars
+    // The slots of the source's coordinates and scalars, a coordinate's own standing in for a
+    // scalar it lacks: four at any rate, so that their comparison takes no loop.
+    int m_sourceSlots[4];
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
     BlockVisitor m_visit;
