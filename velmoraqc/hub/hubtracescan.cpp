@@ -319,10 +319,13 @@ QPointF HubTraceScan::scaledPoint(const char *record, const Coordinate &x, const
 
 bool HubTraceScan::sameSourceSlots(const char *record, const char *other) const
 {
-    bool same = true;
-    for (const int slot : m_sourceSlots)
-        same = same && std::memcmp(record + 4 * slot, other + 4 * slot, 4) == 0;
-    return same;
+    const auto differs = [&](int i) {
+        quint32 a, b;
+        std::memcpy(&a, record + 4 * m_sourceSlots[i], 4);
+        std::memcpy(&b, other + 4 * m_sourceSlots[i], 4);
+        return a ^ b;
+    };
+    return (differs(0) | differs(1) | differs(2) | differs(3)) == 0;
 }
 
 void HubTraceScan::startRange(Range *range) const
