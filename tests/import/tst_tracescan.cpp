@@ -364,9 +364,10 @@ ScanResult scanWith(const QByteArray &bytes, const SegyFixture &fixture, qint64 
 
 } // namespace
 
-// Reading ahead and building the records on threads of their own changes nothing the scan
-// leaves: the same trace-header file, points, ranges, progress and visiting order as reading
-// block by block, on files of several read blocks, cut short, or cancelled anywhere.
+// Reading ahead, building the records and mapping the points on threads of their own changes
+// nothing the scan leaves: the same trace-header file, points, ranges, progress and visiting
+// order as doing it all block by block on the scanning thread, on files of several read blocks,
+// cut short, or cancelled anywhere.
 TEST(TraceScan, ReadingAheadLeavesWhatReadingInTurnLeaves)
 {
     SegyFixture fixture;

@@ -16,6 +16,10 @@ HubSideWork::~HubSideWork()
 
 void HubSideWork::start(const std::function<void()> &work)
 {
+    if (!m_ownThread) {
+        work();
+        return;
+    }
     if (!m_thread.joinable()) {
         try {
             m_thread = std::thread(&HubSideWork::run, this);

@@ -12,11 +12,14 @@
 // work of a piece done. Pieces queue up, so that one that takes longer than the caller's part is
 // made up for by the next ones instead of holding the caller up each time. The thread lives from
 // the first piece to the destructor, so that pieces handed over one after the other cost
-// wake-ups, not a thread start. With no thread to spare, start() does the piece itself.
+// wake-ups, not a thread start. Without a thread of its own, or with none to spare, start() does
+// the piece itself.
 class HubSideWork
 {
 public:
-    HubSideWork() = default;
+    explicit HubSideWork(bool ownThread = true)
+        : m_ownThread(ownThread)
+    { }
     // Does the pieces started and ends the thread.
     ~HubSideWork();
     HubSideWork(const HubSideWork &) = delete;
@@ -35,6 +38,7 @@ private:
     // The pieces not yet done in the order started; the first one stays while it runs.
     std::deque<std::function<void()>> m_pieces;
     bool m_stop = false;
+    const bool m_ownThread;
     std::thread m_thread;
 };
 

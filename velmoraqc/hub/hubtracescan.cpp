@@ -477,7 +477,9 @@ bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qi
     // writes wait on the file system and the maps' look-ups on memory, and each took about as
     // long as the rest of the block's work. Declared after the places, so that their work is
     // done before the places go.
-    HubSideWork writer, receivers, cdps, traces;
+    const bool sideThreads = m_readAhead > 0;
+    HubSideWork writer(sideThreads), receivers(sideThreads), cdps(sideThreads),
+        traces(sideThreads);
     std::atomic<bool> failed(false);
     Range range;
     int percent = -1;

@@ -52,8 +52,8 @@ public:
     void setRecordsWritten(const std::function<void(qint64)> &written);
     // Threads that read the traces and build their records a few blocks ahead while the
     // scanning thread hands the traces on in file order (2 by default: more only competed with
-    // the scanning thread for memory); 0 reads and builds each block in the scanning thread
-    // when it is needed.
+    // the scanning thread for memory); 0 does all in the scanning thread: each block read and
+    // built when it is needed, its records written and its points mapped before the next.
     void setReadAhead(int threads);
     // Traces are read and handed on in blocks of about BYTES, at least one trace (4 MiB by
     // default).

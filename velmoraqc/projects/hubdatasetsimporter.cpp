@@ -520,12 +520,18 @@ const int smallPointFile = 100000;
 // Points above which their sort, before a file's write, saves more than a thread costs.
 const int sortedBeside = 8192;
 
+// Traces up to which a file (a shot taken in by the monitor) is scanned on the importing thread
+// alone: the scan's threads, started and joined for so few, cost more than their work.
+const qint64 scannedAlone = 4096;
+
 } // namespace
 
 HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
 {
     startIndexBuilds();
     HubTraceScan scan(d->header);
+    if (d->traceCount <= scannedAlone)
+        scan.setReadAhead(0);
     d->seismograms.reset(new HubSeismogramTable(d->keysFormat, d->recordFormat, d->receiverKeys));
     d->seismograms->prepare(d->header,
                             SSAttributesManager::instance(QString())->parameters(
