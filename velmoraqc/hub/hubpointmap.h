@@ -93,6 +93,8 @@ public:
     }
     // The I-th record in point order, 0 <= I < size().
     const Entry &at(int i) const { return ordered()[size_t(i)]; }
+    // Sorts the records by point now, as the first walk in order would.
+    void sort() const { ordered(); }
     // The value of the point, added with a default value when missing.
     Value &operator[](const QPointF &point)
     {

@@ -813,8 +813,9 @@ HubDatasetsImporter::buildPointFiles(const std::function<void()> &meanwhile)
                 if (before.get() != HubPointLevelsWriter::Written)
                     return before.get();
             }
-            const int result = writePointFile(write->file, format, writerPoints(*points, makePoint),
-                                              &write->percent);
+            const int result =
+                writePointFile(write->file, format, writerPoints(*points, makePoint),
+                               [points] { points->sort(); }, &write->percent);
             points->clear();
             return result;
         }).share();
@@ -865,14 +866,15 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::waitForPointFile(PointFileW
 // once more.
 int HubDatasetsImporter::writePointFile(GeoPointFile *file, const GeoFormat &format,
                                         const HubPointLevelsWriter::Points &points,
+                                        const std::function<void()> &order,
                                         std::atomic<int> *percent)
 {
-    // The writer walks the points in map order, which the map sorts at the first walk: for many
-    // points a walk on a thread of its own sorts them while the file is made here.
+    // The writer walks the points in map order, which ORDER puts them in (else the first walk
+    // would): for many points on a thread of its own, while the file is made here.
     std::future<bool> ordered;
     if (points.count > sortedBeside) {
-        ordered = onThreadOfItsOwn<bool>([&points] {
-            points.coordinate(0);
+        ordered = onThreadOfItsOwn<bool>([&order] {
+            order();
             return true;
         });
     }

@@ -88,7 +88,8 @@ private:
     StepResult buildPointFiles(const std::function<void()> &meanwhile);
     StepResult waitForPointFile(PointFileWrite *write);
     int writePointFile(GeoPointFile *file, const GeoFormat &format,
-                       const HubPointLevelsWriter::Points &points, std::atomic<int> *percent);
+                       const HubPointLevelsWriter::Points &points,
+                       const std::function<void()> &order, std::atomic<int> *percent);
     int fillAttributesTable();
     void rowsWritten(int objectId);
     int buildAttributesTable();
