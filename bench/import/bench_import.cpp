@@ -335,12 +335,6 @@ double indexFloorSeconds(const HubDatasetsImporter &importer)
     return seconds(start);
 }
 
-void removeGeoFile(const QString &path)
-{
-    for (const char *suffix : { "", "-wal", "-shm" })
-        QFile::remove(path + QLatin1String(suffix));
-}
-
 // The CDP point file of the dataset IMPORTER made, written again from its own points into a
 // new file as the import writes it, once what was written before has reached the disk: the
 // point file's share of the import's time after the scan, with the other files' writes and the
@@ -368,11 +362,11 @@ double cdpRewriteSeconds(const HubDatasetsImporter &importer, double *floor)
         && HubPointLevelsWriter().write(&file, points) == HubPointLevelsWriter::Written;
     const double elapsed = seconds(start);
     file.close();
-    removeGeoFile(again);
+    benchRemoveSqliteFile(again);
     const QString copy = folder.filePath(name + QStringLiteral(".floor"));
     benchSettle();
     const BenchSqliteCopyTimes times = benchSqliteCopy(folder.filePath(name), copy);
-    removeGeoFile(copy);
+    benchRemoveSqliteFile(copy);
     *floor = times.insertSeconds + times.indexSeconds;
     return written ? elapsed : -1;
 }

@@ -328,8 +328,7 @@ private:
                 QDir(m_storage).filePath(QStringLiteral("floor%1.ptd").arg(k++));
             benchSettle();
             total += timed([&] { benchSqliteCopy(file, copy); });
-            for (const char *suffix : { "", "-wal", "-shm" })
-                QFile::remove(copy + QLatin1String(suffix));
+            benchRemoveSqliteFile(copy);
         }
         return total;
     }

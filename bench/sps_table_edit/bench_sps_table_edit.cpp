@@ -14,6 +14,7 @@
 
 #include "benchoffscreen.h"
 #include "benchpagefloor.h"
+#include "benchsqlitecopy.h"
 #include "benchspsproject.h"
 
 #include <geopointfile.h>
@@ -323,8 +324,7 @@ int main(int argc, char **argv)
             HubPointLevelsWriter(50.0).write(&fresh, points);
         }));
         rebuilds.push_back(milliseconds([&] { rebuilder.execute(nullptr); }));
-        for (const QString &suffix : { QString(), QStringLiteral("-wal"), QStringLiteral("-shm") })
-            QFile::remove(freshName + suffix);
+        benchRemoveSqliteFile(freshName);
     }
     for (int round = 0; round < 3; ++round)
         std::printf("rebuild round %d: %.1f ms, points and writer: %.1f ms\n", round + 1,

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +22,13 @@ struct BenchSqliteCopyTimes
     double insertSeconds = 0;
     double indexSeconds = 0;
 };
+
+// Removes the SQLite file PATH with its write-ahead log and its shared-memory index.
+inline void benchRemoveSqliteFile(const QString &path)
+{
+    for (const char *suffix : { "", "-wal", "-shm" })
+        QFile::remove(path + QLatin1String(suffix));
+}
 
 inline bool benchSqliteRun(sqlite3 *db, const QByteArray &sql)
 {
