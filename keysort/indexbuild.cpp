@@ -80,6 +80,11 @@ void IndexFileCore::setFileGate(const std::function<bool()> &gate)
     d->fileGate = gate;
 }
 
+void IndexFileCore::setReadableNotice(const std::function<void()> &notice)
+{
+    d->readableNotice = notice;
+}
+
 namespace {
 
 struct PartRange

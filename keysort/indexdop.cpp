@@ -238,10 +238,19 @@ int IndexFileCore::makeDopFile(const QString &key)
     // and val files it points into, are on the disk: the three are committed in one round here,
     // the entries' writeback started before the commit of those completes.
     const quint32 header[2] = { quint32(entries), makeVersionMark() };
-    if (ok)
+    std::unique_ptr<IndexHandOver> handOver;
+    if (ok) {
         startWriteback(d->dopFd, 0, 0);
+        if (d->readableNotice) {
+            handOver = std::make_unique<IndexHandOver>(d->dopFd, header);
+            d->readableNotice();
+        }
+    }
     ok = ok && d->idxCommitted() && flushDopFile() == 0
-        && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0) && flushDopFile() == 0;
+        && FileSystemNameSpace::writeAt(d->dopFd, header, 8, 0);
+    // Written, the header speaks for itself; a failed commit leaves no files to hand over.
+    handOver.reset();
+    ok = ok && flushDopFile() == 0;
     finish();
     if (!ok)
         return d->fail(QCoreApplication::translate("IndexFileCore", "Writing error"));

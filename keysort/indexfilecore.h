@@ -84,6 +84,10 @@ public:
     // record: GATE returns when they may be created, false when the build is to stop instead.
     // An import holds them until the dataset they belong to is registered.
     void setFileGate(const std::function<bool()> &gate);
+    // Called on the build's thread once its index files are written whole, before they are
+    // committed to the disk: from then on a reader in this process may open them (see
+    // IndexHandOver). Unset, they are readable once the build ends, as to any other process.
+    void setReadableNotice(const std::function<void()> &notice);
 
     // Selection and navigation.
     bool prepare(const QString &text);

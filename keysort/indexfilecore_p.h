@@ -110,6 +110,31 @@ private:
     std::vector<int> m_fds;
 };
 
+// Index files written whole and under commit, readable in this process before their header
+// reaches them: the header marks the files whole on the disk only once they are committed, so that
+// a crash never leaves a header over entries the disk lost, while a reader in this process reads
+// what was written, committed or not. Held by the build from the files' last write until their
+// header is written; a reader that finds no header asks for it here (see
+// IndexFileCorePrivate::readDopTable). The dop file is known by its device and inode, which
+// reach it however its path is spelt.
+class IndexHandOver
+{
+public:
+    // Holds HEADER for the open dop file DOPFD; nothing when it cannot be known.
+    IndexHandOver(int dopFd, const quint32 header[2]);
+    ~IndexHandOver();
+    IndexHandOver(const IndexHandOver &) = delete;
+    IndexHandOver &operator=(const IndexHandOver &) = delete;
+
+    // The header held for the dop file open as FD into HEADER; false when none is held.
+    static bool header(int fd, quint32 header[2]);
+
+private:
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
+    bool m_held = false;
+};
+
 // The private record of IndexFileCore.
 struct IndexFileCorePrivate
 {
@@ -213,6 +238,7 @@ struct IndexFileCorePrivate
     bool *stopFlag = nullptr;
     std::function<qint64(qint64)> headerSupply; // see IndexFileCore::setHeaderSupply
     std::function<bool()> fileGate; // see IndexFileCore::setFileGate
+    std::function<void()> readableNotice; // see IndexFileCore::setReadableNotice
     QStringList keys;
     QString datasetName;
     QString indexDirectory;

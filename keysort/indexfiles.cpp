@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <map>
 #include <new>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -157,6 +159,65 @@ void IndexCommit::drop()
     for (int &fd : m_fds)
         closeFd(fd);
     m_fds.clear();
+}
+
+namespace {
+
+// A dop file by its device and inode.
+using DopKey = std::pair<quint64, quint64>;
+using HeldHeaders = std::map<DopKey, std::pair<quint32, quint32>>;
+
+QMutex heldHeadersLock;
+
+// Under heldHeadersLock.
+HeldHeaders &heldHeaders()
+{
+    static HeldHeaders headers;
+    return headers;
+}
+
+bool dopKey(int fd, quint64 *device, quint64 *inode)
+{
+    struct stat status;
+    if (::fstat(fd, &status) != 0)
+        return false;
+    *device = quint64(status.st_dev);
+    *inode = quint64(status.st_ino);
+    return true;
+}
+
+} // namespace
+
+IndexHandOver::IndexHandOver(int dopFd, const quint32 header[2])
+{
+    if (!dopKey(dopFd, &m_device, &m_inode))
+        return;
+    QMutexLocker locker(&heldHeadersLock);
+    const auto held = std::make_pair(header[0], header[1]);
+    m_held = heldHeaders().emplace(DopKey(m_device, m_inode), held).second;
+}
+
+IndexHandOver::~IndexHandOver()
+{
+    if (!m_held)
+        return;
+    QMutexLocker locker(&heldHeadersLock);
+    heldHeaders().erase(DopKey(m_device, m_inode));
+}
+
+bool IndexHandOver::header(int fd, quint32 header[2])
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    if (!dopKey(fd, &device, &inode))
+        return false;
+    QMutexLocker locker(&heldHeadersLock);
+    const auto held = heldHeaders().find(DopKey(device, inode));
+    if (held == heldHeaders().end())
+        return false;
+    header[0] = held->second.first;
+    header[1] = held->second.second;
+    return true;
 }
 
 QString IndexFileCorePrivate::tempPartPath(int part, const char *extension) const
@@ -387,7 +448,11 @@ QString IndexFileCorePrivate::readDopTable(std::vector<quint32> *positions,
     if (file.fd < 0)
         return QCoreApplication::translate("IndexFileCore", "Cannot open %1").arg(dop);
     quint32 header[2] = { 0, 0 };
-    const bool read = readExact(file.fd, header, sizeof header);
+    bool read = readExact(file.fd, header, sizeof header);
+    // Files of a build of this process still under commit; the header may have been written
+    // between the read and the question, which a second read then finds.
+    if (read && header[1] != q->makeVersionMark() && !IndexHandOver::header(file.fd, header))
+        read = ::pread(file.fd, header, sizeof header, 0) == qint64(sizeof header);
     const qint64 size = lseek(file.fd, 0, SEEK_END);
     if (!read || header[1] != q->makeVersionMark())
         return damage(dop, QCoreApplication::translate("IndexFileCore", "no version mark"));

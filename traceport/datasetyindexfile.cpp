@@ -70,6 +70,7 @@ struct DatasetYIndexFilePrivate
     qint64 buildMemory = 0;
     std::function<qint64(qint64)> headerSupply;
     std::function<bool()> fileGate;
+    std::function<void()> readableNotice;
     bool *stopFlag = nullptr;
     int lastTraces = 0; // how many traces() gave last
 
@@ -292,6 +293,11 @@ void DatasetYIndexFile::setFileGate(const std::function<bool()> &gate)
     d->fileGate = gate;
 }
 
+void DatasetYIndexFile::setReadableNotice(const std::function<void()> &notice)
+{
+    d->readableNotice = notice;
+}
+
 void DatasetYIndexFile::setStopFlag(bool *flag)
 {
     d->stopFlag = flag;
@@ -385,6 +391,7 @@ bool DatasetYIndexFile::buildIndexes()
     d->core->limitBuildMemory(d->buildMemory);
     d->core->setHeaderSupply(d->headerSupply);
     d->core->setFileGate(d->fileGate);
+    d->core->setReadableNotice(d->readableNotice);
     d->core->setStopFlag(d->stopFlag);
     if (d->core->createIndex() != 0)
         return true;

@@ -39,10 +39,12 @@ public:
     QString lastError() const;
     // Caps the memory of the index builds that follow (see IndexFileCore::limitBuildMemory).
     void limitBuildMemory(qint64 bytes);
-    // The trace-header supply, the file gate and the stop flag of the builds that follow (see
-    // IndexFileCore::setHeaderSupply, setFileGate and setStopFlag).
+    // The trace-header supply, the file gate, the readable notice and the stop flag of the
+    // builds that follow (see IndexFileCore::setHeaderSupply, setFileGate, setReadableNotice and
+    // setStopFlag).
     void setHeaderSupply(const std::function<qint64(qint64)> &wait);
     void setFileGate(const std::function<bool()> &gate);
+    void setReadableNotice(const std::function<void()> &notice);
     void setStopFlag(bool *flag);
     // Opens the key query QUERY for buildIndexes() alone, of a dataset not in the store yet:
     // an import builds the indexes while it scans the traces. NAME and FOLDER are the

@@ -711,4 +711,61 @@ TEST_F(IndexBuildTest, EmptyDatasetBuildsAnEmptyIndex)
     EXPECT_FALSE(core->next());
 }
 
+// The traces a walk of QUERY over CORE's index gives, by their numbers in the dataset.
+QVector<unsigned> walked(TestCore *core, const char *query)
+{
+    QVector<unsigned> out;
+    if (!core->verifyDopFile() || !core->prepare(query) || !core->firstTracePosition())
+        return out;
+    while (core->next())
+        out.append(core->currentIndex());
+    return out;
+}
+
+// A build asked to tell when its files are readable tells it before their header is written (it
+// is written once they are on the disk), and a reader in this process then reads what the
+// finished index gives; once the build has ended, only the header on the disk speaks for them.
+TEST_F(IndexBuildTest, FilesHandedOverBeforeTheirHeaderReadAsTheFinishedIndex)
+{
+    std::mt19937 random(7u);
+    QVector<QVector<quint32>> rows;
+    for (int i = 0; i < 6000; ++i)
+        rows.append(shotRow(i, 500, int(random() % 201) - 100));
+    std::shuffle(rows.begin(), rows.end(), random);
+    writeShotDataset(rows);
+    const QStringList keys = { "S", "A" };
+    const char *queries[] = { "S *", "S 2991", "S 997-4985 : A 0-131000" };
+    auto finished = makeCore(keys);
+    ASSERT_EQ(finished->createIndex(), 1) << qPrintable(finished->lastError());
+    const QList<QByteArray> files = indexFiles(*finished);
+    QVector<QVector<unsigned>> expected;
+    for (const char *query : queries)
+        expected.append(walked(finished.get(), query));
+    ASSERT_FALSE(expected.first().isEmpty());
+    finished->clearAll();
+
+    auto build = makeCore(keys);
+    const QString dop = build->datasetIndexName() + ".dop";
+    int told = 0;
+    build->setReadableNotice([&] {
+        ++told;
+        EXPECT_EQ(readAll(dop).left(8), QByteArray(8, '\0'));
+        auto reader = makeCore(keys);
+        for (int q = 0; q < 3; ++q)
+            EXPECT_EQ(walked(reader.get(), queries[q]), expected[q]) << queries[q];
+    });
+    ASSERT_EQ(build->createIndex(), 1) << qPrintable(build->lastError());
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(indexFiles(*build), files);
+
+    // The hand-over ended with the build: a header lost now is damage, as for any reader.
+    QByteArray headless = readAll(dop);
+    headless.replace(0, 8, QByteArray(8, '\0'));
+    TraceFixtures::writeFile(dataPath(dop), headless);
+    auto late = makeCore(keys);
+    EXPECT_FALSE(late->verifyDopFile());
+    EXPECT_TRUE(late->lastError().contains(QStringLiteral("no version mark")))
+        << qPrintable(late->lastError());
+}
+
 } // namespace

@@ -90,9 +90,21 @@ struct IndexBuild
     QString query;
     std::unique_ptr<DatasetYIndexFile> index;
     int percent = 0;
+    // Kept on the build's thread, once its files may be read in this process (see
+    // IndexFileCore::setReadableNotice) or once it ends, whichever comes first.
+    std::promise<void> readableKept;
+    bool readableTold = false;
+    std::future<void> readable;
     // Declared after the index, so that it is destroyed first: its destructor waits for the
     // build that uses the index.
     std::future<bool> built;
+
+    void tellReadable()
+    {
+        if (!readableTold)
+            readableKept.set_value();
+        readableTold = true;
+    }
 };
 
 } // namespace
@@ -684,10 +696,16 @@ void HubDatasetsImporter::startIndexBuilds()
         connect(
             index, &DatasetYIndexFile::progressChanged, index,
             [&build](int p) { build.percent = p; }, Qt::DirectConnection);
+        build.readable = build.readableKept.get_future();
+        index->setReadableNotice([&build] { build.tellReadable(); });
         // Done here and now, a build would wait for records the scan has yet to write.
-        build.built =
-            onThreadOfItsOwn<bool>([index] { return index->buildIndexes(); },
-                                   ThreadNameSpace::WhenWaitedFor);
+        build.built = onThreadOfItsOwn<bool>(
+            [index, &build] {
+                const bool built = index->buildIndexes();
+                build.tellReadable();
+                return built;
+            },
+            ThreadNameSpace::WhenWaitedFor);
     }
 }
 
@@ -953,16 +971,17 @@ int HubDatasetsImporter::fillAttributesTable()
     return Done;
 }
 
-// The work reads the rows' seismograms by their keys alone, through the first sort index: that
-// build ends first, while the other one (of more keys, the slower) goes on beside the work and
-// the commit, as the point files do. Whether they succeeded is asked later, as ever; a failed one
-// fails the import after the work.
+// The work reads the rows' seismograms by their keys alone, through the first sort index, once
+// its files are written whole: their commit to the disk, and the other build (of more keys, the
+// slower), go on beside the work and the rows' commit, as the point files do. Whether the builds
+// succeeded is asked later, as ever; a failed one fails the import, and drops the dataset with
+// what the work wrote, after the work.
 void HubDatasetsImporter::rowsWritten(int objectId)
 {
     if (!d->rowsWritten)
         return;
-    if (!d->builds.empty() && d->builds.front().built.valid())
-        d->builds.front().built.wait();
+    if (!d->builds.empty() && d->builds.front().readable.valid())
+        d->builds.front().readable.wait();
     d->rowsWritten(objectId);
 }
 
