@@ -20,7 +20,10 @@
 // those of a durable copy of the index files the import made: the disk's floor for their commit.
 // Then the import's CDP point file is written again from its own points as the import writes it,
 // and set against the floor SQLite sets for that file: its rows copied into a new file set up
-// as the geo library sets up its files, and its indexes built. With
+// as the geo library sets up its files, and its indexes built. The storage floor of the whole
+// import is the read with the durable copy of the index files beside it, then SQLite's floor for
+// the CDP point file (it cannot start before every trace is seen); the import and the bound of
+// 0.4 x the read are set against it. With
 // --growth a survey of N traces is made too, both surveys are imported warm again, each in a
 // fresh process of the bench, and the growth of the import's peak memory per million traces
 // between the two sizes is printed.
@@ -60,6 +63,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -108,17 +112,24 @@ const int shortSamples = 75;
 // The traces the import takes its amplitudes from, at most, evenly strided over the file.
 const int amplitudeTraces = 1000;
 
-double readSpeed(const QString &path)
+// Reads the file at PATH through in 1 MiB blocks; the bytes read, -1 when it cannot be opened.
+qint64 readThrough(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return 0;
+        return -1;
     QByteArray block(1 << 20, '\0');
-    const Clock::time_point start = Clock::now();
     qint64 total = 0;
     for (qint64 got; (got = file.read(block.data(), block.size())) > 0;)
         total += got;
-    return total / 1e6 / seconds(start);
+    return total;
+}
+
+double readSpeed(const QString &path)
+{
+    const Clock::time_point start = Clock::now();
+    const qint64 total = readThrough(path);
+    return total < 0 ? 0 : total / 1e6 / seconds(start);
 }
 
 // The import's reading alone, as MB/s of the file: every trace header by a pread of its 240
@@ -268,7 +279,22 @@ struct ImportResult
     double indexCopy = 0; // seconds of a durable copy of its index files; 0 if not measured
     double cdpWrite = 0; // seconds of its CDP point file written again; 0 if not measured
     double cdpFloor = 0; // seconds SQLite alone takes for that file; 0 if not measured
+    double storageFloor = 0; // seconds of storageFloorSeconds(); 0 if not measured
 };
+
+// The bound of the import's speed against the read.
+const double importBound = 0.4;
+
+// Whether the bound can be met over floors FLOORREAD (as speeds against the read) of runs.
+const char *boundReach(const std::vector<double> &floorRead)
+{
+    const auto [low, high] = std::minmax_element(floorRead.begin(), floorRead.end());
+    if (*high < importBound)
+        return "beyond what the storage allows in every run";
+    return *low >= importBound
+        ? "within what the storage allows in every run: reachable in principle"
+        : "within what the storage allows in some runs only";
+}
 
 // The folder of the dataset IMPORTER made; false without one.
 bool datasetFolder(const HubDatasetsImporter &importer, QDir *folder)
@@ -290,9 +316,26 @@ bool datasetIndexFiles(const HubDatasetsImporter &importer, QDir *folder, QStrin
     return true;
 }
 
-// A durable copy of the index files of the dataset IMPORTER made, in 1 MiB blocks, timed once
-// what was written before has reached the disk: the floor the file system sets for committing
-// what the builds write. Seconds, or -1 when a copy failed; the copies are removed.
+// Durable copies of the index files NAMES of FOLDER beside them, in 1 MiB blocks; false when
+// one failed.
+bool copyIndexFiles(const QDir &folder, const QStringList &names)
+{
+    bool copied = true;
+    for (const QString &name : names)
+        copied = copied
+            && benchCopyInBlocks(folder.filePath(name), folder.filePath(name + ".copy"), true);
+    return copied;
+}
+
+void removeIndexCopies(const QDir &folder, const QStringList &names)
+{
+    for (const QString &name : names)
+        QFile::remove(folder.filePath(name + ".copy"));
+}
+
+// A durable copy of the index files of the dataset IMPORTER made, timed once what was written
+// before has reached the disk: the floor the file system sets for committing what the builds
+// write. Seconds, or -1 when a copy failed; the copies are removed.
 double indexCopySeconds(const HubDatasetsImporter &importer)
 {
     QDir folder;
@@ -300,15 +343,40 @@ double indexCopySeconds(const HubDatasetsImporter &importer)
     if (!datasetIndexFiles(importer, &folder, &indexFiles))
         return -1;
     benchSettle();
-    bool copied = true;
     const Clock::time_point start = Clock::now();
-    for (const QString &name : indexFiles)
-        copied = copied
-            && benchCopyInBlocks(folder.filePath(name), folder.filePath(name + ".copy"), true);
+    const bool copied = copyIndexFiles(folder, indexFiles);
     const double elapsed = seconds(start);
-    for (const QString &name : indexFiles)
-        QFile::remove(folder.filePath(name + ".copy"));
+    removeIndexCopies(folder, indexFiles);
     return copied ? elapsed : -1;
+}
+
+// The floor the prescribed storage sets for the import of SEGY at best: the file read through,
+// the durable copy of the index files beside the read (the builds write and commit theirs while
+// the scan reads a file in first-key order, as the benchmark's surveys are), and once the read
+// is done SQLite's floor for the CDP point file (rows copied, indexes built), which cannot start
+// earlier: it holds the midpoint of every trace. Timed once what was written before has reached
+// the disk. Seconds, or -1 when a step failed; the copies are removed.
+double storageFloorSeconds(const HubDatasetsImporter &importer, const QString &segy)
+{
+    QDir folder;
+    QStringList indexFiles;
+    if (!datasetIndexFiles(importer, &folder, &indexFiles))
+        return -1;
+    const QString cdp = folder.entryList({ QStringLiteral("*_cdp.ptd") }, QDir::Files).value(0);
+    if (cdp.isEmpty())
+        return -1;
+    const QString copy = folder.filePath(cdp + QStringLiteral(".floor"));
+    benchSettle();
+    const Clock::time_point start = Clock::now();
+    std::future<bool> copied =
+        std::async(std::launch::async, [&] { return copyIndexFiles(folder, indexFiles); });
+    const bool read = readThrough(segy) >= 0;
+    benchSqliteCopy(folder.filePath(cdp), copy);
+    const bool done = copied.get() && read;
+    const double elapsed = seconds(start);
+    removeIndexCopies(folder, indexFiles);
+    benchRemoveSqliteFile(copy);
+    return done ? elapsed : -1;
 }
 
 // The import's two index builds over the dataset it made, done again directly: its index files
@@ -401,6 +469,9 @@ ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint
     result.afterScan = elapsed * (1 - result.scanShare);
     if (withFloor) {
         result.indexCopy = indexCopySeconds(importer);
+        result.storageFloor = storageFloorSeconds(importer, segy);
+        if (result.storageFloor < 0)
+            std::fprintf(stderr, "storage floor not measured\n");
         const double floor = indexFloorSeconds(importer);
         if (floor > 0)
             result.floorSpeed = bytes / 1e6 / floor;
@@ -526,6 +597,14 @@ int main(int argc, char **argv)
         if (import.cdpWrite > 0)
             std::printf("%s: CDP point file written again %.3f s, SQLite's floor for it %.3f s\n",
                         label, import.cdpWrite, import.cdpFloor);
+        if (import.storageFloor > 0 && read > 0) {
+            const double floorSpeed = bytes / 1e6 / import.storageFloor;
+            std::printf("%s: storage floor %.3f s (the read with the durable copy of the index "
+                        "files beside it, then SQLite's floor for the CDP point file), floor/read "
+                        "%.3f (bound %.1f), import/floor %.3f\n",
+                        label, import.storageFloor, floorSpeed / read, importBound,
+                        import.speed / floorSpeed);
+        }
         std::printf("%s: header preads %.1f MB/s, import/header preads %.3f\n", label,
                     headerRead, headerRead > 0 ? import.speed / headerRead : 0.0);
         import.readSpeed = read;
@@ -558,10 +637,10 @@ int main(int argc, char **argv)
         return 0;
     }
     // RUNS warm imports of the survey in SEGY, their ratios summed up under TITLE.
-    const auto warmRuns = [&](const char *title, const QString &segy, qint64 bytes,
-                              int samples) {
+    const auto warmRuns = [&](const char *title, const QString &segy, qint64 bytes, int samples) {
         std::vector<double> importRead, floorRead, importFloor, scanShare, importHeaders,
-            scanSeconds, scanCpu, afterScan, indexCopy, cdpWrite, cdpFloor;
+            scanSeconds, scanCpu, afterScan, indexCopy, cdpWrite, cdpFloor, storageRead,
+            importStorage;
         for (int r = 0; r < o.runs; ++r) {
             const ImportResult warm = measure("warm", segy, bytes, false, true, samples);
             if (warm.readSpeed <= 0 || warm.floorSpeed <= 0 || warm.headerReadSpeed <= 0)
@@ -575,6 +654,11 @@ int main(int argc, char **argv)
             scanCpu.push_back(warm.scanCpu);
             afterScan.push_back(warm.afterScan);
             indexCopy.push_back(warm.indexCopy);
+            if (warm.storageFloor > 0) {
+                const double floorSpeed = bytes / 1e6 / warm.storageFloor;
+                storageRead.push_back(floorSpeed / warm.readSpeed);
+                importStorage.push_back(warm.speed / floorSpeed);
+            }
             if (warm.cdpWrite > 0) {
                 cdpWrite.push_back(warm.cdpWrite);
                 cdpFloor.push_back(warm.cdpFloor);
@@ -595,6 +679,12 @@ int main(int argc, char **argv)
         if (!cdpWrite.empty())
             std::printf("%s, seconds: CDP point file written again %s, SQLite's floor for it %s\n",
                         title, spread(cdpWrite).constData(), spread(cdpFloor).constData());
+        if (!storageRead.empty())
+            std::printf("%s, storage floor (the read with the index files' durable copy beside "
+                        "it, then SQLite's CDP point file) over %zu runs: floor/read %s, "
+                        "import/floor %s; the bound of %.1f x the read lies %s\n",
+                        title, storageRead.size(), spread(storageRead).constData(),
+                        spread(importStorage).constData(), importBound, boundReach(storageRead));
     };
     const QString segy = temporary.filePath(QStringLiteral("survey.sgy"));
     const qint64 bytes = generate(segy, o.traces, o.samples);
