@@ -9,7 +9,6 @@
 
 #include <QIODevice>
 #include <QLineF>
-#include <QtEndian>
 
 #include <atomic>
 #include <cmath>
@@ -80,16 +79,6 @@ VELMORA_ARRAY_DISPATCH void updateLanes(const char *records, qint64 count, int r
     }
 }
 
-// Traces ahead of the one scanned whose headers are fetched into the cache meanwhile.
-const qint64 prefetchDistance = 4;
-
-void prefetchHeader(const char *header)
-{
-    for (int line = 0; line < HubTraceScan::traceHeaderSize; line += 64)
-        __builtin_prefetch(header + line);
-    __builtin_prefetch(header + HubTraceScan::traceHeaderSize - 1);
-}
-
 // The share of TRACECOUNT traces that TRACES are, as progress reports it.
 int scannedShare(qint64 traces, qint64 traceCount)
 {
@@ -119,7 +108,7 @@ qint64 nextProgressStep(qint64 scanned, qint64 traceCount, int percent)
 HubTraceScan::HubTraceScan(const DatasetHeader &header)
     : m_header(header)
     , m_values(header)
-    , m_slots(slotTable(header))
+    , m_records(header)
     , m_lanes((header.count() + rangeLanes - 1) / rangeLanes * rangeLanes)
     , m_sourceX(header.index(DatasetNameSpace::toString(DatasetNameSpace::SourceXWord)))
     , m_sourceY(header.index(DatasetNameSpace::toString(DatasetNameSpace::SourceYWord)))
@@ -197,81 +186,22 @@ void HubTraceScan::setReadBlockSize(qint64 bytes)
     m_readBlockSize = bytes;
 }
 
-HubTraceScan::SlotTable HubTraceScan::slotTable(const DatasetHeader &header)
-{
-    SlotTable table;
-    table.recordSize = 4 * header.count();
-    for (int i = 0; i < header.count(); ++i) {
-        const DatasetHeaderWord &word = header.at(i);
-        const int size = DatasetNameSpace::size(word.dataCoding());
-        if (word.position() < 0 || size <= 0 || word.position() + size > traceHeaderSize) {
-            table.zero.append(i);
-            continue;
-        }
-        const Slot slot { word.position(), i };
-        switch (word.dataCoding()) {
-        case DatasetNameSpace::IbmFloatCoding:
-            table.ibm.append(slot);
-            break;
-        case DatasetNameSpace::IeeeFloatCoding:
-        case DatasetNameSpace::Integer4Coding:
-            table.four.append(slot);
-            break;
-        case DatasetNameSpace::Integer2Coding:
-            table.two.append(slot);
-            break;
-        case DatasetNameSpace::Integer1Coding:
-            table.one.append(slot);
-            break;
-        default:
-            table.zero.append(i);
-            break;
-        }
-    }
-    return table;
-}
-
-void HubTraceScan::buildRecord(const SlotTable &table, const char *traceHeader, char *record)
-{
-    // Every slot is written once, so the record needs no clearing first.
-    const auto put = [record](int index, qint32 value) {
-        std::memcpy(record + 4 * index, &value, 4);
-    };
-    for (const int index : table.zero)
-        put(index, 0);
-    for (const Slot &slot : table.four)
-        put(slot.index, qFromBigEndian<qint32>(traceHeader + slot.position));
-    for (const Slot &slot : table.two)
-        put(slot.index, qFromBigEndian<qint16>(traceHeader + slot.position));
-    for (const Slot &slot : table.one)
-        put(slot.index, qint8(traceHeader[slot.position]));
-    for (const Slot &slot : table.ibm)
-        put(slot.index,
-            qint32(IbmConversion::ibmToIeeeBits(
-                qFromBigEndian<quint32>(traceHeader + slot.position))));
-}
-
 void HubTraceScan::fillRecord(const DatasetHeader &header, const char *traceHeader, char *record)
 {
-    buildRecord(slotTable(header), traceHeader, record);
+    HubRecordBuilder(header).buildOne(traceHeader, record);
 }
 
 void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
                               BuiltBlock *block) const
 {
-    const int recordSize = m_slots.recordSize;
+    const int recordSize = m_records.recordSize();
     if (first == 0)
         startRange(&block->range);
-    // The range reads whole lanes, so the last record is followed by the rest of its last lane.
+    // The range reads whole lanes, so the last record is followed by the rest of its last lane,
+    // which holds the pieces the builder writes past it too.
     char *records = block->records.data() + first * recordSize;
     std::memset(records + count * recordSize, 0, size_t(4 * m_lanes - recordSize));
-    for (qint64 k = 0; k < count; ++k) {
-        // The headers lie a trace apart, too far for the hardware to guess: the loads of a
-        // trace header waited on memory in the profile, so those of a later one are asked now.
-        if (k + prefetchDistance < count)
-            prefetchHeader(traces + (k + prefetchDistance) * traceSize);
-        buildRecord(m_slots, traces + k * traceSize, records + k * recordSize);
-    }
+    m_records.build(traces, count, traceSize, records);
     updateRange(records, count, &block->range);
     // The coordinates too, so that the caller's thread is left with the maps alone.
     QPointF *points = block->points.data() + 2 * first;
@@ -296,7 +226,8 @@ void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces
     for (size_t i = 0; i < built->size() && qint64(i) < blocks; ++i) {
         BuiltBlock &block = (*built)[i];
         // The range reads whole lanes, the last record's too.
-        block.records.resize(int(traces * m_slots.recordSize) + 4 * m_lanes - m_slots.recordSize);
+        block.records.resize(int(traces * m_records.recordSize()) + 4 * m_lanes
+                             - m_records.recordSize());
         block.points.resize(int(2 * traces));
     }
 }
@@ -338,7 +269,7 @@ void HubTraceScan::startRange(Range *range) const
 
 void HubTraceScan::updateRange(const char *records, qint64 count, Range *range) const
 {
-    updateLanes(records, count, m_slots.recordSize, m_lanes, range->low.data(),
+    updateLanes(records, count, m_records.recordSize(), m_lanes, range->low.data(),
                 range->high.data(), range->lowFloat.data(), range->highFloat.data());
 }
 
@@ -400,7 +331,7 @@ void HubTraceScan::addSource(const char *record, int bytes, const QPointF &sourc
 
 void HubTraceScan::addReceivers(const BuiltBlock &block, qint64 count)
 {
-    const int bytes = m_slots.recordSize;
+    const int bytes = m_records.recordSize();
     for (qint64 k = 0; k < count; ++k) {
         const char *record = block.records.constData() + k * bytes;
         m_receiverPoints.insertWith(block.points.at(int(2 * k + 1)), [&] {
@@ -422,7 +353,7 @@ void HubTraceScan::addCdps(const BuiltBlock &block, qint64 count)
 
 void HubTraceScan::visitTraces(const BuiltBlock &block, qint64 count)
 {
-    const int bytes = m_slots.recordSize;
+    const int bytes = m_records.recordSize();
     for (qint64 k = 0; k < count; ++k)
         addSource(block.records.constData() + k * bytes, bytes, block.points.at(int(2 * k)));
     if (m_visit)
@@ -436,7 +367,7 @@ void HubTraceScan::writeRecords(const BuiltBlock &block, qint64 kept, qint64 cou
     // Nothing goes after a write that failed, as if the scan had stopped there.
     if (*failed)
         return;
-    const qint64 bytes = kept * m_slots.recordSize;
+    const qint64 bytes = kept * m_records.recordSize();
     // A cancelled scan fails for that alone, whatever the write of its last records gave.
     if (headerFile->write(block.records.constData(), bytes) != bytes && kept == count)
         *failed = true;

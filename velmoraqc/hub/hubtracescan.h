@@ -3,6 +3,7 @@
 
 #include "hubpointmap.h"
 #include "hubpointrecord.h"
+#include "hubrecordbuilder.h"
 
 #include <datasetheader.h>
 #include <datasetheadervalues.h>
@@ -25,7 +26,7 @@ class QIODevice;
 class HubTraceScan
 {
 public:
-    static const int traceHeaderSize = 240;
+    static const int traceHeaderSize = HubRecordBuilder::traceHeaderSize;
 
     // HEADER must hold the source and receiver X and Y words.
     explicit HubTraceScan(const DatasetHeader &header);
@@ -73,26 +74,10 @@ public:
     HubPointMap<HubPointRecord> &receiverPoints() { return m_receiverPoints; }
     HubPointMap<double> &cdpPoints() { return m_cdpPoints; }
 
-    // The trace-header record of one 240-byte SEG-Y trace header: one 4-byte host-order slot
-    // per word. IBM floats become IEEE floats; 1- and 2-byte integers are sign-extended to the
-    // whole slot, so the value lies in its low bytes and a 32-bit read gives it too. Slots of
-    // words without a position, with no known coding or reaching past the header stay zero.
+    // The trace-header record of one 240-byte SEG-Y trace header, as HubRecordBuilder builds it.
     static void fillRecord(const DatasetHeader &header, const char *traceHeader, char *record);
 
 private:
-    // A word's place in the trace header and its slot in the record.
-    struct Slot
-    {
-        int position;
-        int index;
-    };
-    // The words by coding, so that a record is built coding by coding with no test per word.
-    struct SlotTable
-    {
-        QVector<Slot> ibm, four, two, one; // four: 4-byte integers and IEEE floats
-        QVector<int> zero; // the slots of the words no coding fills
-        int recordSize = 0;
-    };
     // The minimum and maximum of every slot over a run of records, both as a 32-bit integer
     // and as a float: each word's coding says which one it has. Padded to whole lanes.
     struct Range
@@ -118,10 +103,8 @@ private:
         QVector<QPointF> points; // source, receiver of each trace
     };
 
-    static SlotTable slotTable(const DatasetHeader &header);
     // Sizes the places of BUILT that a scan of TRACECOUNT traces in blocks of BLOCKTRACES uses.
     void sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces, qint64 traceCount) const;
-    static void buildRecord(const SlotTable &table, const char *traceHeader, char *record);
     // Builds the records of COUNT traces that start at trace FIRST of the block.
     void buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
                     BuiltBlock *block) const;
@@ -154,7 +137,7 @@ private:
 
     DatasetHeader m_header;
     DatasetHeaderValues m_values;
-    SlotTable m_slots;
+    HubRecordBuilder m_records;
     QVector<bool> m_floatCoding; // by slot
     int m_lanes; // slots padded to whole lanes of the range
     int m_sourceX, m_sourceY, m_receiverX, m_receiverY;
