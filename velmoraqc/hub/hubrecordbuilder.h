@@ -13,7 +13,8 @@
 // too. Slots of words without a position, with no known coding or reaching past the header stay
 // zero. A record is made sixteen bytes at a time, each piece gathered from the header's
 // sixteen-byte pieces it draws on by byte shuffles planned once per layout: a word at a time took
-// a load, a swap and a store per slot, the most of a scan's own work on short traces.
+// a load, a swap and a store per slot, the largest part of what the scan's reading threads do
+// besides reading on short traces.
 class HubRecordBuilder
 {
 public:

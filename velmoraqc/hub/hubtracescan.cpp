@@ -233,8 +233,10 @@ void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces
 }
 
 // What DatasetHeaderValues::scaledValue() gives, with no look-up or bounds test per value: a
-// record holds a slot for every word of the layout.
-QPointF HubTraceScan::scaledPoint(const char *record, const Coordinate &x, const Coordinate &y)
+// record holds a slot for every word of the layout. Inline, as the next one, since the reading
+// threads, which the rest of the scan waits on, ask for it twice a trace.
+inline QPointF HubTraceScan::scaledPoint(const char *record, const Coordinate &x,
+                                         const Coordinate &y)
 {
     const auto scaled = [record](const Coordinate &c) {
         if (c.slot < 0)
@@ -248,7 +250,7 @@ QPointF HubTraceScan::scaledPoint(const char *record, const Coordinate &x, const
     return QPointF(scaled(x), scaled(y));
 }
 
-bool HubTraceScan::sameSourceSlots(const char *record, const char *other) const
+inline bool HubTraceScan::sameSourceSlots(const char *record, const char *other) const
 {
     const auto differs = [&](int i) {
         quint32 a, b;
