@@ -138,6 +138,9 @@ void HubRecordBuilder::build(const char *traces, qint64 count, qint64 traceSize,
 
 void HubRecordBuilder::buildOne(const char *traceHeader, char *record) const
 {
+    // A layout of no words has no record to build.
+    if (m_recordSize == 0)
+        return;
     std::vector<char> padded(static_cast<size_t>(paddedSize()));
     build(traceHeader, 1, traceHeaderSize, padded.data());
     std::memcpy(record, padded.data(), size_t(m_recordSize));
