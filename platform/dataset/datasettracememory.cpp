@@ -30,6 +30,29 @@ void DatasetTraceMemory::FreeList::clear()
         ::operator delete(memory);
 }
 
+bool DatasetTraceMemory::FreeStack::grow(long long most)
+{
+    const long long larger = std::min(std::max(2 * capacity, 256LL), most);
+    auto *grown = new (std::nothrow) void *[size_t(larger)];
+    if (!grown)
+        return false;
+    std::copy(slots, slots + count, grown);
+    delete[] slots;
+    slots = grown;
+    capacity = larger;
+    return true;
+}
+
+void DatasetTraceMemory::FreeStack::clear()
+{
+    for (long long i = 0; i < count; ++i)
+        ::operator delete(slots[i]);
+    delete[] slots;
+    slots = nullptr;
+    count = 0;
+    capacity = 0;
+}
+
 bool DatasetTraceMemory::Kept::giveFirst(void *memory, int count)
 {
     if (gone)

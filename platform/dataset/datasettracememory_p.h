@@ -3,6 +3,7 @@
 
 #include "datasettrace.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <new>
@@ -15,7 +16,10 @@
 // once, without a locked instruction. Let-go memory is kept by the thread for the next trace of
 // the same kind (up to maximumKeptObjects lone objects and maximumKeptBytes of traces with
 // samples, of one length at a time: the last one let go) and goes back to the heap when the
-// thread ends. Taking and letting go are in line: a reader's every trace takes both.
+// thread ends. Taking and letting go are in line: a reader's every trace takes both. Memory with
+// samples is kept by its address in an array rather than in a list linked through it: a run's
+// traces then take their memory without reading it, where following the links waited on each
+// trace's memory in turn before the next could be found.
 struct DatasetTraceMemory
 {
     // Memory for a trace object of OBJECTBYTES, alone when SAMPLES is 0, else with a block of
@@ -99,7 +103,7 @@ struct DatasetTraceMemory
     std::atomic<int> parts { 1 };
 
 private:
-    // Let-go memory of one kind, linked through the memory itself.
+    // Let-go lone objects, linked through the memory itself.
     struct FreeList
     {
         struct Link
@@ -125,6 +129,25 @@ private:
         }
         void clear();
     };
+    // Let-go memory with samples, by address; the array grows as memory is given.
+    struct FreeStack
+    {
+        void **slots = nullptr;
+        long long count = 0;
+        long long capacity = 0;
+
+        // False when MOST are kept already, or the array cannot grow.
+        bool give(void *memory, long long most)
+        {
+            if (count >= most || (count == capacity && !grow(most)))
+                return false;
+            slots[count++] = memory;
+            return true;
+        }
+        bool grow(long long most);
+        // Frees the memory kept and the array.
+        void clear();
+    };
 
     // What a thread keeps. Plain data, so that reaching it costs no check whether the thread
     // made it yet; what it holds goes back to the heap when the thread ends, through a guard made
@@ -132,7 +155,7 @@ private:
     struct Kept
     {
         FreeList lone;
-        FreeList withSamples;
+        FreeStack withSamples;
         int samples = 0;
         long long mostWithSamples = 0;
         bool guarded = false;
@@ -144,56 +167,51 @@ private:
         {
             if (count == 0)
                 return lone.take();
-            return count == samples ? withSamples.take() : nullptr;
+            return count == samples && withSamples.count > 0
+                ? withSamples.slots[--withSamples.count]
+                : nullptr;
         }
         bool give(void *memory, int count)
         {
             if (!guarded || (count != 0 && count != samples))
                 return giveFirst(memory, count);
-            FreeList &list = count == 0 ? lone : withSamples;
-            if (list.count >= (count == 0 ? maximumKeptObjects : mostWithSamples))
+            if (count != 0)
+                return withSamples.give(memory, mostWithSamples);
+            if (lone.count >= maximumKeptObjects)
                 return false;
-            list.give(memory);
+            lone.give(memory);
             return true;
         }
         // The first memory of the thread or of a new length: prepares for it, then gives.
         bool giveFirst(void *memory, int count);
     };
-    // Memory with samples taken in a row off the front of the thread's list, which is settled
-    // when the taking ends.
+    // Memory with samples taken in a row off the top of the thread's array, whose count is
+    // settled when the taking ends.
     class Taking
     {
     public:
         explicit Taking(int samples)
-            : m_next(samples == kept.samples ? kept.withSamples.head : nullptr)
-            , m_first(m_next)
+            : m_kept(samples == kept.samples)
+            , m_slots(kept.withSamples.slots)
+            , m_left(m_kept ? kept.withSamples.count : 0)
         { }
         ~Taking()
         {
-            if (!m_first)
-                return;
-            kept.withSamples.head = m_next;
-            kept.withSamples.count -= m_taken;
+            if (m_kept)
+                kept.withSamples.count = m_left;
         }
-        // Null when the list has no more.
-        void *take()
-        {
-            FreeList::Link *link = m_next;
-            if (link) {
-                m_next = link->next;
-                ++m_taken;
-            }
-            return link;
-        }
+        // Null when the array has no more.
+        void *take() { return m_left > 0 ? m_slots[--m_left] : nullptr; }
 
     private:
-        FreeList::Link *m_next;
-        FreeList::Link *const m_first;
-        long long m_taken = 0;
+        const bool m_kept;
+        void *const *const m_slots;
+        long long m_left;
     };
-    // Memory with samples let go whole in a row, linked in front of the thread's list as it goes
-    // and counted in at pause() and when the giving ends; anything else that lets trace memory
-    // go comes between a pause() and a resume().
+    // Memory with samples let go whole in a row, put on top of the thread's array as it goes and
+    // counted in at pause() and when the giving ends; anything else that lets trace memory go
+    // comes between a pause() and a resume(). Memory the array has no room for yet goes the
+    // slow way, which grows it.
     class Giving
     {
     public:
@@ -202,34 +220,30 @@ private:
         void give(DatasetTraceMemory *memory)
         {
             const int count = memory->samples;
-            if (count != 0 && count == m_samples && m_given < m_room) {
+            if (count != 0 && count == m_samples && m_count < m_room) {
                 memory->~DatasetTraceMemory();
-                m_head = new (memory) FreeList::Link { m_head };
-                ++m_given;
+                m_slots[m_count++] = memory;
                 return;
             }
             pause();
             memory->release();
             resume();
         }
-        void pause()
-        {
-            kept.withSamples.head = m_head;
-            kept.withSamples.count += m_given;
-            m_given = 0;
-        }
-        // Takes up the thread's list as it stands now.
+        void pause() { kept.withSamples.count = m_count; }
+        // Takes up the thread's array as it stands now.
         void resume()
         {
-            m_head = kept.withSamples.head;
+            FreeStack &stack = kept.withSamples;
+            m_slots = stack.slots;
+            m_count = stack.count;
             m_samples = kept.guarded ? kept.samples : 0;
-            m_room = kept.mostWithSamples - kept.withSamples.count;
+            m_room = std::min(kept.mostWithSamples, stack.capacity);
         }
 
     private:
-        FreeList::Link *m_head = nullptr;
+        void **m_slots = nullptr;
+        long long m_count = 0;
         int m_samples = 0;
-        long long m_given = 0;
         long long m_room = 0;
     };
     // Gives what the thread keeps back to the heap when the thread ends.
