@@ -102,8 +102,11 @@ public:
     // the walk's bookkeeping for each trace. The walk stands beyond the run (on the trace after
     // it, which the next next() or nextRun() hands out); go on by these two only.
     int nextRun(int maximum, quint32 *first);
-    // The traces a reader takes by nextRun() at most: enough to spread a run's costs, few enough
-    // that what it reads ahead stays in the processor's cache until it is used.
+    // The traces a reader takes by nextRun() at most: 256 KiB of samples (a seismogram of a
+    // thousand short traces nearly whole). A reader makes a run's traces in one go, while the
+    // memory the last run's traces let go of is still in the processor's cache, and converts
+    // their samples while those are still there too: runs of 64 KiB found the memory of short
+    // traces gone, runs of 1 MiB lose the samples of long ones.
     int runTraces() const;
     bool trace(Trace **trace);
     bool traceHeader(Trace **trace);

@@ -613,8 +613,8 @@ static int takeFollowing(IndexFileCorePrivate *d, int limit, quint32 number)
 
 int IndexFileCore::runTraces() const
 {
-    constexpr int mostTraces = 256;
-    constexpr int mostSampleBytes = 64 << 10;
+    constexpr int mostTraces = 4096;
+    constexpr int mostSampleBytes = 256 << 10;
     return qBound(1, mostSampleBytes / qMax(1, 4 * sampleCount()), mostTraces);
 }
 
