@@ -42,6 +42,7 @@
 #include <hubpointlevelswriter.h>
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
+#include <threadofitsown.h>
 
 #include "benchdurablecopy.h"
 #include "benchmemory.h"
@@ -534,6 +535,8 @@ QByteArray spread(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
+    // As the program does.
+    ThreadNameSpace::setDefaultStackSize();
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     Options o;

@@ -30,6 +30,7 @@
 #include <sswindowsnapshot.h>
 #include <tapeconvfunction.h>
 #include <tdtracemanager.h>
+#include <threadofitsown.h>
 #include <windowsparameters.h>
 
 #include <QApplication>
@@ -551,6 +552,8 @@ bool openProject(const QString &folder, int traces)
 
 int main(int argc, char **argv)
 {
+    // As the program does.
+    ThreadNameSpace::setDefaultStackSize();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const Options options = parseOptions(application.arguments());

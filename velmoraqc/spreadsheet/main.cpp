@@ -3,6 +3,7 @@
 #include "ssstartup.h"
 
 #include <singleinstanceguard.h>
+#include <threadofitsown.h>
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -21,6 +22,7 @@ static void keepFreedMemory()
 int main(int argc, char **argv)
 {
     keepFreedMemory();
+    ThreadNameSpace::setDefaultStackSize();
     // The exchange log of the project-database client is for developers, as a debugger's output
     // would be; QT_LOGGING_RULES="velmoraqc.network.debug=true" shows it.
     QLoggingCategory::setFilterRules(QStringLiteral("velmoraqc.network.debug=false"));
