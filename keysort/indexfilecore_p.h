@@ -35,6 +35,8 @@ struct FileState
     qint64 size = -1;
     qint64 changeSeconds = 0;
     qint64 changeNanoseconds = 0;
+    quint64 device = 0; // with the inode, the file itself, whatever its path
+    quint64 inode = 0;
 
     // Both are known, still reachable, and show no write between them.
     bool unchangedSince(const FileState &before) const

@@ -124,6 +124,8 @@ FileState fileState(int fd)
     state.size = qint64(status.st_size);
     state.changeSeconds = qint64(status.st_ctim.tv_sec);
     state.changeNanoseconds = qint64(status.st_ctim.tv_nsec);
+    state.device = quint64(status.st_dev);
+    state.inode = quint64(status.st_ino);
     return state;
 }
 
@@ -176,22 +178,15 @@ HeldHeaders &heldHeaders()
     return headers;
 }
 
-bool dopKey(int fd, quint64 *device, quint64 *inode)
-{
-    struct stat status;
-    if (::fstat(fd, &status) != 0)
-        return false;
-    *device = quint64(status.st_dev);
-    *inode = quint64(status.st_ino);
-    return true;
-}
-
 } // namespace
 
 IndexHandOver::IndexHandOver(int dopFd, const quint32 header[2])
 {
-    if (!dopKey(dopFd, &m_device, &m_inode))
+    const FileState dop = fileState(dopFd);
+    if (!dop.known)
         return;
+    m_device = dop.device;
+    m_inode = dop.inode;
     QMutexLocker locker(&heldHeadersLock);
     const auto held = std::make_pair(header[0], header[1]);
     m_held = heldHeaders().emplace(DopKey(m_device, m_inode), held).second;
@@ -207,12 +202,11 @@ IndexHandOver::~IndexHandOver()
 
 bool IndexHandOver::header(int fd, quint32 header[2])
 {
-    quint64 device = 0;
-    quint64 inode = 0;
-    if (!dopKey(fd, &device, &inode))
+    const FileState dop = fileState(fd);
+    if (!dop.known)
         return false;
     QMutexLocker locker(&heldHeadersLock);
-    const auto held = heldHeaders().find(DopKey(device, inode));
+    const auto held = heldHeaders().find(DopKey(dop.device, dop.inode));
     if (held == heldHeaders().end())
         return false;
     header[0] = held->second.first;
