@@ -144,6 +144,8 @@ private:
             slots[count++] = memory;
             return true;
         }
+        // Null when none is kept.
+        void *take() { return count > 0 ? slots[--count] : nullptr; }
         bool grow(long long most);
         // Frees the memory kept and the array.
         void clear();
@@ -167,9 +169,7 @@ private:
         {
             if (count == 0)
                 return lone.take();
-            return count == samples && withSamples.count > 0
-                ? withSamples.slots[--withSamples.count]
-                : nullptr;
+            return count == samples ? withSamples.take() : nullptr;
         }
         bool give(void *memory, int count)
         {
