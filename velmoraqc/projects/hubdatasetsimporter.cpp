@@ -980,8 +980,15 @@ void HubDatasetsImporter::rowsWritten(int objectId)
 {
     if (!d->rowsWritten)
         return;
-    if (!d->builds.empty() && d->builds.front().readable.valid())
-        d->builds.front().readable.wait();
+    if (!d->builds.empty()) {
+        IndexBuild &first = d->builds.front();
+        // A build that found no thread of its own runs only when waited for, telling then.
+        if (first.built.valid()
+            && first.built.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+            first.built.wait();
+        if (first.readable.valid())
+            first.readable.wait();
+    }
     d->rowsWritten(objectId);
 }
 
