@@ -46,32 +46,19 @@ int searchedRange(const float *boundaries, int first, int last, float value)
     return int(std::upper_bound(boundaries + first, boundaries + last, value) - boundaries) - 1;
 }
 
-// What a value's range is looked up in, as plain pointers: the counts written between two
-// look-ups could otherwise alias the vectors' sizes and offsets, which would be read anew each
-// time.
-struct RangeIndex
-{
-    const float *boundaries;
-    int boundaryCount;
-    // Null when the boundaries are not indexed.
-    const int *bucketStarts;
-    const float *bucketSplits;
-};
-
 // Boundaries of lower buckets are all below a value, those of higher buckets all above it: only
 // its own bucket's count. A bucket holds one boundary at most for geometric boundaries like the
 // amplitudes', compared without a branch (NaN, for none, compares false); a bucket of several is
-// searched.
-int rangeOf(const RangeIndex &index, float value)
+// searched. The bucket after the value's closes its bucket.
+int rangeOf(const DatasetTraceDataHistogram::Bucket *buckets, const float *boundaries,
+            float value)
 {
-    if (!index.bucketStarts)
-        return searchedRange(index.boundaries, 0, index.boundaryCount, value);
-    const int bucket = bucketOf(value);
-    const int start = index.bucketStarts[bucket];
-    const int end = index.bucketStarts[bucket + 1];
+    const DatasetTraceDataHistogram::Bucket *bucket = buckets + bucketOf(value);
+    const int start = bucket[0].start;
+    const int end = bucket[1].start;
     if (end - start > 1)
-        return searchedRange(index.boundaries, start, end, value);
-    return start + int(value >= index.bucketSplits[bucket]) - 1;
+        return searchedRange(boundaries, start, end, value);
+    return start + int(value >= bucket[0].split) - 1;
 }
 
 // The boundaries as text, each the shortest that reads back to the same float. The last text is
@@ -186,40 +173,42 @@ void DatasetTraceDataHistogram::upCount(const float *values, int count)
         return;
     if (!m_indexed)
         indexBoundaries();
-    const RangeIndex index { m_boundaries.constData(), m_boundaries.size(),
-                             m_bucketStarts.isEmpty() ? nullptr : m_bucketStarts.constData(),
-                             m_bucketSplits.constData() };
-    // Detached once for all the values, not at each count.
+    // As plain pointers: the counts written between two look-ups could otherwise alias the
+    // vectors' sizes and offsets, which would be read anew each time. Detached once for all the
+    // values, not at each count.
+    const float *boundaries = m_boundaries.constData();
+    const int boundaryCount = m_boundaries.size();
+    const Bucket *buckets = m_buckets.isEmpty() ? nullptr : m_buckets.constData();
     qint64 *counts = m_counts.data();
     const int last = m_counts.size() - 1;
+    // NaN goes to a count of its own, which is dropped: no branch on the values.
+    qint64 uncounted = 0;
     for (int i = 0; i < count; ++i) {
         const float value = values[i];
-        if (!std::isnan(value))
-            ++counts[qBound(0, rangeOf(index, value), last)];
+        const int range = buckets ? rangeOf(buckets, boundaries, value)
+                                  : searchedRange(boundaries, 0, boundaryCount, value);
+        ++*(std::isnan(value) ? &uncounted : counts + qBound(0, range, last));
     }
 }
 
 void DatasetTraceDataHistogram::indexBoundaries()
 {
     m_indexed = true;
-    m_bucketStarts.clear();
-    m_bucketSplits.clear();
+    m_buckets.clear();
     for (int i = 0; i < m_boundaries.size(); ++i) {
         if (std::isnan(m_boundaries[i]) || (i > 0 && m_boundaries[i] < m_boundaries[i - 1]))
             return;
     }
-    QVector<int> starts(bucketCount + 1, 0);
+    QVector<Bucket> buckets(bucketCount + 1, { 0, std::numeric_limits<float>::quiet_NaN() });
     for (float b : qAsConst(m_boundaries))
-        ++starts[bucketOf(b) + 1];
+        ++buckets[bucketOf(b) + 1].start;
     for (int k = 1; k <= bucketCount; ++k)
-        starts[k] += starts[k - 1];
-    QVector<float> splits(bucketCount, std::numeric_limits<float>::quiet_NaN());
+        buckets[k].start += buckets[k - 1].start;
     for (int k = 0; k < bucketCount; ++k) {
-        if (starts[k + 1] - starts[k] == 1)
-            splits[k] = m_boundaries[starts[k]];
+        if (buckets[k + 1].start - buckets[k].start == 1)
+            buckets[k].split = m_boundaries[buckets[k].start];
     }
-    m_bucketStarts = starts;
-    m_bucketSplits = splits;
+    m_buckets = buckets;
 }
 
 QString DatasetTraceDataHistogram::toString() const
@@ -243,8 +232,7 @@ bool DatasetTraceDataHistogram::fromString(const QString &text)
         && counts.size() == qMax(0, boundaries.size() - 1);
     m_boundaries = ok ? boundaries : QVector<float>();
     m_counts = ok ? counts : QVector<qint64>();
-    m_bucketStarts.clear();
-    m_bucketSplits.clear();
+    m_buckets.clear();
     m_indexed = false;
     return ok;
 }

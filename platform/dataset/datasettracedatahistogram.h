@@ -37,19 +37,25 @@ public:
     bool operator==(const DatasetTraceDataHistogram &other) const;
     bool operator!=(const DatasetTraceDataHistogram &other) const { return !(*this == other); }
 
+    // A bucket of float bit patterns (see bucketOf in the source): the number of boundaries
+    // below its least value, and its boundary when it holds exactly one (NaN otherwise).
+    struct Bucket
+    {
+        int start;
+        float split;
+    };
+
 private:
     void indexBoundaries();
 
     QVector<float> m_boundaries;
     QVector<qint64> m_counts;
-    // For each bucket of float bit patterns (see bucketOf in the source), the number of
-    // boundaries below the bucket's least value, one more entry closing the last bucket, and the
-    // bucket's boundary when it holds exactly one (NaN otherwise). A value's range is then
-    // found from its bucket instead of a search over every boundary, with the same result.
-    // Built at the first count, so that the many histograms only read and written carry none;
-    // left empty when the boundaries are not ascending, for which that search serves.
-    QVector<int> m_bucketStarts;
-    QVector<float> m_bucketSplits;
+    // Every bucket and one more closing the last, side by side so that a value's look-up reads
+    // one place: a value's range is found from its bucket instead of a search over every
+    // boundary, with the same result. Built at the first count, so that the many histograms
+    // only read and written carry none; left empty when the boundaries are not ascending, for
+    // which that search serves.
+    QVector<Bucket> m_buckets;
     bool m_indexed = false;
 };
 
