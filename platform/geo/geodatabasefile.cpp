@@ -7,12 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtEndian>
+
+#include <map>
 
 namespace {
 
@@ -22,6 +25,11 @@ const QString FormatTable = QStringLiteral("Format");
 const QByteArray SqliteMagic("SQLite format 3\0", 16);
 const int ApplicationIdOffset = 68;
 const int HeaderSize = 100;
+
+// The rows of an insert run at most, and the values it binds at most: past a few dozen rows a
+// run saves little more, and any SQLite takes this many values.
+const int maximumRunRows = 32;
+const int maximumBoundValues = 999;
 
 // The index a deferred statement makes: the first quoted name of
 // "CREATE INDEX IF NOT EXISTS \"Name\" ON ...".
@@ -63,9 +71,9 @@ struct GeoDatabaseFilePrivate
     const std::shared_ptr<GeoConnections> connections = GeoConnections::create();
     bool opened = false;
     GeoFormat format;
-    // The insert of the current format, built once per format and shared by every thread, and
-    // the coding of each of its columns.
-    QString insertSql;
+    // The inserts of the current format by the rows they take at once, each built once per
+    // format and shared by every thread, and the coding of each column.
+    QHash<int, QString> insertSql;
     QVector<int> insertCodings;
     QSet<QString> indexedKeys;
     // The main table's indexes while they may be missing.
@@ -633,7 +641,7 @@ void GeoDatabaseFile::setCurrentFormat(const GeoFormat &format)
         codings << word.dataCoding();
     QMutexLocker locker(&d->mutex);
     d->format = format;
-    d->insertSql = insert;
+    d->insertSql = { { 1, insert } };
     d->insertCodings = codings;
     d->indexedKeys.clear();
 }
@@ -663,7 +671,7 @@ bool GeoDatabaseFile::insertRow(const QVector<QVariant> &row) const
     return statement->exec() || fail(statement->lastError());
 }
 
-GeoStatement *GeoDatabaseFile::keptInsert(int columns, QVector<int> *codings) const
+GeoStatement *GeoDatabaseFile::keptInsert(int columns, QVector<int> *codings, int rows) const
 {
     std::shared_ptr<GeoConnections> connections;
     QString sql;
@@ -671,7 +679,10 @@ GeoStatement *GeoDatabaseFile::keptInsert(int columns, QVector<int> *codings) co
         QMutexLocker locker(&d->mutex);
         if (d->opened) {
             connections = d->connections;
-            sql = d->insertSql;
+            QString &kept = d->insertSql[rows];
+            if (kept.isEmpty())
+                kept = insertStatement(d->format, rows);
+            sql = kept;
             *codings = d->insertCodings;
         }
     }
@@ -686,21 +697,45 @@ GeoStatement *GeoDatabaseFile::keptInsert(int columns, QVector<int> *codings) co
         return nullptr;
     }
     QString error;
-    GeoStatement *statement = connections->insertStatement(sql, &error);
+    GeoStatement *statement = rows > 1 ? connections->writeStatement(sql, &error)
+                                       : connections->insertStatement(sql, &error);
     if (!statement)
         fail(error);
     return statement;
 }
 
-QString GeoDatabaseFile::insertStatement(const GeoFormat &format) const
+bool GeoDatabaseFile::insertRows(int count, int columns, const RowsInsert &insert,
+                                 const RowBinder &bind) const
+{
+    // Runs of a power of two rows, the longest first: a few statements, each looked up once
+    // here, take any count in a few runs.
+    const int longest = qBound(1, maximumBoundValues / qMax(1, columns), maximumRunRows);
+    std::map<int, GeoStatement *> statements;
+    for (int item = 0; item < count;) {
+        int rows = 1;
+        while (rows * 2 <= qMin(longest, count - item))
+            rows *= 2;
+        GeoStatement *&statement = statements[rows];
+        if (!statement && !(statement = insert(rows)))
+            return false;
+        for (int r = 0; r < rows; ++r)
+            bind(statement, r * columns, item + r);
+        if (!statement->exec())
+            return fail(statement->lastError());
+        item += rows;
+    }
+    return true;
+}
+
+QString GeoDatabaseFile::insertStatement(const GeoFormat &format, int rows) const
 {
     QStringList columns;
     for (const Column &column : d->leading)
         columns << column.name;
     columns << format.names();
-    return QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
+    return QStringLiteral("INSERT INTO %1(%2) VALUES%3")
         .arg(GeoSql::quote(d->table), GeoSql::quotedList(columns),
-             GeoSql::placeholders(columns.size()));
+             GeoSql::valueRows(columns.size(), rows));
 }
 
 QVariant GeoDatabaseFile::readValue(const QSqlQuery &query, int column, int dataCoding)

@@ -128,8 +128,16 @@ protected:
     bool insertRow(const QVector<QVariant> &row) const;
     // That statement, for a caller binding rows of COLUMNS values itself in a loop, with the
     // coding of each column; null (see lastError()) when the file is not open, the row size is
-    // wrong or the statement cannot be prepared.
-    GeoStatement *keptInsert(int columns, QVector<int> *codings) const;
+    // wrong or the statement cannot be prepared. With ROWS above 1, the insert of that many rows
+    // in one run, each row's values after the previous row's (see insertRows).
+    GeoStatement *keptInsert(int columns, QVector<int> *codings, int rows = 1) const;
+    // Inserts COUNT rows of COLUMNS values each, in order, several rows to a run of a statement:
+    // INSERT gives the statement of ROWS rows (null fails the insert), BIND binds the values of
+    // row ITEM from position FIRST on. A run costs SQLite's work per statement once for all its
+    // rows, and for short rows that work is most of an insert.
+    using RowsInsert = std::function<GeoStatement *(int rows)>;
+    using RowBinder = std::function<void(GeoStatement *statement, int first, int item)>;
+    bool insertRows(int count, int columns, const RowsInsert &insert, const RowBinder &bind) const;
     // The value of a result column as the coding holds it.
     static QVariant readValue(const QSqlQuery &query, int column, int dataCoding);
 
@@ -146,7 +154,8 @@ private:
     bool createSchema(const GeoFormat &format);
     bool readFormat();
     void setCurrentFormat(const GeoFormat &format);
-    QString insertStatement(const GeoFormat &format) const;
+    // The insert of ROWS rows of the leading columns and the format's words.
+    QString insertStatement(const GeoFormat &format, int rows = 1) const;
 
     GeoDatabaseFilePrivate *d;
 };

@@ -4,6 +4,8 @@
 #include "geostatement.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -16,6 +18,23 @@ const QString PointTable = QStringLiteral("Point");
 const QString XColumn = QStringLiteral("PointXCoordinate");
 const QString YColumn = QStringLiteral("PointYCoordinate");
 const qint32 PointFileId = 0x56514750; // "VQGP"
+// The columns of "Bin" an entry fills: BinData, the rectangle and the factor band.
+const int BinColumns = 7;
+// The insert of COUNT entries of "Bin" at once, built once for each count: a write looks its
+// statements up by batches of a few dozen rows.
+QString binInsert(int count)
+{
+    static QMutex mutex;
+    static QHash<int, QString> statements;
+    QMutexLocker locker(&mutex);
+    QString &sql = statements[count];
+    if (sql.isEmpty())
+        sql = QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", \"MaxX\", "
+                             "\"MaxY\", \"MinFactor\", \"MaxFactor\") VALUES")
+            + GeoSql::valueRows(BinColumns, count);
+    return sql;
+}
+
 // The writes that have a trigger on "Point".
 const char *const PointEvents[] = { "INSERT", "UPDATE", "DELETE" };
 
@@ -103,26 +122,26 @@ QStringList GeoPointFile::mainTableExtras() const
     return statements;
 }
 
-bool GeoPointFile::insertPoints(const QList<GeoPoint> &points, int wordCount)
+bool GeoPointFile::insertPoints(const std::vector<const GeoPoint *> &points)
 {
+    const int wordCount = format().size();
     QVector<int> codings;
-    GeoStatement *statement = keptInsert(wordCount + 2, &codings);
-    return statement && insertPoints(statement, codings, points, wordCount);
+    return insertRows(
+        int(points.size()), wordCount + 2,
+        [&](int count) { return keptInsert(wordCount + 2, &codings, count); },
+        [&](GeoStatement *statement, int first, int item) {
+            bindPoint(statement, first, codings, *points[size_t(item)], wordCount);
+        });
 }
 
-bool GeoPointFile::insertPoints(GeoStatement *statement, const QVector<int> &codings,
-                                const QList<GeoPoint> &points, int wordCount)
+void GeoPointFile::bindPoint(GeoStatement *statement, int first, const QVector<int> &codings,
+                             const GeoPoint &point, int wordCount)
 {
     // Each value is bound from the point itself rather than copied into a row first.
-    for (const GeoPoint &point : points) {
-        statement->bindCoded(0, point.coordinate().x(), codings.at(0));
-        statement->bindCoded(1, point.coordinate().y(), codings.at(1));
-        for (int i = 0; i < wordCount; ++i)
-            statement->bindCoded(i + 2, point.wordValue(i), codings.at(i + 2));
-        if (!statement->exec())
-            return fail(statement->lastError());
-    }
-    return true;
+    statement->bindCoded(first, point.coordinate().x(), codings.at(0));
+    statement->bindCoded(first + 1, point.coordinate().y(), codings.at(1));
+    for (int i = 0; i < wordCount; ++i)
+        statement->bindCoded(first + i + 2, point.wordValue(i), codings.at(i + 2));
 }
 
 void GeoPointFile::startWrite()
@@ -200,40 +219,32 @@ bool GeoPointFile::addEncodedRows(const std::vector<EncodedRow> &rows)
 
 bool GeoPointFile::writeRows(const std::vector<EncodedRow> &rows)
 {
-    GeoStatement *bin =
-        keptWrite(QStringLiteral("INSERT INTO \"Bin\"(\"BinData\", \"MinX\", \"MinY\", "
-                                 "\"MaxX\", \"MaxY\", \"MinFactor\", \"MaxFactor\") "
-                                 "VALUES(?, ?, ?, ?, ?, ?, ?)"));
-    if (!bin)
+    if (!insertRows(
+            int(rows.size()), BinColumns, [this](int count) { return keptWrite(binInsert(count)); },
+            [&rows](GeoStatement *statement, int first, int item) {
+                bindBin(statement, first, rows[size_t(item)]);
+            }))
         return false;
-    const int wordCount = format().size();
-    // Looked up at the first row that has points for "Point".
-    GeoStatement *insert = nullptr;
-    QVector<int> codings;
+    // Each table gets its rows in the same order as row by row, the rows' points after them.
+    std::vector<const GeoPoint *> points;
     for (const EncodedRow &row : rows) {
-        if (!writeBin(bin, row))
-            return false;
-        if (!insertsPoints(row.minimumFactor) || row.points.isEmpty())
-            continue;
-        if (!insert
-            && (!suspendPointTriggers() || !(insert = keptInsert(wordCount + 2, &codings))))
-            return false;
-        if (!insertPoints(insert, codings, row.points, wordCount))
-            return false;
+        if (insertsPoints(row.minimumFactor)) {
+            for (const GeoPoint &point : row.points)
+                points.push_back(&point);
+        }
     }
-    return true;
+    return points.empty() || (suspendPointTriggers() && insertPoints(points));
 }
 
-bool GeoPointFile::writeBin(GeoStatement *statement, const EncodedRow &row)
+void GeoPointFile::bindBin(GeoStatement *statement, int first, const EncodedRow &row)
 {
     // Bound as the text it is, so the file holds the same bytes as for a QString.
-    statement->bindUtf8(0, row.binData);
+    statement->bindUtf8(first, row.binData);
     const QRectF cell = row.rect.normalized();
     const double values[] = { cell.left(),   cell.top(),        cell.right(),
                               cell.bottom(), row.minimumFactor, row.maximumFactor };
-    for (int i = 0; i < 6; ++i)
-        statement->bindDouble(i + 1, values[i]);
-    return statement->exec() || fail(statement->lastError());
+    for (int i = 0; i < BinColumns - 1; ++i)
+        statement->bindDouble(first + i + 1, values[i]);
 }
 
 QList<GeoPoint> GeoPointFile::points() const
@@ -471,8 +482,12 @@ bool GeoPointFile::writeRelayout(const GeoFormat &format, const Relayout &words)
     QList<GeoPoint> points;
     QList<QPair<qint64, QString>> bins;
     if (!relaidPoints(this->points(), words, &points) || !relaidBins(format, words, &bins)
-        || !replaceFormat(format) || !suspendPointTriggers()
-        || !insertPoints(points, format.size()))
+        || !replaceFormat(format) || !suspendPointTriggers())
+        return false;
+    std::vector<const GeoPoint *> each;
+    for (const GeoPoint &point : qAsConst(points))
+        each.push_back(&point);
+    if (!insertPoints(each))
         return false;
     QSqlQuery query(*database());
     for (const auto &bin : qAsConst(bins)) {

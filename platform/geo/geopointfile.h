@@ -97,7 +97,8 @@ protected:
 
 private:
     bool writeRows(const std::vector<EncodedRow> &rows);
-    bool writeBin(GeoStatement *statement, const EncodedRow &row);
+    // Binds the row's "Bin" values from position FIRST on.
+    static void bindBin(GeoStatement *statement, int first, const EncodedRow &row);
     QList<GeoPoint> pointsOf(const QString &condition, const QVector<QVariant> &values) const;
     QList<GeoPoint> binPoints(const QRectF &rect, double factor) const;
     // Hands the BinData text (UTF-8) of each row served for the rectangle at the factor to the
@@ -116,9 +117,11 @@ private:
     // makes them again at its end, with their effect applied once: nobody else sees the table
     // without them, and a rolled-back write brings them back with the rest.
     bool suspendPointTriggers();
-    bool insertPoints(const QList<GeoPoint> &points, int wordCount);
-    bool insertPoints(GeoStatement *statement, const QVector<int> &codings,
-                      const QList<GeoPoint> &points, int wordCount);
+    // Inserts the points into "Point" under the current format, in order.
+    bool insertPoints(const std::vector<const GeoPoint *> &points);
+    // Binds the point's "Point" values from position FIRST on.
+    static void bindPoint(GeoStatement *statement, int first, const QVector<int> &codings,
+                          const GeoPoint &point, int wordCount);
     // The same points with their words under the new format.
     bool relaidPoints(const QList<GeoPoint> &points, const Relayout &words,
                       QList<GeoPoint> *result);

@@ -50,6 +50,15 @@ QString placeholders(int count)
     return marks.join(QLatin1String(", "));
 }
 
+QString valueRows(int columns, int rows)
+{
+    const QString row = QLatin1Char('(') + placeholders(columns) + QLatin1Char(')');
+    QStringList list;
+    for (int i = 0; i < rows; ++i)
+        list << row;
+    return list.join(QLatin1String(", "));
+}
+
 QString columnType(int dataCoding)
 {
     switch (dataCoding) {

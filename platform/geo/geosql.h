@@ -20,6 +20,9 @@ GEO_EXPORT QString quote(const QString &identifier);
 GEO_EXPORT QString quotedList(const QStringList &identifiers);
 // "?, ?, ..." for that many bound values.
 GEO_EXPORT QString placeholders(int count);
+// "(?, ?), (?, ?), ..." for ROWS rows of COLUMNS bound values: what follows VALUES in an insert
+// of several rows at once.
+QString valueRows(int columns, int rows);
 // The declared column type that gives SQLite the coding's affinity.
 QString columnType(int dataCoding);
 // Column names are compared the way SQLite does: ASCII letters without case.

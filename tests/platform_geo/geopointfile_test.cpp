@@ -412,6 +412,71 @@ TEST_F(GeoPointFileTest, TextMadeAheadStoresWhatAddPointsStores)
     }
 }
 
+// Entries written together go in several to a statement; the file holds what the same entries
+// written one at a time give, value for value and type for type, whatever their count and the
+// width of the format.
+TEST_F(GeoPointFileTest, EntriesWrittenTogetherAreThoseWrittenOneAtATime)
+{
+    const int codings[] = { Int32Coding, DoubleCoding, TextCoding, Int64Coding, FloatCoding };
+    GeoFormat wide;
+    for (int w = 0; w < 40; ++w) {
+        const QString name = QStringLiteral("W%1").arg(w);
+        wide.append(GeoWord(name, name, codings[w % 5]));
+    }
+    const auto entries = [](int count, const GeoFormat &format) {
+        std::vector<GeoPointFile::EncodedRow> rows;
+        for (int i = 0; i < count; ++i) {
+            QVector<QVariant> values;
+            for (int w = 0; w < format.size(); ++w)
+                values << ((i + w) % 7 == 0 ? QVariant() : QVariant(i * 0.5 + w));
+            const QList<GeoPoint> points { GeoTest::point(i * 1.25, -i, values) };
+            const QRectF cell(i * 50.0, 0, 50, 50);
+            // Every third entry is of a coarse band, which leaves "Point" alone.
+            const double low = i % 3 == 2 ? Diagonal : 0;
+            rows.push_back(
+                { points, GeoPointFile::binData(points, format), cell, low, low + Diagonal });
+        }
+        return rows;
+    };
+    const auto contents = [](GeoPointFile *f) {
+        QStringList rows;
+        for (const QString &table : { QStringLiteral("Bin"), QStringLiteral("Point") }) {
+            QStringList values { QStringLiteral("rowid") };
+            for (const QString &column : columnsOf(f->database(), table))
+                values << QStringLiteral("typeof(\"%1\") || quote(\"%1\")").arg(column);
+            QSqlQuery query(*f->database());
+            EXPECT_TRUE(query.exec(QStringLiteral("SELECT %1 FROM \"%2\" ORDER BY rowid")
+                                       .arg(values.join(QLatin1String(", ")), table)));
+            while (query.next()) {
+                QStringList row { table };
+                for (int i = 0; i < values.size(); ++i)
+                    row << query.value(i).toString();
+                rows << row.join(QLatin1Char('|'));
+            }
+        }
+        return rows;
+    };
+    for (const GeoFormat &format : { idFormat(), wide }) {
+        for (const int count : { 1, 2, 31, 33, 100 }) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 words, %2 entries").arg(format.size()).arg(count).toStdString());
+            const std::vector<GeoPointFile::EncodedRow> rows = entries(count, format);
+            const QString name = QStringLiteral("%1_%2.ptd").arg(format.size()).arg(count);
+            GeoPointFile together(path(QStringLiteral("together") + name));
+            GeoPointFile apart(path(QStringLiteral("apart") + name));
+            ASSERT_TRUE(together.create(format));
+            ASSERT_TRUE(apart.create(format));
+            ASSERT_TRUE(together.addEncodedRows(rows));
+            for (const GeoPointFile::EncodedRow &row : rows)
+                ASSERT_TRUE(apart.addEncodedRows({ row }));
+            const QStringList written = contents(&together);
+            // Every entry in "Bin", those of the finest bands in "Point" too.
+            EXPECT_EQ(written.size(), 2 * count - count / 3);
+            EXPECT_EQ(written, contents(&apart));
+        }
+    }
+}
+
 TEST_F(GeoPointFileTest, LevelOfDetailPointsComeInInsertionOrderForAnyRectangle)
 {
     ASSERT_TRUE(file.open());
