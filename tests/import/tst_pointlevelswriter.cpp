@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,9 +63,10 @@ QList<GeoPoint> twoPointCells()
     return mapOrdered(coordinates);
 }
 
-// The bytes of a new point file the writer, set up by SETUP, wrote the points into.
+// The bytes of a new point file the writer, set up by SETUP, wrote the points into; AHEAD,
+// with the points laid out first by another writer on another thread.
 QByteArray writtenFile(const QList<GeoPoint> &points,
-                       const std::function<void(HubPointLevelsWriter *)> &setup)
+                       const std::function<void(HubPointLevelsWriter *)> &setup, bool ahead = false)
 {
     QTemporaryDir caseDir;
     const QString path = caseDir.filePath("p.ptd");
@@ -74,8 +76,15 @@ QByteArray writtenFile(const QList<GeoPoint> &points,
             return QByteArray();
         HubPointLevelsWriter writer;
         setup(&writer);
-        if (writer.write(&caseFile, points) != HubPointLevelsWriter::Written
-            || caseFile.count() != points.size())
+        const HubPointLevelsWriter::Points each = HubPointLevelsWriter::pointsOf(points);
+        HubPointLevelsWriter::Layout layout;
+        if (ahead)
+            std::async(std::launch::async, [&] {
+                HubPointLevelsWriter().layOut(each, &layout);
+            }).wait();
+        const HubPointLevelsWriter::Result result =
+            ahead ? writer.writeLaidOut(&caseFile, each, layout) : writer.write(&caseFile, points);
+        if (result != HubPointLevelsWriter::Written || caseFile.count() != points.size())
             return QByteArray();
         caseFile.close();
     }
@@ -286,6 +295,26 @@ TEST_F(PointLevelsWriterTest, SameFileFromAnyNumberOfMakerThreads)
         else
             EXPECT_TRUE(bytes == reference) << makers << " makers";
     }
+}
+
+// Points laid out ahead, on another thread and by another writer, give the same file; a layout
+// that was cancelled writes nothing.
+TEST_F(PointLevelsWriterTest, SameFileFromALayoutMadeAhead)
+{
+    const QList<GeoPoint> points = twoPointCells();
+    const auto none = [](HubPointLevelsWriter *) {};
+    const QByteArray ahead = writtenFile(points, none, true);
+    ASSERT_FALSE(ahead.isEmpty());
+    EXPECT_TRUE(ahead == writtenFile(points, none));
+
+    HubPointLevelsWriter cancelled;
+    cancelled.setCancelCheck([] { return true; });
+    HubPointLevelsWriter::Layout layout;
+    const HubPointLevelsWriter::Points each = HubPointLevelsWriter::pointsOf(points);
+    EXPECT_FALSE(cancelled.layOut(each, &layout));
+    EXPECT_EQ(HubPointLevelsWriter().writeLaidOut(&file, each, layout),
+              HubPointLevelsWriter::Cancelled);
+    EXPECT_EQ(file.count(), 0);
 }
 
 // A small file's rows are all made on the writing thread before they are written: the same

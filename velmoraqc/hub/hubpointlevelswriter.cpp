@@ -168,12 +168,25 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::write(GeoPointFile *file,
 HubPointLevelsWriter::Result HubPointLevelsWriter::writeFrom(GeoPointFile *file,
                                                              const Points &points)
 {
-    const QRectF bounds = boundsOf(points);
-    std::vector<Entry> entries;
-    if (!bucket(points, bounds, &entries))
-        return Cancelled;
-    const std::vector<Cell> cells = gather(entries);
+    Layout layout;
+    layOut(points, &layout);
+    return writeLaidOut(file, points, layout);
+}
 
+bool HubPointLevelsWriter::layOut(const Points &points, Layout *layout) const
+{
+    layout->bounds = boundsOf(points);
+    layout->entries.clear();
+    layout->complete = bucket(points, layout->bounds, &layout->entries);
+    layout->cells = layout->complete ? gather(layout->entries) : std::vector<Cell>();
+    return layout->complete;
+}
+
+HubPointLevelsWriter::Result
+HubPointLevelsWriter::writeLaidOut(GeoPointFile *file, const Points &points, const Layout &layout)
+{
+    if (!layout.complete)
+        return Cancelled;
     file->beginTransaction();
     // The rows are made on a thread of their own and written here, in the order they are made,
     // with the cancel flag asked and the progress reported as when both happened here; those of
@@ -183,7 +196,7 @@ HubPointLevelsWriter::Result HubPointLevelsWriter::writeFrom(GeoPointFile *file,
     HubDeferredRequester rows(inLine ? std::numeric_limits<int>::max() : EventsAhead, EventBatch);
     bool failed = false;
     const auto make = [&] {
-        makeRows(file, points, entries, cells, bounds, inLine, &rows, &failed);
+        makeRows(file, points, layout, inLine, &rows, &failed);
         rows.close();
     };
     std::unique_ptr<QThread> maker;
@@ -241,17 +254,16 @@ GeoPointFile::EncodedRow HubPointLevelsWriter::makeRow(const RowSource &source,
     return { rowPoints, text, rect, band.low, band.high };
 }
 
-void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points,
-                                    const std::vector<Entry> &entries,
-                                    const std::vector<Cell> &cells, const QRectF &bounds,
+void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points, const Layout &layout,
                                     bool inLine, HubDeferredRequester *rows, bool *failed) const
 {
-    const bool dense = isDense(bounds, int(cells.size()));
+    const std::vector<Cell> &cells = layout.cells;
+    const bool dense = isDense(layout.bounds, int(cells.size()));
     // A dense file thins every cell of several points into four bands; any other cell has one.
     const auto thinned =
         std::count_if(cells.begin(), cells.end(), [](const Cell &cell) { return cell.count >= 2; });
     const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
-    RowSource source { file->format(), points, entries, bounds, bands(dense), {} };
+    RowSource source { file->format(), points, layout.entries, layout.bounds, bands(dense), {} };
     const std::vector<Row> plan = planRows(cells, source.bands, dense, &source.ordered);
 
     // The rows are made on several threads, a batch at a time, and their cancel points, progress

@@ -69,6 +69,15 @@ public:
     Result write(GeoPointFile *file, const QList<GeoPoint> &points);
     Result writeFrom(GeoPointFile *file, const Points &points);
 
+    // Where the points go: their bounds and cells, made from the coordinates alone. It needs no
+    // file, so a thread may make it while the file is still to come.
+    class Layout;
+    // Lays POINTS out (the coordinates read, the cancel check asked); false when cancelled.
+    bool layOut(const Points &points, Layout *layout) const;
+    // writeFrom with the points laid out already by a writer of the same cell size; a layout
+    // that was cancelled writes nothing and gives Cancelled.
+    Result writeLaidOut(GeoPointFile *file, const Points &points, const Layout &layout);
+
     // The bounding rectangle of the coordinates; (0, 0, 0, 0) without points.
     static QRectF boundingRect(const QList<GeoPoint> &points);
     // Whether the occupied cells cover the rectangle densely enough for thinning.
@@ -128,8 +137,7 @@ private:
     // On the second thread, or IN LINE on the writing one before the writes: makes the rows in
     // writing order and posts their writes, with a cancel point before each cell and the
     // progress after it. A row the file refuses sets FAILED and stops the writes.
-    void makeRows(GeoPointFile *file, const Points &points, const std::vector<Entry> &entries,
-                  const std::vector<Cell> &cells, const QRectF &bounds, bool inLine,
+    void makeRows(GeoPointFile *file, const Points &points, const Layout &layout, bool inLine,
                   HubDeferredRequester *rows, bool *failed) const;
     // The points of the cell the row takes: SAMPLES of them spread evenly, or all (0).
     static void appendCellPoints(const Points &points, const std::vector<Entry> &entries,
@@ -153,6 +161,16 @@ private:
     int m_inlinePoints = InlinePoints;
     std::function<bool()> m_isCancelled;
     std::function<void(int)> m_report;
+};
+
+class HubPointLevelsWriter::Layout
+{
+private:
+    friend class HubPointLevelsWriter;
+    bool complete = false;
+    QRectF bounds;
+    std::vector<Entry> entries;
+    std::vector<Cell> cells;
 };
 
 #endif // HUBPOINTLEVELSWRITER_H

@@ -139,6 +139,11 @@ struct HubDatasetsImporterPrivate
     HubPointMap<HubPointRecord> sourcePoints;
     HubPointMap<HubPointRecord> receiverPoints;
     HubPointMap<double> cdpPoints;
+    // The CDP points laid out ahead of their file's write, once the future is ready (see
+    // startCdpLayout); no future when the write lays them out itself. Declared after the points,
+    // so that the future, destroyed first, waits for the work that reads them.
+    HubPointLevelsWriter::Layout cdpLayout;
+    std::shared_future<bool> cdpLaidOut;
     // The seismograms of the file: records, queries and positions by grouping keys.
     std::unique_ptr<HubSeismogramTable> seismograms;
     // The index builds of the file in work, one per query (none for a file without traces),
@@ -529,7 +534,8 @@ const int pointFileNotOpened = -1;
 // Points of a file whose write holds little memory beside the other files' writes.
 const int smallPointFile = 100000;
 
-// Points above which their sort, before a file's write, saves more than a thread costs.
+// Points above which their sort into map order and their layout, beside the making of their
+// file, save more than a thread costs.
 const int sortedBeside = 8192;
 
 // Traces up to which a file (a shot taken in by the monitor) is scanned on the importing thread
@@ -569,6 +575,8 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
     d->sourcePoints = std::move(scan.sourcePoints());
     d->receiverPoints = std::move(scan.receiverPoints());
     d->cdpPoints = std::move(scan.cdpPoints());
+    if (done)
+        startCdpLayout();
     if (done) {
         d->header = scan.header();
         done = d->seismograms->assignFileOffsets(
@@ -780,6 +788,23 @@ GeoFormat datasetPointFormat()
 
 } // namespace
 
+// The CDP point file is the longest write of most surveys, and its points need nothing but the
+// scan: their sort into map order and their layout in cells are made on a thread of their own
+// from the scan's end, beside the file offsets and the dataset's registration, so that the write
+// starts with its rows once its file is made. Not for a small file (a shot taken in by the
+// monitor), whose layout costs less than a thread.
+void HubDatasetsImporter::startCdpLayout()
+{
+    d->cdpLaidOut = {};
+    if (d->cdpPoints.size() <= sortedBeside)
+        return;
+    d->cdpLaidOut = onThreadOfItsOwn<bool>([this] {
+                        HubPointLevelsWriter writer;
+                        writer.setCancelCheck([this] { return isCancelled(); });
+                        return writer.layOut(writerPoints(d->cdpPoints, cdpPoint), &d->cdpLayout);
+                    }).share();
+}
+
 // One point file of the dataset in work, written on a thread of its own.
 struct HubDatasetsImporter::PointFileWrite
 {
@@ -825,22 +850,25 @@ HubDatasetsImporter::buildPointFiles(const std::function<void()> &meanwhile)
     // A write after others goes on only when they were written: otherwise the step of one of
     // them ends the import before its own result is asked for.
     const auto start = [this](PointFileWrite *write, const GeoFormat &format, auto *points,
-                              auto makePoint, const Writes &after) {
+                              auto makePoint, const Writes &after,
+                              const HubPointLevelsWriter::Layout *layout = nullptr,
+                              const std::shared_future<bool> &laidOut = {}) {
         write->written = onThreadOfItsOwn<int>([=] {
             for (const std::shared_future<int> &before : after) {
                 if (before.get() != HubPointLevelsWriter::Written)
                     return before.get();
             }
-            const int result =
-                writePointFile(write->file, format, writerPoints(*points, makePoint),
-                               [points] { points->sort(); }, &write->percent);
+            const int result = writePointFile(write->file, format,
+                                              writerPoints(*points, makePoint), layout,
+                                              laidOut, &write->percent);
             points->clear();
             return result;
         }).share();
     };
     const auto startCdps = [&](const Writes &after) {
         start(&writes[2], GeoFormat { GeoWord(QStringLiteral("At"), QStringLiteral("At"), 4) },
-              &d->cdpPoints, cdpPoint, after);
+              &d->cdpPoints, cdpPoint, after, d->cdpLaidOut.valid() ? &d->cdpLayout : nullptr,
+              d->cdpLaidOut);
     };
     const bool cdpsBeside = d->cdpPoints.size() <= smallPointFile;
     if (cdpsBeside)
@@ -884,31 +912,31 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::waitForPointFile(PointFileW
 // once more.
 int HubDatasetsImporter::writePointFile(GeoPointFile *file, const GeoFormat &format,
                                         const HubPointLevelsWriter::Points &points,
-                                        const std::function<void()> &order,
-                                        std::atomic<int> *percent)
+                                        const HubPointLevelsWriter::Layout *layout,
+                                        std::shared_future<bool> laidOut, std::atomic<int> *percent)
 {
-    // The writer walks the points in map order, which ORDER puts them in (else the first walk
-    // would): for many points on a thread of its own, while the file is made here.
-    std::future<bool> ordered;
-    if (points.count > sortedBeside) {
-        ordered = onThreadOfItsOwn<bool>([&order] {
-            order();
-            return true;
-        });
+    HubPointLevelsWriter writer;
+    writer.setCancelCheck([this] { return isCancelled(); });
+    writer.setProgressReporter([percent](int p) { *percent = p; });
+    // The writer walks the points in map order, which their sort gives them (else the first walk
+    // would), and lays them out by it: for many points on a thread of its own while the file is
+    // made here, unless they come laid out already.
+    HubPointLevelsWriter::Layout own;
+    if (!layout && points.count > sortedBeside) {
+        laidOut = onThreadOfItsOwn<bool>([&] { return writer.layOut(points, &own); }).share();
+        layout = &own;
     }
     // A failed import drops the dataset's folder with its point files, so the commits of this
     // write need not wait for the disk; the dataset's later writes do again.
     file->setSynchronous(false);
     const bool made = file->create(format);
     file->setSynchronous(true);
-    if (ordered.valid())
-        ordered.wait();
+    if (laidOut.valid())
+        laidOut.wait();
     if (!made)
         return pointFileNotOpened;
-    HubPointLevelsWriter writer;
-    writer.setCancelCheck([this] { return isCancelled(); });
-    writer.setProgressReporter([percent](int p) { *percent = p; });
-    const HubPointLevelsWriter::Result result = writer.writeFrom(file, points);
+    const HubPointLevelsWriter::Result result =
+        layout ? writer.writeLaidOut(file, points, *layout) : writer.writeFrom(file, points);
     if (result == HubPointLevelsWriter::Written)
         file->releaseConnection();
     else
@@ -1153,6 +1181,9 @@ int HubDatasetsImporter::calculateAmplitudes()
 
 void HubDatasetsImporter::removeFolder()
 {
+    // Nor does the layout of points still read from the scan's maps outlive the file's import.
+    if (d->cdpLaidOut.valid())
+        d->cdpLaidOut.wait();
     // The builds of a file that fails or is cancelled end before the folder of their files goes.
     waitForIndexBuilds(false);
     if (!d->createdFolder.isEmpty())

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <vector>
 
 class HubObject;
@@ -87,9 +88,12 @@ private:
     QString waitForIndexBuilds(bool reporting);
     StepResult buildPointFiles(const std::function<void()> &meanwhile);
     StepResult waitForPointFile(PointFileWrite *write);
+    void startCdpLayout();
+    // LAYOUT, when given, holds the points laid out elsewhere once LAIDOUT is ready.
     int writePointFile(GeoPointFile *file, const GeoFormat &format,
                        const HubPointLevelsWriter::Points &points,
-                       const std::function<void()> &order, std::atomic<int> *percent);
+                       const HubPointLevelsWriter::Layout *layout, std::shared_future<bool> laidOut,
+                       std::atomic<int> *percent);
     int fillAttributesTable();
     void rowsWritten(int objectId);
     int buildAttributesTable();
