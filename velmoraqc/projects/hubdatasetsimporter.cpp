@@ -575,12 +575,9 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::scanTraces()
     d->sourcePoints = std::move(scan.sourcePoints());
     d->receiverPoints = std::move(scan.receiverPoints());
     d->cdpPoints = std::move(scan.cdpPoints());
-    if (done)
-        startCdpLayout();
     if (done) {
         d->header = scan.header();
-        done = d->seismograms->assignFileOffsets(
-            d->receiverKeys ? &d->receiverPoints : &d->sourcePoints, d->recordSize, cancelled);
+        startCdpLayout();
     }
     // A full disk shows in a write the scan made or in the rest the file still buffers.
     const bool written = !scan.writeFailed() && (!done || d->headerFile.flush());
@@ -790,9 +787,9 @@ GeoFormat datasetPointFormat()
 
 // The CDP point file is the longest write of most surveys, and its points need nothing but the
 // scan: their sort into map order and their layout in cells are made on a thread of their own
-// from the scan's end, beside the file offsets and the dataset's registration, so that the write
-// starts with its rows once its file is made. Not for a small file (a shot taken in by the
-// monitor), whose layout costs less than a thread.
+// from the scan's end, beside the dataset's registration, so that the write starts with its rows
+// once its file is made. Not for a small file (a shot taken in by the monitor), whose layout
+// costs less than a thread.
 void HubDatasetsImporter::startCdpLayout()
 {
     d->cdpLaidOut = {};
@@ -873,6 +870,11 @@ HubDatasetsImporter::buildPointFiles(const std::function<void()> &meanwhile)
     const bool cdpsBeside = d->cdpPoints.size() <= smallPointFile;
     if (cdpsBeside)
         startCdps({});
+    // The records' file offsets go into the source or receiver points, which the CDP file does
+    // not hold: they are assigned while its write is under way.
+    if (!d->seismograms->assignFileOffsets(d->receiverKeys ? &d->receiverPoints : &d->sourcePoints,
+                                           d->recordSize, [this] { return isCancelled(); }))
+        return cancel();
     start(&writes[0], datasetPointFormat(), &d->sourcePoints, datasetPoint, {});
     start(&writes[1], datasetPointFormat(), &d->receiverPoints, datasetPoint, {});
     if (!cdpsBeside)
