@@ -234,7 +234,8 @@ QString encode(const QList<GeoPoint> &points, const GeoFormat &format)
     return QString::fromUtf8(encodeUtf8(points, format));
 }
 
-QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format)
+QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format,
+                      std::vector<int> *recordStarts)
 {
     // One buffer grown in place: a row may hold thousands of points.
     QByteArray text;
@@ -245,6 +246,8 @@ QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format)
         const GeoPoint &point = points.at(p);
         if (p > 0)
             text += RecordSeparator;
+        if (recordStarts)
+            recordStarts->push_back(text.size());
         appendNumber(&text, point.coordinate().x());
         text += FieldSeparator;
         appendNumber(&text, point.coordinate().y());
@@ -254,6 +257,15 @@ QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format)
         }
     }
     return text;
+}
+
+void appendRecord(QByteArray *text, const char *record, int size)
+{
+    // A record is never empty (it holds at least the coordinates' separator), so an empty text
+    // has no record yet.
+    if (!text->isEmpty())
+        *text += RecordSeparator;
+    text->append(record, size);
 }
 
 QVariant decodeValue(const QString &field, int dataCoding)

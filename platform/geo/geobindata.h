@@ -9,14 +9,21 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 // The text form of the points of one level-of-detail row: records "x,y,w0,w1,..." joined by ";".
 // Numbers are written in their shortest exact form; text escapes "%", "," and ";" as percent
 // codes, so any text survives. An empty field stands for a null value.
 namespace GeoBinData {
 
 QString encode(const QList<GeoPoint> &points, const GeoFormat &format);
-// The same text as UTF-8, as the file stores it.
-QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format);
+// The same text as UTF-8, as the file stores it; RECORDSTARTS, when given, receives where each
+// point's record starts in it.
+QByteArray encodeUtf8(const QList<GeoPoint> &points, const GeoFormat &format,
+                      std::vector<int> *recordStarts = nullptr);
+// Appends a record of SIZE bytes taken from such text, so that records of rows already encoded
+// make another row's text without encoding their points again.
+void appendRecord(QByteArray *text, const char *record, int size);
 QString encodeValue(const QVariant &value, int dataCoding);
 // Appends the decoded points to the list.
 void decode(const QString &text, const GeoFormat &format, QList<GeoPoint> *points);

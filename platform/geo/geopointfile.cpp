@@ -193,9 +193,15 @@ bool GeoPointFile::addPoints(const QList<GeoPoint> &points, const QRectF &rect,
     return addEncodedPoints(points, binData(points, format()), rect, minimumFactor, maximumFactor);
 }
 
-QByteArray GeoPointFile::binData(const QList<GeoPoint> &points, const GeoFormat &format)
+QByteArray GeoPointFile::binData(const QList<GeoPoint> &points, const GeoFormat &format,
+                                 std::vector<int> *recordStarts)
 {
-    return GeoBinData::encodeUtf8(points, format);
+    return GeoBinData::encodeUtf8(points, format, recordStarts);
+}
+
+void GeoPointFile::appendBinRecord(QByteArray *text, const char *record, int size)
+{
+    GeoBinData::appendRecord(text, record, size);
 }
 
 bool GeoPointFile::addEncodedPoints(const QList<GeoPoint> &points, const QByteArray &binData,

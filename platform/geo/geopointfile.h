@@ -36,8 +36,13 @@ public:
     bool addPoints(const QList<GeoPoint> &points, const QRectF &rect, double minimumFactor,
                    double maximumFactor);
     // The "BinData" text addPoints stores for the points under the file's format. Needs no
-    // file, so a thread may make the text of the rows another thread writes.
-    static QByteArray binData(const QList<GeoPoint> &points, const GeoFormat &format);
+    // file, so a thread may make the text of the rows another thread writes. RECORDSTARTS, when
+    // given, receives where each point's part of the text starts.
+    static QByteArray binData(const QList<GeoPoint> &points, const GeoFormat &format,
+                              std::vector<int> *recordStarts = nullptr);
+    // Appends a point's part of SIZE bytes from a binData() text to TEXT: the text of points
+    // whose parts were made for another row already is that of binData() for them.
+    static void appendBinRecord(QByteArray *text, const char *record, int size);
     // Whether a band starting at minimumFactor puts its points into "Point" too; the points of
     // any other band need not reach addEncodedPoints.
     static bool insertsPoints(double minimumFactor) { return minimumFactor <= 0.0; }

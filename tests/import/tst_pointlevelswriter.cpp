@@ -1,8 +1,11 @@
 #include <hubpointlevelswriter.h>
 
+#include <geobindata.h>
 #include <geopointfile.h>
+#include <hubsegyfunctions.h>
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <algorithm>
@@ -331,4 +334,70 @@ TEST_F(PointLevelsWriterTest, SameFileWrittenInLine)
     });
     ASSERT_FALSE(threaded.isEmpty());
     EXPECT_TRUE(inLine == threaded);
+}
+
+// The rows of the sampled bands are put together from the text of the finest band's rows: each
+// holds exactly the text of its samples of the finest points, words with separators and escapes
+// and empty words included, however the rows are made.
+TEST(PointLevelsWriterText, SampledRowsHoldTheTextOfTheirSamples)
+{
+    const GeoFormat format { GeoWord("At", "At", 4), GeoWord("Name", "Name", 16) };
+    // Points per cell of a 3 x 2 grid: one cell of one point, the others thinned.
+    const int counts[] = { 1, 2, 3, 5, 6, 11 };
+    QList<GeoPoint> points;
+    for (int cell = 0; cell < 6; ++cell) {
+        for (int i = 0; i < counts[cell]; ++i) {
+            GeoPoint point(QPointF(cell / 2 * 50.0 + 1 + 3 * i, cell % 2 * 50.0 + 1 + 4 * i));
+            point.setWordCount(2);
+            point.setWordValue(0, 0.1 * (cell * 100 + i));
+            if (i % 3 != 2)
+                point.setWordValue(1, QString("p%1,;%%2").arg(cell).arg(i));
+            points.append(point);
+        }
+    }
+    const std::function<void(HubPointLevelsWriter *)> setups[] = {
+        [](HubPointLevelsWriter *) {},
+        [](HubPointLevelsWriter *writer) { writer->setInlinePoints(0); },
+        [](HubPointLevelsWriter *writer) {
+            writer->setInlinePoints(0);
+            writer->setMakerThreads(1);
+        },
+    };
+    for (size_t c = 0; c < std::size(setups); ++c) {
+        QTemporaryDir dir;
+        GeoPointFile file(dir.filePath("p.ptd"));
+        ASSERT_TRUE(file.open() && file.setFormat(format));
+        HubPointLevelsWriter writer;
+        setups[c](&writer);
+        ASSERT_EQ(writer.write(&file, points), HubPointLevelsWriter::Written) << c;
+        QSqlQuery query(*file.database());
+        ASSERT_TRUE(query.exec("SELECT BinData, MinFactor, MaxFactor, MinX, MinY, MaxX, MaxY "
+                               "FROM Bin ORDER BY CubeId"));
+        // The finest band's points of each thinned cell, by rectangle, in writing order.
+        QList<QPair<QRectF, QList<GeoPoint>>> finest;
+        int sampled = 0;
+        while (query.next()) {
+            const QByteArray text = query.value(0).toString().toUtf8();
+            QList<GeoPoint> rowPoints;
+            GeoBinData::decode(QString::fromUtf8(text), format, &rowPoints);
+            EXPECT_EQ(GeoPointFile::binData(rowPoints, format), text) << c;
+            const double low = query.value(1).toDouble();
+            const QRectF rect(QPointF(query.value(3).toDouble(), query.value(4).toDouble()),
+                              QPointF(query.value(5).toDouble(), query.value(6).toDouble()));
+            if (low == 0.0 && query.value(2).toDouble() == 0.5 * Diagonal)
+                finest.append({ rect, rowPoints });
+            if (low == 0.0)
+                continue;
+            const int samples = low < 0.7 * Diagonal ? 5 : (low < Diagonal ? 3 : 1);
+            QList<GeoPoint> expected;
+            for (const auto &cell : qAsConst(finest)) {
+                if (rect.contains(cell.first))
+                    expected += sampleList(cell.second, samples);
+            }
+            EXPECT_TRUE(rowPoints == expected) << c << " band from " << low;
+            ++sampled;
+        }
+        EXPECT_EQ(finest.size(), 5) << c;
+        EXPECT_EQ(sampled, 2 * 5 + 1) << c;
+    }
 }

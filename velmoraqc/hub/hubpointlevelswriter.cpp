@@ -242,16 +242,63 @@ GeoPointFile::EncodedRow HubPointLevelsWriter::makeRow(const RowSource &source,
 {
     const Band &band = source.bands.at(row.band);
     const std::vector<const Cell *> &cells = source.ordered.at(size_t(row.band));
+    const QRectF rect = rowRect(source.bounds, *cells[row.first], band.packed);
+    // The sampling bands start above 0: the file needs only their text.
+    if (reusesRecords(band))
+        return { {}, sampledText(source, row), rect, band.low, band.high };
     QList<GeoPoint> rowPoints;
     for (size_t i = row.first; i < row.end; ++i)
         appendCellPoints(source.points, source.entries, *cells[i], band.samples, &rowPoints);
-    const QByteArray text = GeoPointFile::binData(rowPoints, source.format);
-    const QRectF rect = rowRect(source.bounds, *cells[row.first], band.packed);
-    // The copies of points the file does not insert are freed here, where they were made,
-    // instead of by the writing thread.
-    if (!GeoPointFile::insertsPoints(band.low))
-        rowPoints.clear();
+    std::vector<int> recordStarts;
+    const bool keeps = keepsRecords(band);
+    const QByteArray text =
+        GeoPointFile::binData(rowPoints, source.format, keeps ? &recordStarts : nullptr);
+    if (keeps)
+        keepRecords(source, row, text, recordStarts);
     return { rowPoints, text, rect, band.low, band.high };
+}
+
+void HubPointLevelsWriter::keepRecords(const RowSource &source, const Row &row,
+                                       const QByteArray &text, const std::vector<int> &recordStarts)
+{
+    Records &records = *source.records;
+    const std::vector<const Cell *> &cells = source.ordered.at(size_t(row.band));
+    size_t record = 0;
+    for (size_t i = row.first; i < row.end; ++i) {
+        const Cell &cell = *cells[i];
+        records.cellTexts[size_t(&cell - source.cells.data())] = text;
+        for (const int p : samplePositions(cell.count, cell.count)) {
+            const int start = recordStarts[record++];
+            // A record ends at the separator before the next one, the last at the text's end.
+            const int end = record < recordStarts.size() ? recordStarts[record] - 1 : text.size();
+            records.spans[size_t(cell.first + p)] = { start, end - start };
+        }
+    }
+    QMutexLocker locker(&records.mutex);
+    if (--records.pendingRows == 0)
+        records.kept.wakeAll();
+}
+
+QByteArray HubPointLevelsWriter::sampledText(const RowSource &source, const Row &row)
+{
+    Records &records = *source.records;
+    {
+        QMutexLocker locker(&records.mutex);
+        while (records.pendingRows > 0)
+            records.kept.wait(&records.mutex);
+    }
+    const int samples = source.bands.at(row.band).samples;
+    const std::vector<const Cell *> &cells = source.ordered.at(size_t(row.band));
+    QByteArray text;
+    for (size_t i = row.first; i < row.end; ++i) {
+        const Cell &cell = *cells[i];
+        const QByteArray &cellText = records.cellTexts[size_t(&cell - source.cells.data())];
+        for (const int p : samplePositions(cell.count, samples)) {
+            const std::pair<int, int> span = records.spans[size_t(cell.first + p)];
+            GeoPointFile::appendBinRecord(&text, cellText.constData() + span.first, span.second);
+        }
+    }
+    return text;
 }
 
 void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points, const Layout &layout,
@@ -263,8 +310,17 @@ void HubPointLevelsWriter::makeRows(GeoPointFile *file, const Points &points, co
     const auto thinned =
         std::count_if(cells.begin(), cells.end(), [](const Cell &cell) { return cell.count >= 2; });
     const qint64 entriesToWrite = dense ? qint64(cells.size()) + 3 * thinned : qint64(cells.size());
-    RowSource source { file->format(), points, layout.entries, layout.bounds, bands(dense), {} };
+    Records records;
+    RowSource source { file->format(), points,        layout.entries, cells,
+                       layout.bounds,  bands(dense), {},             &records };
     const std::vector<Row> plan = planRows(cells, source.bands, dense, &source.ordered);
+    records.pendingRows = size_t(std::count_if(plan.begin(), plan.end(), [&](const Row &row) {
+        return keepsRecords(source.bands.at(row.band));
+    }));
+    if (records.pendingRows > 0) {
+        records.cellTexts.resize(cells.size());
+        records.spans.resize(layout.entries.size());
+    }
 
     // The rows are made on several threads, a batch at a time, and their cancel points, progress
     // and writes posted here in row order: the file gets the same rows in the same order as

@@ -6,8 +6,10 @@
 #include <geopointfile.h>
 
 #include <QList>
+#include <QMutex>
 #include <QRectF>
 #include <QVector>
+#include <QWaitCondition>
 
 #include <functional>
 #include <utility>
@@ -119,21 +121,43 @@ private:
         int band;
         size_t first, end;
     };
+    // The text of each point of the thinned cells, kept from the band of all their points
+    // (which comes first) for the bands that sample them: those rows are put together from it
+    // instead of encoding the same points again. Their makers wait for every row it is kept
+    // from, which are all claimed before them.
+    struct Records
+    {
+        std::vector<QByteArray> cellTexts; // the text of the row holding the cell, by cell
+        std::vector<std::pair<int, int>> spans; // by entry: start and size in its cell's text
+        QMutex mutex;
+        QWaitCondition kept;
+        size_t pendingRows = 0;
+    };
     // What a row is made from.
     struct RowSource
     {
         GeoFormat format;
         const Points &points;
         const std::vector<Entry> &entries;
+        const std::vector<Cell> &cells;
         QRectF bounds;
         QVector<Band> bands;
         std::vector<std::vector<const Cell *>> ordered; // each band's cells in writing order
+        Records *records;
     };
+    // Whether the band's rows are kept for the sampling bands, or put together from them.
+    static bool keepsRecords(const Band &band) { return band.thinned && band.samples == 0; }
+    static bool reusesRecords(const Band &band) { return band.thinned && band.samples > 0; }
     // Every row in writing order; ORDERED receives each band's cells in writing order.
     std::vector<Row> planRows(const std::vector<Cell> &cells, const QVector<Band> &bands,
                               bool dense, std::vector<std::vector<const Cell *>> *ordered) const;
     // The row with its text made.
     GeoPointFile::EncodedRow makeRow(const RowSource &source, const Row &row) const;
+    // Keeps where each point's record lies in the text of a row of all its cells' points.
+    static void keepRecords(const RowSource &source, const Row &row, const QByteArray &text,
+                            const std::vector<int> &recordStarts);
+    // The text of a sampling band's row, from the records kept.
+    static QByteArray sampledText(const RowSource &source, const Row &row);
     // On the second thread, or IN LINE on the writing one before the writes: makes the rows in
     // writing order and posts their writes, with a cancel point before each cell and the
     // progress after it. A row the file refuses sets FAILED and stops the writes.
