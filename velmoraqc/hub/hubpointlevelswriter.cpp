@@ -289,7 +289,12 @@ QByteArray HubPointLevelsWriter::sampledText(const RowSource &source, const Row 
     }
     const int samples = source.bands.at(row.band).samples;
     const std::vector<const Cell *> &cells = source.ordered.at(size_t(row.band));
+    // Room for the samples at the first cell's mean record size: the text is rarely grown.
+    const Cell &first = *cells[row.first];
+    const int recordSize =
+        records.cellTexts[size_t(&first - source.cells.data())].size() / first.count + 1;
     QByteArray text;
+    text.reserve(int(row.end - row.first) * samples * recordSize);
     for (size_t i = row.first; i < row.end; ++i) {
         const Cell &cell = *cells[i];
         const QByteArray &cellText = records.cellTexts[size_t(&cell - source.cells.data())];
