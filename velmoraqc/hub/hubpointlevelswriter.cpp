@@ -267,7 +267,8 @@ void HubPointLevelsWriter::keepRecords(const RowSource &source, const Row &row,
     for (size_t i = row.first; i < row.end; ++i) {
         const Cell &cell = *cells[i];
         records.cellTexts[size_t(&cell - source.cells.data())] = text;
-        for (const int p : samplePositions(cell.count, cell.count)) {
+        // The row holds all the cell's points, in the order of its entries.
+        for (int p = 0; p < cell.count; ++p) {
             const int start = recordStarts[record++];
             // A record ends at the separator before the next one, the last at the text's end.
             const int end = record < recordStarts.size() ? recordStarts[record] - 1 : text.size();
