@@ -108,10 +108,9 @@ HubPointLevelsWriter::gather(const std::vector<Entry> &entries)
 }
 
 void HubPointLevelsWriter::appendCellPoints(const Points &points, const std::vector<Entry> &entries,
-                                            const Cell &cell, int samples,
-                                            QList<GeoPoint> *rowPoints)
+                                            const Cell &cell, QList<GeoPoint> *rowPoints)
 {
-    for (const int p : samplePositions(cell.count, samples > 0 ? samples : cell.count))
+    for (int p = 0; p < cell.count; ++p)
         rowPoints->append(points.point(entries[size_t(cell.first + p)].second));
 }
 
@@ -248,7 +247,7 @@ GeoPointFile::EncodedRow HubPointLevelsWriter::makeRow(const RowSource &source,
         return { {}, sampledText(source, row), rect, band.low, band.high };
     QList<GeoPoint> rowPoints;
     for (size_t i = row.first; i < row.end; ++i)
-        appendCellPoints(source.points, source.entries, *cells[i], band.samples, &rowPoints);
+        appendCellPoints(source.points, source.entries, *cells[i], &rowPoints);
     std::vector<int> recordStarts;
     const bool keeps = keepsRecords(band);
     const QByteArray text =

@@ -163,9 +163,10 @@ private:
     // progress after it. A row the file refuses sets FAILED and stops the writes.
     void makeRows(GeoPointFile *file, const Points &points, const Layout &layout, bool inLine,
                   HubDeferredRequester *rows, bool *failed) const;
-    // The points of the cell the row takes: SAMPLES of them spread evenly, or all (0).
+    // Every point of the cell, in the order of its entries: the sampling bands' rows take
+    // theirs from the text of these (see sampledText).
     static void appendCellPoints(const Points &points, const std::vector<Entry> &entries,
-                                 const Cell &cell, int samples, QList<GeoPoint> *rowPoints);
+                                 const Cell &cell, QList<GeoPoint> *rowPoints);
 
     // Threads making the rows, and the rows made, posted and written together: one lookup of
     // the file's statements for all of them.
