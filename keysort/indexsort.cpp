@@ -30,6 +30,10 @@ const QString readingText = QStringLiteral("Index Creating. Reading Values.");
 // are picked out of them.
 constexpr qint64 headerBlock = 256 << 10;
 
+// A build in first-key order appends its runs to buffers this large: the kernel's copy of a full
+// buffer then finds it still in the cache; with 4 MiB ones the builds took 30-70 % longer.
+constexpr qint64 runWriteBuffer = 256 << 10;
+
 // Radix digits of 11 bits: a 32-bit key takes three passes, a 16-bit key two, a byte one.
 constexpr int digitBits = 11;
 constexpr size_t digitBuckets = size_t(1) << digitBits;
@@ -749,8 +753,9 @@ int IndexFileCorePrivate::buildInOrder()
     const RecordFill fill(*this, headerSize);
     // A run takes no more than a part of the general build would.
     const qint64 longest = qMax<qint64>(1, partLimit() / recordWidth);
-    const qint64 writeBuffer =
-        buildMemory > 0 ? qBound<qint64>(64 << 10, buildMemory / 8, ioBlock) : ioBlock;
+    const qint64 writeBuffer = buildMemory > 0
+        ? qBound<qint64>(64 << 10, buildMemory / 8, runWriteBuffer)
+        : runWriteBuffer;
     RunWriter writer(this, writeBuffer, size_t(keptEntryBytes / 8));
     std::vector<uchar> run;
     std::vector<uchar> space;
