@@ -105,7 +105,12 @@ public:
         };
         if (std::is_sorted(m_entries.begin(), m_entries.end(), before))
             return;
-        std::sort(m_entries.begin(), m_entries.end(), before);
+        if (!takeLastOrder(before)) {
+            std::sort(m_entries.begin(), m_entries.end(), before);
+            m_lastOrder.resize(n);
+            for (size_t j = 0; j < n; ++j)
+                m_lastOrder[j] = m_entries[j].place;
+        }
         for (size_t j = 0; j < n; ++j)
             copyRecord(space + j * m_stride, run + m_entries[j].place * m_stride, m_stride);
         std::memcpy(run, space, n * m_stride);
@@ -120,10 +125,30 @@ private:
         quint32 place;
     };
 
+    // The shots of a survey mostly share their spread, so a run often sorts as the last sorted
+    // one did: that order is taken when it holds (the comparison knows no ties, so it is the
+    // sort's own), which spares the sort.
+    template<typename Before>
+    bool takeLastOrder(const Before &before)
+    {
+        const size_t n = m_entries.size();
+        if (m_lastOrder.size() != n)
+            return false;
+        m_trial.resize(n);
+        for (size_t j = 0; j < n; ++j)
+            m_trial[j] = m_entries[m_lastOrder[j]];
+        if (!std::is_sorted(m_trial.begin(), m_trial.end(), before))
+            return false;
+        m_entries.swap(m_trial);
+        return true;
+    }
+
     const std::vector<KeyAt> &m_keys;
     int m_stride;
     std::vector<Entry> m_entries;
     std::vector<quint32> m_images; // a row of the images of the keys after the second per record
+    std::vector<quint32> m_lastOrder; // the places of the last run sorted, in its sorted order
+    std::vector<Entry> m_trial;
 };
 
 void lowerTo(std::atomic<qint64> &value, qint64 candidate)

@@ -307,10 +307,13 @@ TEST_F(IndexBuildTest, ThreadedBuildsGiveTheStableSortFiles)
 
 // A first key that never falls (traces in shot order) leaves only its runs of equal values to be
 // sorted on the other keys: the files are those of a plain stable sort all the same, for runs in
-// and out of order, across threads and parts, and when one fall near the end breaks the order.
+// and out of order, shots that share their receivers' order or not, across threads and parts,
+// and when one fall near the end breaks the order.
 TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
 {
-    enum Lower { Random, Rising, Falling };
+    // Pattern: every shot's lower keys are the same random values, ties included; Patterns: new
+    // values every few shots, so that a shot's order differs from the last one's now and then.
+    enum Lower { Random, Rising, Falling, Pattern, Patterns };
     const struct
     {
         const char *name;
@@ -327,6 +330,11 @@ TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
         { "shots of random receivers", 70000, 500, Random, { "S", "A", "F" }, 1, false },
         { "runs already in order", 70000, 300, Rising, { "S", "U", "B" }, 1, false },
         { "runs in falling order", 70000, 300, Falling, { "S", "U", "B" }, 1, false },
+        { "shots of one receiver order", 70000, 300, Pattern, { "S", "A", "F" }, 1, false },
+        { "shots of one order, a shorter last", 70100, 300, Pattern, { "S", "U", "B" }, 1,
+          false },
+        { "receiver orders changing", 70000, 300, Patterns, { "S", "A", "F", "U" }, 1, false },
+        { "one order among parts", 70000, 500, Pattern, { "S", "A", "F" }, 3, false },
         { "one run", 20000, 20000, Random, { "S", "F", "A", "U", "B" }, 1, false },
         { "one run longer than those sorted alone", 70000, 70000, Random, { "S", "F", "U" }, 1,
           false },
@@ -339,11 +347,19 @@ TEST_F(IndexBuildTest, FirstKeyInOrderGivesTheStableSortFiles)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         std::mt19937 random(unsigned(c.traces + c.run));
+        std::vector<int> pattern(size_t(c.run));
+        const auto draw = [&random] { return int(random() % 201) - 100; };
         QVector<QVector<quint32>> rows;
         for (int i = 0; i < c.traces; ++i) {
             const int place = i % c.run;
-            const int v = c.lower == Random ? int(random() % 201) - 100
-                                            : (c.lower == Rising ? place : c.run - place);
+            const int shot = i / c.run;
+            const bool patterned = c.lower == Pattern || c.lower == Patterns;
+            if (patterned && place == 0 && (shot == 0 || (c.lower == Patterns && shot % 5 == 0)))
+                std::generate(pattern.begin(), pattern.end(), draw);
+            const int v = c.lower == Random ? draw()
+                : c.lower == Rising         ? place
+                : c.lower == Falling        ? c.run - place
+                                            : pattern[size_t(place)];
             rows.append(shotRow(i, c.run, v));
         }
         if (c.fallAtEnd)
