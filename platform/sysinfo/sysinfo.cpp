@@ -8,9 +8,15 @@
 #include <chrono>
 #include <mutex>
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
+
+// Before its name came to the system headers (glibc 2.35 knows it, Linux since 5.14).
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
 
 // v1 reports "no limit" as a huge page-rounded number close to 2^63.
 constexpr quint64 unlimitedV1 = quint64(1) << 62;
@@ -124,4 +130,16 @@ int SysInfo::processorCount()
             break;
     }
     return qMax(1, QThread::idealThreadCount());
+}
+
+bool SysInfo::populateMemory(void *address, size_t bytes)
+{
+    if (!address || bytes == 0)
+        return true;
+    static const quintptr pageSize = quintptr(sysconf(_SC_PAGE_SIZE));
+    const quintptr first = quintptr(address) & ~(pageSize - 1);
+    const quintptr end = quintptr(address) + bytes;
+    // Every page from FIRST to END holds a byte of the range, so all of them are mapped.
+    return madvise(reinterpret_cast<void *>(first), size_t(end - first), MADV_POPULATE_WRITE)
+        == 0;
 }

@@ -19,6 +19,12 @@ public:
     // The CPUs the calling thread may run on (its affinity mask, as taskset sets it), at least 1.
     // Qt's idealThreadCount counts every CPU of the machine, however few the process may use.
     static int processorCount();
+
+    // Faults in the pages that the BYTES from ADDRESS lie on, writable, in one call, and leaves
+    // their contents as they are. A page touched for the first time is otherwise faulted in on
+    // its own, which on a virtual machine costs about twice as much. False where the system
+    // cannot (before Linux 5.14): the pages are then faulted in as they are touched.
+    static bool populateMemory(void *address, size_t bytes);
 };
 
 #endif // SYSINFO_H

@@ -5,11 +5,62 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
 #include <memory>
 #include <sched.h>
+#include <sys/mman.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
+
+// For each page that the BYTES from ADDRESS lie on, whether it is in memory (as mincore tells);
+// empty when it cannot tell.
+std::vector<bool> residentPages(const void *address, size_t bytes)
+{
+    const quintptr pageSize = quintptr(sysconf(_SC_PAGE_SIZE));
+    const quintptr first = quintptr(address) & ~(pageSize - 1);
+    const size_t pages = size_t((quintptr(address) + bytes - first + pageSize - 1) / pageSize);
+    std::vector<unsigned char> flags(pages);
+    if (mincore(reinterpret_cast<void *>(first), pages * pageSize, flags.data()) != 0)
+        return {};
+    std::vector<bool> resident;
+    for (const unsigned char flag : flags)
+        resident.push_back(flag & 1);
+    return resident;
+}
+
+// A range from the middle of one page to the middle of another brings in the pages it lies on,
+// and no other; what was written before stays, and the new pages read as zero.
+TEST(SysInfoTest, PopulateMemoryBringsInThePagesOfTheRangeAndKeepsTheirContents)
+{
+    const size_t pageSize = size_t(sysconf(_SC_PAGE_SIZE));
+    const size_t pages = 8;
+    char *area = static_cast<char *>(mmap(nullptr, pages * pageSize, PROT_READ | PROT_WRITE,
+                                          MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(area, MAP_FAILED);
+    area[2 * pageSize + 5] = 'x';
+    ASSERT_EQ(residentPages(area, pages * pageSize),
+              std::vector<bool>({ false, false, true, false, false, false, false, false }));
+    if (!SysInfo::populateMemory(area + pageSize + 100, 3 * pageSize)) {
+        munmap(area, pages * pageSize);
+        GTEST_SKIP() << "the system faults pages in only as they are touched";
+    }
+    EXPECT_EQ(residentPages(area, pages * pageSize),
+              std::vector<bool>({ false, true, true, true, true, false, false, false }));
+    EXPECT_EQ(area[2 * pageSize + 5], 'x');
+    EXPECT_EQ(area[pageSize], 0);
+    EXPECT_EQ(area[4 * pageSize + pageSize - 1], 0);
+    munmap(area, pages * pageSize);
+}
+
+TEST(SysInfoTest, PopulateMemoryOfNothingDoesNothing)
+{
+    EXPECT_TRUE(SysInfo::populateMemory(nullptr, 4096));
+    char byte = 'y';
+    EXPECT_TRUE(SysInfo::populateMemory(&byte, 0));
+    EXPECT_EQ(byte, 'y');
+}
 
 TEST(SysInfoTest, TotalMemoryIsPositiveAndWithinPhysicalMemory)
 {

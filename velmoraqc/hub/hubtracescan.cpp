@@ -6,6 +6,7 @@
 #include <datasettrace.h>
 #include <ibmconversion.h>
 #include <pointorder.h>
+#include <sysinfo.h>
 
 #include <QIODevice>
 #include <QLineF>
@@ -220,15 +221,22 @@ void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces
 {
     // Once, before the first block: grown piece by piece, the arrays were copied on the way
     // whenever the allocator kept them in its heap instead of mappings of their own, which
-    // depends on what the process freed before.
+    // depends on what the process freed before. Their pages are faulted in here at once, for
+    // about half of what faulting them in one by one as they were first written cost: that was
+    // a tenth of a short-trace scan.
+    const auto sized = [](auto *array, int size) {
+        array->reserve(size);
+        SysInfo::populateMemory(array->data(), size_t(size) * sizeof(*array->data()));
+        array->resize(size);
+    };
     const qint64 traces = qMin(blockTraces, traceCount);
     const qint64 blocks = traces > 0 ? (traceCount + traces - 1) / traces : 0;
     for (size_t i = 0; i < built->size() && qint64(i) < blocks; ++i) {
         BuiltBlock &block = (*built)[i];
         // The range reads whole lanes, the last record's too.
-        block.records.resize(int(traces * m_records.recordSize()) + 4 * m_lanes
-                             - m_records.recordSize());
-        block.points.resize(int(2 * traces));
+        sized(&block.records,
+              int(traces * m_records.recordSize()) + 4 * m_lanes - m_records.recordSize());
+        sized(&block.points, int(2 * traces));
     }
 }
 
