@@ -21,11 +21,11 @@
 // Then the import's CDP point file is written again from its own points as the import writes it,
 // and set against the floor SQLite sets for that file: its rows copied into a new file set up
 // as the geo library sets up its files, and its indexes built. The storage floor of the whole
-// import is the read with the durable copy of the index files beside it, then SQLite's floor for
-// the CDP point file (it cannot start before every trace is seen); the import and the bound of
-// 0.4 x the read are set against it. With
-// --growth a survey of N traces is made too, both surveys are imported warm again, each in a
-// fresh process of the bench, and the growth of the import's peak memory per million traces
+// import is the read with the durable copy of the index files and a plain write of the
+// trace-header file's size beside it, then SQLite's floor for the CDP point file (it cannot start
+// before every trace is seen); the import and the bound of 0.4 x the read are set against it.
+// With --growth a survey of N traces is made too, both surveys are imported warm again, each in
+// a fresh process of the bench, and the growth of the import's peak memory per million traces
 // between the two sizes is printed.
 
 #include <datasetyindexfile.h>
@@ -351,12 +351,29 @@ double indexCopySeconds(const HubDatasetsImporter &importer)
     return copied ? elapsed : -1;
 }
 
-// The floor the prescribed storage sets for the import of SEGY at best: the file read through,
-// the durable copy of the index files beside the read (the builds write and commit theirs while
-// the scan reads a file in first-key order, as the benchmark's surveys are), and once the read
-// is done SQLite's floor for the CDP point file (rows copied, indexes built), which cannot start
-// earlier: it holds the midpoint of every trace. Timed once what was written before has reached
-// the disk. Seconds, or -1 when a step failed; the copies are removed.
+// Writes BYTES into a new file PATH from memory in 1 MiB blocks, as the scan writes the
+// trace-header file: without waiting for the disk. False when a write failed.
+bool writeFromMemory(const QString &path, qint64 bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(1 << 20, '\1');
+    for (qint64 left = bytes; left > 0; left -= block.size()) {
+        const qint64 size = std::min<qint64>(left, block.size());
+        if (out.write(block.constData(), size) != size)
+            return false;
+    }
+    return true;
+}
+
+// The floor the prescribed storage sets for the import of SEGY at best: the file read through;
+// beside the read the durable copy of the index files (the builds write and commit theirs while
+// the scan reads a file in first-key order, as the benchmark's surveys are) and the write of the
+// trace-header file, which the scan writes as it reads; and once the read is done SQLite's floor
+// for the CDP point file (rows copied, indexes built), which cannot start earlier: it holds the
+// midpoint of every trace. Timed once what was written before has reached the disk. Seconds, or
+// -1 when a step failed; the copies are removed.
 double storageFloorSeconds(const HubDatasetsImporter &importer, const QString &segy)
 {
     QDir folder;
@@ -364,18 +381,24 @@ double storageFloorSeconds(const HubDatasetsImporter &importer, const QString &s
     if (!datasetIndexFiles(importer, &folder, &indexFiles))
         return -1;
     const QString cdp = folder.entryList({ QStringLiteral("*_cdp.ptd") }, QDir::Files).value(0);
-    if (cdp.isEmpty())
+    const QString headers = folder.entryList({ QStringLiteral("*.mhd") }, QDir::Files).value(0);
+    if (cdp.isEmpty() || headers.isEmpty())
         return -1;
     const QString copy = folder.filePath(cdp + QStringLiteral(".floor"));
+    const QString headerCopy = folder.filePath(headers + QStringLiteral(".floor"));
+    const qint64 headerBytes = QFileInfo(folder.filePath(headers)).size();
     benchSettle();
     const Clock::time_point start = Clock::now();
     std::future<bool> copied =
         std::async(std::launch::async, [&] { return copyIndexFiles(folder, indexFiles); });
+    std::future<bool> headersWritten = std::async(
+        std::launch::async, [&] { return writeFromMemory(headerCopy, headerBytes); });
     const bool read = readThrough(segy) >= 0;
     benchSqliteCopy(folder.filePath(cdp), copy);
-    const bool done = copied.get() && read;
+    const bool done = copied.get() && headersWritten.get() && read;
     const double elapsed = seconds(start);
     removeIndexCopies(folder, indexFiles);
+    QFile::remove(headerCopy);
     benchRemoveSqliteFile(copy);
     return done ? elapsed : -1;
 }
@@ -603,7 +626,8 @@ int main(int argc, char **argv)
         if (import.storageFloor > 0 && read > 0) {
             const double floorSpeed = bytes / 1e6 / import.storageFloor;
             std::printf("%s: storage floor %.3f s (the read with the durable copy of the index "
-                        "files beside it, then SQLite's floor for the CDP point file), floor/read "
+                        "files and the trace-header file's write beside it, then SQLite's floor "
+                        "for the CDP point file), floor/read "
                         "%.3f (bound %.1f), import/floor %.3f\n",
                         label, import.storageFloor, floorSpeed / read, importBound,
                         import.speed / floorSpeed);
@@ -683,8 +707,9 @@ int main(int argc, char **argv)
             std::printf("%s, seconds: CDP point file written again %s, SQLite's floor for it %s\n",
                         title, spread(cdpWrite).constData(), spread(cdpFloor).constData());
         if (!storageRead.empty())
-            std::printf("%s, storage floor (the read with the index files' durable copy beside "
-                        "it, then SQLite's CDP point file) over %zu runs: floor/read %s, "
+            std::printf("%s, storage floor (the read with the index files' durable copy and the "
+                        "trace-header file's write beside it, then SQLite's CDP point file) over "
+                        "%zu runs: floor/read %s, "
                         "import/floor %s; the bound of %.1f x the read lies %s\n",
                         title, storageRead.size(), spread(storageRead).constData(),
                         spread(importStorage).constData(), importBound, boundReach(storageRead));
