@@ -3,7 +3,8 @@
 
 // The floor SQLite sets for writing a geo file: the file's tables copied row by row into a new
 // file set up as the geo library sets up the files it builds (its page size, a write-ahead log,
-// commits that do not wait for the disk), then its indexes built, through SQLite's C API alone.
+// commits that do not wait for the disk, a small cache), then its indexes built, through SQLite's
+// C API alone.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -71,7 +72,7 @@ inline sqlite3 *benchSqliteOpenCopy(const QString &source, const QString &target
     benchSqliteRun(db, "PRAGMA page_size = 32768");
     benchSqliteRun(db, "PRAGMA journal_mode = MEMORY");
     benchSqliteRun(db, "PRAGMA journal_mode = WAL");
-    benchSqliteRun(db, "PRAGMA cache_size = -16384");
+    benchSqliteRun(db, "PRAGMA cache_size = -512");
     benchSqliteRun(db, "ATTACH '" + source.toUtf8() + "' AS source");
     return db;
 }

@@ -222,8 +222,13 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
         return nullptr;
     }
     // Look-ups of a zoomed-out map touch pages all over the file: keep them mapped and cached.
+    // A connection whose commits need not wait builds the file in one go and goes with the
+    // build: it writes each page once and reads few again, so a small cache lets SQLite put the
+    // finished pages in the log as it goes instead of holding the whole file in fresh memory,
+    // whose first use cost a CDP point file's build a quarter of its time.
     QSqlQuery pragma(*e->database);
-    pragma.exec(QStringLiteral("PRAGMA cache_size = -16384"));
+    pragma.exec(m_synchronous ? QStringLiteral("PRAGMA cache_size = -16384")
+                              : QStringLiteral("PRAGMA cache_size = -512"));
     pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     // With a write-ahead log a commit need not wait for the disk: the file stays consistent,
     // and a file being built is removed when its import fails anyway.

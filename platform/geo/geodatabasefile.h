@@ -44,6 +44,7 @@ public:
     // A file built in one go and dropped when its build fails need not wait: each wait also
     // makes the system write out first the other files just written (with ext4's ordered
     // journal), which costs tens of milliseconds beside a freshly written trace-header file.
+    // Such a connection keeps a small page cache too: it is taken to be the build's.
     void setSynchronous(bool synchronous);
 
     // Opens the geo file, creating a new empty one when the file is missing and its folder

@@ -705,6 +705,35 @@ TEST_F(GeoPointFileTest, TransactionsNestAndCloseDropsAnUnfinishedOne)
     EXPECT_EQ(file.count(), 1);
 }
 
+// A build (commits that need not wait) keeps a small cache and writes pages out before its
+// commit: a write far larger than that cache is kept whole once ended, and nothing of it stays
+// when the file closes first, as with a file whose commits wait.
+TEST_F(GeoPointFileTest, AWriteLargerThanABuildsCacheIsKeptWholeOrNotAtAll)
+{
+    QList<GeoPoint> points;
+    for (int i = 0; i < 40000; ++i)
+        points << GeoTest::point(i % 200, i / 200, { i });
+    int k = 0;
+    for (const bool synchronous : { true, false })
+        for (const bool ended : { true, false }) {
+            GeoPointFile built(path(QStringLiteral("built%1.ptd").arg(k++)));
+            built.setSynchronous(synchronous);
+            ASSERT_TRUE(built.create(idFormat())) << qPrintable(built.lastError());
+            ASSERT_TRUE(built.beginTransaction());
+            ASSERT_TRUE(built.addPoints(points, QRectF(0, 0, 200, 200), 0,
+                                        GeoPointFile::maximumFactor()));
+            if (ended)
+                ASSERT_TRUE(built.endTransaction());
+            built.close();
+            built.setSynchronous(true);
+            ASSERT_TRUE(built.open());
+            EXPECT_EQ(built.count(), ended ? points.size() : 0)
+                << "synchronous " << synchronous << " ended " << ended;
+            if (ended)
+                EXPECT_EQ(ids(built.points()).size(), points.size());
+        }
+}
+
 // The indexes are built once the first write's rows are in, inside its transaction; a write
 // dropped by a close leaves them to the next session, and a look-up that names one builds it.
 TEST_F(GeoPointFileTest, IndexesFollowTheFirstWrite)
