@@ -8,7 +8,10 @@
 // The import's peak memory is set against the size of the text it read.
 // Rounds of the import and its floor alternate in one run (VELMORA_SPS_BENCH_ROUNDS, 3 by
 // default), so that a load on the machine hits both; each round's ratio is its import against
-// its own floor, and the figures are the minimum, median and maximum over the rounds.
+// its own floor, and the figures are the minimum, median and maximum over the rounds. Each round
+// runs in a new process of this program (--round), so that its peak is its own import's: in one
+// process, the heaps of the threads of earlier imports keep what they freed last, which no trim
+// gives back, and a later round started from over a hundred megabytes more.
 
 #include "benchdurablecopy.h"
 #include "benchlocalstore.h"
@@ -26,12 +29,15 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <malloc.h>
 #include <string>
@@ -78,15 +84,24 @@ void writeLines(const QString &path, int count, const std::function<QByteArray(i
     survey->bytes += file.size();
 }
 
+// The survey's files in FOLDER, with their sizes once written.
+Survey surveyIn(const QString &folder)
+{
+    Survey survey;
+    survey.r << folder + QStringLiteral("/survey.rps");
+    survey.s << folder + QStringLiteral("/survey.sps");
+    survey.x << folder + QStringLiteral("/survey.xps");
+    for (const QStringList *files : { &survey.r, &survey.s, &survey.x })
+        survey.bytes += QFileInfo(files->first()).size();
+    return survey;
+}
+
 // Receivers on lines 50 m apart with stations every 25 m; each source shoots 30 channels.
 Survey writeSurvey(const QString &folder)
 {
     const double k = scale();
     const int receivers = int(1000000 * k), sources = int(100000 * k), relations = int(3000000 * k);
-    Survey survey;
-    survey.r << folder + QStringLiteral("/survey.rps");
-    survey.s << folder + QStringLiteral("/survey.sps");
-    survey.x << folder + QStringLiteral("/survey.xps");
+    Survey survey = surveyIn(folder);
     auto point = [](char kind, int line, int station, double x, double y) {
         return QStringLiteral("%1%2%3%4%5%6%7")
             .arg(QLatin1Char(kind))
@@ -247,8 +262,7 @@ struct Round
 {
     double importSeconds = 0;
     double peakMb = 0;
-    // What the process held as the import started: what earlier rounds left behind counts in
-    // the peak too.
+    // What the process held as the import started.
     double startMb = 0;
     Floor floor;
 
@@ -256,15 +270,22 @@ struct Round
     double rowFloorSeconds() const { return floor.rowInsertSeconds + floor.indexSeconds; }
 };
 
-// Imports the survey as a new SPS object of the project, then measures its floor; both start on
-// settled data, so that neither pays for the other's write-back. The object's files go after.
-bool runRound(const Survey &survey, int project, const QString &name, const QString &scratch,
-              Round *round)
+// Imports the survey in FOLDER as an SPS object of a project in a new store beside it, then
+// measures its floor; both start on settled data, so that neither pays for the other's
+// write-back. The store goes after.
+bool runRound(const QString &folder, Round *round)
 {
-    HubObjectManager *manager = HubObjectManager::instance();
+    const Survey survey = surveyIn(folder);
+    QTemporaryDir work(folder + QStringLiteral("/round-XXXXXX"));
+    HubObjectManager::setImplementationFactory(benchLocalStore);
+    HubObjectManager *manager = HubObjectManager::instance(work.filePath(QStringLiteral("db")));
+    QDir().mkpath(work.filePath(QStringLiteral("db")));
+    if (!manager->open())
+        return false;
+    const int project =
+        manager->createObject(DBNameSpace::Project, QStringLiteral("Bench"), -1)->objectId();
+    const QString name = QStringLiteral("Survey");
     benchSettle();
-    // What earlier rounds freed goes back to the system, so that each round's peak counts what
-    // its own import holds.
     malloc_trim(0);
     resetPeakRss();
     round->startMb = rssKiB() / 1024.0;
@@ -282,15 +303,58 @@ bool runRound(const Survey &survey, int project, const QString &name, const QStr
     importer.execute(nullptr);
     round->importSeconds = timer.nsecsElapsed() / 1e9;
     round->peakMb = peakRssMb();
-    if (!importer.createdObject())
+    const bool imported = importer.createdObject() != nullptr;
+    if (imported) {
+        const QString scratch = work.filePath(QStringLiteral("floor"));
+        QDir().mkpath(scratch);
+        benchSettle();
+        round->floor =
+            sqliteFloor(manager->internalPath(DBNameSpace::Sps, name, project), name, scratch);
+    }
+    HubObjectManager::deleteInstance();
+    HubObjectManager::setImplementationFactory(nullptr);
+    return imported;
+}
+
+// The figures of a round, in the order the process that ran it prints them on its last line.
+std::array<double *, 6> roundFields(Round *round)
+{
+    return { &round->importSeconds,       &round->peakMb,
+             &round->startMb,             &round->floor.insertSeconds,
+             &round->floor.indexSeconds, &round->floor.rowInsertSeconds };
+}
+
+QByteArray roundLine(Round round)
+{
+    QList<QByteArray> values;
+    for (const double *field : roundFields(&round))
+        values << QByteArray::number(*field, 'g', 9);
+    return values.join(' ');
+}
+
+bool readRoundLine(const QByteArray &line, Round *round)
+{
+    const QList<QByteArray> values = line.trimmed().split(' ');
+    const std::array<double *, 6> fields = roundFields(round);
+    if (values.size() != int(fields.size()))
         return false;
-    const QString folder = manager->internalPath(DBNameSpace::Sps, name, project);
-    QDir().mkpath(scratch);
-    benchSettle();
-    round->floor = sqliteFloor(folder, name, scratch);
-    QDir(folder).removeRecursively();
-    QDir(scratch).removeRecursively();
-    return true;
+    bool ok = true;
+    for (int i = 0; ok && i < values.size(); ++i)
+        *fields[size_t(i)] = values.at(i).toDouble(&ok);
+    return ok;
+}
+
+// A round in a new process of this program over the survey in FOLDER.
+bool roundInChild(const QString &folder, Round *round)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--round"), folder });
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
+    return readRoundLine(lines.last(), round);
 }
 
 // The minimum, median and maximum of the rounds' values as counters named after WHAT.
@@ -306,24 +370,13 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
 {
     QTemporaryDir dir;
     const Survey survey = writeSurvey(dir.path());
-    HubObjectManager::setImplementationFactory(benchLocalStore);
-    HubObjectManager *manager = HubObjectManager::instance(dir.filePath(QStringLiteral("db")));
-    QDir().mkpath(dir.filePath(QStringLiteral("db")));
-    if (!manager->open()) {
-        state.SkipWithError("cannot open the project store");
-        return;
-    }
-    const int project =
-        manager->createObject(DBNameSpace::Project, QStringLiteral("Bench"), -1)->objectId();
     double lineSeconds = 0;
     std::vector<Round> done;
     for (auto _ : state) {
         lineSeconds = linePass(survey);
         for (int i = 0; i < rounds(); ++i) {
             Round round;
-            const QString name = QStringLiteral("Survey%1").arg(i);
-            if (!runRound(survey, project, name,
-                          dir.filePath(QStringLiteral("floor%1").arg(i)), &round)) {
+            if (!roundInChild(dir.path(), &round)) {
                 state.SkipWithError("import failed");
                 break;
             }
@@ -339,8 +392,6 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
             done.push_back(round);
         }
     }
-    HubObjectManager::deleteInstance();
-    HubObjectManager::setImplementationFactory(nullptr);
     if (done.empty())
         return;
     std::vector<double> imports, floors, ratios, rowRatios, peaks;
@@ -373,6 +424,14 @@ int main(int argc, char **argv)
 {
     benchPreferOffscreen();
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--round")) {
+        Round round;
+        if (!runRound(args.at(2), &round))
+            return 1;
+        std::printf("%s\n", roundLine(round).constData());
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::printf("peak RSS: %.1f MB\n", peakRssMb());
