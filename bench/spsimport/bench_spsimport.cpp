@@ -434,6 +434,5 @@ int main(int argc, char **argv)
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("peak RSS: %.1f MB\n", peakRssMb());
     return 0;
 }
