@@ -223,9 +223,10 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
     }
     // Look-ups of a zoomed-out map touch pages all over the file: keep them mapped and cached.
     // A connection whose commits need not wait builds the file in one go and goes with the
-    // build: it writes each page once and reads few again, so a small cache lets SQLite put the
-    // finished pages in the log as it goes instead of holding the whole file in fresh memory,
-    // whose first use cost a CDP point file's build a quarter of its time.
+    // build: it writes each page once and reads few again, so a small cache lets SQLite put
+    // finished pages in the log as a large write grows instead of holding them all until its
+    // commit (an SPS import's peak fell by a quarter); the CDP point file of an import was
+    // built faster with it too.
     QSqlQuery pragma(*e->database);
     pragma.exec(m_synchronous ? QStringLiteral("PRAGMA cache_size = -16384")
                               : QStringLiteral("PRAGMA cache_size = -512"));
