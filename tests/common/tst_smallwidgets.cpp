@@ -158,9 +158,10 @@ TEST(StatusBar, FlashMessagesGiveWayToTheLastingOne)
     EXPECT_TRUE(bar.message().isEmpty());
 }
 
-// A hint too long for two lines leaves the window's view at most one line shorter than a short
-// one does; the whole hint is the tool tip of the text it shows.
-TEST(StatusBar, ALongHintTakesTwoLinesAtMost)
+// No message, a short hint, a hint of two lines and one too long for two leave the window's view
+// the same height: a view that changed with each message made a paged table fetch its page again.
+// The whole hint is the tool tip of the text it shows.
+TEST(StatusBar, TheViewKeepsItsHeightWhateverTheMessage)
 {
     QMainWindow window;
     auto *bar = new StatusBar;
@@ -171,13 +172,16 @@ TEST(StatusBar, ALongHintTakesTwoLinesAtMost)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto viewHeight = [&](const QString &hint) {
         bar->showMessage(hint);
+        // The label's new height reaches the window through the layouts' posted requests.
+        QCoreApplication::processEvents();
         window.layout()->activate();
         return window.centralWidget()->height();
     };
-    const int shortHint = viewHeight(QStringLiteral("Press MB1 to fix/select trace"));
-    const QString longHint = QStringLiteral("Press MB1 to fix/select trace. ").repeated(12);
-    const int lineSpacing = bar->fontMetrics().lineSpacing();
-    EXPECT_GE(viewHeight(longHint), shortHint - lineSpacing);
+    const int empty = viewHeight(QString());
+    const QString hint = QStringLiteral("Press MB1 to fix/select trace. ");
+    for (const QString &text : { hint, hint.repeated(2), hint.repeated(3), hint.repeated(12) })
+        EXPECT_EQ(viewHeight(text), empty) << text.size() << " characters";
+    const QString longHint = hint.repeated(12);
     auto *label = bar->findChild<QLabel *>();
     ASSERT_TRUE(label);
     EXPECT_EQ(label->toolTip(), longHint);

@@ -15,10 +15,11 @@ StatusBar::StatusBar(QWidget *parent)
 {
     m_label->setMinimumWidth(20);
     // Long hints (the Russian ones above all) take a second line instead of being cut, and no
-    // more: the whole of a longer one is the label's tool tip.
+    // more: the whole of a longer one is the label's tool tip. The room for both lines is kept
+    // for every message, so that the window's view keeps its height.
     m_label->setWordWrap(true);
-    m_label->setMaximumHeight(maximumLines * m_label->fontMetrics().lineSpacing());
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setFixedHeight(maximumLines * m_label->fontMetrics().lineSpacing());
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     addPermanentWidget(m_label, 100);
     connect(this, &QStatusBar::messageChanged, this, &StatusBar::showFlashMessage);
 }

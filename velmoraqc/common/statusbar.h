@@ -7,7 +7,9 @@ class QLabel;
 
 // A status bar with one label that takes the free width: it holds a lasting message, which
 // flash messages (Qt's temporary messages among them) replace until they are cleared. A long
-// message takes two lines at most, so that it does not eat into the window's view.
+// message takes two lines at most, and the bar keeps the height of two lines whatever it shows:
+// grown and shrunk with each message, it resized the window's view, and a paged table, whose
+// every page shows a wait message, fetched its page again at each resize.
 class StatusBar : public QStatusBar
 {
     Q_OBJECT
