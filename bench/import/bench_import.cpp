@@ -6,7 +6,8 @@
 //                [--growth N] [--runs N] [--short-traces N]
 //
 // Then the same warm runs over a survey of short traces, N of 75 samples (2,000,000 by default,
-// about 1 GB; 0 leaves it out), where the costs per trace weigh most.
+// about 1 GB; 0 leaves it out), where the costs per trace weigh most, once the first survey's
+// files are removed.
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
 // import step with the minor faults, preemptions and CPU seconds the process took over it (a
 // step slower than its CPU seconds allow waited for CPUs: the load, not the work), and the peak
@@ -463,6 +464,18 @@ double cdpRewriteSeconds(const HubDatasetsImporter &importer, double *floor)
     return written ? elapsed : -1;
 }
 
+// Removes the first RUNS projects made in TEMPORARY, and SEGY unless it is empty. The page
+// cache they hold stayed beside the imports after them: with the 2 GB survey's files still cached,
+// the short traces' imports took three times the kernel time (scans of 0.33-0.48 s with 0.9-1.0 s
+// of CPU against 0.07-0.11 s with 0.4-0.5 s), while the read they are set against kept its speed.
+void removeDone(const QTemporaryDir &temporary, int runs, const QString &segy)
+{
+    for (int i = 0; i < runs; ++i)
+        QDir(temporary.filePath(QStringLiteral("project%1").arg(i))).removeRecursively();
+    if (!segy.isEmpty())
+        QFile::remove(segy);
+}
+
 ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint64 bytes,
                          bool withFloor)
 {
@@ -721,6 +734,8 @@ int main(int argc, char **argv)
     warmRuns("survey", segy, bytes, o.samples);
     if (o.cold)
         measure("cold", segy, bytes, true, false, o.samples);
+    if (o.shortTraces > 0 && !o.keep)
+        removeDone(temporary, run, o.growth > 0 ? QString() : segy);
     if (o.shortTraces > 0) {
         const QString shortSegy = temporary.filePath(QStringLiteral("short.sgy"));
         const qint64 shortBytes = generate(shortSegy, o.shortTraces, shortSamples);
