@@ -45,6 +45,7 @@
 #include <ssattributesmanager.h>
 #include <threadofitsown.h>
 
+#include "benchchild.h"
 #include "benchdurablecopy.h"
 #include "benchmemory.h"
 #include "benchsqlitecopy.h"
@@ -54,7 +55,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -656,15 +656,10 @@ int main(int argc, char **argv)
     // allocator's thresholds that the earlier imports left. Its peak above the start, -1 when it
     // failed.
     const auto childPeak = [&](const QString &segy) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(
-            QCoreApplication::applicationFilePath(),
+        const QList<QByteArray> lines = benchRunChild(
             { QStringLiteral("--peak-of"), segy, QStringLiteral("--dir"), temporary.path() });
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
-            || child.exitCode() != 0)
+        if (lines.isEmpty())
             return -1L;
-        const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
         for (int i = 0; i + 1 < lines.size(); ++i)
             std::printf("%s\n", lines.at(i).constData());
         bool ok = false;

@@ -13,6 +13,7 @@
 // process, the heaps of the threads of earlier imports keep what they freed last, which no trim
 // gives back, and a later round started from over a hundred megabytes more.
 
+#include "benchchild.h"
 #include "benchdurablecopy.h"
 #include "benchlocalstore.h"
 #include "benchmemory.h"
@@ -30,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -347,14 +347,8 @@ bool readRoundLine(const QByteArray &line, Round *round)
 // A round in a new process of this program over the survey in FOLDER.
 bool roundInChild(const QString &folder, Round *round)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--round"), folder });
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
-        || child.exitCode() != 0)
-        return false;
-    const QList<QByteArray> lines = child.readAllStandardOutput().trimmed().split('\n');
-    return readRoundLine(lines.last(), round);
+    const QList<QByteArray> lines = benchRunChild({ QStringLiteral("--round"), folder });
+    return !lines.isEmpty() && readRoundLine(lines.last(), round);
 }
 
 // The minimum, median and maximum of the rounds' values as counters named after WHAT.
