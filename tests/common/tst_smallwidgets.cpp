@@ -179,9 +179,9 @@ TEST(StatusBar, TheViewKeepsItsHeightWhateverTheMessage)
     };
     const int empty = viewHeight(QString());
     const QString hint = QStringLiteral("Press MB1 to fix/select trace. ");
-    for (const QString &text : { hint, hint.repeated(2), hint.repeated(3), hint.repeated(12) })
-        EXPECT_EQ(viewHeight(text), empty) << text.size() << " characters";
     const QString longHint = hint.repeated(12);
+    for (const QString &text : { hint, hint.repeated(2), hint.repeated(3), longHint })
+        EXPECT_EQ(viewHeight(text), empty) << text.size() << " characters";
     auto *label = bar->findChild<QLabel *>();
     ASSERT_TRUE(label);
     EXPECT_EQ(label->toolTip(), longHint);
