@@ -564,6 +564,55 @@ TEST(TraceScan, BlocksOfAnySizeLeaveWhatOneBlockLeaves)
     }
 }
 
+// The places a scan builds its blocks in are kept for the next scan: one after scans of longer
+// records, larger blocks and more places than its own, and one cancelled among its blocks, leaves
+// what the first scan of its file left, each record as the trace's own header gives it.
+TEST(TraceScan, AScanAfterOthersLeavesWhatItsOwnTracesGive)
+{
+    SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 10;
+    for (int t = 0; t < 120; ++t)
+        fixture.traces.append(
+            trace(t / 9, t % 9 + 1, qint16(t % 2 ? -10 : 100), { 11 * t, t % 5 }, { -t, 3 * t }));
+    const QByteArray bytes = fixture.bytes();
+    const qint64 traceSize = 240 + 4 * 10;
+    const qint64 smallBlocks = 9 * traceSize;
+    const ScanResult first = scanWith(bytes, fixture, 120, 2, -1, smallBlocks);
+    ASSERT_TRUE(first.run.done);
+
+    // Every word of the trace header a slot, each of another value in every trace.
+    DatasetHeader wide;
+    for (int position = 0; position < 240; position += 4)
+        wide.append(word(QStringLiteral("W%1").arg(position), position, Integer4Coding));
+    SegyFixture other;
+    other.formatCode = 5;
+    other.sampleCount = 3;
+    for (int t = 0; t < 300; ++t) {
+        SegyTrace s = trace(t, 1, 1, { t, t }, { t, -t });
+        for (int position = 0; position < 240; position += 4)
+            s.words4[position] = -1 - t - position;
+        other.traces.append(s);
+    }
+    QByteArray otherBytes = other.bytes();
+    QBuffer otherSegy(&otherBytes);
+    otherSegy.open(QIODevice::ReadOnly);
+    ASSERT_TRUE(scanDevice(&otherSegy, wide, 240 + 12, 300, 4, -1, 64 * 252).run.done);
+    const DatasetHeader header = defaultDatasetHeader();
+    const int recordSize = 4 * header.count();
+    EXPECT_EQ(scanWith(bytes, fixture, 120, 2, 40, smallBlocks).run.mhd,
+              first.run.mhd.left(40 * recordSize));
+
+    const ScanResult again = scanWith(bytes, fixture, 120, 2, -1, smallBlocks);
+    EXPECT_TRUE(again == first);
+    ASSERT_EQ(again.run.mhd.size(), 120 * recordSize);
+    QByteArray record(recordSize, '\0');
+    for (int t = 0; t < 120; ++t) {
+        HubTraceScan::fillRecord(header, bytes.constData() + 3600 + t * traceSize, record.data());
+        EXPECT_EQ(again.run.mhd.mid(t * recordSize, recordSize).toHex(), record.toHex()) << t;
+    }
+}
+
 namespace {
 
 // A header file with room for CAPACITY bytes, as a full disk leaves it: a write that does not

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -27,6 +28,11 @@ const qint64 defaultReadBlockSize = 4 << 20;
 // block whose side work took longer is made up for by the next ones, and the writing thread
 // seldom waits for a wake-up.
 const int sideWorkLag = 3;
+
+// The most memory a scan's places are kept with for the next scan: those of 75-sample traces
+// hold about 7 MiB, those of the shortest traces of many words more than this.
+const qint64 keptPlacesBytes = 16 << 20;
+std::mutex keptPlacesMutex;
 
 // Whole part of a header value; NaN and values beyond 32 bits saturate instead of overflowing.
 qint32 truncated(double value)
@@ -216,7 +222,7 @@ void HubTraceScan::buildBlock(qint64 first, const char *traces, qint64 count, qi
     }
 }
 
-void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces,
+void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 places, qint64 blockTraces,
                               qint64 traceCount) const
 {
     // Once, before the first block: grown piece by piece, the arrays were copied on the way
@@ -231,8 +237,8 @@ void HubTraceScan::sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces
     };
     const qint64 traces = qMin(blockTraces, traceCount);
     const qint64 blocks = traces > 0 ? (traceCount + traces - 1) / traces : 0;
-    for (size_t i = 0; i < built->size() && qint64(i) < blocks; ++i) {
-        BuiltBlock &block = (*built)[i];
+    for (qint64 i = 0; i < qMin(places, blocks); ++i) {
+        BuiltBlock &block = (*built)[size_t(i)];
         // The range reads whole lanes, the last record's too.
         sized(&block.records,
               int(traces * m_records.recordSize()) + 4 * m_lanes - m_records.recordSize());
@@ -396,18 +402,57 @@ qint64 HubTraceScan::tracesBeforeCancel(qint64 count) const
     return count;
 }
 
+std::vector<HubTraceScan::BuiltBlock> &HubTraceScan::keptPlaces()
+{
+    static std::vector<BuiltBlock> places;
+    return places;
+}
+
+std::vector<HubTraceScan::BuiltBlock> HubTraceScan::takeKeptPlaces()
+{
+    std::vector<BuiltBlock> places;
+    std::lock_guard<std::mutex> lock(keptPlacesMutex);
+    places.swap(keptPlaces());
+    return places;
+}
+
+void HubTraceScan::keepPlaces(std::vector<BuiltBlock> *places)
+{
+    qint64 bytes = 0;
+    for (const BuiltBlock &block : *places)
+        bytes += block.records.capacity() + qint64(sizeof(QPointF)) * block.points.capacity();
+    if (bytes > keptPlacesBytes)
+        return;
+    std::lock_guard<std::mutex> lock(keptPlacesMutex);
+    if (keptPlaces().empty())
+        keptPlaces().swap(*places);
+}
+
 bool HubTraceScan::scan(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
                         QIODevice *headerFile)
+{
+    std::vector<BuiltBlock> places = takeKeptPlaces();
+    const bool done = scanBlocks(segy, firstTrace, traceSize, traceCount, headerFile, &places);
+    keepPlaces(&places);
+    return done;
+}
+
+bool HubTraceScan::scanBlocks(QIODevice *segy, qint64 firstTrace, qint64 traceSize,
+                              qint64 traceCount, QIODevice *headerFile,
+                              std::vector<BuiltBlock> *blocks)
 {
     m_sourcePoints.clear();
     m_receiverPoints.clear();
     m_cdpPoints.clear();
     m_writeFailed = false;
-    // Before the reader: its threads build into these until it is gone. Beside the places the
-    // reader keeps in use, those of the blocks whose side work (below) is still under way.
-    std::vector<BuiltBlock> built(HubBlockReader::blocksInUse(m_readAhead) + sideWorkLag);
-    const qint64 places = qint64(built.size());
-    sizeBlocks(&built, HubBlockReader::blockTraces(m_readBlockSize, traceSize), traceCount);
+    // Made before the reader: its threads build into them until it is gone. Beside the places
+    // the reader keeps in use, those of the blocks whose side work (below) is still under way.
+    const qint64 places = HubBlockReader::blocksInUse(m_readAhead) + sideWorkLag;
+    if (qint64(blocks->size()) < places)
+        blocks->resize(size_t(places));
+    std::vector<BuiltBlock> &built = *blocks;
+    sizeBlocks(&built, places, HubBlockReader::blockTraces(m_readBlockSize, traceSize),
+               traceCount);
     HubBlockReader reader(segy, firstTrace, traceSize, traceCount, m_readBlockSize, m_readAhead,
                           [&](qint64 index, qint64 first, const char *data, qint64 traces) {
                               buildBlock(first, data, traces, traceSize,

@@ -103,8 +103,23 @@ private:
         QVector<QPointF> points; // source, receiver of each trace
     };
 
-    // Sizes the places of BUILT that a scan of TRACECOUNT traces in blocks of BLOCKTRACES uses.
-    void sizeBlocks(std::vector<BuiltBlock> *built, qint64 blockTraces, qint64 traceCount) const;
+    // The scan proper, each block built in a place of BLOCKS (grown to as many as it needs).
+    bool scanBlocks(QIODevice *segy, qint64 firstTrace, qint64 traceSize, qint64 traceCount,
+                    QIODevice *headerFile, std::vector<BuiltBlock> *blocks);
+    // Sizes the first PLACES of BUILT that a scan of TRACECOUNT traces in blocks of BLOCKTRACES
+    // uses.
+    void sizeBlocks(std::vector<BuiltBlock> *built, qint64 places, qint64 blockTraces,
+                    qint64 traceCount) const;
+    // The places of the last scan, for the next one (none at first). New places cost a scan of
+    // short traces about a fifth of its time on a virtual machine whose page tables the host
+    // shadows: each page is faulted in, written first, and read first by the kernel when its
+    // records go to the header file, each a first touch that costs microseconds there. Kept,
+    // the places cost none of that again.
+    static std::vector<BuiltBlock> takeKeptPlaces();
+    // Keeps PLACES for the next scan, unless they hold more than a few blocks' worth of memory
+    // or another scan, run meanwhile, kept its own.
+    static void keepPlaces(std::vector<BuiltBlock> *places);
+    static std::vector<BuiltBlock> &keptPlaces();
     // Builds the records of COUNT traces that start at trace FIRST of the block.
     void buildBlock(qint64 first, const char *traces, qint64 count, qint64 traceSize,
                     BuiltBlock *block) const;
