@@ -675,12 +675,14 @@ int main(int argc, char **argv)
     const auto warmRuns = [&](const char *title, const QString &segy, qint64 bytes, int samples) {
         std::vector<double> importRead, floorRead, importFloor, scanShare, importHeaders,
             scanSeconds, scanCpu, afterScan, indexCopy, cdpWrite, cdpFloor, storageRead,
-            importStorage;
+            importStorage, readGBs, importGBs;
         for (int r = 0; r < o.runs; ++r) {
             const ImportResult warm = measure("warm", segy, bytes, false, true, samples);
             if (warm.readSpeed <= 0 || warm.floorSpeed <= 0 || warm.headerReadSpeed <= 0)
                 continue;
             importRead.push_back(warm.speed / warm.readSpeed);
+            readGBs.push_back(warm.readSpeed / 1000);
+            importGBs.push_back(warm.speed / 1000);
             floorRead.push_back(warm.floorSpeed / warm.readSpeed);
             importFloor.push_back(warm.speed / warm.floorSpeed);
             scanShare.push_back(warm.scanShare);
@@ -706,6 +708,11 @@ int main(int argc, char **argv)
                         title, importRead.size(), spread(importRead).constData(),
                         spread(floorRead).constData(), spread(importFloor).constData(),
                         spread(scanShare).constData(), spread(importHeaders).constData());
+        // The ratio moves with either side: the read of one file ran at 14-20 GB/s from run to
+        // run here while the import's own speed held.
+        if (!importRead.empty())
+            std::printf("%s, GB/s: read %s, import %s\n", title, spread(readGBs).constData(),
+                        spread(importGBs).constData());
         if (!afterScan.empty())
             std::printf("%s, seconds: scan %s (CPU %s), after the scan %s, durable copy of the "
                         "index files %s\n",
