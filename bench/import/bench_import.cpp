@@ -701,18 +701,18 @@ int main(int argc, char **argv)
                 cdpFloor.push_back(warm.cdpFloor);
             }
         }
-        if (!importRead.empty())
+        if (!importRead.empty()) {
             std::printf("%s, warm over %zu runs, min/median/max: import/read %s, floor/read %s, "
                         "import/floor %s, scan's share of the import %s, import/header preads "
                         "%s\n",
                         title, importRead.size(), spread(importRead).constData(),
                         spread(floorRead).constData(), spread(importFloor).constData(),
                         spread(scanShare).constData(), spread(importHeaders).constData());
-        // The ratio moves with either side: the read of one file ran at 14-20 GB/s from run to
-        // run here while the import's own speed held.
-        if (!importRead.empty())
+            // The ratio moves with either side: the read of one file ran at 14-20 GB/s from run
+            // to run here while the import's own speed held.
             std::printf("%s, GB/s: read %s, import %s\n", title, spread(readGBs).constData(),
                         spread(importGBs).constData());
+        }
         if (!afterScan.empty())
             std::printf("%s, seconds: scan %s (CPU %s), after the scan %s, durable copy of the "
                         "index files %s\n",
