@@ -1,16 +1,20 @@
 // SPS table paging benchmark: an R point file of 1,000,000 records (16 words) written through
 // the point-levels writer into /dev/shm, shown by the real table widget off screen at
-// 1280 x 1024. Measured: the first update with the records' positions in the natural order;
-// page fetches (pager set -> cells filled) at 0, 25, 50, 75 and 100 %; the first sort by easting
-// descending with its positions, then pages at 0, 50 and 100 %; activate of the last record,
+// 1280 x 1024. Measured: the first update with the records' positions in the natural order and
+// the first sort by easting descending with its positions, each side in processes of its own;
+// page fetches (pager set -> cells filled) at 0, 25, 50, 75 and 100 %, and at 0, 50 and 100 %
+// once sorted; activate of the last record,
 // natural and sorted; 1,000 pager moves 2 ms apart until the last page shows. Each against the
 // identical statements (from the widget's statement helper) run bare through SQLite's C API on a
 // connection of its own, and activate also against a walk of the whole table.
 //
 //   bench_sps_table_paging [--records N]
+//   bench_sps_table_paging --first bare|widget FILE   (one side's first update and sort, for the
+//                                                      run above)
 //
 // Prints each figure, its reference and their ratio, and whether the target holds.
 
+#include "benchchild.h"
 #include "benchoffscreen.h"
 #include "benchpagefloor.h"
 #include "benchratio.h"
@@ -213,6 +217,113 @@ void report(const char *what, double time, double reference, double bound, const
                 reference > 0 ? time / reference : 0.0, target, held ? "ok" : "MISSED");
 }
 
+// The widget as the SPS spreadsheet's viewing mode shows it, over DATABASE.
+std::unique_ptr<SpsSSTableWidget> shownWidget(QSqlDatabase *database, const GeoFormat &format)
+{
+    auto widget = std::make_unique<SpsSSTableWidget>();
+    widget->setFileType(SpsSSNameSpace::RFile);
+    widget->setDatabase(database);
+    widget->setFormat(format);
+    widget->setSortingEnabled(true);
+    widget->resize(1280, 1024);
+    widget->show();
+    QCoreApplication::processEvents();
+    return widget;
+}
+
+QString pageAt(const QStringList &words, int offset, int rows)
+{
+    const QString table = SpsSSTableSql::tableName(SpsSSNameSpace::RFile);
+    return SpsSSTableSql::pageStatement(table, words) + SpsSSTableSql::pageLimit(offset, rows);
+}
+
+// A first update or sort bare: the positions in ORDER, the count and the first page.
+double bareFirstPage(Bare *bare, Bare *barePages, const QStringList &words, const QString &order,
+                     int rows)
+{
+    const QString table = SpsSSTableSql::tableName(SpsSSNameSpace::RFile);
+    return milliseconds([&] {
+        for (const QString &statement : SpsSSTableSql::positionsStatements(table, order))
+            barePages->run(statement);
+        bare->run(SpsSSTableSql::countStatement(table));
+        barePages->run(pageAt(words, 0, rows));
+    });
+}
+
+struct Firsts
+{
+    double update = -1; // ms of the first update, its positions in the natural order
+    double sort = -1; // ms of the first sort, by easting descending
+};
+
+// One side's first update and first sort over the file at PATH, in this process (--first): the
+// widget's, or its statements' bare.
+Firsts firstsOn(const QString &path, bool widgetSide)
+{
+    GeoPointFile file(path);
+    if (!file.open())
+        return {};
+    const GeoFormat format = file.format();
+    const QStringList words = format.names();
+    const QString easting = SpsNameSpace::toString(SpsNameSpace::Easting);
+    // Made on both sides, so that both start from the same process.
+    const std::unique_ptr<SpsSSTableWidget> widget = shownWidget(file.database(), format);
+    const int rows = widget->pageSize();
+    Firsts firsts;
+    if (widgetSide) {
+        firsts.update = milliseconds([&] {
+            widget->update(true);
+            waitLoaded(widget.get());
+        });
+        firsts.sort = milliseconds([&] {
+            widget->sort(format.index(easting), Qt::DescendingOrder);
+            waitLoaded(widget.get());
+        });
+    } else {
+        Bare bare(path, true);
+        Bare barePages(path, false);
+        firsts.update =
+            bareFirstPage(&bare, &barePages, words, SpsSSTableSql::naturalOrder(), rows);
+        firsts.sort = bareFirstPage(&bare, &barePages, words,
+                                    SpsSSTableSql::orderClause(easting, Qt::DescendingOrder), rows);
+    }
+    return firsts;
+}
+
+// The medians of both sides' first update and sort over the file at PATH, each side in a process
+// of its own, in rounds whose order alternates. Timed once each in one process, the same
+// statements took 300-600 ms on either side and in either order, on the CPU all along: the
+// machine's speed moves, and one figure of each side set the ratio by chance.
+std::pair<Firsts, Firsts> firstsInProcesses(const QString &path)
+{
+    std::vector<double> updates[2], sorts[2];
+    for (int round = 0; round < Repeats; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int side = (round + turn) % 2;
+            const QList<QByteArray> lines =
+                benchRunChild({ QStringLiteral("--first"),
+                                side ? QStringLiteral("widget") : QStringLiteral("bare"), path });
+            const QList<QByteArray> figures = lines.value(lines.size() - 1).split(' ');
+            if (figures.size() != 2)
+                return {};
+            updates[side].push_back(figures.at(0).toDouble());
+            sorts[side].push_back(figures.at(1).toDouble());
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        const auto [updateLow, updateHigh] =
+            std::minmax_element(updates[side].begin(), updates[side].end());
+        const auto [sortLow, sortHigh] =
+            std::minmax_element(sorts[side].begin(), sorts[side].end());
+        std::printf("first update and sort, %s, %d processes: %.0f-%.0f ms and %.0f-%.0f ms\n",
+                    side ? "widget" : "bare", Repeats, *updateLow, *updateHigh, *sortLow,
+                    *sortHigh);
+    }
+    Firsts bare { medianOf(updates[0]), medianOf(sorts[0]) };
+    Firsts widget { medianOf(updates[1]), medianOf(sorts[1]) };
+    return { bare, widget };
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -221,6 +332,13 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int records = 1000000;
     const QStringList arguments = app.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--first")) {
+        const Firsts firsts = firstsOn(arguments.at(3), arguments.at(2) == QLatin1String("widget"));
+        if (firsts.update < 0)
+            return 1;
+        std::printf("%.3f %.3f\n", firsts.update, firsts.sort);
+        return 0;
+    }
     for (int i = 1; i < arguments.size(); ++i)
         records = arguments.at(i) == QLatin1String("--records") ? arguments.value(++i).toInt() : 0;
     if (records < 100) {
@@ -256,24 +374,15 @@ int main(int argc, char **argv)
     Bare bare(path, true);
     Bare barePages(path, false);
 
-    auto widget = std::make_unique<SpsSSTableWidget>();
-    widget->setFileType(SpsSSNameSpace::RFile);
-    widget->setDatabase(file->database());
-    widget->setFormat(format);
-    // As the window's viewing mode sets it.
-    widget->setSortingEnabled(true);
-    widget->resize(1280, 1024);
-    widget->show();
-    QCoreApplication::processEvents();
+    const std::pair<Firsts, Firsts> firsts = firstsInProcesses(path);
+    if (firsts.first.update < 0) {
+        std::fprintf(stderr, "a first update in a process of its own failed\n");
+        return 1;
+    }
+    std::unique_ptr<SpsSSTableWidget> widget = shownWidget(file->database(), format);
     const int rows = widget->pageSize();
     // A page of the positions last made on the bare pages' connection.
-    const auto page = [&](int offset) {
-        return SpsSSTableSql::pageStatement(table, words) + SpsSSTableSql::pageLimit(offset, rows);
-    };
-    const auto position = [&](const QString &order) {
-        for (const QString &statement : SpsSSTableSql::positionsStatements(table, order))
-            barePages.run(statement);
-    };
+    const auto page = [&](int offset) { return pageAt(words, offset, rows); };
     // The whole table in ORDER, read straight from the file.
     const auto ordered = [&](const QString &order) {
         return QStringLiteral("SELECT %1 FROM %2%3")
@@ -282,17 +391,14 @@ int main(int argc, char **argv)
     std::printf("page: %d rows\n\n%-34s %10s %10s %7s  %-26s\n", rows, "measured", "ms", "bare ms",
                 "ratio", "target");
 
-    // The first update takes the records' positions in the natural order.
-    const double bareFirst = milliseconds([&] {
-        position(natural);
-        bare.run(SpsSSTableSql::countStatement(table));
-        barePages.run(page(0));
-    });
-    const double first = milliseconds([&] {
-        widget->update(true);
-        waitLoaded(widget.get());
-    });
-    report("first update, positions taken", first, bareFirst, 1.2 * bareFirst, "<= 1.2 x bare");
+    // The first update takes the records' positions in the natural order (see
+    // firstsInProcesses); here it shows the table for what follows.
+    report("first update, positions taken", firsts.second.update, firsts.first.update,
+           1.2 * firsts.first.update, "<= 1.2 x bare");
+    widget->update(true);
+    waitLoaded(widget.get());
+    // The bare pages read the positions this leaves.
+    bareFirstPage(&bare, &barePages, words, natural, rows);
     // The floor of any page fetch, whatever its statement, with the paint in rounds between the
     // fetches.
     const double roundTrip = BenchPageFloor::roundTrip(file->database());
@@ -376,16 +482,11 @@ int main(int argc, char **argv)
     activation("natural", QString(), natural);
 
     // The first sort by easting descending takes the positions in that order.
-    const double bareSort = milliseconds([&] {
-        position(sorted);
-        bare.run(SpsSSTableSql::countStatement(table));
-        barePages.run(page(0));
-    });
-    const double sort = milliseconds([&] {
-        widget->sort(format.index(easting), Qt::DescendingOrder);
-        waitLoaded(widget.get());
-    });
-    report("first sort, positions taken", sort, bareSort, 1.2 * bareSort, "<= 1.2 x bare");
+    report("first sort, positions taken", firsts.second.sort, firsts.first.sort,
+           1.2 * firsts.first.sort, "<= 1.2 x bare");
+    widget->sort(format.index(easting), Qt::DescendingOrder);
+    waitLoaded(widget.get());
+    bareFirstPage(&bare, &barePages, words, sorted, rows);
     fetches("sorted", { 0, 50, 100 });
     activation("sorted", easting, sorted);
 
