@@ -220,6 +220,54 @@ TEST_F(AssignGeometryTest, GoldenHeadersForBothSampleCodings)
     }
 }
 
+// The traces are copied a block of about a mebibyte at a time: over several blocks, each comes
+// out in its place as it does from a file of its own pattern, with its own samples.
+TEST_F(AssignGeometryTest, TracesOverSeveralBlocksComeOutInOrder)
+{
+    QVector<SegyTrace> pattern;
+    for (int record = 1; record <= 3; ++record) {
+        for (int channel = 1; channel <= 4; ++channel)
+            pattern << trace(record, channel, -100);
+    }
+    ASSERT_TRUE(run({ writeSegy(QStringLiteral("pattern.sgy"), pattern) }, true));
+    const QByteArray reference = readAll(workFile(QStringLiteral("pattern~.sgy")));
+    ASSERT_EQ(reference.size(), 3600 + pattern.size() * traceSize());
+    // About two and a half blocks of traces.
+    const int count = 9000;
+    QVector<SegyTrace> traces;
+    for (int t = 0; t < count; ++t) {
+        SegyTrace one = pattern.at(t % pattern.size());
+        for (double &sample : one.samples)
+            sample += t;
+        traces << one;
+    }
+    for (bool keep : { true, false }) {
+        SCOPED_TRACE(keep);
+        const QString name = keep ? QStringLiteral("kept") : QStringLiteral("left");
+        const QString path = writeSegy(name + QStringLiteral(".sgy"), traces);
+        ASSERT_TRUE(run({ path }, keep));
+        const QByteArray source = readAll(path);
+        const QByteArray out = readAll(workFile(name + QStringLiteral("~.sgy")));
+        qint64 at = 3600;
+        int wrong = -1;
+        for (int t = 0; t < count && wrong < 0; ++t) {
+            // Channel 4 of record 3 has no geometry.
+            const int kind = t % pattern.size();
+            if (kind == pattern.size() - 1 && !keep)
+                continue;
+            const qint64 sourceAt = 3600 + t * traceSize();
+            const QByteArray header = reference.mid(int(3600 + kind * traceSize()), 240);
+            if (out.mid(int(at), 240) != header
+                || out.mid(int(at + 240), int(traceSize() - 240))
+                    != source.mid(int(sourceAt + 240), int(traceSize() - 240)))
+                wrong = t;
+            at += traceSize();
+        }
+        EXPECT_EQ(wrong, -1);
+        EXPECT_EQ(out.size(), at);
+    }
+}
+
 TEST_F(AssignGeometryTest, GoldenMessageSequence)
 {
     const QString path = writeSegy(QStringLiteral("line.sgy"), { trace(1, 1), trace(9, 1) });

@@ -25,6 +25,8 @@
 namespace {
 
 const int TraceHeaderSize = 240;
+// Traces are read and written about this many bytes at a time.
+const qint64 CopyBlockBytes = 1 << 20;
 
 // The trace-header words the job reads or writes.
 enum Role {
@@ -515,59 +517,80 @@ SpsSSAssignGeometryExecutor::copyTraces(const QString &group)
 {
     const qint64 traceSize = d->layout.traceSize;
     const qint64 traceCount = d->layout.traceCount;
-    QByteArray trace(int(traceSize), Qt::Uninitialized);
-    QByteArray working(TraceHeaderSize, Qt::Uninitialized);
+    // Whole traces a block at a time: a seek, a read and two writes for every trace cost more
+    // than the copy itself on a virtual machine, whose system calls are dear.
+    const qint64 blockTraces = qMax<qint64>(1, CopyBlockBytes / traceSize);
+    QByteArray block(int(qMin(blockTraces, qMax<qint64>(1, traceCount)) * traceSize),
+                     Qt::Uninitialized);
+    QByteArray copied;
+    copied.reserve(block.size());
     d->lastProgress = -1;
     d->assignedTraces = 0;
     d->unmatchedTraces = 0;
-    for (qint64 i = 0; i < traceCount; ++i) {
-        if (isCancelled()) {
-            report(ExeMessage::Warning, tr("Cancel. Exit..."));
+    for (qint64 first = 0; first < traceCount; first += blockTraces) {
+        const qint64 count = qMin(blockTraces, traceCount - first);
+        // Asked before every trace: before a block's read for its first.
+        if (cancelled())
             return Cancelled;
-        }
-        if (!d->source.seek(d->layout.firstTraceOffset + i * traceSize)
-            || d->source.read(trace.data(), traceSize) != traceSize) {
+        if (!d->source.seek(d->layout.firstTraceOffset + first * traceSize)
+            || d->source.read(block.data(), count * traceSize) != count * traceSize) {
             report(ExeMessage::Error,
                    tr("Failed: cannot read source SEG-Y file '%1'.")
                        .arg(QDir::toNativeSeparators(d->source.fileName())),
                    group);
             return Failed;
         }
-        for (int s = 0; s < d->scalarWords.size(); ++s) {
-            d->scalarFactors[s] =
-                scalarFactor(readHeaderWord(trace.constData(), d->scalarWords.at(s)).toDouble());
+        copied.clear();
+        for (qint64 k = 0; k < count; ++k) {
+            if (k > 0 && cancelled())
+                return Cancelled;
+            if (!copyTrace(block.constData() + k * traceSize, first + k, &copied))
+                return Failed;
         }
-        memcpy(working.data(), trace.constData(), TraceHeaderSize);
-        bool failed = false;
-        const bool found =
-            d->geometryAvailable && assignTrace(working.data(), QString::number(i + 1), &failed);
-        if (failed)
-            return Failed;
-        qint64 written = 0, expected = 0;
-        if (found) {
-            ++d->assignedTraces;
-            expected = traceSize;
-            written = d->destination.write(working.constData(), TraceHeaderSize)
-                + d->destination.write(trace.constData() + TraceHeaderSize,
-                                       traceSize - TraceHeaderSize);
-        } else if (d->keepTracesWithoutGeometry) {
-            expected = traceSize;
-            written = d->destination.write(trace.constData(), traceSize);
-        }
-        if (written != expected) {
+        if (d->destination.write(copied) != copied.size()) {
             report(ExeMessage::Error,
                    tr("Failed: cannot write destination SEG-Y file '%1'.")
                        .arg(QDir::toNativeSeparators(d->destination.fileName())),
                    group);
             return Failed;
         }
-        const int percent = int(roundHalfUp(i * 99.0 / traceCount));
-        if (percent != d->lastProgress) {
-            d->lastProgress = percent;
-            reportProgress(percent);
-        }
     }
     return Done;
+}
+
+bool SpsSSAssignGeometryExecutor::cancelled()
+{
+    if (!isCancelled())
+        return false;
+    report(ExeMessage::Warning, tr("Cancel. Exit..."));
+    return true;
+}
+
+bool SpsSSAssignGeometryExecutor::copyTrace(const char *trace, qint64 index, QByteArray *copied)
+{
+    const int traceSize = int(d->layout.traceSize);
+    for (int s = 0; s < d->scalarWords.size(); ++s)
+        d->scalarFactors[s] = scalarFactor(readHeaderWord(trace, d->scalarWords.at(s)).toDouble());
+    char working[TraceHeaderSize];
+    memcpy(working, trace, TraceHeaderSize);
+    bool failed = false;
+    const bool found =
+        d->geometryAvailable && assignTrace(working, QString::number(index + 1), &failed);
+    if (failed)
+        return false;
+    if (found) {
+        ++d->assignedTraces;
+        copied->append(working, TraceHeaderSize)
+            .append(trace + TraceHeaderSize, traceSize - TraceHeaderSize);
+    } else if (d->keepTracesWithoutGeometry) {
+        copied->append(trace, traceSize);
+    }
+    const int percent = int(roundHalfUp(index * 99.0 / d->layout.traceCount));
+    if (percent != d->lastProgress) {
+        d->lastProgress = percent;
+        reportProgress(percent);
+    }
+    return true;
 }
 
 bool SpsSSAssignGeometryExecutor::assignTrace(char *header, const QString &traceNumber,

@@ -66,6 +66,11 @@ private:
     // A file none of whose traces got geometry: reported, and failed.
     bool checkAssigned(const QString &group);
     FileResult copyTraces(const QString &group);
+    // Appends trace INDEX (at TRACE) to COPIED as the destination takes it; false when its
+    // assignment failed.
+    bool copyTrace(const char *trace, qint64 index, QByteArray *copied);
+    // Whether the job was cancelled, which it then reports.
+    bool cancelled();
     // Writes the geometry into the working header; false (found) when none is complete.
     bool assignTrace(char *header, const QString &group, bool *failed);
     void report(ExeMessage::Type type, const QString &text, const QString &group = QString());
