@@ -8,14 +8,15 @@
 //
 //   bench_sps_table_edit [--rows N]
 //
-// Prints each time, the floor beside it and their ratio (targets: 1.5 for the edits, 1.3 for
+// Prints each time (the edits' medians of five rounds, taking turns with their floors), the floor
+// beside it and their ratio (targets: 1.5 for the edits, 1.3 for
 // the rebuild), and for the edits also against that floor plus what the toolkit needs to show
 // the two refreshed pages (the query thread's round trip and a paint each).
 
 #include "benchoffscreen.h"
 #include "benchpagefloor.h"
-#include "benchsqlitecopy.h"
 #include "benchspsproject.h"
+#include "benchsqlitecopy.h"
 
 #include <geopointfile.h>
 #include <hubpointlevelswriter.h>
@@ -45,6 +46,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Rounds of each edit and of its floor.
+const int EditRounds = 5;
 
 double milliseconds(const std::function<void()> &work)
 {
@@ -275,29 +279,45 @@ int main(int argc, char **argv)
               nullptr, nullptr },
         };
         for (const auto &edit : edits) {
-            const double done = milliseconds([&] {
-                auto *command = edit.make();
-                stack.push(command);
-                static_cast<SpsSSUndoCommand *>(command)->setUpdateWidget(true);
-                waitLoaded(&widget);
-            });
-            const double undone = milliseconds([&] {
-                stack.undo();
-                waitLoaded(&widget);
-            });
-            stack.clear();
-            // The same write and its reversal, bare.
-            const double floorTime = edit.write
-                ? floor.edit(position, edit.write) + floor.edit(position, edit.reversal)
-                : floor.removeAndRestore(position);
-            const double ratio = (done + undone) / floorTime;
+            // Medians of rounds in which the command and its floor take turns going first: one
+            // time of each, a few milliseconds, moved more between runs than they differ.
+            std::vector<double> commands, floors;
+            for (int round = 0; round < EditRounds; ++round) {
+                const auto command = [&] {
+                    commands.push_back(milliseconds([&] {
+                        auto *made = edit.make();
+                        stack.push(made);
+                        static_cast<SpsSSUndoCommand *>(made)->setUpdateWidget(true);
+                        waitLoaded(&widget);
+                        stack.undo();
+                        waitLoaded(&widget);
+                    }));
+                    stack.clear();
+                };
+                // The same write and its reversal, bare.
+                const auto bare = [&] {
+                    floors.push_back(edit.write ? floor.edit(position, edit.write)
+                                             + floor.edit(position, edit.reversal)
+                                                : floor.removeAndRestore(position));
+                };
+                if (round % 2 == 0) {
+                    command();
+                    bare();
+                } else {
+                    bare();
+                    command();
+                }
+            }
+            const double time = medianOf(commands);
+            const double floorTime = medianOf(floors);
+            const double ratio = time / floorTime;
             worst = qMax(worst, ratio);
             // Each of the two refreshes shows a page: the toolkit's floor for it beside.
-            const double shown = floorTime
-                + 2 * (roundTrip + BenchPageFloor::paint(widget.table()));
-            worstShown = qMax(worstShown, (done + undone) / shown);
-            std::printf("%-12s %9d %12.2f %12.2f %7.2f   %12.2f %7.2f\n", edit.name, position,
-                        done + undone, floorTime, ratio, shown, (done + undone) / shown);
+            const double shown =
+                floorTime + 2 * (roundTrip + BenchPageFloor::paint(widget.table()));
+            worstShown = qMax(worstShown, time / shown);
+            std::printf("%-12s %9d %12.2f %12.2f %7.2f   %12.2f %7.2f\n", edit.name, position, time,
+                        floorTime, ratio, shown, time / shown);
         }
     }
     // A small edit's bare write costs less than showing its two pages again: against the
