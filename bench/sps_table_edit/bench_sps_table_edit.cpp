@@ -9,9 +9,9 @@
 //   bench_sps_table_edit [--rows N]
 //
 // Prints each time (the edits' medians of five rounds, taking turns with their floors), the floor
-// beside it and their ratio (targets: 1.5 for the edits, 1.3 for
-// the rebuild), and for the edits also against that floor plus what the toolkit needs to show
-// the two refreshed pages (the query thread's round trip and a paint each).
+// beside it and their ratio (targets: 1.5 for the edits, 1.3 for the rebuild), and for the edits
+// also against that floor plus what the toolkit needs to show the two refreshed pages (the query
+// thread's round trip and a paint each).
 
 #include "benchoffscreen.h"
 #include "benchpagefloor.h"
