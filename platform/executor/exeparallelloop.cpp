@@ -50,13 +50,22 @@ ExeParallelLoop::ExeParallelLoop(int count, std::function<void(int)> body)
 
 void ExeParallelLoop::run(QThreadPool *pool)
 {
-    const int helpers = pool ? std::min(pool->maxThreadCount(), d->count) - 1 : 0;
+    offer(pool, pool ? std::min(pool->maxThreadCount(), d->count) - 1 : 0);
+    join();
+}
+
+void ExeParallelLoop::start(QThreadPool *pool)
+{
+    offer(pool, pool ? std::min(pool->maxThreadCount(), d->count) : 0);
+}
+
+void ExeParallelLoop::offer(QThreadPool *pool, int helpers)
+{
     for (int i = 0; i < helpers; ++i) {
         // The helper holds the shared state, so it may start after this loop object is gone.
         std::shared_ptr<Shared> shared = d;
         pool->start([shared] { shared->work(); });
     }
-    join();
 }
 
 void ExeParallelLoop::join()

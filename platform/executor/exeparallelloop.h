@@ -21,6 +21,9 @@ public:
     // Offers helpers to the pool (none without a pool), works until no index is left and
     // returns when every index is done. Called once.
     void run(QThreadPool *pool);
+    // Offers a helper for every index (up to the pool's threads) and returns at once: for a
+    // thread that has other work to do before it joins.
+    void start(QThreadPool *pool);
     // Works on the indexes nobody has taken yet and returns when every index is done.
     void join();
 
@@ -28,6 +31,8 @@ public:
     static void run(QThreadPool *pool, int count, std::function<void(int)> body);
 
 private:
+    void offer(QThreadPool *pool, int helpers);
+
     struct Shared;
     std::shared_ptr<Shared> d;
 };

@@ -108,6 +108,41 @@ TEST(ParallelLoop, JoinerReturnsAfterTheLastIndex)
     EXPECT_EQ(seenByJoiner, Count);
 }
 
+// A started loop runs on the pool while the thread that started it goes on; its join returns
+// once the index is done.
+TEST(ParallelLoop, StartedLoopRunsWhileTheStarterGoesOn)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(2);
+    QSemaphore ran;
+    QThread *runner = nullptr;
+    ExeParallelLoop loop(1, [&](int) {
+        runner = QThread::currentThread();
+        ran.release();
+    });
+    loop.start(&pool);
+    ASSERT_TRUE(ran.tryAcquire(1, 60000)) << "the index never ran before the join";
+    loop.join();
+    EXPECT_NE(runner, QThread::currentThread());
+    pool.waitForDone();
+}
+
+// No pool thread is free for a started loop: the joining thread does every index.
+TEST(ParallelLoop, JoinRunsWhatNoPoolThreadTook)
+{
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    QSemaphore release;
+    pool.start([&release] { release.acquire(); });
+    Hits hits(50);
+    ExeParallelLoop loop(50, [&](int i) { ++hits.counts[size_t(i)]; });
+    loop.start(&pool);
+    loop.join();
+    EXPECT_TRUE(hits.eachOnce());
+    release.release();
+    pool.waitForDone();
+}
+
 // Forty traces of noise with two windows on each, the second one reaching past the trace end.
 class WindowAmplitudeCurves : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "ssgeophysicalattributesthread.h"
 #include "sstracewindowtable.h"
 
+#include <QThreadPool>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -172,6 +173,48 @@ TEST_F(TraceWindows, WindowsWithoutGeometry)
     SSTraceWindow range;
     EXPECT_FALSE(rangeAt(none, 10, &range));
     EXPECT_FALSE(rangeAt(empty, 10, &range));
+}
+
+// Laid on a pool, many traces to a task, each trace gets the range it gets when the traces are
+// laid in turn, and the traces the window misses get none.
+TEST_F(TraceWindows, RangesLaidOnAPoolAreThoseLaidInTurn)
+{
+    Traces traces;
+    for (int i = 0; i < 300; ++i)
+        traces.add(ramp(Samples), 10 * i);
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    struct Case
+    {
+        TDWindowsObject *window;
+        int reached;
+    };
+    const Case cases[] = {
+        { quadrangle(1, { { 100, 5000 }, { 2500, 60000 }, { 2500, 90000 }, { 100, 90000 } }), 241 },
+        { moveout(2, 0.002, 100000, 20000, 0, 1500), 149 },
+    };
+    for (const Case &c : cases) {
+        SSTraceWindowTable table;
+        SSGeophysicalAttributesThread::windowTimes(c.window->geometry(), &traces, Rate, Samples,
+                                                   &table);
+        const std::vector<std::optional<SSTraceWindow>> ranges =
+            SSGeophysicalAttributesThread::windowRanges(c.window->geometry(), traces, Rate,
+                                                        Samples, &pool);
+        ASSERT_EQ(ranges.size(), size_t(traces.size()));
+        int reached = 0;
+        for (int i = 0; i < traces.size(); ++i) {
+            const std::optional<SSTraceWindow> &range = ranges[size_t(i)];
+            ASSERT_EQ(range.has_value(), table.contains(i)) << "trace " << i;
+            if (!range)
+                continue;
+            const SSTraceWindow &inTurn = table[i][c.window->id()];
+            EXPECT_EQ(range->data, traces.at(i)->data()) << "trace " << i;
+            EXPECT_EQ(range->firstSample, inTurn.firstSample) << "trace " << i;
+            EXPECT_EQ(range->count, inTurn.count) << "trace " << i;
+            ++reached;
+        }
+        EXPECT_EQ(reached, c.reached) << c.window->id();
+    }
 }
 
 TEST_F(TraceWindows, SceneIdsOfOpenedWindows)

@@ -62,65 +62,55 @@ std::optional<SSWindowGeometry> openedWindow(int windowId)
     return window ? std::make_optional(*window) : std::nullopt;
 }
 
-void quadrangleTimes(int windowId, const QVector<QPointF> &controlPoints, const QString &word,
-                     DatasetTraceList *traces, int sampleRate, int sampleCount,
-                     SSTraceWindowTable *table)
+// Traces one task lays a window on.
+constexpr int TracesPerLayout = 64;
+
+// The range on the trace of the quadrangle with the closed outline POLYGON.
+std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, const QString &word,
+                                             DatasetTrace *trace, int sampleRate, int sampleCount)
 {
-    if (controlPoints.isEmpty())
-        return;
-    QPolygonF polygon(controlPoints);
-    polygon.append(controlPoints.first());
-    for (int i = 0; i < traces->size(); ++i) {
-        DatasetTrace *trace = traces->at(i);
-        const double x = std::fabs(trace->headerValue(word));
-        const QLineF vertical(x, -sampleRate, x, (sampleCount + 1.0) * sampleRate);
-        QVector<double> positions;
-        auto addCrossing = [&](const QLineF &line) {
-            QPointF crossing;
-            if (vertical.intersects(line, &crossing) == QLineF::BoundedIntersection)
-                positions.append(snapped(crossing.y() / sampleRate));
-        };
-        for (int k = 0; k + 1 < polygon.size(); ++k) {
-            const QPointF &p = polygon.at(k);
-            addCrossing(QLineF(p, polygon.at(k + 1)));
-            // A vertex on the trace, also at the end of an edge that runs along it.
-            if (fuzzyCompare(p.x(), x))
-                addCrossing(QLineF(p.x() - 10, p.y(), p.x() + 10, p.y()));
-        }
-        // A quadrangle reaching past an end of the trace has one crossing only; the end it
-        // holds bounds the range, so the window keeps every sample it covers.
-        if (polygon.containsPoint(vertical.p1(), Qt::OddEvenFill))
-            positions.append(0.0);
-        if (polygon.containsPoint(vertical.p2(), Qt::OddEvenFill))
-            positions.append(sampleCount - 1.0);
-        if (positions.isEmpty())
-            continue;
-        const auto [lowest, highest] = std::minmax_element(positions.begin(), positions.end());
-        const int first = int(std::ceil(*lowest));
-        const int last = int(std::floor(*highest));
-        if (first <= last)
-            table->insertWindow(i, windowId,
-                                { trace->data(), sampleCount, first, last - first + 1 });
+    const double x = std::fabs(trace->headerValue(word));
+    const QLineF vertical(x, -sampleRate, x, (sampleCount + 1.0) * sampleRate);
+    QVector<double> positions;
+    auto addCrossing = [&](const QLineF &line) {
+        QPointF crossing;
+        if (vertical.intersects(line, &crossing) == QLineF::BoundedIntersection)
+            positions.append(snapped(crossing.y() / sampleRate));
+    };
+    for (int k = 0; k + 1 < polygon.size(); ++k) {
+        const QPointF &p = polygon.at(k);
+        addCrossing(QLineF(p, polygon.at(k + 1)));
+        // A vertex on the trace, also at the end of an edge that runs along it.
+        if (fuzzyCompare(p.x(), x))
+            addCrossing(QLineF(p.x() - 10, p.y(), p.x() + 10, p.y()));
     }
+    // A quadrangle reaching past an end of the trace has one crossing only; the end it holds
+    // bounds the range, so the window keeps every sample it covers.
+    if (polygon.containsPoint(vertical.p1(), Qt::OddEvenFill))
+        positions.append(0.0);
+    if (polygon.containsPoint(vertical.p2(), Qt::OddEvenFill))
+        positions.append(sampleCount - 1.0);
+    if (positions.isEmpty())
+        return std::nullopt;
+    const auto [lowest, highest] = std::minmax_element(positions.begin(), positions.end());
+    const int first = int(std::ceil(*lowest));
+    const int last = int(std::floor(*highest));
+    if (first > last)
+        return std::nullopt;
+    return SSTraceWindow { trace->data(), sampleCount, first, last - first + 1 };
 }
 
-void moveoutTimes(const SSWindowGeometry &curve, const QString &word,
-                  DatasetTraceList *traces, int sampleRate, int sampleCount,
-                  SSTraceWindowTable *table)
+// The range of the moveout curve on the trace; the curve's velocity is > 0.
+std::optional<SSTraceWindow> moveoutRange(const SSWindowGeometry &curve, const QString &word,
+                                          DatasetTrace *trace, int sampleRate, int sampleCount)
 {
     const double v = curve.waveVelocity, t0 = curve.timeZero;
-    if (!(v > 0))
-        return;
     const int half = int(curve.timeWindowSize * 0.5 / sampleRate);
-    for (int i = 0; i < traces->size(); ++i) {
-        DatasetTrace *trace = traces->at(i);
-        const double x = std::fabs(trace->headerValue(word));
-        if (!fuzzyLess(curve.minimumLimitation, x) || !fuzzyLess(x, curve.maximumLimitation))
-            continue;
-        const int centre = qRound(std::sqrt((x / v) * (x / v) + t0 * t0) / sampleRate);
-        table->insertWindow(i, curve.id,
-                            { trace->data(), sampleCount, centre - half, 2 * half + 1 });
-    }
+    const double x = std::fabs(trace->headerValue(word));
+    if (!fuzzyLess(curve.minimumLimitation, x) || !fuzzyLess(x, curve.maximumLimitation))
+        return std::nullopt;
+    const int centre = qRound(std::sqrt((x / v) * (x / v) + t0 * t0) / sampleRate);
+    return SSTraceWindow { trace->data(), sampleCount, centre - half, 2 * half + 1 };
 }
 
 // Calls use(range) for the ranges of the listed windows, in table order.
@@ -393,13 +383,45 @@ void SSGeophysicalAttributesThread::windowTimes(const SSWindowGeometry &window,
                                                 DatasetTraceList *traces, int sampleRate,
                                                 int sampleCount, SSTraceWindowTable *table)
 {
-    if (!traces || !table || sampleRate <= 0)
+    if (!traces || !table)
         return;
+    const std::vector<std::optional<SSTraceWindow>> ranges =
+        windowRanges(window, *traces, sampleRate, sampleCount, nullptr);
+    for (size_t i = 0; i < ranges.size(); ++i) {
+        if (ranges[i])
+            table->insertWindow(int(i), window.id, *ranges[i]);
+    }
+}
+
+std::vector<std::optional<SSTraceWindow>>
+SSGeophysicalAttributesThread::windowRanges(const SSWindowGeometry &window,
+                                            const DatasetTraceList &traces, int sampleRate,
+                                            int sampleCount, QThreadPool *pool)
+{
+    std::vector<std::optional<SSTraceWindow>> ranges(size_t(traces.size()));
     const QString word = headerWordName(window.limitationType);
-    if (window.kind == WindowNameSpace::Quadrangle)
-        quadrangleTimes(window.id, window.vertices, word, traces, sampleRate, sampleCount, table);
-    else if (window.kind == WindowNameSpace::MoveoutCurve)
-        moveoutTimes(window, word, traces, sampleRate, sampleCount, table);
+    QPolygonF outline(window.vertices);
+    if (!outline.isEmpty())
+        outline.append(outline.first());
+    std::function<std::optional<SSTraceWindow>(DatasetTrace *)> rangeOn;
+    if (sampleRate > 0 && window.kind == WindowNameSpace::Quadrangle && !outline.isEmpty())
+        rangeOn = [&](DatasetTrace *trace) {
+            return quadrangleRange(outline, word, trace, sampleRate, sampleCount);
+        };
+    else if (sampleRate > 0 && window.kind == WindowNameSpace::MoveoutCurve
+             && window.waveVelocity > 0)
+        rangeOn = [&](DatasetTrace *trace) {
+            return moveoutRange(window, word, trace, sampleRate, sampleCount);
+        };
+    if (!rangeOn)
+        return ranges;
+    const int count = traces.size();
+    ExeParallelLoop::run(pool, (count + TracesPerLayout - 1) / TracesPerLayout, [&](int task) {
+        const int end = std::min(count, (task + 1) * TracesPerLayout);
+        for (int i = task * TracesPerLayout; i < end; ++i)
+            ranges[size_t(i)] = rangeOn(traces.at(i));
+    });
+    return ranges;
 }
 
 QList<int> SSGeophysicalAttributesThread::parameterWindowIds(const AttributeWordParameters *p)

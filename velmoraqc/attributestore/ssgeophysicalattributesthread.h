@@ -3,10 +3,12 @@
 
 #include "attributesnamespace.h"
 #include "ssattributesthread.h"
+#include "sstracewindow.h"
 
 #include <QList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class AttributeWordParameters;
@@ -42,6 +44,11 @@ public:
     // interval <= 0 or a moveout window whose velocity is <= 0.
     static void windowTimes(const SSWindowGeometry &window, DatasetTraceList *traces,
                             int sampleRate, int sampleCount, SSTraceWindowTable *table);
+    // The ranges windowTimes() adds, by trace: none where the window adds no range. Worked out on
+    // the pool and the calling thread (on the calling thread alone without a pool).
+    static std::vector<std::optional<SSTraceWindow>>
+    windowRanges(const SSWindowGeometry &window, const DatasetTraceList &traces, int sampleRate,
+                 int sampleCount, QThreadPool *pool);
     // The scene ids of the opened windows among the stored window ids, in order.
     static QList<int> windowObjectIds(const QList<int> &windowIds);
     // The amplitude of all samples of the listed windows on all traces of the table; ok false

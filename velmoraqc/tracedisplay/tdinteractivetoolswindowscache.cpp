@@ -48,8 +48,3 @@ TDInteractiveToolsWindowsCache::spectra(const QList<int> &windowIds) const
     return list;
 }
 
-void TDInteractiveToolsWindowsCache::removeWindow(int windowId)
-{
-    for (QHash<int, SSTraceWindow> &ranges : m_table)
-        ranges.remove(windowId);
-}

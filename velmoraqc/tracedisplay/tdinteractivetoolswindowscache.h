@@ -27,8 +27,6 @@ public:
 
     // The ranges of the windows on the traces; they point into the traces of the last fit.
     SSTraceWindowTable &table() { return m_table; }
-    // Forgets the window's ranges; the traces keep their entries, so the table's order stays.
-    void removeWindow(int windowId);
 
     QList<int> workingWindows() const { return m_workingWindows; }
     void setWorkingWindows(const QList<int> &ids) { m_workingWindows = ids; }

@@ -9,9 +9,9 @@
 #include "tdobjectmanager.h"
 #include "tdwindowsobject.h"
 
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -29,6 +29,22 @@ QList<T> mergedByPosition(QList<T> stored, const QList<T> &fresh, const QList<in
             stored[i] = fresh.at(j);
     }
     return stored;
+}
+
+// The threads of the fits: one fewer than the processors, so that the thread that measures the
+// amplitude beside them has one to itself. They are kept, so that a drag step starts none.
+QThreadPool *fitThreads()
+{
+    struct Threads : QThreadPool
+    {
+        Threads()
+        {
+            setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+            setExpiryTimeout(-1);
+        }
+    };
+    static Threads threads;
+    return &threads;
 }
 
 // The positions of the traces a window reaches, ascending.
@@ -77,38 +93,38 @@ TDInteractiveToolsResult TDInteractiveToolsWindowsDataFitter::fit()
 
     // Only the working windows are laid anew; the others' ranges still hold.
     SSTraceWindowTable &table = m_cache->table();
-    if (merge)
-        m_cache->removeWindow(m_changedWindowId);
-    else
+    if (!merge)
         table.clear();
-    addWindows(m_cache->workingWindows(), &table);
-    // The amplitude reads every window's samples: it runs beside the spectra and signal/noise,
-    // which read the same table, so a drag step waits for the longer of the two only.
+    layWindows(m_cache->workingWindows(), &table);
+    // The amplitude is one chain of additions over every window's samples, the longest part of
+    // a drag step. It runs beside the spectra and signal/noise, on the processor that their
+    // threads leave free. They run here: the spectra they keep are made by this thread, whose
+    // memory stays with the process when they are let go.
     const SSTraceWindowTable &laid = table;
-    std::future<float> amplitude = std::async(std::launch::async, [this, &laid, ids = m_windowIds] {
-        TDInteractiveToolsResult all;
-        computeAmplitude(laid, ids, &all);
-        return all.amplitude;
-    });
+    TDInteractiveToolsResult amplitude; // its amplitude only, made beside result
+    ExeParallelLoop amplitudeLoop(1, [&](int) { computeAmplitude(laid, m_windowIds, &amplitude); });
+    amplitudeLoop.start(fitThreads());
     if (m_separate)
         separateSpectra(laid, merge, &result);
     else
         combinedSpectra(laid, &result);
     signalNoise(laid, merge, &result);
-    result.amplitude = amplitude.get();
+    amplitudeLoop.join();
+    result.amplitude = amplitude.amplitude;
     if (!merge)
         m_cache->setFitted(m_windowIds, traces(), sampleRate(), sampleCount(), m_separate);
     return result;
 }
 
-void TDInteractiveToolsWindowsDataFitter::addWindows(const QList<int> &ids,
+void TDInteractiveToolsWindowsDataFitter::layWindows(const QList<int> &ids,
                                                      SSTraceWindowTable *table) const
 {
-    DatasetTraceList list = traces().list();
     for (int id : ids) {
-        if (TDWindowsObject *window = windowObject(id))
-            SSGeophysicalAttributesThread::windowTimes(window->geometry(), &list, sampleRate(),
-                                                       sampleCount(), table);
+        const TDWindowsObject *window = windowObject(id);
+        table->setWindow(id, window ? SSGeophysicalAttributesThread::windowRanges(
+                                 window->geometry(), traces().list(), sampleRate(),
+                                 sampleCount(), fitThreads())
+                                    : std::vector<std::optional<SSTraceWindow>>());
     }
 }
 
@@ -117,7 +133,7 @@ void TDInteractiveToolsWindowsDataFitter::combinedSpectra(const SSTraceWindowTab
 {
     for (int id : m_cache->workingWindows())
         m_cache->storeSpectra(
-            id, SSWindowAmplitudeCurves::compute(&table, { id }, QThreadPool::globalInstance()));
+            id, SSWindowAmplitudeCurves::compute(&table, { id }, fitThreads()));
     appendSpectrumAttributes(m_cache->spectra(m_windowIds), result);
 }
 
@@ -129,7 +145,7 @@ void TDInteractiveToolsWindowsDataFitter::separateSpectra(const SSTraceWindowTab
     TDInteractiveToolsResult fresh;
     for (int id : working) {
         const SSWindowAmplitudeCurves::Set spectra =
-            SSWindowAmplitudeCurves::compute(&table, { id }, QThreadPool::globalInstance());
+            SSWindowAmplitudeCurves::compute(&table, { id }, fitThreads());
         appendSpectrumAttributes(spectra.curves, &fresh);
     }
     TDInteractiveToolsResult &stored = m_cache->storedResult();
@@ -184,7 +200,7 @@ void TDInteractiveToolsWindowsDataFitter::signalNoise(const SSTraceWindowTable &
     std::vector<float> ratios(pairs.size());
     std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
     const float dt = sampleInterval(), shift = timeShiftLimit();
-    ExeParallelLoop::run(QThreadPool::globalInstance(), int(pairs.size()), [&](int i) {
+    ExeParallelLoop::run(fitThreads(), int(pairs.size()), [&](int i) {
         const Pair &pair = pairs[size_t(i)];
         ratios[size_t(i)] = SSSignalNoiseRunnable::signalNoiseOfWindows(*pair.a, *pair.b, dt, shift,
                                                                         &formed[size_t(i)]);

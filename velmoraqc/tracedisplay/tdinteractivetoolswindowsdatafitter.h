@@ -38,8 +38,9 @@ public:
     static class TDWindowsObject *windowObject(int id);
 
 private:
-    // The windows' ranges on the traces; windows that are missing or no window are skipped.
-    void addWindows(const QList<int> &ids, SSTraceWindowTable *table) const;
+    // Lays the windows anew on the traces: their ranges replace those they had; a window that
+    // is missing or no window keeps none.
+    void layWindows(const QList<int> &ids, SSTraceWindowTable *table) const;
     void combinedSpectra(const SSTraceWindowTable &table, TDInteractiveToolsResult *result);
     void separateSpectra(const SSTraceWindowTable &table, bool merge,
                          TDInteractiveToolsResult *result);
