@@ -183,9 +183,13 @@ TEST_F(SpsTableTest, RemovedRowsComeBackWholeWithTheirLineIndex)
     const QStringList start = rows();
     const QList<double> order = orderValues(widget.database(), QStringLiteral("Point"));
     // The last, a middle and the first row: a missing neighbour bounds nothing.
-    for (int position : { Points - 1, 3, 0 })
+    for (int position : { Points - 1, 3, 0 }) {
+        QStringList left = rows();
+        left.removeAt(position);
         push(new SpsSSRemoveRowUndoCommand(&widget, position - widget.pageOffset(),
                                            widget.pageOffset()));
+        EXPECT_EQ(rows(), left) << "the row at " << position << " removed";
+    }
     ASSERT_EQ(stack.count(), 3);
     undoAll();
     EXPECT_EQ(rows(), start);

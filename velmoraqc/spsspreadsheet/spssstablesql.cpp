@@ -326,13 +326,14 @@ QStringList SpsSSTableSql::rowColumns() const
 
 QVector<QVariant> SpsSSTableSql::take(int position)
 {
-    // The row's ROWID comes with its values, so the order is walked once.
+    // The order is walked once, for the row's ROWID alone, which the order's index holds: a
+    // walk that takes every column reads each row it passes over. The values are read by it.
     const QStringList columns = rowColumns();
     QSqlQuery query(database());
     QVector<QVariant> values;
     if (!run(query,
-             QStringLiteral("SELECT ROWID, %1 FROM %2%3 LIMIT 1 OFFSET ?")
-                 .arg(GeoSql::quotedList(columns), GeoSql::quote(m_table), naturalOrder()),
+             QStringLiteral("SELECT ROWID, %1 FROM %2 WHERE ROWID = %3")
+                 .arg(GeoSql::quotedList(columns), GeoSql::quote(m_table), rowIdAt()),
              { position }))
         return values;
     if (!query.next()) {
