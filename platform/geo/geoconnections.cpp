@@ -231,6 +231,9 @@ GeoConnections::Entry *GeoConnections::addEntry(QThread *thread, QString *error)
     pragma.exec(m_synchronous ? QStringLiteral("PRAGMA cache_size = -16384")
                               : QStringLiteral("PRAGMA cache_size = -512"));
     pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    // Index builds sort their keys on helper threads as well: an import builds several files'
+    // indexes at once, so a few each.
+    pragma.exec(QStringLiteral("PRAGMA threads = 4"));
     // With a write-ahead log a commit need not wait for the disk: the file stays consistent,
     // and a file being built is removed when its import fails anyway.
     pragma.exec(m_synchronous ? QStringLiteral("PRAGMA synchronous = NORMAL")
