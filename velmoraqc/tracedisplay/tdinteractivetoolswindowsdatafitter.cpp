@@ -98,8 +98,8 @@ TDInteractiveToolsResult TDInteractiveToolsWindowsDataFitter::fit()
     layWindows(m_cache->workingWindows(), &table);
     // The amplitude is one chain of additions over every window's samples, the longest part of
     // a drag step. It runs beside the spectra and signal/noise, on the processor that their
-    // threads leave free. They run here: the spectra they keep are made by this thread, whose
-    // memory stays with the process when they are let go.
+    // threads leave free. They run on this thread: run by a thread of the pool, a full fit in
+    // combined mode took three to four times as long.
     const SSTraceWindowTable &laid = table;
     TDInteractiveToolsResult amplitude; // its amplitude only, made beside result
     ExeParallelLoop amplitudeLoop(1, [&](int) { computeAmplitude(laid, m_windowIds, &amplitude); });
