@@ -4,12 +4,14 @@
 // The floor SQLite sets for writing a geo file: the file's tables copied row by row into a new
 // file set up as the geo library sets up the files it builds (its page size, a write-ahead log,
 // commits that do not wait for the disk, a small cache), then its indexes built, through SQLite's
-// C API alone.
+// C API alone. An index whose rows come in its own order is made with its table instead, which
+// then costs SQLite less than a sort afterwards.
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QtGlobal>
 
@@ -90,18 +92,61 @@ inline void benchSqliteCopyTables(sqlite3 *db, const QList<QByteArray> &tables,
     benchSqliteRun(db, "COMMIT");
 }
 
+// The table of the source's index INDEX, when the table's rows come in the index's order (each
+// key after the one before, rows of equal keys by rowid); empty otherwise.
+inline QByteArray benchSqliteOrderedTable(sqlite3 *db, const QByteArray &index)
+{
+    QByteArray table, columns;
+    sqlite3_stmt *query = nullptr;
+    sqlite3_prepare_v2(db, "SELECT tbl_name FROM source.sqlite_master WHERE name = ?", -1, &query,
+                       nullptr);
+    sqlite3_bind_text(query, 1, index.constData(), index.size(), SQLITE_STATIC);
+    if (sqlite3_step(query) == SQLITE_ROW)
+        table = reinterpret_cast<const char *>(sqlite3_column_text(query, 0));
+    sqlite3_finalize(query);
+    sqlite3_prepare_v2(db, "PRAGMA source.index_info(\"" + index + "\")", -1, &query, nullptr);
+    while (sqlite3_step(query) == SQLITE_ROW)
+        columns += '"' + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 2)))
+            + "\", ";
+    sqlite3_finalize(query);
+    if (table.isEmpty() || columns.isEmpty())
+        return QByteArray();
+    sqlite3_prepare_v2(db,
+                       "SELECT rowid FROM source.\"" + table + "\" ORDER BY " + columns + "rowid",
+                       -1, &query, nullptr);
+    bool ordered = true;
+    for (sqlite3_int64 last = 0, n = 0; ordered && sqlite3_step(query) == SQLITE_ROW; ++n) {
+        const sqlite3_int64 rowid = sqlite3_column_int64(query, 0);
+        ordered = n == 0 || rowid > last;
+        last = rowid;
+    }
+    sqlite3_finalize(query);
+    return ordered ? table : QByteArray();
+}
+
 // Copies every table of the geo file SOURCE into the new file TARGET and builds its indexes, the
-// two timed apart. The WHERE clause keeps SQLite from copying whole pages, so each row goes
-// through an insert.
+// two timed apart (an index made with its table counts with the rows). The WHERE clause keeps
+// SQLite from copying whole pages, so each row goes through an insert.
 inline BenchSqliteCopyTimes benchSqliteCopy(const QString &source, const QString &target)
 {
     BenchSqliteCopyTimes times;
     sqlite3 *db = benchSqliteOpenCopy(source, target);
     const QList<QByteArray> tables = benchSqliteSchema(db, "table");
     const QList<QByteArray> indexes = benchSqliteSchema(db, "index");
+    QMap<QByteArray, QList<QByteArray>> withTable;
+    QList<QByteArray> after;
+    for (int i = 0; i < indexes.size(); i += 2) {
+        const QByteArray table = benchSqliteOrderedTable(db, indexes.at(i));
+        if (table.isEmpty())
+            after << indexes.at(i + 1);
+        else
+            withTable[table] << indexes.at(i + 1);
+    }
     QElapsedTimer timer;
     timer.start();
-    benchSqliteCopyTables(db, tables, [db](const QByteArray &table) {
+    benchSqliteCopyTables(db, tables, [db, &withTable](const QByteArray &table) {
+        for (const QByteArray &index : withTable.value(table))
+            benchSqliteRun(db, index);
         benchSqliteRun(db,
                        "INSERT INTO main.\"" + table + "\" SELECT * FROM source.\"" + table
                            + "\" WHERE rowid > -9223372036854775807 ORDER BY rowid");
@@ -109,8 +154,8 @@ inline BenchSqliteCopyTimes benchSqliteCopy(const QString &source, const QString
     times.insertSeconds = timer.nsecsElapsed() / 1e9;
     timer.restart();
     benchSqliteRun(db, "BEGIN");
-    for (int i = 0; i < indexes.size(); i += 2)
-        benchSqliteRun(db, indexes.at(i + 1));
+    for (const QByteArray &index : after)
+        benchSqliteRun(db, index);
     benchSqliteRun(db, "COMMIT");
     times.indexSeconds = timer.nsecsElapsed() / 1e9;
     sqlite3_close(db);

@@ -91,22 +91,31 @@ QStringList GeoPointFile::extraSchema() const
         QStringLiteral("INSERT INTO \"PointSource\"(\"FromBin\") SELECT 0 "
                        "WHERE NOT EXISTS (SELECT 1 FROM \"PointSource\")"),
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"BinEdited\" AFTER UPDATE OF \"BinData\" "
-                       "ON \"Bin\" BEGIN UPDATE \"PointSource\" SET \"FromBin\" = 1; END")
+                       "ON \"Bin\" BEGIN UPDATE \"PointSource\" SET \"FromBin\" = 1; END"),
+        // Made with the table, unlike the other indexes: the levels are written in the band
+        // index's order, and each row then lands at its end, where building the index afterwards
+        // sorted them all again (the longest part of an import's CDP file). It stays among the
+        // deferred ones for a file opened without it and for a file emptied to be written again.
+        bandIndex()
     };
+}
+
+QString GeoPointFile::bandIndex()
+{
+    // The band index covers every column the level-of-detail look-up filters on, so BinData is
+    // read only for the rows served.
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS \"BinBand\" ON \"Bin\"(\"MaxFactor\", "
+                          "\"MinFactor\", \"MinX\", \"MaxX\", \"MinY\", \"MaxY\")");
 }
 
 QStringList GeoPointFile::deferredIndexes() const
 {
-    return {
-        // The band index covers every column the level-of-detail look-up filters on, so BinData
-        // is read only for the rows served.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"BinBand\" ON \"Bin\"(\"MaxFactor\", "
-                       "\"MinFactor\", \"MinX\", \"MaxX\", \"MinY\", \"MaxY\")"),
-        // Keep the bounding rectangle and rectangle look-ups off a full scan.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
-        QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS \"PointY\" ON \"Point\"(\"PointYCoordinate\")")
-    };
+    return { bandIndex(),
+             // Keep the bounding rectangle and rectangle look-ups off a full scan.
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS \"PointX\" ON \"Point\"(\"PointXCoordinate\")"),
+             QStringLiteral(
+                 "CREATE INDEX IF NOT EXISTS \"PointY\" ON \"Point\"(\"PointYCoordinate\")") };
 }
 
 QStringList GeoPointFile::mainTableExtras() const

@@ -101,6 +101,7 @@ protected:
     bool finishWrite() override;
 
 private:
+    static QString bandIndex();
     bool writeRows(const std::vector<EncodedRow> &rows);
     // Binds the row's "Bin" values from position FIRST on.
     static void bindBin(GeoStatement *statement, int first, const EncodedRow &row);

@@ -720,8 +720,8 @@ TEST_F(GeoPointFileTest, AWriteLargerThanABuildsCacheIsKeptWholeOrNotAtAll)
             built.setSynchronous(synchronous);
             ASSERT_TRUE(built.create(idFormat())) << qPrintable(built.lastError());
             ASSERT_TRUE(built.beginTransaction());
-            ASSERT_TRUE(built.addPoints(points, QRectF(0, 0, 200, 200), 0,
-                                        GeoPointFile::maximumFactor()));
+            ASSERT_TRUE(
+                built.addPoints(points, QRectF(0, 0, 200, 200), 0, GeoPointFile::maximumFactor()));
             if (ended)
                 ASSERT_TRUE(built.endTransaction());
             built.close();
@@ -734,8 +734,9 @@ TEST_F(GeoPointFileTest, AWriteLargerThanABuildsCacheIsKeptWholeOrNotAtAll)
         }
 }
 
-// The indexes are built once the first write's rows are in, inside its transaction; a write
-// dropped by a close leaves them to the next session, and a look-up that names one builds it.
+// The band index comes with the table, the rows of the levels landing in its order; the others
+// are built once the first write's rows are in, inside its transaction. A write dropped by a
+// close leaves them to the next session, and a look-up that names one builds it.
 TEST_F(GeoPointFileTest, IndexesFollowTheFirstWrite)
 {
     const auto withDatabase = [this](const std::function<void(QSqlDatabase &)> &use) {
@@ -762,13 +763,15 @@ TEST_F(GeoPointFileTest, IndexesFollowTheFirstWrite)
     const QStringList all = { QStringLiteral("BinBand"), QStringLiteral("PointX"),
                               QStringLiteral("PointY") };
 
+    const QStringList band = { QStringLiteral("BinBand") };
+
     ASSERT_TRUE(file.open());
     ASSERT_TRUE(file.setFormat(idFormat()));
-    EXPECT_TRUE(indexes().isEmpty());
+    EXPECT_EQ(indexes(), band);
     ASSERT_TRUE(file.beginTransaction());
     ASSERT_TRUE(file.addPoints({ GeoTest::point(0, 0, { 1 }), GeoTest::point(5, 5, { 2 }) },
                                QRectF(0, 0, 50, 50), 0, 1));
-    EXPECT_TRUE(indexes().isEmpty());
+    EXPECT_EQ(indexes(), band);
     ASSERT_TRUE(file.endTransaction());
     EXPECT_EQ(indexes(), all);
 
@@ -777,7 +780,7 @@ TEST_F(GeoPointFileTest, IndexesFollowTheFirstWrite)
     ASSERT_TRUE(file.beginTransaction());
     ASSERT_TRUE(file.addPoints({ GeoTest::point(1, 1, { 3 }) }, QRectF(0, 0, 50, 50), 0, 1));
     file.close();
-    EXPECT_EQ(indexes(), QStringList(QStringLiteral("BinBand")));
+    EXPECT_EQ(indexes(), band);
     // ...and the next session builds them, here at its close without a write.
     ASSERT_TRUE(file.open());
     EXPECT_EQ(file.boundRect(), QRectF());
