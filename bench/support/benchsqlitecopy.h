@@ -4,8 +4,8 @@
 // The floor SQLite sets for writing a geo file: the file's tables copied row by row into a new
 // file set up as the geo library sets up the files it builds (its page size, a write-ahead log,
 // commits that do not wait for the disk, a small cache), then its indexes built, through SQLite's
-// C API alone. An index whose rows come in its own order is made with its table instead, which
-// then costs SQLite less than a sort afterwards.
+// C API alone. An index the library makes with its table, its rows written in its order, is made
+// with the table here too.
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -92,11 +92,17 @@ inline void benchSqliteCopyTables(sqlite3 *db, const QList<QByteArray> &tables,
     benchSqliteRun(db, "COMMIT");
 }
 
-// The table of the source's index INDEX, when the table's rows come in the index's order (each
-// key after the one before, rows of equal keys by rowid); empty otherwise.
-inline QByteArray benchSqliteOrderedTable(sqlite3 *db, const QByteArray &index)
+// The indexes the geo library makes with their table, whose rows it writes in their order.
+inline const QList<QByteArray> &benchSqliteIndexesWithTable()
 {
-    QByteArray table, columns;
+    static const QList<QByteArray> names { "BinBand" };
+    return names;
+}
+
+// The table of the source's index INDEX.
+inline QByteArray benchSqliteIndexTable(sqlite3 *db, const QByteArray &index)
+{
+    QByteArray table;
     sqlite3_stmt *query = nullptr;
     sqlite3_prepare_v2(db, "SELECT tbl_name FROM source.sqlite_master WHERE name = ?", -1, &query,
                        nullptr);
@@ -104,24 +110,7 @@ inline QByteArray benchSqliteOrderedTable(sqlite3 *db, const QByteArray &index)
     if (sqlite3_step(query) == SQLITE_ROW)
         table = reinterpret_cast<const char *>(sqlite3_column_text(query, 0));
     sqlite3_finalize(query);
-    sqlite3_prepare_v2(db, "PRAGMA source.index_info(\"" + index + "\")", -1, &query, nullptr);
-    while (sqlite3_step(query) == SQLITE_ROW)
-        columns += '"' + QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 2)))
-            + "\", ";
-    sqlite3_finalize(query);
-    if (table.isEmpty() || columns.isEmpty())
-        return QByteArray();
-    sqlite3_prepare_v2(db,
-                       "SELECT rowid FROM source.\"" + table + "\" ORDER BY " + columns + "rowid",
-                       -1, &query, nullptr);
-    bool ordered = true;
-    for (sqlite3_int64 last = 0, n = 0; ordered && sqlite3_step(query) == SQLITE_ROW; ++n) {
-        const sqlite3_int64 rowid = sqlite3_column_int64(query, 0);
-        ordered = n == 0 || rowid > last;
-        last = rowid;
-    }
-    sqlite3_finalize(query);
-    return ordered ? table : QByteArray();
+    return table;
 }
 
 // Copies every table of the geo file SOURCE into the new file TARGET and builds its indexes, the
@@ -136,11 +125,10 @@ inline BenchSqliteCopyTimes benchSqliteCopy(const QString &source, const QString
     QMap<QByteArray, QList<QByteArray>> withTable;
     QList<QByteArray> after;
     for (int i = 0; i < indexes.size(); i += 2) {
-        const QByteArray table = benchSqliteOrderedTable(db, indexes.at(i));
-        if (table.isEmpty())
-            after << indexes.at(i + 1);
+        if (benchSqliteIndexesWithTable().contains(indexes.at(i)))
+            withTable[benchSqliteIndexTable(db, indexes.at(i))] << indexes.at(i + 1);
         else
-            withTable[table] << indexes.at(i + 1);
+            after << indexes.at(i + 1);
     }
     QElapsedTimer timer;
     timer.start();
