@@ -43,15 +43,16 @@ inline bool benchSqliteRun(sqlite3 *db, const QByteArray &sql)
     return false;
 }
 
-// The source's objects of TYPE ("table" or "index"), each as its name, then its statement.
-inline QList<QByteArray> benchSqliteSchema(sqlite3 *db, const char *type)
+// The source's objects of TYPE ("table" or "index"), each as its name, then its COLUMN of
+// sqlite_master: its statement by default, or "tbl_name" for the table an index belongs to.
+inline QList<QByteArray> benchSqliteSchema(sqlite3 *db, const char *type,
+                                           const QByteArray &column = "sql")
 {
     QList<QByteArray> statements;
+    const QByteArray sql = "SELECT name, " + column
+        + " FROM source.sqlite_master WHERE type = ? AND sql IS NOT NULL ORDER BY rowid";
     sqlite3_stmt *query = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT name, sql FROM source.sqlite_master WHERE type = ? AND sql IS NOT "
-                       "NULL ORDER BY rowid",
-                       -1, &query, nullptr);
+    sqlite3_prepare_v2(db, sql.constData(), -1, &query, nullptr);
     sqlite3_bind_text(query, 1, type, -1, SQLITE_STATIC);
     while (sqlite3_step(query) == SQLITE_ROW) {
         statements << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(query, 0)))
@@ -99,20 +100,6 @@ inline const QList<QByteArray> &benchSqliteIndexesWithTable()
     return names;
 }
 
-// The table of the source's index INDEX.
-inline QByteArray benchSqliteIndexTable(sqlite3 *db, const QByteArray &index)
-{
-    QByteArray table;
-    sqlite3_stmt *query = nullptr;
-    sqlite3_prepare_v2(db, "SELECT tbl_name FROM source.sqlite_master WHERE name = ?", -1, &query,
-                       nullptr);
-    sqlite3_bind_text(query, 1, index.constData(), index.size(), SQLITE_STATIC);
-    if (sqlite3_step(query) == SQLITE_ROW)
-        table = reinterpret_cast<const char *>(sqlite3_column_text(query, 0));
-    sqlite3_finalize(query);
-    return table;
-}
-
 // Copies every table of the geo file SOURCE into the new file TARGET and builds its indexes, the
 // two timed apart (an index made with its table counts with the rows). The WHERE clause keeps
 // SQLite from copying whole pages, so each row goes through an insert.
@@ -122,11 +109,12 @@ inline BenchSqliteCopyTimes benchSqliteCopy(const QString &source, const QString
     sqlite3 *db = benchSqliteOpenCopy(source, target);
     const QList<QByteArray> tables = benchSqliteSchema(db, "table");
     const QList<QByteArray> indexes = benchSqliteSchema(db, "index");
+    const QList<QByteArray> indexTables = benchSqliteSchema(db, "index", "tbl_name");
     QMap<QByteArray, QList<QByteArray>> withTable;
     QList<QByteArray> after;
     for (int i = 0; i < indexes.size(); i += 2) {
         if (benchSqliteIndexesWithTable().contains(indexes.at(i)))
-            withTable[benchSqliteIndexTable(db, indexes.at(i))] << indexes.at(i + 1);
+            withTable[indexTables.at(i + 1)] << indexes.at(i + 1);
         else
             after << indexes.at(i + 1);
     }
