@@ -32,6 +32,8 @@ public:
     bool setValue(int index, const QVariant &value);
     bool setValue(const QString &name, const QVariant &value);
     QVector<QVariant> values() const;
+    // The values in format order, count() of them, without a copy.
+    const QVariant *constData() const { return m_values.data(); }
 
     // Takes the values of the words of other that have a word of the same name here.
     void fill(const AttributesData &other);

@@ -22,14 +22,22 @@ qint64 AttributesFile::add(const AttributesData &data)
 
 qint64 AttributesFile::add(const QList<AttributesData> &records)
 {
-    QList<QVector<QVariant>> values;
-    values.reserve(records.size());
-    for (const AttributesData &data : records) {
-        // A record made on the file's own format is written as it is.
-        values << (data.format().constData() == m_format.constData() ? data.values()
-                                                                     : record(data));
+    QByteArray bytes;
+    bytes.reserve(recordSize() * records.size());
+    for (const AttributesData &data : records)
+        encode(data, &bytes);
+    return addEncoded(bytes);
+}
+
+void AttributesFile::encode(const AttributesData &data, QByteArray *bytes) const
+{
+    // A record made on the file's own format is written as it is.
+    if (data.format().constData() == m_format.constData()) {
+        GeoBinaryFile::encode(data.constData(), data.count(), bytes);
+        return;
     }
-    return GeoBinaryFile::add(values);
+    const QVector<QVariant> values = record(data);
+    GeoBinaryFile::encode(values.constData(), values.size(), bytes);
 }
 
 bool AttributesFile::setData(qint64 offset, const AttributesData &data)

@@ -42,6 +42,8 @@ struct GeoBinaryFilePrivate
         return file.isOpen() && recordSize > 0 && offset >= 0 && offset + bytes <= end;
     }
 
+    // Lays out one record, a value per word in format order, at OUT (recordSize bytes).
+    void encode(const QVariant *record, char *out) const;
     QByteArray encode(const QVector<QVariant> &record) const;
     // Appends whole encoded records; the offset of the first, or -1.
     qint64 append(const QByteArray &bytes);
@@ -147,15 +149,19 @@ const qint64 maximumJoinedRead = qint64(1) << 20;
 
 } // namespace
 
+void GeoBinaryFilePrivate::encode(const QVariant *record, char *out) const
+{
+    for (int i = 0; i < format.size(); ++i) {
+        const int coding = format.at(i).dataCoding();
+        encodeValue(record[i], coding, out);
+        out += GeoNameSpace::dataSize(coding);
+    }
+}
+
 QByteArray GeoBinaryFilePrivate::encode(const QVector<QVariant> &record) const
 {
     QByteArray bytes(recordSize, '\0');
-    char *out = bytes.data();
-    for (int i = 0; i < format.size(); ++i) {
-        const int coding = format.at(i).dataCoding();
-        encodeValue(record.at(i), coding, out);
-        out += GeoNameSpace::dataSize(coding);
-    }
+    encode(record.constData(), bytes.data());
     return bytes;
 }
 
@@ -300,8 +306,8 @@ qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
     QMutexLocker locker(&d->mutex);
     if (!d->writable())
         return -1;
-    QByteArray bytes;
-    bytes.reserve(d->recordSize * records.size());
+    QByteArray bytes(d->recordSize * records.size(), Qt::Uninitialized);
+    char *out = bytes.data();
     for (const QVector<QVariant> &record : records) {
         if (record.size() != d->format.size()) {
             d->fail(QCoreApplication::translate("GeoBinaryFile", "A record needs %1 values, not %2")
@@ -309,9 +315,21 @@ qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
                         .arg(record.size()));
             return -1;
         }
-        bytes += d->encode(record);
+        d->encode(record.constData(), out);
+        out += d->recordSize;
     }
     return d->append(bytes);
+}
+
+bool GeoBinaryFile::encode(const QVariant *values, int count, QByteArray *bytes) const
+{
+    QMutexLocker locker(&d->mutex);
+    if (count != d->format.size())
+        return false;
+    const int start = bytes->size();
+    bytes->resize(start + d->recordSize);
+    d->encode(values, bytes->data() + start);
+    return true;
 }
 
 qint64 GeoBinaryFile::addEncoded(const QByteArray &bytes)

@@ -99,6 +99,25 @@ TEST_F(AttributesFileTest, RecordsOfAnotherFormatAreWrittenByName)
     EXPECT_TRUE(AttributesData::isBlank(back.value(QStringLiteral("Amplitude"))));
 }
 
+// Records encoded into one buffer, in the file's format or another, are those add() writes.
+TEST_F(AttributesFileTest, EncodedRecordsAreThoseAddWrites)
+{
+    AttributesData other(AttributesFormat { AttributeWord(QStringLiteral("SOU_ELEV"), 4),
+                                            AttributeWord(QStringLiteral("FFID"), 1) });
+    other.setValue(0, 12.5);
+    other.setValue(1, 3);
+    const QList<AttributesData> records = { record(7, 1.5f, -2.25), other };
+    ASSERT_EQ(file.add(records), 0);
+    QFile raw(file.fileName());
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray added = raw.readAll();
+
+    QByteArray encoded;
+    for (const AttributesData &data : records)
+        file.encode(data, &encoded);
+    EXPECT_EQ(encoded, added);
+}
+
 TEST_F(AttributesFileTest, SetFormatStartsTheFileAfresh)
 {
     file.add(record(1, 1.0f, 1.0));

@@ -352,3 +352,26 @@ TEST_F(GeoBinaryFileTest, EncodedRecordsMatchAddedRecords)
     EXPECT_EQ(file.count(), 3);
     EXPECT_EQ(bytes(), added);
 }
+
+// Values encoded one record at a time after what a buffer holds, and added as bytes, are the
+// records add() writes for them; a count of values that does not fit the format appends nothing.
+TEST_F(GeoBinaryFileTest, RecordsEncodedOneByOneMatchAddedRecords)
+{
+    ASSERT_TRUE(file.open());
+    for (int k = 0; k < 3; ++k)
+        file.add(record(k));
+    const QByteArray added = bytes();
+
+    QByteArray encoded;
+    for (int k = 0; k < 3; ++k) {
+        const QVector<QVariant> values = record(k);
+        ASSERT_TRUE(file.encode(values.constData(), values.size(), &encoded));
+    }
+    const QVector<QVariant> shorter = record(0).mid(1);
+    EXPECT_FALSE(file.encode(shorter.constData(), shorter.size(), &encoded));
+    EXPECT_EQ(encoded.size(), 3 * file.recordSize());
+
+    file.setFormat(recordFormat());
+    EXPECT_EQ(file.addEncoded(encoded), 0);
+    EXPECT_EQ(bytes(), added);
+}

@@ -92,16 +92,20 @@ bool writeFileRecord(HubObject *object, int offset, const AttributesData &data, 
     return file;
 }
 
-// The attribute file's record of NEXT, of the file's FORMAT: values of that very format are the
-// whole record (filled in, they replace all that the keys filled in before).
-AttributesData fileRecordOf(const AttributesFormat &format,
-                            const SSAttributesManager::NewRecord &next)
+// Appends the attribute file's record of NEXT to BYTES: values of the file's very format are the
+// whole record (filled in, they would replace all that the keys filled in before).
+void encodeFileRecord(const AttributesFile &file, const SSAttributesManager::NewRecord &next,
+                      QByteArray *bytes)
 {
+    const AttributesFormat format = file.attributesFormat();
+    if (next.values.format().constData() == format.constData()) {
+        file.encode(next.values, bytes);
+        return;
+    }
     AttributesData record(format);
-    if (next.values.format().constData() != format.constData())
-        record.fill(next.keys);
+    record.fill(next.keys);
     record.fill(next.values);
-    return record;
+    file.encode(record, bytes);
 }
 
 } // namespace
@@ -219,7 +223,8 @@ int SSAttributesManager::insertRecords(int objectId, int count,
         }
         AttributesFile *file = nullptr;
         GeoStatement *insertRecord = nullptr;
-        QList<AttributesData> fileRecords;
+        // The records of the attribute file, written with one write after the rows.
+        QByteArray fileRecords;
         bool ok = true;
         for (; ok && written < count && !(stop && stop()); ++written) {
             // As one insert after another: no record, no attribute file opened and no Object row.
@@ -245,9 +250,9 @@ int SSAttributesManager::insertRecords(int objectId, int count,
                 layout.columns.bind(insertRecord, 3, records);
                 ok = run(insertRecord, &error);
             }
-            fileRecords << fileRecordOf(file->attributesFormat(), next);
+            encodeFileRecord(*file, next, &fileRecords);
         }
-        if (ok && !fileRecords.isEmpty() && file->add(fileRecords) < 0) {
+        if (ok && written > 0 && file->addEncoded(fileRecords) < 0) {
             error = file->lastError();
             ok = false;
         }
