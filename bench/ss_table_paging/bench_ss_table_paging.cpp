@@ -159,37 +159,27 @@ void apply(Bench &b, const Case &c)
     b.settle();
 }
 
-// The worker's page statement: handed to a query thread of its own, timed to its rows.
-double workerPage(Bench &b, const QString &sql)
+// The worker's page statement: handed to its query thread, timed to its rows.
+double workerPage(SqlQueryThread &worker, const QString &sql)
 {
-    QSqlDatabase database = b.store->database();
-    SqlQueryThread worker;
-    worker.start();
-    worker.setDatabase(&database);
-    std::vector<double> times;
-    for (int r = 0; r <= repeats; ++r) {
-        bool ready = false;
-        QMetaObject::Connection c =
-            QObject::connect(&worker, &SqlQueryThread::valuesReady, [&] { ready = true; });
-        const double t = millisecondsOf([&] {
-            worker.execute(sql);
-            while (!ready)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        });
-        QObject::disconnect(c);
-        if (r > 0) // the first opens the worker's clone
-            times.push_back(t);
-    }
-    worker.setDatabase(nullptr);
-    return medianOf(times);
+    bool ready = false;
+    QMetaObject::Connection c =
+        QObject::connect(&worker, &SqlQueryThread::valuesReady, [&] { ready = true; });
+    const double t = millisecondsOf([&] {
+        worker.execute(sql);
+        while (!ready)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    });
+    QObject::disconnect(c);
+    return t;
 }
 
 // The statement prepared, run and every value read through Qt's SQL layer on this thread, as
-// the worker runs it.
-double qtSqlPage(Bench &b, const QString &sql)
+// the worker runs it; the median of ROUNDS runs.
+double qtSqlPage(Bench &b, const QString &sql, int rounds = repeats)
 {
     std::vector<double> times;
-    for (int r = 0; r < repeats; ++r) {
+    for (int r = 0; r < rounds; ++r) {
         times.push_back(millisecondsOf([&] {
             QSqlQuery query(b.store->database());
             query.setForwardOnly(true);
@@ -204,17 +194,47 @@ double qtSqlPage(Bench &b, const QString &sql)
     return medianOf(times);
 }
 
+// Medians of a page's statement three ways: SQLite's own (the reference), through Qt's SQL layer
+// on this thread (the worker's floor) and handed to a query thread of its own. Each round takes
+// the three in turn, so that the machine's changes of speed meet them alike.
+struct PageStatement
+{
+    double reference;
+    double floor;
+    double worker;
+};
+
+PageStatement pageStatement(Bench &b, const Reference &reference, const QString &sql)
+{
+    QSqlDatabase database = b.store->database();
+    SqlQueryThread worker;
+    worker.start();
+    worker.setDatabase(&database);
+    workerPage(worker, sql); // the first opens the worker's clone
+    std::vector<double> references, floors, workers;
+    for (int r = 0; r < repeats; ++r) {
+        references.push_back(reference.run(sql, {}, 1));
+        floors.push_back(qtSqlPage(b, sql, 1));
+        workers.push_back(workerPage(worker, sql));
+    }
+    worker.setDatabase(nullptr);
+    return { medianOf(references), medianOf(floors), medianOf(workers) };
+}
+
 struct Fill
 {
     double time;
     // A paint of the table with the page in it, in rounds between the fills.
     double paint;
+    // SQLite's own statement for the page, in the same rounds.
+    double reference;
 };
 
-Fill pagerFill(Bench &b, int top)
+Fill pagerFill(Bench &b, const Reference &reference, const QString &sql, int top)
 {
     std::vector<double> times;
     std::vector<double> paints;
+    std::vector<double> references;
     for (int r = 0; r < repeats; ++r) {
         b.table->setTopRecord(top == 0 ? 1 : 0);
         b.settle();
@@ -223,8 +243,9 @@ Fill pagerFill(Bench &b, int top)
             b.settle();
         }));
         paints.push_back(BenchPageFloor::paint(b.table->table()));
+        references.push_back(reference.run(sql, {}, 1));
     }
-    return { medianOf(times), medianOf(paints) };
+    return { medianOf(times), medianOf(paints), medianOf(references) };
 }
 
 } // namespace
@@ -279,25 +300,25 @@ int main(int argc, char **argv)
         const double pageBound = c.word.isEmpty() && !c.separate && !c.putDown ? 100 : 300;
         using At = QPair<QString, int>;
         for (const At &at : { At(QStringLiteral("middle"), max / 2), At(QStringLiteral("end"), max) }) {
-            const QString sql = table.pageStatement(at.second, rows);
-            const double ref = reference.run(sql);
             // A page of a few rows costs what Qt's SQL layer adds to the statement: its floor.
-            const double floor = qtSqlPage(b, sql);
+            const PageStatement page =
+                pageStatement(b, reference, table.pageStatement(at.second, rows));
             line(qPrintable(QStringLiteral("worker page statement, %1").arg(at.first)),
-                 workerPage(b, sql), ref, c.reportedOnly ? 0 : 1.25 * qMax(ref, floor));
-            line("  its floor: prepared and read through Qt's SQL layer", floor, ref, 0);
+                 page.worker, page.reference,
+                 c.reportedOnly ? 0 : 1.25 * qMax(page.reference, page.floor));
+            line("  its floor: prepared and read through Qt's SQL layer", page.floor,
+                 page.reference, 0);
         }
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
                               At(QStringLiteral("end"), max) }) {
             const QString sql = table.pageStatement(at.second, rows);
-            const double ref = reference.run(sql);
-            const Fill fill = pagerFill(b, at.second);
+            const Fill fill = pagerFill(b, reference, sql, at.second);
             line(qPrintable(QStringLiteral("pager set -> fill done, %1").arg(at.first)), fill.time,
-                 ref, c.reportedOnly ? 0 : qMin(1.5 * ref + 10, pageBound));
+                 fill.reference, c.reportedOnly ? 0 : qMin(1.5 * fill.reference + 10, pageBound));
             // What any page needs of the toolkit: its statement through Qt's SQL layer, the
             // worker's round trip and a paint.
             line("  its floor: Qt SQL statement, thread round trip, one paint", fill.time,
-                 qMax(ref, qtSqlPage(b, sql)) + roundTrip + fill.paint, 0);
+                 qMax(fill.reference, qtSqlPage(b, sql)) + roundTrip + fill.paint, 0);
         }
     }
 

@@ -56,13 +56,14 @@ public:
     }
     ~Reference() { sqlite3_close(m_db); }
 
-    double run(const QString &sql, const QVariantList &values = {}) const
+    // The median of ROUNDS runs.
+    double run(const QString &sql, const QVariantList &values = {}, int rounds = repeats) const
     {
         sqlite3_stmt *statement = nullptr;
         const QByteArray text = sql.toUtf8();
         sqlite3_prepare_v2(m_db, text.constData(), -1, &statement, nullptr);
         std::vector<double> times;
-        for (int r = 0; r < repeats; ++r) {
+        for (int r = 0; r < rounds; ++r) {
             times.push_back(millisecondsOf([&] {
                 sqlite3_reset(statement);
                 for (int i = 0; i < values.size(); ++i) {
