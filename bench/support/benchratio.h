@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The middle value; the upper one of the two middle values of an even count; 0 for none.
@@ -28,6 +29,19 @@ inline double bestOfMs(int rounds, const std::function<void()> &run)
         fastest = std::min(fastest, timer.nsecsElapsed() * 1e-6);
     }
     return fastest;
+}
+
+// The fastest round of each of two runs taken in turn, in milliseconds: a change of the
+// machine's speed between rounds meets both alike.
+inline std::pair<double, double> bestOfMsInTurn(int rounds, const std::function<void()> &first,
+                                                const std::function<void()> &second)
+{
+    double fastest[2] = { 1e300, 1e300 };
+    for (int round = 0; round < rounds; ++round) {
+        fastest[0] = std::min(fastest[0], bestOfMs(1, first));
+        fastest[1] = std::min(fastest[1], bestOfMs(1, second));
+    }
+    return { fastest[0], fastest[1] };
 }
 
 // The faster of two rounds, in seconds.

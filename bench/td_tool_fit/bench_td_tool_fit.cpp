@@ -48,6 +48,13 @@ double timed(const std::function<void()> &run)
     return bestOfMs(3, run);
 }
 
+// A fit and its reference, taken in turn.
+std::pair<double, double> timedInTurn(const std::function<void()> &fit,
+                                      const std::function<void()> &reference)
+{
+    return bestOfMsInTurn(3, fit, reference);
+}
+
 void line(const char *what, double ms, double reference, double bound)
 {
     std::printf("%-44s %9.2f ms  reference %9.2f ms  ratio %5.2f (bound %.1f)\n", what, ms,
@@ -165,9 +172,9 @@ int main(int argc, char **argv)
         limit(what, full, 100);
     }
     fitter.setChangedWindowId(ids.at(5));
-    const double drag = timed([&] { fitter.fit(); });
-    const double oneWindow =
-        timed([&] { irreducible(traces, 10 + spacing * 5, windowLength, traceCount); });
+    const auto [drag, oneWindow] = timedInTurn([&] { fitter.fit(); }, [&] {
+        irreducible(traces, 10 + spacing * 5, windowLength, traceCount);
+    });
     line("windows, fit of one moved window", drag, oneWindow, 1.5);
     limit("windows, fit of one moved window", drag, 20);
     // Every fit measures the amplitude over all windows with the calculation's own pass, which
@@ -197,9 +204,8 @@ int main(int argc, char **argv)
                          { double(regionTraces - 1), 0 },
                          { double(regionTraces - 1), bottom },
                          { 0, bottom } });
-    const double quadrangle = timed([&] { region.fit(); });
-    const double quadrangleReference =
-        timed([&] { irreducible(traces, 0, regionSamples, regionTraces); });
+    const auto [quadrangle, quadrangleReference] = timedInTurn(
+        [&] { region.fit(); }, [&] { irreducible(traces, 0, regionSamples, regionTraces); });
     line("quadrangle region", quadrangle, quadrangleReference, 1.5);
 
     // The windows contents: 20 windows, one curve set each.
@@ -213,19 +219,20 @@ int main(int argc, char **argv)
     for (QwtPlot *plot : plots)
         plot->resize(PlotSize);
     QImage image(PlotSize, QImage::Format_ARGB32_Premultiplied);
-    const double fill = timed([&] {
-        fitter.setChangedWindowId(-1);
-        contents.fillContents();
-        for (QwtPlot *plot : plots) {
-            image.fill(Qt::white);
-            plot->render(&image);
-        }
-    });
-    const double bare = timed([&] {
-        fitter.setChangedWindowId(-1);
-        fitter.fit();
-        renderBare(plots, &image);
-    });
+    const auto [fill, bare] = timedInTurn(
+        [&] {
+            fitter.setChangedWindowId(-1);
+            contents.fillContents();
+            for (QwtPlot *plot : plots) {
+                image.fill(Qt::white);
+                plot->render(&image);
+            }
+        },
+        [&] {
+            fitter.setChangedWindowId(-1);
+            fitter.fit();
+            renderBare(plots, &image);
+        });
     line("windows contents, 20 windows per window", fill, bare, 1.3);
 
     contents.setDataFitter(nullptr);
