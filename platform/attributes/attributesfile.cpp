@@ -24,20 +24,20 @@ qint64 AttributesFile::add(const QList<AttributesData> &records)
 {
     QByteArray bytes;
     bytes.reserve(recordSize() * records.size());
-    for (const AttributesData &data : records)
-        encode(data, &bytes);
+    for (const AttributesData &data : records) {
+        if (!encode(data, &bytes))
+            return -1;
+    }
     return addEncoded(bytes);
 }
 
-void AttributesFile::encode(const AttributesData &data, QByteArray *bytes) const
+bool AttributesFile::encode(const AttributesData &data, QByteArray *bytes) const
 {
     // A record made on the file's own format is written as it is.
-    if (data.format().constData() == m_format.constData()) {
-        GeoBinaryFile::encode(data.constData(), data.count(), bytes);
-        return;
-    }
+    if (data.format().constData() == m_format.constData())
+        return GeoBinaryFile::encode(data.constData(), data.count(), bytes);
     const QVector<QVariant> values = record(data);
-    GeoBinaryFile::encode(values.constData(), values.size(), bytes);
+    return GeoBinaryFile::encode(values.constData(), values.size(), bytes);
 }
 
 bool AttributesFile::setData(qint64 offset, const AttributesData &data)

@@ -24,8 +24,9 @@ public:
     // counted then).
     qint64 add(const QList<AttributesData> &records);
     // Appends to BYTES the record that add() writes for the data, for addEncoded: a writer of
-    // many records needs no list of them.
-    void encode(const AttributesData &data, QByteArray *bytes) const;
+    // many records needs no list of them. False, with nothing appended, when add() would fail
+    // for the record.
+    bool encode(const AttributesData &data, QByteArray *bytes) const;
     // Overwrites the record's words that the data has (by name); the others keep their values.
     bool setData(qint64 offset, const AttributesData &data);
     bool setValue(qint64 offset, const QString &name, const QVariant &value);

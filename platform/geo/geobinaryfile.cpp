@@ -42,6 +42,15 @@ struct GeoBinaryFilePrivate
         return file.isOpen() && recordSize > 0 && offset >= 0 && offset + bytes <= end;
     }
 
+    // Whether a record of COUNT values fits the format; the reason in lastError when not.
+    bool holds(int count) const
+    {
+        return count == format.size()
+            || fail(QCoreApplication::translate("GeoBinaryFile", "A record needs %1 values, not %2")
+                        .arg(format.size())
+                        .arg(count));
+    }
+
     // Lays out one record, a value per word in format order, at OUT (recordSize bytes).
     void encode(const QVariant *record, char *out) const;
     QByteArray encode(const QVector<QVariant> &record) const;
@@ -309,12 +318,8 @@ qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
     QByteArray bytes(d->recordSize * records.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (const QVector<QVariant> &record : records) {
-        if (record.size() != d->format.size()) {
-            d->fail(QCoreApplication::translate("GeoBinaryFile", "A record needs %1 values, not %2")
-                        .arg(d->format.size())
-                        .arg(record.size()));
+        if (!d->holds(record.size()))
             return -1;
-        }
         d->encode(record.constData(), out);
         out += d->recordSize;
     }
@@ -324,7 +329,7 @@ qint64 GeoBinaryFile::add(const QList<QVector<QVariant>> &records)
 bool GeoBinaryFile::encode(const QVariant *values, int count, QByteArray *bytes) const
 {
     QMutexLocker locker(&d->mutex);
-    if (count != d->format.size())
+    if (!d->holds(count))
         return false;
     const int start = bytes->size();
     bytes->resize(start + d->recordSize);
@@ -372,11 +377,8 @@ bool GeoBinaryFile::setData(qint64 offset, const QVector<QVariant> &record)
     if (!d->fits(offset, d->recordSize))
         return d->fail(
             QCoreApplication::translate("GeoBinaryFile", "No record at offset %1").arg(offset));
-    if (record.size() != d->format.size())
-        return d->fail(
-            QCoreApplication::translate("GeoBinaryFile", "A record needs %1 values, not %2")
-                .arg(d->format.size())
-                .arg(record.size()));
+    if (!d->holds(record.size()))
+        return false;
     return d->write(offset, d->encode(record));
 }
 

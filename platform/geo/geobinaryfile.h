@@ -59,8 +59,8 @@ public:
     // or the write fails.
     qint64 addEncoded(const QByteArray &bytes);
     // Appends to BYTES the record that add() writes for these values (COUNT of them, one per
-    // word in format order), for addEncoded; false, with nothing appended, when COUNT does not
-    // fit the format.
+    // word in format order), for addEncoded; false, with nothing appended and the reason in
+    // lastError(), when COUNT does not fit the format.
     bool encode(const QVariant *values, int count, QByteArray *bytes) const;
     // Lays a number out in a coding as add() stores a value of that coding (integers rounded to
     // the nearest, as a variant converts them); text takes no bytes.

@@ -354,7 +354,8 @@ TEST_F(GeoBinaryFileTest, EncodedRecordsMatchAddedRecords)
 }
 
 // Values encoded one record at a time after what a buffer holds, and added as bytes, are the
-// records add() writes for them; a count of values that does not fit the format appends nothing.
+// records add() writes for them; a count of values that does not fit the format appends nothing
+// and says why.
 TEST_F(GeoBinaryFileTest, RecordsEncodedOneByOneMatchAddedRecords)
 {
     ASSERT_TRUE(file.open());
@@ -369,6 +370,7 @@ TEST_F(GeoBinaryFileTest, RecordsEncodedOneByOneMatchAddedRecords)
     }
     const QVector<QVariant> shorter = record(0).mid(1);
     EXPECT_FALSE(file.encode(shorter.constData(), shorter.size(), &encoded));
+    EXPECT_FALSE(file.lastError().isEmpty());
     EXPECT_EQ(encoded.size(), 3 * file.recordSize());
 
     file.setFormat(recordFormat());

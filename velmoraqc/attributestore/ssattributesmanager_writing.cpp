@@ -94,18 +94,16 @@ bool writeFileRecord(HubObject *object, int offset, const AttributesData &data, 
 
 // Appends the attribute file's record of NEXT to BYTES: values of the file's very format are the
 // whole record (filled in, they would replace all that the keys filled in before).
-void encodeFileRecord(const AttributesFile &file, const SSAttributesManager::NewRecord &next,
+bool encodeFileRecord(const AttributesFile &file, const SSAttributesManager::NewRecord &next,
                       QByteArray *bytes)
 {
     const AttributesFormat format = file.attributesFormat();
-    if (next.values.format().constData() == format.constData()) {
-        file.encode(next.values, bytes);
-        return;
-    }
+    if (next.values.format().constData() == format.constData())
+        return file.encode(next.values, bytes);
     AttributesData record(format);
     record.fill(next.keys);
     record.fill(next.values);
-    file.encode(record, bytes);
+    return file.encode(record, bytes);
 }
 
 } // namespace
@@ -250,7 +248,10 @@ int SSAttributesManager::insertRecords(int objectId, int count,
                 layout.columns.bind(insertRecord, 3, records);
                 ok = run(insertRecord, &error);
             }
-            encodeFileRecord(*file, next, &fileRecords);
+            if (ok && !encodeFileRecord(*file, next, &fileRecords)) {
+                error = file->lastError();
+                ok = false;
+            }
         }
         if (ok && written > 0 && file->addEncoded(fileRecords) < 0) {
             error = file->lastError();
