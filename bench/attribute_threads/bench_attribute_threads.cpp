@@ -9,8 +9,8 @@
 // floor run on one thread per CPU, each taking whole records in turn (benchInTurn), so that each
 // ratio compares the threads with all that the CPUs give the same work. Beside them one record at
 // a time, spread over the pools of both threads, as a run of fewer records than processors
-// computes them: its ratio to the transforms and to the floor the single-precision running sums
-// of one record set (BenchChainFloor).
+// computes them: its ratio to the transforms and to the floor the amplitude sums of one record
+// set (BenchSumsFloor).
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -162,7 +162,7 @@ void BM_AttributeThreads(benchmark::State &state)
     technical.setParameters(&attributes.technical);
     BenchBareTransforms bare(threads);
     const double velocity = ::NoiseTracesParameters().firstBreakVelocity();
-    BenchChainFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator, velocity);
+    BenchSumsFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator, velocity);
     BenchWorkFloor workFloor(
         threads, StoredWindows, RatioNumerator, RatioDenominator, velocity,
         int(std::lround(::SignalNoiseParameters().timeShiftLimit() * 1000.0 / Rate)));
@@ -211,8 +211,8 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["one_record_cpu_ratio_to_bare_fftw"] = oneRecordTimes.cpu / bareTimes.cpu;
     // The running sums of one record alone, where they lie above the bare transforms.
     state.counters["floor_to_bare_fftw"] = floorTimes.wall / bareTimes.wall;
-    state.counters["one_record_ratio_to_chain_floor"] = oneRecordTimes.wall / floorTimes.wall;
-    state.counters["one_record_cpu_ratio_to_chain_floor"] = oneRecordTimes.cpu / floorTimes.cpu;
+    state.counters["one_record_ratio_to_sums_floor"] = oneRecordTimes.wall / floorTimes.wall;
+    state.counters["one_record_cpu_ratio_to_sums_floor"] = oneRecordTimes.cpu / floorTimes.cpu;
     // The bound on the ratio to the transforms cannot lie below this floor's own ratio to them.
     state.counters["work_floor_to_bare_fftw"] = workFloorTimes.wall / bareTimes.wall;
     state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;

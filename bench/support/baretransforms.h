@@ -11,6 +11,7 @@
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
 #include "ffthelper.h"
+#include "samplesums.h"
 #include "ssgeophysicalattributesthread.h"
 #include "ssnoisetracesthread.h"
 #include "ssrecordscomputer.h"
@@ -230,16 +231,16 @@ private:
     int m_threads;
 };
 
-// The floor that the single-precision running sums in their fixed order set: those chains alone
-// over the same samples of a record. The RMS amplitude of all its windows, the amplitudes
-// ratio's two sums side by side, and the noise traces' sum of squares over the samples before
-// the predicted first breaks; the three go to three threads when there are as many.
-class BenchChainFloor
+// The floor that the amplitude sums set: those sums alone over the same samples of a record. The
+// RMS amplitude of all its windows, the amplitudes ratio's two sums, and the noise traces' sums of
+// squares over the samples before the predicted first breaks; the three go to three threads when
+// there are as many.
+class BenchSumsFloor
 {
 public:
     // WINDOWIDS: the stored windows of the amplitude, NUMERATOR and DENOMINATOR those of the
     // ratio; VELOCITY: the first-break velocity of the noise traces.
-    BenchChainFloor(int threads, const QList<int> &windowIds, const QList<int> &numerator,
+    BenchSumsFloor(int threads, const QList<int> &windowIds, const QList<int> &numerator,
                     const QList<int> &denominator, double velocity)
         : m_threads(std::min(std::max(threads, 1), 3))
         , m_windowIds(windowIds)
@@ -262,7 +263,7 @@ public:
         const QList<int> numerator = SSGeophysicalAttributesThread::windowObjectIds(m_numerator);
         const QList<int> denominator =
             SSGeophysicalAttributesThread::windowObjectIds(m_denominator);
-        const std::function<void()> chains[] = {
+        const std::function<void()> parts[] = {
             [&] {
                 bool ok = false;
                 benchmark::DoNotOptimize(SSGeophysicalAttributesThread::windows(
@@ -279,14 +280,14 @@ public:
             [&] { benchmark::DoNotOptimize(noiseSquares(traces, interval, samples)); },
         };
         if (m_threads == 1) {
-            for (const std::function<void()> &chain : chains)
-                chain();
+            for (const std::function<void()> &part : parts)
+                part();
             return;
         }
         QSemaphore finished;
-        for (const std::function<void()> &chain : chains) {
-            m_pool.start([&chain, &finished] {
-                chain();
+        for (const std::function<void()> &part : parts) {
+            m_pool.start([&part, &finished] {
+                part();
                 finished.release();
             });
         }
@@ -294,21 +295,16 @@ public:
     }
 
 private:
-    Q_NEVER_INLINE static float addSquares(float sum, const float *x, int count)
-    {
-        for (int i = 0; i < count; ++i)
-            sum += x[i] * x[i];
-        return sum;
-    }
-
-    float noiseSquares(DatasetTraceList *traces, int interval, int samples) const
+    double noiseSquares(DatasetTraceList *traces, int interval, int samples) const
     {
         const QString offset = DatasetNameSpace::toString(DatasetNameSpace::OffsetWord);
-        float sum = 0.0f;
+        double sum = 0.0;
         for (const DatasetTrace *trace : qAsConst(*traces)) {
             const int end = SSNoiseTracesThread::noiseWindowEnd(trace->headerValue(offset),
                                                                 m_velocity, interval, samples);
-            sum = addSquares(sum, trace->data(), end);
+            SampleSums squares(SampleSums::Squares);
+            squares.add(trace->data(), end);
+            sum += squares.sum();
         }
         return sum;
     }
@@ -358,7 +354,7 @@ private:
 class BenchWorkFloor
 {
 public:
-    // THREADS: the threads; the rest as BenchChainFloor and BenchCorrelationSums take them.
+    // THREADS: the threads; the rest as BenchSumsFloor and BenchCorrelationSums take them.
     BenchWorkFloor(int threads, const QList<int> &windowIds, const QList<int> &numerator,
                    const QList<int> &denominator, double velocity, int maxLag)
         : m_threads(threads)
@@ -381,7 +377,7 @@ public:
 private:
     int m_threads;
     QList<int> m_windowIds;
-    BenchChainFloor m_sums;
+    BenchSumsFloor m_sums;
     BenchCorrelationSums m_correlations;
 };
 

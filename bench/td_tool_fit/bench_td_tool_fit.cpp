@@ -177,8 +177,8 @@ int main(int argc, char **argv)
     });
     line("windows, fit of one moved window", drag, oneWindow, 1.5);
     limit("windows, fit of one moved window", drag, 20);
-    // Every fit measures the amplitude over all windows with the calculation's own pass, which
-    // sums in order in single precision: its time is the floor of a drag step.
+    // Every fit measures the amplitude over all windows with the calculation's own pass over
+    // every sample: its time is the floor of a drag step.
     SSTraceWindowTable table;
     DatasetTraceList list = traces.list();
     for (int id : ids)

@@ -2,6 +2,7 @@
 
 #include "correlationsums.h"
 #include "ffthelper.h"
+#include "samplesums.h"
 
 #include <algorithm>
 #include <array>
@@ -480,10 +481,9 @@ bool isNoiseSignal(const float *x, int end, float factor, float ratio)
 {
     if (end <= 0)
         return false;
-    double sum = 0;
-    for (int i = 0; i < end; ++i)
-        sum += double(x[i]) * x[i];
-    return isNoiseEnergy(sum, end, factor, ratio);
+    SampleSums squares(SampleSums::Squares);
+    squares.add(x, end);
+    return isNoiseEnergy(squares.sum(), end, factor, ratio);
 }
 
 bool isNoiseEnergy(double squares, int end, float factor, float ratio)

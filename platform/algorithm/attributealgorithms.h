@@ -86,8 +86,8 @@ ALGORITHM_EXPORT bool isFiniteSignal(const float *x, int n);
 // trace before its predicted first break is more than ratio times the seismogram's mean (factor
 // is one over that mean). False when end <= 0 or factor <= 0.
 ALGORITHM_EXPORT bool isNoiseSignal(const float *x, int end, float factor, float ratio);
-// isNoiseSignal from the sum of the squares of the samples 0 .. end - 1 (summed in double in
-// sample order), for a caller that has formed it already.
+// isNoiseSignal from the sum of the squares of the samples 0 .. end - 1 (as SampleSums forms
+// it), for a caller that has formed it already.
 ALGORITHM_EXPORT bool isNoiseEnergy(double squares, int end, float factor, float ratio);
 
 #endif // ATTRIBUTEALGORITHMS_H

@@ -307,9 +307,9 @@ TEST(TraceWindowAmplitude, MeasuresOverTheTable)
                     3.0f);
 }
 
-// The single-precision sums run over the traces in trace order, whatever order a hashed table
-// would take under the process's hash seed: a huge value on the first and the last trace swallows
-// every small one added after it, so another order gives another value.
+// The sums run over the traces in trace order, whatever order a hashed table would take under the
+// process's hash seed: a huge square on the first and the last trace swallows the small ones
+// added after it, so another order could give another value.
 TEST(TraceWindowAmplitude, SumsRunInTraceOrderWhateverTheHashSeed)
 {
     constexpr int Traces = 66;
@@ -342,6 +342,40 @@ TEST(TraceWindowAmplitude, SumsRunInTraceOrderWhateverTheHashSeed)
     }
     qSetGlobalQHashSeed(seed);
     qInstallMessageHandler(handler);
+}
+
+// Every sample counts, however many. A running sum in single precision stopped growing once it
+// reached 2^24: after one loud sample of 4096 the million samples of 1 that followed added nothing
+// to the squares, so the RMS came out as 4.096 instead of 4.216, and after one of 2^24 nothing to
+// the absolute values, whose mean came out as 16.78 instead of 17.78.
+TEST(TraceWindowAmplitude, AMillionSmallSamplesAfterALoudOneStillCount)
+{
+    constexpr int Traces = 1000, Samples = 1000;
+    const double n = double(Traces) * Samples;
+    struct Case
+    {
+        int type;
+        float loud;
+        double expected;
+    };
+    const Case cases[] = {
+        { 1, 4096.0f, std::sqrt((4096.0 * 4096.0 + (n - 1)) / n) },
+        { 3, 16777216.0f, (16777216.0 + (n - 1)) / n },
+    };
+    const QList<int> ids { 1 };
+    for (const Case &c : cases) {
+        std::vector<QVector<float>> traces(Traces, QVector<float>(Samples, 1.0f));
+        traces[0][0] = c.loud;
+        SSTraceWindowTable table;
+        for (int t = 0; t < Traces; ++t)
+            table.insertWindow(t, 1, { traces[size_t(t)].constData(), Samples, 0, Samples });
+        bool ok = false;
+        EXPECT_FLOAT_EQ(SSGeophysicalAttributesThread::windows(
+                            AttributesNameSpace::AmplitudeType(c.type), &table, &ids, &ok),
+                        float(c.expected))
+            << "type " << c.type;
+        EXPECT_TRUE(ok);
+    }
 }
 
 // Two lists at once give, bit for bit, what each gives alone: the runs of one list may end inside

@@ -10,6 +10,7 @@
 #include "fuzzycompare.h"
 #include "headerwordparameters.h"
 #include "qualitycoefficientparameters.h"
+#include "samplesums.h"
 #include "ssamplituderunnable.h"
 #include "ssamplitudesratiorunnable.h"
 #include "ssdominantfrequencyrunnable.h"
@@ -30,7 +31,6 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -133,87 +133,6 @@ void forWindowSamples(const SSTraceWindowTable *table, const QList<int> *windowI
     std::vector<float> buffer;
     forWindowRanges(table, windowIds,
                     [&](const SSTraceWindow &range) { use(range.samples(buffer), range.count); });
-}
-
-// The running single-precision sums of the amplitudes. Never inlined, so the sum stays in a
-// register: inlined into the walk over the table, whose calls it lives across, it goes through
-// memory on every sample and the loop runs at half speed.
-Q_NEVER_INLINE float addSquares(float sum, const float *x, int count)
-{
-    for (int i = 0; i < count; ++i)
-        sum += x[i] * x[i];
-    return sum;
-}
-
-Q_NEVER_INLINE float addAbsolutes(float sum, const float *x, int count)
-{
-    for (int i = 0; i < count; ++i)
-        sum += std::fabs(x[i]);
-    return sum;
-}
-
-// The sample runs of the listed windows in the order windows() takes them; ranges that reach
-// past their trace are copied, and the copies live as long as the runs.
-struct WindowRuns
-{
-    WindowRuns(const SSTraceWindowTable *table, const QList<int> *windowIds)
-    {
-        forWindowRanges(table, windowIds, [this](const SSTraceWindow &range) {
-            std::vector<float> copy;
-            runs.emplace_back(range.samples(copy), range.count);
-            if (!copy.empty())
-                copies.push_back(std::move(copy)); // the samples stay where they are
-            total += size_t(range.count);
-        });
-    }
-
-    std::vector<std::pair<const float *, int>> runs;
-    std::deque<std::vector<float>> copies;
-    size_t total = 0;
-};
-
-// Adds term(a[i]) to *sumA and term(b[i]) to *sumB, each in its own order, in one loop whose two
-// chains of additions overlap. Never inlined, for the reason given at addSquares().
-template<typename Term>
-Q_NEVER_INLINE void addSideBySide(const float *a, const float *b, int n, float *sumA, float *sumB,
-                                  Term term)
-{
-    float sa = *sumA, sb = *sumB;
-    for (int i = 0; i < n; ++i) {
-        sa += term(a[i]);
-        sb += term(b[i]);
-    }
-    *sumA = sa;
-    *sumB = sb;
-}
-
-// The sums of term over the runs of a into sums[0] and of b into sums[1], side by side while both
-// have samples left; ADD(sum, x, count) takes what one of them has left alone.
-template<typename Term, typename Add>
-void sumSideBySide(const WindowRuns &a, const WindowRuns &b, float sums[2], Term term, Add add)
-{
-    size_t i = 0, j = 0;
-    int fromA = 0, fromB = 0; // samples of the current runs already summed
-    while (i < a.runs.size() && j < b.runs.size()) {
-        const auto [xa, na] = a.runs[i];
-        const auto [xb, nb] = b.runs[j];
-        const int n = std::min(na - fromA, nb - fromB);
-        addSideBySide(xa + fromA, xb + fromB, n, &sums[0], &sums[1], term);
-        fromA += n;
-        fromB += n;
-        if (fromA == na) {
-            ++i;
-            fromA = 0;
-        }
-        if (fromB == nb) {
-            ++j;
-            fromB = 0;
-        }
-    }
-    for (; i < a.runs.size(); ++i, fromA = 0)
-        sums[0] = add(sums[0], a.runs[i].first + fromA, a.runs[i].second - fromA);
-    for (; j < b.runs.size(); ++j, fromB = 0)
-        sums[1] = add(sums[1], b.runs[j].first + fromB, b.runs[j].second - fromB);
 }
 
 // The windows of the traces whose samples are not all finite (a damaged trace of a field file)
@@ -471,23 +390,21 @@ float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType 
                                              const SSTraceWindowTable *table,
                                              const QList<int> *windowIds, bool *ok)
 {
-    // Sums run in single precision over the samples in table order; only the median needs
-    // the samples gathered.
+    // The sums run over the samples in table order; only the median needs the samples gathered.
+    SampleSums sums(type == AttributesNameSpace::RmsAmplitude ? SampleSums::Squares
+                                                             : SampleSums::Absolutes);
     size_t total = 0;
-    float sum = 0.0f;
     std::vector<float> absolute;
     forWindowSamples(table, windowIds, [&](const float *x, int count) {
         total += size_t(count);
         switch (int(type)) {
         case 1:
-            sum = addSquares(sum, x, count);
+        case 3:
+            sums.add(x, count);
             break;
         case 2:
             for (int i = 0; i < count; ++i)
                 absolute.push_back(std::fabs(x[i]));
-            break;
-        case 3:
-            sum = addAbsolutes(sum, x, count);
             break;
         }
     });
@@ -496,12 +413,12 @@ float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType 
         return 0.0f;
     switch (int(type)) {
     case 1: // root mean square
-        return std::sqrt(sum / total);
+        return float(std::sqrt(sums.sum() / double(total)));
     case 2: // median of the absolute values; the upper middle one for an even count
         std::nth_element(absolute.begin(), absolute.begin() + total / 2, absolute.end());
         return absolute[total / 2];
     case 3: // mean of the absolute values
-        return sum / total;
+        return float(sums.sum() / double(total));
     default:
         return 0.0f;
     }
@@ -512,24 +429,8 @@ void SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType t
                                             const QList<int> *const windowIds[2], float values[2],
                                             bool ok[2])
 {
-    if (type != AttributesNameSpace::RmsAmplitude && type != AttributesNameSpace::MeanAbsoluteAmplitude) {
-        for (int k = 0; k < 2; ++k)
-            values[k] = windows(type, table, windowIds[k], &ok[k]);
-        return;
-    }
-    const WindowRuns runs[2] = { WindowRuns(table, windowIds[0]), WindowRuns(table, windowIds[1]) };
-    float sums[2] = { 0.0f, 0.0f };
-    if (type == AttributesNameSpace::RmsAmplitude)
-        sumSideBySide(runs[0], runs[1], sums, [](float x) { return x * x; }, addSquares);
-    else
-        sumSideBySide(runs[0], runs[1], sums, [](float x) { return std::fabs(x); }, addAbsolutes);
-    for (int k = 0; k < 2; ++k) {
-        const size_t total = runs[k].total;
-        ok[k] = total > 0;
-        values[k] = total == 0 ? 0.0f
-            : type == AttributesNameSpace::RmsAmplitude ? std::sqrt(sums[k] / total)
-                                                        : sums[k] / total;
-    }
+    for (int k = 0; k < 2; ++k)
+        values[k] = windows(type, table, windowIds[k], &ok[k]);
 }
 
 void SSGeophysicalAttributesThread::calculate()

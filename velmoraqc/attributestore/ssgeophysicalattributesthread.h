@@ -55,8 +55,7 @@ public:
     // (and 0) when they hold no sample.
     static float windows(AttributesNameSpace::AmplitudeType type, const SSTraceWindowTable *table,
                          const QList<int> *windowIds, bool *ok);
-    // windows() of two lists, the same values; for the root mean square and the mean of the
-    // absolute values the two sums are formed side by side, so that their additions overlap.
+    // windows() of each of two lists.
     static void windows(AttributesNameSpace::AmplitudeType type, const SSTraceWindowTable *table,
                         const QList<int> *const windowIds[2], float values[2], bool ok[2]);
     // The stored window ids an attribute's parameters use, numerator windows before

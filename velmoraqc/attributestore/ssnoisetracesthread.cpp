@@ -5,27 +5,10 @@
 #include "datasettracelist.h"
 #include "fuzzycompare.h"
 #include "noisetracesparameters.h"
+#include "samplesums.h"
 
 #include <QVector>
 #include <cmath>
-
-namespace {
-
-// SUM plus the squares of the END samples x, in single precision, and their squares summed in
-// double into OWN. Never inlined, so that both sums stay in registers: inlined, they live across
-// the header reads of the trace loop and go through memory on every sample.
-Q_NEVER_INLINE float addSquares(float sum, const float *x, int end, double *own)
-{
-    double squares = 0.0;
-    for (int k = 0; k < end; ++k) {
-        sum += x[k] * x[k];
-        squares += double(x[k]) * x[k];
-    }
-    *own = squares;
-    return sum;
-}
-
-} // namespace
 
 int SSNoiseTracesThread::noiseWindowEnd(double offset, double firstBreakVelocity, int sampleRate,
                                         int sampleCount)
@@ -46,27 +29,27 @@ void SSNoiseTracesThread::run()
     const int n = traces() ? traces()->size() : 0;
     const QString offsetWord = DatasetNameSpace::toString(DatasetNameSpace::OffsetWord);
     QVector<int> ends(n, -1);
-    // Each trace's own sum of squares (double, for the test of the trace) is formed in the same
-    // pass as the seismogram's running sum (float): one read of the samples, two chains of
-    // additions that overlap.
+    // Each trace's own sum of squares, for the test of the trace; the seismogram's is theirs.
     QVector<double> squares(n, 0.0);
-    float sum = 0.0f;
+    double sum = 0.0;
     qint64 total = 0;
     for (int i = 0; i < n && p; ++i) {
         const DatasetTrace *trace = traces()->at(i);
         ends[i] = noiseWindowEnd(trace->headerValue(offsetWord), p->firstBreakVelocity(),
                                  sampleRate(), sampleCount());
-        const float before = sum;
-        sum = addSquares(sum, trace->data(), ends[i], &squares[i]);
+        SampleSums own(SampleSums::Squares);
+        own.add(trace->data(), ends[i]);
+        squares[i] = own.sum();
         // A window with samples that are not finite would spoil the seismogram's mean; the
         // trace counts as a zero trace instead.
         if (!std::isfinite(squares[i])) {
-            sum = before;
             ends[i] = -1;
+            continue;
         }
+        sum += squares[i];
         total += std::max(ends[i], 0);
     }
-    const float rms = total > 0 ? std::sqrt(sum / total) : 0.0f;
+    const float rms = total > 0 ? float(std::sqrt(sum / double(total))) : 0.0f;
     const float factor = fuzzyIsNull(rms) ? 0.0f : 1.0f / rms;
     // Without a velocity or interval no window can be placed: nothing is flagged.
     flagTraces([&](int i) {

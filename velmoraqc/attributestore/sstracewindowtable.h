@@ -9,9 +9,9 @@
 #include <vector>
 
 // The ranges of the windows on the traces of one seismogram: trace index -> window scene id ->
-// range. A trace has an entry only when some window reaches it. Walked in trace order: the
-// single-precision sums over the traces depend on their order, and a hashed order would change
-// with the process's hash seed, so the same seismogram could give other values in another run.
+// range. A trace has an entry only when some window reaches it. Walked in trace order: the sums
+// over the traces depend on their order, and a hashed order would change with the process's
+// hash seed, so the same seismogram could give other values in another run.
 class SSTraceWindowTable : public QMap<int, QHash<int, SSTraceWindow>>
 {
 public:

@@ -21,6 +21,7 @@
 #include <geopointfile.h>
 #include <objectname.h>
 #include <pointorder.h>
+#include <samplesums.h>
 #include <ssattributesmanager.h>
 
 #include <QCoreApplication>
@@ -79,7 +80,7 @@ struct AmplitudeSample
     int traces = 0;
     DatasetTraceDataHistogram histogram;
     // Double sums: a float sum stops growing long before a thousand long traces are summed.
-    double sumOfSquares = 0.0;
+    SampleSums squares { SampleSums::Squares };
     double peak = 0.0;
     double samplesUsed = 0.0;
 };
@@ -1078,9 +1079,7 @@ float largestMagnitude(const float *values, size_t count)
 
 // Counts the finite samples of a trace and adds them to the sample; FINITE holds them meanwhile.
 // Only finite samples count: one NaN or infinite sample in a field file (a dead channel) would
-// otherwise make the dataset's amplitude, range and histogram infinite. The squares are summed
-// in sample order, since a double sum's rounding depends on it, in a local: kept in the sample,
-// the sum would be stored and read back at every sample, which doubled the loop's time.
+// otherwise make the dataset's amplitude, range and histogram infinite.
 void addTrace(const DatasetTrace &trace, int sampleCount, std::vector<float> *finite,
               AmplitudeSample *sample)
 {
@@ -1089,17 +1088,13 @@ void addTrace(const DatasetTrace &trace, int sampleCount, std::vector<float> *fi
     const float *data = trace.data();
     float *kept = finite->data();
     size_t count = 0;
-    double sumOfSquares = sample->sumOfSquares;
     for (int j = 0; j < samples; ++j) {
         const float v = data[j];
-        const bool isFinite = std::isfinite(v);
         // Written either way and kept only when finite: no branch on the samples.
         kept[count] = v;
-        count += isFinite;
-        // Adding +0 leaves the sum, never -0, as it is.
-        sumOfSquares += isFinite ? double(v) * double(v) : 0.0;
+        count += std::isfinite(v);
     }
-    sample->sumOfSquares = sumOfSquares;
+    sample->squares.add(kept, int(count));
     sample->peak = qMax(sample->peak, double(largestMagnitude(kept, count)));
     sample->histogram.upCount(kept, int(count));
     sample->samplesUsed += double(count);
@@ -1171,7 +1166,7 @@ int HubDatasetsImporter::calculateAmplitudes()
     HubObject *object = d->createdObjects.at(d->currentIndex);
     auto *record = static_cast<DBDataset *>(object->dbObject());
     record->setAmplitude(sample.samplesUsed > 0
-                             ? float(std::sqrt(sample.sumOfSquares / sample.samplesUsed))
+                             ? float(std::sqrt(sample.squares.sum() / sample.samplesUsed))
                              : 0.0f);
     record->setAmplitudeRange(float(-sample.peak), float(sample.peak));
     record->setHistogram(sample.histogram);

@@ -1,0 +1,132 @@
+#include "samplesums.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::vector<float> wavySamples(int count)
+{
+    std::vector<float> x(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        x[size_t(i)] = float(std::sin(0.37 * i) * (1 + 0.01 * i) - 0.25);
+    return x;
+}
+
+// The sum of the terms in long double, one sample after another.
+long double plainSum(const std::vector<float> &x, SampleSums::Term term)
+{
+    long double sum = 0;
+    for (float v : x)
+        sum += term == SampleSums::Squares ? (long double)v * v : std::fabs((long double)v);
+    return sum;
+}
+
+double summedInRuns(const std::vector<float> &x, SampleSums::Term term,
+                    const std::vector<int> &cuts)
+{
+    SampleSums sums(term);
+    int from = 0;
+    for (int cut : cuts) {
+        sums.add(x.data() + from, cut - from);
+        from = cut;
+    }
+    sums.add(x.data() + from, int(x.size()) - from);
+    EXPECT_EQ(sums.count(), qint64(x.size()));
+    return sums.sum();
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+// Where the runs are cut does not change a bit of the sum: runs shorter than the lanes, cuts
+// inside and at the lanes' ends, empty runs and one whole run.
+TEST(SampleSums, RunsCutAnywhereGiveTheSameBits)
+{
+    const std::vector<float> x = wavySamples(1000);
+    const std::vector<std::vector<int>> cuts = {
+        {},
+        { 1 },
+        { 3, 5, 8, 16, 17 },
+        { 7, 7, 7, 500 },
+        { 8, 16, 24, 999 },
+        { 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 999 },
+    };
+    for (SampleSums::Term term : { SampleSums::Squares, SampleSums::Absolutes }) {
+        const double whole = summedInRuns(x, term, {});
+        for (const std::vector<int> &c : cuts)
+            EXPECT_TRUE(sameBits(summedInRuns(x, term, c), whole))
+                << "term " << term << ", " << c.size() << " cuts";
+    }
+}
+
+TEST(SampleSums, TermsAreSquaresOrAbsoluteValues)
+{
+    struct Case
+    {
+        std::vector<float> x;
+        double squares, absolutes;
+    };
+    const Case cases[] = {
+        { {}, 0, 0 },
+        { { -3 }, 9, 3 },
+        { { 1, -2, 3, -4, 5, -6, 7, -8, 9, -10 }, 385, 55 },
+        { { -0.0f, 0.5f }, 0.25, 0.5 },
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(summedInRuns(c.x, SampleSums::Squares, {}), c.squares) << c.x.size();
+        EXPECT_EQ(summedInRuns(c.x, SampleSums::Absolutes, {}), c.absolutes) << c.x.size();
+    }
+}
+
+TEST(SampleSums, AsExactAsDoubleOverLongSeries)
+{
+    const std::vector<float> x = wavySamples(200000);
+    for (SampleSums::Term term : { SampleSums::Squares, SampleSums::Absolutes }) {
+        const long double exact = plainSum(x, term);
+        EXPECT_NEAR(summedInRuns(x, term, { 333, 100001 }) / exact, 1.0, 1e-12) << term;
+    }
+}
+
+// A running sum in single precision stops growing once its terms fall below half its last
+// place: after one loud sample of 4096, a million samples of 1 added nothing to it.
+TEST(SampleSums, SmallTermsAfterALargeOneStillCount)
+{
+    std::vector<float> x(1000001, 1.0f);
+    x[0] = 4096.0f;
+    float running = 0.0f;
+    for (float v : x)
+        running += v * v;
+    EXPECT_EQ(running, 16777216.0f);
+    EXPECT_EQ(summedInRuns(x, SampleSums::Squares, {}), 16777216.0 + 1000000.0);
+}
+
+TEST(SampleSums, NoSamplesAddNothing)
+{
+    const float x[] = { 2.0f };
+    SampleSums sums(SampleSums::Squares);
+    sums.add(x, 0);
+    sums.add(x, -1);
+    EXPECT_EQ(sums.count(), 0);
+    EXPECT_EQ(sums.sum(), 0.0);
+    sums.add(x, 1);
+    EXPECT_EQ(sums.sum(), 4.0);
+}
+
+TEST(SampleSums, NotFiniteSamplesShowInTheSum)
+{
+    std::vector<float> x = wavySamples(50);
+    x[21] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(summedInRuns(x, SampleSums::Squares, { 20 })));
+    x[21] = -std::numeric_limits<float>::infinity();
+    EXPECT_EQ(summedInRuns(x, SampleSums::Absolutes, { 20 }),
+              std::numeric_limits<double>::infinity());
+}
