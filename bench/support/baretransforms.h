@@ -241,7 +241,7 @@ public:
     // WINDOWIDS: the stored windows of the amplitude, NUMERATOR and DENOMINATOR those of the
     // ratio; VELOCITY: the first-break velocity of the noise traces.
     BenchSumsFloor(int threads, const QList<int> &windowIds, const QList<int> &numerator,
-                    const QList<int> &denominator, double velocity)
+                   const QList<int> &denominator, double velocity)
         : m_threads(std::min(std::max(threads, 1), 3))
         , m_windowIds(windowIds)
         , m_numerator(numerator)

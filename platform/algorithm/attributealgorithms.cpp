@@ -5,7 +5,6 @@
 #include "samplesums.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -72,104 +71,19 @@ const std::vector<float> &taperWeights(int n, double *sum)
     return taper.weights;
 }
 
-// sum + x[from] + ... + x[to - 1], in double and in sample order.
-__attribute__((noinline)) double addFrom(double sum, const float *x, int from, int to)
+// The mean of the N samples x, their sum in double.
+double meanOf(const float *x, int n)
 {
-    for (int i = from; i < to; ++i)
-        sum += x[i];
-    return sum;
+    SampleSums sum(SampleSums::Values);
+    sum.add(x, n);
+    return sum.sum() / n;
 }
 
-// The centred samples x - mean into out from FROM to TO. One series at a time, so that the loop
-// runs on vectors; taken with the other series of a group sample by sample, it did not.
-__attribute__((noinline)) void centreInto(const float *x, double mean, float *out, int from, int to)
+// The centred samples x - mean into out (which may be x).
+void centreInto(const float *x, int n, double mean, float *out)
 {
-    for (int i = from; i < to; ++i)
+    for (int i = 0; i < n; ++i)
         out[i] = float(x[i] - mean);
-}
-
-// squares plus the squares of the centred samples out from FROM to TO, in double and in sample
-// order. The squares are those of the stored single-precision samples: formed in the loop that
-// centres them, GCC 12's vectoriser squares the unrounded differences instead.
-__attribute__((noinline)) double addSquaresFrom(double squares, const float *out, int from, int to)
-{
-    for (int i = from; i < to; ++i)
-        squares += double(out[i]) * out[i];
-    return squares;
-}
-
-// Series taken side by side; more would not overlap further but spill the sums to memory.
-constexpr int SideBySide = 8;
-
-// The sum of each of K series x[k] of n[k] samples, in double and in sample order. The series go
-// side by side as far as the shortest reaches, so their K chains of additions overlap; the
-// longer ones finish alone. Local copies and whole unrolling keep the K sums in registers:
-// through memory, each addition would wait on a store and a load of its sum.
-template<int K>
-std::array<double, K> seriesSums(const std::array<const float *, K> &x, const int *n)
-{
-    const int common = std::max(0, *std::min_element(n, n + K));
-    std::array<double, K> sum {};
-    for (int i = 0; i < common; ++i) {
-#pragma GCC unroll 8
-        for (int k = 0; k < K; ++k)
-            sum[k] += x[k][i];
-    }
-    for (int k = 0; k < K; ++k)
-        sum[k] = addFrom(sum[k], x[k], common, n[k]);
-    return sum;
-}
-
-template<int K> std::array<const float *, K> seriesOf(const float *const *x)
-{
-    std::array<const float *, K> series;
-    std::copy(x, x + K, series.begin());
-    return series;
-}
-
-// Removes the mean of each of K series into out and gives each one's energy: the sum and the
-// squares of the centred samples each in double and in sample order, side by side as in
-// seriesSums().
-template<int K>
-void centre(const float *const *series, const int *n, float *const *centred, double *energy)
-{
-    const std::array<const float *, K> x = seriesOf<K>(series);
-    std::array<float *, K> out;
-    std::copy(centred, centred + K, out.begin());
-    const std::array<double, K> sum = seriesSums<K>(x, n);
-    std::array<double, K> mean;
-    for (int k = 0; k < K; ++k)
-        mean[k] = sum[k] / n[k];
-    for (int k = 0; k < K; ++k)
-        centreInto(x[k], mean[k], out[k], 0, n[k]);
-    const int common = std::max(0, *std::min_element(n, n + K));
-    std::array<double, K> squares {};
-    for (int i = 0; i < common; ++i) {
-#pragma GCC unroll 8
-        for (int k = 0; k < K; ++k)
-            squares[k] += double(out[k][i]) * out[k][i];
-    }
-    for (int k = 0; k < K; ++k)
-        energy[k] = addSquaresFrom(squares[k], out[k], common, n[k]);
-}
-
-template<int K, typename Group> void groupOf(int size, Group group)
-{
-    if constexpr (K > 0) {
-        if (size == K)
-            group(std::integral_constant<int, K>());
-        else
-            groupOf<K - 1>(size, group);
-    }
-}
-
-// group(std::integral_constant<int, K>(), first) for the count series in groups of K <=
-// SideBySide from first on.
-template<typename Group> void inGroups(int count, Group group)
-{
-    for (int first = 0; first < count; first += SideBySide)
-        groupOf<SideBySide>(std::min(SideBySide, count - first),
-                            [&](auto size) { group(size, first); });
 }
 
 // Transform arrays kept per thread and slot, grown to the largest size asked for: a seismogram
@@ -329,30 +243,13 @@ void spectrumInto(const float *x, int n, float *s)
 {
     if (n <= 0 || !x)
         return;
-    transformInto(x, n, float(addFrom(0.0, x, 0, n) / n), s);
+    transformInto(x, n, float(meanOf(x, n)), s);
 }
 
 void spectraInto(int count, const float *const x[], const int n[], float *const s[])
 {
-    // Only the windows with samples, so that none of a group is cut short.
-    std::vector<int> formed;
-    for (int k = 0; k < count; ++k) {
-        if (n[k] > 0 && x[k])
-            formed.push_back(k);
-    }
-    inGroups(int(formed.size()), [&](auto size, int first) {
-        constexpr int K = decltype(size)::value;
-        std::array<const float *, K> series;
-        std::array<int, K> counts;
-        for (int k = 0; k < K; ++k) {
-            series[size_t(k)] = x[formed[size_t(first + k)]];
-            counts[size_t(k)] = n[formed[size_t(first + k)]];
-        }
-        const std::array<double, K> sum = seriesSums<K>(series, counts.data());
-        for (int k = 0; k < K; ++k)
-            transformInto(series[size_t(k)], counts[size_t(k)],
-                          float(sum[size_t(k)] / counts[size_t(k)]), s[formed[size_t(first + k)]]);
-    });
+    for (int k = 0; k < count; ++k)
+        spectrumInto(x[k], n[k], s[k]);
 }
 
 void smoothSpectrum(const float *in, int N, float *out, int p)
@@ -404,9 +301,13 @@ float highCutFrequency(const float *s, int N, float dt, float level, float *ampl
 void centreSeries(int count, const float *const x[], const int n[], float *const out[],
                   double energy[])
 {
-    inGroups(count, [&](auto size, int first) {
-        centre<decltype(size)::value>(x + first, n + first, out + first, energy + first);
-    });
+    for (int k = 0; k < count; ++k) {
+        centreInto(x[k], n[k], meanOf(x[k], n[k]), out[k]);
+        // The squares of the centred samples as stored.
+        SampleSums squares(SampleSums::Squares);
+        squares.add(out[k], n[k]);
+        energy[k] = squares.sum();
+    }
 }
 
 float signalNoise(const float *a, int na, const float *b, int nb, float dt, float shift, bool *ok)

@@ -19,8 +19,7 @@ ALGORITHM_EXPORT int spectrumLength(int n);
 // spectrum() into s, which holds spectrumLength(n) points: for callers that keep the storage of
 // many spectra from one seismogram to the next.
 ALGORITHM_EXPORT void spectrumInto(const float *x, int n, float *s);
-// spectrumInto of count windows x[k] of n[k] samples into s[k]. The same spectra; the windows
-// have their means summed side by side, which hides the wait on the additions.
+// spectrumInto of count windows x[k] of n[k] samples into s[k].
 ALGORITHM_EXPORT void spectraInto(int count, const float *const x[], const int n[],
                                   float *const s[]);
 
@@ -59,8 +58,8 @@ ALGORITHM_EXPORT float signalNoise(const float *a, int na, const float *b, int n
 
 // signalNoise() in its two steps, for callers that correlate a series with more than one other.
 // centreSeries() removes the mean of each of count series x[k] of n[k] samples into out[k]
-// (which may be x[k]) and gives its energy, both as signalNoise() forms them: summed in double
-// in sample order. The series go side by side, which hides the wait on the additions.
+// (which may be x[k]) and gives its energy, both as signalNoise() forms them: summed in double by
+// SampleSums.
 ALGORITHM_EXPORT void centreSeries(int count, const float *const x[], const int n[],
                                    float *const out[], double energy[]);
 // The rest of signalNoise() on two series that centreSeries() centred, with their energies.

@@ -10,7 +10,9 @@ constexpr int Pairs = SampleSums::Lanes / 2;
 
 template<SampleSums::Term T> double term(float x)
 {
-    if constexpr (T == SampleSums::Squares)
+    if constexpr (T == SampleSums::Values)
+        return x;
+    else if constexpr (T == SampleSums::Squares)
         return double(x) * x;
     else
         return std::fabs(double(x));
@@ -19,7 +21,9 @@ template<SampleSums::Term T> double term(float x)
 template<SampleSums::Term T> Doubles terms(const float *x)
 {
     const Doubles v = { x[0], x[1] };
-    if constexpr (T == SampleSums::Squares)
+    if constexpr (T == SampleSums::Values)
+        return v;
+    else if constexpr (T == SampleSums::Squares)
         return v * v;
     else
         return v < 0 ? -v : v;
@@ -51,10 +55,17 @@ void SampleSums::add(const float *x, int count)
     if (count <= 0)
         return;
     const int firstLane = int(m_count % Lanes);
-    if (m_term == Squares)
+    switch (m_term) {
+    case Values:
+        addTerms<Values>(m_lanes, firstLane, x, count);
+        break;
+    case Squares:
         addTerms<Squares>(m_lanes, firstLane, x, count);
-    else
+        break;
+    case Absolutes:
         addTerms<Absolutes>(m_lanes, firstLane, x, count);
+        break;
+    }
     m_count += count;
 }
 

@@ -3,18 +3,21 @@
 
 #include "algorithm_global.h"
 
-// The sum of the squares or of the absolute values of a series of single-precision samples that
-// comes in runs, in double. Each sample goes to one of eight partial sums by its place in the
-// whole series, and each partial sum takes its samples in order, so that the additions of
-// neighbouring samples overlap and the result does not depend on where the runs are cut: a series
-// summed in one run or in several, or beside another, gives the same bits. Against one running
-// sum in single precision it is about eight times faster and as exact as double allows.
+// The sum of the values, of their squares or of their absolute values over a series of
+// single-precision samples that comes in runs, in double. Each sample goes to one of eight partial
+// sums by its place in the whole series, and each partial sum takes its samples in order, so that
+// the additions of neighbouring samples overlap and the result does not depend on where the runs
+// are cut: a series summed in one run or in several, or beside another, gives the same bits.
+// Against one running sum in single precision it is about three times faster, and as exact as
+// double allows.
 class ALGORITHM_EXPORT SampleSums
 {
 public:
-    enum Term { Squares, Absolutes };
+    enum Term { Values, Squares, Absolutes };
 
-    explicit SampleSums(Term term) : m_term(term) { }
+    explicit SampleSums(Term term)
+        : m_term(term)
+    { }
 
     // Adds the terms of the COUNT samples X, which follow those added before; none for a COUNT
     // of 0 or below.

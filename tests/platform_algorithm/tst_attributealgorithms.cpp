@@ -513,9 +513,10 @@ TEST(AttributeSignalNoise, TransformedCorrelationOfRealTraces)
         GTEST_SKIP() << "no shared SEG-Y file could be read";
 }
 
-// Series centred side by side, of assorted lengths and more than one group of them, are each
-// centred as on its own: the mean and the energy summed in double in sample order. The ratio of
-// two centred series is signalNoise's of the two.
+// Series centred together, of assorted lengths, are each centred as on its own: the mean and
+// the energy are those of sums in double in sample order, to the last place of the centred
+// samples and within 1e-12 of the energy (the sums run in lanes). The ratio of two centred series
+// is signalNoise's of the two.
 TEST(AttributeSignalNoise, SeriesCentredSideBySideAsAlone)
 {
     const int lengths[] = { 500, 500, 480, 2, 17, 500, 1000, 64, 501, 499, 3 };
@@ -539,13 +540,12 @@ TEST(AttributeSignalNoise, SeriesCentredSideBySideAsAlone)
         double squares = 0;
         for (int i = 0; i < lengths[k]; ++i) {
             const float v = float(series[size_t(k)][size_t(i)] - mean);
-            ASSERT_EQ(std::memcmp(&v, &centred[size_t(k)][size_t(i)], sizeof v), 0)
+            ASSERT_LE(std::fabs(v - centred[size_t(k)][size_t(i)]),
+                      std::nextafter(std::fabs(v), INFINITY) - std::fabs(v))
                 << lengths[k] << " samples, at " << i;
             squares += double(v) * v;
         }
-        EXPECT_EQ(std::memcmp(&squares, &energy[k], sizeof squares), 0)
-            << lengths[k] << " samples " << k << " " << std::hexfloat << squares << " "
-            << energy[k];
+        EXPECT_NEAR(energy[k] / squares, 1.0, 1e-12) << lengths[k] << " samples " << k;
     }
     for (int k = 0; k + 1 < Count; ++k) {
         bool ok = false, okCentred = false;

@@ -22,7 +22,9 @@ long double plainSum(const std::vector<float> &x, SampleSums::Term term)
 {
     long double sum = 0;
     for (float v : x)
-        sum += term == SampleSums::Squares ? (long double)v * v : std::fabs((long double)v);
+        sum += term == SampleSums::Values ? (long double)v
+            : term == SampleSums::Squares ? (long double)v * v
+                                          : std::fabs((long double)v);
     return sum;
 }
 
@@ -60,7 +62,8 @@ TEST(SampleSums, RunsCutAnywhereGiveTheSameBits)
         { 8, 16, 24, 999 },
         { 1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 999 },
     };
-    for (SampleSums::Term term : { SampleSums::Squares, SampleSums::Absolutes }) {
+    for (SampleSums::Term term :
+         { SampleSums::Values, SampleSums::Squares, SampleSums::Absolutes }) {
         const double whole = summedInRuns(x, term, {});
         for (const std::vector<int> &c : cuts)
             EXPECT_TRUE(sameBits(summedInRuns(x, term, c), whole))
@@ -68,20 +71,21 @@ TEST(SampleSums, RunsCutAnywhereGiveTheSameBits)
     }
 }
 
-TEST(SampleSums, TermsAreSquaresOrAbsoluteValues)
+TEST(SampleSums, TermsAreValuesSquaresOrAbsoluteValues)
 {
     struct Case
     {
         std::vector<float> x;
-        double squares, absolutes;
+        double values, squares, absolutes;
     };
     const Case cases[] = {
-        { {}, 0, 0 },
-        { { -3 }, 9, 3 },
-        { { 1, -2, 3, -4, 5, -6, 7, -8, 9, -10 }, 385, 55 },
-        { { -0.0f, 0.5f }, 0.25, 0.5 },
+        { {}, 0, 0, 0 },
+        { { -3 }, -3, 9, 3 },
+        { { 1, -2, 3, -4, 5, -6, 7, -8, 9, -10 }, -5, 385, 55 },
+        { { -0.0f, 0.5f }, 0.5, 0.25, 0.5 },
     };
     for (const Case &c : cases) {
+        EXPECT_EQ(summedInRuns(c.x, SampleSums::Values, {}), c.values) << c.x.size();
         EXPECT_EQ(summedInRuns(c.x, SampleSums::Squares, {}), c.squares) << c.x.size();
         EXPECT_EQ(summedInRuns(c.x, SampleSums::Absolutes, {}), c.absolutes) << c.x.size();
     }

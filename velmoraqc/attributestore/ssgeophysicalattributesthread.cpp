@@ -392,7 +392,7 @@ float SSGeophysicalAttributesThread::windows(AttributesNameSpace::AmplitudeType 
 {
     // The sums run over the samples in table order; only the median needs the samples gathered.
     SampleSums sums(type == AttributesNameSpace::RmsAmplitude ? SampleSums::Squares
-                                                             : SampleSums::Absolutes);
+                                                              : SampleSums::Absolutes);
     size_t total = 0;
     std::vector<float> absolute;
     forWindowSamples(table, windowIds, [&](const float *x, int count) {
