@@ -80,9 +80,9 @@ struct AmplitudeSample
     int traces = 0;
     DatasetTraceDataHistogram histogram;
     // Double sums: a float sum stops growing long before a thousand long traces are summed.
+    // Its count is that of the samples used.
     SampleSums squares { SampleSums::Squares };
     double peak = 0.0;
-    double samplesUsed = 0.0;
 };
 
 // One sort index of the dataset in work, built on a thread of its own.
@@ -1097,7 +1097,6 @@ void addTrace(const DatasetTrace &trace, int sampleCount, std::vector<float> *fi
     sample->squares.add(kept, int(count));
     sample->peak = qMax(sample->peak, double(largestMagnitude(kept, count)));
     sample->histogram.upCount(kept, int(count));
-    sample->samplesUsed += double(count);
 }
 
 // At most a thousand traces spread evenly over the dataset, their counts scaled by the stride to
@@ -1165,8 +1164,8 @@ int HubDatasetsImporter::calculateAmplitudes()
         reportStepProgress(&reported, i + 1, sample.traces);
     HubObject *object = d->createdObjects.at(d->currentIndex);
     auto *record = static_cast<DBDataset *>(object->dbObject());
-    record->setAmplitude(sample.samplesUsed > 0
-                             ? float(std::sqrt(sample.squares.sum() / sample.samplesUsed))
+    record->setAmplitude(sample.squares.count() > 0
+                             ? float(std::sqrt(sample.squares.sum() / sample.squares.count()))
                              : 0.0f);
     record->setAmplitudeRange(float(-sample.peak), float(sample.peak));
     record->setHistogram(sample.histogram);
