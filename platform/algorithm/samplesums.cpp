@@ -71,6 +71,7 @@ void SampleSums::add(const float *x, int count)
 
 double SampleSums::sum() const
 {
+    static_assert(Lanes == 8, "the partial sums are added pairwise, eight of them");
     return ((m_lanes[0] + m_lanes[1]) + (m_lanes[2] + m_lanes[3]))
         + ((m_lanes[4] + m_lanes[5]) + (m_lanes[6] + m_lanes[7]));
 }
