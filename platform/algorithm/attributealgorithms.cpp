@@ -79,13 +79,6 @@ double meanOf(const float *x, int n)
     return sum.sum() / n;
 }
 
-// The centred samples x - mean into out (which may be x).
-void centreInto(const float *x, int n, double mean, float *out)
-{
-    for (int i = 0; i < n; ++i)
-        out[i] = float(x[i] - mean);
-}
-
 // Transform arrays kept per thread and slot, grown to the largest size asked for: a seismogram
 // transforms thousands of windows of a few lengths, and fresh aligned arrays for each would
 // cost more than the transforms of short windows.
@@ -302,10 +295,9 @@ void centreSeries(int count, const float *const x[], const int n[], float *const
                   double energy[])
 {
     for (int k = 0; k < count; ++k) {
-        centreInto(x[k], n[k], meanOf(x[k], n[k]), out[k]);
         // The squares of the centred samples as stored.
         SampleSums squares(SampleSums::Squares);
-        squares.add(out[k], n[k]);
+        squares.addCentred(x[k], n[k], meanOf(x[k], n[k]), out[k]);
         energy[k] = squares.sum();
     }
 }

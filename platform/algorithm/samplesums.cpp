@@ -1,77 +1,53 @@
 #include "samplesums.h"
 
-#include <cmath>
-#include <cstring>
-
-namespace {
-
-using Doubles = double __attribute__((vector_size(16)));
-constexpr int Pairs = SampleSums::Lanes / 2;
-
-template<SampleSums::Term T> double term(float x)
-{
-    if constexpr (T == SampleSums::Values)
-        return x;
-    else if constexpr (T == SampleSums::Squares)
-        return double(x) * x;
-    else
-        return std::fabs(double(x));
-}
-
-template<SampleSums::Term T> Doubles terms(const float *x)
-{
-    const Doubles v = { x[0], x[1] };
-    if constexpr (T == SampleSums::Values)
-        return v;
-    else if constexpr (T == SampleSums::Squares)
-        return v * v;
-    else
-        return v < 0 ? -v : v;
-}
-
-// Adds the terms of COUNT samples that start at lane FIRSTLANE. The partial sums are held in
-// registers over the whole run: through memory, each addition would wait on its sum's store.
-template<SampleSums::Term T> void addTerms(double *lanes, int firstLane, const float *x, int count)
-{
-    int i = 0;
-    for (int lane = firstLane; lane != 0 && i < count; ++i, lane = (lane + 1) % SampleSums::Lanes)
-        lanes[lane] += term<T>(x[i]);
-    Doubles sums[Pairs];
-    std::memcpy(sums, lanes, sizeof sums);
-    for (; i + SampleSums::Lanes <= count; i += SampleSums::Lanes) {
-#pragma GCC unroll 4
-        for (int k = 0; k < Pairs; ++k)
-            sums[k] += terms<T>(x + i + 2 * k);
-    }
-    std::memcpy(lanes, sums, sizeof sums);
-    for (int lane = 0; i < count; ++i, ++lane)
-        lanes[lane] += term<T>(x[i]);
-}
-
-} // namespace
+#include "correlationsums.h"
+#include "samplesums_p.h"
 
 void SampleSums::add(const float *x, int count)
 {
+    addSamples(x, count, 0, nullptr);
+}
+
+void SampleSums::addCentred(const float *x, int count, double mean, float *centred)
+{
+    addSamples(x, count, mean, centred);
+}
+
+void SampleSums::addSamples(const float *x, int count, double mean, float *centred)
+{
     if (count <= 0)
         return;
+    static const bool avx2 = hasAvx2();
     const int firstLane = int(m_count % Lanes);
-    switch (m_term) {
-    case Values:
-        addTerms<Values>(m_lanes, firstLane, x, count);
-        break;
-    case Squares:
-        addTerms<Squares>(m_lanes, firstLane, x, count);
-        break;
-    case Absolutes:
-        addTerms<Absolutes>(m_lanes, firstLane, x, count);
-        break;
-    }
+    if (m_build == Avx2Build || (m_build == FastestBuild && avx2))
+        addSampleTermsAvx2(m_term, m_lanes, firstLane, x, count, mean, centred);
+    else
+        addSampleTermsBaseline(m_term, m_lanes, firstLane, x, count, mean, centred);
     m_count += count;
 }
 
 double SampleSums::sum() const
 {
-    static_assert(Lanes == 8, "the partial sums are added pairwise, eight of them");
-    return ((m_lanes[0] + m_lanes[1]) + (m_lanes[2] + m_lanes[3]))
-        + ((m_lanes[4] + m_lanes[5]) + (m_lanes[6] + m_lanes[7]));
+    // Folded in halves, each fold's additions independent of each other.
+    static_assert(Lanes == 16, "the partial sums are folded four times");
+    double eight[8], four[4];
+#pragma GCC unroll 8
+    for (int i = 0; i < 8; ++i)
+        eight[i] = m_lanes[i] + m_lanes[i + 8];
+#pragma GCC unroll 4
+    for (int i = 0; i < 4; ++i)
+        four[i] = eight[i] + eight[i + 4];
+    return (four[0] + four[2]) + (four[1] + four[3]);
+}
+
+// The two builds of the sums are made alongside those of the correlation sums.
+bool SampleSums::hasAvx2()
+{
+    return hasAvx2CorrelationSums();
+}
+
+void addSampleTermsBaseline(SampleSums::Term term, double *lanes, int firstLane, const float *x,
+                            int count, double mean, float *centred)
+{
+    addSampleTerms(term, lanes, firstLane, x, count, mean, centred);
 }

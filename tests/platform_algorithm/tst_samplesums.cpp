@@ -29,9 +29,10 @@ long double plainSum(const std::vector<float> &x, SampleSums::Term term)
 }
 
 double summedInRuns(const std::vector<float> &x, SampleSums::Term term,
-                    const std::vector<int> &cuts)
+                    const std::vector<int> &cuts,
+                    SampleSums::Build build = SampleSums::FastestBuild)
 {
-    SampleSums sums(term);
+    SampleSums sums(term, build);
     int from = 0;
     for (int cut : cuts) {
         sums.add(x.data() + from, cut - from);
@@ -68,6 +69,57 @@ TEST(SampleSums, RunsCutAnywhereGiveTheSameBits)
         for (const std::vector<int> &c : cuts)
             EXPECT_TRUE(sameBits(summedInRuns(x, term, c), whole))
                 << "term " << term << ", " << c.size() << " cuts";
+    }
+}
+
+// The AVX2 build adds each sample to the same partial sum, in the same order, as the baseline: on
+// samples whose exponents spread widely, where any other order would round differently.
+TEST(SampleSums, BothBuildsGiveTheSameBits)
+{
+    if (!SampleSums::hasAvx2())
+        GTEST_SKIP() << "this processor has no AVX2";
+    for (int count : { 1, 7, 15, 16, 17, 31, 1000, 2001 }) {
+        std::vector<float> x = wavySamples(count);
+        for (int i = 0; i < count; ++i)
+            x[size_t(i)] *= std::ldexp(1.0f, (i * 7) % 41 - 20);
+        for (const std::vector<int> &cuts : std::vector<std::vector<int>> { {}, { count / 3 } }) {
+            for (SampleSums::Term term :
+                 { SampleSums::Values, SampleSums::Squares, SampleSums::Absolutes }) {
+                const double baseline = summedInRuns(x, term, cuts, SampleSums::BaselineBuild);
+                EXPECT_TRUE(sameBits(summedInRuns(x, term, cuts, SampleSums::Avx2Build), baseline))
+                    << count << " samples, term " << term << ", " << cuts.size() << " cuts";
+                EXPECT_TRUE(sameBits(summedInRuns(x, term, cuts), baseline));
+            }
+        }
+    }
+}
+
+// Centred samples are written as the mean's removal rounds them, and summed as written, by either
+// build, in place or apart, whole or in runs.
+TEST(SampleSums, CentredSamplesAreSummedAsWritten)
+{
+    const double mean = 0.3;
+    std::vector<SampleSums::Build> builds { SampleSums::BaselineBuild };
+    if (SampleSums::hasAvx2())
+        builds.push_back(SampleSums::Avx2Build);
+    for (int count : { 1, 15, 16, 17, 1000 }) {
+        const std::vector<float> x = wavySamples(count);
+        std::vector<float> expected(x.size());
+        for (size_t i = 0; i < x.size(); ++i)
+            expected[i] = float(x[i] - mean);
+        for (SampleSums::Build build : builds) {
+            for (bool inPlace : { false, true }) {
+                std::vector<float> in = x, apart(x.size());
+                float *out = inPlace ? in.data() : apart.data();
+                SampleSums sums(SampleSums::Squares, build);
+                const int cut = count / 3;
+                sums.addCentred(in.data(), cut, mean, out);
+                sums.addCentred(in.data() + cut, count - cut, mean, out + cut);
+                EXPECT_EQ(std::vector<float>(out, out + count), expected)
+                    << count << " samples, build " << build << ", in place " << inPlace;
+                EXPECT_TRUE(sameBits(sums.sum(), summedInRuns(expected, SampleSums::Squares, {})));
+            }
+        }
     }
 }
 
