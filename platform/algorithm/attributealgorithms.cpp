@@ -11,6 +11,15 @@
 #include <utility>
 #include <vector>
 
+// Marks a loop over samples to be built for the SSE2 baseline and for AVX2, which the loader picks
+// by the processor: twice the samples per instruction. Not for FMA, whose fused products would
+// round differently; not under ThreadSanitizer, whose runtime is not up when the loader picks.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
+#define SAMPLES_DISPATCH __attribute__((target_clones("avx2", "default")))
+#else
+#define SAMPLES_DISPATCH
+#endif
+
 namespace {
 
 constexpr double TaperFraction = 0.1;
@@ -151,6 +160,20 @@ double correlationPeak(const float *a, int na, const float *b, int nb, int maxLa
                             : largestCorrelationSum(a, na, b, nb, maxLag);
 }
 
+// The n samples x less m under the taper into in.
+SAMPLES_DISPATCH void taperedInto(const float *x, int n, float m, const float *taper, float *in)
+{
+    for (int i = 0; i < n; ++i)
+        in[i] = (x[i] - m) * taper[i];
+}
+
+// The magnitudes of the first n points of a transform, times scale, into s.
+SAMPLES_DISPATCH void magnitudesInto(const fftwf_complex *c, int n, float scale, float *s)
+{
+    for (int k = 0; k < n; ++k)
+        s[k] = std::sqrt(c[k][0] * c[k][0] + c[k][1] * c[k][1]) * scale;
+}
+
 // The amplitude spectrum of the n samples x less their mean m into s (spectrumInto).
 void transformInto(const float *x, int n, float m, float *s)
 {
@@ -160,13 +183,10 @@ void transformInto(const float *x, int n, float m, float *s)
     Scratch &buffers = scratch(0, nfft);
     float *in = buffers.real.get();
     fftwf_complex *out = buffers.complex.get();
-    for (int i = 0; i < n; ++i)
-        in[i] = (x[i] - m) * taper[size_t(i)];
+    taperedInto(x, n, m, taper.data(), in);
     std::fill(in + n, in + nfft, 0.0f);
     FftHelper::instance()->forward(nfft, in, out);
-    const float scale = float(2.0 / weights);
-    for (int k = 0; k < nfft / 2; ++k)
-        s[k] = std::sqrt(out[k][0] * out[k][0] + out[k][1] * out[k][1]) * scale;
+    magnitudesInto(out, nfft / 2, float(2.0 / weights), s);
 }
 
 // Linear crossing of the threshold between points k0 and k1 (values on both sides of it).
@@ -357,7 +377,7 @@ bool isDeadSignal(const float *x, int n)
     return true;
 }
 
-bool isFiniteSignal(const float *x, int n)
+SAMPLES_DISPATCH bool isFiniteSignal(const float *x, int n)
 {
     // An exponent of all ones is an infinity or a NaN. Or-ed without a branch, the test of whole
     // traces runs on vectors.
