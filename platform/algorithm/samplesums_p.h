@@ -6,7 +6,6 @@
 
 #include "samplesums.h"
 
-#include <cmath>
 #include <cstring>
 
 #include <immintrin.h>
@@ -53,17 +52,9 @@ Doubles narrowedInto(Doubles v, float *out)
 constexpr int Width = int(sizeof(Doubles) / sizeof(double));
 constexpr int Registers = SampleSums::Lanes / Width;
 
-template<SampleSums::Term T> double term(double x)
-{
-    if constexpr (T == SampleSums::Values)
-        return x;
-    else if constexpr (T == SampleSums::Squares)
-        return x * x;
-    else
-        return std::fabs(x);
-}
-
-template<SampleSums::Term T> Doubles terms(Doubles v)
+// The term of a sample, or of a register of them. A zero's sign does not matter: the partial sums
+// start at +0, and adding -0 to +0 gives +0.
+template<SampleSums::Term T, typename V> V term(V v)
 {
     if constexpr (T == SampleSums::Values)
         return v;
@@ -117,12 +108,12 @@ void addTerms(double *lanes, int firstLane, const Samples<Centre> &x, int count)
     for (; i + SampleSums::Lanes <= count; i += SampleSums::Lanes) {
 #pragma GCC unroll 8
         for (int k = 0; k < Registers; ++k)
-            sums[k] += terms<T>(x.from(i + Width * k));
+            sums[k] += term<T>(x.from(i + Width * k));
     }
     // The last samples in whole registers as far as they go, the lanes being those from the first.
     int k = 0;
     for (; i + Width <= count; i += Width, ++k)
-        sums[k] += terms<T>(x.from(i));
+        sums[k] += term<T>(x.from(i));
     std::memcpy(lanes, sums, sizeof sums);
     for (int lane = k * Width; i < count; ++i, ++lane)
         lanes[lane] += term<T>(x.at(i));
