@@ -115,9 +115,13 @@ TEST(SampleSums, CentredSamplesAreSummedAsWritten)
                 const int cut = count / 3;
                 sums.addCentred(in.data(), cut, mean, out);
                 sums.addCentred(in.data() + cut, count - cut, mean, out + cut);
-                EXPECT_EQ(std::vector<float>(out, out + count), expected)
-                    << count << " samples, build " << build << ", in place " << inPlace;
-                EXPECT_TRUE(sameBits(sums.sum(), summedInRuns(expected, SampleSums::Squares, {})));
+                const auto where = [&] {
+                    return testing::Message()
+                        << count << " samples, build " << build << ", in place " << inPlace;
+                };
+                EXPECT_EQ(std::vector<float>(out, out + count), expected) << where();
+                EXPECT_TRUE(sameBits(sums.sum(), summedInRuns(expected, SampleSums::Squares, {})))
+                    << where();
             }
         }
     }
