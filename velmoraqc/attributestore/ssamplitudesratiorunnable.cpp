@@ -9,7 +9,8 @@
 void SSAmplitudesRatioRunnable::run()
 {
     const auto *ratio = static_cast<const AmplitudesRatioParameters *>(parameters());
-    // Both sums at once; the numerator counts only behind a usable denominator.
+    // The denominator's amplitude, then the numerator's, which counts only behind a usable
+    // denominator.
     const QList<int> *const lists[2] = { &m_windowIds2, &windowIds() };
     float amplitudes[2];
     bool ok[2];
