@@ -11,8 +11,10 @@
 // Prints the read and import speeds (MB/s of the SEG-Y size), their ratio, the time of each
 // import step with the minor faults, preemptions and CPU seconds the process took over it (a
 // step slower than its CPU seconds allow waited for CPUs: the load, not the work), and the peak
-// memory of each import above the resident size it started from. Warm figures always, from
-// --runs imports (3 by default); with --cold the page cache is dropped before each measurement
+// memory of each import above the resident size it started from. The process keeps the memory
+// it frees, as the program does, so that peak leaves out what the import took again of what the
+// work before it freed; the growth below is measured in fresh processes. Warm figures always,
+// from --runs imports (3 by default); with --cold the page cache is dropped before each measurement
 // too (all of it as root, else the pages of the SEG-Y file). After each warm import its two
 // index builds are done again directly over the dataset it made, one after the other, with no
 // scan and no point files: the floor that the prescribed index files set. The ratios of import,
@@ -43,6 +45,7 @@
 #include <hubpointlevelswriter.h>
 #include <hubsegyfunctions.h>
 #include <ssattributesmanager.h>
+#include <sysinfo.h>
 #include <threadofitsown.h>
 
 #include "benchchild.h"
@@ -66,7 +69,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <future>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
@@ -488,8 +490,6 @@ ImportResult importSpeed(const QString &segy, const QString &projectFolder, qint
     TimingRequester requester;
     HubDatasetsImporter importer;
     BenchSurvey::prepareImport(&importer, projectId, segy, QStringLiteral("Survey"));
-    // What earlier imports freed goes back to the system, so that each peak is this import's.
-    ::malloc_trim(0);
     resetPeakRss();
     result.startMiB = residentMiB();
     const Clock::time_point start = Clock::now();
@@ -572,6 +572,7 @@ QByteArray spread(std::vector<double> values)
 int main(int argc, char **argv)
 {
     // As the program does.
+    SysInfo::keepFreedMemory();
     ThreadNameSpace::setDefaultStackSize();
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);

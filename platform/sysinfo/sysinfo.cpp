@@ -6,6 +6,7 @@
 #include <QThread>
 #include <cerrno>
 #include <chrono>
+#include <malloc.h>
 #include <mutex>
 #include <sched.h>
 #include <sys/mman.h>
@@ -142,4 +143,10 @@ bool SysInfo::populateMemory(void *address, size_t bytes)
     // Every page from FIRST to END holds a byte of the range, so all of them are mapped.
     return madvise(reinterpret_cast<void *>(first), size_t(end - first), MADV_POPULATE_WRITE)
         == 0;
+}
+
+void SysInfo::keepFreedMemory()
+{
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 256 * 1024 * 1024);
 }

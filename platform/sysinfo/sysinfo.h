@@ -25,6 +25,14 @@ public:
     // its own, which on a virtual machine costs about twice as much. False where the system
     // cannot (before Linux 5.14): the pages are then faulted in as they are touched.
     static bool populateMemory(void *address, size_t bytes);
+
+    // Keeps the heap memory the process frees for its next allocations instead of handing it
+    // back to the system. Work that allocates afresh each time (seismograms read trace by trace
+    // into fresh buffers, an import's maps, tables and point files) then reuses pages already
+    // mapped: each page touched for the first time is otherwise faulted in again, which cost
+    // about 40 % of a warm seismogram read and a tenth of an import of short traces on a
+    // virtual machine. Called first thing in main(), before any thread starts.
+    static void keepFreedMemory();
 };
 
 #endif // SYSINFO_H

@@ -6,8 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -61,6 +63,39 @@ TEST(SysInfoTest, PopulateMemoryOfNothingDoesNothing)
     EXPECT_TRUE(SysInfo::populateMemory(&byte, 0));
     EXPECT_EQ(byte, 'y');
 }
+
+// The minor page faults the process took so far.
+long minorFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The faults of allocating, touching and freeing 20 MB in pieces of 100 KB: below the size the
+// allocator maps apart, so they come from the heap, whose top it gives back by default.
+long faultsOfAllocations()
+{
+    const long before = minorFaults();
+    std::vector<std::unique_ptr<char[]>> pieces;
+    for (int i = 0; i < 200; ++i) {
+        pieces.emplace_back(new char[100000]);
+        std::memset(pieces.back().get(), 1, 100000);
+    }
+    pieces.clear();
+    return minorFaults() - before;
+}
+
+// A sanitizer brings an allocator of its own, which these settings do not reach.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+TEST(SysInfoTest, FreedMemoryIsKeptForTheNextAllocations)
+{
+    SysInfo::keepFreedMemory();
+    ASSERT_GT(faultsOfAllocations(), 1000);
+    // A few for what the test framework touches meanwhile.
+    EXPECT_LT(faultsOfAllocations(), 50);
+}
+#endif
 
 TEST(SysInfoTest, TotalMemoryIsPositiveAndWithinPhysicalMemory)
 {
