@@ -400,7 +400,7 @@ TEST(TraceScan, ReadingAheadLeavesWhatReadingInTurnLeaves)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         const ScanResult inTurn = scanWith(c.bytes, fixture, c.traces, 0, c.cancelAfter);
-        for (int readAhead : { 1, 2, 4 }) {
+        for (int readAhead : { 1, 2, 3, 4 }) {
             const ScanResult ahead = scanWith(c.bytes, fixture, c.traces, readAhead, c.cancelAfter);
             EXPECT_TRUE(ahead == inTurn) << readAhead;
             EXPECT_EQ(ahead.run.mhd.size(), inTurn.run.mhd.size()) << readAhead;

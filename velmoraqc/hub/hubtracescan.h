@@ -52,9 +52,10 @@ public:
     // file while the scan runs.
     void setRecordsWritten(const std::function<void(qint64)> &written);
     // Threads that read the traces and build their records a few blocks ahead while the
-    // scanning thread hands the traces on in file order (2 by default: more only competed with
-    // the scanning thread for memory); 0 does all in the scanning thread: each block read and
-    // built when it is needed, its records written and its points mapped before the next.
+    // scanning thread hands the traces on in file order (3 by default: two were busy for most of
+    // a scan and kept it waiting, for short traces and long ones alike; a fourth only competed
+    // with the others for memory); 0 does all in the scanning thread: each block read and built
+    // when it is needed, its records written and its points mapped before the next.
     void setReadAhead(int threads);
     // Traces are read and handed on in blocks of about BYTES, at least one trace (4 MiB by
     // default).
@@ -164,7 +165,7 @@ private:
     std::function<void(int)> m_report;
     BlockVisitor m_visit;
     std::function<void(qint64)> m_written;
-    int m_readAhead = 2;
+    int m_readAhead = 3;
     qint64 m_readBlockSize;
     bool m_writeFailed = false;
     HubPointMap<HubPointRecord> m_sourcePoints;
