@@ -320,14 +320,62 @@ bool datasetIndexFiles(const HubDatasetsImporter &importer, QDir *folder, QStrin
     return true;
 }
 
-// Durable copies of the index files NAMES of FOLDER beside them, in 1 MiB blocks; false when
-// one failed.
-bool copyIndexFiles(const QDir &folder, const QStringList &names)
+// Writes BYTES into a new file PATH from memory in 1 MiB blocks: from DATA, or without it from
+// one block written over and over. Without DURABLE as the scan writes the trace-header file, not
+// waiting for the disk; with it as the index builds write theirs, each block's write-back
+// started once it is written and the file on the disk when this returns. False when a write
+// failed.
+bool writeFromMemory(const QString &path, qint64 bytes, const char *data = nullptr,
+                     bool durable = false)
 {
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const qint64 block = 1 << 20;
+    const QByteArray filler = data ? QByteArray() : QByteArray(block, '\1');
+    for (qint64 offset = 0; offset < bytes; offset += block) {
+        const qint64 size = std::min(block, bytes - offset);
+        if (out.write(data ? data + offset : filler.constData(), size) != size)
+            return false;
+        if (durable)
+            ::sync_file_range(out.handle(), offset, size, SYNC_FILE_RANGE_WRITE);
+    }
+    return !durable || ::fsync(out.handle()) == 0;
+}
+
+// The index files of the dataset IMPORTER made, read into memory; false without them. The
+// builds write theirs from memory: a copy that read them too took as long as the page cache or,
+// for pages the system had let go, the disk gave them, up to more than a whole import.
+bool readIndexFiles(const HubDatasetsImporter &importer, QDir *folder, QStringList *names,
+                    QList<QByteArray> *contents)
+{
+    if (!datasetIndexFiles(importer, folder, names))
+        return false;
+    for (const QString &name : qAsConst(*names)) {
+        QFile file(folder->filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        contents->append(file.readAll());
+    }
+    return true;
+}
+
+// Durable copies of CONTENTS, the index files NAMES of FOLDER, beside them: all at once, as the
+// builds write and commit theirs. False when one failed.
+bool writeIndexCopies(const QDir &folder, const QStringList &names,
+                      const QList<QByteArray> &contents)
+{
+    std::vector<std::future<bool>> copies;
+    for (int i = 0; i < names.size(); ++i) {
+        copies.push_back(std::async(std::launch::async, [&, i] {
+            const QByteArray &data = contents.at(i);
+            return writeFromMemory(folder.filePath(names.at(i) + ".copy"), data.size(),
+                                   data.constData(), true);
+        }));
+    }
     bool copied = true;
-    for (const QString &name : names)
-        copied = copied
-            && benchCopyInBlocks(folder.filePath(name), folder.filePath(name + ".copy"), true);
+    for (std::future<bool> &copy : copies)
+        copied = copy.get() && copied;
     return copied;
 }
 
@@ -344,30 +392,15 @@ double indexCopySeconds(const HubDatasetsImporter &importer)
 {
     QDir folder;
     QStringList indexFiles;
-    if (!datasetIndexFiles(importer, &folder, &indexFiles))
+    QList<QByteArray> contents;
+    if (!readIndexFiles(importer, &folder, &indexFiles, &contents))
         return -1;
     benchSettle();
     const Clock::time_point start = Clock::now();
-    const bool copied = copyIndexFiles(folder, indexFiles);
+    const bool copied = writeIndexCopies(folder, indexFiles, contents);
     const double elapsed = seconds(start);
     removeIndexCopies(folder, indexFiles);
     return copied ? elapsed : -1;
-}
-
-// Writes BYTES into a new file PATH from memory in 1 MiB blocks, as the scan writes the
-// trace-header file: without waiting for the disk. False when a write failed.
-bool writeFromMemory(const QString &path, qint64 bytes)
-{
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray block(1 << 20, '\1');
-    for (qint64 left = bytes; left > 0; left -= block.size()) {
-        const qint64 size = std::min<qint64>(left, block.size());
-        if (out.write(block.constData(), size) != size)
-            return false;
-    }
-    return true;
 }
 
 // The floor the prescribed storage sets for the import of SEGY at best: the file read through;
@@ -381,7 +414,8 @@ double storageFloorSeconds(const HubDatasetsImporter &importer, const QString &s
 {
     QDir folder;
     QStringList indexFiles;
-    if (!datasetIndexFiles(importer, &folder, &indexFiles))
+    QList<QByteArray> contents;
+    if (!readIndexFiles(importer, &folder, &indexFiles, &contents))
         return -1;
     const QString cdp = folder.entryList({ QStringLiteral("*_cdp.ptd") }, QDir::Files).value(0);
     const QString headers = folder.entryList({ QStringLiteral("*.mhd") }, QDir::Files).value(0);
@@ -392,8 +426,8 @@ double storageFloorSeconds(const HubDatasetsImporter &importer, const QString &s
     const qint64 headerBytes = QFileInfo(folder.filePath(headers)).size();
     benchSettle();
     const Clock::time_point start = Clock::now();
-    std::future<bool> copied =
-        std::async(std::launch::async, [&] { return copyIndexFiles(folder, indexFiles); });
+    std::future<bool> copied = std::async(
+        std::launch::async, [&] { return writeIndexCopies(folder, indexFiles, contents); });
     std::future<bool> headersWritten = std::async(
         std::launch::async, [&] { return writeFromMemory(headerCopy, headerBytes); });
     const bool read = readThrough(segy) >= 0;
