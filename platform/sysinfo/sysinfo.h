@@ -30,8 +30,8 @@ public:
     // back to the system. Work that allocates afresh each time (seismograms read trace by trace
     // into fresh buffers, an import's maps, tables and point files) then reuses pages already
     // mapped: each page touched for the first time is otherwise faulted in again, which cost
-    // about 40 % of a warm seismogram read and a tenth of an import of short traces on a
-    // virtual machine. Called first thing in main(), before any thread starts.
+    // about 40 % of a warm seismogram read on a virtual machine. Called first thing in main(),
+    // before any thread starts.
     static void keepFreedMemory();
 };
 
