@@ -9,8 +9,8 @@
 #include <cstring>
 #include <memory>
 #include <sched.h>
-#include <sys/resource.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
