@@ -1,16 +1,15 @@
-// Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at
-// 2 ms, the geophysical attributes over two quadrangle and two moveout windows of about 1 s and
-// the technical attributes, several records at once as the calculation computes them
-// (BenchRecordsAtOnce); in the same run the bare FFTW transforms of the same trace windows, and
-// the ratio of the two, in wall time and in CPU time; and the work floor: the bare transforms,
-// the running sums and the signal/noise correlation sums (BenchCorrelationSums) of a record,
-// which one CPU has to do one after another whatever the threads do. Run on one CPU and on as
-// many CPUs as the attribute threads have pool threads; on these the transforms and the work
-// floor run on one thread per CPU, each taking whole records in turn (benchInTurn), so that each
-// ratio compares the threads with all that the CPUs give the same work. Beside them one record at
-// a time, spread over the pools of both threads, as a run of fewer records than processors
-// computes them: its ratio to the transforms and to the floor the amplitude sums of one record
-// set (BenchSumsFloor).
+// Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at 2 ms,
+// the geophysical attributes over two quadrangle and two moveout windows of about 1 s and the
+// technical attributes, several records at once as the calculation computes them
+// (BenchRecordsAtOnce); in the same run the bare FFTW transforms of the same trace windows, and the
+// ratio of the two, in wall time and in CPU time; and the work floor (BenchWorkFloor): the
+// arithmetic of a record's attributes done bare, which one CPU has to do one after another whatever
+// the threads do. Run on one CPU and on as many CPUs as the attribute threads have pool threads; on
+// these the transforms and the work floor run on one thread per CPU, each taking whole records in
+// turn (benchInTurn), so that each ratio compares the threads with all that the CPUs give the same
+// work. Beside them one record at a time, spread over the pools of both threads, as a run of fewer
+// records than processors computes them: its ratio to the transforms and to the floor the amplitude
+// sums of one record set (BenchSumsFloor).
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -215,6 +214,7 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["one_record_cpu_ratio_to_sums_floor"] = oneRecordTimes.cpu / floorTimes.cpu;
     // The bound on the ratio to the transforms cannot lie below this floor's own ratio to them.
     state.counters["work_floor_to_bare_fftw"] = workFloorTimes.wall / bareTimes.wall;
+    state.counters["work_floor_cpu_to_bare_fftw"] = workFloorTimes.cpu / bareTimes.cpu;
     state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
     state.counters["cpu_ratio_to_work_floor"] = attributesTimes.cpu / workFloorTimes.cpu;
     state.counters["threads"] = threads;

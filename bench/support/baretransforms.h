@@ -227,6 +227,28 @@ public:
         }
     }
 
+    // The spectra of the ranges of a table laid already as the spectrum attributes form them:
+    // each range less its mean, tapered, transformed and its magnitudes taken (spectrumInto),
+    // then added to a mean of the spectra; on the calling thread.
+    static void spectra(const SSTraceWindowTable &table)
+    {
+        thread_local std::vector<float> curve, mean;
+        std::fill(mean.begin(), mean.end(), 0.0f);
+        for (const QHash<int, SSTraceWindow> &windows : table) {
+            for (const SSTraceWindow &range : windows) {
+                const int count = range.clippedCount();
+                const int points = spectrumLength(count);
+                curve.resize(size_t(points));
+                if (mean.size() < curve.size())
+                    mean.resize(curve.size());
+                spectrumInto(range.data + range.clippedStart(), count, curve.data());
+                for (int k = 0; k < points; ++k)
+                    mean[size_t(k)] += curve[size_t(k)];
+            }
+        }
+        benchmark::DoNotOptimize(mean.data());
+    }
+
 private:
     int m_threads;
 };
@@ -315,9 +337,9 @@ private:
     QThreadPool m_pool;
 };
 
-// The correlation sums the signal/noise ratio needs at the least: the direct sums of every
-// neighbouring pair of ranges of one window over the lags up to MAXLAG each way, on one thread.
-// With the spectra's transforms and the running sums, what one CPU cannot do without.
+// The signal/noise ratio's arithmetic at the least: each range of the windows centred once, as
+// the ratio centres it, then the direct correlation sums of every neighbouring pair of ranges of
+// one window over the lags up to MAXLAG each way, on one thread.
 class BenchCorrelationSums
 {
 public:
@@ -328,29 +350,60 @@ public:
 
     void run(const SSTraceWindowTable &table) const
     {
-        std::vector<float> first, second;
+        // Each thread centres into its own store: the centred ranges of a trace in one half, of
+        // the trace before in the other.
+        thread_local Store store;
+        const size_t windows = size_t(m_windowIds.size());
+        store.centred.resize(2 * windows);
+        store.counts.assign(2 * windows, 0);
+        int previousTrace = -2;
         for (auto trace = table.cbegin(); trace != table.cend(); ++trace) {
-            const auto next = table.constFind(trace.key() + 1);
-            if (next == table.cend())
-                continue;
-            for (int id : m_windowIds) {
-                const auto a = trace->constFind(id), b = next->constFind(id);
-                if (a == trace->cend() || b == next->cend())
+            const size_t mine = size_t(trace.key() % 2) * windows;
+            const size_t before = windows - mine;
+            const bool neighbour = previousTrace + 1 == trace.key();
+            for (size_t w = 0; w < windows; ++w) {
+                const auto range = trace->constFind(m_windowIds.at(int(w)));
+                int &count = store.counts[mine + w];
+                count = range == trace->cend() ? 0 : range->count;
+                if (count == 0)
                     continue;
-                benchmark::DoNotOptimize(largestCorrelationSum(
-                    a->samples(first), a->count, b->samples(second), b->count, m_maxLag));
+                store.centre(*range, &store.centred[mine + w]);
+                if (neighbour && store.counts[before + w] > 0)
+                    benchmark::DoNotOptimize(largestCorrelationSum(
+                        store.centred[before + w].data(), store.counts[before + w],
+                        store.centred[mine + w].data(), count, m_maxLag));
             }
+            previousTrace = trace.key();
         }
     }
 
 private:
+    struct Store
+    {
+        std::vector<std::vector<float>> centred;
+        std::vector<int> counts;
+        std::vector<float> outside;
+
+        void centre(const SSTraceWindow &range, std::vector<float> *into)
+        {
+            into->resize(size_t(range.count));
+            const float *x = range.samples(outside);
+            float *out = into->data();
+            double energy = 0;
+            centreSeries(1, &x, &range.count, &out, &energy);
+            benchmark::DoNotOptimize(energy);
+        }
+    };
+
     QList<int> m_windowIds;
     int m_maxLag;
 };
 
-// The work floor of a record: the bare transforms, the running sums and the signal/noise
-// correlation sums of its windows, which one CPU has to do one after another whatever the
-// attribute threads do; on one thread per CPU taking whole records in turn.
+// The work floor of a record: the arithmetic its attributes are made of, done bare, which one CPU
+// has to do one after another whatever the attribute threads do. The test of every sample for
+// infinities and NaNs, the spectra as the spectrum attributes form them, the running sums, and the
+// signal/noise ratio's centring and correlation sums of its windows; on one thread per CPU taking
+// whole records in turn.
 class BenchWorkFloor
 {
 public:
@@ -366,9 +419,11 @@ public:
     void runRecords(const std::vector<DatasetTraceList *> &records, int interval, int samples)
     {
         benchInTurn(m_threads, records.size(), [&](size_t i) {
+            for (const DatasetTrace *trace : qAsConst(*records[i]))
+                benchmark::DoNotOptimize(isFiniteSignal(trace->data(), samples));
             const SSTraceWindowTable table =
                 benchWindowTable(records[i], interval, samples, m_windowIds);
-            BenchBareTransforms::transform(table);
+            BenchBareTransforms::spectra(table);
             m_sums.sum(table, records[i], interval, samples);
             m_correlations.run(table);
         });
