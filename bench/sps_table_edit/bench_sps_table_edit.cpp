@@ -326,16 +326,17 @@ int main(int argc, char **argv)
                 "(target <= 1.5)\n",
                 worst, worstShown);
 
-    // The rebuild against its two steps done by hand into a fresh file, in alternating rounds
-    // so that the disk's load falls on both. The reference goes first: in the first round both
-    // then read the file as the edits left it, not one the rebuild has just laid out anew.
+    // The rebuild against its two steps done by hand into a fresh file, in rounds that take them
+    // in turn, each first every other round, so that the disk's load and the machine's speed fall
+    // on both alike. The reference goes first in the first round: both then read the file as the
+    // edits left it, not one the rebuild has just laid out anew.
     widget.setDatabase(nullptr);
     SpsSSFilesRebuilder rebuilder;
     rebuilder.setObjectIds({ sps->objectId() });
     const QString freshName = temporary.filePath(QStringLiteral("fresh.r"));
     std::vector<double> rebuilds;
     std::vector<double> bares;
-    for (int round = 0; round < 3; ++round) {
+    const auto bareRebuild = [&] {
         bares.push_back(milliseconds([&] {
             const QList<GeoPoint> points = file->points();
             GeoPointFile fresh(freshName);
@@ -343,17 +344,29 @@ int main(int argc, char **argv)
             fresh.setFormat(file->format());
             HubPointLevelsWriter(50.0).write(&fresh, points);
         }));
-        rebuilds.push_back(milliseconds([&] { rebuilder.execute(nullptr); }));
         benchRemoveSqliteFile(freshName);
+    };
+    const auto rebuild = [&] {
+        rebuilds.push_back(milliseconds([&] { rebuilder.execute(nullptr); }));
+    };
+    constexpr int RebuildRounds = 5;
+    for (int round = 0; round < RebuildRounds; ++round) {
+        if (round % 2 == 0) {
+            bareRebuild();
+            rebuild();
+        } else {
+            rebuild();
+            bareRebuild();
+        }
     }
-    for (int round = 0; round < 3; ++round)
+    for (int round = 0; round < RebuildRounds; ++round)
         std::printf("rebuild round %d: %.1f ms, points and writer: %.1f ms\n", round + 1,
                     rebuilds.at(round), bares.at(round));
-    const double rebuild = medianOf(rebuilds);
+    const double rebuildTime = medianOf(rebuilds);
     const double bare = medianOf(bares);
     std::printf("rebuild: %.1f ms, points and writer: %.1f ms, ratio %.2f (target <= 1.3; "
-                "medians of 3 rounds)\n",
-                rebuild, bare, rebuild / bare);
+                "medians of %d rounds)\n",
+                rebuildTime, bare, rebuildTime / bare, RebuildRounds);
     HubObjectManager::deleteInstance();
     return 0;
 }
