@@ -3,6 +3,7 @@
 // its reference and the ratio. Default: 1,000,000 records over 2,000 datasets; --small:
 // 100,000 over 200. The database is written once per size into a cache folder and reused.
 #include "benchattributestable.h"
+#include "benchcpulimit.h"
 #include "benchoffscreen.h"
 
 #include <attributesfile.h>
@@ -206,6 +207,10 @@ struct PageStatement
 
 PageStatement pageStatement(Bench &b, const Reference &reference, const QString &sql)
 {
+    // The worker and this thread on one CPU: a statement runs at one of two speeds here, after
+    // the CPU that runs it, and the worker's figure compares its code, not the CPUs the two
+    // threads landed on.
+    BenchCpuLimit oneCpu(1);
     QSqlDatabase database = b.store->database();
     SqlQueryThread worker;
     worker.start();

@@ -7,6 +7,7 @@
 
 #include "attributealgorithms.h"
 #include "attributesdata.h"
+#include "benchcpulimit.h"
 #include "correlationsums.h"
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
@@ -17,7 +18,6 @@
 #include "ssrecordscomputer.h"
 #include "sstechnicalattributesthread.h"
 #include "sstracewindowtable.h"
-#include "sysinfo.h"
 #include "tdobjectmanager.h"
 #include "tdwindowsobject.h"
 
@@ -32,45 +32,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <sched.h>
 #include <thread>
 #include <vector>
-
-// Confines the calling thread, and every thread it starts while the limit holds, to the first
-// CPUS of the CPUs it may run on; 0 leaves it alone. The old set comes back at destruction.
-class BenchCpuLimit
-{
-public:
-    explicit BenchCpuLimit(int cpus)
-    {
-        CPU_ZERO(&m_saved);
-        if (cpus <= 0 || sched_getaffinity(0, sizeof m_saved, &m_saved) != 0)
-            return;
-        cpu_set_t limited;
-        CPU_ZERO(&limited);
-        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cpus; ++cpu) {
-            if (CPU_ISSET(cpu, &m_saved)) {
-                CPU_SET(cpu, &limited);
-                ++taken;
-            }
-        }
-        m_limited = sched_setaffinity(0, sizeof limited, &limited) == 0;
-    }
-    ~BenchCpuLimit()
-    {
-        if (m_limited)
-            sched_setaffinity(0, sizeof m_saved, &m_saved);
-    }
-    BenchCpuLimit(const BenchCpuLimit &) = delete;
-    BenchCpuLimit &operator=(const BenchCpuLimit &) = delete;
-
-    // The threads the attribute threads run their runnables on: their pool's size.
-    static int attributeThreads() { return SysInfo::processorCount(); }
-
-private:
-    cpu_set_t m_saved;
-    bool m_limited = false;
-};
 
 // Both attribute threads at once over one record, as the calculation runs them; returns when
 // both are done.
