@@ -201,16 +201,13 @@ double qtSqlPage(Bench &b, const QString &sql, int rounds = repeats)
 struct PageStatement
 {
     double reference;
+    // The statement through Qt's SQL layer on this thread, and a round trip to a query thread.
     double floor;
     double worker;
 };
 
 PageStatement pageStatement(Bench &b, const Reference &reference, const QString &sql)
 {
-    // The worker and this thread on one CPU: a statement runs at one of two speeds here, after
-    // the CPU that runs it, and the worker's figure compares its code, not the CPUs the two
-    // threads landed on.
-    BenchCpuLimit oneCpu(1);
     QSqlDatabase database = b.store->database();
     SqlQueryThread worker;
     worker.start();
@@ -223,7 +220,8 @@ PageStatement pageStatement(Bench &b, const Reference &reference, const QString 
         workers.push_back(workerPage(worker, sql));
     }
     worker.setDatabase(nullptr);
-    return { medianOf(references), medianOf(floors), medianOf(workers) };
+    const double trip = BenchPageFloor::roundTrip(&database);
+    return { medianOf(references), medianOf(floors) + trip, medianOf(workers) };
 }
 
 struct Fill
@@ -257,6 +255,10 @@ Fill pagerFill(Bench &b, const Reference &reference, const QString &sql, int top
 
 int main(int argc, char **argv)
 {
+    // Every thread on one CPU, the table's workers and the references' among them: a statement
+    // runs at one of two speeds on this machine, after the CPU that runs it, and each figure
+    // compares the table's work with its reference, not the CPUs their threads landed on.
+    BenchCpuLimit oneCpu(1);
     benchPreferOffscreen();
     QApplication app(argc, argv);
     Bench b;
@@ -311,7 +313,7 @@ int main(int argc, char **argv)
             line(qPrintable(QStringLiteral("worker page statement, %1").arg(at.first)),
                  page.worker, page.reference,
                  c.reportedOnly ? 0 : 1.25 * qMax(page.reference, page.floor));
-            line("  its floor: prepared and read through Qt's SQL layer", page.floor,
+            line("  its floor: through Qt's SQL layer, and a round trip", page.floor,
                  page.reference, 0);
         }
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
@@ -421,6 +423,8 @@ int main(int argc, char **argv)
         std::printf("\n[find and show the last record, attribute ASC]\n");
         line("activateSeismogram -> page filled", medianOf(finds), findRef,
              qMin(1.5 * findRef, 300.0));
+        line("  its floor: its statements, round trip and one paint", medianOf(finds),
+             findRef + roundTrip + BenchPageFloor::paint(table.table()), 0);
     }
     shiftRange(b);
     b.store->close(true);
