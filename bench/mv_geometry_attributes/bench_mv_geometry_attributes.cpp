@@ -14,14 +14,16 @@
 // The survey: receiver lines 100 m apart, shots beside them recording CHANNELS receivers each,
 // UTM-sized coordinates turned by 30 degrees; the grid turned with it holds about 90 % of the
 // midpoints. The floor and the calculation each run in a child process of their own, both at
-// once (the ranges and repaints after the calculation in its process); peak memory is the
-// growth of the resident peak over the run of each side, beside the child's whole peak.
+// once (the ranges and repaints after the calculation in its process), in three rounds
+// (--rounds); peak memory is the growth of the resident peak over the run of each side, beside
+// the child's whole peak.
 //
 // The full size is 400,000 shots of 500 channels (200,000,000 pairs) on 1,000 x 1,000 bins; it
 // writes about 5 GB into the folder (the system's temporary folder unless --dir is given) and
 // takes minutes. --small runs 20,000 shots on 300 x 300 bins (10,000,000 pairs).
 //
 //   bench_mv_geometry_attributes [--small] [--shots N] [--channels C] [--bins B] [--dir D]
+//                                [--rounds R]
 #include "benchmemory.h"
 #include "benchoffscreen.h"
 #include "benchratio.h"
@@ -87,6 +89,7 @@ struct Options
     int shots = 400000;
     int channels = 500;
     int bins = 1000;
+    int rounds = 3;
     QString dir;
 };
 
@@ -409,6 +412,44 @@ struct CalculatorResult
     bool ok = false;
 };
 
+// The median over ROUNDS of the figure FIELD gives of each.
+template<typename Result, typename Field>
+double medianOver(const std::vector<Result> &rounds, Field field)
+{
+    std::vector<double> values;
+    for (const Result &r : rounds)
+        values.push_back(field(r));
+    return medianOf(values);
+}
+
+// The rounds' medians of each time and their largest memory growth, in the last round.
+FloorResult medianRound(const std::vector<FloorResult> &rounds)
+{
+    FloorResult m = rounds.back();
+    m.binning = medianOver(rounds, [](const FloorResult &r) { return r.binning; });
+    m.writing = medianOver(rounds, [](const FloorResult &r) { return r.writing; });
+    for (const FloorResult &r : rounds)
+        m.memory = std::max(m.memory, r.memory);
+    return m;
+}
+
+CalculatorResult medianRound(const std::vector<CalculatorResult> &rounds)
+{
+    CalculatorResult m = rounds.back();
+    m.binning = medianOver(rounds, [](const CalculatorResult &r) { return r.binning; });
+    m.writing = medianOver(rounds, [](const CalculatorResult &r) { return r.writing; });
+    m.whole = medianOver(rounds, [](const CalculatorResult &r) { return r.whole; });
+    m.ranges = medianOver(rounds, [](const CalculatorResult &r) { return r.ranges; });
+    m.sequential = medianOver(rounds, [](const CalculatorResult &r) { return r.sequential; });
+    for (int i = 0; i < 2; ++i) {
+        m.paints[i] = medianOver(rounds, [i](const CalculatorResult &r) { return r.paints[i]; });
+        m.fills[i] = medianOver(rounds, [i](const CalculatorResult &r) { return r.fills[i]; });
+    }
+    for (const CalculatorResult &r : rounds)
+        m.memory = std::max(m.memory, r.memory);
+    return m;
+}
+
 qint64 readWhole(const QString &path)
 {
     QFile file(path);
@@ -540,6 +581,8 @@ int main(int argc, char **argv)
             o.channels = std::max(1, args.at(i + 1).toInt());
         else if (args.at(i) == QLatin1String("--bins"))
             o.bins = std::max(1, args.at(i + 1).toInt());
+        else if (args.at(i) == QLatin1String("--rounds"))
+            o.rounds = std::max(1, args.at(i + 1).toInt());
     }
     const QString pattern = QStringLiteral("bench_mv_geometry_attributes_XXXXXX");
     QTemporaryDir dir(o.dir.isEmpty() ? QDir::temp().filePath(pattern)
@@ -606,50 +649,66 @@ int main(int argc, char **argv)
 
     // The floor's side, bare binning and writing, and the calculator's side, the calculation
     // and then the ranges and repaints of its grid, at the same time: a load that comes and
-    // goes on a shared machine weighs on both alike.
-    const Child floorChild = startChild<FloorResult>([&] {
-        FloorResult r;
-        FloorBins bins;
-        r.memory = peakGrowthMiB(
-            [&] { r.binning = seconds([&] { bins = floorBinning(sps, geometry); }); });
-        r.writing = seconds([&] { r.ok = floorWriting(bins, geometry, folder); });
-        r.pairs = bins.pairs;
-        return r;
-    });
-    const Child calculatorChild = startChild<CalculatorResult>([&] {
-        CalculatorResult r;
-        MVGeometryAttributesCalculator calculator;
-        calculator.setObjectId(projectId);
-        calculator.setFormat(store->format());
-        calculator.setParameters(store->parameters());
-        StepClock clock;
-        bool calculated = false;
-        r.memory = peakGrowthMiB([&] { calculated = calculator.execute(&clock); });
-        r.whole = clock.timer.nsecsElapsed() * 1e-9;
-        r.binning = clock.starts[1] - clock.starts[0];
-        r.writing = r.whole - clock.starts[1];
-        if (!calculated)
-            return r;
-        map->updateLayer(object->id(), MVNameSpace::Modify);
-        MVGeometryAttributesLayer *layer = object->gridLayer();
-        r.bins = layer->pointCount();
-        measureLayer(map, store, grid, layer, &r);
-        r.ok = true;
-        return r;
-    });
-    FloorResult floor;
-    CalculatorResult calculation;
+    // goes on a shared machine weighs on both alike. Each side's figures are the medians of
+    // the rounds, its memory the largest growth: on this machine a process runs at one of two
+    // speeds after the CPUs it lands on, and one round can find the two sides apart.
+    std::vector<FloorResult> floors;
+    std::vector<CalculatorResult> calculations;
     double floorPeak = 0.0;
     double calculatorPeak = 0.0;
-    const bool floorRan = finishChild(floorChild, &floor, &floorPeak);
-    const bool calculatorRan = finishChild(calculatorChild, &calculation, &calculatorPeak);
-    QFile::remove(folder + QStringLiteral("/floor.gaa"));
-    QFile::remove(folder + QStringLiteral("/floor.gac"));
-    QFile::remove(folder + QStringLiteral("/floor.gap"));
-    if (!floorRan || !floor.ok || !calculatorRan || !calculation.ok) {
-        std::fprintf(stderr, "the calculation or the floor failed\n");
-        return 1;
+    for (int round = 0; round < o.rounds; ++round) {
+        const Child floorChild = startChild<FloorResult>([&] {
+            FloorResult r;
+            FloorBins bins;
+            r.memory = peakGrowthMiB(
+                [&] { r.binning = seconds([&] { bins = floorBinning(sps, geometry); }); });
+            r.writing = seconds([&] { r.ok = floorWriting(bins, geometry, folder); });
+            r.pairs = bins.pairs;
+            return r;
+        });
+        const Child calculatorChild = startChild<CalculatorResult>([&] {
+            CalculatorResult r;
+            MVGeometryAttributesCalculator calculator;
+            calculator.setObjectId(projectId);
+            calculator.setFormat(store->format());
+            calculator.setParameters(store->parameters());
+            StepClock clock;
+            bool calculated = false;
+            r.memory = peakGrowthMiB([&] { calculated = calculator.execute(&clock); });
+            r.whole = clock.timer.nsecsElapsed() * 1e-9;
+            r.binning = clock.starts[1] - clock.starts[0];
+            r.writing = r.whole - clock.starts[1];
+            if (!calculated)
+                return r;
+            map->updateLayer(object->id(), MVNameSpace::Modify);
+            MVGeometryAttributesLayer *layer = object->gridLayer();
+            r.bins = layer->pointCount();
+            measureLayer(map, store, grid, layer, &r);
+            r.ok = true;
+            return r;
+        });
+        FloorResult floor;
+        CalculatorResult calculation;
+        double peaks[2] = { 0.0, 0.0 };
+        const bool floorRan = finishChild(floorChild, &floor, &peaks[0]);
+        const bool calculatorRan = finishChild(calculatorChild, &calculation, &peaks[1]);
+        QFile::remove(folder + QStringLiteral("/floor.gaa"));
+        QFile::remove(folder + QStringLiteral("/floor.gac"));
+        QFile::remove(folder + QStringLiteral("/floor.gap"));
+        if (!floorRan || !floor.ok || !calculatorRan || !calculation.ok) {
+            std::fprintf(stderr, "the calculation or the floor failed\n");
+            return 1;
+        }
+        std::printf("round %d: binning %.2f s (floor %.2f), writing %.2f s (floor %.2f)\n",
+                    round + 1, calculation.binning, floor.binning, calculation.writing,
+                    floor.writing);
+        floors.push_back(floor);
+        calculations.push_back(calculation);
+        floorPeak = std::max(floorPeak, peaks[0]);
+        calculatorPeak = std::max(calculatorPeak, peaks[1]);
     }
+    const CalculatorResult calculation = medianRound(calculations);
+    const FloorResult floor = medianRound(floors);
     std::printf("bins with pairs: %d (floor pairs in the grid %lld)\n", calculation.bins,
                 floor.pairs);
     std::printf("binning: %.2f s, %.2f M pairs/s; floor %.2f s\n", calculation.binning,
