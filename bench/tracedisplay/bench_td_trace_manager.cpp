@@ -7,6 +7,7 @@
 // query (bound 1.15); traces(2) against a bare JFlow AGC run on the same traces (bound 1.1).
 // Full size: one shot of 10,000 traces by 2,000 samples at 2 ms; --tiny: 500 by 100.
 #include "benchoffscreen.h"
+#include "benchratio.h"
 #include "benchsurvey.h"
 
 #include "datasetyindexfile.h"
@@ -21,24 +22,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-// The best of the runs, in milliseconds.
-double timed(int repeat, const std::function<void()> &run)
-{
-    double best = 1e300;
-    for (int r = 0; r < repeat; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const auto end = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    return best;
-}
 
 void report(const char *what, double ours, double reference, double bound)
 {
@@ -89,8 +75,8 @@ int main(int argc, char **argv)
     TDTraceManager *manager = TDTraceManager::instance();
     manager->activateSeismogram(datasetId, keys); // builds the indexes
     const double activation =
-        timed(repeat, [&] { manager->activateSeismogram(datasetId, keys); });
-    const double reading = timed(repeat, [&] {
+        bestOfMs(repeat, [&] { manager->activateSeismogram(datasetId, keys); });
+    const double reading = bestOfMs(repeat, [&] {
         DatasetYIndexFile reader(datasetId);
         bool needBuild = false;
         reader.open(query, &needBuild);
@@ -101,30 +87,35 @@ int main(int argc, char **argv)
     });
     report("activation", activation, reading, 1.15);
 
-    const double processing = timed(repeat, [&] {
-        manager->traces(1); // forgets the processed kind: the next call runs AGC again
-        manager->traces(2);
-    });
     const TDTraceSet raw = manager->traces(1);
     JFlow flow;
     ExeExecutableThread thread;
     thread.setExecutor(&flow);
     DatasetTraceList previous;
-    const double bare = timed(repeat, [&] {
-        previous.clear();
-        auto *agc = new JAgcProcedure;
-        agc->setSampleInterval(manager->sampleRate());
-        agc->setAmplitude(manager->amplitude());
-        agc->agcParameters()->setOperatorsLength(manager->agcParameters().operatorsLength());
-        JProcedures job;
-        job.append(agc);
-        flow.setProcedures(job);
-        flow.setTraces(&raw.list());
-        thread.start();
-        thread.wait();
-        previous = flow.outputTraces();
-        delete agc;
-    });
+    // The AGC and its reference in turn, round by round: a thread here runs at one of two speeds
+    // after the CPU it lands on, and a change between rounds meets both alike. The activation is
+    // not taken so: right after a bare read of the same shot it took a seventh of its time.
+    const auto [processing, bare] = bestOfMsInTurn(
+        repeat,
+        [&] {
+            manager->traces(1); // forgets the processed kind: the next call runs AGC again
+            manager->traces(2);
+        },
+        [&] {
+            previous.clear();
+            auto *agc = new JAgcProcedure;
+            agc->setSampleInterval(manager->sampleRate());
+            agc->setAmplitude(manager->amplitude());
+            agc->agcParameters()->setOperatorsLength(manager->agcParameters().operatorsLength());
+            JProcedures job;
+            job.append(agc);
+            flow.setProcedures(job);
+            flow.setTraces(&raw.list());
+            thread.start();
+            thread.wait();
+            previous = flow.outputTraces();
+            delete agc;
+        });
     previous.clear();
     report("traces(2)", processing, bare, 1.1);
 
