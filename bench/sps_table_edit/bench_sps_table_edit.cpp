@@ -175,6 +175,13 @@ private:
     int m_pageRows;
 };
 
+// FIRST, then SECOND in the rounds of even number, the other way round in the others.
+void inTurn(int round, const std::function<void()> &first, const std::function<void()> &second)
+{
+    (round % 2 == 0 ? first : second)();
+    (round % 2 == 0 ? second : first)();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -300,13 +307,7 @@ int main(int argc, char **argv)
                                              + floor.edit(position, edit.reversal)
                                                 : floor.removeAndRestore(position));
                 };
-                if (round % 2 == 0) {
-                    command();
-                    bare();
-                } else {
-                    bare();
-                    command();
-                }
+                inTurn(round, command, bare);
             }
             const double time = medianOf(commands);
             const double floorTime = medianOf(floors);
@@ -350,15 +351,8 @@ int main(int argc, char **argv)
         rebuilds.push_back(milliseconds([&] { rebuilder.execute(nullptr); }));
     };
     constexpr int RebuildRounds = 5;
-    for (int round = 0; round < RebuildRounds; ++round) {
-        if (round % 2 == 0) {
-            bareRebuild();
-            rebuild();
-        } else {
-            rebuild();
-            bareRebuild();
-        }
-    }
+    for (int round = 0; round < RebuildRounds; ++round)
+        inTurn(round, bareRebuild, rebuild);
     for (int round = 0; round < RebuildRounds; ++round)
         std::printf("rebuild round %d: %.1f ms, points and writer: %.1f ms\n", round + 1,
                     rebuilds.at(round), bares.at(round));
