@@ -201,7 +201,7 @@ double qtSqlPage(Bench &b, const QString &sql, int rounds = repeats)
 struct PageStatement
 {
     double reference;
-    // The statement through Qt's SQL layer on this thread, and a round trip to a query thread.
+    // The statement through Qt's SQL layer on this thread.
     double floor;
     double worker;
 };
@@ -220,8 +220,7 @@ PageStatement pageStatement(Bench &b, const Reference &reference, const QString 
         workers.push_back(workerPage(worker, sql));
     }
     worker.setDatabase(nullptr);
-    const double trip = BenchPageFloor::roundTrip(&database);
-    return { medianOf(references), medianOf(floors) + trip, medianOf(workers) };
+    return { medianOf(references), medianOf(floors), medianOf(workers) };
 }
 
 struct Fill
@@ -307,13 +306,15 @@ int main(int argc, char **argv)
         const double pageBound = c.word.isEmpty() && !c.separate && !c.putDown ? 100 : 300;
         using At = QPair<QString, int>;
         for (const At &at : { At(QStringLiteral("middle"), max / 2), At(QStringLiteral("end"), max) }) {
-            // A page of a few rows costs what Qt's SQL layer adds to the statement: its floor.
+            // A page of a few rows costs what Qt's SQL layer adds to the statement, and the
+            // round trip every statement of the worker makes: its floor.
             const PageStatement page =
                 pageStatement(b, reference, table.pageStatement(at.second, rows));
+            const double floor = page.floor + roundTrip;
             line(qPrintable(QStringLiteral("worker page statement, %1").arg(at.first)),
                  page.worker, page.reference,
-                 c.reportedOnly ? 0 : 1.25 * qMax(page.reference, page.floor));
-            line("  its floor: through Qt's SQL layer, and a round trip", page.floor,
+                 c.reportedOnly ? 0 : 1.25 * qMax(page.reference, floor));
+            line("  its floor: through Qt's SQL layer, and a round trip", floor,
                  page.reference, 0);
         }
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
