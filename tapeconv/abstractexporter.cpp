@@ -29,6 +29,17 @@ void AbstractExporter::addJob(const ExportJob &job)
     start(QThread::NormalPriority);
 }
 
+void AbstractExporter::runJob(const ExportJob &job)
+{
+    wait();
+    {
+        QMutexLocker locker(&m_mutex);
+        m_queue.append(job);
+        m_working = true;
+    }
+    run();
+}
+
 bool AbstractExporter::succeeded() const
 {
     QMutexLocker locker(&m_mutex);

@@ -24,6 +24,10 @@ public:
     // Queues a copy of job and starts the worker unless it is working; a worker that is just
     // leaving is waited for and started again.
     void addJob(const ExportJob &job);
+    // Runs job on the calling thread once the worker has ended, with the same checks and reports
+    // as a queued one: for a caller that would only wait for it (a thread started for one file
+    // costs a good part of a small file's conversion).
+    void runJob(const ExportJob &job);
     // Whether the last job ran to its end with every check passed.
     bool succeeded() const;
     // Why the last job failed, in one line; empty while it runs and after a success.

@@ -13,8 +13,7 @@ bool convert(const QString &input, const QString &output, QString *reason, bool 
     job.layoutName = QStringLiteral("FairFieldExport");
     job.synced = synced;
     tapeconv::TapeConv converter;
-    converter.addJob(job);
-    converter.wait();
+    converter.runJob(job);
     const bool succeeded = converter.succeeded();
     if (reason)
         *reason = succeeded ? QString() : converter.lastError();

@@ -181,3 +181,35 @@ TEST_F(ExporterTest, DestroyingABusyExporterStopsIt)
     left.removeOne("busy.sgy");
     EXPECT_EQ(left, QStringList { "many.segd" }); // no temporary file
 }
+
+TEST_F(ExporterTest, AJobRunHereConvertsAndReportsAsTheWorkerDoes)
+{
+    const QString input = writeSegD("many.segd", manyTraces());
+    TapeConv worker;
+    worker.addJob(job(input, "worker.sgy"));
+    worker.wait();
+    ASSERT_TRUE(worker.succeeded());
+
+    TapeConv converter;
+    SignalLog log(converter);
+    QThread *reportedOn = nullptr;
+    QObject::connect(
+        &converter, &AbstractExporter::jobFinished, &converter,
+        [&reportedOn](const QString &) { reportedOn = QThread::currentThread(); },
+        Qt::DirectConnection);
+    converter.runJob(job(input, "here.sgy"));
+    EXPECT_TRUE(converter.succeeded());
+    EXPECT_EQ(reportedOn, QThread::currentThread());
+    EXPECT_EQ(log.found, QList<int> { 1200 });
+    EXPECT_EQ(log.progress, (QList<int> { 500, 1000 }));
+    EXPECT_EQ(log.finished, QStringList { path("here.sgy") });
+    EXPECT_EQ(readAll(path("here.sgy")), readAll(path("worker.sgy")));
+
+    // A failure is reported as a queued job's is, and the worker takes jobs afterwards.
+    converter.runJob(job(path("missing.segd"), "failed.sgy"));
+    EXPECT_FALSE(converter.succeeded());
+    EXPECT_FALSE(converter.lastError().isEmpty());
+    converter.addJob(job(input, "after.sgy"));
+    converter.wait();
+    EXPECT_TRUE(converter.succeeded());
+}
