@@ -1,9 +1,9 @@
 #ifndef TAPECONV_ABSTRACTFILE_H
 #define TAPECONV_ABSTRACTFILE_H
 
+#include "readaheadfile.h"
 #include "tapeconv_global.h"
 
-#include <QFile>
 #include <QVariant>
 
 namespace tapeconv {
@@ -57,7 +57,7 @@ protected:
     AbstractHeader *m_header = nullptr;
     AbstractTrace *m_trace = nullptr;
     int m_traces = 0;
-    QFile m_file;
+    ReadAheadFile m_file;
     int m_currentTraceNumber = 0;
 
 private:
