@@ -111,10 +111,13 @@ void putWord16(QByteArray &buffer, int offset, qint64 value)
 }
 
 // The local date and time of an instant as six words, year to second. Consecutive traces of
-// a record share their shot time, and each local-time conversion reads the zone anew.
+// a record share their shot time, and each local-time conversion reads the zone anew; the words
+// are kept for one record, since the zone may have changed by the next (a thread converts one
+// job after another).
 class LocalDateWords
 {
 public:
+    void forget() { m_valid = false; }
     const qint64 *of(qint64 msecs)
     {
         if (!m_valid || msecs != m_msecs) {
@@ -333,6 +336,7 @@ bool TapeConv::convertFile(const QString &path, QIODevice &output, bool *stopped
 bool TapeConv::convertRecord(const QString &path, QIODevice &output, bool *stopped)
 {
     m_descaleExponents.clear();
+    localDateWords.forget();
     const int code = int(truncated(m_segd->field(QStringLiteral("D_G1_Y"), 0, true).toDouble()));
     m_converter.select(code, m_currentJob.format);
     int written = 0;

@@ -182,6 +182,23 @@ TEST_F(ConversionTest, DateWordsFollowTheLocalTimeZone)
         EXPECT_EQ(int16At(out, 3600 + 164 + 2 * k), date[k]) << k;
 }
 
+TEST_F(ConversionTest, EachConversionOnOneThreadTakesTheZoneOfItsTime)
+{
+    // The same shot time twice on this thread, the zone changed between: no words of the
+    // first zone are kept for the second.
+    const struct
+    {
+        const char *zone;
+        int hour;
+    } conversions[] = { { "UTC", 1 }, { "JST-9", 10 }, { "UTC", 1 } };
+    for (const auto &c : conversions) {
+        setTimeZone(c.zone);
+        const QByteArray out = convert(shortFairFieldRecord());
+        ASSERT_EQ(out.size(), 3600 + 2 * (240 + 44)) << c.zone;
+        EXPECT_EQ(int16At(out, 3600 + 164 + 6), c.hour) << c.zone;
+    }
+}
+
 TEST_F(ConversionTest, DateWordsWithoutAShotTimeAreZero)
 {
     Options revisionTwo = twoMultipliers();
