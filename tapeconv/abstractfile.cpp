@@ -53,6 +53,14 @@ QVariant AbstractFile::field(const ConfigurationElement *element, int headerNumb
     return QVariant(QStringLiteral("error"));
 }
 
+double AbstractFile::number(const ConfigurationElement *element, int headerNumber,
+                            bool useExtensions) const
+{
+    if (element && (element->header() == TraceHeader || element->header() == TraceHeaderExtension))
+        return m_trace->number(element, headerNumber, useExtensions);
+    return field(element, headerNumber, useExtensions).toDouble();
+}
+
 QVariant AbstractFile::field(const QString &id, int headerNumber, bool useExtensions) const
 {
     const ConfigurationElement *element = HeaderConfiguration::instance()->element(id);

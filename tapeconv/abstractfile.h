@@ -38,6 +38,9 @@ public:
     // The element of that id in the current input layout; the text "error" when unknown.
     virtual QVariant field(const QString &id, int headerNumber = 0,
                            bool useExtensions = true) const;
+    // field() as a number, 0 where it holds none; a trace's own fields straight from its bytes.
+    double number(const ConfigurationElement *element, int headerNumber = 0,
+                  bool useExtensions = true) const;
     virtual bool nextTrace(bool seek) = 0;
     virtual bool loadTrace(int index) = 0;
     virtual bool previousTrace() = 0;

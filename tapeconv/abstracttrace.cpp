@@ -57,6 +57,12 @@ QVariant AbstractTrace::value(const ConfigurationElement *element, int headerNum
     return decodeElementOf(*this, element, headerNumber, useExtensions);
 }
 
+double AbstractTrace::number(const ConfigurationElement *element, int headerNumber,
+                             bool useExtensions) const
+{
+    return decodeNumber(element, headerNumber, useExtensions, bigEndian(), blockLocatorOf(*this));
+}
+
 QVariant AbstractTrace::value(const QString &id, int headerNumber, bool useExtensions) const
 {
     return decodeElementNamed(*this, id, headerNumber, useExtensions);

@@ -35,6 +35,8 @@ public:
     qint64 read(QDataStream &stream);
     QVariant value(const ConfigurationElement *element, int headerNumber, bool useExtensions) const;
     QVariant value(const QString &id, int headerNumber, bool useExtensions) const;
+    // value() as a number: 0 where it is invalid.
+    double number(const ConfigurationElement *element, int headerNumber, bool useExtensions) const;
 
     const TraceBuff &samples() const { return m_samples; }
     const CharBuff &traceHeader() const { return m_traceHeader; }

@@ -68,11 +68,14 @@ double decodeOwnValue(const ConfigurationElement *element, const uchar *bytes, b
     }
 }
 
-QVariant decodeChain(const ConfigurationElement *element, int number, bool useExtensions,
-                     bool bigEndian, const BlockLocator &block, int depth)
+// The element's value in VALUE; false, with VALUE 0, for an element that is not BCD, BIN or
+// IEEE (no value at all, where 0 outside the blocks is one).
+bool decodeChain(const ConfigurationElement *element, int number, bool useExtensions,
+                 bool bigEndian, const BlockLocator &block, int depth, double *value)
 {
+    *value = 0.0;
     if (element->type() != BCD && element->type() != BIN && element->type() != IEEE)
-        return QVariant();
+        return false;
     if (number == 0)
         number = element->headerNumber();
     if (number == -1)
@@ -80,22 +83,22 @@ QVariant decodeChain(const ConfigurationElement *element, int number, bool useEx
     const BlockBytes bytes = block(element->header(), number);
     const int start = element->startByte();
     if (!bytes.data || start < 0 || start + elementByteSpan(element) > bytes.available)
-        return QVariant(0.0);
+        return true;
     const uchar *field = bytes.data + start;
     const ConfigurationElement *link = depth < MaxLinkDepth ? element->link() : nullptr;
 
     if (useExtensions && link && !element->hasContinuation() && isEscape(element, field))
-        return decodeChain(link, number, useExtensions, bigEndian, block, depth + 1);
+        return decodeChain(link, number, useExtensions, bigEndian, block, depth + 1, value);
 
-    double value = decodeOwnValue(element, field, bigEndian);
+    *value = decodeOwnValue(element, field, bigEndian);
     if (useExtensions && link && element->hasContinuation()) {
-        const double rest =
-            decodeChain(link, number, useExtensions, bigEndian, block, depth + 1).toDouble();
+        double rest = 0.0;
+        decodeChain(link, number, useExtensions, bigEndian, block, depth + 1, &rest);
         // The continuation carries the magnitude further, so it takes the main field's sign
         // (a sign-and-magnitude zero keeps its sign as -0.0).
-        value = std::signbit(value) ? value - rest : value + rest;
+        *value = std::signbit(*value) ? *value - rest : *value + rest;
     }
-    return QVariant(value);
+    return true;
 }
 
 // The sum of 2^(LOWESTPOWER + bit) over the set bits of MAGNITUDE from the highest down, each
@@ -108,7 +111,11 @@ double sumOfWeights(quint64 magnitude, int lowestPower)
         return 0.0;
     const int significant = 64 - qCountLeadingZeroBits(magnitude);
     const int rest = qMax(0, significant - 53);
-    double sum = std::ldexp(double(magnitude >> rest), lowestPower + rest);
+    const int scale = lowestPower + rest;
+    // Most fields are whole numbers, whose scaling would only cost a call.
+    double sum = double(magnitude >> rest);
+    if (scale != 0)
+        sum = std::ldexp(sum, scale);
     for (int bit = rest - 1; bit >= 0; --bit) {
         if ((magnitude >> bit) & 1)
             sum += std::ldexp(1.0, lowestPower + bit);
@@ -242,9 +249,19 @@ double decodeIeee(const uchar *bytes, bool bigEndian)
 QVariant decodeElement(const ConfigurationElement *element, int number, bool useExtensions,
                        bool bigEndian, const BlockLocator &block)
 {
-    if (!element)
+    double value = 0.0;
+    if (!element || !decodeChain(element, number, useExtensions, bigEndian, block, 0, &value))
         return QVariant();
-    return decodeChain(element, number, useExtensions, bigEndian, block, 0);
+    return QVariant(value);
+}
+
+double decodeNumber(const ConfigurationElement *element, int number, bool useExtensions,
+                    bool bigEndian, const BlockLocator &block)
+{
+    double value = 0.0;
+    if (element)
+        decodeChain(element, number, useExtensions, bigEndian, block, 0, &value);
+    return value;
 }
 
 } // namespace tapeconv

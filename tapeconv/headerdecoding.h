@@ -38,17 +38,28 @@ double decodeIeee(const uchar *bytes, bool bigEndian);
 QVariant decodeElement(const ConfigurationElement *element, int number, bool useExtensions,
                        bool bigEndian, const BlockLocator &block);
 
-// decodeElement over the blocks of a header or a trace (anything with block() and bigEndian()).
+// decodeElement's value as a number: 0 where it is invalid. Without the QVariant, for the fields
+// a conversion reads by the dozen from every trace.
+double decodeNumber(const ConfigurationElement *element, int number, bool useExtensions,
+                    bool bigEndian, const BlockLocator &block);
+
+// The locator of the blocks of a header or a trace (anything with block() and bigEndian()).
+template<class Blocks> BlockLocator blockLocatorOf(const Blocks &blocks)
+{
+    return [&blocks](int kind, int blockNumber) {
+        BlockBytes bytes;
+        bytes.data = blocks.block(kind, blockNumber, &bytes.available);
+        return bytes;
+    };
+}
+
+// decodeElement over the blocks of a header or a trace.
 template<class Blocks>
 QVariant decodeElementOf(const Blocks &blocks, const ConfigurationElement *element, int number,
                          bool useExtensions)
 {
     return decodeElement(element, number, useExtensions, blocks.bigEndian(),
-                         [&blocks](int kind, int blockNumber) {
-                             BlockBytes bytes;
-                             bytes.data = blocks.block(kind, blockNumber, &bytes.available);
-                             return bytes;
-                         });
+                         blockLocatorOf(blocks));
 }
 
 // The element of the current input layout named id, through the source's own value(); the text

@@ -267,8 +267,7 @@ double TapeConv::elementValue(const ElementPair &pair) const
     const ExportElement *output = pair.first;
     double value = output->value();
     if (pair.second)
-        value =
-            m_segd->field(pair.second, pair.second->headerNumber(), output->useExt()).toDouble();
+        value = m_segd->number(pair.second, pair.second->headerNumber(), output->useExt());
     if (output->scalar() != 0.0f)
         value *= std::pow(10.0, double(output->scalar()));
     return value;
@@ -288,9 +287,8 @@ void TapeConv::buildTraceHeader(QByteArray &buffer, int exponent)
 
 float TapeConv::descaleExponent()
 {
-    const qint64 scanType = truncated(m_segd->field(QStringLiteral("D_TR_ST"), 0, true).toDouble());
-    const qint64 channelSet =
-        truncated(m_segd->field(QStringLiteral("D_TR_CN"), 0, true).toDouble());
+    const qint64 scanType = truncated(m_segd->number(m_scanTypeElement));
+    const qint64 channelSet = truncated(m_segd->number(m_channelSetElement));
     const SegDHeader *header = m_segd->segDHeader();
     qint64 descriptor = (scanType - 1) * header->channelSetsPerScanType() + (channelSet - 1);
     // A trace naming no descriptor of the file takes the first one's multiplier.
@@ -337,6 +335,10 @@ bool TapeConv::convertRecord(const QString &path, QIODevice &output, bool *stopp
 {
     m_descaleExponents.clear();
     localDateWords.forget();
+    // Looked up once for the record's traces: every record of an input has its layout.
+    const HeaderConfiguration *registry = HeaderConfiguration::instance();
+    m_scanTypeElement = registry->element(QStringLiteral("D_TR_ST"));
+    m_channelSetElement = registry->element(QStringLiteral("D_TR_CN"));
     const int code = int(truncated(m_segd->field(QStringLiteral("D_G1_Y"), 0, true).toDouble()));
     m_converter.select(code, m_currentJob.format);
     int written = 0;

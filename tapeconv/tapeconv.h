@@ -79,6 +79,9 @@ private:
     // Converted traces waiting for their batch to be written.
     QByteArray m_records;
     QHash<int, float> m_descaleExponents; // by channel set descriptor, for the current input
+    // The trace's scan type and channel set in the input layout of the current record.
+    const ConfigurationElement *m_scanTypeElement = nullptr;
+    const ConfigurationElement *m_channelSetElement = nullptr;
 };
 
 } // namespace tapeconv

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -91,10 +92,14 @@ std::unique_ptr<BINElement> bin(int header, int start, int bits, bool isSigned, 
     return e;
 }
 
+// The value decoded, after a check that the numeric form gives the same bits.
 double decode(const ConfigurationElement *e, const Blocks &blocks, bool useExt,
               bool bigEndian = true)
 {
-    return decodeElement(e, 0, useExt, bigEndian, blocks.locator()).toDouble();
+    const double value = decodeElement(e, 0, useExt, bigEndian, blocks.locator()).toDouble();
+    const double number = decodeNumber(e, 0, useExt, bigEndian, blocks.locator());
+    EXPECT_EQ(std::memcmp(&value, &number, sizeof value), 0) << value << " as a number " << number;
+    return value;
 }
 
 } // namespace
@@ -339,6 +344,7 @@ TEST(HeaderDecoding, MissingBlocksOtherKindsAndDanglingContinuations)
     std::unique_ptr<ExportElement> output(
         ExportElement::constant(TraceHeader, 0, FormatInteger16, 5, "c", 0));
     EXPECT_FALSE(decodeElement(output.get(), 0, true, true, blocks.locator()).isValid());
+    EXPECT_EQ(decodeNumber(output.get(), 0, true, true, blocks.locator()), 0.0);
 }
 
 TEST(HeaderDecoding, LinkCyclesEndTheDecoding)
