@@ -68,23 +68,39 @@ double decodeOwnValue(const ConfigurationElement *element, const uchar *bytes, b
     }
 }
 
+bool isNumeric(const ConfigurationElement *element)
+{
+    return element->type() == BCD || element->type() == BIN || element->type() == IEEE;
+}
+
+// The header number a decoding asks for: 0 stands for the element's own, -1 for the first.
+int blockNumber(const ConfigurationElement *element, int number)
+{
+    if (number == 0)
+        number = element->headerNumber();
+    return number == -1 ? 0 : number;
+}
+
+// The element's bytes in its block; null where the block does not hold them all.
+const uchar *fieldBytes(const BlockBytes &bytes, int start, int span)
+{
+    return bytes.data && start >= 0 && start + span <= bytes.available ? bytes.data + start
+                                                                       : nullptr;
+}
+
 // The element's value in VALUE; false, with VALUE 0, for an element that is not BCD, BIN or
 // IEEE (no value at all, where 0 outside the blocks is one).
 bool decodeChain(const ConfigurationElement *element, int number, bool useExtensions,
                  bool bigEndian, const BlockLocator &block, int depth, double *value)
 {
     *value = 0.0;
-    if (element->type() != BCD && element->type() != BIN && element->type() != IEEE)
+    if (!isNumeric(element))
         return false;
-    if (number == 0)
-        number = element->headerNumber();
-    if (number == -1)
-        number = 0;
-    const BlockBytes bytes = block(element->header(), number);
-    const int start = element->startByte();
-    if (!bytes.data || start < 0 || start + elementByteSpan(element) > bytes.available)
+    number = blockNumber(element, number);
+    const uchar *field = fieldBytes(block(element->header(), number), element->startByte(),
+                                    elementByteSpan(element));
+    if (!field)
         return true;
-    const uchar *field = bytes.data + start;
     const ConfigurationElement *link = depth < MaxLinkDepth ? element->link() : nullptr;
 
     if (useExtensions && link && !element->hasContinuation() && isEscape(element, field))
@@ -253,6 +269,25 @@ QVariant decodeElement(const ConfigurationElement *element, int number, bool use
     if (!element || !decodeChain(element, number, useExtensions, bigEndian, block, 0, &value))
         return QVariant();
     return QVariant(value);
+}
+
+bool ownFieldPlace(const ConfigurationElement *element, int number, bool useExtensions,
+                   FieldPlace *place)
+{
+    if (!element || !isNumeric(element) || (useExtensions && element->link()))
+        return false;
+    place->kind = element->header();
+    place->number = blockNumber(element, number);
+    place->start = element->startByte();
+    place->span = elementByteSpan(element);
+    return true;
+}
+
+double decodeOwnField(const ConfigurationElement *element, const FieldPlace &place,
+                      const BlockBytes &bytes, bool bigEndian)
+{
+    const uchar *field = fieldBytes(bytes, place.start, place.span);
+    return field ? decodeOwnValue(element, field, bigEndian) : 0.0;
 }
 
 double decodeNumber(const ConfigurationElement *element, int number, bool useExtensions,

@@ -43,6 +43,24 @@ QVariant decodeElement(const ConfigurationElement *element, int number, bool use
 double decodeNumber(const ConfigurationElement *element, int number, bool useExtensions,
                     bool bigEndian, const BlockLocator &block);
 
+// Where the value of an element lies when its own bytes give it whole, no escape or continuation
+// being followed: found once for a layout, read from every trace.
+struct FieldPlace
+{
+    int kind = 0;
+    int number = 0;
+    int start = 0;
+    int span = 0;
+};
+
+// The place of ELEMENT's value as decodeNumber reads it with NUMBER and USEEXTENSIONS; false for
+// an element read otherwise (no number, or one whose links are followed).
+bool ownFieldPlace(const ConfigurationElement *element, int number, bool useExtensions,
+                   FieldPlace *place);
+// decodeNumber's value of an element with a place, from the bytes of the block at that place.
+double decodeOwnField(const ConfigurationElement *element, const FieldPlace &place,
+                      const BlockBytes &bytes, bool bigEndian);
+
 // The locator of the blocks of a header or a trace (anything with block() and bigEndian()).
 template<class Blocks> BlockLocator blockLocatorOf(const Blocks &blocks)
 {

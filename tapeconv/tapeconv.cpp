@@ -206,6 +206,7 @@ void TapeConv::clearLayout()
     }
     m_binaryHeaderElements.clear();
     m_traceHeaderElements.clear();
+    m_tracePlaces.clear();
 }
 
 bool TapeConv::prepareLayout(const QString &layoutName)
@@ -220,10 +221,19 @@ bool TapeConv::prepareLayout(const QString &layoutName)
         auto *output = static_cast<ExportElement *>(layout->element(id)->clone());
         const ConfigurationElement *input = registry->element(output->inputId());
         const ElementPair pair(output, input ? input->clone() : nullptr);
-        if (output->header() == BinaryHeader)
+        if (output->header() == BinaryHeader) {
             m_binaryHeaderElements.append(pair);
-        else
-            m_traceHeaderElements.append(pair);
+            continue;
+        }
+        m_traceHeaderElements.append(pair);
+        // Found once for the layout: a header takes dozens of fields from every trace.
+        TracePlace place;
+        place.own = pair.second
+            && (pair.second->header() == TraceHeader
+                || pair.second->header() == TraceHeaderExtension)
+            && ownFieldPlace(pair.second, pair.second->headerNumber(), output->useExt(),
+                             &place.place);
+        m_tracePlaces.append(place);
     }
     return true;
 }
@@ -262,12 +272,18 @@ bool TapeConv::writeBinaryHeader(QIODevice *device)
     return device->seek(TextHeaderSize) && device->write(header) == header.size();
 }
 
-double TapeConv::elementValue(const ElementPair &pair) const
+double TapeConv::elementValue(const ElementPair &pair, const TracePlace &input) const
 {
     const ExportElement *output = pair.first;
     double value = output->value();
-    if (pair.second)
+    const AbstractTrace *trace = m_segd->trace();
+    if (input.own) {
+        BlockBytes bytes;
+        bytes.data = trace->block(input.place.kind, input.place.number, &bytes.available);
+        value = decodeOwnField(pair.second, input.place, bytes, trace->bigEndian());
+    } else if (pair.second) {
         value = m_segd->number(pair.second, pair.second->headerNumber(), output->useExt());
+    }
     if (output->scalar() != 0.0f)
         value *= std::pow(10.0, double(output->scalar()));
     return value;
@@ -276,8 +292,11 @@ double TapeConv::elementValue(const ElementPair &pair) const
 void TapeConv::buildTraceHeader(QByteArray &buffer, int exponent)
 {
     buffer.fill('\0', TraceHeaderSize);
-    for (const ElementPair &pair : qAsConst(m_traceHeaderElements))
-        putValue(buffer, pair.first->startByte(), *pair.first, elementValue(pair));
+    for (int i = 0; i < m_traceHeaderElements.size(); ++i) {
+        const ElementPair &pair = m_traceHeaderElements.at(i);
+        putValue(buffer, pair.first->startByte(), *pair.first,
+                 elementValue(pair, m_tracePlaces.at(i)));
+    }
     qToBigEndian<qint32>(m_traceCounter + 1,
                          reinterpret_cast<uchar *>(buffer.data()) + SequenceNumberByte);
     putWord16(buffer, SampleCountByte, m_segd->trace()->sampleCount());

@@ -2,6 +2,7 @@
 #define TAPECONV_TAPECONV_H
 
 #include "abstractexporter.h"
+#include "headerdecoding.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -68,12 +69,20 @@ private:
     bool failInput(const QString &path, const QString &reason);
     // Two to the descale multiplier of the trace's own channel set descriptor.
     float descaleExponent();
-    double elementValue(const ElementPair &pair) const;
+    // Where a trace header element's input lies in the trace, when its own bytes give it.
+    struct TracePlace
+    {
+        bool own = false;
+        FieldPlace place;
+    };
+
+    double elementValue(const ElementPair &pair, const TracePlace &input) const;
 
     SegDFile *m_segd;
     float m_layoutRevision = 0.0f;
     QVector<ElementPair> m_binaryHeaderElements;
     QVector<ElementPair> m_traceHeaderElements;
+    QVector<TracePlace> m_tracePlaces; // one for each trace header element
     QByteArray m_traceHeader;
     QByteArray m_samples;
     // Converted traces waiting for their batch to be written.

@@ -92,13 +92,20 @@ std::unique_ptr<BINElement> bin(int header, int start, int bits, bool isSigned, 
     return e;
 }
 
-// The value decoded, after a check that the numeric form gives the same bits.
+// The value decoded, after a check that the numeric form, and the field read at its place where
+// it has one, give the same bits.
 double decode(const ConfigurationElement *e, const Blocks &blocks, bool useExt,
               bool bigEndian = true)
 {
     const double value = decodeElement(e, 0, useExt, bigEndian, blocks.locator()).toDouble();
     const double number = decodeNumber(e, 0, useExt, bigEndian, blocks.locator());
     EXPECT_EQ(std::memcmp(&value, &number, sizeof value), 0) << value << " as a number " << number;
+    FieldPlace place;
+    if (ownFieldPlace(e, 0, useExt, &place)) {
+        const double own =
+            decodeOwnField(e, place, blocks.locator()(place.kind, place.number), bigEndian);
+        EXPECT_EQ(std::memcmp(&value, &own, sizeof value), 0) << value << " at its place " << own;
+    }
     return value;
 }
 
@@ -345,6 +352,16 @@ TEST(HeaderDecoding, MissingBlocksOtherKindsAndDanglingContinuations)
         ExportElement::constant(TraceHeader, 0, FormatInteger16, 5, "c", 0));
     EXPECT_FALSE(decodeElement(output.get(), 0, true, true, blocks.locator()).isValid());
     EXPECT_EQ(decodeNumber(output.get(), 0, true, true, blocks.locator()), 0.0);
+
+    // A field has a place of its own unless it is no number or its links are followed.
+    FieldPlace place;
+    EXPECT_FALSE(ownFieldPlace(output.get(), 0, true, &place));
+    auto linked = bcd(GeneralHeader1, 0, 16, true);
+    linked->setLink(alone.get(), false);
+    EXPECT_FALSE(ownFieldPlace(linked.get(), 0, true, &place));
+    EXPECT_TRUE(ownFieldPlace(linked.get(), 0, false, &place));
+    EXPECT_EQ(place.number, 0);
+    EXPECT_EQ(place.span, 2);
 }
 
 TEST(HeaderDecoding, LinkCyclesEndTheDecoding)
