@@ -403,7 +403,9 @@ bool TapeConv::writeRecords(QIODevice &output)
     const bool written = output.write(m_records) == m_records.size();
     // Keeps its reserved room for the next batch.
     m_records.resize(0);
-    if (written)
+    // An unsynced output is synced by its caller beside what follows the conversion, which is
+    // then where its write-back belongs.
+    if (written && m_currentJob.synced)
         startWriteBack(output);
     return written
         || fail(QCoreApplication::translate("TapeConv", "Cannot write %1: %2")
