@@ -1,9 +1,8 @@
 #include "readaheadfile.h"
 
-#include <cerrno>
-#include <cstring>
+#include <filesystemnamespace.h>
 
-#include <unistd.h>
+#include <cstring>
 
 namespace tapeconv {
 
@@ -44,8 +43,10 @@ qint64 ReadAheadFile::readData(char *data, qint64 maxSize)
         const qint64 at = start + done;
         if (at < m_blockStart || at >= m_blockStart + m_blockBytes) {
             if (maxSize - done >= LargestBlockBytes) {
-                const qint64 read = readAt(data + done, maxSize - done, at);
-                return read < 0 ? (done > 0 ? done : -1) : done + read;
+                bool failed = false;
+                done +=
+                    FileSystemNameSpace::readAt(handle(), data + done, maxSize - done, at, &failed);
+                return failed && done == 0 ? -1 : done;
             }
             if (!fill(at))
                 return done > 0 ? done : -1;
@@ -73,26 +74,10 @@ bool ReadAheadFile::fill(qint64 offset)
         onwards ? qMin(LargestBlockBytes, qint64(m_block.size()) * 2) : FirstBlockBytes;
     if (m_block.size() < size)
         m_block.resize(int(size));
-    const qint64 read = readAt(m_block.data(), size, offset);
+    bool failed = false;
+    m_blockBytes = FileSystemNameSpace::readAt(handle(), m_block.data(), size, offset, &failed);
     m_blockStart = offset;
-    m_blockBytes = qMax<qint64>(read, 0);
-    return read >= 0;
-}
-
-qint64 ReadAheadFile::readAt(char *data, qint64 count, qint64 offset)
-{
-    qint64 done = 0;
-    while (done < count) {
-        const ssize_t read = ::pread(handle(), data + done, size_t(count - done), offset + done);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0)
-            return done > 0 ? done : -1;
-        if (read == 0)
-            break;
-        done += read;
-    }
-    return done;
+    return m_blockBytes > 0 || !failed;
 }
 
 } // namespace tapeconv

@@ -26,8 +26,6 @@ protected:
     qint64 readLineData(char *data, qint64 maxSize) override;
 
 private:
-    // Reads COUNT bytes at OFFSET, without regard to the file's own offset; -1 on an error.
-    qint64 readAt(char *data, qint64 count, qint64 offset);
     bool fill(qint64 offset);
 
     QByteArray m_block;
