@@ -83,6 +83,11 @@ public:
     // this is how a leak or a double release shows.
     static int instanceCount();
 
+    // The layout of the record's slots: one object for all the traces the process made with it,
+    // so that a caller reading one word off many traces finds its index once per layout
+    // instead of by name on every trace.
+    const DatasetHeader &layout() const { return m_layout ? *m_layout : noLayout(); }
+
     // More than the standard layout's words.
     static constexpr int inlineRecordBytes = 88;
     // Traces of further layouts hold a copy of theirs.
@@ -101,7 +106,6 @@ private:
     // lies within it and its samples, if any, in its own block held by it alone.
     bool endsWithItsMemory() const;
     bool hasSlot(int i) const;
-    const DatasetHeader &layout() const { return m_layout ? *m_layout : noLayout(); }
     static const DatasetHeader &noLayout();
 
     // The record comes last: deleteTraces() then finds the members it looks at in the first

@@ -265,6 +265,46 @@ TEST(TraceWindowReading, PaddingAgainstClipping)
     }
 }
 
+// A window set again over a table that other windows share: each trace ends with the window's new
+// range or without one, the other windows' ranges stay, and the entries keep trace order.
+TEST(TraceWindowTableTest, SettingAWindowReplacesItsRangesOnEveryTraceAndKeepsTheOthers)
+{
+    const QVector<float> samples = ramp(20);
+    const auto range = [&](int first) {
+        return SSTraceWindow { samples.constData(), samples.size(), first, 3 };
+    };
+    const int mine = 1, other = 2;
+    SSTraceWindowTable table;
+    for (int trace : { 0, 2, 9 })
+        table.insertWindow(trace, mine, range(trace));
+    for (int trace : { 0, 5 })
+        table.insertWindow(trace, other, range(10 + trace));
+    std::vector<std::optional<SSTraceWindow>> ranges(7);
+    for (int trace : { 1, 2, 6 })
+        ranges[size_t(trace)] = range(100 + trace);
+
+    table.setWindow(mine, ranges);
+
+    // Per trace: the first sample of the window's range, of the other window's; -1 for none.
+    const QMap<int, std::pair<int, int>> expected {
+        { 0, { -1, 10 } }, // lost the range, kept the other window's
+        { 1, { 101, -1 } }, // placed between entries
+        { 2, { 102, -1 } }, // written over
+        { 5, { -1, 15 } }, // untouched
+        { 6, { 106, -1 } }, // placed after the last range's entry
+        { 9, { -1, -1 } }, // past the ranges: loses its range
+    };
+    ASSERT_EQ(table.keys(), expected.keys());
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const QHash<int, SSTraceWindow> &windows = table.value(it.key());
+        const auto first = [&](int id) {
+            return windows.contains(id) ? windows.value(id).firstSample : -1;
+        };
+        EXPECT_EQ(first(mine), it->first) << "trace " << it.key();
+        EXPECT_EQ(first(other), it->second) << "trace " << it.key();
+    }
+}
+
 TEST(TraceWindowAmplitude, MeasuresOverTheTable)
 {
     const QVector<float> a { 1, -2, 3, -4 }, b { 10, 0, 0, 0 };

@@ -29,6 +29,7 @@
 #include <QPolygonF>
 #include <QSet>
 #include <QThreadPool>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -65,13 +66,14 @@ std::optional<SSWindowGeometry> openedWindow(int windowId)
 // Traces one task lays a window on.
 constexpr int TracesPerLayout = 64;
 
-// The range on the trace of the quadrangle with the closed outline POLYGON.
-std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, const QString &word,
+// The range of the quadrangle with the closed outline POLYGON on the trace at X along the
+// window's limitation word.
+std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, double x,
                                              DatasetTrace *trace, int sampleRate, int sampleCount)
 {
-    const double x = std::fabs(trace->headerValue(word));
     const QLineF vertical(x, -sampleRate, x, (sampleCount + 1.0) * sampleRate);
-    QVector<double> positions;
+    // A quadrangle's crossings and the trace's ends fit without an allocation.
+    QVarLengthArray<double, 16> positions;
     auto addCrossing = [&](const QLineF &line) {
         QPointF crossing;
         if (vertical.intersects(line, &crossing) == QLineF::BoundedIntersection)
@@ -100,13 +102,13 @@ std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, const QSt
     return SSTraceWindow { trace->data(), sampleCount, first, last - first + 1 };
 }
 
-// The range of the moveout curve on the trace; the curve's velocity is > 0.
-std::optional<SSTraceWindow> moveoutRange(const SSWindowGeometry &curve, const QString &word,
+// The range of the moveout curve on the trace at X along the window's limitation word; the
+// curve's velocity is > 0.
+std::optional<SSTraceWindow> moveoutRange(const SSWindowGeometry &curve, double x,
                                           DatasetTrace *trace, int sampleRate, int sampleCount)
 {
     const double v = curve.waveVelocity, t0 = curve.timeZero;
     const int half = int(curve.timeWindowSize * 0.5 / sampleRate);
-    const double x = std::fabs(trace->headerValue(word));
     if (!fuzzyLess(curve.minimumLimitation, x) || !fuzzyLess(x, curve.maximumLimitation))
         return std::nullopt;
     const int centre = qRound(std::sqrt((x / v) * (x / v) + t0 * t0) / sampleRate);
@@ -304,12 +306,7 @@ void SSGeophysicalAttributesThread::windowTimes(const SSWindowGeometry &window,
 {
     if (!traces || !table)
         return;
-    const std::vector<std::optional<SSTraceWindow>> ranges =
-        windowRanges(window, *traces, sampleRate, sampleCount, nullptr);
-    for (size_t i = 0; i < ranges.size(); ++i) {
-        if (ranges[i])
-            table->insertWindow(int(i), window.id, *ranges[i]);
-    }
+    table->setWindow(window.id, windowRanges(window, *traces, sampleRate, sampleCount, nullptr));
 }
 
 std::vector<std::optional<SSTraceWindow>>
@@ -322,23 +319,32 @@ SSGeophysicalAttributesThread::windowRanges(const SSWindowGeometry &window,
     QPolygonF outline(window.vertices);
     if (!outline.isEmpty())
         outline.append(outline.first());
-    std::function<std::optional<SSTraceWindow>(DatasetTrace *)> rangeOn;
+    std::function<std::optional<SSTraceWindow>(double, DatasetTrace *)> rangeOn;
     if (sampleRate > 0 && window.kind == WindowNameSpace::Quadrangle && !outline.isEmpty())
-        rangeOn = [&](DatasetTrace *trace) {
-            return quadrangleRange(outline, word, trace, sampleRate, sampleCount);
+        rangeOn = [&](double x, DatasetTrace *trace) {
+            return quadrangleRange(outline, x, trace, sampleRate, sampleCount);
         };
     else if (sampleRate > 0 && window.kind == WindowNameSpace::MoveoutCurve
              && window.waveVelocity > 0)
-        rangeOn = [&](DatasetTrace *trace) {
-            return moveoutRange(window, word, trace, sampleRate, sampleCount);
+        rangeOn = [&](double x, DatasetTrace *trace) {
+            return moveoutRange(window, x, trace, sampleRate, sampleCount);
         };
     if (!rangeOn)
         return ranges;
     const int count = traces.size();
     ExeParallelLoop::run(pool, (count + TracesPerLayout - 1) / TracesPerLayout, [&](int task) {
         const int end = std::min(count, (task + 1) * TracesPerLayout);
-        for (int i = task * TracesPerLayout; i < end; ++i)
-            ranges[size_t(i)] = rangeOn(traces.at(i));
+        // The word's slot is found by name once per layout: the traces of a seismogram share one.
+        const DatasetHeader *layout = nullptr;
+        int slot = -1;
+        for (int i = task * TracesPerLayout; i < end; ++i) {
+            DatasetTrace *trace = traces.at(i);
+            if (&trace->layout() != layout) {
+                layout = &trace->layout();
+                slot = layout->index(word);
+            }
+            ranges[size_t(i)] = rangeOn(std::fabs(trace->headerValue(slot)), trace);
+        }
     });
     return ranges;
 }

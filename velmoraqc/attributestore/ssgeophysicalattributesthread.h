@@ -40,8 +40,9 @@ public:
     // (or traces) over threads of their own.
     void setRunnablesInCallingThread(bool on);
 
-    // Adds the window's range on every trace of the list to the table. Nothing for a sample
-    // interval <= 0 or a moveout window whose velocity is <= 0.
+    // Adds the window's range on every trace of the list to the table, in place of any the table
+    // held for it. No range for a sample interval <= 0 or a moveout window whose velocity is
+    // <= 0.
     static void windowTimes(const SSWindowGeometry &window, DatasetTraceList *traces,
                             int sampleRate, int sampleCount, SSTraceWindowTable *table);
     // The ranges windowTimes() adds, by trace: none where the window adds no range. Worked out on

@@ -21,16 +21,33 @@ public:
     }
 
     // Makes RANGES, by trace, the window's ranges: a trace without one loses the window's range.
-    // A range that stays is written over in place.
+    // A range that stays is written over in place. The table and the ranges are walked side by
+    // side, both in trace order, so that a trace's entry is met or placed where the walk stands
+    // instead of searched for.
     void setWindow(int windowId, const std::vector<std::optional<SSTraceWindow>> &ranges)
     {
-        for (auto it = begin(); it != end(); ++it) {
-            if (size_t(it.key()) >= ranges.size() || !ranges[size_t(it.key())])
-                it->remove(windowId);
-        }
-        for (size_t i = 0; i < ranges.size(); ++i) {
-            if (ranges[i])
-                insertWindow(int(i), windowId, *ranges[i]);
+        const int count = int(ranges.size());
+        iterator entry = begin();
+        for (int trace = 0; trace < count || entry != end();) {
+            // An entry of a trace before this one, or past the ranges, has no range of the window.
+            if (entry != end() && (trace >= count || entry.key() < trace)) {
+                entry->remove(windowId);
+                ++entry;
+                continue;
+            }
+            const std::optional<SSTraceWindow> &range = ranges[size_t(trace)];
+            if (entry != end() && entry.key() == trace) {
+                if (range)
+                    entry->insert(windowId, *range);
+                else
+                    entry->remove(windowId);
+                ++entry;
+            } else if (range) {
+                QHash<int, SSTraceWindow> windows;
+                windows.insert(windowId, *range);
+                insert(entry, trace, windows); // placed before the entry the walk stands at
+            }
+            ++trace;
         }
     }
 };
