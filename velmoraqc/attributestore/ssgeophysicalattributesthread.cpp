@@ -6,6 +6,7 @@
 #include "attributesformat.h"
 #include "attributesparameters.h"
 #include "datasettracelist.h"
+#include "datasetwordreader.h"
 #include "exeparallelloop.h"
 #include "fuzzycompare.h"
 #include "headerwordparameters.h"
@@ -334,16 +335,10 @@ SSGeophysicalAttributesThread::windowRanges(const SSWindowGeometry &window,
     const int count = traces.size();
     ExeParallelLoop::run(pool, (count + TracesPerLayout - 1) / TracesPerLayout, [&](int task) {
         const int end = std::min(count, (task + 1) * TracesPerLayout);
-        // The word's slot is found by name once per layout: the traces of a seismogram share one.
-        const DatasetHeader *layout = nullptr;
-        int slot = -1;
+        DatasetWordReader limitation(word);
         for (int i = task * TracesPerLayout; i < end; ++i) {
             DatasetTrace *trace = traces.at(i);
-            if (&trace->layout() != layout) {
-                layout = &trace->layout();
-                slot = layout->index(word);
-            }
-            ranges[size_t(i)] = rangeOn(std::fabs(trace->headerValue(slot)), trace);
+            ranges[size_t(i)] = rangeOn(std::fabs(limitation.value(*trace)), trace);
         }
     });
     return ranges;

@@ -3,6 +3,7 @@
 #include "attributealgorithms.h"
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
+#include "datasetwordreader.h"
 #include "fuzzycompare.h"
 #include "noisetracesparameters.h"
 #include "samplesums.h"
@@ -27,7 +28,7 @@ void SSNoiseTracesThread::run()
 {
     const auto *p = static_cast<const NoiseTracesParameters *>(parameters());
     const int n = traces() ? traces()->size() : 0;
-    const QString offsetWord = DatasetNameSpace::toString(DatasetNameSpace::OffsetWord);
+    DatasetWordReader offset(DatasetNameSpace::toString(DatasetNameSpace::OffsetWord));
     QVector<int> ends(n, -1);
     // Each trace's own sum of squares, for the test of the trace; the seismogram's is theirs.
     QVector<double> squares(n, 0.0);
@@ -35,8 +36,8 @@ void SSNoiseTracesThread::run()
     qint64 total = 0;
     for (int i = 0; i < n && p; ++i) {
         const DatasetTrace *trace = traces()->at(i);
-        ends[i] = noiseWindowEnd(trace->headerValue(offsetWord), p->firstBreakVelocity(),
-                                 sampleRate(), sampleCount());
+        ends[i] = noiseWindowEnd(offset.value(*trace), p->firstBreakVelocity(), sampleRate(),
+                                 sampleCount());
         SampleSums own(SampleSums::Squares);
         own.add(trace->data(), ends[i]);
         squares[i] = own.sum();
