@@ -15,6 +15,9 @@ public:
     explicit GeoPoint(const QPointF &coordinate);
     GeoPoint(const GeoPoint &other) = default;
     GeoPoint &operator=(const GeoPoint &other) = default;
+    // Sorts and containers move points: a copy would count the values' references up and down.
+    GeoPoint(GeoPoint &&other) noexcept = default;
+    GeoPoint &operator=(GeoPoint &&other) noexcept = default;
     virtual ~GeoPoint();
 
     QPointF coordinate() const { return m_coordinate; }

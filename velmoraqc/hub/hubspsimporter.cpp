@@ -22,6 +22,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -407,7 +408,7 @@ int HubSpsImporter::readPointFile(HubSpsPointMap *points, int kind, const QStrin
         GeoPoint point(
             QPointF(x < 0 ? 0.0 : values.at(x).toDouble(), y < 0 ? 0.0 : values.at(y).toDouble()));
         point.setWordValues(values);
-        points->add(point);
+        points->add(std::move(point));
     });
 }
 

@@ -3,10 +3,11 @@
 #include <pointorder.h>
 
 #include <algorithm>
+#include <utility>
 
-void HubSpsPointMap::add(const GeoPoint &point)
+void HubSpsPointMap::add(GeoPoint point)
 {
-    m_points.push_back(point);
+    m_points.push_back(std::move(point));
     m_sorted = false;
 }
 

@@ -11,7 +11,7 @@
 class HubSpsPointMap
 {
 public:
-    void add(const GeoPoint &point);
+    void add(GeoPoint point);
     int count() const;
     bool isEmpty() const;
     // The points whose coordinate at least one other point has.
