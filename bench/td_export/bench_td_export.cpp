@@ -7,10 +7,12 @@
 // 15,100 x 1,600 pixels) is saved to PNG through TDDisplay::exportImage, as wiggles and as a
 // colour image. The reference, measured in the same run: QGraphicsScene::render of the same
 // scene without bands into a QImage of the same size, QImage::save of it to PNG and
-// QImage::load of that file. Each line prints the times, their ratio (bound 1.3) and the peak
-// memory growth against the image's bytes (bound 1.3).
+// QImage::load of that file. The two sides run in turn over three rounds; each line prints the
+// median times, their ratio (bound 1.3) and the first round's peak memory growth against the
+// image's bytes (bound 1.3).
 #include "benchmemory.h"
 #include "benchoffscreen.h"
+#include "benchratio.h"
 #include "datasetheader.h"
 #include "datasettrace.h"
 #include "graphicsscene.h"
@@ -29,12 +31,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 const int Rate = 2000;
 const double PixelsPerMm = 96 / 25.4;
 const double Bound = 1.3;
+const int Rounds = 3;
 
 TDTraceSet seismogram(int traces, int samples)
 {
@@ -65,6 +69,31 @@ double peakGrowth(const std::function<void()> &work)
     return double(peakRssKiB() - before) * 1024;
 }
 
+// The plain toolkit's work, each part timed: the scene rendered into a new image, its save and
+// its load.
+struct Reference
+{
+    double render = 0;
+    double save = 0;
+    double load = 0;
+    double total() const { return render + save + load; }
+};
+
+Reference renderSaveLoad(GraphicsScene *scene, const QSize &size, const QString &file)
+{
+    Reference times;
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    times.render = millisecondsOf([&] {
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(), QRectF(), Qt::IgnoreAspectRatio);
+    });
+    times.save = millisecondsOf([&] { image.save(file); });
+    image = QImage();
+    times.load = millisecondsOf([&] { image.load(file); });
+    return times;
+}
+
 void measure(TDDisplay &display, const QString &folder, const char *method)
 {
     GraphicsScene *scene = display.scene();
@@ -74,30 +103,50 @@ void measure(TDDisplay &display, const QString &folder, const char *method)
     const QSize size(qRound(s.width() * viewport.width() / v.width()),
                      qRound(s.height() * viewport.height() / v.height()));
     const QString reference = QDir(folder).filePath(QStringLiteral("reference.png"));
-    double render = 0, save = 0, load = 0;
-    const double referenceGrowth = peakGrowth([&] {
-        QImage image(size, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        render = millisecondsOf([&] {
-            QPainter painter(&image);
-            scene->render(&painter, QRectF(), QRectF(), Qt::IgnoreAspectRatio);
-        });
-        save = millisecondsOf([&] { image.save(reference); });
-        image = QImage();
-        load = millisecondsOf([&] { image.load(reference); });
-    });
-    double exported = 0;
-    const double exportGrowth = peakGrowth([&] {
-        exported = millisecondsOf([&] {
-            display.exportImage(QDir(folder).filePath(QStringLiteral("export.png")));
-        });
-    });
-    const double referenceMs = render + save + load;
+    const QString exportFile = QDir(folder).filePath(QStringLiteral("export.png"));
+    // Each side's peak is taken in the first round, before the other side's memory is reused.
+    std::vector<double> renders, saves, loads, references, exports;
+    double referenceGrowth = 0, exportGrowth = 0;
+    const auto referenceRound = [&](int round) {
+        const auto work = [&] {
+            const Reference times = renderSaveLoad(scene, size, reference);
+            renders.push_back(times.render);
+            saves.push_back(times.save);
+            loads.push_back(times.load);
+            references.push_back(times.total());
+        };
+        if (round == 0)
+            referenceGrowth = peakGrowth(work);
+        else
+            work();
+    };
+    const auto exportRound = [&](int round) {
+        const auto work = [&] {
+            exports.push_back(millisecondsOf([&] { display.exportImage(exportFile); }));
+        };
+        if (round == 0)
+            exportGrowth = peakGrowth(work);
+        else
+            work();
+    };
+    // The two sides in turn, each first in every other round: single figures of a second or
+    // two move by a fifth from one to the next here.
+    for (int round = 0; round < Rounds; ++round) {
+        if (round % 2 == 0) {
+            referenceRound(round);
+            exportRound(round);
+        } else {
+            exportRound(round);
+            referenceRound(round);
+        }
+    }
+    const double referenceMs = medianOf(references);
+    const double exported = medianOf(exports);
     const double imageBytes = 4.0 * size.width() * size.height();
     std::printf("%-8s %dx%d  reference: render %.0f ms, save %.0f ms, load %.0f ms = %.0f ms; "
-                "export %.0f ms; ratio %.2f (bound %.1f)\n",
-                method, size.width(), size.height(), render, save, load, referenceMs, exported,
-                exported / referenceMs, Bound);
+                "export %.0f ms; ratio %.2f (bound %.1f; medians of %d rounds)\n",
+                method, size.width(), size.height(), medianOf(renders), medianOf(saves),
+                medianOf(loads), referenceMs, exported, exported / referenceMs, Bound, Rounds);
     std::printf("%-8s peak growth: export %.1f MB, reference %.1f MB, image %.1f MB; "
                 "export/image %.2f (bound %.1f)\n",
                 method, exportGrowth / 1e6, referenceGrowth / 1e6, imageBytes / 1e6,
