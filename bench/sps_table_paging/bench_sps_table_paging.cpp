@@ -15,6 +15,7 @@
 // Prints each figure, its reference and their ratio, and whether the target holds.
 
 #include "benchchild.h"
+#include "benchcpulimit.h"
 #include "benchoffscreen.h"
 #include "benchpagefloor.h"
 #include "benchratio.h"
@@ -333,6 +334,9 @@ int main(int argc, char **argv)
     int records = 1000000;
     const QStringList arguments = app.arguments();
     if (arguments.size() == 4 && arguments.at(1) == QLatin1String("--first")) {
+        // Both sides on one CPU: reading the file from memory runs at one of two speeds here by
+        // the CPU a thread lands on, which held one side's median above the other's by half.
+        const BenchCpuLimit oneCpu(1);
         const Firsts firsts = firstsOn(arguments.at(3), arguments.at(2) == QLatin1String("widget"));
         if (firsts.update < 0)
             return 1;
