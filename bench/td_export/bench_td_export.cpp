@@ -31,6 +31,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -107,27 +108,25 @@ void measure(TDDisplay &display, const QString &folder, const char *method)
     // Each side's peak is taken in the first round, before the other side's memory is reused.
     std::vector<double> renders, saves, loads, references, exports;
     double referenceGrowth = 0, exportGrowth = 0;
+    const auto inRound = [](int round, double *growth, const std::function<void()> &work) {
+        if (round == 0)
+            *growth = peakGrowth(work);
+        else
+            work();
+    };
     const auto referenceRound = [&](int round) {
-        const auto work = [&] {
+        inRound(round, &referenceGrowth, [&] {
             const Reference times = renderSaveLoad(scene, size, reference);
             renders.push_back(times.render);
             saves.push_back(times.save);
             loads.push_back(times.load);
             references.push_back(times.total());
-        };
-        if (round == 0)
-            referenceGrowth = peakGrowth(work);
-        else
-            work();
+        });
     };
     const auto exportRound = [&](int round) {
-        const auto work = [&] {
+        inRound(round, &exportGrowth, [&] {
             exports.push_back(millisecondsOf([&] { display.exportImage(exportFile); }));
-        };
-        if (round == 0)
-            exportGrowth = peakGrowth(work);
-        else
-            work();
+        });
     };
     // The two sides in turn, each first in every other round: single figures of a second or
     // two move by a fifth from one to the next here.
