@@ -69,8 +69,8 @@ int main(int argc, char **argv)
     SSKeysData keys(store->keysFormat());
     keys.setValue(0, 1);
     const QString query = store->seismogramQuery(datasetId, keys);
-    std::printf("%d traces x %d samples, query \"%s\", best of %d\n", traces, samples,
-                qPrintable(query), repeat);
+    std::printf("%d traces x %d samples, query \"%s\", best of %d (the AGC of %d)\n", traces,
+                samples, qPrintable(query), repeat, 3 * repeat);
 
     TDTraceManager *manager = TDTraceManager::instance();
     manager->activateSeismogram(datasetId, keys); // builds the indexes
@@ -94,9 +94,11 @@ int main(int argc, char **argv)
     DatasetTraceList previous;
     // The AGC and its reference in turn, round by round: a thread here runs at one of two speeds
     // after the CPU it lands on, and a change between rounds meets both alike. The activation is
-    // not taken so: right after a bare read of the same shot it took a seventh of its time.
+    // not taken so: right after a bare read of the same shot it took a seventh of its time. A
+    // round is short (about 30 ms a side), so three times as many rounds let each side meet the
+    // faster speed at least once.
     const auto [processing, bare] = bestOfMsInTurn(
-        repeat,
+        3 * repeat,
         [&] {
             manager->traces(1); // forgets the processed kind: the next call runs AGC again
             manager->traces(2);
