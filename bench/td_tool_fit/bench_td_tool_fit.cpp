@@ -48,11 +48,13 @@ double timed(const std::function<void()> &run)
     return bestOfMs(3, run);
 }
 
-// A fit and its reference, taken in turn.
+// A fit and its reference, taken in turn, the best of fifteen rounds each. These fits take a
+// few milliseconds and run on threads that land on CPUs of two speeds here: in three rounds a
+// drag step of 3.2 ms came out at 4.7 ms once.
 std::pair<double, double> timedInTurn(const std::function<void()> &fit,
                                       const std::function<void()> &reference)
 {
-    return bestOfMsInTurn(3, fit, reference);
+    return bestOfMsInTurn(15, fit, reference);
 }
 
 void line(const char *what, double ms, double reference, double bound)
