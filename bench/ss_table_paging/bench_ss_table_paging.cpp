@@ -214,7 +214,9 @@ PageStatement pageStatement(Bench &b, const Reference &reference, const QString 
     worker.setDatabase(&database);
     workerPage(worker, sql); // the first opens the worker's clone
     std::vector<double> references, floors, workers;
-    for (int r = 0; r < repeats; ++r) {
+    // A statement of a millisecond or so meets the worker thread's wake-up as much as its own
+    // work (0.9 against 1.2 ms in one run): such statements take three times the rounds.
+    for (int r = 0; r < repeats || (r < 3 * repeats && medianOf(workers) < 5.0); ++r) {
         references.push_back(reference.run(sql, {}, 1));
         floors.push_back(qtSqlPage(b, sql, 1));
         workers.push_back(workerPage(worker, sql));
