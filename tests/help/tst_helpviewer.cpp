@@ -45,6 +45,18 @@ QString windowTree()
     return QString::fromUtf8(xwininfo.readAllStandardOutput());
 }
 
+// What became of the viewer's process, for a failure's message: once in a full run the English
+// viewer mapped no window in three minutes, and the display alone could not tell why.
+QString viewerState()
+{
+    QProcess *process = HelpProcess::instance()->process();
+    return QStringLiteral("viewer state %1, exit status %2, exit code %3, error \"%4\"\n%5")
+        .arg(process->state())
+        .arg(process->exitStatus())
+        .arg(process->exitCode())
+        .arg(process->errorString(), QString::fromLocal8Bit(process->readAllStandardError()));
+}
+
 QImage grabScreen(const QString &fileName)
 {
     QProcess grab;
@@ -158,7 +170,8 @@ TEST_F(HelpViewer, ShowsEachWindowsPageInBothLanguagesAndEndsOnClose)
         HelpProcess::instance()->showPage(QStringLiteral("index.html"));
         // A viewer started while the whole suite runs beside it can take over a minute to map.
         ASSERT_TRUE(QTest::qWaitFor([&] { return windowTree().contains(title); }, 180000))
-            << qPrintable(title) << "\n" << qPrintable(windowTree());
+            << qPrintable(title) << "\n"
+            << qPrintable(windowTree()) << qPrintable(viewerState());
         ASSERT_TRUE(waitForNewPicture())
             << qPrintable(lang) << ": the contents; the screen is in help-viewer-not-drawn.png";
 
