@@ -388,6 +388,27 @@ void expectSameWindowEntries(const TDInteractiveToolsResult &a, int i,
 
 } // namespace
 
+// The neighbour pairs of a window over many traces are measured on the pool in blocks: the curve
+// still holds every pair's own ratio, in trace order, at the first trace's number.
+TEST_F(WindowsFitter, SignalNoiseOfManyTracesComesPairByPairInOrder)
+{
+    const int count = 100;
+    const TDTraceSet traces = noiseTraces(count);
+    fitter.setTraces(traces);
+    fitter.setWindowIds({ window(0, count - 1, 0, Samples - 1) });
+    QPolygonF expected;
+    for (int i = 0; i + 1 < count; ++i) {
+        bool ok = false;
+        const float ratio = signalNoise(traces.at(i)->data(), Samples, traces.at(i + 1)->data(),
+                                        Samples, Rate / 1e6f, 0.02f, &ok);
+        ASSERT_TRUE(ok) << i;
+        expected << QPointF(i + 1, ratio);
+    }
+    const TDInteractiveToolsResult r = fitAll();
+    ASSERT_EQ(r.signalNoiseCurves.size(), 1);
+    EXPECT_EQ(r.signalNoiseCurves.first(), QList<QPolygonF>({ expected }));
+}
+
 // Separate on, the second window moved: the first window's entries come back at position 0,
 // the second's are those a full fit of the new state gives; the amplitude still covers both.
 TEST_F(WindowsFitter, MovingOneWindowRecomputesOnlyIt)

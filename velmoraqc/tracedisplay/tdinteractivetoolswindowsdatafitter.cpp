@@ -200,10 +200,14 @@ void TDInteractiveToolsWindowsDataFitter::signalNoise(const SSTraceWindowTable &
     std::vector<float> ratios(pairs.size());
     std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
     const float dt = sampleInterval(), shift = timeShiftLimit();
-    ExeParallelLoop::run(fitThreads(), int(pairs.size()), [&](int i) {
-        const Pair &pair = pairs[size_t(i)];
-        ratios[size_t(i)] = SSSignalNoiseRunnable::signalNoiseOfWindows(*pair.a, *pair.b, dt, shift,
-                                                                        &formed[size_t(i)]);
+    // A pair takes about a microsecond, as long as taking it from the loop's shared counter and
+    // writing its ratio beside another thread's: the threads take blocks of pairs.
+    const size_t block = 32;
+    ExeParallelLoop::run(fitThreads(), int((pairs.size() + block - 1) / block), [&](int b) {
+        const size_t end = std::min(pairs.size(), (size_t(b) + 1) * block);
+        for (size_t i = size_t(b) * block; i < end; ++i)
+            ratios[i] = SSSignalNoiseRunnable::signalNoiseOfWindows(*pairs[i].a, *pairs[i].b, dt,
+                                                                    shift, &formed[i]);
     });
 
     TDInteractiveToolsResult fresh;
