@@ -13,11 +13,7 @@
 
 namespace {
 
-using WindowPair = std::pair<const SSTraceWindow *, const SSTraceWindow *>;
-
-// Pairs of this many neighbouring traces go to a pool thread together: their windows are
-// centred once each, side by side, and stay in the core's cache for the correlations.
-constexpr int TracesPerChunk = 8;
+using WindowPair = SSSignalNoiseRunnable::WindowPair;
 
 // The pair ratios of one chunk of pairs into values and formed.
 class ChunkMeasure
@@ -126,12 +122,8 @@ void SSSignalNoiseRunnable::run()
     // The chunks are measured on the pool; the mean still sums the pairs in order.
     std::vector<float> values(pairs.size());
     std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
-    ExeParallelLoop::run(pool(), int(chunkStarts.size()) - 1, [&](int c) {
-        const int first = chunkStarts[size_t(c)];
-        ChunkMeasure(pairs.data() + first, chunkStarts[size_t(c) + 1] - first, m_sampleInterval,
-                     timeShift)
-            .run(values.data() + first, formed.get() + first);
-    });
+    measurePairs(pairs, chunkStarts, m_sampleInterval, timeShift, pool(), values.data(),
+                 formed.get());
     float sum = 0.0f;
     int count = 0;
     for (size_t i = 0; i < pairs.size(); ++i) {
@@ -141,6 +133,19 @@ void SSSignalNoiseRunnable::run()
         }
     }
     writeValue(count > 0 ? sum / count : 0.0f, count > 0);
+}
+
+void SSSignalNoiseRunnable::measurePairs(const std::vector<WindowPair> &pairs,
+                                         const std::vector<int> &chunkStarts, float sampleInterval,
+                                         float timeShift, QThreadPool *pool, float *values,
+                                         bool *formed)
+{
+    ExeParallelLoop::run(pool, int(chunkStarts.size()) - 1, [&](int c) {
+        const int first = chunkStarts[size_t(c)];
+        ChunkMeasure(pairs.data() + first, chunkStarts[size_t(c) + 1] - first, sampleInterval,
+                     timeShift)
+            .run(values + first, formed + first);
+    });
 }
 
 float SSSignalNoiseRunnable::signalNoiseOfWindows(const SSTraceWindow &a, const SSTraceWindow &b,

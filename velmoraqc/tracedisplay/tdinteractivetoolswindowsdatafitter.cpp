@@ -173,15 +173,17 @@ void TDInteractiveToolsWindowsDataFitter::signalNoise(const SSTraceWindowTable &
                                                       TDInteractiveToolsResult *result)
 {
     const QList<int> working = m_cache->workingWindows();
-    // Pairs of neighbouring traces per working window; measured on the pool, gathered in order.
+    // Pairs of neighbouring traces per working window; measured on the pool in chunks of
+    // neighbouring traces as the calculation measures them, gathered in order.
     struct Pair
     {
-        const SSTraceWindow *a = nullptr, *b = nullptr;
         int window = 0; // index into working
         int traceNumber = 0; // of the first trace, from 1
         bool breaks = false; // a gap in the covered traces comes before it
     };
     std::vector<Pair> pairs;
+    std::vector<SSSignalNoiseRunnable::WindowPair> windowPairs;
+    std::vector<int> chunkStarts;
     for (int w = 0; w < working.size(); ++w) {
         const int id = working.at(w);
         const QList<int> positions = coveredTraces(table, id);
@@ -192,23 +194,20 @@ void TDInteractiveToolsWindowsDataFitter::signalNoise(const SSTraceWindowTable &
                 gap = true;
                 continue;
             }
-            pairs.push_back({ &table.find(p)->find(id).value(), &table.find(q)->find(id).value(), w,
-                              p + 1, gap });
+            if (pairs.size() % SSSignalNoiseRunnable::TracesPerChunk == 0)
+                chunkStarts.push_back(int(pairs.size()));
+            pairs.push_back({ w, p + 1, gap });
+            windowPairs.emplace_back(&table.find(p)->find(id).value(),
+                                     &table.find(q)->find(id).value());
             gap = false;
         }
     }
+    chunkStarts.push_back(int(pairs.size()));
     std::vector<float> ratios(pairs.size());
     std::unique_ptr<bool[]> formed(new bool[pairs.size()]);
-    const float dt = sampleInterval(), shift = timeShiftLimit();
-    // A pair takes about a microsecond, as long as taking it from the loop's shared counter and
-    // writing its ratio beside another thread's: the threads take blocks of pairs.
-    const size_t block = 32;
-    ExeParallelLoop::run(fitThreads(), int((pairs.size() + block - 1) / block), [&](int b) {
-        const size_t end = std::min(pairs.size(), (size_t(b) + 1) * block);
-        for (size_t i = size_t(b) * block; i < end; ++i)
-            ratios[i] = SSSignalNoiseRunnable::signalNoiseOfWindows(*pairs[i].a, *pairs[i].b, dt,
-                                                                    shift, &formed[i]);
-    });
+    SSSignalNoiseRunnable::measurePairs(windowPairs, chunkStarts, sampleInterval(),
+                                        timeShiftLimit(), fitThreads(), ratios.data(),
+                                        formed.get());
 
     TDInteractiveToolsResult fresh;
     size_t i = 0;
