@@ -166,6 +166,41 @@ TEST_F(RegionFitter, SpectraOfUnequalLengthAreStretched)
     }
 }
 
+// The spectra of a fit go into the arrays of the last one's: regions that grow, shrink and cut
+// longer and shorter ranges give what a fitter that never fitted gives.
+TEST_F(RegionFitter, SpectraInTheLastFitsArraysAreTheFreshOnes)
+{
+    QVector<QVector<float>> series;
+    for (int t = 0; t < 5; ++t)
+        series.append(noise(Samples, unsigned(t + 7)));
+    const TDTraceSet traces = traceSet(series);
+    fitter.setTraces(traces);
+    const QVector<QPointF> regions[] = {
+        { { 0, 0 }, { 4, 0 }, { 4, 19000 }, { 0, 19000 } }, // every sample
+        { { 1, 2000 }, { 2, 2000 }, { 2, 6000 }, { 1, 6000 } }, // fewer and shorter ranges
+        { { 0, 0 }, { 4, 3000 }, { 4, 19000 }, { 0, 12000 } }, // more, of unequal lengths
+        { { 3, 0 }, { 3, 19000 } }, // one trace
+    };
+    for (const QVector<QPointF> &region : regions) {
+        fitter.setVertices(region);
+        const TDInteractiveToolsResult reused = fitter.fit();
+        TDInteractiveToolsQuadrangleDataFitter fresh;
+        fresh.setParameters(&parameters);
+        fresh.setSampleRate(Rate);
+        fresh.setSampleCount(Samples);
+        fresh.setTraces(traces);
+        fresh.setVertices(region);
+        const TDInteractiveToolsResult expected = fresh.fit();
+        ASSERT_EQ(expected.spectra.size(), 1);
+        EXPECT_FALSE(expected.spectra.first().isEmpty());
+        EXPECT_EQ(reused.spectra, expected.spectra) << region.first().x();
+        EXPECT_EQ(reused.dominantFrequencies, expected.dominantFrequencies);
+        EXPECT_EQ(reused.lowCutFrequencies, expected.lowCutFrequencies);
+        EXPECT_EQ(reused.highCutFrequencies, expected.highCutFrequencies);
+        EXPECT_EQ(reused.spectrumWidths, expected.spectrumWidths);
+    }
+}
+
 // The custom frequency range cuts the curves, never the values; a marker outside it is empty.
 TEST_F(RegionFitter, CustomFrequencyRange)
 {
@@ -447,6 +482,59 @@ TEST_F(WindowsFitter, CombinedModeReusesStoredSpectra)
     ASSERT_EQ(spectrumSizes(dragged), QVector<int>(7, 1));
     expectSameWindowEntries(dragged, 0, full, 0, "combined");
     EXPECT_EQ(dragged.amplitude, full.amplitude);
+}
+
+// The storage of spectra passes from fit to fit: a forgotten window's spectra, a per-window fit's
+// once read. Fits over windows that come, go, change length and mode give what a fitter that
+// never fitted gives.
+TEST_F(WindowsFitter, ReusedSpectraStorageGivesTheFreshResults)
+{
+    const TDTraceSet traces = noiseTraces(8);
+    fitter.setTraces(traces);
+    const int a = window(0, 7, 0, 19), b = window(2, 5, 5, 9), c = window(1, 3, 2, 12);
+    struct Step
+    {
+        const char *name;
+        QList<int> ids;
+        bool separate;
+        int moved; // the window moved and fitted alone, or -1 for a full fit
+    };
+    const Step steps[] = {
+        { "combined, all", { a, b, c }, false, -1 },
+        { "combined, the longest window gone", { b, c }, false, -1 },
+        { "combined, it back first", { a, c, b }, false, -1 },
+        { "combined, one window made longer", { a, c, b }, false, b },
+        { "per window", { c, a }, true, -1 },
+        { "per window, one window made shorter", { c, a }, true, a },
+        { "combined again", { a, b }, false, -1 },
+    };
+    for (const Step &step : steps) {
+        fitter.setWindowIds(step.ids);
+        fitter.setSeparate(step.separate);
+        if (step.moved == b)
+            move(b, 1, 7, 0, 19);
+        else if (step.moved == a)
+            move(a, 2, 4, 3, 8);
+        const TDInteractiveToolsResult reused = step.moved < 0 ? fitAll() : fitOne(step.moved);
+        TDInteractiveToolsWindowsDataFitter fresh;
+        fresh.setParameters(&parameters);
+        fresh.setSampleRate(Rate);
+        fresh.setSampleCount(Samples);
+        fresh.setTraces(traces);
+        fresh.setWindowIds(step.ids);
+        fresh.setSeparate(step.separate);
+        const TDInteractiveToolsResult expected = fresh.fit();
+        EXPECT_EQ(reused.amplitude, expected.amplitude) << step.name;
+        EXPECT_EQ(reused.lowCutFrequencies, expected.lowCutFrequencies) << step.name;
+        EXPECT_EQ(reused.highCutFrequencies, expected.highCutFrequencies) << step.name;
+        EXPECT_EQ(reused.spectrumWidths, expected.spectrumWidths) << step.name;
+        EXPECT_EQ(reused.dominantFrequencies, expected.dominantFrequencies) << step.name;
+        EXPECT_EQ(reused.spectra, expected.spectra) << step.name;
+        EXPECT_EQ(reused.spectrumWidthMarkers, expected.spectrumWidthMarkers) << step.name;
+        EXPECT_EQ(reused.dominantFrequencyMarkers, expected.dominantFrequencyMarkers) << step.name;
+        EXPECT_EQ(reused.signalNoiseCurves, expected.signalNoiseCurves) << step.name;
+        EXPECT_EQ(reused.signalNoiseAverages, expected.signalNoiseAverages) << step.name;
+    }
 }
 
 // A fit of one window runs over all of them when the kept results belong to another window list,

@@ -231,7 +231,14 @@ SSWindowAmplitudeCurves::Set SSWindowAmplitudeCurves::compute(const SSTraceWindo
                                                               const QList<int> &windowIds,
                                                               QThreadPool *pool)
 {
-    return Job(table, windowIds, Set(), false).compute(pool);
+    return compute(table, windowIds, pool, Set());
+}
+
+SSWindowAmplitudeCurves::Set SSWindowAmplitudeCurves::compute(const SSTraceWindowTable *table,
+                                                              const QList<int> &windowIds,
+                                                              QThreadPool *pool, Set storage)
+{
+    return Job(table, windowIds, std::move(storage), false).compute(pool);
 }
 
 SSWindowAmplitudeCurves::Curve SSWindowAmplitudeCurves::average(const List &curves,

@@ -49,6 +49,10 @@ public:
     // pool's threads and the calling one (on the calling one only without a pool).
     static Set compute(const SSTraceWindowTable *table, const QList<int> &windowIds,
                        QThreadPool *pool = nullptr);
+    // The same with the points in STORAGE, the storage of a set no longer read, where it has
+    // room for them.
+    static Set compute(const SSTraceWindowTable *table, const QList<int> &windowIds,
+                       QThreadPool *pool, Set storage);
     // The mean of the curves on the longest one's points, written into points; shorter ones are
     // stretched by linear interpolation. No curves give none.
     static Curve average(const List &curves, std::vector<float> &points);

@@ -25,15 +25,16 @@ TDInteractiveToolsResult TDInteractiveToolsQuadrangleDataFitter::fit()
         return result;
     computeAmplitude(table, { RegionId }, &result);
 
-    std::vector<TDInteractiveToolsSamples> spectra;
+    // The spectra go into the arrays of the last fit's.
+    if (m_spectra.size() < size_t(positions.size()))
+        m_spectra.resize(size_t(positions.size()));
     SSWindowAmplitudeCurves::List curves;
-    spectra.reserve(size_t(positions.size()));
-    for (int position : positions) {
-        const SSTraceWindow &range = table[position][RegionId];
-        spectra.push_back(
-            TDInteractiveToolsSamples::spectrumOf(range.data + range.firstSample, range.count));
-        if (spectra.back().count() > 0)
-            curves.push_back(spectra.back().curve());
+    for (int i = 0; i < positions.size(); ++i) {
+        const SSTraceWindow &range = table[positions.at(i)][RegionId];
+        TDInteractiveToolsSamples &spectrum = m_spectra[size_t(i)];
+        spectrum.setSpectrumOf(range.data + range.firstSample, range.count);
+        if (spectrum.count() > 0)
+            curves.push_back(spectrum.curve());
     }
     appendSpectrumAttributes(curves, &result);
     if (positions.size() >= 2)

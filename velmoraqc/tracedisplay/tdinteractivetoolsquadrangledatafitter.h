@@ -2,10 +2,12 @@
 #define TDINTERACTIVETOOLSQUADRANGLEDATAFITTER_H
 
 #include "tdinteractivetoolsdatafitter.h"
+#include "tdinteractivetoolssamples.h"
 
 #include <QPointF>
 #include <QStringList>
 #include <QVector>
+#include <vector>
 
 class SSTraceWindowTable;
 
@@ -42,6 +44,9 @@ private:
 
     QVector<QPointF> m_vertices;
     QStringList m_headerWordNames;
+    // The spectra of the last fit's traces, one per covered trace at most; their arrays serve
+    // the next fit.
+    std::vector<TDInteractiveToolsSamples> m_spectra;
 };
 
 #endif // TDINTERACTIVETOOLSQUADRANGLEDATAFITTER_H

@@ -2,13 +2,13 @@
 
 #include "attributealgorithms.h"
 
-TDInteractiveToolsSamples TDInteractiveToolsSamples::spectrumOf(const float *samples, int count)
+void TDInteractiveToolsSamples::setSpectrumOf(const float *samples, int count)
 {
-    TDInteractiveToolsSamples result;
-    float *values = nullptr;
-    int n = 0;
-    spectrum(samples, count, values, n);
-    result.m_values.reset(values);
-    result.m_count = values ? n : 0;
-    return result;
+    m_count = samples ? spectrumLength(count) : 0;
+    if (m_count > m_room) {
+        m_values.reset(new float[size_t(m_count)]);
+        m_room = m_count;
+    }
+    if (m_count > 0)
+        spectrumInto(samples, count, m_values.get());
 }

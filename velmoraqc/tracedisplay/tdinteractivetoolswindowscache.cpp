@@ -23,17 +23,35 @@ void TDInteractiveToolsWindowsCache::setFitted(const QList<int> &windowIds,
 void TDInteractiveToolsWindowsCache::dropSpectra(const QList<int> &windowIds)
 {
     for (auto it = m_spectra.begin(); it != m_spectra.end();) {
-        if (m_workingWindows.contains(it->first) || !windowIds.contains(it->first))
+        if (m_workingWindows.contains(it->first) || !windowIds.contains(it->first)) {
+            m_spareSpectra.push_back(std::move(it->second));
             it = m_spectra.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    if (m_spareSpectra.size() > size_t(windowIds.size()))
+        m_spareSpectra.resize(size_t(windowIds.size()));
 }
 
 void TDInteractiveToolsWindowsCache::storeSpectra(int windowId,
                                                   SSWindowAmplitudeCurves::Set spectra)
 {
     m_spectra[windowId] = std::move(spectra);
+}
+
+SSWindowAmplitudeCurves::Set TDInteractiveToolsWindowsCache::takeSpareSpectra()
+{
+    if (m_spareSpectra.empty())
+        return SSWindowAmplitudeCurves::Set();
+    SSWindowAmplitudeCurves::Set spare = std::move(m_spareSpectra.back());
+    m_spareSpectra.pop_back();
+    return spare;
+}
+
+void TDInteractiveToolsWindowsCache::keepSpareSpectra(SSWindowAmplitudeCurves::Set spectra)
+{
+    m_spareSpectra.push_back(std::move(spectra));
 }
 
 SSWindowAmplitudeCurves::List

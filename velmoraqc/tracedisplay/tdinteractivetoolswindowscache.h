@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <map>
+#include <vector>
 
 // What the windows fitter keeps from one fit to the next, so that dragging one window
 // recomputes only that window: the per-window results by position in the window list, the
@@ -34,9 +35,16 @@ public:
     const TDInteractiveToolsResult &storedResult() const { return m_storedResult; }
     TDInteractiveToolsResult &storedResult() { return m_storedResult; }
 
-    // Forgets the spectra of the working windows and of windows no longer listed.
+    // Forgets the spectra of the working windows and of windows no longer listed. Their storage
+    // is kept for the spectra made next, that of one set per listed window at most: the spectra
+    // of a window over thousands of traces take megabytes, and memory fresh from the system
+    // made a fit over all windows three times as long.
     void dropSpectra(const QList<int> &windowIds);
     void storeSpectra(int windowId, SSWindowAmplitudeCurves::Set spectra);
+    // The storage of forgotten spectra, or none, for new ones; spectra no longer read give their
+    // storage back.
+    SSWindowAmplitudeCurves::Set takeSpareSpectra();
+    void keepSpareSpectra(SSWindowAmplitudeCurves::Set spectra);
     // The kept spectra of the listed windows, in list order; valid while they are kept.
     SSWindowAmplitudeCurves::List spectra(const QList<int> &windowIds) const;
 
@@ -44,6 +52,7 @@ private:
     QList<int> m_workingWindows;
     TDInteractiveToolsResult m_storedResult;
     std::map<int, SSWindowAmplitudeCurves::Set> m_spectra;
+    std::vector<SSWindowAmplitudeCurves::Set> m_spareSpectra;
     SSTraceWindowTable m_table;
     QList<int> m_fittedIds;
     TDTraceSet m_fittedTraces;

@@ -132,8 +132,9 @@ void TDInteractiveToolsWindowsDataFitter::combinedSpectra(const SSTraceWindowTab
                                                           TDInteractiveToolsResult *result)
 {
     for (int id : m_cache->workingWindows())
-        m_cache->storeSpectra(
-            id, SSWindowAmplitudeCurves::compute(&table, { id }, fitThreads()));
+        m_cache->storeSpectra(id,
+                              SSWindowAmplitudeCurves::compute(&table, { id }, fitThreads(),
+                                                               m_cache->takeSpareSpectra()));
     appendSpectrumAttributes(m_cache->spectra(m_windowIds), result);
 }
 
@@ -144,9 +145,10 @@ void TDInteractiveToolsWindowsDataFitter::separateSpectra(const SSTraceWindowTab
     const QList<int> working = m_cache->workingWindows();
     TDInteractiveToolsResult fresh;
     for (int id : working) {
-        const SSWindowAmplitudeCurves::Set spectra =
-            SSWindowAmplitudeCurves::compute(&table, { id }, fitThreads());
+        SSWindowAmplitudeCurves::Set spectra = SSWindowAmplitudeCurves::compute(
+            &table, { id }, fitThreads(), m_cache->takeSpareSpectra());
         appendSpectrumAttributes(spectra.curves, &fresh);
+        m_cache->keepSpareSpectra(std::move(spectra));
     }
     TDInteractiveToolsResult &stored = m_cache->storedResult();
     const auto merged = [&](const auto &kept, const auto &made) {
