@@ -37,17 +37,18 @@
 #include "benchratio.h"
 #include "benchsurvey.h"
 #include "computefixtures.h"
+#include "graphicsview.h"
 #include "hubdatasetsimporter.h"
 #include "hubobject.h"
+#include "hubobjectmanager.h"
+#include "hubobjectoperations.h"
 #include "tddisplay.h"
 #include "tdeditwindowseventhandler.h"
 #include "tdmoveoutcurvewindowsfitter.h"
+#include "tdobjectmanager.h"
 #include "tdquadranglewindowsfitter.h"
 #include "tdquadranglewindowslayer.h"
 #include "tdquadranglewindowssettings.h"
-#include "graphicsview.h"
-#include "hubobjectmanager.h"
-#include "tdobjectmanager.h"
 #include "tdtracemanager.h"
 #include "tdtraceset.h"
 #include "tdwindowsobject.h"
@@ -237,8 +238,9 @@ double DisplayBench::windowSamplesPass(int windows)
 
 void DisplayBench::removeWindows()
 {
+    // As the program removes them: the stored window closed first takes its scene window with it.
     for (TDObject *window : TDObjectManager::instance()->objects(TDNameSpace::WindowsObject))
-        HubObjectManager::instance()->removeObject(window->parentId());
+        removeObject(HubObjectManager::instance()->object(window->parentId()));
     m_windowSpans.clear();
     repaint();
 }
