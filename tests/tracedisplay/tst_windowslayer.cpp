@@ -1,4 +1,5 @@
 #include "controlnodelayer.h"
+#include "shape.h"
 #include "tdquadranglewindowslayer.h"
 #include "tdquadranglewindowssettings.h"
 #include "tdwindowvertexnodeslayer.h"
@@ -112,6 +113,32 @@ TEST(WindowsLayer, NodesInOneItemLookAsItemsOfTheirOwn)
             EXPECT_NE(items, viewOfNodes({}, pixmap, zoom, true));
             EXPECT_EQ(viewOfNodes(positions, pixmap, zoom, false), items);
         }
+    }
+}
+
+// Nodes that a later node paints over again are left out: an edge on every trace of a seismogram
+// denser than the screen drew ten nodes to a pixel. What shows is what every node drawn in turn
+// shows, the nodes' corners on, near and between half pixels, for opaque pixmaps and
+// translucent ones, which are all drawn.
+TEST(WindowsLayer, NodesPaintedOverLookAsEveryNodeDrawn)
+{
+    QVector<QPointF> positions;
+    for (int i = 0; i < 400; ++i) {
+        const double step = 0.05 * i;
+        positions.append({ step, 0.0 }); // a row, many to a pixel
+        positions.append({ 30.0, 0.4 * step }); // a column
+        positions.append({ -40 + 0.6 * step, 20 - 0.35 * step });
+        positions.append({ -200 + step, -160 + step }); // cut at the view's edges
+    }
+    const TDQuadrangleWindowsSettings settings;
+    const QPixmap translucent = Shape(10, 3, QColor(255, 0, 0, 90), QPen(Qt::black)).pixmap();
+    ASSERT_TRUE(translucent.hasAlphaChannel());
+    for (const QTransform &zoom :
+         { QTransform(), QTransform::fromScale(0.5, 2.0), QTransform::fromScale(1.0 / 3, -0.7) }) {
+        for (const QPixmap &pixmap : { settings.vertexShape().pixmap(),
+                                       settings.selectedVertexShape().pixmap(), translucent })
+            EXPECT_EQ(viewOfNodes(positions, pixmap, zoom, false),
+                      viewOfNodes(positions, pixmap, zoom, true));
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
+#include <QRect>
+#include <cmath>
 
 TDWindowVertexNodesLayer::TDWindowVertexNodesLayer(GraphicsLayer *parent)
     : GraphicsLayer(parent)
@@ -49,29 +51,96 @@ QRectF TDWindowVertexNodesLayer::boundingRect() const
     return m_bounds.adjusted(-margin.width(), -margin.height(), margin.width(), margin.height());
 }
 
+namespace {
+
+// An unscaled pixmap lands on whole device pixels, its top left corner rounded to the nearest.
+// Corners this close to half a pixel are never taken for another's: they may round either way.
+constexpr double HalfPixelMargin = 1.0 / 256;
+
+bool nearHalfPixel(double v)
+{
+    return std::abs(v - std::floor(v) - 0.5) < HalfPixelMargin;
+}
+
+QPoint nearestPixel(const QPointF &at)
+{
+    return { int(std::lround(at.x())), int(std::lround(at.y())) };
+}
+
+} // namespace
+
 // Drawn as an item ignoring transformations is drawn: the painter moved to the position mapped
 // to the device, the pixmap's top left corner half its size before it. Nodes whose pixmap lies
-// wholly outside the painted area are passed over.
+// wholly outside the painted area are passed over, and so are those a later node paints over.
 void TDWindowVertexNodesLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
                                      QWidget *)
 {
     if (m_positions.isEmpty() || m_pixmap.isNull())
         return;
-    const QTransform toDevice = painter->worldTransform();
-    const double w = m_pixmap.width();
-    const double h = m_pixmap.height();
-    const QPointF corner(-w / 2, -h / 2);
-    QRectF area(0, 0, painter->device()->width(), painter->device()->height());
-    if (painter->hasClipping())
-        area &= toDevice.mapRect(painter->clipBoundingRect());
-    area.adjust(-w / 2 - 1, -h / 2 - 1, w / 2 + 1, h / 2 + 1);
+    const QPointF corner(-m_pixmap.width() / 2.0, -m_pixmap.height() / 2.0);
+    std::vector<QPointF> nodes = nodesInArea(painter);
+    if (laterNodesPaintOver(painter))
+        leaveOutPaintedOver(&nodes, corner);
     painter->save();
-    for (const QPointF &position : qAsConst(m_positions)) {
-        const QPointF device = toDevice.map(position);
-        if (!area.contains(device))
-            continue;
+    for (const QPointF &device : nodes) {
         painter->setWorldTransform(QTransform::fromTranslate(device.x(), device.y()));
         painter->drawPixmap(corner, m_pixmap);
     }
     painter->restore();
+}
+
+std::vector<QPointF> TDWindowVertexNodesLayer::nodesInArea(const QPainter *painter) const
+{
+    const QTransform toDevice = painter->worldTransform();
+    const double w = m_pixmap.width();
+    const double h = m_pixmap.height();
+    QRectF area(0, 0, painter->device()->width(), painter->device()->height());
+    if (painter->hasClipping())
+        area &= toDevice.mapRect(painter->clipBoundingRect());
+    area.adjust(-w / 2 - 1, -h / 2 - 1, w / 2 + 1, h / 2 + 1);
+    std::vector<QPointF> nodes;
+    nodes.reserve(size_t(m_positions.size()));
+    for (const QPointF &position : qAsConst(m_positions)) {
+        const QPointF device = toDevice.map(position);
+        if (area.contains(device))
+            nodes.push_back(device);
+    }
+    return nodes;
+}
+
+// An opaque pixmap put down unscaled and unblended replaces every pixel it covers, so a node
+// drawn again on the same whole pixels leaves nothing of the one before. On a seismogram
+// denser than the screen's pixels most nodes are such: an edge on every trace drew ten times
+// the nodes it showed.
+bool TDWindowVertexNodesLayer::laterNodesPaintOver(const QPainter *painter) const
+{
+    const QPainter::CompositionMode mode = painter->compositionMode();
+    return !m_pixmap.hasAlphaChannel() && m_pixmap.devicePixelRatio() == 1.0
+        && painter->device()->devicePixelRatioF() == 1.0 && painter->opacity() == 1.0
+        && !painter->testRenderHint(QPainter::SmoothPixmapTransform)
+        && (mode == QPainter::CompositionMode_SourceOver
+            || mode == QPainter::CompositionMode_Source);
+}
+
+// Keeps, of the nodes whose pixmaps land on the same whole pixels, the last one drawn.
+void TDWindowVertexNodesLayer::leaveOutPaintedOver(std::vector<QPointF> *nodes,
+                                                   const QPointF &corner)
+{
+    QRect span;
+    for (const QPointF &device : *nodes)
+        span |= QRect(nearestPixel(device + corner), QSize(1, 1));
+    std::vector<bool> taken(size_t(span.width()) * size_t(span.height()));
+    size_t kept = nodes->size();
+    for (size_t i = nodes->size(); i-- > 0;) {
+        const QPointF at = (*nodes)[i] + corner;
+        if (!nearHalfPixel(at.x()) && !nearHalfPixel(at.y())) {
+            const QPoint offset = nearestPixel(at) - span.topLeft();
+            const size_t pixel = size_t(offset.y()) * size_t(span.width()) + size_t(offset.x());
+            if (taken[pixel])
+                continue;
+            taken[pixel] = true;
+        }
+        (*nodes)[--kept] = (*nodes)[i];
+    }
+    nodes->erase(nodes->begin(), nodes->begin() + std::ptrdiff_t(kept));
 }
