@@ -4,11 +4,13 @@
 #include "tdquadranglewindowssettings.h"
 #include "tdwindowvertexnodeslayer.h"
 
+#include <QBuffer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -140,6 +142,26 @@ TEST(WindowsLayer, NodesPaintedOverLookAsEveryNodeDrawn)
             EXPECT_EQ(viewOfNodes(positions, pixmap, zoom, false),
                       viewOfNodes(positions, pixmap, zoom, true));
     }
+}
+
+// Printers, PDF and SVG place a pixmap where it lies, between pixels: a node a tenth of a pixel
+// before the next is not painted over by it there, and every node is drawn.
+TEST(WindowsLayer, NodesDrawnBetweenPixelsAreEveryOneKept)
+{
+    QVector<QPointF> positions;
+    for (int i = 0; i < 200; ++i)
+        positions.append({ 50 + 0.1 * i, 100.0 });
+    GraphicsLayer parent;
+    TDWindowVertexNodesLayer nodes(&parent);
+    nodes.setNodes(positions, TDQuadrangleWindowsSettings().selectedVertexShape().pixmap());
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setSize(Frame);
+    generator.setOutputDevice(&svg);
+    QPainter painter(&generator);
+    nodes.paint(&painter, nullptr, nullptr);
+    painter.end();
+    EXPECT_EQ(svg.data().count("<image"), positions.size());
 }
 
 // A window cut into many outlines is drawn in small parts: a path of thousands of outlines in

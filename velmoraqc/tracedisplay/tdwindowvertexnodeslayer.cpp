@@ -3,6 +3,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QRect>
@@ -108,14 +109,15 @@ std::vector<QPointF> TDWindowVertexNodesLayer::nodesInArea(const QPainter *paint
     return nodes;
 }
 
-// An opaque pixmap put down unscaled and unblended replaces every pixel it covers, so a node
-// drawn again on the same whole pixels leaves nothing of the one before. On a seismogram
-// denser than the screen's pixels most nodes are such: an edge on every trace drew ten times
-// the nodes it showed.
+// An opaque pixmap put down unscaled and unblended by the raster engine replaces every pixel
+// it covers, so a node drawn again on the same whole pixels leaves nothing of the one before.
+// On a seismogram denser than the screen's pixels most nodes are such: an edge on every trace
+// drew ten times the nodes it showed. Printers and PDF place pixmaps between pixels.
 bool TDWindowVertexNodesLayer::laterNodesPaintOver(const QPainter *painter) const
 {
     const QPainter::CompositionMode mode = painter->compositionMode();
-    return !m_pixmap.hasAlphaChannel() && m_pixmap.devicePixelRatio() == 1.0
+    return painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster
+        && !m_pixmap.hasAlphaChannel() && m_pixmap.devicePixelRatio() == 1.0
         && painter->device()->devicePixelRatioF() == 1.0 && painter->opacity() == 1.0
         && !painter->testRenderHint(QPainter::SmoothPixmapTransform)
         && (mode == QPainter::CompositionMode_SourceOver
