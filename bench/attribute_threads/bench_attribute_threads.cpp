@@ -4,12 +4,12 @@
 // (BenchRecordsAtOnce); in the same run the bare FFTW transforms of the same trace windows, and the
 // ratio of the two, in wall time and in CPU time; and the work floor (BenchWorkFloor): the
 // arithmetic of a record's attributes done bare, which one CPU has to do one after another whatever
-// the threads do. Run on one CPU and on as many CPUs as the attribute threads have pool threads; on
-// these the transforms and the work floor run on one thread per CPU, each taking whole records in
-// turn (benchInTurn), so that each ratio compares the threads with all that the CPUs give the same
-// work. Beside them one record at a time, spread over the pools of both threads, as a run of fewer
-// records than processors computes them: its ratio to the transforms and to the floor the amplitude
-// sums of one record set (BenchSumsFloor).
+// the threads do, on one CPU also step by step. Run on one CPU and on as many CPUs as the attribute
+// threads have pool threads; on these the transforms and the work floor run on one thread per CPU,
+// each taking whole records in turn (benchInTurn), so that each ratio compares the threads with all
+// that the CPUs give the same work. Beside them one record at a time, spread over the pools of both
+// threads, as a run of fewer records than processors computes them: its ratio to the transforms and
+// to the floor the amplitude sums of one record set (BenchSumsFloor).
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -180,6 +180,7 @@ void BM_AttributeThreads(benchmark::State &state)
     // then the references over the same records, so that all parts see the same load of the
     // machine.
     BenchPartTimes attributesTimes, oneRecordTimes, bareTimes, floorTimes, workFloorTimes;
+    BenchWorkFloor::Breakdown floorBreakdown;
     std::vector<DatasetTraceList *> chunk;
     for (auto _ : state) {
         const double wallBefore = attributesTimes.wall;
@@ -197,7 +198,10 @@ void BM_AttributeThreads(benchmark::State &state)
                 floorTimes.time([&] { floor.run(traces, Rate, Samples); });
             }
             bareTimes.time([&] { bare.runRecords(chunk, Rate, Samples, StoredWindows); });
-            workFloorTimes.time([&] { workFloor.runRecords(chunk, Rate, Samples); });
+            workFloorTimes.time([&] {
+                workFloor.runRecords(chunk, Rate, Samples,
+                                     threads == 1 ? &floorBreakdown : nullptr);
+            });
         }
         state.SetIterationTime(attributesTimes.wall - wallBefore);
     }
@@ -217,6 +221,16 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["work_floor_cpu_to_bare_fftw"] = workFloorTimes.cpu / bareTimes.cpu;
     state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
     state.counters["cpu_ratio_to_work_floor"] = attributesTimes.cpu / workFloorTimes.cpu;
+    // On one CPU, what the floor is made of, in CPU ms a record: the spectra hold the transforms
+    // (and the bare transforms the laying of the windows).
+    if (threads == 1) {
+        const double perRecord = 1000 / (Records * iterations);
+        state.counters["floor_finite_ms"] = floorBreakdown.finite * perRecord;
+        state.counters["floor_windows_ms"] = floorBreakdown.windows * perRecord;
+        state.counters["floor_spectra_ms"] = floorBreakdown.spectra * perRecord;
+        state.counters["floor_sums_ms"] = floorBreakdown.sums * perRecord;
+        state.counters["floor_correlations_ms"] = floorBreakdown.correlations * perRecord;
+    }
     state.counters["threads"] = threads;
     state.counters["cpu_ms_per_record"] = attributesTimes.cpu * 1000 / (Records * iterations);
     state.counters["bare_cpu_ms_per_record"] = bareTimes.cpu * 1000 / (Records * iterations);

@@ -379,20 +379,65 @@ public:
         , m_correlations(windowIds, maxLag)
     { }
 
-    void runRecords(const std::vector<DatasetTraceList *> &records, int interval, int samples)
+    // The CPU seconds of each of its steps, summed over the records of runRecords on one thread.
+    struct Breakdown
     {
+        double finite = 0, windows = 0, spectra = 0, sums = 0, correlations = 0;
+    };
+
+    // With BREAKDOWN, on one thread only, each step's time is added there.
+    void runRecords(const std::vector<DatasetTraceList *> &records, int interval, int samples,
+                    Breakdown *breakdown = nullptr)
+    {
+        Q_ASSERT(!breakdown || m_threads <= 1);
         benchInTurn(m_threads, records.size(), [&](size_t i) {
+            Breakdown none;
+            Breakdown &times = breakdown ? *breakdown : none;
+            StepTimer timer(breakdown != nullptr);
             for (const DatasetTrace *trace : qAsConst(*records[i]))
                 benchmark::DoNotOptimize(isFiniteSignal(trace->data(), samples));
+            timer.next(&times.finite);
             const SSTraceWindowTable table =
                 benchWindowTable(records[i], interval, samples, m_windowIds);
+            timer.next(&times.windows);
             BenchBareTransforms::spectra(table);
+            timer.next(&times.spectra);
             m_sums.sum(table, records[i], interval, samples);
+            timer.next(&times.sums);
             m_correlations.run(table);
+            timer.next(&times.correlations);
         });
     }
 
 private:
+    // The thread's CPU seconds from one step's start to the next's, when asked for.
+    class StepTimer
+    {
+    public:
+        explicit StepTimer(bool on)
+            : m_on(on)
+            , m_last(on ? seconds() : 0)
+        { }
+        void next(double *step)
+        {
+            if (!m_on)
+                return;
+            const double now = seconds();
+            *step += now - m_last;
+            m_last = now;
+        }
+
+    private:
+        static double seconds()
+        {
+            timespec t {};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+            return double(t.tv_sec) + t.tv_nsec * 1e-9;
+        }
+        bool m_on;
+        double m_last;
+    };
+
     int m_threads;
     QList<int> m_windowIds;
     BenchSumsFloor m_sums;
