@@ -126,10 +126,11 @@ struct BenchPartTimes
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     }
 
-    static double cpuSeconds()
+    // The process's CPU seconds, or those of CLOCK.
+    static double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
     {
         timespec t {};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        clock_gettime(clock, &t);
         return double(t.tv_sec) + t.tv_nsec * 1e-9;
     }
 };
@@ -428,12 +429,7 @@ private:
         }
 
     private:
-        static double seconds()
-        {
-            timespec t {};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-            return double(t.tv_sec) + t.tv_nsec * 1e-9;
-        }
+        static double seconds() { return BenchPartTimes::cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
         bool m_on;
         double m_last;
     };
