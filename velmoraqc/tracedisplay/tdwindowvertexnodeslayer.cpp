@@ -54,18 +54,14 @@ QRectF TDWindowVertexNodesLayer::boundingRect() const
 
 namespace {
 
-// An unscaled pixmap lands on whole device pixels, its top left corner rounded to the nearest.
-// Corners this close to half a pixel are never taken for another's: they may round either way.
+// An unscaled pixmap lands on whole device pixels, its top left corner rounded to the nearest
+// (QPointF::toPoint). Corners this close to half a pixel are never taken for another's: they may
+// round either way.
 constexpr double HalfPixelMargin = 1.0 / 256;
 
 bool nearHalfPixel(double v)
 {
     return std::abs(v - std::floor(v) - 0.5) < HalfPixelMargin;
-}
-
-QPoint nearestPixel(const QPointF &at)
-{
-    return { int(std::lround(at.x())), int(std::lround(at.y())) };
 }
 
 } // namespace
@@ -130,13 +126,13 @@ void TDWindowVertexNodesLayer::leaveOutPaintedOver(std::vector<QPointF> *nodes,
 {
     QRect span;
     for (const QPointF &device : *nodes)
-        span |= QRect(nearestPixel(device + corner), QSize(1, 1));
+        span |= QRect((device + corner).toPoint(), QSize(1, 1));
     std::vector<bool> taken(size_t(span.width()) * size_t(span.height()));
     size_t kept = nodes->size();
     for (size_t i = nodes->size(); i-- > 0;) {
         const QPointF at = (*nodes)[i] + corner;
         if (!nearHalfPixel(at.x()) && !nearHalfPixel(at.y())) {
-            const QPoint offset = nearestPixel(at) - span.topLeft();
+            const QPoint offset = at.toPoint() - span.topLeft();
             const size_t pixel = size_t(offset.y()) * size_t(span.width()) + size_t(offset.x());
             if (taken[pixel])
                 continue;
