@@ -4,7 +4,8 @@
 # ORDER is a ;- or ,-separated list. LINKS holds one line per module library,
 # "vqc_<module>: <library> <library> ...". A module is a sub-folder of MODULES_DIR holding
 # *.h or *.cpp files; it may include the headers of, and link, only modules before it in
-# ORDER. Every fault is listed and the script fails; a header name found in two modules is a
+# ORDER. A form (*.ui) includes the headers of the custom widgets it names, as its built header
+# does. Every fault is listed and the script fails; a header name found in two modules is a
 # fault too, as an include of it could not tell which one it meant.
 
 cmake_minimum_required(VERSION 3.25)
@@ -48,8 +49,8 @@ foreach(module ${folders})
         list(APPEND faults "${module} is a module folder missing from the module order")
     endif()
     file(GLOB_RECURSE headers ${MODULES_DIR}/${module}/*.h)
-    file(GLOB_RECURSE forms ${MODULES_DIR}/${module}/*.ui)
-    foreach(form ${forms})
+    file(GLOB_RECURSE forms_${module} ${MODULES_DIR}/${module}/*.ui)
+    foreach(form ${forms_${module}})
         get_filename_component(name ${form} NAME_WE)
         list(APPEND headers ui_${name}.h)
     endforeach()
@@ -63,20 +64,35 @@ foreach(module ${folders})
     endforeach()
 endforeach()
 
+# Adds a fault when FILE of MODULE, which includes HEADER (a path or a bare name), reaches a
+# module that is not below MODULE.
+function(layout_check_include module file header)
+    get_filename_component(header ${header} NAME)
+    if(NOT DEFINED owner_${header} OR owner_${header} STREQUAL module OR header IN_LIST ambiguous)
+        return()
+    endif()
+    set(target ${owner_${header}})
+    layout_require_below(${module} ${target}
+        "${file} includes ${header} of ${target}, which is not below ${module}")
+    set(faults ${faults} PARENT_SCOPE)
+endfunction()
+
 foreach(module ${modules})
     foreach(source ${sources_${module}})
         file(RELATIVE_PATH file ${MODULES_DIR} ${source})
         file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
         foreach(include ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*).*" "\\1" header "${include}")
-            get_filename_component(header ${header} NAME)
-            if(NOT DEFINED owner_${header} OR owner_${header} STREQUAL module
-               OR header IN_LIST ambiguous)
-                continue()
-            endif()
-            set(target ${owner_${header}})
-            layout_require_below(${module} ${target}
-                "${file} includes ${header} of ${target}, which is not below ${module}")
+            layout_check_include(${module} ${file} ${header})
+        endforeach()
+    endforeach()
+    foreach(form ${forms_${module}})
+        file(RELATIVE_PATH file ${MODULES_DIR} ${form})
+        file(READ ${form} text)
+        string(REGEX MATCHALL "<header[^>]*>[^<]+</header>" headers "${text}")
+        foreach(header ${headers})
+            string(REGEX REPLACE "<header[^>]*>[ \t\r\n]*([^< \t\r\n]+).*" "\\1" header "${header}")
+            layout_check_include(${module} ${file} ${header})
         endforeach()
     endforeach()
 endforeach()

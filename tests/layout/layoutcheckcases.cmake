@@ -8,7 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK_DIR})
 
 # Writes the downward tree into DIR: headers included by bare name, by path and with <>, a
-# form's built header, and a folder without sources that is no module.
+# form's built header, a form naming a custom widget of a lower module, and a folder without
+# sources that is no module.
 function(write_clean_tree dir)
     file(WRITE ${dir}/low/lowbase.h "#pragma once\n#include <QString>\n")
     file(WRITE ${dir}/low/lowbase.cpp "#include \"lowbase.h\"\n")
@@ -16,7 +17,9 @@ function(write_clean_tree dir)
     file(WRITE ${dir}/mid/midpart.h
         "#pragma once\n#include \"lowbase.h\"\n// #include \"topwindow.h\" is no include\n")
     file(WRITE ${dir}/mid/midpart.cpp "#include \"midpart.h\"\n#include \"ui_lowform.h\"\n")
-    file(WRITE ${dir}/top/topform.ui "<ui/>\n")
+    file(WRITE ${dir}/top/topform.ui
+        "<ui><customwidgets><customwidget><class>MidPart</class>\n"
+        "<header>mid/midpart.h</header></customwidget></customwidgets></ui>\n")
     file(WRITE ${dir}/top/topwindow.cpp
         "#include <midpart.h>\n  #  include \"sub/lowbase.h\"\n#include \"ui_topform.h\"\n")
     file(WRITE ${dir}/top/topwindow.h "#pragma once\n")
@@ -96,6 +99,10 @@ layout_case(upward_include
 layout_case(upward_form_header
     FILES mid/midview.cpp "#include \"ui_topform.h\""
     EXPECT "mid/midview.cpp includes ui_topform.h of top, which is not below mid")
+layout_case(upward_custom_widget
+    FILES low/lowform.ui
+          "<ui><customwidgets>\n<customwidget><class>TopWindow</class>\n<header location=\"global\">\n  topwindow.h\n</header>\n</customwidget>\n</customwidgets></ui>"
+    EXPECT "low/lowform.ui includes topwindow.h of top, which is not below low")
 layout_case(unplaced_module
     FILES side/sidepart.h "#pragma once" mid/midpart.cpp "#include \"sidepart.h\""
     EXPECT "side is a module folder missing from the module order"
