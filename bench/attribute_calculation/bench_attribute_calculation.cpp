@@ -3,7 +3,8 @@
 // attributes database, with the AGC + band-pass job off and on. In the same run the parts are
 // timed alone over the same records: trace reading, processing, the attribute threads, and the
 // bare FFTW transforms of the attribute windows; database and attribute-file writes are the rest
-// of the whole. The attribute threads, FFTW and the work floor (BenchWorkFloor) are compared
+// of the whole. The attribute threads, FFTW and the work floor written bare (BenchBareFloor),
+// chunk by chunk in turn, are compared
 // twice: on all CPUs, the attributes several records at once as the job computes them
 // (BenchRecordsAtOnce) and FFTW and the floor on one thread per pool thread of the attribute
 // threads, each taking whole records in turn, and on one CPU with each on one thread. The whole
@@ -40,6 +41,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtEndian>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -220,9 +222,9 @@ public:
     AttributesFormat words;
 };
 
-// The work floor of the manager's attributes on THREADS threads: their ratio, signal/noise and
-// noise-trace parameters, the defaults where one is missing.
-BenchWorkFloor workFloorOf(SSAttributesManager *manager, int threads)
+// The bare floor's setup of the manager's attributes: their ratio, signal/noise and noise-trace
+// parameters, the defaults where one is missing.
+BenchBareSetup bareSetupOf(SSAttributesManager *manager)
 {
     QList<int> numerator, denominator;
     double shiftLimit = ::SignalNoiseParameters().timeShiftLimit();
@@ -239,8 +241,9 @@ BenchWorkFloor workFloorOf(SSAttributesManager *manager, int threads)
         if (auto *noise = dynamic_cast<::NoiseTracesParameters *>(p))
             velocity = noise->firstBreakVelocity();
     }
-    return BenchWorkFloor(threads, StoredWindows, numerator, denominator, velocity,
-                          int(std::lround(shiftLimit * 1000.0 / Interval)));
+    return attributeBareSetup(TracesPerRecord, Samples, Interval, StoredWindows, numerator,
+                              denominator, velocity,
+                              int(std::lround(shiftLimit * 1000.0 / Interval)));
 }
 
 // The attribute threads, the bare FFTW transforms and the work floor of the same records, on
@@ -255,8 +258,7 @@ public:
         , m_geo(manager->parameters(AttributesNameSpace::GeophysicalFormat))
         , m_tech(manager->parameters(AttributesNameSpace::TechnicalFormat))
         , m_atOnce(&m_format, &m_geo, &m_tech, threadsOn(cpus))
-        , m_bare(threadsOn(cpus))
-        , m_floor(workFloorOf(manager, threadsOn(cpus)))
+        , m_bare(bareSetupOf(manager), threadsOn(cpus))
     { }
 
     void attributesOf(const std::vector<DatasetTraceList *> &records,
@@ -269,9 +271,11 @@ public:
 
     void transformsOf(const std::vector<DatasetTraceList *> &records)
     {
+        const BenchBareRecords held(records);
+        m_bare.plan(held.pointers);
         BenchCpuLimit limit(m_cpus);
-        bare.time([&] { m_bare.runRecords(records, Interval, Samples, StoredWindows); });
-        floor.time([&] { m_floor.runRecords(records, Interval, Samples); });
+        bare.time([&] { m_bare.transforms(held.pointers); });
+        floor.time([&] { m_bare.work(held.pointers); });
     }
 
     BenchPartTimes attributes;
@@ -285,8 +289,7 @@ private:
     AttributesFormat m_format;
     AttributesParameters m_geo, m_tech;
     BenchRecordsAtOnce m_atOnce;
-    BenchBareTransforms m_bare;
-    BenchWorkFloor m_floor;
+    BenchBareFloor m_bare;
 };
 
 DatasetTraceList readRecord(DatasetYIndexFile &reader, int ffid)

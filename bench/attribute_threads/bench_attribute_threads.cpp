@@ -1,15 +1,15 @@
 // Throughput of the attribute threads: synthetic seismograms of 480 traces of 2000 samples at 2 ms,
 // the geophysical attributes over two quadrangle and two moveout windows of about 1 s and the
 // technical attributes, several records at once as the calculation computes them
-// (BenchRecordsAtOnce); in the same run the bare FFTW transforms of the same trace windows, and the
-// ratio of the two, in wall time and in CPU time; and the work floor (BenchWorkFloor): the
-// arithmetic of a record's attributes done bare, which one CPU has to do one after another whatever
-// the threads do, on one CPU also step by step. Run on one CPU and on as many CPUs as the attribute
-// threads have pool threads; on these the transforms and the work floor run on one thread per CPU,
-// each taking whole records in turn (benchInTurn), so that each ratio compares the threads with all
-// that the CPUs give the same work. Beside them one record at a time, spread over the pools of both
-// threads, as a run of fewer records than processors computes them: its ratio to the transforms and
-// to the floor the amplitude sums of one record set (BenchSumsFloor).
+// (BenchRecordsAtOnce); in the same run, chunk by chunk in turn, the bare FFTW transforms of the
+// same trace windows and the work floor (BenchBareFloor): the arithmetic of a record's attributes
+// written bare, without the program's code, which one CPU has to do one after another whatever the
+// threads do, on one CPU also step by step; the ratios in wall time and in CPU time. Run on one
+// CPU and on as many CPUs as the attribute threads have pool threads; on these the transforms and
+// the work floor run on one thread per CPU, each taking whole records in turn, so that each ratio
+// compares the threads with all that the CPUs give the same work. Beside them one record at a
+// time, spread over the pools of both threads, as a run of fewer records than processors computes
+// them.
 
 #include "amplitudeparameters.h"
 #include "amplitudesratioparameters.h"
@@ -159,12 +159,17 @@ void BM_AttributeThreads(benchmark::State &state)
     geophysical.setParameters(&attributes.geophysical);
     technical.setFormat(&attributes.format);
     technical.setParameters(&attributes.technical);
-    BenchBareTransforms bare(threads);
-    const double velocity = ::NoiseTracesParameters().firstBreakVelocity();
-    BenchSumsFloor floor(threads, StoredWindows, RatioNumerator, RatioDenominator, velocity);
-    BenchWorkFloor workFloor(
-        threads, StoredWindows, RatioNumerator, RatioDenominator, velocity,
-        int(std::lround(::SignalNoiseParameters().timeShiftLimit() * 1000.0 / Rate)));
+    BenchBareFloor bare(
+        attributeBareSetup(TracesPerRecord, Samples, Rate, StoredWindows, RatioNumerator,
+                           RatioDenominator, ::NoiseTracesParameters().firstBreakVelocity(),
+                           int(std::lround(::SignalNoiseParameters().timeShiftLimit() * 1000.0
+                                           / Rate))),
+        threads);
+    std::vector<DatasetTraceList *> all;
+    for (DatasetTraceList &traces : records)
+        all.push_back(&traces);
+    const BenchBareRecords bareRecords(all);
+    bare.plan(bareRecords.pointers);
 
     // One record through every part untimed first: the transforms' plans are measured once per
     // size and process, and whichever part came first would pay for them.
@@ -172,22 +177,25 @@ void BM_AttributeThreads(benchmark::State &state)
         AttributesData record(attributes.format);
         runAttributeThreads(geophysical, technical, &records[0], Rate, Samples, &record);
         atOnce.run({ &records[0] }, Rate, Samples, attributes.format);
-        bare.runRecords({ &records[0] }, Rate, Samples, StoredWindows);
-        floor.run(&records[0], Rate, Samples);
-        workFloor.runRecords({ &records[0] }, Rate, Samples);
+        bare.transforms({ bareRecords.pointers[0] });
+        bare.work({ bareRecords.pointers[0] });
     }
     // A few records at a time, the attribute threads over them at once, then record by record,
     // then the references over the same records, so that all parts see the same load of the
     // machine.
-    BenchPartTimes attributesTimes, oneRecordTimes, bareTimes, floorTimes, workFloorTimes;
-    BenchWorkFloor::Breakdown floorBreakdown;
+    BenchPartTimes attributesTimes, oneRecordTimes, bareTimes, workFloorTimes;
+    BenchBareFloor::Breakdown floorBreakdown;
     std::vector<DatasetTraceList *> chunk;
+    std::vector<const BenchBareRecord *> bareChunk;
     for (auto _ : state) {
         const double wallBefore = attributesTimes.wall;
         for (int first = 0; first < Records; first += ChunkRecords) {
             chunk.clear();
-            for (int r = first; r < std::min(Records, first + ChunkRecords); ++r)
+            bareChunk.clear();
+            for (int r = first; r < std::min(Records, first + ChunkRecords); ++r) {
                 chunk.push_back(&records[size_t(r % DistinctRecords)]);
+                bareChunk.push_back(bareRecords.pointers[size_t(r % DistinctRecords)]);
+            }
             attributesTimes.time([&] { atOnce.run(chunk, Rate, Samples, attributes.format); });
             for (DatasetTraceList *traces : chunk) {
                 oneRecordTimes.time([&] {
@@ -195,13 +203,10 @@ void BM_AttributeThreads(benchmark::State &state)
                     runAttributeThreads(geophysical, technical, traces, Rate, Samples, &record);
                     benchmark::DoNotOptimize(record.value(0));
                 });
-                floorTimes.time([&] { floor.run(traces, Rate, Samples); });
             }
-            bareTimes.time([&] { bare.runRecords(chunk, Rate, Samples, StoredWindows); });
-            workFloorTimes.time([&] {
-                workFloor.runRecords(chunk, Rate, Samples,
-                                     threads == 1 ? &floorBreakdown : nullptr);
-            });
+            bareTimes.time([&] { bare.transforms(bareChunk); });
+            workFloorTimes.time(
+                [&] { bare.work(bareChunk, threads == 1 ? &floorBreakdown : nullptr); });
         }
         state.SetIterationTime(attributesTimes.wall - wallBefore);
     }
@@ -212,17 +217,13 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["cpu_ratio_to_bare_fftw"] = attributesTimes.cpu / bareTimes.cpu;
     state.counters["one_record_ratio_to_bare_fftw"] = oneRecordTimes.wall / bareTimes.wall;
     state.counters["one_record_cpu_ratio_to_bare_fftw"] = oneRecordTimes.cpu / bareTimes.cpu;
-    // The running sums of one record alone, where they lie above the bare transforms.
-    state.counters["floor_to_bare_fftw"] = floorTimes.wall / bareTimes.wall;
-    state.counters["one_record_ratio_to_sums_floor"] = oneRecordTimes.wall / floorTimes.wall;
-    state.counters["one_record_cpu_ratio_to_sums_floor"] = oneRecordTimes.cpu / floorTimes.cpu;
+    state.counters["one_record_ratio_to_work_floor"] = oneRecordTimes.wall / workFloorTimes.wall;
     // The bound on the ratio to the transforms cannot lie below this floor's own ratio to them.
     state.counters["work_floor_to_bare_fftw"] = workFloorTimes.wall / bareTimes.wall;
     state.counters["work_floor_cpu_to_bare_fftw"] = workFloorTimes.cpu / bareTimes.cpu;
     state.counters["ratio_to_work_floor"] = attributesTimes.wall / workFloorTimes.wall;
     state.counters["cpu_ratio_to_work_floor"] = attributesTimes.cpu / workFloorTimes.cpu;
-    // On one CPU, what the floor is made of, in CPU ms a record: the spectra hold the transforms
-    // (and the bare transforms the laying of the windows).
+    // On one CPU, what the floor is made of, in CPU ms a record: the spectra hold the transforms.
     if (threads == 1) {
         const double perRecord = 1000 / (Records * iterations);
         state.counters["floor_finite_ms"] = floorBreakdown.finite * perRecord;
@@ -238,6 +239,12 @@ void BM_AttributeThreads(benchmark::State &state)
     state.counters["one_record_wall_ms_per_record"] =
         oneRecordTimes.wall * 1000 / (Records * iterations);
     state.counters["bare_wall_ms_per_record"] = bareTimes.wall * 1000 / (Records * iterations);
+    state.counters["work_floor_cpu_ms_per_record"] =
+        workFloorTimes.cpu * 1000 / (Records * iterations);
+    // The bare laying covers the samples the program's does (1 when they agree).
+    state.counters["bare_window_samples_to_program"] =
+        double(bare.windowSamples(*bareRecords.pointers[0]))
+        / double(programWindowSamples(&records[0], Rate, Samples, StoredWindows));
     for (DatasetTraceList &traces : records)
         traces.clear();
     TDObjectManager::deleteInstance();

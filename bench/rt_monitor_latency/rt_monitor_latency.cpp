@@ -5,7 +5,8 @@
 // thread. Every 50th file is also taken in directly, its stages one after another on this
 // thread: the floor with the same storage and toolkit; every file is also stored directly
 // (converted, or copied in 1 MiB blocks), the floor of the store stage, and copied durably with
-// the bare FFTW spectra of its traces after it, the floor of the whole take-in. Both floors are
+// the bare FFTW transforms of the calculation's windows on its traces after it, the floor of the
+// whole take-in. Both floors are
 // timed on settled data: once what the take-in wrote has reached the disk, which would else slow
 // their writes. Prints per file the detection delay, the stages, the take-in and the timer's
 // worst lateness, then each bound as a ratio with OK or OVER. Beside the take-in's floor, the one
@@ -17,6 +18,7 @@
 #include "benchlocalstore.h"
 #include "benchratio.h"
 #include "benchsqlitecopy.h"
+#include "datasetyindexfile.h"
 #include "dbdataset.h"
 #include "dbproject.h"
 #include "monitorshots.h"
@@ -97,30 +99,52 @@ bool writeInChunks(const QString &path, const QByteArray &bytes, double *closed)
     return true;
 }
 
-// The spectra of whole traces, zero-padded as the spectrum attributes pad their windows, on one
-// thread. FFTW's time depends on the sizes alone, so any samples do.
+// The bare FFTW transforms of the windows the calculation lays on a taken file's traces
+// (BenchBareFloor's reference): the job's own windows, laid by their offsets as the program
+// lays them, each zero-padded as the spectrum attributes pad it, on one thread.
 class BareSpectra
 {
 public:
     BareSpectra(int traces, int samples)
-        : m_samples(size_t(traces) * samples)
+        : m_floor(setup(traces, samples), 1)
+    { }
+    ~BareSpectra() { m_traces.clear(); }
+
+    // The traces of record FFID of the dataset DATASETID, read once, untimed.
+    bool take(int datasetId, int ffid)
     {
-        for (size_t i = 0; i < m_samples.size(); ++i)
-            m_samples[i] = float(std::sin(0.05 * double(i % samples)));
-        for (int trace = 0; trace < traces; ++trace) {
-            SSTraceWindow whole;
-            whole.data = m_samples.data() + size_t(trace) * samples;
-            whole.sampleCount = samples;
-            whole.count = samples;
-            m_table.insertWindow(trace, 0, whole);
-        }
+        if (!m_traces.isEmpty())
+            return true;
+        DatasetYIndexFile reader(datasetId);
+        if (reader.open(QStringLiteral("FFID %1").arg(ffid)) && reader.execute())
+            m_traces = reader.traces();
+        reader.close();
+        m_record = benchBareRecord(m_traces);
+        m_floor.plan({ &m_record });
+        return !m_traces.isEmpty();
     }
 
-    void run() const { BenchBareTransforms::transform(m_table); }
+    void run() const { m_floor.transforms({ &m_record }); }
+    qint64 windowSamples() const { return m_floor.windowSamples(m_record); }
+    // The samples the program lays the same windows over, for the check of the bare laying.
+    qint64 programSamples() const
+    {
+        auto traces = const_cast<DatasetTraceList *>(&m_traces);
+        return m_traces.isEmpty()
+            ? 0
+            : programWindowSamples(traces, 4000, m_traces.first()->dataCount(), { 1, 3 });
+    }
 
 private:
-    std::vector<float> m_samples;
-    SSTraceWindowTable m_table;
+    // The monitor's windows: stored windows 1 and 3, at its 4 ms.
+    static BenchBareSetup setup(int traces, int samples)
+    {
+        return attributeBareSetup(traces, samples, 4000, { 1, 3 }, {}, {}, 0, 0);
+    }
+
+    DatasetTraceList m_traces;
+    BenchBareRecord m_record;
+    BenchBareFloor m_floor;
 };
 
 struct Options
@@ -146,7 +170,7 @@ struct FileFigures
     qint64 peak = 0;
     // The same file stored directly on this thread right after: the floor of the store stage.
     double directStore = 0;
-    // The same file copied durably, and the bare spectra of its traces: the take-in's floor.
+    // The same file copied durably, and the bare spectra of its windows: the take-in's floor.
     double durableCopy = 0;
     double spectra = 0;
     double floor() const { return durableCopy + spectra; }
@@ -309,7 +333,8 @@ private:
         benchSettle();
         figures->durableCopy = timed([&] { benchCopyInBlocks(source, scratch, true); });
         QFile::remove(scratch);
-        figures->spectra = timed([this] { m_spectra.run(); });
+        if (m_spectra.take(datasetId, int(m_figures.size())))
+            figures->spectra = timed([this] { m_spectra.run(); });
         figures->pointFiles = pointFilesFloor(datasetId);
     }
 
@@ -460,9 +485,12 @@ void LatencyRun::report(double fileSize) const
     std::printf("  (the store stage's code run directly: median %.1f ms)\n", medianOf(storeStage));
     printBound("take-in median / (durable copy + bare spectra) median", medianOf(all(takeIn)),
                medianOf(all([](const FileFigures &f) { return f.floor(); })), 3.0);
-    std::printf("  (durable copy median %.1f ms, bare spectra median %.1f ms)\n",
+    std::printf("  (durable copy median %.1f ms, bare spectra median %.1f ms over the job's "
+                "windows, %lld samples a file, %lld as the program lays them)\n",
                 medianOf(all([](const FileFigures &f) { return f.durableCopy; })),
-                medianOf(all([](const FileFigures &f) { return f.spectra; })));
+                medianOf(all([](const FileFigures &f) { return f.spectra; })),
+                static_cast<long long>(m_spectra.windowSamples()),
+                static_cast<long long>(m_spectra.programSamples()));
     const double withPointFiles =
         medianOf(all([](const FileFigures &f) { return f.floor() + f.pointFiles; }));
     std::printf("  take-in median / (that floor + point files by SQLite alone) median: %.1f vs "

@@ -6,7 +6,10 @@
 // once sorted; activate of the last record,
 // natural and sorted; 1,000 pager moves 2 ms apart until the last page shows. Each against the
 // identical statements (from the widget's statement helper) run bare through SQLite's C API on a
-// connection of its own, and activate also against a walk of the whole table.
+// connection of its own, and activate also against a walk of the whole table; a page fetch
+// against its statement plus the floor the toolkit sets for its paint: the same page's strings
+// painted by a plain QTableView over a plain model, in the same rounds (bound 1.3 x that paint
+// plus the statement).
 //
 //   bench_sps_table_paging [--records N]
 //   bench_sps_table_paging --first bare|widget FILE   (one side's first update and sort, for the
@@ -410,10 +413,11 @@ int main(int argc, char **argv)
 
     QScrollBar *pager = widget->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
     const int maximum = widget->scrollMaximum();
+    BenchPageFloor::PlainTable plain;
     const auto fetches = [&](const char *name, std::initializer_list<int> percents) {
         for (int percent : percents) {
             const int offset = int(qint64(maximum) * percent / 100);
-            std::vector<double> paints;
+            std::vector<double> paints, plainPaints;
             const double time = median([&] {
                 widget->setScrollValue(offset == 0 ? 1 : 0);
                 waitLoaded(widget.get());
@@ -422,21 +426,22 @@ int main(int argc, char **argv)
                     waitLoaded(widget.get());
                 });
                 paints.push_back(BenchPageFloor::paint(widget->table()));
+                plain.copy(widget->table());
+                plainPaints.push_back(plain.paint());
                 return fetch;
             });
             const double paint = medianOf(paints);
+            const double plainPaint = medianOf(plainPaints);
             const double reference =
                 median([&] { return milliseconds([&] { barePages.run(page(offset)); }); });
             char label[64];
             std::snprintf(label, sizeof label, "%s page at %d %%", name, percent);
-            report(label, time, reference, qMin(1.5 * reference + 10.0, 100.0),
-                   "<= 1.5 x bare + 10, <= 100");
-            // Against what the toolkit needs for any page: its statement, the thread's round
-            // trip and a paint.
-            const double floor = reference + roundTrip + paint;
-            std::printf("%-34s %10.2f %10.2f %7.2f  (its statement, round trip and a paint of "
-                        "%.2f)\n",
-                        "", time, floor, time / floor, paint);
+            // The toolkit's floor for the page: its cells painted by a plain QTableView.
+            report(label, time, reference + plainPaint, 1.3 * plainPaint + reference,
+                   "<= 1.3 x plain paint + bare");
+            std::printf("%-34s %10.2f %10.2f %7.2f  (the table's paint against the plain view's; "
+                        "statement %.2f, round trip %.2f)\n",
+                        "", paint, plainPaint, paint / plainPaint, reference, roundTrip);
         }
     };
     fetches("natural", { 0, 25, 50, 75, 100 });

@@ -1,7 +1,10 @@
 // Paging, sorting and finding in the attributes table, against the very SQL it issues run
 // through SQLite's C API on a connection of its own (every column read). Prints each figure,
-// its reference and the ratio. Default: 1,000,000 records over 2,000 datasets; --small:
-// 100,000 over 200. The database is written once per size into a cache folder and reused.
+// its reference and the ratio; a page fill also against its statement plus the floor the toolkit
+// sets for its paint, the same page's strings painted by a plain QTableView over a plain model in
+// the same rounds (bound 1.3 x that paint plus the statement). Default: 1,000,000 records over
+// 2,000 datasets; --small: 100,000 over 200. The database is written once per size into a cache
+// folder and reused.
 #include "benchattributestable.h"
 #include "benchcpulimit.h"
 #include "benchoffscreen.h"
@@ -230,14 +233,18 @@ struct Fill
     double time;
     // A paint of the table with the page in it, in rounds between the fills.
     double paint;
+    // The same page's strings painted by a plain QTableView, in the same rounds: the floor the
+    // toolkit sets for the paint.
+    double plainPaint;
     // SQLite's own statement for the page, in the same rounds.
     double reference;
 };
 
 Fill pagerFill(Bench &b, const Reference &reference, const QString &sql, int top)
 {
+    static BenchPageFloor::PlainTable plain;
     std::vector<double> times;
-    std::vector<double> paints;
+    std::vector<double> paints, plainPaints;
     std::vector<double> references;
     for (int r = 0; r < repeats; ++r) {
         b.table->setTopRecord(top == 0 ? 1 : 0);
@@ -247,9 +254,11 @@ Fill pagerFill(Bench &b, const Reference &reference, const QString &sql, int top
             b.settle();
         }));
         paints.push_back(BenchPageFloor::paint(b.table->table()));
+        plain.copy(b.table->table());
+        plainPaints.push_back(plain.paint());
         references.push_back(reference.run(sql, {}, 1));
     }
-    return { medianOf(times), medianOf(paints), medianOf(references) };
+    return { medianOf(times), medianOf(paints), medianOf(plainPaints), medianOf(references) };
 }
 
 } // namespace
@@ -305,7 +314,6 @@ int main(int argc, char **argv)
         apply(b, c);
         std::printf("\n[%s]\n", c.name);
         const int max = qMax(0, table.recordCount() - rows);
-        const double pageBound = c.word.isEmpty() && !c.separate && !c.putDown ? 100 : 300;
         using At = QPair<QString, int>;
         for (const At &at : { At(QStringLiteral("middle"), max / 2), At(QStringLiteral("end"), max) }) {
             // A page of a few rows costs what Qt's SQL layer adds to the statement, and the
@@ -323,8 +331,11 @@ int main(int argc, char **argv)
                               At(QStringLiteral("end"), max) }) {
             const QString sql = table.pageStatement(at.second, rows);
             const Fill fill = pagerFill(b, reference, sql, at.second);
+            // Against the statement and the floor the toolkit sets for the page's paint.
             line(qPrintable(QStringLiteral("pager set -> fill done, %1").arg(at.first)), fill.time,
-                 fill.reference, c.reportedOnly ? 0 : qMin(1.5 * fill.reference + 10, pageBound));
+                 fill.reference + fill.plainPaint,
+                 c.reportedOnly ? 0 : 1.3 * fill.plainPaint + fill.reference);
+            line("  its paint against a plain QTableView's", fill.paint, fill.plainPaint, 0);
             // What any page needs of the toolkit: its statement through Qt's SQL layer, the
             // worker's round trip and a paint.
             line("  its floor: Qt SQL statement, thread round trip, one paint", fill.time,

@@ -26,13 +26,13 @@
 // - activating the next shot with three windows, in window editing and out of it, against the
 //   activation without windows plus one pass over the samples of the three windows (bound 1.5);
 // - the longest the windows held the GUI thread in a step: the adding, and what they add to an
-//   activation (under 100 ms).
-// The same once more over shots whose OFFSET is 0 on every trace, as in field data
-// before its geometry is assigned: every edge of a new window then lies on every trace, which
-// draws one outline per trace. Qt's drawing of those outlines sets a floor there: the round
-// also times QPainter stroking and filling each outline of the windows at the view's scale into
-// an image of the view's size, and the lines repeat the ratios with that drawing added to the
-// reference, and the longest step with that drawing taken out.
+//   activation (under 100 ms);
+// - the longest the GUI thread was held by one step with windows, whole: the slowest adding or
+//   activation with windows of any round (under 100 ms).
+// The same once more over shots whose OFFSET is 0 on every trace, as in field data before its
+// geometry is assigned: every edge of a new window then lies on every trace. For information the
+// round also times QPainter stroking and filling each outline the windows' layers hold at the
+// view's scale into an image of the view's size.
 #include "benchoffscreen.h"
 #include "benchratio.h"
 #include "benchsurvey.h"
@@ -141,6 +141,8 @@ private:
     // QPainter stroking each outline of the windows with their 2-pixel pen, then filling it,
     // into an image of the view's size at the view's scale, in milliseconds.
     double outlinesDrawing();
+    // The outlines the windows' layers hold, as outlinesDrawing draws them.
+    int outlineCount() const { return m_outlines; }
 
     const int m_channels;
     const int m_samples;
@@ -151,6 +153,7 @@ private:
     int m_shot = 0;
     TDDisplay *m_display = nullptr;
     QList<QRectF> m_windowSpans;
+    int m_outlines = 0;
 };
 
 bool DisplayBench::setUp()
@@ -254,6 +257,7 @@ double DisplayBench::outlinesDrawing()
     timer.start();
     QPainter painter(&image);
     painter.setTransform(view->viewportTransform());
+    m_outlines = 0;
     for (TDObject *window : TDObjectManager::instance()->objects(TDNameSpace::WindowsObject)) {
         const auto *layer = static_cast<const TDWindowsLayer *>(window->layer());
         QColor color = layer->windowsSettings()->color();
@@ -262,6 +266,7 @@ double DisplayBench::outlinesDrawing()
         QPen pen(QBrush(color), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
         pen.setCosmetic(true);
         for (const QVector<QPointF> &polygon : layer->polygons()) {
+            ++m_outlines;
             QPainterPath path;
             path.addPolygon(QPolygonF(polygon));
             path.closeSubpath();
@@ -282,43 +287,37 @@ void DisplayBench::run()
     const double infinity = std::numeric_limits<double>::infinity();
     double bare = infinity, add = infinity, editing = infinity, viewing = infinity;
     double pass1 = infinity, pass3 = infinity, drawing = infinity;
+    // The slowest step with windows of any round: how long the GUI thread was held at worst.
+    double block = 0;
+    const auto worst = [&block](double step) {
+        block = std::max(block, step);
+        return step;
+    };
     for (int round = 0; round < m_rounds; ++round) {
         bare = std::min(bare, ms([&] { activateNext(); }));
         for (int k = 0; k < 3; ++k)
-            add = std::min(add, addWindow());
+            add = std::min(add, worst(addWindow()));
         pass1 = std::min(pass1, windowSamplesPass(1));
         pass3 = std::min(pass3, windowSamplesPass(3));
-        editing = std::min(editing, ms([&] { activateNext(); }));
+        editing = std::min(editing, worst(ms([&] { activateNext(); })));
         drawing = std::min(drawing, outlinesDrawing());
         // Leaving the editing repaints the display once without the nodes: not an activation.
         m_display->setEditMode(0);
         repaint();
-        viewing = std::min(viewing, ms([&] { activateNext(); }));
+        viewing = std::min(viewing, worst(ms([&] { activateNext(); })));
         removeWindows();
     }
     line("adding a window", add, bare + pass1, 1.5);
     line("next shot, 3 windows, editing", editing, bare + pass3, 1.5);
     line("next shot, 3 windows, not editing", viewing, bare + pass3, 1.5);
     std::printf("(activation without windows %.2f ms, pass over 1 window %.2f ms, 3 windows %.2f "
-                "ms; Qt drawing the outlines of 3 windows %.2f ms)\n",
-                bare, pass1, pass3, drawing);
-    if (!m_patch.offsets) {
-        line("adding, with Qt's drawing", add, bare + pass1 + drawing / 3, 1.5);
-        line("editing, with Qt's drawing", editing, bare + pass3 + drawing, 1.5);
-        line("not editing, with Qt's drawing", viewing, bare + pass3 + drawing, 1.5);
-    }
+                "ms; Qt drawing the %d outlines of 3 windows %.2f ms)\n",
+                bare, pass1, pass3, outlineCount(), drawing);
     const double held = std::max({ add, editing - bare, viewing - bare });
     std::printf("%-34s %9.2f ms  under 100 ms: %s\n", "longest windows' step", held,
                 held < 100 ? "yes" : "NO");
-    if (!m_patch.offsets) {
-        // One paint draws every outline of the three windows; where Qt's drawing of them alone
-        // takes over 100 ms, that drawing is the floor of the step.
-        const double beyond = std::max({ add - drawing / 3, editing - bare - drawing,
-                                         viewing - bare - drawing });
-        std::printf("%-34s %9.2f ms  under 100 ms: %s (Qt's drawing alone %.2f ms)\n",
-                    "longest step beyond Qt's drawing", beyond, beyond < 100 ? "yes" : "NO",
-                    drawing);
-    }
+    std::printf("%-34s %9.2f ms  under 100 ms: %s (activation without windows %.2f ms)\n",
+                "longest GUI-thread block, whole", block, block < 100 ? "yes" : "NO", bare);
 }
 
 } // namespace
