@@ -2693,6 +2693,14 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>Cannot print the map on %L1*%L2 pages</source>
         <translation>Не удаётся напечатать карту на %L1*%L2 страницах</translation>
     </message>
+    <message>
+        <source>The image is %L1*%L2 pixels and takes %3 of the %4 of memory; building it may take a long time. Build it?</source>
+        <translation>Изображение размером %L1*%L2 пикселей займёт %3 из %4 памяти; его построение может занять много времени. Построить его?</translation>
+    </message>
+    <message>
+        <source>Save Contents to Image File</source>
+        <translation>Сохранить содержимое в файл изображения</translation>
+    </message>
 </context>
 <context>
     <name>MVObjectView</name>

@@ -12,8 +12,10 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
@@ -192,7 +194,7 @@ TEST_F(MVMapRendererTest, ImagesBeyondTheirFormatOrTheMemoryAreRefusedUpFront)
     view.setViewRect(QRectF(0, 0, 10, 10));
     const QRectF strip(0, 0, 17500, 10);
     // A square whose pixels take more than the memory budget.
-    const double side = std::ceil(std::sqrt(double(MVMapRenderer::memoryBudget()) / 4.0)) + 1000;
+    const double side = std::ceil(std::sqrt(double(renderer().memoryBudget()) / 4.0)) + 1000;
     const QRectF square(0, 0, side / 4, side / 4);
     const struct
     {
@@ -203,6 +205,10 @@ TEST_F(MVMapRendererTest, ImagesBeyondTheirFormatOrTheMemoryAreRefusedUpFront)
         { "strip.jpg", strip, true },
         { "strip.png", strip, false },
         { "square.png", square, true },
+        // 1,000,004 pixels long: beyond what the PNG library writes.
+        { "long.png", QRectF(0, 0, 250001, 10), true },
+        // 33,000 pixels square: past the 32-bit offsets of TIFF under either extension.
+        { "square.tif", QRectF(0, 0, 8250, 8250), true },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
@@ -225,6 +231,76 @@ TEST_F(MVMapRendererTest, ImagesBeyondTheirFormatOrTheMemoryAreRefusedUpFront)
                       .arg(map.width() + b.width())
                       .arg(map.height() + b.height()));
     }
+}
+
+// Every limit is judged from the size and the name alone, before any image exists.
+TEST_F(MVMapRendererTest, FormatAndMemoryLimitsTable)
+{
+    const quint64 plenty = quint64(1) << 40;
+    const quint64 small = 40000000;
+    const struct
+    {
+        const char *file;
+        QSize size;
+        quint64 memory;
+        MVMapRenderer::ImageFit fit;
+    } cases[] = {
+        { "a.png", { 1000000, 10 }, plenty, MVMapRenderer::ImageFits },
+        { "a.png", { 1000001, 10 }, plenty, MVMapRenderer::ImageTooLarge },
+        { "a.PNG", { 10, 1000001 }, plenty, MVMapRenderer::ImageTooLarge },
+        { "a.jpg", { 65500, 10 }, plenty, MVMapRenderer::ImageFits },
+        { "a.jpeg", { 10, 65501 }, plenty, MVMapRenderer::ImageTooLarge },
+        { "a.bmp", { 32768, 32767 }, plenty, MVMapRenderer::ImageFits },
+        { "a.bmp", { 32768, 32768 }, plenty, MVMapRenderer::ImageTooLarge },
+        { "a.tiff", { 32768, 32768 }, plenty, MVMapRenderer::ImageTooLarge },
+        { "a.tif", { 32768, 32768 }, plenty, MVMapRenderer::ImageTooLarge },
+        { "a.tif", { 32768, 32767 }, plenty, MVMapRenderer::ImageFits },
+        // A line's bytes beyond an int.
+        { "a.tif", { 600000000, 1 }, plenty, MVMapRenderer::ImageTooLarge },
+        { "a.xyz", { 10, 10 }, plenty, MVMapRenderer::ImageFormatUnknown },
+        { "a", { 10, 10 }, plenty, MVMapRenderer::ImageFormatUnknown },
+        // 9 MB, 16 MB and 36 MB of 40 MB: below a quarter, above it, above the half.
+        { "a.png", { 1500, 1500 }, small, MVMapRenderer::ImageFits },
+        { "a.png", { 2000, 2000 }, small, MVMapRenderer::ImageTakesMuchMemory },
+        { "a.png", { 3000, 3000 }, small, MVMapRenderer::ImageTooLarge },
+    };
+    for (const auto &c : cases) {
+        MVMapRenderer r = renderer();
+        r.setMemory(c.memory);
+        EXPECT_EQ(r.imageFit(c.size, dir.filePath(c.file)), c.fit)
+            << c.file << " " << c.size.width() << "x" << c.size.height();
+    }
+}
+
+// An image above a quarter of the memory is made only when the user agrees; declined, nothing
+// is painted or written, so that another scale can be chosen.
+TEST_F(MVMapRendererTest, ALargeImageIsBuiltOnlyWhenTheUserAgrees)
+{
+    const QString file = dir.filePath("map.png");
+    MVMapRenderer r = renderer();
+    const QSize whole = QSize(200, 200) + band();
+    const quint64 bytes = quint64(whole.width()) * quint64(whole.height()) * 4;
+    r.setMemory(3 * bytes);
+    ASSERT_EQ(r.imageFit(whole, file), MVMapRenderer::ImageTakesMuchMemory);
+
+    prompter.answers = { QMessageBox::No };
+    layer->paintedCacheModes.clear();
+    EXPECT_FALSE(r.saveImage(file, 2, 1000.0, nullptr));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(layer->paintedCacheModes.isEmpty());
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    EXPECT_EQ(prompter.boxes.first().title, QStringLiteral("Save Contents to Image File"));
+    const QString text = prompter.boxes.first().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("%L1*%L2").arg(whole.width()).arg(whole.height())))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QLocale().formattedDataSize(qint64(bytes)))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QLocale().formattedDataSize(qint64(3 * bytes))))
+        << qPrintable(text);
+
+    prompter.answers = { QMessageBox::Yes };
+    EXPECT_TRUE(r.saveImage(file, 2, 1000.0, nullptr));
+    EXPECT_EQ(QImageReader(file).size(), whole);
+    EXPECT_EQ(prompter.boxes.size(), 2);
 }
 
 TEST_F(MVMapRendererTest, TilesRunColumnByColumnFromTheBottomWithBandsOnTheEdges)

@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 
@@ -59,21 +62,36 @@ QSizeF pixelsPerMM(const QWidget *widget)
     return QSizeF(widget->width() / mm.width(), widget->height() / mm.height());
 }
 
-// Whether an image of that size can be made within the memory budget and written in the
-// format of the file's extension: JPEG sides are 16-bit numbers, and BMP and baseline TIFF place
-// their pixels by 32-bit offsets. A line's bytes are an int in the image class.
-bool canMakeImage(const QSize &size, const QString &fileName)
+// The sides and bytes the writer of a format takes: JPEG sides are 16-bit numbers (less the
+// coder's margin), the PNG library refuses sides above a million pixels, and BMP and baseline
+// TIFF place their pixels by 32-bit offsets. Zero is no limit.
+struct FormatLimit
 {
-    const double line = double(size.width()) * sizeof(QRgb);
-    const double bytes = line * size.height();
-    if (line > std::numeric_limits<int>::max() - 31 || bytes > double(MVMapRenderer::memoryBudget()))
-        return false;
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return size.width() <= 65500 && size.height() <= 65500;
-    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("tiff"))
-        return bytes < 4294967296.0;
-    return true;
+    QStringList suffixes;
+    int side;
+    double bytes;
+};
+
+const FormatLimit *formatLimit(const QString &suffix)
+{
+    const double offsets = 4294967296.0;
+    static const FormatLimit limits[] = {
+        { { QStringLiteral("bmp") }, 0, offsets },
+        { { QStringLiteral("jpg"), QStringLiteral("jpeg") }, 65500, 0 },
+        { { QStringLiteral("png") }, 1000000, 0 },
+        { { QStringLiteral("tif"), QStringLiteral("tiff") }, 0, offsets },
+    };
+    for (const FormatLimit &limit : limits) {
+        if (limit.suffixes.contains(suffix))
+            return &limit;
+    }
+    return nullptr;
+}
+
+// The bytes of an image of that size in the format it is painted in.
+double imageBytes(const QSize &size)
+{
+    return double(size.width()) * sizeof(QRgb) * size.height();
 }
 
 // North up: the source rectangle's largest y at the top of the target.
@@ -90,6 +108,7 @@ MVMapRenderer::MVMapRenderer(GraphicsView *view, const QRectF &objectsRect, cons
     , m_area(objectsRect | view->viewRect())
     , m_font(font)
     , m_markers(markers)
+    , m_memory(SysInfo::totalMemory())
 { }
 
 QSizeF MVMapRenderer::imageSize(int scaleType, double scale) const
@@ -115,9 +134,35 @@ QSizeF MVMapRenderer::bandExtent(const QSizeF &pixels, const QSizeF &extent) con
                   band.height() * extent.height() / pixels.height());
 }
 
-quint64 MVMapRenderer::memoryBudget()
+MVMapRenderer::ImageFit MVMapRenderer::imageFit(const QSize &size, const QString &fileName) const
 {
-    return SysInfo::totalMemory() / 2;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (!QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
+        return ImageFormatUnknown;
+    const double bytes = imageBytes(size);
+    // A line's bytes are an int in the image class.
+    if (double(size.width()) * sizeof(QRgb) > std::numeric_limits<int>::max() - 31
+        || bytes > double(memoryBudget()))
+        return ImageTooLarge;
+    if (const FormatLimit *limit = formatLimit(suffix)) {
+        if ((limit->side > 0 && qMax(size.width(), size.height()) > limit->side)
+            || (limit->bytes > 0 && bytes >= limit->bytes))
+            return ImageTooLarge;
+    }
+    return bytes > double(m_memory) / 4 ? ImageTakesMuchMemory : ImageFits;
+}
+
+bool MVMapRenderer::confirmLargeImage(const QSize &size, double bytes, QWidget *parent) const
+{
+    const QLocale locale;
+    const QString text = tr("The image is %L1*%L2 pixels and takes %3 of the %4 of memory; "
+                            "building it may take a long time. Build it?")
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(locale.formattedDataSize(qint64(bytes)),
+                                  locale.formattedDataSize(qint64(m_memory)));
+    return Prompter::instance()->question(parent, tr("Save Contents to Image File"), text)
+        == QMessageBox::Yes;
 }
 
 void MVMapRenderer::error(QWidget *parent, const QString &text) const
@@ -128,8 +173,8 @@ void MVMapRenderer::error(QWidget *parent, const QString &text) const
 bool MVMapRenderer::saveImage(const QString &fileName, int scaleType, double scale,
                               QWidget *parent) const
 {
-    BusyCursor busy;
     const QSizeF size = imageSize(scaleType, scale);
+    const QString saveText = tr("Cannot save image file '%1'").arg(fileName);
     const QString sizeText = tr("Cannot build image file at size %L1*%L2");
     const double maximum = std::numeric_limits<int>::max() / 2;
     // The band sizes divide by the map part's size, which must be at least one pixel.
@@ -141,10 +186,22 @@ bool MVMapRenderer::saveImage(const QString &fileName, int scaleType, double sca
     const QSize map(qRound(size.width()), qRound(size.height()));
     const QSize band = MVMapStrips::bandPixels(m_area, m_font);
     const QSize whole = map + band;
-    if (!canMakeImage(whole, fileName)) {
+    switch (imageFit(whole, fileName)) {
+    case ImageFormatUnknown:
+        error(parent, saveText);
+        return false;
+    case ImageTooLarge:
         error(parent, sizeText.arg(whole.width()).arg(whole.height()));
         return false;
+    case ImageTakesMuchMemory:
+        if (!confirmLargeImage(whole, imageBytes(whole), parent))
+            return false;
+        break;
+    case ImageFits:
+        break;
     }
+    // Only now: the question above is no busy time.
+    BusyCursor busy;
     const QSizeF bandScene = bandExtent(map, m_area.size());
     const QRectF full(m_area.x() - bandScene.width(), m_area.y() - bandScene.height(),
                       m_area.width() + bandScene.width(), m_area.height() + bandScene.height());
@@ -164,10 +221,12 @@ bool MVMapRenderer::saveImage(const QString &fileName, int scaleType, double sca
         paintScene(m_view, &painter, QRectF(image.rect()), full);
     }
     if (!image.save(fileName)) {
-        error(parent, tr("Cannot save image file '%1'").arg(fileName));
+        error(parent, saveText);
         return false;
     }
-    if (QImage(fileName).isNull()) {
+    // The header is read back, not the pixels: a second image of that size may not fit.
+    QImageReader written(fileName);
+    if (!written.canRead() || written.size() != image.size()) {
         QFile::remove(fileName);
         error(parent, sizeText.arg(image.width()).arg(image.height()));
         return false;

@@ -57,16 +57,34 @@ public:
     MVMapRenderer(GraphicsView *view, const QRectF &objectsRect, const QFont &font,
                   const MVStripMarkers &markers);
 
+    // What an image of a size written to a file of a name needs, judged before it is made.
+    enum ImageFit {
+        ImageFits,
+        // Above a quarter of the memory: the user is asked first.
+        ImageTakesMuchMemory,
+        // Beyond the memory budget or a limit of the file's format.
+        ImageTooLarge,
+        // No image format is known by the file's extension.
+        ImageFormatUnknown
+    };
+
     QRectF area() const { return m_area; }
     // The map part of an image in pixels, not rounded; empty for scale type 0.
     QSizeF imageSize(int scaleType, double scale) const;
-    // Writes the image file (its format from the extension) and reads it back; false after an
-    // "Error" box parented to the parent. An image larger than the memory the program may take
-    // or than its format holds is refused before anything is made, with its size.
+    // Writes the image file (its format from the extension) and checks the file's header; false
+    // after an "Error" box parented to the parent, or when the user declined a large image. Every
+    // limit is checked before anything is made: an image larger than the memory budget or than
+    // its format holds is refused with its size, one above a quarter of the memory is built only
+    // when the user agrees.
     bool saveImage(const QString &fileName, int scaleType, double scale, QWidget *parent) const;
+    ImageFit imageFit(const QSize &size, const QString &fileName) const;
+
+    // The memory the limits are taken from; the machine's unless set.
+    quint64 memory() const { return m_memory; }
+    void setMemory(quint64 bytes) { m_memory = bytes; }
     // The bytes an image or a print may take: half the memory, as the image writers may hold a
     // converted copy beside it.
-    static quint64 memoryBudget();
+    quint64 memoryBudget() const { return m_memory / 2; }
 
     // The scene extent of a page of that size in millimetres; empty when it would not be finite
     // and positive.
@@ -101,6 +119,8 @@ private:
     // A page's size in screen pixels, whole pixels.
     QSizeF pagePixels(const QSizeF &pageMM) const;
     void error(QWidget *parent, const QString &text) const;
+    // Whether the user wants an image that takes that many bytes built.
+    bool confirmLargeImage(const QSize &size, double bytes, QWidget *parent) const;
     // Band sizes in scene units for a map part of that many pixels over that extent.
     QSizeF bandExtent(const QSizeF &pixels, const QSizeF &extent) const;
 
@@ -108,6 +128,7 @@ private:
     QRectF m_area;
     QFont m_font;
     MVStripMarkers m_markers;
+    quint64 m_memory;
 };
 
 #endif // MVMAPRENDERER_H
