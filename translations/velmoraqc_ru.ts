@@ -1998,6 +1998,13 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
 </context>
 <context>
+    <name>MVAttributesLayer</name>
+    <message>
+        <source>%1: %L2 of %L3 seismograms have no point of their own; the attribute colour map cannot show them</source>
+        <translation>%1: у %L2 из %L3 сейсмограмм нет своей точки; цветовая карта атрибутов не может их показать</translation>
+    </message>
+</context>
+<context>
     <name>MVAttributesSettingsWidget</name>
     <message>
         <source>Form</source>

@@ -31,16 +31,25 @@ GeoFormat pointFormat()
     return format;
 }
 
+// As the importer writes them: one point per place, holding the record of the last seismogram
+// placed there.
 void writeDatasetPoints(GeoPointFile *file, const QList<QPointF> &points,
                         const QList<qint64> &offsets)
 {
     ASSERT_TRUE(file->setFormat(pointFormat())) << qPrintable(file->lastError());
     QList<GeoPoint> list;
+    QList<QPointF> places;
     QRectF all;
     for (int i = 0; i < points.size(); ++i) {
         GeoPoint point(points.at(i));
         point.setWordValues(
             { qRound(points.at(i).x()), qRound(points.at(i).y()), int(offsets.at(i)) });
+        const int place = places.indexOf(points.at(i));
+        if (place >= 0) {
+            list[place] = point;
+            continue;
+        }
+        places << points.at(i);
         list << point;
         all |= QRectF(points.at(i), QSizeF(1, 1));
     }

@@ -214,3 +214,39 @@ TEST_F(MVAttributesLayerTest, APointWithoutItsRecordIsNotDrawn)
     EXPECT_EQ(hex(colorAtPoint({ 0, 0 })), hex(colorAt(0.0)));
     EXPECT_EQ(hex(colorAtPoint({ 200, 0 })), "#ffffff");
 }
+
+// A dataset without shot coordinates has all its seismograms at one point, which holds the record
+// of the last one only: the map says so over the dataset's points instead of one symbol for all,
+// while a dataset beside it is drawn as ever.
+TEST_F(MVAttributesLayerTest, SeismogramsWithoutPointsOfTheirOwnAreNotedInsteadOfDrawn)
+{
+    const int stacked = openSeismograms("F3",
+                                        { { { 0, 0 }, { 0, 0 }, 10 },
+                                          { { 0, 0 }, { 100, 0 }, 20 },
+                                          { { 0, 0 }, { 200, 0 }, 30 } });
+    const int shots = openSeismograms("Split",
+                                      { { { 5000, 0 }, { 5000, 0 }, 10 },
+                                        { { 5100, 0 }, { 5100, 0 }, 30 } },
+                                      4);
+    prepare();
+    repaint();
+    EXPECT_EQ(attributes(stacked)->attributesLayer()->note(),
+              "F3: 2 of 3 seismograms have no point of their own; the attribute colour map "
+              "cannot show them");
+    EXPECT_EQ(attributes(shots)->attributesLayer()->note(), QString());
+    EXPECT_EQ(hex(colorAtPoint({ 5000, 0 })), hex(colorAt(0.0)));
+    EXPECT_EQ(hex(colorAtPoint({ 5100, 0 })), hex(colorAt(1.0)));
+
+    // The point at the origin holds the last record (30): no symbol of it, the note instead.
+    const QImage image = render(QRectF(-50, -50, 100, 100), QSize(100, 100));
+    const QColor last = colorAt(1.0);
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            ASSERT_NE(hex(pixel), hex(last)) << x << "," << y;
+            dark += pixel.lightness() < 64;
+        }
+    }
+    EXPECT_GT(dark, 0);
+}

@@ -8,9 +8,12 @@
 #include <attributesfile.h>
 #include <datasetpoint.h>
 #include <fuzzycompare.h>
+#include <geopointfile.h>
+#include <labellayer.h>
 #include <ssattributesmanager.h>
 
 #include <QPainter>
+#include <QSet>
 
 namespace {
 
@@ -43,8 +46,11 @@ MVAttributesLayer::MVAttributesLayer(MVCommonAttributesSettings *commonSettings,
                                      MVAttributesSettings *settings)
     : m_commonSettings(commonSettings)
     , m_settings(settings)
+    , m_note(new LabelLayer(this))
 {
     setValueWord(DatasetPoint::FileOffsetWord);
+    m_note->setOffset(0);
+    m_note->setVisible(false);
 }
 
 MVAttributesLayer::~MVAttributesLayer() = default;
@@ -82,10 +88,58 @@ bool MVAttributesLayer::setUserUnqualified(qint64 offset, bool unqualified)
     return true;
 }
 
+QString MVAttributesLayer::note() const
+{
+    if (!mostUnplaced())
+        return QString();
+    return tr("%1: %L2 of %L3 seismograms have no point of their own; the attribute colour map "
+              "cannot show them")
+        .arg(m_datasetName)
+        .arg(m_records - m_placed)
+        .arg(m_records);
+}
+
+void MVAttributesLayer::modify()
+{
+    HubDatasetPointsLayer::modify();
+    countPlaced();
+}
+
+qint64 MVAttributesLayer::placedRecords(qint64 records) const
+{
+    // Factor 0 serves every point once.
+    QVector<QPointF> coordinates;
+    QVector<double> offsets;
+    pointFile()->coordinatesAndValues(pointFile()->boundRect().adjusted(-1, -1, 1, 1), 0.0,
+                                      DatasetPoint::FileOffsetWord, &coordinates, &offsets);
+    const double end = double(records) * m_attributesFile->recordSize();
+    QSet<double> placed;
+    for (double offset : qAsConst(offsets)) {
+        if (offset >= 0 && offset < end)
+            placed.insert(offset);
+    }
+    return placed.size();
+}
+
+void MVAttributesLayer::countPlaced()
+{
+    const qint64 records = m_attributesFile && pointFile() ? m_attributesFile->count() : 0;
+    if (pointCount() == m_countedPoints && records == m_records)
+        return;
+    m_countedPoints = pointCount();
+    m_records = records;
+    m_placed = records > 0 && pointCount() > 0 ? placedRecords(records) : 0;
+    const QString text = note();
+    m_note->setText(text);
+    m_note->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        m_note->setPos(pointFile()->boundRect().center());
+}
+
 void MVAttributesLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                               QWidget *widget)
 {
-    if (!pointFile() || !m_attributesFile)
+    if (!pointFile() || !m_attributesFile || mostUnplaced())
         return;
     const QString name = m_commonSettings->currentAttributeName();
     double minimum = 0;

@@ -4,10 +4,12 @@
 #include <hubdatasetpointslayer.h>
 #include <palette.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 
 class AttributesFile;
+class LabelLayer;
 class MVAttributesSettings;
 class MVCommonAttributesSettings;
 
@@ -21,8 +23,15 @@ class MVCommonAttributesSettings;
 // The point file's value word is the record offset in the attribute file. The values of the
 // points of the last paint stay cached by offset; a paint reads the records of the others in
 // one batch (GeoBinaryFile::values), so a repaint of the same view reads nothing.
+//
+// A point holds the record of one seismogram, the last placed there: seismograms that share
+// their point (all of a dataset without shot coordinates, say) have none of their own. When
+// that is most of the dataset's, the layer shows a note saying so over its points instead of
+// symbols that would stand for a few of them.
 class MVAttributesLayer : public HubDatasetPointsLayer
 {
+    Q_DECLARE_TR_FUNCTIONS(MVAttributesLayer)
+
 public:
     // Neither record is owned.
     MVAttributesLayer(MVCommonAttributesSettings *commonSettings, MVAttributesSettings *settings);
@@ -30,6 +39,10 @@ public:
 
     // Not owned; null draws nothing.
     void setAttributesFile(AttributesFile *file) { m_attributesFile = file; }
+    // The dataset the note names.
+    void setDatasetName(const QString &name) { m_datasetName = name; }
+    // The note about seismograms without a point of their own; empty while most have one.
+    QString note() const;
     AttributesFile *attributesFile() const { return m_attributesFile; }
 
     // The attribute's values over the records not marked unqualified; the missing value when
@@ -50,6 +63,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
+    // Counts the seismograms with a point of their own again when the points or records changed.
+    void modify() override;
 
 protected:
     QColor colorOf(double value) const override;
@@ -66,10 +81,21 @@ private:
 
     // Reads the records of the offsets the cache lacks into it.
     void readMissing(const QVector<qint64> &offsets, QHash<qint64, CachedValue> *cache);
+    bool mostUnplaced() const { return 2 * m_placed < m_records; }
+    // The records whose offset some point holds, of RECORDS.
+    qint64 placedRecords(qint64 records) const;
+    void countPlaced();
 
     MVCommonAttributesSettings *m_commonSettings;
     MVAttributesSettings *m_settings;
     AttributesFile *m_attributesFile = nullptr;
+    QString m_datasetName;
+    // Child of the layer, shown with the note.
+    LabelLayer *m_note;
+    // The counts the note was judged from.
+    int m_countedPoints = -1;
+    qint64 m_records = 0;
+    qint64 m_placed = 0;
     QString m_cachedName;
     QHash<qint64, CachedValue> m_cache;
     int m_valueReads = 0;

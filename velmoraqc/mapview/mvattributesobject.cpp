@@ -20,6 +20,7 @@ MVAttributesObject::MVAttributesObject(int id, int parentId, MVObjectSettings *c
             SSAttributesManager::instance(QString())->keysFormat().isReceiverKeys();
         points = receivers ? parent->receiversFile() : parent->sourcesFile();
         layer->setAttributesFile(parent->attributesFile());
+        layer->setDatasetName(parent->name());
     }
     setUp(settings, layer, points);
 }
