@@ -182,6 +182,28 @@ TEST_F(MVObjectViewTest, GroupCheckStatesAndTransparency)
     EXPECT_FALSE(fake(a)->layer()->flags() & QGraphicsItem::ItemHasNoContents);
 }
 
+// What comes into a group after the user unchecked it (a dataset taken in by the monitor) stays
+// hidden with it; into a group partly checked it comes shown.
+TEST_F(MVObjectViewTest, ANewObjectOfAnUncheckedGroupStaysHidden)
+{
+    tree->setGroupItemVisible(MVNameSpace::DatasetShotsObject, true);
+    QTreeWidgetItem *group = top("Shots");
+    const int first = add(MVNameSpace::DatasetShotsObject, DBNameSpace::Line, "L1");
+    group->setCheckState(0, Qt::Unchecked);
+    ASSERT_FALSE(fake(first)->layer()->isVisible());
+
+    const int taken = add(MVNameSpace::DatasetShotsObject, DBNameSpace::Line, "L2");
+    EXPECT_FALSE(fake(taken)->layer()->isVisible());
+    EXPECT_EQ(group->child(1)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(group->checkState(0), Qt::Unchecked);
+
+    group->child(0)->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(group->checkState(0), Qt::PartiallyChecked);
+    const int shown = add(MVNameSpace::DatasetShotsObject, DBNameSpace::Line, "L3");
+    EXPECT_TRUE(fake(shown)->layer()->isVisible());
+    EXPECT_EQ(group->child(2)->checkState(0), Qt::Checked);
+}
+
 TEST_F(MVObjectViewTest, UpSkipsHiddenItems)
 {
     // Grid (A), Basemaps hidden (H), Geometry Attributes shown (B).

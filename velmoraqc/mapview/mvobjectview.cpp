@@ -358,12 +358,16 @@ void MVObjectView::objectCreated(int objId)
     const MVNameSpace::ObjectType type = object->type();
     if (!MVNameSpace::isTopmostObjectType(type)) {
         MVObjectViewItem *created = nullptr;
+        // A group the user unchecked stays hidden for what comes later (a dataset taken in by
+        // the monitor, say).
+        bool groupUnchecked = false;
         {
             const QSignalBlocker blocker(m_tree);
             if (!MVNameSpace::hasCommonSettings(type)) {
                 created = new MVObjectViewItem(m_tree, objId, type);
                 created->setIcon(0, MVNameSpace::objectTypeIcon(type));
             } else if (MVObjectViewItem *group = groupItem(type)) {
+                groupUnchecked = group->childCount() > 0 && group->checkState(0) == Qt::Unchecked;
                 created = new MVObjectViewItem(group, objId, type);
                 created->setIcon(0, object->icon());
                 created->setData(0, EditableRole, true);
@@ -374,7 +378,8 @@ void MVObjectView::objectCreated(int objId)
             created->setFlags(created->flags() | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
             m_items.insert(Key(objId, type), created);
             created->setText(0, object->name());
-            const bool visible = object->layer() && object->layer()->isVisible();
+            const bool visible =
+                !groupUnchecked && object->layer() && object->layer()->isVisible();
             created->setCheckState(0, visible ? Qt::Checked : Qt::Unchecked);
             created->setText(1, QStringLiteral("0"));
         }
