@@ -13,10 +13,12 @@
 #include <zoomeventhandler.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -43,6 +45,28 @@ QStringList texts(const QList<QAction *> &actions)
     }
     return list;
 }
+
+// Notes the order in which the watched windows were shown and raised.
+class StackingLog : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ZOrderChange)
+            entries.append({ watched, event->type() });
+        return false;
+    }
+    // The last position of that event of that window; -1 without one.
+    int last(QObject *watched, QEvent::Type type) const
+    {
+        for (int i = entries.size() - 1; i >= 0; --i) {
+            if (entries.at(i).first == watched && entries.at(i).second == type)
+                return i;
+        }
+        return -1;
+    }
+    QList<QPair<QObject *, QEvent::Type>> entries;
+};
 
 ZoomEventHandler *zoomHistory()
 {
@@ -177,6 +201,45 @@ TEST_F(MVViewLayoutTest, MenusToolBarsAndDocksAreLaidOutAsTheUserKnowsThem)
     }
     emit toolBars->aboutToShow();
     EXPECT_EQ(texts(toolBars->actions()), own);
+}
+
+// After a restart the floating windows come back in front of the map window, which is shown after
+// them, and the settings dock shows the page of the first layer instead of nothing.
+TEST_F(MVViewLayoutTest, FloatingWindowsComeBackInFrontWithASettingsPage)
+{
+    const QStringList floating = { "SettingsToolBar", "AttributesHistogramToolBar" };
+    const int project = openProject();
+    window()->show();
+    for (const QString &name : floating)
+        dock(name)->show();
+    window()->close();
+    dropWindow();
+    closeProject(project);
+
+    // The program again: its map window, then the project, then the window shown.
+    StackingLog log;
+    window()->installEventFilter(&log);
+    for (const QString &name : floating)
+        dock(name)->installEventFilter(&log);
+    manager->setCurrentProjectId(project);
+    manager->openObject(project);
+    window()->show();
+    // The docks are shown while the window is, before it is up itself.
+    const int shown = log.entries.size();
+    ASSERT_GE(log.last(window(), QEvent::Show), 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    QApplication::processEvents();
+    for (const QString &name : floating) {
+        SCOPED_TRACE(qPrintable(name));
+        ASSERT_TRUE(dock(name)->isVisible());
+        EXPECT_TRUE(dock(name)->isFloating());
+        EXPECT_GE(log.last(dock(name), QEvent::ZOrderChange), shown);
+    }
+    const auto *pages = qobject_cast<QStackedWidget *>(dock("SettingsToolBar")->widget());
+    ASSERT_TRUE(pages && pages->currentWidget());
+    EXPECT_FALSE(pages->currentWidget()->objectName().startsWith("mvEmpty"))
+        << qPrintable(pages->currentWidget()->objectName());
+    EXPECT_EQ(window()->findChild<QTreeWidget *>()->currentItem()->text(0), QStringLiteral("Grid"));
 }
 
 TEST_F(MVViewLayoutTest, AddCommandsWaitForAProjectAndRememberTheLastChoice)

@@ -483,6 +483,10 @@ void MVObjectView::settingsLoaded()
     setGroupItemVisible(MVNameSpace::GeometryAttributesObject, hasGrids);
     showPatternItems(hasShots);
     setGroupItemVisible(MVNameSpace::AttributesObject, hasShots && !isModeOn());
+    // The settings dock shows the current item's page, and hiding and showing the groups above
+    // left none: the first item shown takes the dock, which would stay empty otherwise.
+    if (QTreeWidgetItem *first = visibleNeighbour(nullptr, 1))
+        m_tree->setCurrentItem(first);
 }
 
 void MVObjectView::settingsSaved()

@@ -25,9 +25,11 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QMenu>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -51,6 +53,14 @@ HubBody *settingsBody(bool create)
             created->setDataType(DBNameSpace::SettingsBody);
     }
     return dynamic_cast<HubBody *>(body);
+}
+
+void raiseFloatingDocks(QMainWindow *window)
+{
+    for (QDockWidget *dock : window->findChildren<QDockWidget *>()) {
+        if (dock->isFloating() && dock->isVisible())
+            dock->raise();
+    }
 }
 
 } // namespace
@@ -216,8 +226,12 @@ void MVView::hubObjectClosed(int id)
 void MVView::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (d->firstShow)
+    if (d->firstShow) {
         readWindowState();
+        // The floating docks it restores, and those the settings below show, appear before this
+        // window does, which then covers them.
+        QTimer::singleShot(0, this, [this] { raiseFloatingDocks(this); });
+    }
     if (auto *page = MVRoles::commonController<MVHistogramPageController>(
             MVNameSpace::GeometryAttributesObject))
         page->showCommonSettings();
