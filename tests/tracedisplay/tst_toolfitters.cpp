@@ -262,6 +262,34 @@ TEST_F(RegionFitter, TwoTracesGiveOneSignalNoisePoint)
     EXPECT_TRUE(single.signalNoiseAverages.isEmpty());
 }
 
+// A region over the samples an attribute's window covers, traces standing at their offsets:
+// the tool measures what the calculation writes, also where a slanted outline gives
+// neighbouring traces series of different lengths.
+TEST_F(RegionFitter, SameValuesAsTheCalculationOverTheSameSamples)
+{
+    QVector<QVector<float>> series;
+    for (int t = 0; t < 6; ++t) {
+        QVector<float> x = sine(Samples, 120.0, 0.001, 2.0);
+        const QVector<float> n = noise(Samples, unsigned(t + 1));
+        for (int i = 0; i < Samples; ++i)
+            x[i] += n[i] + 0.3f * i;
+        series.append(x);
+    }
+    const TDTraceSet traces = traceSet(series, { 0, 1, 2, 3, 4, 5 });
+    fitter.setTraces(traces);
+    const QVector<QPointF> outline = { { 0, 2000 }, { 5, 6000 }, { 5, 17000 }, { 0, 15000 } };
+    fitter.setVertices(outline);
+    TDObjectManager::createInstance();
+    quadrangle(200, outline);
+    TDToolCalculation calculation;
+    calculation.addAttributes({ 200 }, { 200 }, parameters);
+    calculation.calculate(traces, Rate, Samples);
+    const TDInteractiveToolsResult r = fitter.fit();
+    TDObjectManager::deleteInstance();
+    calculation.expectSpectrumOf(r);
+    calculation.expectSignalNoiseOf(r);
+}
+
 TEST_F(RegionFitter, NothingToMeasureGivesTheEmptyResult)
 {
     struct Case

@@ -3,7 +3,8 @@
 
 // How the interactive tools compute and print their values: amplitude kind and smoothing,
 // the spectrum's measurement level and frequency range, the signal/noise time shift, and the
-// decimals of each result.
+// decimals of each result. They are the tools' own, apart from the attribute columns'
+// parameters: a tool's value equals the attribute table's only where both are set alike.
 class TDInteractiveToolsAttributesParameters
 {
 public:

@@ -1,7 +1,7 @@
 #include "tdinteractivetoolsquadrangledatafitter.h"
 
-#include "attributealgorithms.h"
 #include "fuzzycompare.h"
+#include "sssignalnoiserunnable.h"
 #include "sstracewindowtable.h"
 #include "tdinteractivetoolssamples.h"
 
@@ -110,9 +110,9 @@ void TDInteractiveToolsQuadrangleDataFitter::appendSignalNoise(
     for (int k = 0; k + 1 < positions.size(); ++k) {
         const SSTraceWindow a = table.value(positions.at(k)).value(RegionId);
         const SSTraceWindow b = table.value(positions.at(k + 1)).value(RegionId);
+        // As the calculation pairs them: series of different lengths are compared centred.
         bool ok = false;
-        const float ratio = signalNoise(a.data + a.firstSample, a.count, b.data + b.firstSample,
-                                        b.count, dt, shift, &ok);
+        const float ratio = SSSignalNoiseRunnable::signalNoiseOfWindows(a, b, dt, shift, &ok);
         if (!ok)
             continue;
         curve.append(QPointF(positions.at(k) + 1, ratio));
