@@ -85,6 +85,14 @@ double DoubleValueWidget::value() const
     return m_value;
 }
 
+void DoubleValueWidget::clear()
+{
+    m_updating = true;
+    m_spin->clear();
+    m_slider->setValue(m_slider->minimum());
+    m_updating = false;
+}
+
 void DoubleValueWidget::setClipRange(double low, double high)
 {
     m_low = std::min(low, high);

@@ -29,6 +29,9 @@ public:
     int decimals() const;
     void setValue(double value);
     double value() const;
+    // Shows no value, an empty field and the slider at its start, until the next setValue; the
+    // value kept meanwhile is the last one.
+    void clear();
     // The value is kept within [low, high] as well as the range.
     void setClipRange(double low, double high);
     void setEmitMode(int mode);

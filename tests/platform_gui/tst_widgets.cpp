@@ -142,6 +142,25 @@ TEST(DoubleValueWidget, ClipRangeKeepsValue)
     EXPECT_EQ(spy.count(), 0);
 }
 
+// A cleared widget shows nothing and emits nothing; the next value set shows again, the same
+// value as before included.
+TEST(DoubleValueWidget, ClearShowsNoValueUntilTheNextOne)
+{
+    DoubleValueWidget widget;
+    widget.setRange(0, 10, 1);
+    widget.setDecimals(0);
+    widget.setValue(6);
+    QSignalSpy spy(&widget, &DoubleValueWidget::valueChanged);
+    widget.clear();
+    EXPECT_TRUE(widget.spinBox()->text().isEmpty());
+    EXPECT_EQ(widget.slider()->value(), widget.slider()->minimum());
+    EXPECT_EQ(spy.count(), 0);
+    widget.setValue(6);
+    EXPECT_EQ(widget.spinBox()->text(), QStringLiteral("6"));
+    EXPECT_EQ(widget.slider()->value(), 600);
+    EXPECT_EQ(spy.count(), 0);
+}
+
 TEST(NegativeLineEdit, RefusalTable)
 {
     struct Case

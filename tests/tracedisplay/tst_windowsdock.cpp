@@ -245,3 +245,43 @@ TEST_F(WindowsDock, NewTracesGiveThePagesTheirTimeRange)
     EXPECT_DOUBLE_EQ(quadranglePage()->timeMaximum(), 38000);
     EXPECT_DOUBLE_EQ(timeZero->value(), 10.0);
 }
+
+// Each window chosen in the dock shows its own place: moveout limits apart from the last shown
+// window's ones are not clipped by them, and a quadrangle without a current vertex shows none
+// rather than the vertex of the window shown before.
+TEST_F(WindowsDock, ANewlyChosenWindowShowsItsOwnValues)
+{
+    const int box = storeWindow("W1", WindowNameSpace::Quadrangle, boxData);
+    const int otherBox = storeWindow("W2", WindowNameSpace::Quadrangle,
+                                     QStringLiteral("300;2000|400;2000|400;6000|300;6000"));
+    const int near = storeWindow("M1", WindowNameSpace::MoveoutCurve, moveoutData);
+    const int far = storeWindow("M2", WindowNameSpace::MoveoutCurve,
+                                QStringLiteral("0.002|10000|8000|350|400"));
+    controller()->tracesChanged();
+    auto *limitation = quadranglePage()->findChild<DoubleValueWidget *>("widgetLimitation");
+    auto *time = quadranglePage()->findChild<DoubleValueWidget *>("widgetTime");
+    controller()->selectObject(scene(box));
+    controller()->currentVertexChanged(scene(box), 2);
+    ASSERT_EQ(limitation->spinBox()->text(), QStringLiteral("250"));
+
+    controller()->selectObject(scene(otherBox));
+    EXPECT_EQ(quadranglePage()->currentVertex(), -1);
+    EXPECT_TRUE(limitation->spinBox()->text().isEmpty());
+    EXPECT_TRUE(time->spinBox()->text().isEmpty());
+    controller()->currentVertexChanged(scene(otherBox), 0);
+    EXPECT_EQ(limitation->spinBox()->text(), QStringLiteral("300"));
+    EXPECT_DOUBLE_EQ(time->value(), 2.0);
+
+    auto *minimum = moveoutPage()->findChild<DoubleValueWidget *>("widgetMinimumLimitation");
+    auto *maximum = moveoutPage()->findChild<DoubleValueWidget *>("widgetMaximumLimitation");
+    const struct
+    {
+        int window;
+        double minimum, maximum;
+    } cases[] = { { near, 100, 300 }, { far, 350, 400 }, { near, 100, 300 } };
+    for (const auto &c : cases) {
+        controller()->selectObject(scene(c.window));
+        EXPECT_DOUBLE_EQ(minimum->value(), c.minimum) << c.window;
+        EXPECT_DOUBLE_EQ(maximum->value(), c.maximum) << c.window;
+    }
+}

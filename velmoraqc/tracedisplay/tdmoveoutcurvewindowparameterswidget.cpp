@@ -62,12 +62,13 @@ void TDMoveoutCurveWindowParametersWidget::setWindow(TDWindowsObject *window)
     ui->widgetWaveVelocity->setValue(layer->waveVelocity() * VelocityScale);
     ui->widgetTimeZero->setValue(layer->timeZero() / TimeScale);
     ui->widgetTimeWindowSize->setValue(layer->timeWindowSize() / TimeScale);
-    ui->widgetMinimumLimitation->setValue(layer->minimumLimitation());
+    // The clip ranges come first: those of the window shown before would clip this one's values.
     ui->widgetMinimumLimitation->setClipRange(ui->widgetMinimumLimitation->minimum(),
                                               layer->maximumLimitation());
-    ui->widgetMaximumLimitation->setValue(layer->maximumLimitation());
     ui->widgetMaximumLimitation->setClipRange(layer->minimumLimitation(),
                                               ui->widgetMaximumLimitation->maximum());
+    ui->widgetMinimumLimitation->setValue(layer->minimumLimitation());
+    ui->widgetMaximumLimitation->setValue(layer->maximumLimitation());
 }
 
 void TDMoveoutCurveWindowParametersWidget::applyToWindow(TDWindowsObject *window)

@@ -232,8 +232,12 @@ void TDQuadrangleWindowParametersWidget::setCurrentVertex(int index)
     d->currentMarker->itemChanged();
     plot()->replot();
     d->ui->widgetSlidersGroup->setEnabled(index >= 0);
-    if (index < 0)
+    if (index < 0) {
+        // No vertex: the fields show nothing rather than another vertex's or window's place.
+        d->ui->widgetLimitation->clear();
+        d->ui->widgetTime->clear();
         return;
+    }
     // Where the vertex may lie without passing its neighbours or the axes.
     double limitationFrom = limitationMinimum(), limitationTo = limitationMaximum();
     double timeFrom = timeMinimum(), timeTo = timeMaximum();
@@ -344,10 +348,7 @@ QPointF TDQuadrangleWindowParametersWidget::plotPosition(const QPoint &pixel) co
 
 void TDQuadrangleWindowParametersWidget::releaseCurrentVertex()
 {
-    d->currentVertex = -1;
-    d->currentMarker->setVisible(false);
-    plot()->replot();
-    d->ui->widgetSlidersGroup->setEnabled(false);
+    setCurrentVertex(-1);
     emit currentVertexChanged(-1);
 }
 
