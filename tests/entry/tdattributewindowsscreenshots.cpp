@@ -2,7 +2,8 @@
 // seismogram in window editing, unselected and with the quadrangle selected, the windows dock
 // with each parameter page, the dialog that adds a quadrangle and the windows settings dialog.
 // Saves "td-windows.png", "td-windows-selected.png", "td-windows-dock.png" (quadrangle page),
-// "td-windows-dock-moveout.png", "td-add-quadrangle.png" and "td-windows-settings.png" into the
+// "td-windows-dock-moveout.png", "td-windows-dock-again.png" (the quadrangle chosen again),
+// "td-add-quadrangle.png" and "td-windows-settings.png" into the
 // folder of VELMORA_SHOTS (/tmp without it).
 #include "tdwindowfixture.h"
 
@@ -71,6 +72,9 @@ TEST_F(TraceDisplayTest, AttributeWindowScreenshots)
     TestSupport::grabPaintedShot(controller->dock(), QStringLiteral("td-windows-dock"));
     controller->selectObject(static_cast<TDWindowsObject *>(windows[0]));
     TestSupport::grabPaintedShot(controller->dock(), QStringLiteral("td-windows-dock-moveout"));
+    // Chosen again, the quadrangle has no current vertex: its fields show no vertex's place.
+    controller->selectObject(static_cast<TDWindowsObject *>(windows[1]));
+    TestSupport::grabPaintedShot(controller->dock(), QStringLiteral("td-windows-dock-again"));
 
     TDCreateQuadrangleWindowsDialog dialog(QStringLiteral("Window 1"), display);
     dialog.setWindowTitle(QObject::tr("Add Quadrangle Window"));
