@@ -45,6 +45,21 @@ QVector<QVector<float>> repeated(const QVector<float> &samples, int traces)
     return QVector<QVector<float>>(traces, samples);
 }
 
+// A 120 Hz sine of amplitude 2 on every trace, with the trace's own noise and a trend of slope
+// per sample: a signal that neighbouring traces share.
+QVector<QVector<float>> noisySines(int traces, float slope)
+{
+    QVector<QVector<float>> series;
+    for (int t = 0; t < traces; ++t) {
+        QVector<float> x = sine(Samples, 120.0, 0.001, 2.0);
+        const QVector<float> n = noise(Samples, unsigned(t + 1));
+        for (int i = 0; i < Samples; ++i)
+            x[i] += n[i] + slope * i;
+        series.append(x);
+    }
+    return series;
+}
+
 // The lists of a result that a spectrum fit adds to, by their sizes.
 QVector<int> spectrumSizes(const TDInteractiveToolsResult &r)
 {
@@ -267,15 +282,7 @@ TEST_F(RegionFitter, TwoTracesGiveOneSignalNoisePoint)
 // neighbouring traces series of different lengths.
 TEST_F(RegionFitter, SameValuesAsTheCalculationOverTheSameSamples)
 {
-    QVector<QVector<float>> series;
-    for (int t = 0; t < 6; ++t) {
-        QVector<float> x = sine(Samples, 120.0, 0.001, 2.0);
-        const QVector<float> n = noise(Samples, unsigned(t + 1));
-        for (int i = 0; i < Samples; ++i)
-            x[i] += n[i] + 0.3f * i;
-        series.append(x);
-    }
-    const TDTraceSet traces = traceSet(series, { 0, 1, 2, 3, 4, 5 });
+    const TDTraceSet traces = traceSet(noisySines(6, 0.3f), { 0, 1, 2, 3, 4, 5 });
     fitter.setTraces(traces);
     const QVector<QPointF> outline = { { 0, 2000 }, { 5, 6000 }, { 5, 17000 }, { 0, 15000 } };
     fitter.setVertices(outline);
@@ -689,15 +696,7 @@ TEST_F(WindowsFitter, SignalNoiseSplitsAtGaps)
 // The windows tool over an attribute's windows measures what the calculation writes for them.
 TEST_F(WindowsFitter, SameValuesAsTheCalculation)
 {
-    QVector<QVector<float>> series;
-    for (int t = 0; t < 8; ++t) {
-        QVector<float> x = sine(Samples, 120.0, 0.001, 2.0);
-        const QVector<float> n = noise(Samples, unsigned(t + 1));
-        for (int i = 0; i < Samples; ++i)
-            x[i] += n[i];
-        series.append(x);
-    }
-    const TDTraceSet traces = traceSet(series);
+    const TDTraceSet traces = traceSet(noisySines(8, 0.0f));
     fitter.setTraces(traces);
     // A rectangle and a slanted window partly above time zero.
     const int a = window(0, 5, 2, 17);
