@@ -4,9 +4,13 @@
 #include <spsnamespace.h>
 #include <spssstablesql.h>
 #include <spsstablewidget.h>
+#include <spsstablewidgetdelegate.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QDoubleSpinBox>
+#include <QImage>
+#include <QItemDelegate>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSqlQuery>
@@ -302,4 +306,49 @@ TEST_F(SpsCellEditorTest, CloseEditorAfterEscapeTouchesNothing)
     widget->closeEditor();
     QCoreApplication::processEvents();
     EXPECT_TRUE(open.isNull() || !open->isVisible());
+}
+
+namespace {
+
+// A table of CELLS (one row) with DELEGATE, painted with the first cell selected and current,
+// enabled or not.
+QImage paintedCells(QAbstractItemDelegate *delegate, const QStringList &cells, bool enabled)
+{
+    QTableWidget table(1, cells.size());
+    table.setItemDelegate(delegate);
+    for (int c = 0; c < cells.size(); ++c) {
+        auto *item = new QTableWidgetItem(cells.at(c));
+        if (c == 2)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (c == 3)
+            item->setBackground(Qt::yellow);
+        if (c == 4)
+            item->setForeground(Qt::red);
+        table.setItem(0, c, item);
+    }
+    table.setColumnWidth(1, 30);
+    table.resize(700, 80);
+    table.setCurrentCell(0, 0);
+    table.setEnabled(enabled);
+    table.show();
+    QApplication::processEvents();
+    return table.viewport()->grab().toImage();
+}
+
+} // namespace
+
+// The delegate draws one-line cells itself; they look exactly as QItemDelegate draws them:
+// selected and current, elided, right-aligned, with a background and a text colour of their own,
+// enabled or not, and a cell of two lines, which QItemDelegate draws.
+TEST(SpsCellPaint, CellsLookAsQItemDelegateDrawsThem)
+{
+    const QStringList cells = { QStringLiteral("1,001.00"), QStringLiteral("6,543,210.50"),
+                                QStringLiteral("12.50"), QStringLiteral("G1"),
+                                QStringLiteral("T1"), QStringLiteral("two\nlines") };
+    for (bool enabled : { true, false }) {
+        SpsSSTableWidgetDelegate ours;
+        QItemDelegate plain;
+        EXPECT_EQ(paintedCells(&ours, cells, enabled), paintedCells(&plain, cells, enabled))
+            << (enabled ? "enabled" : "disabled");
+    }
 }

@@ -4,10 +4,13 @@
 #include <spsnamespace.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QStyle>
 
 SpsSSTableWidgetDelegate::SpsSSTableWidgetDelegate(QObject *parent)
     : QItemDelegate(parent)
@@ -123,6 +126,49 @@ QWidget *SpsSSTableWidgetDelegate::createEditor(QWidget *parent, const QStyleOpt
     m_openEditor = editor;
     m_loadedValue = QVariant();
     return editor;
+}
+
+void SpsSSTableWidgetDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if ((option.state & QStyle::State_Editing) || text.contains(QLatin1Char('\n'))
+        || index.data(Qt::DecorationRole).isValid() || index.data(Qt::CheckStateRole).isValid()) {
+        QItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QStyleOptionViewItem opt = setOptions(index, option);
+    painter->save();
+    if (hasClipping())
+        painter->setClipRect(opt.rect);
+    drawBackground(painter, opt, index);
+    QPalette::ColorGroup group =
+        opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    if (opt.state & QStyle::State_Selected) {
+        painter->fillRect(opt.rect, opt.palette.brush(group, QPalette::Highlight));
+        painter->setPen(opt.palette.color(group, QPalette::HighlightedText));
+    } else {
+        painter->setPen(opt.palette.color(group, QPalette::Text));
+    }
+    if (!text.isEmpty()) {
+        // The margins QItemDelegate leaves.
+        const QWidget *view = qobject_cast<const QWidget *>(parent());
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QFontMetrics metrics(opt.font);
+        const int flags = int(QStyle::visualAlignment(opt.direction, opt.displayAlignment))
+            | Qt::TextSingleLine;
+        painter->setFont(opt.font);
+        painter->drawText(area, flags,
+                          metrics.horizontalAdvance(text) <= area.width()
+                              ? text
+                              : metrics.elidedText(text, opt.textElideMode, area.width()));
+    }
+    drawFocus(painter, opt, opt.rect);
+    painter->restore();
 }
 
 void SpsSSTableWidgetDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const

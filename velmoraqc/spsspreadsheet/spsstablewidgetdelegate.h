@@ -39,6 +39,11 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+    // A cell of one line of text is drawn as QItemDelegate draws it, its text by one call:
+    // QItemDelegate laid each cell's text out twice, for its size and for its drawing, which took
+    // two thirds of a page's paint. Any other cell is drawn by QItemDelegate.
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
 
 signals:
     void dataChanged(const QModelIndex &index, const QVariant &value);
