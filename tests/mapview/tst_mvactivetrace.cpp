@@ -558,3 +558,26 @@ TEST_F(ActiveTrace, MarkerSettingsAndBarLayoutComeBackWithTheProject)
     EXPECT_EQ(static_cast<TextWidget *>(bar->widget(0))->pen().color(), QColor(Qt::blue));
     EXPECT_EQ(traceController()->saveInfoBarState(), state);
 }
+
+// Shot 1 has two traces at receiver 100, so a Ctrl click there cycles back to the seismogram on
+// display. Activating it again would load nothing and leave the trace display waiting, and when
+// the seismogram then changed, its trace at 100 (none in shot 2) was never found: the marker
+// stayed on shot 1's trace.
+TEST_F(ActiveTrace, TheMarkerFollowsASeismogramChangeAfterACtrlClickBackToTheOneOnDisplay)
+{
+    openShots({ { { 1, { 1000, 0 }, { { 0, 0 }, { 100, 0 }, { 100, 0 } } },
+                  { 2, { 2000, 0 }, { { 0, 0 }, { 200, 0 } } } } });
+    clickMap(QPointF(100, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeTrace() == QPointF(1, 100); }, 5000));
+    QSignalSpy keys(traceMode(), &MVActiveTraceMode::activePatternActivated);
+    clickMap(traceLayer()->coordinate(), Qt::ControlModifier);
+    EXPECT_EQ(keys.count(), 0);
+    EXPECT_EQ(activeTrace(), QPointF(1, 100));
+
+    activateRow(1);
+    waitForRecord(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeTrace().x() == 2; }, 5000))
+        << "now " << activeTrace().x() << ", " << activeTrace().y();
+    EXPECT_TRUE(traceLayer()->isMarkerVisible());
+    EXPECT_EQ(traceLayer()->coordinate(), QPointF(activeTrace().y(), 0));
+}

@@ -160,15 +160,21 @@ void MVActiveTraceEventHandler::plainClick(const MVPointPick &pick)
         delete trace;
     }
     resetPatternKeys();
-    // The first seismogram at the receiver may be the one on display: activating it again loads
-    // nothing, and a trace display waiting for the next seismogram would choose no trace.
+    activateSeismogram(datasetId, keys, hit.point.coordinate());
+}
+
+// The seismogram on display (the first at a receiver, or the next in a cycle where it has two
+// traces) is not activated again: that loads nothing, and a trace display left waiting for it
+// would choose its trace in whichever seismogram came next, leaving the marker behind.
+void MVActiveTraceEventHandler::activateSeismogram(int datasetId, const SSKeysData &keys,
+                                                   const QPointF &coordinate)
+{
     SSAttributesManager *attributes = attributesManager();
-    if (datasetId == attributes->activatedObjectId() && keys == attributes->activatedKeys()) {
-        emit activated(hit.point.coordinate(), false);
-        return;
-    }
-    emit activated(hit.point.coordinate(), true);
-    emit activePatternActivated(datasetId, keys);
+    const bool shown =
+        datasetId == attributes->activatedObjectId() && keys == attributes->activatedKeys();
+    emit activated(coordinate, !shown);
+    if (!shown)
+        emit activePatternActivated(datasetId, keys);
 }
 
 void MVActiveTraceEventHandler::ctrlClick(const MVPointPick &pick)
@@ -185,8 +191,8 @@ void MVActiveTraceEventHandler::ctrlClick(const MVPointPick &pick)
         return;
     if (++d->patternIndex >= d->patternKeys.size())
         d->patternIndex = 0;
-    emit activated(marker->traceLayer()->coordinate(), true);
-    emit activePatternActivated(datasetId, d->patternKeys.at(d->patternIndex));
+    activateSeismogram(datasetId, d->patternKeys.at(d->patternIndex),
+                       marker->traceLayer()->coordinate());
 }
 
 void MVActiveTraceEventHandler::buildPatternKeys(int datasetId, const QPointF &originalCoordinate)

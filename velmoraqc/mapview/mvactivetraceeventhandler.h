@@ -43,6 +43,9 @@ signals:
 private:
     void plainClick(const MVPointPick &pick);
     void ctrlClick(const MVPointPick &pick);
+    // Asks for the dataset's seismogram of the keys, with the trace at the coordinate chosen once
+    // it is there; the seismogram on display only gets its trace chosen.
+    void activateSeismogram(int datasetId, const SSKeysData &keys, const QPointF &coordinate);
     void buildPatternKeys(int datasetId, const QPointF &originalCoordinate);
     void resetPatternKeys();
 
