@@ -81,4 +81,18 @@ TEST_F(MVAttributesShots, ColourMapWithItsPages)
     EXPECT_TRUE(TestSupport::grabShot(settings, QStringLiteral("mv-attributes-object-page")));
 }
 
+// Beside it a line without shot coordinates: all its seismograms at one point, so the map notes
+// them instead of drawing one symbol for all.
+TEST_F(MVAttributesShots, ANoteForSeismogramsWithoutPointsOfTheirOwn)
+{
+    QList<Seismogram> stacked;
+    for (int i = 0; i < 40; ++i)
+        stacked.append({ QPointF(1400, 700), QPointF(1000 + i * 25.0, 700), 10.0 + i });
+    openSeismograms("Post-stack", stacked, 1000);
+    showOnMap();
+    MVObjectManager::instance()->view()->setViewRect(QRectF(800, 500, 1600, 1800));
+    MVObjectManager::instance()->updateLayers(MVNameSpace::AttributesObject, MVNameSpace::Modify);
+    EXPECT_TRUE(TestSupport::grabPaintedShot(window(), QStringLiteral("map-attributes-note")));
+}
+
 } // namespace

@@ -132,8 +132,12 @@ void MVAttributesLayer::countPlaced()
     const QString text = note();
     m_note->setText(text);
     m_note->setVisible(!text.isEmpty());
-    if (!text.isEmpty())
-        m_note->setPos(pointFile()->boundRect().center());
+    if (text.isEmpty())
+        return;
+    // Centred on the points, in pixels whatever the zoom.
+    const QRectF box = m_note->boundingRect();
+    m_note->setPos(pointFile()->boundRect().center());
+    m_note->setTransform(QTransform::fromTranslate(-box.width() / 2, -box.center().y()));
 }
 
 void MVAttributesLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
