@@ -1380,12 +1380,24 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <translation>Строка «%1» длиннее допустимого (символов: %2). Пропуск...</translation>
     </message>
     <message>
-        <source>Cannot parse format in line &apos;%1&apos;. Skip...</source>
-        <translation>Не удаётся разобрать формат в строке «%1». Пропуск...</translation>
-    </message>
-    <message>
         <source>Header lines passed over: %1.</source>
         <translation>Пропущено строк заголовка: %1.</translation>
+    </message>
+    <message>
+        <source>empty line</source>
+        <translation>пустая строка</translation>
+    </message>
+    <message>
+        <source>Lines led by a letter other than %1 or %2 passed over: %3, the first is line %4.</source>
+        <translation>Пропущено строк, начинающихся не с буквы %1 или %2: %3, первая из них — строка %4.</translation>
+    </message>
+    <message>
+        <source>Numbers may be read cut in file &apos;%1&apos;, in %2 of its lines; the first is line %3: %4.</source>
+        <translation>Числа могут быть прочитаны обрезанными в файле «%1», в строках: %2; первая из них — строка %3: %4.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; in columns %2 for %3 runs on into &apos;%4&apos; in columns %5, which no word reads</source>
+        <translation>«%1» в столбцах %2 для поля «%3» продолжается в «%4» в столбцах %5, которые не читает ни одно поле</translation>
     </message>
     <message>
         <source>it is longer than %1 characters</source>

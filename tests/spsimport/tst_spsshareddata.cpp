@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,4 +201,43 @@ TEST_F(SpsSharedDataTest, RevisionOneColumnsReadTheCrewFiles)
                                                   "ToChannel", "FromReceiver", "ToReceiver" })
                                         .first();
     EXPECT_EQ(first, QVector<QVariant>({ 231, 701.0, 1, 282, 561.0, 842.0 }));
+}
+
+// Lines of the crew's receivers led by another letter than R (a comment, a record of no SPS
+// kind), each at a place of its own, are passed over and counted, not read as receivers.
+TEST_F(SpsSharedDataTest, LinesLedByAnotherLetterAreNoReceivers)
+{
+    REQUIRE_SHARED_DATA(r, "sps/Line_001.RPS");
+    QFile original(r);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QByteArray contents = original.readAll();
+    const int first = contents.indexOf("\nR") + 1;
+    const QByteArray record = contents.mid(first, contents.indexOf('\n', first) + 1 - first);
+    QByteArray comment = record, other = record;
+    comment[0] = 'C';
+    other[0] = 'Z';
+    comment.replace(46, 9, " 684000.5");
+    other.replace(46, 9, " 684001.5");
+    contents.insert(first, comment + other);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Line_001.RPS"));
+    QFile copy(path);
+    ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(contents);
+    copy.close();
+
+    importer.setRFileNames({ path });
+    importer.setRFormat(pointFormat());
+    RecordingRequester requester;
+    ASSERT_TRUE(importer.execute(&requester));
+    ASSERT_NE(importer.createdObject(), nullptr);
+    const int line = contents.left(first).count('\n') + 1;
+    EXPECT_EQ(requester.texts(ExeMessage::Warning),
+              QStringList(QStringLiteral("Lines led by a letter other than R or H passed over: 2, "
+                                         "the first is line %1.")
+                              .arg(line)));
+    GeoPointFile receivers(
+        QDir(importer.createdObject()->internalPath()).filePath(QStringLiteral("Line 001.r")));
+    ASSERT_TRUE(receivers.open());
+    EXPECT_EQ(receivers.count(), countLines(r).records);
 }

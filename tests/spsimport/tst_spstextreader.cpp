@@ -41,6 +41,15 @@ AsciiColumnFormat withColumn(int word, int first = 22, int last = 24)
     return format;
 }
 
+// The default R columns with the point number in other columns.
+AsciiColumnFormat withPointColumn(int first, int last)
+{
+    AsciiColumnFormat format = rFormat();
+    format.setWord(format.index(SpsNameSpace::realWordName(SpsNameSpace::PointNumber)),
+                   column(SpsNameSpace::PointNumber, first, last));
+    return format;
+}
+
 QByteArray record(const QString &line, const QString &point,
                   const QString &northing = QStringLiteral("6543210.5"))
 {
@@ -61,13 +70,14 @@ struct ReadCase
     int headers = 0;
 };
 
-// A line that failed, with the reason when it is a record line.
-QString warning(int line, const QString &reason = QString())
+// A line that failed, with the reason; no reason: an empty line.
+QString warning(int line, const QString &reason = QStringLiteral("empty line"))
 {
-    if (reason.isEmpty())
-        return QStringLiteral("Cannot parse format in line '%1'. Skip...").arg(line);
     return QStringLiteral("Cannot parse format in line '%1': %2. Skip...").arg(line).arg(reason);
 }
+
+// The path of the file the cases write.
+const char CaseFile[] = "case.rps";
 
 QString tooLong(int line)
 {
@@ -226,6 +236,36 @@ QList<ReadCase> readCases()
           rFormat(),
           { "1001|101|500000|6543210.5|10|0", "2001|7|500000|6543210.5|10|1" },
           {} },
+        { "lines led by another letter are passed over and counted",
+          join({ r1, "C  comment 1234567890", "Z" + r2.mid(1), "z", r2 }),
+          rFormat(),
+          { "1001|101|500000|6543210.5|10|0", "1001|102|500000|6543210.5|10|4" },
+          { "Lines led by a letter other than R or H passed over: 3, the first is line 2." },
+          HubSpsNameSpace::RKind },
+        { "a number going on past its column into unread columns is read and warned once",
+          join({ r1, r2 }),
+          withPointColumn(11, 19),
+          { "1001|1|500000|6543210.5|10|0", "1001|1|500000|6543210.5|10|1" },
+          { QStringLiteral(
+              "Numbers may be read cut in file '%1', in 2 of its lines; the first is line 1: "
+              "'1' in columns 12-19 for Point Number runs on into '01' in columns "
+              "20-21, which no word reads.") },
+          HubSpsNameSpace::RKind },
+        { "a number whose digits start ahead of its column",
+          join({ r1 }),
+          withPointColumn(20, 21),
+          { "1001|1|500000|6543210.5|10|0" },
+          { QStringLiteral(
+              "Numbers may be read cut in file '%1', in 1 of its lines; the first is line 1: "
+              "'1' in columns 21 for Point Number runs on into '10' in columns "
+              "19-20, which no word reads.") },
+          HubSpsNameSpace::RKind },
+        { "a number beside a one-digit field is no cut number",
+          join({ record("1001", "101") }),
+          withPointColumn(11, 20),
+          { "1001|10|500000|6543210.5|10|0" },
+          {},
+          HubSpsNameSpace::RKind },
         { "empty lines are warned, LF ends",
           join({ r1, "", r2 }, "\n"),
           rFormat(),
@@ -259,11 +299,14 @@ TEST(SpsTextReader, LineRules)
     QTemporaryDir dir;
     for (const ReadCase &c : readCases()) {
         SCOPED_TRACE(c.name);
-        const QString path = dir.filePath(QStringLiteral("case.rps"));
+        const QString path = dir.filePath(QLatin1String(CaseFile));
         writeFile(path, c.contents);
         RecordingRequester requester;
         EXPECT_EQ(readAll(path, c.format, &requester, c.kind), c.records);
-        EXPECT_EQ(requester.texts(ExeMessage::Warning), c.warnings);
+        QStringList warnings;
+        for (const QString &text : c.warnings)
+            warnings << (text.contains(QLatin1String("%1")) ? text.arg(path) : text);
+        EXPECT_EQ(requester.texts(ExeMessage::Warning), warnings);
         QStringList information(QStringLiteral("Read data from file '%1'...").arg(path));
         if (c.headers > 0)
             information << QStringLiteral("Header lines passed over: %1.").arg(c.headers);

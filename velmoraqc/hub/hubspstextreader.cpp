@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -32,6 +33,16 @@ bool isAsciiSpace(char c)
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+bool isNumberCharacter(char c)
+{
+    return isDigit(c) || c == '.';
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // Whether the text is an optional minus and digits, with a fraction when real: the numbers
@@ -99,7 +110,9 @@ struct HubSpsTextReader::Batch
         int offset;
         int size; // below 0: too long to keep
         qint64 length;
-        int failed;
+        // The format column that failed, and the one whose number runs on; -1 none.
+        int failed = -1;
+        int runOn = -1;
         QVector<QVariant> values;
     };
     qint64 firstIndex = 0;
@@ -161,6 +174,20 @@ QString HubSpsTextReader::lineFailure(const QByteArray &line, int *column) const
     if (column)
         *column = failed;
     return failed < 0 ? QString() : failure(line.constData(), size, failed);
+}
+
+QString HubSpsTextReader::lineRunOn(const QByteArray &line, int *column) const
+{
+    const int size = line.size();
+    int runOn = -1;
+    if (isRecordLine(line.constData(), size)) {
+        QVector<QVariant> values(columnCount() + 1);
+        if (parse(line.constData(), size, &values) < 0)
+            runOn = runOnColumn(line.constData(), size);
+    }
+    if (column)
+        *column = runOn;
+    return runOn < 0 ? QString() : runOnText(line.constData(), size, runOn);
 }
 
 int HubSpsTextReader::column(int word) const
@@ -244,6 +271,11 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     m_firstFailedLine = 0;
     m_firstFailure.clear();
     m_headerLines = 0;
+    m_otherLetterLines = 0;
+    m_firstOtherLetterLine = 0;
+    m_runOnLines = 0;
+    m_firstRunOnLine = 0;
+    m_firstRunOn.clear();
     m_lineWarnings = 0;
     if (m_requester) {
         m_requester->setMessage(
@@ -283,6 +315,19 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     if (m_headerLines > 0 && m_requester)
         m_requester->setMessage(ExeMessage(ExeMessage::Information,
                                            tr("Header lines passed over: %1.").arg(m_headerLines)));
+    if (m_otherLetterLines > 0)
+        // The header letter as an argument: it is no word of either language.
+        warn(tr("Lines led by a letter other than %1 or %2 passed over: %3, the first is line %4.")
+                 .arg(HubSpsNameSpace::kindName(HubSpsNameSpace::Kind(m_kind)), QStringLiteral("H"))
+                 .arg(m_otherLetterLines)
+                 .arg(m_firstOtherLetterLine));
+    if (m_runOnLines > 0)
+        warn(tr("Numbers may be read cut in file '%1', in %2 of its lines; the first is line %3: "
+                "%4.")
+                 .arg(fileName)
+                 .arg(m_runOnLines)
+                 .arg(m_firstRunOnLine)
+                 .arg(m_firstRunOn));
     return Read;
 }
 
@@ -297,8 +342,8 @@ bool HubSpsTextReader::readBatch(HubSpsLineReader *lines, qint64 *nextIndex, qin
     while (int(batch->lines.size()) < BatchLines && int(batch->bytes.size()) < BatchBytes
            && *nextIndex != end && !lines->atEnd()) {
         lines->next(&line, &size);
-        batch->lines.push_back({ int(batch->bytes.size()), lines->isTooLong() ? -1 : size,
-                                 lines->length(), -1, {} });
+        batch->lines.push_back(
+            { int(batch->bytes.size()), lines->isTooLong() ? -1 : size, lines->length() });
         batch->bytes.insert(batch->bytes.end(), line, line + size);
         ++*nextIndex;
     }
@@ -316,6 +361,8 @@ void HubSpsTextReader::parseBatch(Batch *batch, qint64 firstLine) const
         line.values = QVector<QVariant>(columnCount() + 1);
         line.values.last() = int(lineIndex);
         line.failed = parse(text, line.size, &line.values);
+        if (line.failed < 0)
+            line.runOn = runOnColumn(text, line.size);
     }
 }
 
@@ -328,13 +375,13 @@ bool HubSpsTextReader::takeBatch(const Batch &batch, qint64 firstLine, const Rec
         advance(line.length);
         const qint64 lineIndex = batch.firstIndex + qint64(i);
         if (lineIndex >= firstLine)
-            take(lineIndex, batch.bytes.data() + line.offset, line.size, line.failed, line.values,
-                 record);
+            take(lineIndex, batch.bytes.data() + line.offset, line.size, line.failed, line.runOn,
+                 line.values, record);
     }
     return true;
 }
 
-void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, int failed,
+void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, int failed, int runOn,
                             const QVector<QVariant> &values, const RecordHandler &record)
 {
     if (size < 0) {
@@ -345,15 +392,23 @@ void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, int fa
                  .arg(HubSpsLineReader::MaximumLineLength));
         return;
     }
-    if (isHeaderLine(line, size)) {
+    switch (lineKind(line, size)) {
+    case HeaderLine:
         ++m_headerLines;
         return;
-    }
-    if (isOtherKind(line, size))
+    case OtherKindLine:
         return;
-    if (size == 0) {
-        warnLine(tr("Cannot parse format in line '%1'. Skip...").arg(lineIndex + 1));
+    case OtherLetterLine:
+        if (m_otherLetterLines++ == 0)
+            m_firstOtherLetterLine = lineIndex + 1;
         return;
+    case EmptyLine:
+        warnLine(tr("Cannot parse format in line '%1': %2. Skip...")
+                     .arg(lineIndex + 1)
+                     .arg(tr("empty line")));
+        return;
+    case RecordLine:
+        break;
     }
     if (failed >= 0) {
         const QString reason = failure(line, size, failed);
@@ -361,21 +416,31 @@ void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, int fa
              tr("Cannot parse format in line '%1': %2. Skip...").arg(lineIndex + 1).arg(reason));
         return;
     }
+    if (runOn >= 0 && m_runOnLines++ == 0) {
+        m_firstRunOnLine = lineIndex + 1;
+        m_firstRunOn = runOnText(line, size, runOn);
+    }
     ++m_recordCount;
     record(values);
 }
 
 bool HubSpsTextReader::isRecordLine(const char *line, int size) const
 {
-    return size > 0 && !isHeaderLine(line, size) && !isOtherKind(line, size);
+    return lineKind(line, size) == RecordLine;
 }
 
-bool HubSpsTextReader::isOtherKind(const char *line, int size) const
+HubSpsTextReader::LineKind HubSpsTextReader::lineKind(const char *line, int size) const
 {
-    if (m_kind < 0 || size == 0)
-        return false;
+    if (size == 0)
+        return EmptyLine;
+    if (isHeaderLine(line, size))
+        return HeaderLine;
+    if (m_kind < 0)
+        return RecordLine;
     const int kind = HubSpsNameSpace::kindOfLetter(line[0]);
-    return kind >= 0 && kind != m_kind;
+    if (kind >= 0)
+        return kind == m_kind ? RecordLine : OtherKindLine;
+    return isAsciiLetter(line[0]) ? OtherLetterLine : RecordLine;
 }
 
 int HubSpsTextReader::parse(const char *line, int size, QVector<QVariant> *values) const
@@ -412,6 +477,55 @@ QString HubSpsTextReader::failure(const char *line, int size, int column) const
     if (text.isEmpty())
         return tr("columns %1 are blank, where %2 needs a number").arg(columns, name);
     return tr("'%1' in columns %2 is not a number for %3").arg(text, columns, name);
+}
+
+bool HubSpsTextReader::isRead(int position) const
+{
+    return std::any_of(m_words.begin(), m_words.end(), [position](const AsciiColumnWord &word) {
+        return word.isValid() && word.first() <= position && position < word.last();
+    });
+}
+
+// The characters of a number that go on past the column's edge at POSITION (its last character
+// inside), STEP away, in columns no word reads.
+int HubSpsTextReader::runOnLength(const char *line, int size, int edge, int step) const
+{
+    if (edge < 0 || edge >= size || !isDigit(line[edge]))
+        return 0;
+    int length = 0;
+    for (int p = edge + step; p >= 0 && p < size && isNumberCharacter(line[p]) && !isRead(p);
+         p += step)
+        ++length;
+    return length;
+}
+
+int HubSpsTextReader::runOnColumn(const char *line, int size) const
+{
+    for (int i = 0; i < m_codings.size(); ++i) {
+        const AsciiColumnWord &word = m_words.at(i);
+        if (!(m_codings.at(i) & GeoNameSpace::NumberCodings) || !word.isValid())
+            continue;
+        if (runOnLength(line, size, word.last() - 1, 1) >= MinimumRunOn
+            || runOnLength(line, size, word.first(), -1) >= MinimumRunOn)
+            return i;
+    }
+    return -1;
+}
+
+QString HubSpsTextReader::runOnText(const char *line, int size, int column) const
+{
+    const AsciiColumnWord &word = m_words.at(column);
+    // Past the column's end, or else ahead of its start.
+    const int after = runOnLength(line, size, word.last() - 1, 1);
+    const AsciiColumnWord past = after >= MinimumRunOn
+        ? AsciiColumnWord(word.name(), word.last(), word.last() + after)
+        : AsciiColumnWord(word.name(), word.first() - runOnLength(line, size, word.first(), -1),
+                          word.first());
+    return tr("'%1' in columns %2 for %3 runs on into '%4' in columns %5, which no word reads")
+        .arg(QString::fromLatin1(line + word.first(), word.width()).trimmed(),
+             HubSpsNameSpace::columnsText(word), HubSpsNameSpace::columnWordName(word),
+             QString::fromLatin1(line + past.first(), past.width()),
+             HubSpsNameSpace::columnsText(past));
 }
 
 void HubSpsTextReader::advance(qint64 length)
