@@ -1306,6 +1306,14 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <translation>Ошибка: объект %1 «%2» не зарегистрирован, так как не удалось прочитать ни одной записи текстового файла.</translation>
     </message>
     <message>
+        <source>Failed: %1 &apos;%2&apos; is not registered, since these text files could not be opened: %3.</source>
+        <translation>Ошибка: объект %1 «%2» не зарегистрирован, так как не удалось открыть эти текстовые файлы: %3.</translation>
+    </message>
+    <message>
+        <source>Failed: cannot write &apos;%1&apos; to disk: %2.</source>
+        <translation>Ошибка: не удаётся записать «%1» на диск: %2.</translation>
+    </message>
+    <message>
         <source>%1 points of file &apos;%2&apos; share their coordinates with other points.</source>
         <translation>Файл «%2»: число пикетов, координаты которых совпадают с координатами других пикетов: %1.</translation>
     </message>

@@ -2,7 +2,8 @@
 // The survey size scales with VELMORA_SPS_BENCH_SCALE (1 = 1,000,000 R, 100,000 S and
 // 3,000,000 X records, about 330 MB of text).
 // The floor beside it is what SQLite alone needs for the rows the import wrote: each table of
-// the three files copied row by row into a new file set up like them, then their indexes built.
+// the three files copied row by row into a new file set up like them, then their indexes built,
+// then each copy synced once, as the import syncs each file it built before it takes its place.
 // A second floor inserts the same rows through a statement stepped once per row with their
 // values bound, the least any import of parsed text does; its indexes are the first floor's.
 // The import's peak memory is set against the size of the text it read.
@@ -22,6 +23,7 @@
 #include "benchsqlitecopy.h"
 
 #include <dbmanager.h>
+#include <filesystemnamespace.h>
 #include <hubobject.h>
 #include <hubobjectmanager.h>
 #include <hubspsimporter.h>
@@ -173,6 +175,8 @@ struct Floor
 {
     double insertSeconds = 0;
     double indexSeconds = 0;
+    // One sync of each copied file, as the import syncs each file it built.
+    double syncSeconds = 0;
     // The same rows inserted one statement step per row, as an import of parsed text must.
     double rowInsertSeconds = 0;
 };
@@ -182,6 +186,11 @@ void addFloor(const QString &source, const QString &target, Floor *floor)
     const BenchSqliteCopyTimes times = benchSqliteCopy(source, target);
     floor->insertSeconds += times.insertSeconds;
     floor->indexSeconds += times.indexSeconds;
+    // The import puts each finished file on the disk once before it takes its place.
+    QElapsedTimer timer;
+    timer.start();
+    FileSystemNameSpace::syncToDisk(target);
+    floor->syncSeconds += timer.nsecsElapsed() / 1e9;
 }
 
 // Steps through the source table's rows; with an insert, binds each row's values to it and
@@ -266,8 +275,14 @@ struct Round
     double startMb = 0;
     Floor floor;
 
-    double floorSeconds() const { return floor.insertSeconds + floor.indexSeconds; }
-    double rowFloorSeconds() const { return floor.rowInsertSeconds + floor.indexSeconds; }
+    double floorSeconds() const
+    {
+        return floor.insertSeconds + floor.indexSeconds + floor.syncSeconds;
+    }
+    double rowFloorSeconds() const
+    {
+        return floor.rowInsertSeconds + floor.indexSeconds + floor.syncSeconds;
+    }
 };
 
 // Imports the survey in FOLDER as an SPS object of a project in a new store beside it, then
@@ -317,11 +332,15 @@ bool runRound(const QString &folder, Round *round)
 }
 
 // The figures of a round, in the order the process that ran it prints them on its last line.
-std::array<double *, 6> roundFields(Round *round)
+std::array<double *, 7> roundFields(Round *round)
 {
-    return { &round->importSeconds,       &round->peakMb,
-             &round->startMb,             &round->floor.insertSeconds,
-             &round->floor.indexSeconds, &round->floor.rowInsertSeconds };
+    return { &round->importSeconds,
+             &round->peakMb,
+             &round->startMb,
+             &round->floor.insertSeconds,
+             &round->floor.indexSeconds,
+             &round->floor.rowInsertSeconds,
+             &round->floor.syncSeconds };
 }
 
 QByteArray roundLine(Round round)
@@ -335,7 +354,7 @@ QByteArray roundLine(Round round)
 bool readRoundLine(const QByteArray &line, Round *round)
 {
     const QList<QByteArray> values = line.trimmed().split(' ');
-    const std::array<double *, 6> fields = roundFields(round);
+    const std::array<double *, 7> fields = roundFields(round);
     if (values.size() != int(fields.size()))
         return false;
     bool ok = true;
@@ -374,11 +393,11 @@ void BM_SpsImportAgainstLinePass(benchmark::State &state)
                 state.SkipWithError("import failed");
                 break;
             }
-            std::printf("round %d: import %.2f s, floor %.2f s (insert %.2f, index %.2f), "
-                        "import / floor %.2f, / row floor %.2f, peak %.2f x the text (%.0f MB, "
-                        "%.0f MB held at the start)\n",
-                        i + 1, round.importSeconds, round.floorSeconds(),
-                        round.floor.insertSeconds, round.floor.indexSeconds,
+            std::printf("round %d: import %.2f s, floor %.2f s (insert %.2f, index %.2f, sync "
+                        "%.2f), import / floor %.2f, / row floor %.2f, peak %.2f x the text "
+                        "(%.0f MB, %.0f MB held at the start)\n",
+                        i + 1, round.importSeconds, round.floorSeconds(), round.floor.insertSeconds,
+                        round.floor.indexSeconds, round.floor.syncSeconds,
                         round.importSeconds / round.floorSeconds(),
                         round.importSeconds / round.rowFloorSeconds(),
                         round.peakMb / (survey.bytes / 1e6), round.peakMb, round.startMb);

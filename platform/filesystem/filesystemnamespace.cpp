@@ -5,6 +5,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace FileSystemNameSpace {
@@ -87,6 +90,21 @@ bool writeAt(int fd, const void *from, qint64 bytes, qint64 position)
         done += n;
     }
     return true;
+}
+
+QString syncToDisk(const QString &path)
+{
+    // Not through QFile, which opens no folder.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat status;
+    const bool folder = ::fstat(fd, &status) == 0 && S_ISDIR(status.st_mode);
+    // A file's size is part of its data; a folder's names are its metadata.
+    const int result = folder ? ::fsync(fd) : ::fdatasync(fd);
+    const int error = errno;
+    ::close(fd);
+    return result == 0 ? QString() : QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace FileSystemNameSpace

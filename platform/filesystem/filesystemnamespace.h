@@ -32,6 +32,11 @@ FILESYSTEM_EXPORT qint64 readAt(int fd, void *to, qint64 bytes, qint64 position,
 // writes; false when the system refuses the rest (errno tells why; EIO when it took nothing).
 FILESYSTEM_EXPORT bool writeAt(int fd, const void *from, qint64 bytes, qint64 position);
 
+// Makes what was written into the file, or the entries of the folder (a file renamed into
+// it), last through a power cut: the file's data and size, the folder's names. Empty when done,
+// else the system's reason.
+FILESYSTEM_EXPORT QString syncToDisk(const QString &path);
+
 // Removes the folder with everything in it. A symbolic link, at the top or inside, is removed
 // as a link; what it points to is left alone. A missing folder counts as removed.
 FILESYSTEM_EXPORT bool rmdir(const QString &path);

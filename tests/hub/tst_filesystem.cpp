@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace FileSystemNameSpace;
 
 struct ContainmentCase
@@ -73,4 +76,18 @@ TEST(FileSystemRmdir, MissingFolderCountsAsRemovedAndAFileIsRefused)
     EXPECT_FALSE(rmdir(file));
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_FALSE(rmdir(QString()));
+}
+
+TEST(FileSystemSync, FilesAndFoldersSyncAndAMissingPathSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("built.part"));
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("rows");
+    written.close();
+    EXPECT_EQ(syncToDisk(file), QString());
+    EXPECT_EQ(syncToDisk(dir.path()), QString());
+    EXPECT_EQ(syncToDisk(dir.filePath(QStringLiteral("missing"))),
+              QString::fromLocal8Bit(std::strerror(ENOENT)));
 }

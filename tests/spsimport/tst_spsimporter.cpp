@@ -328,14 +328,37 @@ TEST_F(SpsImporterTest, PointFileThatCannotBeMadeFailsAfterItsTextFiles)
     EXPECT_EQ(files(folder()), QStringList({ "Line1.s", "Line1.x" }));
 }
 
-TEST_F(SpsImporterTest, UnopenableTextFileStillRegisters)
+// An object without the records of a chosen file would pass for a good one: a text file that
+// cannot be opened keeps it from being registered, alone or beside files that read.
+TEST_F(SpsImporterTest, UnopenableTextFileRegistersNothing)
 {
-    RecordingRequester requester;
-    EXPECT_TRUE(run({ texts.filePath("missing.rps") }, {}, {}, &requester));
-    EXPECT_TRUE(requester.lines().contains(
-        QStringLiteral("2:Cannot open file '%1'. Skip...").arg(texts.filePath("missing.rps"))));
-    EXPECT_NE(importer.createdObject(), nullptr);
-    EXPECT_EQ(requester.lines().last(), finalMessage(true));
+    const QString missing = texts.filePath("missing.rps");
+    const QString good = textFile("good.rps", join({ receiver("1") }));
+    const QList<QStringList> cases = { { missing }, { good, missing } };
+    int run = 0;
+    for (const QStringList &files : cases) {
+        SCOPED_TRACE(qPrintable(files.join(' ')));
+        const QString name = QStringLiteral("Set%1").arg(++run);
+        HubSpsImporter job;
+        job.setName(name);
+        job.setParentId(projectId);
+        job.setRFileNames(files);
+        job.setRFormat(defaultFormat(HubSpsNameSpace::RKind));
+        RecordingRequester requester;
+        EXPECT_TRUE(job.execute(&requester));
+        const QStringList lines = requester.lines();
+        EXPECT_TRUE(
+            lines.contains(QStringLiteral("2:Cannot open file '%1'. Skip...").arg(missing)));
+        EXPECT_TRUE(lines.contains(
+            QStringLiteral("4:Failed: %1 '%2' is not registered, since these text files could "
+                           "not be opened: '%3'.")
+                .arg(typeName(RussianNameSpace::Nominative), name, missing)))
+            << qPrintable(lines.join('\n'));
+        EXPECT_EQ(lines.last(), finalMessage(true));
+        EXPECT_EQ(job.createdObject(), nullptr);
+        EXPECT_EQ(spsCount(name), 0);
+        EXPECT_FALSE(QFileInfo::exists(folder(name)));
+    }
 }
 
 TEST_F(SpsImporterTest, FolderThatCannotBeMadeEndsWithErrors)

@@ -45,6 +45,15 @@ bool createNewFolder(const QString &path)
     return QDir().mkpath(info.absolutePath()) && QDir().mkdir(info.absoluteFilePath());
 }
 
+// The names in quotes, as the messages quote a file name.
+QString quotedList(const QStringList &names)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << QStringLiteral("'%1'").arg(name);
+    return quoted.join(QStringLiteral(", "));
+}
+
 // Where a kind's file is built before it takes its place.
 QString buildingPath(const QString &path)
 {
@@ -86,6 +95,9 @@ struct HubSpsImporterPrivate
     bool hasErrors = false;
     // A text file none of whose record lines could be read: nothing is registered.
     bool unreadFile = false;
+    // The text files that could not be opened, which keep the object from being registered
+    // as well: it would lack their records.
+    QStringList unopenedFiles;
     // Whether a text file was read, and whether any gave a record: a set read from files that
     // hold none would be registered empty.
     bool textRead = false;
@@ -250,6 +262,8 @@ void HubSpsImporter::startFile(int kind)
     build.log.reset(new HubDeferredRequester(1 << 16));
     build.thread.reset(QThread::create([this, &build, kind] {
         build.result = writeFile(kind, build.log.get());
+        if (build.result == Done)
+            build.result = syncFile(kind, build.log.get());
         build.log->close();
     }));
     build.thread->start();
@@ -281,6 +295,8 @@ int HubSpsImporter::finishFile(int kind)
         cannotOpen(path);
         return Failed;
     }
+    if (build.result == Failed)
+        d->hasErrors = true;
     return build.result;
 }
 
@@ -316,7 +332,8 @@ int HubSpsImporter::writeFile(int kind, HubDeferredRequester *log)
 {
     std::unique_ptr<GeoDatabaseFile> file = geoFile(kind, buildingPath(filePath(kind)));
     // Built aside and removed when its build fails, so its commits need not wait for the disk
-    // (the checkpoint after the big one syncs the whole file otherwise).
+    // (the checkpoint after the big one syncs the whole file otherwise): the finished file is
+    // synced once, before it takes its place.
     file->setSynchronous(false);
     if (kind == HubSpsNameSpace::XKind) {
         return openAside(file.get(), kind, log)
@@ -333,6 +350,17 @@ int HubSpsImporter::writeFile(int kind, HubDeferredRequester *log)
     if (!openAside(file.get(), kind, log))
         return Failed;
     return writePointFile(static_cast<GeoPointFile *>(file.get()), kind, &points, log);
+}
+
+int HubSpsImporter::syncFile(int kind, HubDeferredRequester *log)
+{
+    const QString path = buildingPath(filePath(kind));
+    const QString error = FileSystemNameSpace::syncToDisk(path);
+    if (error.isEmpty())
+        return Done;
+    QFile::remove(path);
+    log->setMessage(ExeMessage(ExeMessage::Error, diskError(path, error)));
+    return Failed;
 }
 
 bool HubSpsImporter::openAside(GeoDatabaseFile *file, int kind, HubDeferredRequester *log)
@@ -377,6 +405,11 @@ bool HubSpsImporter::registerSps()
     report(ExeMessage::Information,
            tr("Registration of %1 '%2' into database...")
                .arg(typeName(RussianNameSpace::Genitive), d->name));
+    if (!d->unopenedFiles.isEmpty())
+        return refuse(tr("Failed: %1 '%2' is not registered, since these text files could not "
+                         "be opened: %3.")
+                          .arg(typeName(RussianNameSpace::Nominative), d->name,
+                               quotedList(d->unopenedFiles)));
     if (d->unreadFile)
         return refuse(tr("Failed: %1 '%2' is not registered, since no record of a text file "
                          "could be read.")
@@ -385,6 +418,10 @@ bool HubSpsImporter::registerSps()
         return refuse(tr("Failed: %1 '%2' is not registered, since its text files hold no R, S "
                          "or X record.")
                           .arg(typeName(RussianNameSpace::Nominative), d->name));
+    // The files were renamed into the folder: their names must last as the record does.
+    const QString error = FileSystemNameSpace::syncToDisk(d->objectFolder);
+    if (!error.isEmpty())
+        return refuse(diskError(d->objectFolder, error));
     HubObjectManager *manager = HubObjectManager::instance();
     // The name may have been taken while the files were built.
     HubObject *object =
@@ -463,7 +500,10 @@ int HubSpsImporter::readTextFile(HubSpsTextReader *reader, int kind, const QStri
     reader->setKind(kind);
     const int result = reader->read(fileName, record);
     if (result == HubSpsTextReader::NotOpened) {
-        log->post([this](ExeSignalRequester *) { d->hasErrors = true; });
+        log->post([this, fileName](ExeSignalRequester *) {
+            d->hasErrors = true;
+            d->unopenedFiles << fileName;
+        });
     } else if (result == HubSpsTextReader::Read) {
         const bool records = reader->recordCount() > 0;
         log->post([this, records](ExeSignalRequester *) {
@@ -524,6 +564,11 @@ void HubSpsImporter::cannotOpen(const QString &path)
 {
     report(ExeMessage::Warning, tr("Cannot open file '%1'. Skip...").arg(path));
     d->hasErrors = true;
+}
+
+QString HubSpsImporter::diskError(const QString &path, const QString &reason)
+{
+    return tr("Failed: cannot write '%1' to disk: %2.").arg(path, reason);
 }
 
 QString HubSpsImporter::registrationError() const

@@ -69,6 +69,9 @@ private:
 
     // On the kind's thread, reporting into its log as the step would have reported.
     int writeFile(int kind, HubDeferredRequester *log);
+    // Puts the built file on the disk before it is renamed into place: a power cut after the
+    // registration must not leave a damaged file behind the object.
+    int syncFile(int kind, HubDeferredRequester *log);
     bool openAside(GeoDatabaseFile *file, int kind, HubDeferredRequester *log);
     std::function<bool()> cancelCheck(HubDeferredRequester *log) const;
     int readPointFile(HubSpsPointMap *points, int kind, const QString &fileName,
@@ -77,9 +80,9 @@ private:
                        HubDeferredRequester *log);
     int writeRelationFile(GeoRelationFile *file, HubDeferredRequester *log);
     int readRelationFile(GeoRelationFile *file, const QString &fileName, HubDeferredRequester *log);
-    // Reads the kind's records of the text file; a file that gave none is reported. One whose
-    // record lines all failed keeps the object from being registered, and so do text files
-    // that were read and together held no record.
+    // Reads the kind's records of the text file; a file that gave none is reported. One that
+    // could not be opened or whose record lines all failed keeps the object from being
+    // registered, and so do text files that were read and together held no record.
     int readTextFile(HubSpsTextReader *reader, int kind, const QString &fileName,
                      HubDeferredRequester *log, const HubSpsTextReader::RecordHandler &record);
     void reportNoRecord(const HubSpsTextReader &reader, int kind, const QString &fileName,
@@ -94,6 +97,7 @@ private:
     bool refuse(const QString &message);
     // Reports a geo file that cannot be opened and flags the error.
     void cannotOpen(const QString &path);
+    static QString diskError(const QString &path, const QString &reason);
     QString registrationError() const;
     void stepDone();
     void report(ExeMessage::Type type, const QString &text = QString());

@@ -10,6 +10,7 @@
 #include "sswindowsnapshot.h"
 #include "threadofitsown.h"
 
+#include <filesystemnamespace.h>
 #include <segdfile.h>
 #include <tapeconvfunction.h>
 
@@ -19,10 +20,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -84,16 +81,6 @@ private:
     QString m_path;
     QString m_error;
 };
-
-// Syncs the file's data as a committed save does; the reason when it failed.
-QString syncFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return ::fdatasync(file.handle()) == 0 ? QString()
-                                           : QString::fromLocal8Bit(std::strerror(errno));
-}
 
 } // namespace
 
@@ -211,7 +198,7 @@ bool SSRealTimeMonitorJob::waitForSync()
 
 void SSRealTimeMonitorJob::startSync(const QString &file)
 {
-    d->sync = onThreadOfItsOwn<QString>([file] { return syncFile(file); });
+    d->sync = onThreadOfItsOwn<QString>([file] { return FileSystemNameSpace::syncToDisk(file); });
 }
 
 bool SSRealTimeMonitorJob::isConverted() const
