@@ -723,6 +723,18 @@ Please, select the database path to use.</source>
         <translation>Строку %1 не удаётся прочитать: %2.</translation>
     </message>
     <message>
+        <source>Line %1 may be read wrong: %2. Widen the column to the whole number.</source>
+        <translation>Строка %1 может быть прочитана неверно: %2. Расширьте столбец на всё число.</translation>
+    </message>
+    <message>
+        <source>none of its lines is an %1 record within the lines the %1 file format reads</source>
+        <translation>ни одна из его строк, которые читает формат файлов %1, не является записью %1</translation>
+    </message>
+    <message>
+        <source>none of its %1 lines reads with the %1 file format; line %2 cannot be read: %3</source>
+        <translation>ни одна из его строк %1 не читается по формату файлов %1; строку %2 не удаётся прочитать: %3</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;%1&lt;/b&gt;: %2.</source>
         <translation>&lt;b&gt;%1&lt;/b&gt;: %2.</translation>
     </message>

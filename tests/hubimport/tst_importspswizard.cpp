@@ -165,13 +165,18 @@ protected:
     // Takes the files of a revision 1 line with text line names through the wizard's default
     // formats: the formats page names the first failing word, the user moves each named word
     // to its digits, and the import then reads every record.
-    void importCrewLine(const QStringList &chosen, int firstRecordLine, const int counts[3])
+    // The crew's notes, chosen with the set, have lines that start with R and S but read as no
+    // record: they are left out of the import with the reason.
+    void importCrewLine(const QStringList &chosen, const QString &notes, int firstRecordLine,
+                        const int counts[3])
     {
         using namespace SpsNameSpace;
         HubImportSpsWizard wizard(projectId, nullptr);
         toFilesPage(&wizard, QStringLiteral("Line 001"));
-        files.openFiles = chosen;
+        files.openFiles = chosen + QStringList(notes);
         child<QAbstractButton>(&wizard, QStringLiteral("pPushButtonAddFiles"))->click();
+        EXPECT_TRUE(list(&wizard, 'R')->fileNames().contains(notes));
+        EXPECT_TRUE(list(&wizard, 'S')->fileNames().contains(notes));
         wizard.next();
         ASSERT_EQ(wizard.currentId(), 2);
 
@@ -200,13 +205,38 @@ protected:
             { ToChannel, { 43, 46 } },        { ReceiverLine, { 53, 55 } },
             { FromReceiver, { 64, 71 } },     { ToReceiver, { 72, 79 } }
         };
-        for (auto it = relationColumns.begin(); it != relationColumns.end(); ++it)
-            setColumns(editor(&wizard, 'X'), it.key(), it.value().first, it.value().second);
+        for (auto it = relationColumns.begin(); it != relationColumns.end(); ++it) {
+            if (it.key() != FromReceiver)
+                setColumns(editor(&wizard, 'X'), it.key(), it.value().first, it.value().second);
+        }
+        // The default columns of the first receiver hold only its first digit.
+        EXPECT_EQ(failure(&wizard, 'X'),
+                  QStringLiteral("Line %1 may be read wrong: '5' in columns 60-69 for From "
+                                 "Receiver runs on into '61' in columns 70-71, which no word "
+                                 "reads. Widen the column to the whole number.")
+                      .arg(firstRecordLine));
+        EXPECT_EQ(editor(&wizard, 'X')->markedLine(), firstRecordLine - 1);
+        EXPECT_EQ(editor(&wizard, 'X')->markedColumns(), qMakePair(59, 69));
+        setColumns(editor(&wizard, 'X'), FromReceiver, 64, 71);
         EXPECT_EQ(failure(&wizard, 'X'), QString());
         EXPECT_EQ(editor(&wizard, 'X')->markedLine(), -1);
 
+        files.boxes.clear();
         wizard.next();
         ASSERT_EQ(wizard.currentId(), 3);
+        ASSERT_EQ(files.boxes.size(), 1);
+        const QString box = files.boxes.first().text;
+        const QString named = QStringLiteral("<b>%1</b>: ").arg(QDir::toNativeSeparators(notes));
+        EXPECT_TRUE(box.startsWith(QStringLiteral("These files are not listed:<br />") + named
+                                   + QStringLiteral("none of its R lines reads with the R file "
+                                                    "format; line ")))
+            << qPrintable(box);
+        EXPECT_TRUE(box.contains(QStringLiteral("<br />") + named
+                                 + QStringLiteral("none of its S lines reads with the S file "
+                                                  "format; line ")))
+            << qPrintable(box);
+        EXPECT_FALSE(list(&wizard, 'R')->fileNames().contains(notes));
+        EXPECT_FALSE(list(&wizard, 'S')->fileNames().contains(notes));
         ASSERT_TRUE(waitUntil([&] { return finished(&wizard); }));
         ASSERT_NE(wizard.createdObjectId(), nullptr);
         const QDir folder(wizard.createdObjectId()->internalPath());
@@ -454,10 +484,15 @@ TEST_F(SpsWizardTest, TextLineNamesAreFoundAndMovedToTheirDigits)
         x << crewRelation(231 + i, 701 + 2 * i, 561 + 2 * i);
     }
     const int counts[3] = { 3, 2, 2 };
+    const QString notes =
+        writeInput(QStringLiteral("Line_001.TXT"),
+                   join({ "LINE_001", "", "Reference Velocity................: 1900.0",
+                          "Source Skid0 .....................:  12.50",
+                          "Sweep length......................: 15" }));
     importCrewLine({ writeInput(QStringLiteral("Line_001.RPS"), join(r)),
                      writeInput(QStringLiteral("Line_001.SPS"), join(s)),
                      writeInput(QStringLiteral("Line_001.XPS"), join(x)) },
-                   2, counts);
+                   notes, 2, counts);
 }
 
 TEST_F(SpsWizardTest, RealLineWithTextLineNamesImportsCompletely)
@@ -465,8 +500,9 @@ TEST_F(SpsWizardTest, RealLineWithTextLineNamesImportsCompletely)
     REQUIRE_SHARED_DATA(r, "sps/Line_001.RPS");
     REQUIRE_SHARED_DATA(s, "sps/Line_001.SPS");
     REQUIRE_SHARED_DATA(x, "sps/Line_001.XPS");
+    REQUIRE_SHARED_DATA(notes, "sps/Line_001.TXT");
     const int counts[3] = { 782, 251, 251 };
-    importCrewLine({ r, s, x }, 21, counts);
+    importCrewLine({ r, s, x }, notes, 21, counts);
 }
 
 TEST_F(SpsWizardTest, PagesRefuseWithTheirWarnings)

@@ -405,7 +405,64 @@ bool HubImportSpsWizard::validateFormats()
             return false;
         }
     }
+    leaveOutUnreadFiles();
     return true;
+}
+
+// A file that merely has lines starting with a kind's letter (notes that begin "Reference...",
+// "Source...") would keep the whole set from being registered. Where every file of a kind
+// fails, the format is wrong instead, and the import says so.
+void HubImportSpsWizard::leaveOutUnreadFiles()
+{
+    QStringList reasons;
+    for (int kind = 0; kind < KindCount; ++kind) {
+        const QStringList fileNames = d->fileLists[kind]->fileNames();
+        // A kind's only file is never left out.
+        if (fileNames.size() < 2)
+            continue;
+        const AsciiColumnFormat format = d->formatEditors[kind]->format();
+        QStringList kept;
+        QStringList unread;
+        for (const QString &fileName : fileNames) {
+            const QString reason = unreadReason(Kind(kind), format, fileName);
+            if (reason.isEmpty())
+                kept << fileName;
+            else
+                unread << tr("<b>%1</b>: %2.")
+                              .arg(QDir::toNativeSeparators(fileName).toHtmlEscaped(),
+                                   reason.toHtmlEscaped());
+        }
+        if (kept.isEmpty() || unread.isEmpty())
+            continue;
+        d->fileLists[kind]->setFileNames(kept);
+        reasons << unread;
+    }
+    if (reasons.isEmpty())
+        return;
+    fillFileCombos();
+    warnUnlisted(reasons);
+}
+
+QString HubImportSpsWizard::unreadReason(Kind kind, const AsciiColumnFormat &format,
+                                         const QString &fileName)
+{
+    HubSpsTextReader reader(format);
+    reader.setKind(kind);
+    // The first record read is enough.
+    bool found = false;
+    reader.setCancelCheck([&found] { return found; });
+    if (reader.read(fileName, [&found](const QVector<QVariant> &) { found = true; })
+        == HubSpsTextReader::NotOpened)
+        return HubSpsTextFileInfo::tr("the file cannot be opened");
+    if (found)
+        return QString();
+    if (reader.firstFailedLine() == 0)
+        return tr("none of its lines is an %1 record within the lines the %1 file format reads")
+            .arg(kindName(kind));
+    return tr("none of its %1 lines reads with the %1 file format; line %2 cannot be read: %3")
+        .arg(kindName(kind))
+        .arg(reader.firstFailedLine())
+        .arg(reader.firstFailure());
 }
 
 void HubImportSpsWizard::currentPageChanged(int pageId)
@@ -509,16 +566,30 @@ void HubImportSpsWizard::showFirstFailure(int kind)
     const int end = format.isApplyLineCount()
         ? int(qMin(qint64(lines.size()), qint64(format.firstLine()) + format.lineCount()))
         : lines.size();
+    const auto mark = [&](int line, int column, const QString &text) {
+        const AsciiColumnWord word = format.word(column);
+        editor->setMarkedColumns(line, word.first(), word.last());
+        d->failureLabels[kind]->setText(text);
+    };
     for (int line = format.firstLine(); line < end; ++line) {
         int column = -1;
         const QString reason = reader.lineFailure(lines.at(line).toLatin1(), &column);
-        if (reason.isEmpty())
-            continue;
-        const AsciiColumnWord word = format.word(column);
-        editor->setMarkedColumns(line, word.first(), word.last());
-        d->failureLabels[kind]->setText(
-            tr("Line %1 cannot be read: %2.").arg(line + 1).arg(reason));
-        return;
+        if (!reason.isEmpty()) {
+            mark(line, column, tr("Line %1 cannot be read: %2.").arg(line + 1).arg(reason));
+            return;
+        }
+    }
+    // A number the columns cut reads without failing, wrong.
+    for (int line = format.firstLine(); line < end; ++line) {
+        int column = -1;
+        const QString runOn = reader.lineRunOn(lines.at(line).toLatin1(), &column);
+        if (!runOn.isEmpty()) {
+            mark(line, column,
+                 tr("Line %1 may be read wrong: %2. Widen the column to the whole number.")
+                     .arg(line + 1)
+                     .arg(runOn));
+            return;
+        }
     }
     editor->setMarkedColumns(-1, -1, -1);
     d->failureLabels[kind]->clear();

@@ -1,6 +1,8 @@
 #ifndef HUBIMPORTSPSWIZARD_H
 #define HUBIMPORTSPSWIZARD_H
 
+#include "hubspsnamespace.h"
+
 #include <QWizard>
 
 class HubObject;
@@ -56,6 +58,13 @@ private:
     void showFirstFailure(int kind);
     // Files that went into no list, each with its reason.
     void warnUnlisted(const QStringList &reasons);
+    // Takes out of a kind's list the files none of whose lines reads as a record through the
+    // kind's format, while another file of the kind reads, and names them with the reason.
+    void leaveOutUnreadFiles();
+    // Why no line of the file reads as a record of the kind through the format; empty when one
+    // does.
+    static QString unreadReason(HubSpsNameSpace::Kind kind, const AsciiColumnFormat &format,
+                                const QString &fileName);
     void startImport();
     void warn(const QString &text);
     void showError(const QString &text);
