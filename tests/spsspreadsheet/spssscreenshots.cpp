@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -225,4 +226,47 @@ TEST_F(SpsScreenshots, SpreadsheetWindow)
     });
     window.findChild<QAction *>("pActionEditSps")->setChecked(false);
     Prompter::setInstance(&prompter);
+}
+
+// An emptied easting, refused with the reason in the program's own box.
+TEST_F(SpsScreenshots, EmptiedEastingRefused)
+{
+    HubSps *sps = importSet();
+    ASSERT_NE(sps, nullptr);
+    SpsSSTable window;
+    window.setWindowTitle(QStringLiteral("SPS Spreadsheet"));
+    window.move(60, 60);
+    window.resize(900, 560);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.objectOpened(projectId);
+    window.tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
+    window.findChild<QAction *>("pActionEditSps")->setChecked(true);
+    SpsSSTableWidget *r = window.fileWidget(SpsSSNameSpace::RFile);
+    waitLoaded(r);
+    editCell(r, 2, column(r, SpsNameSpace::Easting));
+    auto *spinBox = r->table()->findChild<QDoubleSpinBox *>();
+    ASSERT_NE(spinBox, nullptr);
+    spinBox->selectAll();
+    QTest::keyClick(spinBox, Qt::Key_Delete);
+    Prompter::setInstance(nullptr);
+    // Every box that comes is counted and closed: one is expected.
+    int boxes = 0;
+    QTimer closer;
+    closer.setInterval(300);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            if (++boxes == 1)
+                save(&window, QStringLiteral("spsspreadsheet-emptied-easting.png"));
+            box->buttons().first()->click();
+        }
+    });
+    closer.start();
+    QTest::keyClick(spinBox, Qt::Key_Return);
+    QTest::qWait(1000);
+    closer.stop();
+    Prompter::setInstance(&prompter);
+    EXPECT_EQ(boxes, 1);
+    prompter.answers << QMessageBox::No;
+    window.findChild<QAction *>("pActionEditSps")->setChecked(false);
 }

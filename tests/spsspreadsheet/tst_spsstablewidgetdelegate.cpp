@@ -352,3 +352,54 @@ TEST(SpsCellPaint, CellsLookAsQItemDelegateDrawsThem)
             << (enabled ? "enabled" : "disabled");
     }
 }
+
+// A spin box the user empties puts its last value back before the commit comes: the edit must
+// not end as if nothing was typed. An easting or northing is refused with the reason; another
+// number is stored as an empty cell, as an inserted row has it.
+TEST_F(SpsCellEditorTest, AnEmptiedNumberIsRefusedWithItsReasonOrStoredEmpty)
+{
+    struct Case
+    {
+        int word;
+        Qt::Key confirm;
+        // Empty when the edit is taken.
+        QString refusal;
+    };
+    const QString origin =
+        QStringLiteral("%1 cannot be empty: the point would move to the origin of the map");
+    const Case cases[] = {
+        { SpsNameSpace::Easting, Qt::Key_Return,
+          origin.arg(SpsNameSpace::translatedWordName(SpsNameSpace::Easting)) },
+        { SpsNameSpace::Northing, Qt::Key_Tab,
+          origin.arg(SpsNameSpace::translatedWordName(SpsNameSpace::Northing)) },
+        { SpsNameSpace::StaticCorrection, Qt::Key_Return, QString() },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(SpsNameSpace::toString(c.word).toStdString());
+        stack.clear();
+        prompter.boxes.clear();
+        const QVariant before = stored(1, c.word);
+        const QString text = widget->table()->item(1, column(c.word))->text();
+        auto *spinBox = qobject_cast<QDoubleSpinBox *>(openEditor(1, c.word));
+        ASSERT_NE(spinBox, nullptr);
+        spinBox->selectAll();
+        QTest::keyClick(spinBox, Qt::Key_Delete);
+        ASSERT_EQ(spinBox->cleanText(), QString());
+        press(spinBox, c.confirm);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(prompter.boxes.isEmpty());
+            EXPECT_EQ(stack.count(), 1);
+            EXPECT_TRUE(stored(1, c.word).isNull());
+            EXPECT_EQ(widget->table()->item(1, column(c.word))->text(), QString());
+            stack.undo();
+            waitLoaded(widget.get());
+        } else {
+            ASSERT_EQ(prompter.boxes.size(), 1);
+            EXPECT_EQ(prompter.boxes.first().title, QStringLiteral("Warning"));
+            EXPECT_EQ(prompter.boxes.first().text, c.refusal);
+            EXPECT_EQ(stack.count(), 0);
+        }
+        EXPECT_EQ(stored(1, c.word), before);
+        EXPECT_EQ(widget->table()->item(1, column(c.word))->text(), text);
+    }
+}

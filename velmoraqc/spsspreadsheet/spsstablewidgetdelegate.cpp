@@ -7,10 +7,34 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QStyle>
+
+namespace {
+
+// The events on which the view commits an editor's value: the keys that confirm it or move
+// on, and the loss of the focus.
+bool isConfirmation(const QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent *>(event)->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 SpsSSTableWidgetDelegate::SpsSSTableWidgetDelegate(QObject *parent)
     : QItemDelegate(parent)
@@ -125,6 +149,7 @@ QWidget *SpsSSTableWidgetDelegate::createEditor(QWidget *parent, const QStyleOpt
     }
     m_openEditor = editor;
     m_loadedValue = QVariant();
+    m_emptied = false;
     return editor;
 }
 
@@ -181,15 +206,16 @@ void SpsSSTableWidgetDelegate::setEditorData(QWidget *editor, const QModelIndex 
     else
         QItemDelegate::setEditorData(editor, index);
     // As the editor shows it: a value it rounds counts as unchanged until the user changes it.
+    m_emptied = false;
     m_loadedValue = editorValue(editor);
 }
 
-QVariant SpsSSTableWidgetDelegate::editorValue(QWidget *editor)
+QVariant SpsSSTableWidgetDelegate::editorValue(QWidget *editor) const
 {
     if (auto *comboBox = qobject_cast<QComboBox *>(editor))
         return comboBox->currentText();
     if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
-        return spinBox->value();
+        return m_emptied ? QVariant(QString()) : QVariant(spinBox->value());
     if (auto *lineEdit = qobject_cast<QLineEdit *>(editor))
         return lineEdit->text();
     return QVariant();
@@ -211,10 +237,20 @@ void SpsSSTableWidgetDelegate::setModelData(QWidget *editor, QAbstractItemModel 
     if (auto *comboBox = qobject_cast<QComboBox *>(editor))
         model->setData(index, comboBox->currentText());
     else if (auto *spinBox = qobject_cast<QDoubleSpinBox *>(editor))
-        model->setData(index,
-                       QStringLiteral("%L1").arg(spinBox->value(), 0, 'f', spinBox->decimals()));
+        model->setData(
+            index,
+            m_emptied ? QString()
+                      : QStringLiteral("%L1").arg(spinBox->value(), 0, 'f', spinBox->decimals()));
     else
         QItemDelegate::setModelData(editor, model, index);
+}
+
+bool SpsSSTableWidgetDelegate::eventFilter(QObject *object, QEvent *event)
+{
+    auto *spinBox = qobject_cast<QDoubleSpinBox *>(object);
+    if (spinBox && isConfirmation(event))
+        m_emptied = spinBox->cleanText().isEmpty();
+    return QItemDelegate::eventFilter(object, event);
 }
 
 void SpsSSTableWidgetDelegate::closeEditor()

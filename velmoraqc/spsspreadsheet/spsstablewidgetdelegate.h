@@ -11,7 +11,9 @@
 // other text words in a line edit, numbers in a spin box with the word's range and decimals;
 // the record identification is not editable. A committed value is announced before the view
 // writes it into the cell, so that the widget can make its undo command first; a commit that
-// leaves the value as the editor got it announces and writes nothing.
+// leaves the value as the editor got it announces and writes nothing. A spin box the user
+// emptied commits an empty text, which the table stores as an empty cell or refuses with its
+// reason (an easting or northing).
 class SpsSSTableWidgetDelegate : public QItemDelegate
 {
     Q_OBJECT
@@ -45,6 +47,9 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
 
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 signals:
     void dataChanged(const QModelIndex &index, const QVariant &value);
 
@@ -57,7 +62,7 @@ private:
     EditorKind editorKind(const QModelIndex &index) const;
     int word(const QModelIndex &index) const;
     // What the editor holds now, in the form a command takes; invalid for no editor of ours.
-    static QVariant editorValue(QWidget *editor);
+    QVariant editorValue(QWidget *editor) const;
     bool isChanged(QWidget *editor) const;
 
     GeoFormat m_format;
@@ -65,6 +70,9 @@ private:
     mutable QPointer<QWidget> m_openEditor;
     // The value the open editor was loaded with.
     mutable QVariant m_loadedValue;
+    // Whether the open spin box was empty when the user last confirmed or left it: it shows
+    // its last value again before the commit comes.
+    mutable bool m_emptied = false;
 };
 
 #endif // SPSSTABLEWIDGETDELEGATE_H
