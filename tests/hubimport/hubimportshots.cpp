@@ -5,21 +5,25 @@
 #include "hubobjectmanager.h"
 #include "hubremapsdialog.h"
 
+#include <asciicolumnformatdefinitionwidget.h>
 #include <datasetnamespace.h>
 #include <dbmanagerlocalimplementation.h>
 #include <dbproject.h>
 #include <hubobject.h>
 #include <selectfileswidget.h>
+#include <spsnamespace.h>
 #include <ssattributesmanager.h>
 #include <tracefixtures.h>
 #include <velmoraresources.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
@@ -60,6 +64,15 @@ QString writeText(const QString &path, const QStringList &lines)
     file.open(QIODevice::WriteOnly);
     QTextStream(&file) << lines.join(QStringLiteral("\r\n")) << "\r\n";
     return path;
+}
+
+AsciiColumnFormat spsFormat(const QList<QVector<int>> &columns)
+{
+    AsciiColumnFormat format;
+    for (const QVector<int> &column : columns)
+        format.addWord(
+            AsciiColumnWord(SpsNameSpace::realWordName(column[0]), column[1], column[2]));
+    return format;
 }
 
 void save(QWidget *window, const QString &path)
@@ -147,6 +160,61 @@ int main(int argc, char **argv)
             return wizard.buttonText(QWizard::CancelButton) == QStringLiteral("Finish");
         });
         save(&wizard, out.filePath(QStringLiteral("sps-wizard-import.png")));
+    }
+
+    // A crew's relations through columns that cut the first receiver's number, and its notes
+    // chosen with its receivers: the mark in the preview, then the box that leaves the notes out.
+    const QStringList crew = argc > 2
+        ? real.entryList(
+            { QStringLiteral("*.RPS"), QStringLiteral("*.XPS"), QStringLiteral("*.TXT") },
+            QDir::Files)
+        : QStringList();
+    if (crew.size() == 3) {
+        HubImportSpsWizard wizard(project->objectId(), nullptr);
+        wizard.setWindowTitle(QStringLiteral("Add SPS for project 'Survey'"));
+        wizard.resize(900, 700);
+        wizard.show();
+        wizard.findChild<QLineEdit *>(QStringLiteral("pLineEditName"))
+            ->setText(QStringLiteral("Line 001"));
+        wizard.next();
+        const QString receivers = real.filePath(crew.filter(QStringLiteral(".RPS")).first());
+        const QString relations = real.filePath(crew.filter(QStringLiteral(".XPS")).first());
+        const QString notes = real.filePath(crew.filter(QStringLiteral(".TXT")).first());
+        wizard.findChild<SelectFilesWidget *>(QStringLiteral("pWidgetRFiles"))
+            ->setFileNames({ receivers, notes });
+        wizard.findChild<SelectFilesWidget *>(QStringLiteral("pWidgetXFiles"))
+            ->setFileNames({ relations });
+        wizard.next();
+        auto *rFormat =
+            wizard.findChild<AsciiColumnFormatDefinitionWidget *>(QStringLiteral("pWidgetRFormat"));
+        auto *xFormat =
+            wizard.findChild<AsciiColumnFormatDefinitionWidget *>(QStringLiteral("pWidgetXFormat"));
+        rFormat->setFormat(spsFormat({ { SpsNameSpace::PointNumber, 17, 25 },
+                                       { SpsNameSpace::Easting, 46, 55 },
+                                       { SpsNameSpace::Northing, 55, 65 } }));
+        xFormat->setFormat(spsFormat({ { SpsNameSpace::FieldRecordNumber, 7, 11 },
+                                       { SpsNameSpace::SourceLine, 18, 21 },
+                                       { SpsNameSpace::PointNumber, 29, 37 },
+                                       { SpsNameSpace::FromChannel, 38, 42 },
+                                       { SpsNameSpace::ToChannel, 42, 46 },
+                                       { SpsNameSpace::ReceiverLine, 52, 55 },
+                                       { SpsNameSpace::FromReceiver, 59, 69 },
+                                       { SpsNameSpace::ToReceiver, 71, 79 } }));
+        // A format set from outside the editor is checked when its file is shown anew.
+        for (const char *combo : { "pComboBoxRFileName", "pComboBoxXFileName" }) {
+            auto *files = wizard.findChild<QComboBox *>(QLatin1String(combo));
+            files->setCurrentIndex(-1);
+            files->setCurrentIndex(0);
+        }
+        wizard.findChild<QTabWidget *>(QStringLiteral("pTabWidgetFormats"))->setCurrentIndex(2);
+        save(&wizard, out.filePath(QStringLiteral("sps-wizard-runon.png")));
+        QTimer::singleShot(500, [&out] {
+            if (QWidget *box = QApplication::activeModalWidget()) {
+                save(box, out.filePath(QStringLiteral("sps-wizard-left-out.png")));
+                box->close();
+            }
+        });
+        wizard.next();
     }
 
     {

@@ -235,10 +235,9 @@ TEST_F(SpsScreenshots, EmptiedEastingRefused)
     ASSERT_NE(sps, nullptr);
     SpsSSTable window;
     window.setWindowTitle(QStringLiteral("SPS Spreadsheet"));
-    window.move(60, 60);
-    window.resize(900, 560);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.setGeometry(60, 80, 900, 560);
     window.objectOpened(projectId);
     window.tabWidget()->setCurrentIndex(SpsSSNameSpace::RFile);
     window.findChild<QAction *>("pActionEditSps")->setChecked(true);
