@@ -22,6 +22,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace ComputeFixtures;
 using AttributesNameSpace::AttributeType;
@@ -477,6 +479,50 @@ TEST_F(GeophysicalThread, SignalNoiseOfNeighbours)
     one.add(signal, 30);
     run(&one);
     EXPECT_TRUE(isBlank("all"));
+}
+
+// A thread lays its windows over the next seismogram in the table of the last one: each
+// seismogram still gets, bit for bit, the values a thread new to it gives, after seismograms of
+// more traces, of fewer, and with windows that reach other traces.
+TEST_F(GeophysicalThread, ReusedThreadGivesEachSeismogramItsOwnValues)
+{
+    rectangle(100, 0, 1000, 0, 99000);
+    rectangle(101, 25, 45, 100000, 199000); // the traces at offsets 25 to 45 only
+    amplitude("rms", { 100, 101 });
+    ratio("ratio", { 100 }, { 101 });
+    spectrum("dominant", AttributesNameSpace::DominantFrequencyAttribute, { 100, 101 });
+    spectrum("width", AttributesNameSpace::SpectrumWidthAttribute, { 101 });
+    add<SignalNoiseParameters>("signal/noise", AttributesNameSpace::SignalNoiseAttribute)
+        ->setWindowIds({ 100, 101 });
+    const auto seismogram = [](int traces, int firstOffset) {
+        auto *list = new Traces;
+        for (int t = 0; t < traces; ++t)
+            list->add(sine(Samples, 40.0 + 7 * t, 0.001, 1.0 + 0.5 * t), firstOffset + 5 * t);
+        return std::unique_ptr<Traces>(list);
+    };
+    std::vector<std::unique_ptr<Traces>> seismograms;
+    seismograms.push_back(seismogram(8, 10));
+    seismograms.push_back(seismogram(3, 30));
+    seismograms.push_back(seismogram(6, 40));
+    seismograms.push_back(seismogram(8, 10));
+    for (const std::unique_ptr<Traces> &traces : seismograms) {
+        SCOPED_TRACE(traces->size());
+        CountingThread fresh;
+        AttributesData expected(format);
+        fresh.setFormat(&format);
+        fresh.setParameters(&parameters);
+        fresh.setTraces(traces.get());
+        fresh.setSampleRate(Rate);
+        fresh.setSampleCount(Samples);
+        fresh.setData(&expected);
+        fresh.start();
+        ASSERT_TRUE(fresh.wait(60000));
+        run(traces.get());
+        for (const AttributeWord &word : format) {
+            EXPECT_EQ(record.value(word.name()), expected.value(word.name()))
+                << qPrintable(word.name());
+        }
+    }
 }
 
 // The mean over the pairs, measured on the pool, is the plain per-pair one in trace order, bit for

@@ -262,6 +262,8 @@ SSGeophysicalAttributeRunnable *createRunnable(int wordType, const AttributeWord
 struct SSGeophysicalAttributesThread::Private
 {
     SSTraceWindowTable table;
+    // The windows laid over the seismogram under way (scene ids).
+    QSet<int> laid;
     SSWindowAmplitudeCurves curves;
     // The runnables run here and the thread waits for its own runnables only, so other work on
     // the global pool neither delays nor is counted into a seismogram.
@@ -304,13 +306,17 @@ void SSGeophysicalAttributesThread::run()
 void SSGeophysicalAttributesThread::compute()
 {
     threadSnapshot = d->snapshot;
+    // The last seismogram's table is laid over again: its ranges are written in place, so that a
+    // seismogram of as many traces allocates nothing for them (a table made anew allocated some
+    // 3,000 times for 480 traces and four windows).
+    d->laid.clear();
     usedWindowIds();
+    d->table.keepOnly(d->laid);
     if (traces())
         dropNonFiniteTraces(&d->table, traces(), sampleCount(), d->workers());
     calculate();
     threadSnapshot = nullptr;
     d->curves.clear();
-    d->table.clear();
 }
 
 void SSGeophysicalAttributesThread::usedWindowIds()
@@ -334,7 +340,10 @@ void SSGeophysicalAttributesThread::usedWindowIds()
 
 void SSGeophysicalAttributesThread::addWindow(const SSWindowGeometry &window)
 {
+    if (!traces())
+        return;
     windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
+    d->laid.insert(window.id);
 }
 
 void SSGeophysicalAttributesThread::windowTimes(const SSWindowGeometry &window,

@@ -5,6 +5,8 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -48,6 +50,18 @@ public:
                 insert(entry, trace, windows); // placed before the entry the walk stands at
             }
             ++trace;
+        }
+    }
+
+    // Keeps the ranges of the windows WINDOWIDS only, and the traces that still have one: the
+    // table of the last seismogram, its windows laid again over the next one, as a table made
+    // anew would be.
+    void keepOnly(const QSet<int> &windowIds)
+    {
+        for (iterator entry = begin(); entry != end();) {
+            for (auto range = entry->begin(); range != entry->end();)
+                range = windowIds.contains(range.key()) ? std::next(range) : entry->erase(range);
+            entry = entry->isEmpty() ? erase(entry) : std::next(entry);
         }
     }
 };
