@@ -10,11 +10,18 @@
 #include <graphicsview.h>
 #include <mvdatasetcdpssettings.h>
 #include <mvdialogrunner.h>
+#include <mvmaprenderer.h>
+#include <mvmapstrips.h>
+#include <prompter.h>
 #include <mvobject.h>
 #include <mvobjectmanager.h>
 #include <mvpointsymbolsettings.h>
 
 #include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QDir>
 #include <QDockWidget>
 #include <QPushButton>
@@ -123,6 +130,74 @@ TEST_F(MVLayersScreenshots, CdpPageMessage)
     const int flat = openLine("Flat 2D", {}, {},
                               { { { 501000, 6999800 }, 12.5 }, { { 501100, 6999800 }, 12.5 } });
     page(MVNameSpace::DatasetCdpsObject, flat, QStringLiteral("mv-page-cdps-equal"));
+}
+
+// The whole screen of the X server, where the stacking of the windows shows.
+bool grabScreen(const QString &name)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).save(
+        QDir(TestSupport::shotFolder()).filePath(name + QStringLiteral(".png")));
+}
+
+// The map window after a restart, its floating Settings and Attributes Histogram windows in
+// front of it, Settings showing the first layer's page.
+TEST_F(MVLayersScreenshots, FloatingWindowsAfterARestart)
+{
+    showOnMap();
+    window()->move(0, 0);
+    for (const char *name : { "SettingsToolBar", "AttributesHistogramToolBar" }) {
+        dock(QLatin1String(name))->show();
+        dock(QLatin1String(name))->move(700, name[0] == 'S' ? 120 : 500);
+    }
+    window()->close();
+    dropWindow();
+    manager->closeObject(projectId);
+    // The program again: its map window, then the project.
+    window()->resize(1280, 860);
+    manager->openObject(projectId);
+    for (int id : { line, sps })
+        manager->openObject(id);
+    window()->show();
+    QTest::qWait(1000);
+    EXPECT_TRUE(grabScreen(QStringLiteral("map-floating-restart")));
+}
+
+// A line taken in after the user unchecked the Shots group stays hidden in it.
+TEST_F(MVLayersScreenshots, ALineTakenInUnderAnUncheckedGroup)
+{
+    showOnMap();
+    QTreeWidget *tree = window()->findChild<QTreeWidget *>();
+    const QList<QTreeWidgetItem *> shots = tree->findItems(QStringLiteral("Shots"), Qt::MatchExactly);
+    ASSERT_EQ(shots.size(), 1);
+    shots.first()->setCheckState(0, Qt::Unchecked);
+    openLine("Monitor 1", { { 501000, 6999800 } }, { { 501000, 6999750 } });
+    QApplication::processEvents();
+    EXPECT_TRUE(TestSupport::grabShot(dock(QStringLiteral("LayersToolBar")),
+                                      QStringLiteral("map-unchecked-group")));
+}
+
+// The question before an image above a quarter of the memory is built.
+TEST_F(MVLayersScreenshots, TheQuestionBeforeALargeImage)
+{
+    showOnMap();
+    MVMapRenderer renderer(MVObjectManager::instance()->view(),
+                           MVObjectManager::instance()->objectsRect(), window()->font(),
+                           MVStripMarkers());
+    const QSize whole = renderer.imageSize(2, 1000.0).toSize()
+        + MVMapStrips::bandPixels(renderer.area(), window()->font());
+    renderer.setMemory(3 * quint64(whole.width()) * quint64(whole.height()) * 4);
+    // The real box, not the fixture's script.
+    Prompter::setInstance(nullptr);
+    QTimer::singleShot(500, [] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        TestSupport::grabShot(box, QStringLiteral("map-export-question"));
+        box->close();
+    });
+    renderer.saveImage(QDir(TestSupport::shotFolder()).filePath("map-export.png"), 2, 1000.0,
+                       window());
+    Prompter::setInstance(&prompter);
 }
 
 } // namespace

@@ -71,3 +71,24 @@ TEST_F(PatternShots, ActivePatternAndActiveTrace)
     dialog.setAttributeNames(patternSettings()->labelAttributeNames());
     EXPECT_TRUE(TestSupport::grabShot(&dialog, QStringLiteral("mv-label-contents")));
 }
+
+// Shot 1 has two traces at receiver 300: a Ctrl click there comes back to it, and after the
+// next seismogram the marker stands on shot 2's trace, not on the old one.
+TEST_F(PatternShots, TheMarkerAfterACtrlClickAndTheNextSeismogram)
+{
+    const QVector<QPointF> twice = { { 0, 0 }, { 300, 0 }, { 300, 0 }, { 600, 0 } };
+    const QVector<QPointF> other = { { 0, 100 }, { 200, 100 }, { 400, 100 } };
+    openProject(createSurveys("Shots", shotKeys(),
+                              { { { 1, { 300, -200 }, twice }, { 2, { 200, 300 }, other } } }));
+    MVView *view = mapView();
+    view->setGeometry(40, 40, 1100, 760);
+    showMapRect(QRectF(-200, -400, 1000, 800));
+    mapAction(QStringLiteral("Active Trace"))->setChecked(true);
+    clickMap(QPointF(300, 0));
+    QTest::qWait(500);
+    clickMap(QPointF(300, 0), Qt::ControlModifier);
+    QTest::qWait(300);
+    activateRow(1);
+    QTest::qWait(800);
+    EXPECT_TRUE(TestSupport::grabPaintedShot(view, QStringLiteral("map-active-trace-next")));
+}
