@@ -315,8 +315,8 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
     if (m_headerLines > 0 && m_requester)
         m_requester->setMessage(ExeMessage(ExeMessage::Information,
                                            tr("Header lines passed over: %1.").arg(m_headerLines)));
+    // The header letter as an argument: it is no word of either language.
     if (m_otherLetterLines > 0)
-        // The header letter as an argument: it is no word of either language.
         warn(tr("Lines led by a letter other than %1 or %2 passed over: %3, the first is line %4.")
                  .arg(HubSpsNameSpace::kindName(HubSpsNameSpace::Kind(m_kind)), QStringLiteral("H"))
                  .arg(m_otherLetterLines)
@@ -486,8 +486,8 @@ bool HubSpsTextReader::isRead(int position) const
     });
 }
 
-// The characters of a number that go on past the column's edge at POSITION (its last character
-// inside), STEP away, in columns no word reads.
+// The characters of a number that go on from the column's character at EDGE, its first or last,
+// STEP by STEP out of the column into columns no word reads.
 int HubSpsTextReader::runOnLength(const char *line, int size, int edge, int step) const
 {
     if (edge < 0 || edge >= size || !isDigit(line[edge]))
