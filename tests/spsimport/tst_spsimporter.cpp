@@ -105,6 +105,21 @@ protected:
         return importer.execute(requester);
     }
 
+    // Imports the R files through the default columns as a set of the name, with a job of its
+    // own; the lines it reported, and whether it registered the set.
+    QStringList importReceivers(const QString &name, const QStringList &files, bool *registered)
+    {
+        HubSpsImporter job;
+        job.setName(name);
+        job.setParentId(projectId);
+        job.setRFileNames(files);
+        job.setRFormat(defaultFormat(HubSpsNameSpace::RKind));
+        RecordingRequester requester;
+        EXPECT_TRUE(job.execute(&requester));
+        *registered = job.createdObject() != nullptr;
+        return requester.lines();
+    }
+
     QString folder(const QString &name = Name)
     {
         return manager->internalPath(DBNameSpace::Sps, name, projectId);
@@ -339,14 +354,8 @@ TEST_F(SpsImporterTest, UnopenableTextFileRegistersNothing)
     for (const QStringList &files : cases) {
         SCOPED_TRACE(qPrintable(files.join(' ')));
         const QString name = QStringLiteral("Set%1").arg(++run);
-        HubSpsImporter job;
-        job.setName(name);
-        job.setParentId(projectId);
-        job.setRFileNames(files);
-        job.setRFormat(defaultFormat(HubSpsNameSpace::RKind));
-        RecordingRequester requester;
-        EXPECT_TRUE(job.execute(&requester));
-        const QStringList lines = requester.lines();
+        bool registered = true;
+        const QStringList lines = importReceivers(name, files, &registered);
         EXPECT_TRUE(
             lines.contains(QStringLiteral("2:Cannot open file '%1'. Skip...").arg(missing)));
         EXPECT_TRUE(lines.contains(
@@ -355,7 +364,7 @@ TEST_F(SpsImporterTest, UnopenableTextFileRegistersNothing)
                 .arg(typeName(RussianNameSpace::Nominative), name, missing)))
             << qPrintable(lines.join('\n'));
         EXPECT_EQ(lines.last(), finalMessage(true));
-        EXPECT_EQ(job.createdObject(), nullptr);
+        EXPECT_FALSE(registered);
         EXPECT_EQ(spsCount(name), 0);
         EXPECT_FALSE(QFileInfo::exists(folder(name)));
     }
@@ -611,17 +620,11 @@ TEST_F(SpsImporterTest, FilesGivingNoRecord)
         QStringList paths;
         for (const QByteArray &contents : c.files)
             paths << textFile(QStringLiteral("%1.rps").arg(paths.size()), contents);
-        HubSpsImporter job;
-        job.setName(name);
-        job.setParentId(projectId);
-        job.setRFileNames(paths);
-        job.setRFormat(defaultFormat(HubSpsNameSpace::RKind));
-        RecordingRequester requester;
-        EXPECT_TRUE(job.execute(&requester));
-        const QStringList lines = requester.lines();
+        bool registered = false;
+        const QStringList lines = importReceivers(name, paths, &registered);
         EXPECT_TRUE(lines.contains(c.message)) << qPrintable(lines.join('\n'));
         EXPECT_EQ(lines.last(), finalMessage(true));
-        EXPECT_EQ(job.createdObject() != nullptr, c.registered);
+        EXPECT_EQ(registered, c.registered);
         EXPECT_EQ(spsCount(name), c.registered ? 1 : 0);
         EXPECT_EQ(QFileInfo::exists(folder(name)), c.registered);
         if (!c.registered) {
