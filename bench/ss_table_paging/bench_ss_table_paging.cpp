@@ -240,9 +240,9 @@ struct Fill
     double reference;
 };
 
-Fill pagerFill(Bench &b, const Reference &reference, const QString &sql, int top)
+Fill pagerFill(Bench &b, const Reference &reference, BenchPageFloor::PlainTable &plain,
+               const QString &sql, int top)
 {
-    static BenchPageFloor::PlainTable plain;
     std::vector<double> times;
     std::vector<double> paints, plainPaints;
     std::vector<double> references;
@@ -286,6 +286,8 @@ int main(int argc, char **argv)
     b.store->updateView(true);
     b.settle();
     Reference reference(b.fileName);
+    // The same pages' strings in a plain view: the toolkit's floor for their paint.
+    BenchPageFloor::PlainTable plain;
     const double roundTrip = [&] {
         QSqlDatabase database = b.store->database();
         return BenchPageFloor::roundTrip(&database);
@@ -330,7 +332,7 @@ int main(int argc, char **argv)
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
                               At(QStringLiteral("end"), max) }) {
             const QString sql = table.pageStatement(at.second, rows);
-            const Fill fill = pagerFill(b, reference, sql, at.second);
+            const Fill fill = pagerFill(b, reference, plain, sql, at.second);
             // Against the statement and the floor the toolkit sets for the page's paint.
             line(qPrintable(QStringLiteral("pager set -> fill done, %1").arg(at.first)), fill.time,
                  fill.reference + fill.plainPaint,
