@@ -2035,6 +2035,10 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>%1: %L2 of %L3 seismograms have no point of their own; the attribute colour map cannot show them</source>
         <translation>%1: у %L2 из %L3 сейсмограмм нет своей точки; цветовая карта атрибутов не может их показать</translation>
     </message>
+    <message>
+        <source>%1: the %L2 seismograms lie over %L3 points, not one each; the attribute colour map cannot show them</source>
+        <translation>%1: %L2 сейсмограмм лежат на %L3 точках, а не по одной на каждой; цветовая карта атрибутов не может их показать</translation>
+    </message>
 </context>
 <context>
     <name>MVAttributesSettingsWidget</name>

@@ -46,7 +46,9 @@ void writeDatasetPoints(GeoPointFile *file, const QList<QPointF> &points,
             { qRound(points.at(i).x()), qRound(points.at(i).y()), int(offsets.at(i)) });
         const int place = places.indexOf(points.at(i));
         if (place >= 0) {
-            list[place] = point;
+            // A later trace there leaves the record of the seismogram placed there.
+            if (offsets.at(i) >= 0)
+                list[place] = point;
             continue;
         }
         places << points.at(i);
@@ -111,7 +113,14 @@ int MVAttributesTest::openSeismograms(const QString &name, const QList<Seismogra
         receivers << s.receiver;
         offsets << offset;
     }
-    writeDatasetPoints(line->sourcesFile(), shots, offsets);
+    QList<qint64> shotOffsets = offsets;
+    for (const Seismogram &s : seismograms) {
+        for (const QPointF &later : s.laterShots) {
+            shots << later;
+            shotOffsets << -1;
+        }
+    }
+    writeDatasetPoints(line->sourcesFile(), shots, shotOffsets);
     writeDatasetPoints(line->receiversFile(), receivers, offsets);
     writePoints(line->cdpsFile(), {});
     manager->openObject(line->objectId());

@@ -28,6 +28,9 @@ public:
         QPointF receiver;
         double amplitude;
         bool unqualified = false;
+        // The shot points of its later traces, that hold no record (post-stack traces grouped
+        // by field record, say).
+        QList<QPointF> laterShots = {};
     };
 
 protected:

@@ -216,8 +216,9 @@ TEST_F(MVAttributesLayerTest, APointWithoutItsRecordIsNotDrawn)
 }
 
 // A dataset without shot coordinates has all its seismograms at one point, which holds the record
-// of the last one only: the map says so over the dataset's points instead of one symbol for all,
-// while a dataset beside it is drawn as ever.
+// of the last one only, and one of post-stack traces has most of its points standing for no
+// record: the map says so over each dataset's points instead of drawing symbols for a few, while
+// a dataset of shots beside them is drawn as ever.
 TEST_F(MVAttributesLayerTest, SeismogramsWithoutPointsOfTheirOwnAreNotedInsteadOfDrawn)
 {
     const int stacked = openSeismograms("F3",
@@ -228,11 +229,22 @@ TEST_F(MVAttributesLayerTest, SeismogramsWithoutPointsOfTheirOwnAreNotedInsteadO
                                       { { { 5000, 0 }, { 5000, 0 }, 10 },
                                         { { 5100, 0 }, { 5100, 0 }, 30 } },
                                       4);
+    // Post-stack traces with shot coordinates, grouped by field record: each seismogram at the
+    // first of its three shots, the others standing for none.
+    const int spread = openSeismograms(
+        "Stack",
+        { { { 9000, 0 }, { 9000, 0 }, 10, false, { { 9025, 0 }, { 9050, 0 } } },
+          { { 9075, 0 }, { 9075, 0 }, 20, false, { { 9100, 0 }, { 9125, 0 } } } },
+        6);
     prepare();
     repaint();
     EXPECT_EQ(attributes(stacked)->attributesLayer()->note(),
               "F3: 2 of 3 seismograms have no point of their own; the attribute colour map "
               "cannot show them");
+    EXPECT_EQ(attributes(spread)->attributesLayer()->note(),
+              "Stack: the 2 seismograms lie over 6 points, not one each; the attribute colour "
+              "map cannot show them");
+    EXPECT_EQ(hex(colorAtPoint({ 9000, 0 })), "#ffffff");
     EXPECT_EQ(attributes(shots)->attributesLayer()->note(), QString());
     EXPECT_EQ(hex(colorAtPoint({ 5000, 0 })), hex(colorAt(0.0)));
     EXPECT_EQ(hex(colorAtPoint({ 5100, 0 })), hex(colorAt(1.0)));

@@ -90,13 +90,21 @@ bool MVAttributesLayer::setUserUnqualified(qint64 offset, bool unqualified)
 
 QString MVAttributesLayer::note() const
 {
-    if (!mostUnplaced())
-        return QString();
-    return tr("%1: %L2 of %L3 seismograms have no point of their own; the attribute colour map "
-              "cannot show them")
-        .arg(m_datasetName)
-        .arg(m_records - m_placed)
-        .arg(m_records);
+    if (mostShared()) {
+        return tr("%1: %L2 of %L3 seismograms have no point of their own; the attribute colour "
+                  "map cannot show them")
+            .arg(m_datasetName)
+            .arg(m_records - m_placed)
+            .arg(m_records);
+    }
+    if (mostSpread()) {
+        return tr("%1: the %L2 seismograms lie over %L3 points, not one each; the attribute colour "
+                  "map cannot show them")
+            .arg(m_datasetName)
+            .arg(m_records)
+            .arg(m_points);
+    }
+    return QString();
 }
 
 void MVAttributesLayer::modify()
@@ -105,13 +113,14 @@ void MVAttributesLayer::modify()
     countPlaced();
 }
 
-qint64 MVAttributesLayer::placedRecords(qint64 records) const
+qint64 MVAttributesLayer::placedRecords(qint64 records, qint64 *points) const
 {
     // Factor 0 serves every point once.
     QVector<QPointF> coordinates;
     QVector<double> offsets;
     pointFile()->coordinatesAndValues(pointFile()->boundRect().adjusted(-1, -1, 1, 1), 0.0,
                                       DatasetPoint::FileOffsetWord, &coordinates, &offsets);
+    *points = offsets.size();
     const double end = double(records) * m_attributesFile->recordSize();
     QSet<double> placed;
     for (double offset : qAsConst(offsets)) {
@@ -128,7 +137,8 @@ void MVAttributesLayer::countPlaced()
         return;
     m_countedPoints = pointCount();
     m_records = records;
-    m_placed = records > 0 && pointCount() > 0 ? placedRecords(records) : 0;
+    m_points = 0;
+    m_placed = records > 0 && pointCount() > 0 ? placedRecords(records, &m_points) : 0;
     const QString text = note();
     m_note->setText(text);
     m_note->setVisible(!text.isEmpty());

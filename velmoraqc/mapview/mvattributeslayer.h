@@ -24,10 +24,12 @@ class MVCommonAttributesSettings;
 // points of the last paint stay cached by offset; a paint reads the records of the others in
 // one batch (GeoBinaryFile::values), so a repaint of the same view reads nothing.
 //
-// A point holds the record of one seismogram, the last placed there: seismograms that share
-// their point (all of a dataset without shot coordinates, say) have none of their own. When
-// that is most of the dataset's, the layer shows a note saying so over its points instead of
-// symbols that would stand for a few of them.
+// A point holds the record of one seismogram, the last placed there (at the shot of its first
+// trace): seismograms that share their point (all of a dataset without shot coordinates, say)
+// have none of their own, and seismograms whose traces lie at several shots (post-stack traces
+// grouped by field record) leave points that stand for none, which the map thins to at coarse
+// scales. When most records have no point or most points no record, the layer shows a note
+// saying so over its points instead of symbols that would stand for a few of them.
 class MVAttributesLayer : public HubDatasetPointsLayer
 {
     Q_DECLARE_TR_FUNCTIONS(MVAttributesLayer)
@@ -81,9 +83,11 @@ private:
 
     // Reads the records of the offsets the cache lacks into it.
     void readMissing(const QVector<qint64> &offsets, QHash<qint64, CachedValue> *cache);
-    bool mostUnplaced() const { return 2 * m_placed < m_records; }
-    // The records whose offset some point holds, of RECORDS.
-    qint64 placedRecords(qint64 records) const;
+    bool mostShared() const { return 2 * m_placed < m_records; }
+    bool mostSpread() const { return 2 * m_placed < m_points; }
+    bool mostUnplaced() const { return mostShared() || mostSpread(); }
+    // The records whose offset some point holds, of RECORDS; POINTS gets the count of points.
+    qint64 placedRecords(qint64 records, qint64 *points) const;
     void countPlaced();
 
     MVCommonAttributesSettings *m_commonSettings;
@@ -95,6 +99,7 @@ private:
     // The counts the note was judged from.
     int m_countedPoints = -1;
     qint64 m_records = 0;
+    qint64 m_points = 0;
     qint64 m_placed = 0;
     QString m_cachedName;
     QHash<qint64, CachedValue> m_cache;
