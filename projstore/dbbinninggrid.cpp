@@ -129,7 +129,7 @@ bool DBBinningGrid::checkCounts(QString *error) const
         return true;
     if (error)
         *error = QObject::tr("Binning grid '%1' has %L2 rows and %L3 columns: each count must "
-                             "lie between 1 and %L4")
+                             "lie between 0 and %L4")
                      .arg(name())
                      .arg(m_rowCount)
                      .arg(m_columnCount)

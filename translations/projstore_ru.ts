@@ -770,8 +770,8 @@
         <translation>CHAN</translation>
     </message>
     <message>
-        <source>Binning grid &apos;%1&apos; has %L2 rows and %L3 columns: each count must lie between 1 and %L4</source>
-        <translation>Сетка бинирования «%1» содержит строк: %L2, столбцов: %L3; каждое из этих чисел должно быть от 1 до %L4</translation>
+        <source>Binning grid &apos;%1&apos; has %L2 rows and %L3 columns: each count must lie between 0 and %L4</source>
+        <translation>Сетка бинирования «%1» содержит строк: %L2, столбцов: %L3; каждое из этих чисел должно быть от 0 до %L4</translation>
     </message>
 </context>
 </TS>

@@ -295,12 +295,12 @@ TEST_F(DBRecordsTest, GridCountsOutsideTheirRangeAreRefused)
         const char *error;
     } cases[] = {
         { DBBinningGrid::maximumCount + 1, 1,
-          "Binning grid 'G' has 1,000,001 rows and 1 columns: each count must lie between 1 and "
+          "Binning grid 'G' has 1,000,001 rows and 1 columns: each count must lie between 0 and "
           "1,000,000" },
         { std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
           "Binning grid 'G' has 2,147,483,647 rows and 2,147,483,647 columns: each count must "
-          "lie between 1 and 1,000,000" },
-        { 3, -1, "Binning grid 'G' has 3 rows and -1 columns: each count must lie between 1 and "
+          "lie between 0 and 1,000,000" },
+        { 3, -1, "Binning grid 'G' has 3 rows and -1 columns: each count must lie between 0 and "
                  "1,000,000" },
     };
     const QLocale saved;
@@ -328,15 +328,15 @@ TEST_F(DBRecordsTest, GridCountsOutsideTheirRangeAreRefused)
         EXPECT_EQ(error, c.error);
     }
     QLocale::setDefault(saved);
-    // The ends of the range are kept.
+    // The ends of the range are kept, 0 among them: the counts of a grid just made.
     grid->setRowCount(DBBinningGrid::maximumCount);
-    grid->setColumnCount(1);
+    grid->setColumnCount(0);
     ASSERT_TRUE(manager->updateObject(id)) << qPrintable(manager->lastError());
     Bare<DBBinningGrid> stored(manager, id);
     QString error;
     ASSERT_TRUE(stored.readRow(rawDatabase(), &error)) << qPrintable(error);
     EXPECT_EQ(stored.rowCount(), DBBinningGrid::maximumCount);
-    EXPECT_EQ(stored.columnCount(), 1);
+    EXPECT_EQ(stored.columnCount(), 0);
 }
 
 TEST_F(DBRecordsTest, ReadingAnotherTypesRowFails)
