@@ -9,6 +9,7 @@
 #include <dbobject.h>
 #include <dbobjecttype.h>
 #include <dbserverreply.h>
+#include <dbunreadableobject.h>
 #include <dburlquery.h>
 #include <transportcipher.h>
 
@@ -70,6 +71,27 @@ bool intItem(const QUrl &request, const char *key, int *value)
     bool ok = false;
     *value = item(request, key).toInt(&ok, 10);
     return ok;
+}
+
+// The ids of the records, as a list item gives them.
+QString idList(const QList<int> &ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << QString::number(id);
+    return texts.join(QLatin1Char(','));
+}
+
+// The note of the named object when its record could not be read; the empty note otherwise.
+DBUnreadableObject unreadableNamed(const DBManagerImplementation *backEnd, int type,
+                                   const QString &name, int parentId)
+{
+    for (const DBUnreadableObject &object :
+         backEnd->unreadableObjects(type, parentId, DBNameSpace::AnyState)) {
+        if (object.typeId == type && object.name == name)
+            return object;
+    }
+    return DBUnreadableObject();
 }
 
 QString newToken()
@@ -407,13 +429,15 @@ QString DBServer::databaseRequest(DBServerSession *session, const QString &query
     int type = 0, id = 0, parentId = 0, state = 0;
     const QString name = item(request, "name");
     auto failure = [&] { return answer(false, manager->lastError()); };
-    auto recordReply = [&](DBObject *record) {
+    // A record that cannot be read is refused with its note, which names it to the client.
+    auto recordReply = [&](DBObject *record, const DBUnreadableObject &unreadable) {
         if (m_failed)
             return failure();
-        if (!record)
-            return answer(false);
-        QString reply = answer(true);
-        record->writeToUrl(reply); // the record's items follow the result
+        QString reply = answer(record != nullptr);
+        if (record)
+            record->writeToUrl(reply); // the record's items follow the result
+        else if (unreadable.isValid())
+            unreadable.writeToUrl(reply);
         return reply;
     };
 
@@ -430,12 +454,14 @@ QString DBServer::databaseRequest(DBServerSession *session, const QString &query
     if (query == QLatin1String("getObjectById")) {
         if (!intItem(request, "objectId", &id))
             return malformed(QStringLiteral("objectId"));
-        return recordReply(backEnd->object(id));
+        DBObject *record = backEnd->object(id);
+        return recordReply(record, backEnd->unreadableObject(id));
     }
     if (query == QLatin1String("getObjectByUniqueSet")) {
         if (!intItem(request, "type", &type) || !intItem(request, "parentId", &parentId))
             return malformed(QStringLiteral("type, parentId"));
-        return recordReply(backEnd->object(DBNameSpace::ObjectType(type), name, parentId));
+        DBObject *record = backEnd->object(DBNameSpace::ObjectType(type), name, parentId);
+        return recordReply(record, unreadableNamed(backEnd, type, name, parentId));
     }
     if (query == QLatin1String("getObjectIds")) {
         if (!intItem(request, "types", &type) || !intItem(request, "parentId", &parentId)
@@ -445,10 +471,15 @@ QString DBServer::databaseRequest(DBServerSession *session, const QString &query
             backEnd->objects(type, parentId, DBNameSpace::ObjectState(state));
         if (m_failed)
             return failure();
-        QStringList ids;
+        QList<int> ids, unreadableIds;
         for (const DBObject *record : records)
-            ids << QString::number(record->objectId());
-        return withItem(answer(true), QStringLiteral("objectIds"), ids.join(QLatin1Char(',')));
+            ids << record->objectId();
+        // Those the list left out for records that cannot be read, for the client to name.
+        for (const DBUnreadableObject &object :
+             backEnd->unreadableObjects(type, parentId, DBNameSpace::ObjectState(state)))
+            unreadableIds << object.objectId;
+        return withItem(withItem(answer(true), QStringLiteral("objectIds"), idList(ids)),
+                        QStringLiteral("unreadableIds"), idList(unreadableIds));
     }
     if (query == QLatin1String("createObject")) {
         if (!intItem(request, "type", &type) || !intItem(request, "parentId", &parentId)

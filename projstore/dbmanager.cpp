@@ -1,6 +1,7 @@
 #include "dbmanager.h"
 
 #include "dbmanagerimplementation.h"
+#include "dbunreadableobject.h"
 
 #include <QAtomicInteger>
 #include <QRecursiveMutex>
@@ -123,6 +124,20 @@ QList<DBObject *> DBManager::objects(int typeMask, int parentId, DBNameSpace::Ob
     return forward(QList<DBObject *>(), [&](DBManagerImplementation *i) {
         return i->objects(typeMask, parentId, state);
     });
+}
+
+QList<DBUnreadableObject> DBManager::unreadableObjects(int typeMask, int parentId,
+                                                      DBNameSpace::ObjectState state)
+{
+    return forward(QList<DBUnreadableObject>(), [&](DBManagerImplementation *i) {
+        return i->unreadableObjects(typeMask, parentId, state);
+    });
+}
+
+DBUnreadableObject DBManager::unreadableObject(int id)
+{
+    return forward(DBUnreadableObject(),
+                   [id](DBManagerImplementation *i) { return i->unreadableObject(id); });
 }
 
 DBObject *DBManager::createObject(DBNameSpace::ObjectType type, const QString &name, int parentId)

@@ -13,6 +13,7 @@
 class DBManagerImplementation;
 class DBObject;
 class DBObjectType;
+class DBUnreadableObject;
 struct DBManagerPrivate;
 
 // The one way into the project database: forwards every operation to the installed storage
@@ -43,7 +44,12 @@ public:
     // cleared (clearCache, open), even when another thread removes its object meanwhile.
     DBObject *object(int id);
     DBObject *object(DBNameSpace::ObjectType type, const QString &name, int parentId);
+    // Objects whose records cannot be read are left out of lists and looked up as null; the
+    // store names them here instead (DBManagerImplementation::unreadableObjects).
     QList<DBObject *> objects(int typeMask, int parentId, DBNameSpace::ObjectState state);
+    QList<DBUnreadableObject> unreadableObjects(int typeMask, int parentId,
+                                                DBNameSpace::ObjectState state);
+    DBUnreadableObject unreadableObject(int id);
     DBObject *createObject(DBNameSpace::ObjectType type, const QString &name, int parentId);
     DBObject *createCloneObject(int id, const QString &name, int parentId);
     bool removeObject(int id, bool withChildren);

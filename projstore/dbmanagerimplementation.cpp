@@ -15,6 +15,7 @@
 #include "dbspstype.h"
 #include "dbsurvey.h"
 #include "dbsurveytype.h"
+#include "dbunreadableobject.h"
 #include "dbwindow.h"
 #include "dbwindowtype.h"
 
@@ -23,6 +24,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+
+#include <algorithm>
 
 struct DBManagerImplementationPrivate
 {
@@ -33,6 +36,7 @@ struct DBManagerImplementationPrivate
     QList<DBObject *> retiredObjects;
     QMap<int, DBObjectType *> objectTypes;
     QList<DBObjectType *> replacedTypes;
+    QMap<int, DBUnreadableObject> unreadableObjects;
     QString lastError;
 };
 
@@ -158,6 +162,42 @@ void DBManagerImplementation::clearCache()
     for (DBObject *object : qAsConst(d->retiredObjects))
         delete object;
     d->retiredObjects.clear();
+    d->unreadableObjects.clear();
+}
+
+void DBManagerImplementation::noteUnreadable(const DBUnreadableObject &object)
+{
+    const bool known = d->unreadableObjects.contains(object.objectId);
+    d->unreadableObjects.insert(object.objectId, object);
+    if (!known)
+        qWarning("Object %d '%s' of type %d cannot be read: %s", object.objectId,
+                 qUtf8Printable(object.name), object.typeId, qUtf8Printable(object.reason));
+}
+
+void DBManagerImplementation::forgetUnreadable(int id)
+{
+    d->unreadableObjects.remove(id);
+}
+
+QList<DBUnreadableObject> DBManagerImplementation::unreadableObjects(
+    int typeMask, int parentId, DBNameSpace::ObjectState state) const
+{
+    QList<DBUnreadableObject> objects;
+    for (const DBUnreadableObject &object : qAsConst(d->unreadableObjects)) {
+        if (object.parentId == parentId && (object.typeId & typeMask)
+            && (state == DBNameSpace::AnyState || object.enabled == (state == DBNameSpace::EnabledState)))
+            objects << object;
+    }
+    std::sort(objects.begin(), objects.end(),
+              [](const DBUnreadableObject &a, const DBUnreadableObject &b) {
+                  return a.typeId != b.typeId ? a.typeId < b.typeId : a.name < b.name;
+              });
+    return objects;
+}
+
+DBUnreadableObject DBManagerImplementation::unreadableObject(int id) const
+{
+    return d->unreadableObjects.value(id);
 }
 
 void DBManagerImplementation::registerType(DBObjectType *descriptor)

@@ -13,6 +13,7 @@
 class DBManager;
 class DBObject;
 class DBObjectType;
+class DBUnreadableObject;
 struct DBManagerImplementationPrivate;
 
 // The storage back end behind DBManager. It owns the record cache and the type registry, and
@@ -58,7 +59,16 @@ public:
     QString typeNames(DBNameSpace::ObjectType type, RussianNameSpace::Case c) const;
     QIcon icon(DBNameSpace::ObjectType type) const;
 
+    // Drops the cached records and the notes of unreadable objects.
     void clearCache();
+
+    // The objects found unreadable under the parent, of the types and state, ordered as lists
+    // are (type, then name). An object is noted when a lookup or a list meets its record, until
+    // the record reads again, the object is removed or the cache is cleared.
+    QList<DBUnreadableObject> unreadableObjects(int typeMask, int parentId,
+                                                DBNameSpace::ObjectState state) const;
+    // The note of the id; the empty note when its record was not found unreadable.
+    DBUnreadableObject unreadableObject(int id) const;
 
     // Names become folder names: not empty, "." or "..", and no "/", "\" or control character.
     static bool isValidName(const QString &name);
@@ -90,6 +100,10 @@ protected:
     // Takes the cached record of the id, if any, out of the cache. It is deleted with the cache
     // (clearCache), not at once: a caller on another thread may still be reading it.
     void uncacheObject(int id);
+    // A record that cannot be read is no failure of the store: lookups and lists note it here
+    // (logged once) and go on without it.
+    void noteUnreadable(const DBUnreadableObject &object);
+    void forgetUnreadable(int id);
     // The ids of the cached records whose parent is the id, ascending.
     QList<int> cachedChildIds(int parentId) const;
     // Registers a descriptor. Descriptors replaced or cleared stay alive until this back end is

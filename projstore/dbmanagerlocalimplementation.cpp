@@ -3,6 +3,7 @@
 #include "dbobject.h"
 #include "dbobjecttype.h"
 #include "dbstatementcache.h"
+#include "dbunreadableobject.h"
 #include "dbupdater.h"
 
 #include <QAtomicInteger>
@@ -34,6 +35,10 @@ struct DBManagerLocalImplementationPrivate
 namespace {
 
 const char *const timeFormat = "yyyy-MM-dd hh:mm:ss";
+// The columns of Object that a lookup or a list reads first: enough to name a record that then
+// cannot be read.
+const char *const listedColumns = "ObjId, TypeId, ObjName, ParentId, Enabled";
+const int listedColumnCount = 5;
 
 // Settings of every connection to a project database file.
 bool openConnection(QSqlDatabase &database, bool exclusive)
@@ -279,22 +284,41 @@ bool DBManagerLocalImplementation::indexTypeTables()
     return true;
 }
 
-DBObject *DBManagerLocalImplementation::loadObject(int id, int typeId)
+DBObject *DBManagerLocalImplementation::loadObject(int id, int typeId, QString *error)
 {
     DBObject *record = createClassObject(DBNameSpace::ObjectType(typeId), id);
     if (!record) {
-        fail(tr("Object %1 has the unknown type %2").arg(id).arg(typeId));
+        *error = tr("Object %1 has the unknown type %2").arg(id).arg(typeId);
         return nullptr;
     }
     QSqlDatabase database = connection();
-    QString error;
-    if (!record->read(&database, &error)) {
+    if (!record->read(&database, error)) {
         delete record;
-        fail(error);
+        // A missing row of the type's table leaves the driver without a text.
+        if (error->isEmpty())
+            *error = tr("Object %1 has no row in the table of its type").arg(id);
         return nullptr;
     }
     cacheObject(record);
+    forgetUnreadable(id);
     return record;
+}
+
+DBObject *DBManagerLocalImplementation::loadListed(const QVariantList &row)
+{
+    const int id = row.at(0).toInt();
+    QString error;
+    if (DBObject *record = loadObject(id, row.at(1).toInt(), &error))
+        return record;
+    DBUnreadableObject object;
+    object.objectId = id;
+    object.typeId = row.at(1).toInt();
+    object.name = row.at(2).toString();
+    object.parentId = row.at(3).toInt();
+    object.enabled = row.at(4).toBool();
+    object.reason = error;
+    noteUnreadable(object);
+    return nullptr;
 }
 
 DBObject *DBManagerLocalImplementation::object(int id)
@@ -307,9 +331,10 @@ DBObject *DBManagerLocalImplementation::object(int id)
     QVariantList row;
     QString error;
     if (DBStatementCache::execRow(database,
-                                  QStringLiteral("SELECT TypeId FROM Object WHERE ObjId = ?"),
+                                  QStringLiteral("SELECT %1 FROM Object WHERE ObjId = ?")
+                                      .arg(QLatin1String(listedColumns)),
                                   { id }, &row, &error))
-        return loadObject(id, row.at(0).toInt());
+        return loadListed(row);
     // No row is no failure: the driver then has no error text.
     if (!error.isEmpty())
         fail(error);
@@ -326,11 +351,12 @@ DBObject *DBManagerLocalImplementation::object(DBNameSpace::ObjectType type, con
     QSqlDatabase database = connection();
     QVariantList row;
     QString error;
-    if (DBStatementCache::execRow(database,
-                                  QStringLiteral("SELECT ObjId FROM Object WHERE TypeId = ? AND "
-                                                 "ObjName = ? AND ParentId = ?"),
-                                  { int(type), name, parentId }, &row, &error))
-        return loadObject(row.at(0).toInt(), type);
+    if (DBStatementCache::execRow(
+            database,
+            QStringLiteral("SELECT %1 FROM Object WHERE TypeId = ? AND ObjName = ? AND ParentId = ?")
+                .arg(QLatin1String(listedColumns)),
+            { int(type), name, parentId }, &row, &error))
+        return loadListed(row);
     if (!error.isEmpty())
         fail(error);
     return nullptr;
@@ -341,7 +367,8 @@ QList<DBObject *> DBManagerLocalImplementation::objects(int typeMask, int parent
 {
     if (!checkOpen())
         return {};
-    QString statement = QStringLiteral("SELECT ObjId, TypeId FROM Object WHERE ParentId = ?");
+    QString statement =
+        QStringLiteral("SELECT %1 FROM Object WHERE ParentId = ?").arg(QLatin1String(listedColumns));
     QVariantList values = { parentId };
     if (state != DBNameSpace::AnyState) {
         statement += QLatin1String(" AND Enabled = ?");
@@ -356,30 +383,32 @@ QList<DBObject *> DBManagerLocalImplementation::objects(int typeMask, int parent
         fail(error);
         return {};
     }
-    QList<QPair<int, int>> rows; // id, type
+    QList<QVariantList> rows;
     while (query->next()) {
-        if (query->value(1).toInt() & typeMask)
-            rows << qMakePair(query->value(0).toInt(), query->value(1).toInt());
+        if (!(query->value(1).toInt() & typeMask))
+            continue;
+        QVariantList row;
+        for (int column = 0; column < listedColumnCount; ++column)
+            row << query->value(column);
+        rows << row;
     }
     query->finish();
     // Uncached records are read in one read transaction: one snapshot, no lock per statement.
     bool inTransaction = false, transactionTried = false;
     QList<DBObject *> result;
-    for (const auto &row : qAsConst(rows)) {
-        DBObject *record = cachedObject(row.first);
+    for (const QVariantList &row : qAsConst(rows)) {
+        DBObject *record = cachedObject(row.at(0).toInt());
         if (!record) {
             if (!transactionTried) {
                 transactionTried = true;
                 inTransaction = database.transaction();
             }
             // The listing already gave the type: the record is read directly.
-            record = loadObject(row.first, row.second);
+            record = loadListed(row);
         }
-        if (!record) {
-            result.clear();
-            break;
-        }
-        result << record;
+        // One damaged record must not hide the others.
+        if (record)
+            result << record;
     }
     if (inTransaction)
         database.commit();
@@ -445,9 +474,12 @@ DBObject *DBManagerLocalImplementation::createObject(DBNameSpace::ObjectType typ
         fail(error);
         return nullptr;
     }
-    DBObject *record = loadObject(newId, type);
-    if (!record)
+    QString error;
+    DBObject *record = loadObject(newId, type, &error);
+    if (!record) {
+        fail(error);
         return nullptr;
+    }
     const int id = newId;
     emit objectCreated(id);
     if (!updateParentOf(parentId, updateParent))
@@ -539,6 +571,7 @@ bool DBManagerLocalImplementation::removeObject(int id, bool withChildren, bool 
         return false;
     }
     d->lastId = qMax(d->lastId, id);
+    forgetUnreadable(id);
     const DBObjectType *descriptor = objectType(DBNameSpace::ObjectType(typeId));
     if (descriptor && descriptor->isContainer() && withChildren) {
         QSqlQuery children(database);

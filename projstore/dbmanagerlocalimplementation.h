@@ -49,8 +49,10 @@ private:
     void removeConnections();
     // Closes and removes a finished thread's clone and its statements, in that thread.
     void removeClone(const QString &name);
-    // Reads the record of a row into the cache; null with failed() when it cannot.
-    DBObject *loadObject(int id, int typeId);
+    // Reads the record of a row into the cache; null with the reason when it cannot.
+    DBObject *loadObject(int id, int typeId, QString *error);
+    // The record of a row of listedColumns; one that cannot be read is noted, and null.
+    DBObject *loadListed(const QVariantList &row);
     // Inserts the Object row and the type's row; the new id, or -1 with lastError set.
     int insertObject(QSqlDatabase &database, DBNameSpace::ObjectType type, const QString &name,
                      int parentId);

@@ -4,6 +4,7 @@
 #include "dbobject.h"
 #include "dbobjecttype.h"
 #include "dbserverreply.h"
+#include "dbunreadableobject.h"
 #include "dburlquery.h"
 
 #include <QDir>
@@ -33,6 +34,19 @@ bool isNo(const QUrl &reply)
 QString number(int value)
 {
     return QString::number(value);
+}
+
+// The ids of a list item: empty means none; false when any part is no positive number.
+bool parseIds(const QString &text, QList<int> *ids)
+{
+    for (const QString &part : text.isEmpty() ? QStringList() : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int id = part.toInt(&ok, 10);
+        if (!ok || id <= 0 || part.startsWith(QLatin1Char('+')))
+            return false;
+        *ids << id;
+    }
+    return true;
 }
 
 } // namespace
@@ -112,12 +126,28 @@ DBObject *DBManagerRemoteImplementation::readRecord(DBNameSpace::ObjectType type
 {
     DBObject *record = createClassObject(type, id);
     if (!record) {
-        fail(tr("Object %1 has the unknown type %2").arg(id).arg(int(type)));
+        // A type of a newer server: the record is named, not read.
+        DBUnreadableObject object;
+        object.objectId = id;
+        object.typeId = int(type);
+        object.name = item(reply, "name");
+        object.parentId = item(reply, "parentId").toInt();
+        object.enabled = QVariant(item(reply, "enabled")).toBool();
+        object.reason = tr("Object %1 has the unknown type %2").arg(id).arg(int(type));
+        noteUnreadable(object);
         return nullptr;
     }
     record->readFromUrl(reply);
     cacheObject(record);
+    forgetUnreadable(id);
     return record;
+}
+
+void DBManagerRemoteImplementation::noteRefusal(const QUrl &reply)
+{
+    const DBUnreadableObject object = DBUnreadableObject::fromUrl(reply);
+    if (object.isValid())
+        noteUnreadable(object);
 }
 
 DBObject *DBManagerRemoteImplementation::object(int id)
@@ -126,9 +156,12 @@ DBObject *DBManagerRemoteImplementation::object(int id)
         return record;
     QUrl reply;
     if (!exchange(request("getObjectById", { { QStringLiteral("objectId"), number(id) } }), true,
-                  &reply)
-        || isNo(reply))
+                  &reply))
         return nullptr;
+    if (isNo(reply)) {
+        noteRefusal(reply);
+        return nullptr;
+    }
     bool ok = false;
     const int type = item(reply, "type").toInt(&ok, 10);
     if (!ok) {
@@ -148,9 +181,12 @@ DBObject *DBManagerRemoteImplementation::object(DBNameSpace::ObjectType type, co
                           { { QStringLiteral("type"), number(type) },
                             { QStringLiteral("name"), name },
                             { QStringLiteral("parentId"), number(parentId) } }),
-                  true, &reply)
-        || isNo(reply))
+                  true, &reply))
         return nullptr;
+    if (isNo(reply)) {
+        noteRefusal(reply);
+        return nullptr;
+    }
     bool ok = false;
     const int id = item(reply, "objectId").toInt(&ok, 10);
     if (!ok) {
@@ -170,24 +206,22 @@ QList<DBObject *> DBManagerRemoteImplementation::objects(int typeMask, int paren
                             { QStringLiteral("state"), number(state) } }),
                   true, &reply))
         return {};
-    const QString text = item(reply, "objectIds");
-    QList<int> ids;
-    // An empty item means no ids; any part that is no positive number spoils the reply.
-    for (const QString &part : text.isEmpty() ? QStringList() : text.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int id = part.toInt(&ok, 10);
-        if (!ok || id <= 0 || part.startsWith(QLatin1Char('+'))) {
-            fail(tr("Malformed reply"));
-            return {};
-        }
-        ids << id;
+    QList<int> ids, unreadableIds;
+    if (!parseIds(item(reply, "objectIds"), &ids)
+        || !parseIds(item(reply, "unreadableIds"), &unreadableIds)) {
+        fail(tr("Malformed reply"));
+        return {};
+    }
+    // The server names the records it cannot read; each is asked for once, for its note.
+    for (int id : qAsConst(unreadableIds)) {
+        if (!unreadableObject(id).isValid())
+            object(id);
     }
     QList<DBObject *> result;
     for (int id : qAsConst(ids)) {
-        DBObject *record = object(id);
-        if (!record)
-            return {};
-        result << record;
+        // One that went meanwhile, or cannot be read, is left out; the others stay listed.
+        if (DBObject *record = object(id))
+            result << record;
     }
     return result;
 }
@@ -251,12 +285,15 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
 {
     emit aboutToRemoveObject(id);
     const DBObject *record = object(id);
-    if (!record) {
+    // An object whose record cannot be read is removed by its id all the same.
+    const DBUnreadableObject unreadable = unreadableObject(id);
+    if (!record && !unreadable.isValid()) {
         // Nothing is sent for a record nobody can find, as in the local back end.
         fail(tr("There is no object %1").arg(id));
         return false;
     }
-    const int parentId = record->parentId();
+    const int parentId = record ? record->parentId() : unreadable.parentId;
+    const int typeId = record ? int(record->type()) : unreadable.typeId;
     QUrl reply;
     if (!exchange(request("removeObject", { { QStringLiteral("objectId"), number(id) } }), true,
                   &reply))
@@ -274,8 +311,9 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
         for (int childId : qAsConst(childIds))
             removeObject(childId, withChildren, false);
     }
-    forgetDescendants(id);
+    forgetDescendants(id, typeId);
     uncacheObject(id);
+    forgetUnreadable(id);
     bool result = true;
     if (updateParent && parentId >= 0 && object(parentId))
         result = updateObject(parentId, true);
@@ -284,19 +322,27 @@ bool DBManagerRemoteImplementation::removeObject(int id, bool withChildren, bool
 }
 
 // The server removes a container together with its children, as the local back end does, so
-// the list of children above comes back empty from it: the cached ones are dropped here, each
-// between its own removal signals, as if they had been removed one by one.
-void DBManagerRemoteImplementation::forgetDescendants(int id)
+// the list of children above comes back empty from it: the cached ones, and those noted as
+// unreadable, are dropped here, each between its own removal signals, as if they had been
+// removed one by one.
+void DBManagerRemoteImplementation::forgetDescendants(int id, int typeId)
 {
-    const DBObject *record = cachedObject(id);
-    const DBObjectType *descriptor = record ? objectType(record->type()) : nullptr;
+    const DBObjectType *descriptor = objectType(DBNameSpace::ObjectType(typeId));
     if (!descriptor || !descriptor->isContainer())
         return;
     for (int childId : cachedChildIds(id)) {
+        const DBObject *child = cachedObject(childId);
+        const int childType = child ? int(child->type()) : 0;
         emit aboutToRemoveObject(childId);
-        forgetDescendants(childId);
+        forgetDescendants(childId, childType);
         uncacheObject(childId);
         emit objectRemoved(childId);
+    }
+    for (const DBUnreadableObject &child :
+         unreadableObjects(DBNameSpace::AllTypes, id, DBNameSpace::AnyState)) {
+        emit aboutToRemoveObject(child.objectId);
+        forgetUnreadable(child.objectId);
+        emit objectRemoved(child.objectId);
     }
 }
 

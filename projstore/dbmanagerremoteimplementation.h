@@ -35,7 +35,9 @@ private:
     // reply lacks the echo of the operation, or when the server refused it.
     bool exchange(const QUrl &request, bool autoconnect, QUrl *reply);
     DBObject *readRecord(DBNameSpace::ObjectType type, int id, const QUrl &reply);
-    void forgetDescendants(int id);
+    // A refusal that names an unreadable object notes it.
+    void noteRefusal(const QUrl &reply);
+    void forgetDescendants(int id, int typeId);
 };
 
 #endif // DBMANAGERREMOTEIMPLEMENTATION_H

@@ -18,6 +18,10 @@
 <context>
     <name>DBManagerLocalImplementation</name>
     <message>
+        <source>Object %1 has no row in the table of its type</source>
+        <translation>У объекта %1 нет строки в таблице его типа</translation>
+    </message>
+    <message>
         <source>The project database is not open</source>
         <translation>База данных проектов не открыта</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <dbmanagerremoteimplementation.h>
 #include <dbnetworkclient.h>
 #include <dbobject.h>
+#include <dbunreadableobject.h>
 #include <dburlquery.h>
 #include <dbwireframe.h>
 #include <transportcipher.h>
@@ -14,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -281,6 +284,55 @@ TEST_F(RealServerClientTest, KillAndRestartSignsInAndReopensByItself)
     EXPECT_EQ(manager.objects(AllTypes, p, AnyState).size(), 1);
 }
 
+// A record the server cannot read is named to the client and left out of its lists: the rest
+// stays listed, nothing fails, the server logs it once, and it is removed by its id.
+TEST_F(RealServerClientTest, AnUnreadableRecordIsNamedLeftOutAndRemovable)
+{
+    const int p = manager.createObject(Project, "P", -1)->objectId();
+    manager.createObject(Line, "L", p);
+    const int g = manager.createObject(BinningGrid, "G", p)->objectId();
+    server.terminate();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(server.dataPath() + "/projects/ann.sqlite");
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(
+            QStringLiteral("UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1").arg(g)));
+    }
+    QSqlDatabase::removeDatabase("damage");
+    ASSERT_TRUE(server.restart()) << qPrintable(server.error());
+    manager.clearCache();
+    QSignalSpy failed(&manager, &DBManager::failed);
+    const auto names = [&] {
+        QStringList result;
+        for (const DBObject *record : manager.objects(AllTypes, p, AnyState))
+            result << record->name();
+        return result;
+    };
+
+    EXPECT_EQ(names(), QStringList { "L" });
+    EXPECT_EQ(names(), QStringList { "L" });
+    EXPECT_EQ(manager.object(g), nullptr);
+    EXPECT_EQ(manager.object(BinningGrid, "G", p), nullptr);
+    EXPECT_EQ(failed.count(), 0) << qPrintable(manager.lastError());
+    const QList<DBUnreadableObject> notes = manager.unreadableObjects(AllTypes, p, AnyState);
+    ASSERT_EQ(notes.size(), 1);
+    EXPECT_EQ(notes[0].objectId, g);
+    EXPECT_EQ(notes[0].typeId, int(BinningGrid));
+    EXPECT_EQ(notes[0].name, "G");
+    EXPECT_EQ(notes[0].parentId, p);
+    EXPECT_TRUE(notes[0].reason.startsWith("Binning grid 'G' has 2")) << qPrintable(notes[0].reason);
+    EXPECT_EQ(server.log().count(QStringLiteral("'G' of type 64 cannot be read")), 1);
+
+    EXPECT_TRUE(manager.removeObject(g, true)) << qPrintable(manager.lastError());
+    EXPECT_FALSE(manager.unreadableObject(g).isValid());
+    manager.clearCache();
+    EXPECT_EQ(names(), QStringList { "L" });
+    EXPECT_TRUE(manager.unreadableObjects(AllTypes, p, AnyState).isEmpty());
+    EXPECT_EQ(failed.count(), 0) << qPrintable(manager.lastError());
+}
+
 // The server removes a project with its children, so its list of children comes back empty:
 // the cached children still leave the cache, each between its removal signals.
 TEST_F(RealServerClientTest, RemovalDropsCachedChildrenWithTheirSignals)
@@ -455,7 +507,9 @@ TEST_F(RemoteTest, ObjectIdLists)
         int count;
         bool fails;
     } cases[] = { { "", 0, false }, { "2,3", 2, false }, { "1,,2", 0, true },
-                  { "x", 0, true }, { "0", 0, true },    { "-2", 0, true } };
+                  { "x", 0, true }, { "0", 0, true },    { "-2", 0, true },
+                  // A listed record the server then refuses is left out, not the whole list.
+                  { "2,9,3", 2, false } };
     for (const auto &c : cases) {
         const QString ids = QString::fromLatin1(c.ids);
         ScriptedServer server([ids](const QString &text) { return storeScript(text, ids); });

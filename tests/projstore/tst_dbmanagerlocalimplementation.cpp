@@ -2,8 +2,10 @@
 
 #include <dbline.h>
 #include <dbobjecttype.h>
+#include <dbunreadableobject.h>
 
 #include <QDir>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QThread>
@@ -204,7 +206,9 @@ TEST_F(DBManagerLocalTest, ObjectListsOrderAndStates)
     EXPECT_TRUE(manager->objects(Survey, p, AnyState).isEmpty());
 }
 
-TEST_F(DBManagerLocalTest, UnknownTypeRowsAreSkippedOrReported)
+// A row of a type this program has no class for is no failure of the store: the lookup names it
+// as unreadable, and lists of the known types never meet it.
+TEST_F(DBManagerLocalTest, UnknownTypeRowsAreSkippedOrNamed)
 {
     manager->close();
     rawExec("INSERT INTO ObjectType (TypeId, ShortName) VALUES ('256', 'Future')");
@@ -215,9 +219,92 @@ TEST_F(DBManagerLocalTest, UnknownTypeRowsAreSkippedOrReported)
     const int id = rawCount("SELECT ObjId FROM Object WHERE ObjName = 'F'");
     QSignalSpy failed(manager, &DBManager::failed);
     EXPECT_EQ(manager->object(id), nullptr);
-    EXPECT_EQ(failed.count(), 1);
-    EXPECT_FALSE(manager->lastError().isEmpty());
+    EXPECT_EQ(failed.count(), 0);
+    const DBUnreadableObject note = manager->unreadableObject(id);
+    EXPECT_EQ(note.typeId, 256);
+    EXPECT_EQ(note.name, "F");
+    EXPECT_EQ(note.reason, QStringLiteral("Object %1 has the unknown type 256").arg(id));
     EXPECT_TRUE(manager->objects(AllTypes, -1, AnyState).isEmpty());
+}
+
+// One damaged record must not take its project down: lists leave it out, lookups find nothing,
+// the store names it once (type, name, reason), and it can still be removed by its id. Mended,
+// it is listed again.
+TEST_F(DBManagerLocalTest, AnUnreadableRecordIsLeftOutNamedOnceAndRemovable)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const struct
+    {
+        ObjectType type;
+        const char *damage; // %1: the id
+        const char *mend;
+        const char *reason; // %1: the id
+    } cases[] = {
+        { BinningGrid, "UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1",
+          "UPDATE BinningGrid SET RowCount = 10 WHERE ObjId = %1",
+          "Binning grid 'X' has 2,000,000 rows and 0 columns: each count must lie between 0 and "
+          "1,000,000" },
+        { BinningGrid, "UPDATE BinningGrid SET ColumnCount = -1 WHERE ObjId = %1",
+          "UPDATE BinningGrid SET ColumnCount = 0 WHERE ObjId = %1",
+          "Binning grid 'X' has 0 rows and -1 columns: each count must lie between 0 and "
+          "1,000,000" },
+        { Survey, "DELETE FROM Survey WHERE ObjId = %1", "INSERT INTO Survey (ObjId) VALUES (%1)",
+          "Object %1 has no row in the table of its type" },
+    };
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    manager->createObject(Line, "L", p);
+    manager->createObject(Window, "W", p);
+    QStringList warnings;
+    static QStringList *sink = nullptr;
+    sink = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtWarningMsg && message.contains("cannot be read"))
+                sink->append(message);
+        });
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.damage);
+        warnings.clear();
+        const int x = manager->createObject(c.type, "X", p)->objectId();
+        rawExec(QString::fromLatin1(c.damage).arg(x));
+        manager->clearCache();
+        QSignalSpy failed(manager, &DBManager::failed);
+
+        for (int listing = 0; listing < 2; ++listing)
+            EXPECT_EQ(names(manager->objects(AllTypes, p, AnyState)), (QStringList { "L", "W" }));
+        EXPECT_EQ(manager->object(x), nullptr);
+        EXPECT_EQ(manager->object(c.type, "X", p), nullptr);
+        EXPECT_EQ(failed.count(), 0) << qPrintable(manager->lastError());
+        const QList<DBUnreadableObject> notes = manager->unreadableObjects(AllTypes, p, AnyState);
+        ASSERT_EQ(notes.size(), 1);
+        EXPECT_EQ(notes[0].objectId, x);
+        EXPECT_EQ(notes[0].typeId, int(c.type));
+        EXPECT_EQ(notes[0].name, "X");
+        EXPECT_EQ(notes[0].parentId, p);
+        EXPECT_EQ(notes[0].reason, QString::fromLatin1(c.reason).replace("%1", QString::number(x)));
+        EXPECT_EQ(warnings.size(), 1) << qPrintable(warnings.join('\n'));
+        // The filters of lists apply to the notes too.
+        EXPECT_TRUE(manager->unreadableObjects(Line, p, AnyState).isEmpty());
+        EXPECT_TRUE(manager->unreadableObjects(AllTypes, p, DisabledState).isEmpty());
+        EXPECT_TRUE(manager->unreadableObjects(AllTypes, -1, AnyState).isEmpty());
+
+        rawExec(QString::fromLatin1(c.mend).arg(x));
+        EXPECT_EQ(names(manager->objects(AllTypes, p, AnyState)),
+                  (QStringList { "L", "X", "W" }));
+        EXPECT_FALSE(manager->unreadableObject(x).isValid());
+
+        rawExec(QString::fromLatin1(c.damage).arg(x));
+        manager->clearCache();
+        manager->objects(AllTypes, p, AnyState);
+        EXPECT_TRUE(manager->removeObject(x, true)) << qPrintable(manager->lastError());
+        EXPECT_EQ(rawCount(QStringLiteral("SELECT count(*) FROM Object WHERE ObjId = %1").arg(x)),
+                  0);
+        EXPECT_TRUE(manager->unreadableObjects(AllTypes, p, AnyState).isEmpty());
+        EXPECT_EQ(failed.count(), 0) << qPrintable(manager->lastError());
+    }
+    qInstallMessageHandler(previous);
+    QLocale::setDefault(saved);
 }
 
 TEST_F(DBManagerLocalTest, RemovalWithChildrenSignalsInOrder)
