@@ -765,6 +765,10 @@ Please, select the database path to use.</source>
 <context>
     <name>HubObjectManagerDialog</name>
     <message>
+        <source>This object cannot be read: %1</source>
+        <translation>Этот объект не удаётся прочитать: %1</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Форма</translation>
     </message>
@@ -4681,6 +4685,18 @@ Limitations: %L1 - %L2</source>
 </context>
 <context>
     <name>SSTable</name>
+    <message>
+        <source>%1 &apos;%2&apos;: %3</source>
+        <translation>%1 «%2»: %3</translation>
+    </message>
+    <message>
+        <source>These objects of the project &apos;%1&apos; cannot be read and have been left out:</source>
+        <translation>Эти объекты проекта «%1» не удаётся прочитать, и они пропущены:</translation>
+    </message>
+    <message>
+        <source>They can be removed in &apos;Objects Managing...&apos;.</source>
+        <translation>Их можно удалить в «Управление объектами...».</translation>
+    </message>
     <message>
         <source>Export Attributes</source>
         <translation>Экспорт атрибутов</translation>

@@ -1,9 +1,12 @@
 #include "mainwindowfixture.h"
 
 #include <dbdataset.h>
+#include <dbmanager.h>
 #include <dbproject.h>
+#include <dbunreadableobject.h>
 #include <guinamespace.h>
 #include <hubobject.h>
+#include <hubobjectoperations.h>
 #include <mvgeometryattributesmanager.h>
 #include <selectitemsdialog.h>
 #include <ssattributesmanager.h>
@@ -20,6 +23,9 @@
 #include <QPushButton>
 #include <QScopedPointer>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -366,6 +372,53 @@ TEST_F(Projects, TheProjectsOwnMissingFileOffersToRemoveTheProject)
     EXPECT_FALSE(manager()->object(projectId));
     EXPECT_EQ(window->recentProjects(), QStringList({ "/other -> P" }));
     EXPECT_EQ(manager()->currentProjectId(), -1);
+}
+
+// A grid whose record the server cannot read no longer keeps its project shut: the project opens
+// without it, one box names it (type, name, reason) however often the opening lists objects,
+// the store's failure never comes, and the grid can be removed by its id.
+TEST_F(Projects, AnUnreadableObjectIsLeftOutAndNamedOnce)
+{
+    const QList<int> ids = project({ "a.sgy" });
+    const int grid = manager()->createObject(DBNameSpace::BinningGrid, "G", projectId)->objectId();
+    m_server.terminate();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
+        db.setDatabaseName(m_server.dataPath() + "/projects/ann.sqlite");
+        ASSERT_TRUE(db.open());
+        QSqlQuery query(db);
+        ASSERT_TRUE(query.exec(
+            QString("UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1").arg(grid)));
+    }
+    QSqlDatabase::removeDatabase("damage");
+    ASSERT_TRUE(m_server.restart()) << qPrintable(m_server.error());
+    manager()->clear();
+    QSignalSpy failed(manager(), &HubObjectManager::failed);
+    SSTable *window = SSTable::instance();
+
+    window->openProject(projectId);
+    EXPECT_EQ(failed.count(), 0) << qPrintable(manager()->dbManager()->lastError());
+    EXPECT_EQ(manager()->currentProjectId(), projectId);
+    EXPECT_TRUE(isOpen(ids[0]));
+    EXPECT_TRUE(isOpen(projectId));
+    const DBUnreadableObject note = manager()->unreadableObject(grid);
+    ASSERT_EQ(prompter().boxes.size(), 1);
+    EXPECT_EQ(prompter().boxes[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(prompter().boxes[0].title, "Warning");
+    EXPECT_EQ(prompter().boxes[0].text,
+              QString("These objects of the project 'P' cannot be read and have been left "
+                      "out:\n\n%1 'G': %2\n\nThey can be removed in 'Objects Managing...'.")
+                  .arg(manager()->typeTitle(DBNameSpace::BinningGrid, 1), note.reason));
+    EXPECT_TRUE(note.reason.startsWith("Binning grid 'G' has 2")) << qPrintable(note.reason);
+
+    prompter().choices = { QMessageBox::Yes };
+    EXPECT_TRUE(removeObjectAsk(grid, window));
+    window->closeProject(projectId);
+    prompter().boxes.clear();
+    window->openProject(projectId);
+    EXPECT_EQ(manager()->currentProjectId(), projectId);
+    EXPECT_TRUE(prompter().boxes.isEmpty());
+    EXPECT_EQ(failed.count(), 0) << qPrintable(manager()->dbManager()->lastError());
 }
 
 TEST_F(Projects, AProjectWithoutObjectsIsNotTested)

@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -169,4 +172,19 @@ void HubFixture::blockWithFolder(const QString &path)
 QStringList HubFixture::files(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+void HubFixture::execBehindTheStore(const QString &statement)
+{
+    const QString connection = QStringLiteral("behind-") + store->databaseName();
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(QDir(databasePath).filePath(store->databaseName()));
+        ASSERT_TRUE(database.open());
+        QSqlQuery query(database);
+        EXPECT_TRUE(query.exec(statement))
+            << qPrintable(statement) << ": " << qPrintable(query.lastError().text());
+    }
+    QSqlDatabase::removeDatabase(connection);
+    manager->clear();
 }

@@ -91,6 +91,9 @@ protected:
     static void blockWithFolder(const QString &path);
     // The plain files of the folder, sorted.
     static QStringList files(const QString &folder);
+    // Runs a statement on the store's database file behind its back, then clears the manager
+    // (records and wrappers), so that the next look-ups read the file again.
+    void execBehindTheStore(const QString &statement);
 
     QTemporaryDir dir;
     QString databasePath;

@@ -1,6 +1,7 @@
 #include "hubfixture.h"
 
 #include <dbmanager.h>
+#include <dbunreadableobject.h>
 #include <geometryattributesparameters.h>
 #include <hubobjectoperations.h>
 #include <mvgeometryattributesmanager.h>
@@ -377,4 +378,47 @@ TEST_F(HubOperations, RemoveAskAsksThenRemoves)
     EXPECT_TRUE(removeObjectAsk(spsId, nullptr));
     QCoreApplication::processEvents();
     EXPECT_EQ(manager->object(spsId), nullptr);
+}
+
+// An object whose record cannot be read has no wrapper and is in no list: it is still asked
+// about and removed by its id, with its folder, and its name stays taken until then.
+TEST_F(HubOperations, AnUnreadableObjectIsRemovedByItsIdWithItsFolder)
+{
+    HubObject *project = createWithFolder(DBNameSpace::Project, QStringLiteral("P"));
+    const int p = project->objectId();
+    const QString projectFolder = project->internalPath();
+    HubObject *grid =
+        objectWithFiles(DBNameSpace::BinningGrid, QStringLiteral("G"), p, { "G.gap", "G.gaa" });
+    const int g = grid->objectId();
+    const QString folder = grid->internalPath();
+    const QString path = grid->dbPath();
+    execBehindTheStore(
+        QStringLiteral("UPDATE BinningGrid SET RowCount = -5 WHERE ObjId = %1").arg(g));
+    QSignalSpy failed(manager, &HubObjectManager::failed);
+    EXPECT_TRUE(manager->objects(DBNameSpace::AllTypes, p, DBNameSpace::AnyState).isEmpty());
+    EXPECT_EQ(manager->object(g), nullptr);
+    EXPECT_EQ(manager->objectNames(DBNameSpace::BinningGrid, p), QStringList { "G" });
+
+    prompter.answers = { QMessageBox::No };
+    EXPECT_FALSE(removeObjectAsk(g, nullptr));
+    ASSERT_EQ(prompter.boxes.size(), 1);
+    const auto typeName = [this](RussianNameSpace::Case c) {
+        return manager->typeName(DBNameSpace::BinningGrid, c, 1);
+    };
+    EXPECT_EQ(prompter.boxes.at(0).title,
+              QStringLiteral("Remove %1 '%2'").arg(typeName(RussianNameSpace::Genitive), path));
+    EXPECT_EQ(prompter.boxes.at(0).text,
+              QStringLiteral("Do You want to remove %1 'G' from database?")
+                  .arg(RussianNameSpace::inSentence(typeName(RussianNameSpace::Accusative))));
+    EXPECT_EQ(files(folder), (QStringList { "G.gaa", "G.gap" }));
+
+    prompter.answers = { QMessageBox::Yes };
+    QSignalSpy removed(manager, &HubObjectManager::objectRemoved);
+    EXPECT_TRUE(removeObjectAsk(g, nullptr));
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    EXPECT_TRUE(QFileInfo::exists(projectFolder));
+    EXPECT_FALSE(manager->unreadableObject(g).isValid());
+    EXPECT_TRUE(manager->objectNames(DBNameSpace::BinningGrid, p).isEmpty());
+    EXPECT_EQ(failed.count(), 0) << qPrintable(manager->dbManager()->lastError());
 }

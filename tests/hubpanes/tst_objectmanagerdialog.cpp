@@ -1,6 +1,7 @@
 #include "panesfixture.h"
 
 #include <dbprojecttype.h>
+#include <dbunreadableobject.h>
 #include <hubobjectmanagerdialog.h>
 #include <hubobjectoperations.h>
 #include <hubobjecttreeitem.h>
@@ -471,3 +472,33 @@ TEST_F(ObjectManagerDialog, UnknownProjectLeavesTheTreeEmpty)
 }
 
 } // namespace
+
+// A grid whose record cannot be read keeps a row: marked, with the reason, neither renamed nor
+// switched, and removed like any other.
+TEST_F(ObjectManagerDialog, AnUnreadableObjectHasARowToRemoveItBy)
+{
+    child(DBNameSpace::BinningGrid, QStringLiteral("A"));
+    const int g = child(DBNameSpace::BinningGrid, QStringLiteral("G"))->objectId();
+    execBehindTheStore(
+        QStringLiteral("UPDATE BinningGrid SET ColumnCount = -1 WHERE ObjId = %1").arg(g));
+    dialog->setCurrentObject(projectId);
+    EXPECT_EQ(rowTexts(group(DBNameSpace::BinningGrid)), (QStringList { "A", "G" }));
+    HubObjectTreeItem *item = row(QStringLiteral("G"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->objectId(), g);
+    EXPECT_TRUE(item->toolTip(0).startsWith(
+        "This object cannot be read: Binning grid 'G' has 0 rows and -1 columns"))
+        << qPrintable(item->toolTip(0));
+    EXPECT_FALSE(item->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(item->flags() & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(item->icon(0).isNull());
+
+    tree->setCurrentItem(item);
+    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("pWidgetEmpty"));
+    EXPECT_TRUE(removeButton->isEnabled());
+    prompter.answers = { QMessageBox::Yes };
+    removeButton->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rowTexts(group(DBNameSpace::BinningGrid)), QStringList { "A" });
+    EXPECT_FALSE(manager->unreadableObject(g).isValid());
+}

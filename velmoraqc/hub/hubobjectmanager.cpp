@@ -12,6 +12,7 @@
 #include <dbmanager.h>
 #include <dbmanagerremoteimplementation.h>
 #include <dbobject.h>
+#include <dbunreadableobject.h>
 #include <filesystemnamespace.h>
 
 #include <QAtomicInt>
@@ -220,11 +221,25 @@ QList<HubObject *> HubObjectManager::objects(int typeMask, int parentId,
     return wrappers;
 }
 
+QList<DBUnreadableObject> HubObjectManager::unreadableObjects(int typeMask, int parentId,
+                                                             DBNameSpace::ObjectState state)
+{
+    return d->dbManager->unreadableObjects(typeMask, parentId, state);
+}
+
+DBUnreadableObject HubObjectManager::unreadableObject(int id)
+{
+    return d->dbManager->unreadableObject(id);
+}
+
 QStringList HubObjectManager::objectNames(int typeMask, int parentId)
 {
     QStringList names;
     for (const HubObject *wrapper : objects(typeMask, parentId, DBNameSpace::AnyState))
         names.append(wrapper->name());
+    for (const DBUnreadableObject &object :
+         unreadableObjects(typeMask, parentId, DBNameSpace::AnyState))
+        names.append(object.name);
     return names;
 }
 

@@ -16,6 +16,7 @@ class DBManager;
 class DBManagerImplementation;
 class DBObject;
 class DBObjectType;
+class DBUnreadableObject;
 class HubObject;
 struct HubObjectManagerPrivate;
 
@@ -47,7 +48,13 @@ public:
     HubObject *object(int id);
     HubObject *object(DBNameSpace::ObjectType type, const QString &name, int parentId);
     QList<HubObject *> objects(int typeMask, int parentId, DBNameSpace::ObjectState state);
-    // The names of every object of the types under the parent: those a new one may not take.
+    // The objects under the parent whose records cannot be read: lists leave them out and they
+    // have no wrapper; removeObject removes them by their id.
+    QList<DBUnreadableObject> unreadableObjects(int typeMask, int parentId,
+                                                DBNameSpace::ObjectState state);
+    DBUnreadableObject unreadableObject(int id);
+    // The names of every object of the types under the parent, those that cannot be read
+    // among them: those a new one may not take.
     QStringList objectNames(int typeMask, int parentId);
     HubObject *createObject(DBNameSpace::ObjectType type, const QString &name, int parentId);
     bool updateObject(int id);

@@ -8,6 +8,7 @@
 #include "hubobjectwidgetcontroller.h"
 #include "hubprojecttree.h"
 
+#include <dbunreadableobject.h>
 #include <objectname.h>
 #include <uniquetextdelegate.h>
 
@@ -21,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -218,6 +220,9 @@ void HubObjectManagerDialog::fillTree()
         group->setExpanded(true);
         for (HubObject *object : manager->objects(type, m_projectId, DBNameSpace::AnyState))
             addObjectItem(object, group);
+        for (const DBUnreadableObject &object :
+             manager->unreadableObjects(type, m_projectId, DBNameSpace::AnyState))
+            addUnreadableItem(object, group);
     }
 }
 
@@ -230,7 +235,32 @@ void HubObjectManagerDialog::addObjectItem(HubObject *object, QTreeWidgetItem *g
     item->setCheckState(0, checkState(object));
 }
 
+// An object whose record cannot be read: named, with the reason, and only to be removed.
+void HubObjectManagerDialog::addUnreadableItem(const DBUnreadableObject &object,
+                                               QTreeWidgetItem *group)
+{
+    auto *item = new HubObjectTreeItem(object.typeId, object.objectId, group);
+    item->setText(0, object.name);
+    item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    item->setToolTip(0, tr("This object cannot be read: %1").arg(object.reason));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
 HubObjectTreeItem *HubObjectManagerDialog::findItem(int type, const QString &name, int id) const
+{
+    return findRow([&](const HubObjectTreeItem *item) {
+        return item->objectType() == type && item->objectId() == id && item->text(0) == name;
+    });
+}
+
+HubObjectTreeItem *HubObjectManagerDialog::itemForId(int id) const
+{
+    return id < 0 ? nullptr
+                  : findRow([id](const HubObjectTreeItem *item) { return item->objectId() == id; });
+}
+
+HubObjectTreeItem *HubObjectManagerDialog::findRow(
+    const std::function<bool(const HubObjectTreeItem *)> &matches) const
 {
     QQueue<QTreeWidgetItem *> queue;
     if (QTreeWidgetItem *top = m_form->pTreeWidget->topLevelItem(0))
@@ -238,7 +268,7 @@ HubObjectTreeItem *HubObjectManagerDialog::findItem(int type, const QString &nam
     while (!queue.isEmpty()) {
         QTreeWidgetItem *next = queue.dequeue();
         auto *item = static_cast<HubObjectTreeItem *>(next);
-        if (item->objectType() == type && item->objectId() == id && item->text(0) == name)
+        if (matches(item))
             return item;
         for (int i = 0; i < next->childCount(); ++i)
             queue.enqueue(next->child(i));
@@ -362,9 +392,10 @@ void HubObjectManagerDialog::objectOpened(int id)
     m_form->pTreeWidget->setCurrentItem(itemForObject(object));
 }
 
+// By the id alone: an object whose record cannot be read has a row but no wrapper.
 void HubObjectManagerDialog::aboutToRemoveObject(int id)
 {
-    delete itemForObject(HubObjectManager::instance()->object(id));
+    delete itemForId(id);
 }
 
 void HubObjectManagerDialog::objectUpdated(int id)

@@ -5,6 +5,7 @@
 #include "hubobjectmanager.h"
 
 #include <dbmanager.h>
+#include <dbunreadableobject.h>
 #include <filesystemnamespace.h>
 #include <prompter.h>
 
@@ -25,15 +26,14 @@ struct HubObjectOperations
 
 // Bodies and windows live in the store only; a top-level one shares its path with a project
 // of the same name, so its path must never be touched.
-bool keepsFiles(const HubObject *object)
+bool keepsFiles(int type)
 {
-    const DBNameSpace::ObjectType type = object->typeId();
     return type != DBNameSpace::Body && type != DBNameSpace::Window;
 }
 
-bool isContained(const HubObject *object, const QString &folder, const QString &name)
+bool isContained(const HubObjectManager *manager, const QString &folder, const QString &name)
 {
-    return FileSystemNameSpace::isContainedFolder(folder, name, object->manager()->filesRoot());
+    return FileSystemNameSpace::isContainedFolder(folder, name, manager->filesRoot());
 }
 
 // Asks until the step succeeds or the user cancels; false when cancelled.
@@ -99,12 +99,12 @@ public:
         HubObjectManager *manager = m_object->manager();
         const QString oldFolder =
             manager->internalPath(m_object->typeId(), m_oldName, m_object->parentId());
-        if (!keepsFiles(m_object) || oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
+        if (!keepsFiles(m_object->typeId()) || oldFolder.isEmpty() || !QFileInfo(oldFolder).isDir())
             return true;
         const QString newFolder =
             manager->internalPath(m_object->typeId(), m_newName, m_object->parentId());
-        if (!isContained(m_object, oldFolder, m_oldName)
-            || !isContained(m_object, newFolder, m_newName))
+        if (!isContained(manager, oldFolder, m_oldName)
+            || !isContained(manager, newFolder, m_newName))
             return false;
         if (m_oldName == m_newName)
             return true;
@@ -163,6 +163,61 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// False, with the reason, when an existing folder of the object lies outside the login's tree.
+bool checkFolder(HubObjectManager *manager, const QString &folder, const QString &name,
+                 QString *error)
+{
+    if (folder.isEmpty() || !QFileInfo::exists(folder)
+        || isContained(manager, folder, name))
+        return true;
+    setError(error,
+             HubObjectOperations::tr("The folder '%1' lies outside the project folders")
+                 .arg(QDir::toNativeSeparators(folder)));
+    return false;
+}
+
+// Removes the records of the id with everything under it, then the folder (empty: none).
+bool removeRecordsAndFolder(HubObjectManager *manager, int id, const QString &folder,
+                            QString *error)
+{
+    const bool hasFolder = !folder.isEmpty() && QFileInfo::exists(folder);
+    if (!manager->removeObject(id)) {
+        setError(error, manager->dbManager()->lastError());
+        return false;
+    }
+    if (hasFolder && !FileSystemNameSpace::rmdir(folder)) {
+        setError(error,
+                 HubObjectOperations::tr("The folder '%1' could not be removed")
+                     .arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    return true;
+}
+
+// The display path of an object without a readable record, as DBObject::dbPath gives it.
+QString unreadablePath(HubObjectManager *manager, const DBUnreadableObject &object)
+{
+    const QString parentPath = manager->dbManager()->databasePath(object.parentId);
+    if (parentPath.isEmpty())
+        return object.name;
+    const QString prefix = parentPath.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/");
+    return prefix + parentPath + QLatin1Char('/') + object.name;
+}
+
+// Asks whether to remove the object; the type's names come declined.
+bool confirmRemoval(const QString &typeGenitive, const QString &typeAccusative,
+                    const QString &path, const QString &name, QWidget *parent)
+{
+    const QString title = HubObjectOperations::tr("Remove %1 '%2'").arg(typeGenitive, path);
+    const QString text = HubObjectOperations::tr("Do You want to remove %1 '%2' from database?")
+                             .arg(RussianNameSpace::inSentence(typeAccusative), name);
+    if (Prompter::instance()->question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 } // namespace
 
 bool renameObject(HubObject *object, const QString &newName, QWidget *parent)
@@ -188,16 +243,9 @@ bool renameObject(HubObject *object, const QString &newName, QWidget *parent)
 bool removeObject(HubObject *object, QString *error)
 {
     HubObjectManager *manager = object->manager();
-    const int id = object->objectId();
-    const QString name = object->name();
-    const QString folder = keepsFiles(object) ? object->internalPath() : QString();
-    const bool hasFolder = !folder.isEmpty() && QFileInfo::exists(folder);
-    if (hasFolder && !isContained(object, folder, name)) {
-        setError(error,
-                 HubObjectOperations::tr("The folder '%1' lies outside the project folders")
-                     .arg(QDir::toNativeSeparators(folder)));
+    const QString folder = keepsFiles(object->typeId()) ? object->internalPath() : QString();
+    if (!checkFolder(manager, folder, object->name(), error))
         return false;
-    }
 
     QQueue<HubObject *> queue;
     queue.enqueue(object);
@@ -208,35 +256,34 @@ bool removeObject(HubObject *object, QString *error)
         queue.append(
             manager->objects(DBNameSpace::AllTypes, next->objectId(), DBNameSpace::AnyState));
     }
+    return removeRecordsAndFolder(manager, object->objectId(), folder, error);
+}
 
-    if (!manager->removeObject(id)) {
-        setError(error, manager->dbManager()->lastError());
-        return false;
-    }
-    if (hasFolder && !FileSystemNameSpace::rmdir(folder)) {
-        setError(error,
-                 HubObjectOperations::tr("The folder '%1' could not be removed")
-                     .arg(QDir::toNativeSeparators(folder)));
-        return false;
-    }
-    return true;
+bool removeUnreadableObject(const DBUnreadableObject &object, QString *error)
+{
+    HubObjectManager *manager = HubObjectManager::instance();
+    const QString folder = keepsFiles(object.typeId)
+        ? manager->internalPath(DBNameSpace::ObjectType(object.typeId), object.name,
+                                object.parentId)
+        : QString();
+    // Its record never read, nothing of it was opened.
+    return checkFolder(manager, folder, object.name, error)
+        && removeRecordsAndFolder(manager, object.objectId, folder, error);
 }
 
 bool removeObjectAsk(int id, QWidget *parent)
 {
-    HubObject *object = HubObjectManager::instance()->object(id);
-    if (!object)
-        return false;
-    const QString title =
-        HubObjectOperations::tr("Remove %1 '%2'")
-            .arg(object->typeName(RussianNameSpace::Genitive, 1), object->dbPath());
-    const QString text =
-        HubObjectOperations::tr("Do You want to remove %1 '%2' from database?")
-            .arg(RussianNameSpace::inSentence(object->typeName(RussianNameSpace::Accusative, 1)),
-                 object->name());
-    if (Prompter::instance()->question(parent, title, text, QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
-        return false;
-    QCoreApplication::processEvents();
-    return removeObject(object);
+    HubObjectManager *manager = HubObjectManager::instance();
+    if (HubObject *object = manager->object(id))
+        return confirmRemoval(object->typeName(RussianNameSpace::Genitive, 1),
+                              object->typeName(RussianNameSpace::Accusative, 1), object->dbPath(),
+                              object->name(), parent)
+            && removeObject(object);
+    const DBUnreadableObject unreadable = manager->unreadableObject(id);
+    const auto type = DBNameSpace::ObjectType(unreadable.typeId);
+    return unreadable.isValid()
+        && confirmRemoval(manager->typeName(type, RussianNameSpace::Genitive, 1),
+                          manager->typeName(type, RussianNameSpace::Accusative, 1),
+                          unreadablePath(manager, unreadable), unreadable.name, parent)
+        && removeUnreadableObject(unreadable);
 }

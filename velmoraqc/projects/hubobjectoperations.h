@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class DBUnreadableObject;
 class HubObject;
 class QWidget;
 
@@ -16,7 +17,12 @@ bool renameObject(HubObject *object, const QString &newName, QWidget *parent);
 // untouched) or the folder could not be removed; the reason goes to error.
 bool removeObject(HubObject *object, QString *error = nullptr);
 
-// Asks, then removes. False for an unknown id or when the user did not confirm.
+// Removes an object whose record cannot be read, by its id: records, then the folder its type,
+// name and parent give; false as removeObject.
+bool removeUnreadableObject(const DBUnreadableObject &object, QString *error = nullptr);
+
+// Asks, then removes, also an object whose record cannot be read. False for an unknown id or
+// when the user did not confirm.
 bool removeObjectAsk(int id, QWidget *parent);
 
 #endif // HUBOBJECTOPERATIONS_H

@@ -8,6 +8,7 @@
 
 #include <dbmanager.h>
 #include <dbproject.h>
+#include <dbunreadableobject.h>
 #include <hubdbpathdialog.h>
 #include <hubobject.h>
 #include <hubobjectcreation.h>
@@ -67,6 +68,29 @@ bool openDatabaseAt(HubObjectManager *manager, const QString &folder, QString *e
     *error = manager->dbManager()->lastError();
     manager->setDatabasePath(previous);
     return false;
+}
+
+// Names, in one box, the objects of the project whose records cannot be read: the store left
+// them out, and the project opened without them.
+void warnOfUnreadableObjects(HubObjectManager *manager, const HubObject *project, QWidget *parent)
+{
+    const QList<DBUnreadableObject> objects = manager->unreadableObjects(
+        DBNameSpace::AllTypes, project->objectId(), DBNameSpace::AnyState);
+    if (objects.isEmpty())
+        return;
+    QStringList lines;
+    for (const DBUnreadableObject &object : objects)
+        lines << SSTable::tr("%1 '%2': %3")
+                     .arg(manager->typeTitle(DBNameSpace::ObjectType(object.typeId), 1),
+                          object.name, object.reason);
+    const QString text =
+        SSTable::tr("These objects of the project '%1' cannot be read and have been left out:")
+            .arg(project->name())
+        + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + SSTable::tr("They can be removed in 'Objects Managing...'.");
+    StaysOnTopGuard guard(parent);
+    Prompter::instance()->choose(parent, QMessageBox::Warning, SSTable::tr("Warning"), text,
+                                 { SSTable::tr("OK") });
 }
 
 // A row of the resume point after a dataset's records go: a row among them moves to the first
@@ -159,6 +183,7 @@ void SSTable::openProject(int id)
     for (HubObject *object : manager->objects(others, id, DBNameSpace::AnyState))
         manager->openObject(object->objectId());
     manager->openObject(id);
+    warnOfUnreadableObjects(manager, project, this);
     d->recent.moveToFront(recentKey(project->name()));
 }
 
