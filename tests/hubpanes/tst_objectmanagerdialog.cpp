@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -494,7 +495,9 @@ TEST_F(ObjectManagerDialog, AnUnreadableObjectHasARowToRemoveItBy)
     EXPECT_FALSE(item->icon(0).isNull());
 
     tree->setCurrentItem(item);
-    EXPECT_EQ(stack->currentWidget()->objectName(), QStringLiteral("pWidgetEmpty"));
+    auto *why = qobject_cast<QLabel *>(stack->currentWidget());
+    ASSERT_NE(why, nullptr);
+    EXPECT_EQ(why->text(), item->toolTip(0));
     EXPECT_TRUE(removeButton->isEnabled());
     prompter.answers = { QMessageBox::Yes };
     removeButton->click();

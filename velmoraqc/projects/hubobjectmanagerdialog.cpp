@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QQueue>
 #include <QSignalBlocker>
@@ -41,6 +42,7 @@ struct HubObjectManagerDialog::Form
     QStackedWidget *pStackedWidget;
     QWidget *pWidgetEmpty;
     QWidget *page_2;
+    QLabel *pLabelUnreadable;
     QSpacerItem *horizontalSpacer_2;
     QPushButton *pushButton;
 
@@ -91,6 +93,12 @@ struct HubObjectManagerDialog::Form
         page_2 = new QWidget;
         page_2->setObjectName(QStringLiteral("page_2"));
         pStackedWidget->addWidget(page_2);
+        pLabelUnreadable = new QLabel;
+        pLabelUnreadable->setObjectName(QStringLiteral("pLabelUnreadable"));
+        pLabelUnreadable->setWordWrap(true);
+        pLabelUnreadable->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        pLabelUnreadable->setMargin(9);
+        pStackedWidget->addWidget(pLabelUnreadable);
         horizontalLayout->addWidget(pStackedWidget, 1);
         gridLayout_2->addLayout(horizontalLayout, 0, 0, 1, 2);
 
@@ -242,8 +250,13 @@ void HubObjectManagerDialog::addUnreadableItem(const DBUnreadableObject &object,
     auto *item = new HubObjectTreeItem(object.typeId, object.objectId, group);
     item->setText(0, object.name);
     item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
-    item->setToolTip(0, tr("This object cannot be read: %1").arg(object.reason));
+    item->setToolTip(0, unreadableText(object));
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+}
+
+QString HubObjectManagerDialog::unreadableText(const DBUnreadableObject &object)
+{
+    return tr("This object cannot be read: %1").arg(object.reason);
 }
 
 HubObjectTreeItem *HubObjectManagerDialog::findItem(int type, const QString &name, int id) const
@@ -288,11 +301,19 @@ HubObjectTreeItem *HubObjectManagerDialog::currentItem() const
 
 void HubObjectManagerDialog::showPane(HubObjectTreeItem *item)
 {
-    HubObject *object = item && item->objectId() >= 0
-        ? HubObjectManager::instance()->object(item->objectId())
-        : nullptr;
+    HubObjectManager *manager = HubObjectManager::instance();
+    const int id = item ? item->objectId() : -1;
+    HubObject *object = id >= 0 ? manager->object(id) : nullptr;
     if (!object) {
-        m_form->pStackedWidget->setCurrentWidget(m_form->pWidgetEmpty);
+        // An object whose record cannot be read shows why, and nothing else.
+        const DBUnreadableObject unreadable =
+            id >= 0 ? manager->unreadableObject(id) : DBUnreadableObject();
+        QWidget *page = m_form->pWidgetEmpty;
+        if (unreadable.isValid()) {
+            m_form->pLabelUnreadable->setText(unreadableText(unreadable));
+            page = m_form->pLabelUnreadable;
+        }
+        m_form->pStackedWidget->setCurrentWidget(page);
         return;
     }
     QApplication::setOverrideCursor(Qt::BusyCursor);

@@ -47,6 +47,7 @@ private:
     // Appends the object's row to the group; the caller blocks the tree's signals.
     void addObjectItem(HubObject *object, QTreeWidgetItem *group);
     void addUnreadableItem(const DBUnreadableObject &object, QTreeWidgetItem *group);
+    static QString unreadableText(const DBUnreadableObject &object);
     // The pane of the row's object, or the empty page.
     void showPane(HubObjectTreeItem *item);
 
