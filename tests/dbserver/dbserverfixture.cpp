@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -62,6 +65,24 @@ bool DBServerFixture::restart()
 {
     kill();
     return launch(m_port);
+}
+
+bool DBServerFixture::execWhileStopped(const QString &statement)
+{
+    terminate();
+    const QString connection = QStringLiteral("fixture-exec");
+    bool done = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(
+            QDir(dataPath()).filePath(QStringLiteral("projects/%1.sqlite").arg(login)));
+        QSqlQuery query(database);
+        done = database.open() && query.exec(statement);
+        if (!done)
+            m_error = statement + QStringLiteral(": ") + query.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return done && restart();
 }
 
 bool DBServerFixture::launch(quint16 port)

@@ -23,6 +23,9 @@ public:
     bool start();
     // Starts again on the same port and data folder.
     bool restart();
+    // Stops the server, runs the statement on the account's project database file (to damage a
+    // record behind the store's back, say) and starts it again; false with a reason in error().
+    bool execWhileStopped(const QString &statement);
     void kill();
     void terminate();
     quint16 port() const { return m_port; }

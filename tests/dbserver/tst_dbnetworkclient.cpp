@@ -15,8 +15,6 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -291,17 +289,9 @@ TEST_F(RealServerClientTest, AnUnreadableRecordIsNamedLeftOutAndRemovable)
     const int p = manager.createObject(Project, "P", -1)->objectId();
     manager.createObject(Line, "L", p);
     const int g = manager.createObject(BinningGrid, "G", p)->objectId();
-    server.terminate();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-        db.setDatabaseName(server.dataPath() + "/projects/ann.sqlite");
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(
-            QStringLiteral("UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1").arg(g)));
-    }
-    QSqlDatabase::removeDatabase("damage");
-    ASSERT_TRUE(server.restart()) << qPrintable(server.error());
+    ASSERT_TRUE(server.execWhileStopped(
+        QStringLiteral("UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1").arg(g)))
+        << qPrintable(server.error());
     manager.clearCache();
     QSignalSpy failed(&manager, &DBManager::failed);
     const auto names = [&] {

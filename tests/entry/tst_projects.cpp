@@ -24,8 +24,6 @@
 #include <QScopedPointer>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -381,17 +379,9 @@ TEST_F(Projects, AnUnreadableObjectIsLeftOutAndNamedOnce)
 {
     const QList<int> ids = project({ "a.sgy" });
     const int grid = manager()->createObject(DBNameSpace::BinningGrid, "G", projectId)->objectId();
-    m_server.terminate();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "damage");
-        db.setDatabaseName(m_server.dataPath() + "/projects/ann.sqlite");
-        ASSERT_TRUE(db.open());
-        QSqlQuery query(db);
-        ASSERT_TRUE(query.exec(
-            QString("UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1").arg(grid)));
-    }
-    QSqlDatabase::removeDatabase("damage");
-    ASSERT_TRUE(m_server.restart()) << qPrintable(m_server.error());
+    ASSERT_TRUE(m_server.execWhileStopped(
+        QString("UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1").arg(grid)))
+        << qPrintable(m_server.error());
     manager()->clear();
     QSignalSpy failed(manager(), &HubObjectManager::failed);
     SSTable *window = SSTable::instance();
