@@ -7,6 +7,7 @@
 
 #include "attributesdata.h"
 #include "benchbarefloor.h"
+#include "benchcpuclock.h"
 #include "benchcpulimit.h"
 #include "datasetnamespace.h"
 #include "datasettracelist.h"
@@ -21,7 +22,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <initializer_list>
 #include <vector>
 
@@ -89,18 +89,10 @@ struct BenchPartTimes
     template<typename Part> void time(Part part)
     {
         const auto wallStart = std::chrono::steady_clock::now();
-        const double cpuStart = cpuSeconds();
+        const double cpuStart = benchCpuSeconds();
         part();
-        cpu += cpuSeconds() - cpuStart;
+        cpu += benchCpuSeconds() - cpuStart;
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    }
-
-    // The process's CPU seconds, or those of CLOCK.
-    static double cpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID)
-    {
-        timespec t {};
-        clock_gettime(clock, &t);
-        return double(t.tv_sec) + t.tv_nsec * 1e-9;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "benchbarefloor.h"
+#include "benchcpuclock.h"
 
 #include <fftw3.h>
 
@@ -6,7 +7,6 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <thread>
 
 namespace {
@@ -21,13 +21,6 @@ struct Range
     int first = 0;
     int count = 0;
 };
-
-double threadSeconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec * 1e-9;
-}
 
 int exponentOf(int nfft)
 {
@@ -365,11 +358,11 @@ struct BenchBareFloor::Private
     void work(const BenchBareRecord &record, Breakdown *breakdown) const
     {
         Scratch &s = scratch();
-        double last = breakdown ? threadSeconds() : 0;
+        double last = breakdown ? benchCpuSeconds(CLOCK_THREAD_CPUTIME_ID) : 0;
         const auto step = [&](double Breakdown::*part) {
             if (!breakdown)
                 return;
-            const double now = threadSeconds();
+            const double now = benchCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             breakdown->*part += now - last;
             last = now;
         };
