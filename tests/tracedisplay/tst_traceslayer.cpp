@@ -166,6 +166,46 @@ TEST_F(TracesLayer, MoveoutFlattensAndBandsTheTraces)
     EXPECT_GT(rightmostBlack(plain, 10), 140); // the last case's spike
 }
 
+// A linear event at 2000 m/s on a split spread (offsets of both signs, far ones too), with a
+// lasting positive value after it: moved out, every trace is flat until the time shift and
+// filled from there to the band's end, whatever the under-line interval beyond it.
+TEST_F(TracesLayer, MoveoutDrawsTheWholeBandOnEveryTraceWhateverTheUnderLine)
+{
+    const int rate = 4000; // one sample per image row below
+    const int traces = 24;
+    const auto offset = [](int i) { return (i - 12) * 250; }; // -3000 .. 2750 m
+    lmo.setVelocity(0.002);
+    lmo.setTimeShift(300000);
+    lmo.setOverLineInterval(300000);
+    parameters.setApplyLmo(true);
+    const auto render = [&](double underLine) {
+        lmo.setUnderLineInterval(underLine);
+        show(makeSet(traces, 751,
+                     [&](int i, int j) {
+                         return j * double(rate) >= std::abs(offset(i)) / 0.002 ? 0.6f : 0.0f;
+                     },
+                     offset),
+             rate);
+        return renderCentred(QRectF(0, 0, (traces + 1) * 100.0, 300.0 * rate), QSize(1250, 300));
+    };
+    const QImage near = render(400000); // band rows 1 .. 174, the event at row 75
+    const QImage far = render(800000); // band rows 1 .. 274
+    for (int i = 0; i < traces; ++i) {
+        const int lobe = (i + 1) * 50 + 7; // inside the 15-pixel positive lobe
+        for (int y = 0; y < 74; ++y)
+            ASSERT_FALSE(isBlack(near, lobe, y)) << "trace " << i << " row " << y;
+        for (int y = 76; y < 174; ++y) {
+            ASSERT_TRUE(isBlack(near, lobe, y)) << "trace " << i << " row " << y;
+            ASSERT_EQ(near.pixel(lobe, y), far.pixel(lobe, y)) << "trace " << i << " row " << y;
+        }
+        for (int y = 176; y < 300; ++y) {
+            ASSERT_FALSE(isBlack(near, lobe, y)) << "trace " << i << " row " << y;
+            if (y < 274 || y > 276) // the lobe closes after the last row of the band
+                ASSERT_EQ(isBlack(far, lobe, y), y < 274) << "trace " << i << " row " << y;
+        }
+    }
+}
+
 TEST_F(TracesLayer, EqualAmplitudeBoundsGiveTheLowestColour)
 {
     parameters.setVisualizationMethod(2);
