@@ -189,6 +189,36 @@ TEST_F(DisplaySettingsDialog, ResetRestoresTheDefaultsAndTheFullRange)
     EXPECT_EQ(dialog.maximumAmplitude(), 40.0f);
 }
 
+// Every bar is outlined with the histogram item's pen, as on the map: bars near zero take the
+// palette's white and vanished on the white plot without it.
+TEST_F(DisplaySettingsDialog, BarsAreOutlinedLikeTheMapsHistogram)
+{
+    dialog.setAmplitudeRange(-40, 40); // no bar under the clip shades
+    dialog.setHistogram(histogramFrom());
+    dialog.resize(700, 600);
+    dialog.show();
+    QwtPlot *plot = dialog.plot();
+    plot->replot();
+    const QImage canvas = plot->canvas()->grab().toImage();
+    const QwtScaleMap x = plot->canvasMap(QwtPlot::xBottom);
+    const QwtScaleMap y = plot->canvasMap(QwtPlot::yLeft);
+    for (const HistogramBar &bar : bars()) {
+        if (bar.count == 0)
+            continue;
+        const int left = qRound(x.transform(bar.minimum));
+        const int right = qRound(x.transform(bar.maximum));
+        const int middle = qRound((y.transform(0.001) + y.transform(bar.count)) / 2);
+        ASSERT_LT(left + 2, right) << bar.minimum;
+        const auto outlined = [&](int x) {
+            return canvas.pixelColor(x, middle) == QColor(Qt::black);
+        };
+        // The scale maps to the pixel the edge is drawn at or its neighbour.
+        EXPECT_TRUE(outlined(left - 1) || outlined(left) || outlined(left + 1)) << bar.minimum;
+        EXPECT_NE(canvas.pixelColor((left + right) / 2, middle), QColor(Qt::black))
+            << bar.minimum; // filled in the palette's colour
+    }
+}
+
 TEST_F(DisplaySettingsDialog, TheAxisSpansTheKeptBarsSymmetrically)
 {
     dialog.setAmplitudeRange(-10, 10);

@@ -141,8 +141,8 @@ void TDDisplaySettingsDialog::setupPlot()
     plot->setAxisScaleEngine(QwtPlot::xBottom, new Log10ScaleEngine(Threshold));
     plot->installEventFilter(this);
 
+    // Outlined as the map's histogram: bars near zero take the palette's white.
     d->histogramItem = new HistogramItem;
-    d->histogramItem->setOutline(false);
     d->histogramItem->setZ(1);
     d->histogramItem->attach(plot);
     const QColor shade(127, 127, 127, 177);
