@@ -1,8 +1,11 @@
 #include "controlnodelayer.h"
 #include "shape.h"
+#include "tdfixture.h"
+#include "tdquadranglewindowsfitter.h"
 #include "tdquadranglewindowslayer.h"
 #include "tdquadranglewindowssettings.h"
 #include "tdwindowvertexnodeslayer.h"
+#include "windownamespace.h"
 
 #include <QBuffer>
 #include <QGraphicsScene>
@@ -202,5 +205,47 @@ TEST(WindowsLayer, OutlinesAlongTracesLookAsOnePath)
         const QImage image = paintedByLayer(lines, zoom);
         EXPECT_NE(image, blankFrame());
         EXPECT_EQ(image, paintedAsOnePath(lines, zoom));
+    }
+}
+
+// A window whose limitation value every trace has (OFFSET 0 before the geometry is assigned)
+// lays an edge on every trace: the run is drawn as the one rectangle it spans, unfilled (it has
+// no area in the window's plane), not as a bar per trace that together hid the data. Lines on
+// traces apart or over other times stay as they are.
+TEST(WindowsLayer, LinesAlongARunOfTracesDrawAsOneOutline)
+{
+    TDQuadrangleWindowsFitter fitter;
+    fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
+    fitter.setTraces(TDFixtures::makeSet(300, 4, [](int, int) { return 0.0f; }));
+    fitter.setVertices({ { 0, 1000 }, { 0, 1000 }, { 0, 2000 }, { 0, 2000 } });
+    ASSERT_GE(fitter.polygons().size(), 300);
+    TDQuadrangleWindowsSettings settings;
+    TDQuadrangleWindowsLayer layer;
+    layer.setWindowsSettings(&settings);
+    layer.setPolygons(fitter.polygons());
+    ASSERT_EQ(layer.drawnOutlines().size(), 1);
+    EXPECT_EQ(QPolygonF(layer.drawnOutlines().first()).boundingRect(),
+              QRectF(100, 1000, 29900, 1000));
+    const QImage image = paintedByLayer(fitter.polygons(), QTransform::fromScale(0.013, 0.1));
+    EXPECT_EQ(image.pixelColor(200, 150), QColor(Qt::white)); // inside: the data shows
+    EXPECT_EQ(image.pixelColor(200, 100).rgb(), settings.color().rgb()); // the top edge
+
+    struct Case
+    {
+        const char *name;
+        QList<QVector<QPointF>> lines;
+        int drawn;
+    };
+    const Case cases[] = {
+        { "neighbours", { { { 100, 0 }, { 100, 50 } }, { { 200, 0 }, { 200, 50 } } }, 1 },
+        { "a trace between", { { { 100, 0 }, { 100, 50 } }, { { 300, 0 }, { 300, 50 } } }, 2 },
+        { "other times", { { { 100, 0 }, { 100, 50 } }, { { 200, 0 }, { 200, 60 } } }, 2 },
+        { "twice on one trace", { { { 100, 0 }, { 100, 50 } }, { { 100, 50 }, { 100, 0 } } }, 2 },
+        { "an area", { { { 100, 0 }, { 200, 0 }, { 200, 50 } }, { { 300, 0 }, { 300, 50 } } }, 2 },
+    };
+    for (const Case &c : cases) {
+        layer.setPolygons(c.lines);
+        EXPECT_EQ(layer.drawnOutlines().size(), c.drawn) << c.name;
+        EXPECT_EQ(layer.polygons(), c.lines) << c.name; // the hit tests' outlines stay
     }
 }

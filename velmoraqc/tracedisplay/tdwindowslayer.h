@@ -5,11 +5,11 @@
 
 #include <QList>
 #include <QPen>
+#include <QPainterPath>
 #include <QPointF>
 #include <QVector>
 
 class LabelLayer;
-class QPainterPath;
 class TDWindowsSettings;
 
 // The scene layer of one attribute time window: it holds the window's geometry and the fitted
@@ -36,7 +36,11 @@ public:
 
     // None of these setters redraws; modify() does.
     QList<QVector<QPointF>> polygons() const { return m_polygons; }
-    void setPolygons(const QList<QVector<QPointF>> &polygons) { m_polygons = polygons; }
+    void setPolygons(const QList<QVector<QPointF>> &polygons);
+    // The outlines as drawn: lines along a run of neighbouring traces over one time span (a
+    // window whose limitation value every trace of the run has) joined into the rectangle they
+    // span, one outline instead of a bar per trace; the others as they are.
+    QList<QVector<QPointF>> drawnOutlines() const { return m_drawnOutlines; }
     QVector<QPointF> labelPoints() const { return m_labelPoints; }
     void setLabelPoints(const QVector<QPointF> &points) { m_labelPoints = points; }
     QString name() const { return m_name; }
@@ -54,8 +58,18 @@ protected:
                                 const QPen &pen);
 
 private:
+    // Some of the drawn outlines as one path; whether any of them has an area to fill.
+    struct OutlinePath
+    {
+        QPainterPath path;
+        bool filled = false;
+    };
+
     TDWindowsSettings *m_settings = nullptr;
     QList<QVector<QPointF>> m_polygons;
+    QList<QVector<QPointF>> m_drawnOutlines;
+    // The drawn outlines in paths, made when the polygons are set.
+    QVector<OutlinePath> m_paths;
     QVector<QPointF> m_labelPoints;
     QString m_name;
     bool m_editing = true;
