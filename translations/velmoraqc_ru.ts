@@ -4145,6 +4145,10 @@ Limitations: %L1 - %L2</source>
         <source>outside every time window</source>
         <translation>вне всех временных окон</translation>
     </message>
+    <message>
+        <source>outside every time window: %1 has one value on every trace</source>
+        <translation>вне всех временных окон: %1 имеет одно значение на всех трассах</translation>
+    </message>
 </context>
 <context>
     <name>SSCommonParametersWidget</name>
@@ -7423,6 +7427,18 @@ Please, select the Trace region to use this tool.</source>
 </context>
 <context>
     <name>TDWindowsWidgetController</name>
+    <message>
+        <source>Every trace has %1 %L2: the windows limited by it (%3) cannot tell the traces apart.</source>
+        <translation>У всех трасс %1 = %L2: окна, ограниченные этим полем заголовка (%3), не различают трассы.</translation>
+    </message>
+    <message>
+        <source>No limitation word varies on these traces.</source>
+        <translation>Ни одно поле ограничения не меняется на этих трассах.</translation>
+    </message>
+    <message>
+        <source>Header words that vary: %1.</source>
+        <translation>Поля заголовка, которые меняются: %1.</translation>
+    </message>
     <message>
         <source>Add Quadrangle Window</source>
         <translation>Добавить четырёхугольное окно</translation>

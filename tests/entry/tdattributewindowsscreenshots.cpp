@@ -3,8 +3,8 @@
 // with each parameter page, the dialog that adds a quadrangle and the windows settings dialog.
 // Saves "td-windows.png", "td-windows-selected.png", "td-windows-dock.png" (quadrangle page),
 // "td-windows-dock-moveout.png", "td-windows-dock-again.png" (the quadrangle chosen again),
-// "td-add-quadrangle.png" and "td-windows-settings.png" into the
-// folder of VELMORA_SHOTS (/tmp without it).
+// "td-add-quadrangle.png", "td-windows-settings.png" and, over a shot of one OFFSET,
+// "td-window-one-offset.png" into the folder of VELMORA_SHOTS (/tmp without it).
 #include "tdwindowfixture.h"
 
 #include "shotsupport.h"
@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 
 namespace {
@@ -90,4 +91,27 @@ TEST_F(TraceDisplayTest, AttributeWindowScreenshots)
         static_cast<QDialog *>(settings)->reject();
     });
     controller->toolButtonSettingsClicked();
+}
+
+// A window added over a shot whose OFFSET is 0 on every trace: one outline over the traces and
+// the status bar's notice. Saves "td-window-one-offset.png".
+TEST_F(TraceDisplayTest, OneOffsetWindowScreenshot)
+{
+    tdSetWidgetSizeFunction([](const QWidget *widget) {
+        return QSizeF(widget->width() * 25.4 / 96, widget->height() * 25.4 / 96);
+    });
+    const int flat =
+        importDatasets(project, { writeOneOffsetShot(QStringLiteral("F.sgy")) }, DBNameSpace::Line)
+            .value(0, -1);
+    ASSERT_GE(flat, 0);
+    openProject();
+    action(QStringLiteral("Trace Display"))->trigger();
+    display->setGeometry(60, 60, 1100, 720);
+    showShot(flat, 1);
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    displayAction(QStringLiteral("Quadrangle Window..."))->trigger();
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-window-one-offset"));
 }

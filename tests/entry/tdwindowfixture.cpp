@@ -84,6 +84,39 @@ QString TraceDisplayTest::writeShotGathers(const QString &fileName, int shots, i
     return path;
 }
 
+QString TraceDisplayTest::writeOneOffsetShot(const QString &fileName) const
+{
+    TraceFixtures::SegyFixture fixture;
+    fixture.formatCode = 5;
+    fixture.sampleCount = 250;
+    for (int channel = 1; channel <= 24; ++channel) {
+        TraceFixtures::SegyTrace trace;
+        trace.words4 = { { 8, 1 }, { 12, channel }, { 36, 0 }, { 180, 1 }, { 184, channel } };
+        for (int j = 0; j < fixture.sampleCount; ++j)
+            trace.samples.append(std::sin(j * 0.3 + channel) * std::exp(-j * 0.01));
+        fixture.traces.append(trace);
+    }
+    const QString path = QDir(folder(QStringLiteral("segy"))).filePath(fileName);
+    EXPECT_TRUE(fixture.write(path));
+    return path;
+}
+
+void TraceDisplayTest::showShot(int datasetId, int ffid)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    SSKeysData keys(attributes->keysFormat());
+    keys.setValue(0, ffid);
+    attributes->activate(datasetId, keys);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            TDTraceManager *traces = TDTraceManager::instance();
+            return traces->datasetId() == datasetId
+                && !traces->traces(TDTraceManager::RawTraces).isEmpty();
+        },
+        10000)) << TDTraceManager::instance()->datasetId() << " " << datasetId << " "
+                 << TDTraceManager::instance()->traces(TDTraceManager::RawTraces).count();
+}
+
 QAction *TraceDisplayTest::displayAction(const QString &text) const
 {
     for (QAction *candidate : display->findChildren<QAction *>())

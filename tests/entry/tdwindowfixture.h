@@ -20,6 +20,11 @@ protected:
     void openProject();
     // The SEG-Y file of the line; shots of that many channels and samples.
     QString writeShotGathers(const QString &fileName, int shots, int channels, int samples) const;
+    // One shot of 24 channels whose OFFSET is 0 on every trace, as field data converted before
+    // its geometry is assigned.
+    QString writeOneOffsetShot(const QString &fileName) const;
+    // Activates the record of that FFID of the dataset and waits until its shot is shown.
+    static void showShot(int datasetId, int ffid);
     // The trace display's action of that text.
     QAction *displayAction(const QString &text) const;
     // Runs SQL on the open attributes database.

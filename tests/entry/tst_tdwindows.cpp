@@ -12,6 +12,7 @@
 #include <ssattributesmanager.h>
 #include <ssgeophysicalattributesthread.h>
 #include <sstable.h>
+#include <statusbar.h>
 #include <tddisplay.h>
 #include <tdeditmode.h>
 #include <tdeditwindowseventhandler.h>
@@ -22,6 +23,7 @@
 #include <tdquadranglewindowslayer.h>
 #include <tdquadranglewindowssettings.h>
 #include <tdtracemanager.h>
+#include <tdwindowslayer.h>
 #include <tdwindowsobject.h>
 #include <tdwindowswidgetcontroller.h>
 
@@ -422,6 +424,46 @@ TEST_F(TraceDisplayWindows, DeleteAsksAndRemovesTheStoredWindow)
     mode->windowsEventHandler()->keyPressEvent(&del);
     EXPECT_EQ(scene(id), nullptr);
     EXPECT_EQ(manager()->object(id), nullptr);
+}
+
+// A window added over traces of one OFFSET covers them all or none: the status bar says so and
+// names the word that varies, and the window's edge on every trace is drawn as one outline.
+// The notice goes with a seismogram whose offsets vary and comes back with the next such one.
+TEST_F(TraceDisplayTest, AWindowOverTracesOfOneOffsetSaysSoAndDrawsOneOutline)
+{
+    const int flat =
+        importDatasets(project, { writeOneOffsetShot(QStringLiteral("F.sgy")) }, DBNameSpace::Line)
+            .value(0, -1);
+    ASSERT_GE(flat, 0);
+    openProject();
+    display->show();
+    auto *bar = qobject_cast<StatusBar *>(display->statusBar());
+    ASSERT_TRUE(bar);
+    showShot(flat, 1);
+    ASSERT_EQ(TDTraceManager::instance()->traces(TDTraceManager::RawTraces).count(), 24);
+    const QString offsetZero = QStringLiteral("OFFSET 0");
+    EXPECT_FALSE(bar->message().contains(offsetZero)); // no window yet
+
+    QTimer::singleShot(0, [] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    displayAction(QStringLiteral("Quadrangle Window..."))->trigger();
+    const QVector<TDObject *> windows = TDObjectManager::instance()->objects(TDNameSpace::WindowsObject);
+    ASSERT_EQ(windows.size(), 1);
+    const QString notice = bar->message();
+    EXPECT_TRUE(notice.contains(offsetZero)) << qPrintable(notice);
+    EXPECT_TRUE(notice.contains(windows.first()->name())) << qPrintable(notice);
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("CHAN."))) << qPrintable(notice);
+    EXPECT_EQ(bar->labelText(), notice);
+    const auto *layer = static_cast<const TDWindowsLayer *>(windows.first()->layer());
+    EXPECT_GE(layer->polygons().size(), 24);
+    EXPECT_EQ(layer->drawnOutlines().size(), 1);
+
+    showShot(line, 2);
+    EXPECT_FALSE(bar->message().contains(offsetZero)) << qPrintable(bar->message());
+    showShot(flat, 1);
+    EXPECT_EQ(bar->message(), notice);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "attributewordgeometry.h"
 #include "hubdataset.h"
 #include "hubobject.h"
+#include "sswindowgeometry.h"
+#include "sswindowsource.h"
+#include "dbdataset.h"
 #include "sqlquerythread.h"
 #include "ssattributesquery.h"
 #include "sseditunqualifiedattributesmode.h"
@@ -566,17 +569,28 @@ TEST_F(AttributesTableTest, ADraggedWidthOutlivesARefreshUntilAGeometryReplacesI
     EXPECT_EQ(SSAttributesManager::readGeometry(fileName, GeophysicalFormat)[amplitude].width(), 133);
 }
 
+namespace {
+
+// The amplitude measured over the stored windows of those ids.
+void measureInWindows(SSAttributesManager *manager, const QList<int> &ids)
+{
+    AttributesParameters parameters = manager->parameters(GeophysicalFormat).clone();
+    auto *windows = dynamic_cast<WindowsParameters *>(parameters.value(amplitude));
+    ASSERT_TRUE(windows);
+    windows->setEnabled(true);
+    windows->setWindowIds(ids);
+    ASSERT_TRUE(manager->setParameters(parameters, GeophysicalFormat));
+}
+
+} // namespace
+
 // The blank amplitude of a calculated record outside every window in use says so in its tool
 // tip; a measured record and one not calculated yet (blank flag) say nothing.
 TEST_F(AttributesTableTest, ABlankAmplitudeOfARecordOutsideEveryWindowSaysSo)
 {
     const double blank = AttributesData::blankValue().toDouble();
-    AttributesParameters parameters = manager->parameters(GeophysicalFormat).clone();
-    auto *windows = dynamic_cast<WindowsParameters *>(parameters.value(amplitude));
-    ASSERT_TRUE(windows);
-    windows->setEnabled(true);
-    windows->setWindowIds({ 4, 7 });
-    ASSERT_TRUE(manager->setParameters(parameters, GeophysicalFormat));
+    measureInWindows(manager, { 4, 7 });
+    ASSERT_FALSE(HasFatalFailure());
     // FFID 1 outside, 2 measured, 3 not calculated.
     const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 3,
                                 [&](int f) { return f == 2 ? 5.0 : blank; });
@@ -591,6 +605,89 @@ TEST_F(AttributesTableTest, ABlankAmplitudeOfARecordOutsideEveryWindowSaysSo)
         EXPECT_EQ(item->toolTip(), page.at(row).second == 1 ? outside : QString())
             << "FFID " << page.at(row).second << ": " << qPrintable(item->text());
         EXPECT_TRUE(table->table()->item(row, column(flag))->toolTip().isEmpty());
+    }
+}
+
+namespace {
+
+// Opened windows as the trace display gives them: stored window id and limitation word.
+class FakeWindowSource : public SSWindowSource
+{
+public:
+    explicit FakeWindowSource(const QVector<QPair<int, WindowNameSpace::LimitationType>> &windows)
+    {
+        for (const auto &window : windows) {
+            SSWindowGeometry geometry;
+            geometry.id = window.first + 100;
+            geometry.parentId = window.first;
+            geometry.kind = WindowNameSpace::Quadrangle;
+            geometry.limitationType = window.second;
+            m_windows.append(geometry);
+        }
+        SSWindowSource::install(this);
+    }
+    ~FakeWindowSource() override { SSWindowSource::remove(this); }
+    QVector<SSWindowGeometry> openedWindows() const override { return m_windows; }
+
+private:
+    QVector<SSWindowGeometry> m_windows;
+};
+
+DatasetHeaderWord recordedWord(const QString &name, double minimum, double maximum)
+{
+    DatasetHeaderWord word;
+    word.setName(name);
+    word.setMinimum(minimum);
+    word.setMaximum(maximum);
+    return word;
+}
+
+} // namespace
+
+// A record outside every window whose dataset has one value of a window's limitation word on
+// every trace (OFFSET before the geometry is assigned) says why in the tool tip; where the word
+// varies, or the window is not open, the tip says only that the record is outside.
+TEST_F(AttributesTableTest, AnOutsideRecordNamesALimitationWordOfOneValue)
+{
+    const double blank = AttributesData::blankValue().toDouble();
+    measureInWindows(manager, { 4, 7 });
+    ASSERT_FALSE(HasFatalFailure());
+    const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 1,
+                                [&](int) { return blank; });
+    const QString outside =
+        QCoreApplication::translate("SSAttributesTableWidget", "outside every time window");
+    const auto oneValue = [](const char *words) {
+        return QCoreApplication::translate(
+                   "SSAttributesTableWidget",
+                   "outside every time window: %1 has one value on every trace")
+            .arg(QLatin1String(words));
+    };
+    using Windows = QVector<QPair<int, WindowNameSpace::LimitationType>>;
+    const auto offset = WindowNameSpace::OffsetLimitation;
+    const auto channel = WindowNameSpace::ChannelLimitation;
+    struct Case
+    {
+        const char *name;
+        Windows windows;
+        double offsetLo, offsetHi, channelLo, channelHi;
+        QString tip;
+    };
+    const Case cases[] = {
+        { "OFFSET 0", Windows { { 4, offset } }, 0, 0, 1, 24, oneValue("OFFSET") },
+        { "OFFSET varies", Windows { { 4, offset } }, -300, 300, 1, 24, outside },
+        { "both words", Windows { { 4, offset }, { 7, channel } }, 0, 0, 5, 5,
+          oneValue("OFFSET, CHAN") },
+        { "CHAN varies", Windows { { 7, channel } }, 0, 0, 1, 24, outside },
+        { "no window open", Windows {}, 0, 0, 1, 24, outside },
+    };
+    for (const Case &c : cases) {
+        DatasetHeader header;
+        header.append(recordedWord(QStringLiteral("OFFSET"), c.offsetLo, c.offsetHi));
+        header.append(recordedWord(QStringLiteral("CHAN"), c.channelLo, c.channelHi));
+        static_cast<DBDataset *>(hub->object(line)->dbObject())->setHeader(header);
+        const FakeWindowSource source(c.windows);
+        refresh();
+        EXPECT_EQ(table->table()->item(0, column(amplitude))->toolTip(), c.tip) << c.name;
     }
 }
 

@@ -2,6 +2,8 @@
 #include "ssattributestablewidget_p.h"
 
 #include "attributesdata.h"
+#include "dbdataset.h"
+#include "hubobject.h"
 #include "ssattributesmanager.h"
 #include "ssattributespagequery.h"
 #include "ssgeophysicalattributesthread.h"
@@ -671,7 +673,55 @@ QString cellText(const QVariant &value, const ColumnRendering &column, const Cel
     }
 }
 
+// The labels of the limitation words of TYPES whose recorded range in the dataset is one value,
+// so that every trace of its records stands at one place in a window's plane.
+QStringList oneValueWords(const DBDataset *dataset, const QList<int> &types)
+{
+    QStringList words;
+    if (!dataset)
+        return words;
+    const DatasetHeader header = dataset->header();
+    for (int type : types) {
+        const int i = header.index(SSAttributesThread::headerWordName(type));
+        if (i >= 0 && header.at(i).minimum() == header.at(i).maximum())
+            words.append(SSAttributesThread::headerWordLabel(type));
+    }
+    return words;
+}
+
 } // namespace
+
+// Why a record lies outside every window, where its dataset tells: a limitation word with one
+// value on all its traces (OFFSET before the geometry is assigned).
+QString SSAttributesTableWidget::outsideToolTip(int row, const QList<int> &limitationTypes,
+                                                QHash<QString, QString> *cache) const
+{
+    const QString outside = tr("outside every time window");
+    const int nameColumn = d->format.index(QStringLiteral("ObjName"));
+    const int typeColumn = d->format.index(QStringLiteral("TypeId"));
+    const QTableWidgetItem *name = nameColumn >= 0 ? d->table->item(row, nameColumn) : nullptr;
+    const QTableWidgetItem *type = typeColumn >= 0 ? d->table->item(row, typeColumn) : nullptr;
+    if (!name || !type || limitationTypes.isEmpty())
+        return outside;
+    const QString key = type->data(Qt::UserRole).toString() + QLatin1Char('/')
+        + name->data(Qt::UserRole).toString();
+    auto found = cache->constFind(key);
+    if (found == cache->constEnd()) {
+        HubObjectManager *objects = objectManager();
+        const HubObject *object =
+            objects->object(DBNameSpace::ObjectType(type->data(Qt::UserRole).toInt()),
+                            name->data(Qt::UserRole).toString(), objects->currentProjectId());
+        const auto *dataset =
+            object ? dynamic_cast<const DBDataset *>(object->dbObject()) : nullptr;
+        const QStringList words = oneValueWords(dataset, limitationTypes);
+        found = cache->insert(
+            key, words.isEmpty()
+                     ? outside
+                     : tr("outside every time window: %1 has one value on every trace")
+                               .arg(words.join(QStringLiteral(", "))));
+    }
+    return found.value();
+}
 
 void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
 {
@@ -681,7 +731,9 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
     const int markColumn = d->format.index(userMarkName());
     const CellTexts texts { QLocale(), AttributesData::blankValue().toDouble(), tr("no"),
                             tr("yes") };
-    const QString outsideTip = tr("outside every time window");
+    const QList<int> limitationTypes =
+        SSGeophysicalAttributesThread::usedLimitationTypes(d->parameters);
+    QHash<QString, QString> outsideTips;
     const auto cellData = [this](int row, int column) {
         const QTableWidgetItem *item = column >= 0 ? d->table->item(row, column) : nullptr;
         return item ? item->data(Qt::UserRole) : QVariant();
@@ -705,6 +757,8 @@ void SSAttributesTableWidget::updateFromModel(int rowStart, int rowEnd)
                 d->parameters, [&](const QString &name) {
                     return AttributesData::isBlank(cellData(r, d->format.index(name)));
                 });
+        const QString outsideTip =
+            outside ? outsideToolTip(r, limitationTypes, &outsideTips) : QString();
         const QBrush colour(cellData(r, markColumn).toBool() ? userMarkColor
                                 : flagValue.toBool()         ? QColor(Qt::gray)
                                                              : base);

@@ -8,6 +8,7 @@
 #include "sskeysformat.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QFrame>
 
 #include <functional>
@@ -97,6 +98,11 @@ private slots:
 
 private:
     friend class SSAttributesManager;
+
+    // The tool tip of the blank windowed values of a record outside every window: with the
+    // reason where the record's dataset tells it. CACHE keeps it per dataset for one refresh.
+    QString outsideToolTip(int row, const QList<int> &limitationTypes,
+                           QHash<QString, QString> *cache) const;
 
     void createIndexes(const QStringList &statements);
     void busyFrame(const std::function<void()> &work);

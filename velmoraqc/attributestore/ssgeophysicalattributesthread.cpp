@@ -422,6 +422,21 @@ bool SSGeophysicalAttributesThread::outsideEveryWindow(
     return !used.isEmpty() && empty.contains(used);
 }
 
+QList<int> SSGeophysicalAttributesThread::usedLimitationTypes(const AttributesParameters &parameters)
+{
+    QList<int> types;
+    for (const AttributeWordParameters *p : parameters) {
+        if (!p || !p->isEnabled())
+            continue;
+        for (int id : parameterWindowIds(p)) {
+            const std::optional<SSWindowGeometry> window = openedWindow(id);
+            if (window && !types.contains(window->limitationType))
+                types.append(window->limitationType);
+        }
+    }
+    return types;
+}
+
 QList<int> SSGeophysicalAttributesThread::windowObjectIds(const QList<int> &windowIds)
 {
     QList<int> ids;

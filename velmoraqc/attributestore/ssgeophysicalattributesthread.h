@@ -68,6 +68,8 @@ public:
     // only blank amplitudes over all the windows in use tell it.
     static bool outsideEveryWindow(const AttributesParameters &parameters,
                                    const std::function<bool(const QString &name)> &blank);
+    // The limitation types of the opened windows the enabled attributes use, each once.
+    static QList<int> usedLimitationTypes(const AttributesParameters &parameters);
 
 protected:
     void run() override;

@@ -94,6 +94,7 @@ void TDWindowsWidgetController::addQuadrangleWindow()
     fitWindow(window);
     selectObject(window);
     objectChanged(nullptr);
+    showLimitationNotice();
 }
 
 void TDWindowsWidgetController::addMoveoutCurveWindow()
@@ -125,4 +126,5 @@ void TDWindowsWidgetController::addMoveoutCurveWindow()
         selectObject(static_cast<TDWindowsObject *>(
                 manager->object(TDNameSpace::WindowsObject, storedId)));
     objectChanged(nullptr);
+    showLimitationNotice();
 }

@@ -3,6 +3,7 @@
 #include "hubobjectmanager.h"
 #include "hubobjectoperations.h"
 #include "staysontopguard.h"
+#include "statusbar.h"
 #include "tdinteractivetoolscontroller.h"
 #include "tdinteractivetoolswindowsdatafitter.h"
 #include "tdinteractivetoolswindowswidgetcontentscontroller.h"
@@ -204,6 +205,27 @@ void TDWindowsWidgetController::tracesChanged()
     d->dataFitter->setSampleRate(traces->sampleRate());
     d->dataFitter->setSampleCount(traces->sampleCount());
     objectChanged(nullptr);
+    showLimitationNotice();
+}
+
+void TDWindowsWidgetController::showLimitationNotice()
+{
+    StatusBar *bar = statusBar();
+    TDTraceManager *traces = TDTraceManager::instance();
+    if (!bar || !traces)
+        return;
+    // The shown traces carry the raw headers; asking for the raw list would drop them.
+    const QString notice =
+        limitationNotice(traces->traces(traces->processingKind()).list(), windows());
+    const bool shown = !d->limitationNotice.isEmpty() && bar->message() == d->limitationNotice;
+    if (!notice.isEmpty()) {
+        if (!shown)
+            d->messageBeforeNotice = bar->message();
+        bar->showMessage(notice);
+    } else if (shown) {
+        bar->showMessage(d->messageBeforeNotice);
+    }
+    d->limitationNotice = notice;
 }
 
 void TDWindowsWidgetController::selectObject(TDWindowsObject *window)

@@ -1,6 +1,7 @@
 #ifndef TDWINDOWSWIDGETCONTROLLER_H
 #define TDWINDOWSWIDGETCONTROLLER_H
 
+#include "datasettracelist.h"
 #include "tdobjectwidgetcontroller.h"
 
 #include <QScopedPointer>
@@ -51,6 +52,14 @@ public:
     bool isEditing() const;
     // Lays the window onto the current traces and refreshes its layer.
     void fitWindow(TDWindowsObject *window);
+    // What the status bar says of windows limited by a header word that has one value on every
+    // one of the traces: they cannot tell the traces apart. Names the limitation words that vary;
+    // empty when no window is so limited, or for fewer than two traces.
+    static QString limitationNotice(const DatasetTraceList &traces,
+                                    const QVector<TDWindowsObject *> &windows);
+    // Shows the notice of the windows over the shown traces in the status bar, or takes back
+    // the last one shown when there is none now.
+    void showLimitationNotice();
     // Hands the layer's geometry to the fitter and the fitted outlines back to the layer, then
     // refreshes it: what every change of one parameter runs.
     static void refitGeometry(TDWindowsObject *window);

@@ -37,6 +37,10 @@ struct TDWindowsWidgetController::Private
     int pendingWindowId = -1;
     int changeCount = 0;
     bool refreshPending = false;
+
+    // The limitation notice in the status bar and the message it replaced.
+    QString limitationNotice;
+    QString messageBeforeNotice;
 };
 
 #endif // TDWINDOWSWIDGETCONTROLLER_P_H
