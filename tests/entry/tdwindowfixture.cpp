@@ -88,12 +88,12 @@ QString TraceDisplayTest::writeOneOffsetShot(const QString &fileName) const
 {
     TraceFixtures::SegyFixture fixture;
     fixture.formatCode = 5;
-    fixture.sampleCount = 250;
+    fixture.sampleCount = 750;
     for (int channel = 1; channel <= 24; ++channel) {
         TraceFixtures::SegyTrace trace;
         trace.words4 = { { 8, 1 }, { 12, channel }, { 36, 0 }, { 180, 1 }, { 184, channel } };
         for (int j = 0; j < fixture.sampleCount; ++j)
-            trace.samples.append(std::sin(j * 0.3 + channel) * std::exp(-j * 0.01));
+            trace.samples.append(std::sin(j * 0.3 + channel) * std::exp(-j * 0.003));
         fixture.traces.append(trace);
     }
     const QString path = QDir(folder(QStringLiteral("segy"))).filePath(fileName);

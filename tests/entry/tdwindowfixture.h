@@ -20,8 +20,8 @@ protected:
     void openProject();
     // The SEG-Y file of the line; shots of that many channels and samples.
     QString writeShotGathers(const QString &fileName, int shots, int channels, int samples) const;
-    // One shot of 24 channels whose OFFSET is 0 on every trace, as field data converted before
-    // its geometry is assigned.
+    // One shot of 24 channels of 1.5 s whose OFFSET is 0 on every trace, as field data converted
+    // before its geometry is assigned.
     QString writeOneOffsetShot(const QString &fileName) const;
     // Activates the record of that FFID of the dataset and waits until its shot is shown.
     static void showShot(int datasetId, int ffid);
