@@ -38,6 +38,20 @@ const QString spectrumWidth = toString(SpectrumWidthAttribute);
 const QString dominantFrequency = toString(DominantFrequencyAttribute);
 const QString amplitude = toString(AmplitudeAttribute);
 
+// Records whose signal/noise histogram has its mode at 6 (2 once, 6 twice), the other words
+// of the quality coefficient filled.
+QVector<Values> histogramRecords()
+{
+    Values low, high;
+    low.signalNoise = 2.0;
+    high.signalNoise = 6.0;
+    for (Values *record : { &low, &high }) {
+        record->spectrumWidth = 60.0;
+        record->dominantFrequency = 30.0;
+    }
+    return { low, high, high };
+}
+
 } // namespace
 
 // An opened store whose datasets hold the records the test writes.
@@ -283,31 +297,29 @@ public:
 } // namespace
 
 // A histogram whose values cannot be read (a locked or damaged file) must not pass for one of
-// no values: the store's error is shown and the dividers stay as they are.
-TEST_F(QualityCoefficientFormTest, HistogramThatCannotBeReadChangesNoDivider)
+// no values: the store's error is shown and the dividers stay as they are. Damaged before the
+// histogram's first read (its extremes fail) or after it (the extremes are kept, the pass fails).
+class UnreadableHistogramTest : public QualityCoefficientFormTest,
+                                public ::testing::WithParamInterface<bool>
 {
-    Values low, high;
-    low.signalNoise = 2.0;
-    high.signalNoise = 6.0;
-    for (Values *record : { &low, &high }) {
-        record->spectrumWidth = 60.0;
-        record->dominantFrequency = 30.0;
-    }
-    addRecords(QStringLiteral("A"), { low, high, high });
+};
+
+TEST_P(UnreadableHistogramTest, ChangesNoDivider)
+{
+    const bool readFirst = GetParam();
+    addRecords(QStringLiteral("A"), histogramRecords());
+    // The form reads the words' maxima to enable its buttons.
     SSQualityCoefficientParametersFormWidget form;
     fill(&form);
     QDoubleSpinBox *dividers[] = { spin(&form, "pDoubleSpinBoxSignalNoiseDivider"),
                                    spin(&form, "pDoubleSpinBoxSpectrumWidthDivider"),
                                    spin(&form, "pDoubleSpinBoxDominantFrequencyDivider") };
-    bool ok = false;
-    // The extremes are kept from this read on, so the damage shows in the histogram's pass.
-    EXPECT_NEAR(
-        SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, 500, &ok), 6.0,
-        0.01);
-    EXPECT_TRUE(ok);
+    if (readFirst) {
+        EXPECT_NEAR(
+            SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, 500), 6.0,
+            0.01);
+    }
     ASSERT_EQ(damageRecords(QStringLiteral("1")), QString());
-    SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, 500, &ok);
-    EXPECT_FALSE(ok);
 
     BoxPrompter prompter;
     Prompter::setInstance(&prompter);
@@ -323,6 +335,42 @@ TEST_F(QualityCoefficientFormTest, HistogramThatCannotBeReadChangesNoDivider)
     EXPECT_TRUE(prompter.boxes[0][2].contains(QLatin1String("integer overflow")))
         << qPrintable(prompter.boxes[0][2]);
     EXPECT_FALSE(QApplication::overrideCursor());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableHistogramTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return std::string(info.param ? "AfterTheFirstRead"
+                                                           : "BeforeTheFirstRead");
+                         });
+
+// A failed read of the extremes keeps nothing: once the file reads again, so do they.
+TEST_F(QualityCoefficientFormTest, ExtremesThatCannotBeReadAreNotKept)
+{
+    addRecords(QStringLiteral("A"), histogramRecords());
+    ASSERT_EQ(damageRecords(QStringLiteral("1")), QString());
+    bool ok = true;
+    EXPECT_TRUE(AttributesData::isBlank(manager->nextValue(signalNoise, &ok)));
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(manager->lastError().contains(QLatin1String("integer overflow")))
+        << qPrintable(manager->lastError());
+    ok = true;
+    manager->maximumValue(signalNoise, &ok);
+    EXPECT_FALSE(ok);
+    ok = true;
+    SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, 500, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(manager->isCached(signalNoise, true));
+    EXPECT_FALSE(manager->isCached(signalNoise, false));
+
+    ASSERT_EQ(execBehind({ QStringLiteral("DROP VIEW Attributes"),
+                           QStringLiteral("ALTER TABLE AttributesKept RENAME TO Attributes") }),
+              QString());
+    EXPECT_DOUBLE_EQ(manager->nextValue(signalNoise, &ok).toDouble(), 2.0);
+    EXPECT_TRUE(ok);
+    EXPECT_NEAR(
+        SSQualityCoefficientParametersFormWidget::maximumHistogramValue(signalNoise, 500, &ok), 6.0,
+        0.01);
+    EXPECT_TRUE(ok);
 }
 
 TEST_F(QualityCoefficientFormTest, FormulaTextInTheUsersLocale)

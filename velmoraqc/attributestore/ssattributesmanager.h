@@ -163,8 +163,11 @@ public:
     // The record layout of every dataset's attribute file ("baf"), which the table rebuilder
     // re-lays: the keys, then the attribute words of the geophysical table format.
     AttributesFormat recordFormat() const;
-    QVariant nextValue(const QString &column);
-    QVariant maximumValue(const QString &column);
+    // The smallest value above blank and the largest value of the column over the unflagged
+    // records of enabled datasets, cached until they change. A read that fails returns blank
+    // with ok false (lastError()) and is not cached.
+    QVariant nextValue(const QString &column, bool *ok = nullptr);
+    QVariant maximumValue(const QString &column, bool *ok = nullptr);
     // Every value of the column over the records nextValue and maximumValue range over
     // (unflagged records of enabled datasets, above blank), in no set order. Whole-table passes
     // step through SQLite itself, so no value costs a variant. False (lastError()) when the
@@ -176,8 +179,9 @@ public:
                              const std::function<bool(const double *values)> &visit);
     // Whether the minimum (or maximum) of the column is cached.
     bool isCached(const QString &column, bool minimum) const;
-    // The ids of the current project's enabled datasets that have records.
-    QList<int> enabledObjectIds();
+    // The ids of the current project's enabled datasets that have records; none with ok false
+    // (lastError()) when they cannot be read.
+    QList<int> enabledObjectIds(bool *ok = nullptr);
     // The current project's lines and surveys by name and type, from one look-up of the store
     // instead of one exchange per record.
     static QHash<QPair<QString, int>, HubObject *> projectDatasets();
@@ -272,7 +276,7 @@ private:
     void refreshTableRow(int objectId, const SSKeysData &keys, const AttributesData &data);
     // The attached table's geometry into the stored one of the shown type.
     void takeTableGeometry();
-    QVariant extremum(const QString &column, bool minimum);
+    QVariant extremum(const QString &column, bool minimum, bool *ok);
     bool scanValues(const QString &sql, const QVariantList &values, int columnCount,
                     const std::function<bool(const double *values)> &visit);
     void dropCached(const QStringList &columns);

@@ -152,19 +152,24 @@ QHash<QPair<QString, int>, HubObject *> SSAttributesManager::projectDatasets()
     return datasets;
 }
 
-QList<int> SSAttributesManager::enabledObjectIds()
+QList<int> SSAttributesManager::enabledObjectIds(bool *ok)
 {
+    if (ok)
+        *ok = true;
     QList<int> ids;
     QString error;
     QSqlDatabase database = connectionOfThread(&error);
-    if (!database.isValid())
-        return ids;
-    const QHash<QPair<QString, int>, HubObject *> datasets = projectDatasets();
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!exec(query, QStringLiteral("SELECT ObjName, TypeId FROM Object ORDER BY TypeId, ObjName"),
-              {}, &error))
+    if (!database.isValid()
+        || !exec(query,
+                 QStringLiteral("SELECT ObjName, TypeId FROM Object ORDER BY TypeId, ObjName"), {},
+                 &error)) {
+        if (ok)
+            *ok = fail(error);
         return ids;
+    }
+    const QHash<QPair<QString, int>, HubObject *> datasets = projectDatasets();
     while (query.next()) {
         HubObject *object =
             datasets.value(qMakePair(query.value(0).toString(), query.value(1).toInt()));
@@ -180,54 +185,67 @@ QString SSAttributesManager::enabledCondition(const QString &column)
 }
 
 // The minimum or maximum of a column over the unflagged records of enabled datasets, cached
-// until the data changes; blank when no dataset is enabled or the column has no value.
-QVariant SSAttributesManager::extremum(const QString &column, bool minimum)
+// until the data changes; blank when no dataset is enabled or the column has no value. A read
+// that fails is reported and not cached: blank would pass for a column without values.
+QVariant SSAttributesManager::extremum(const QString &column, bool minimum, bool *ok)
 {
+    if (ok)
+        *ok = true;
     QHash<QString, QVariant> &cache = minimum ? d->minimumCache : d->maximumCache;
     {
         QMutexLocker locker(&d->cacheMutex);
         if (cache.contains(column))
             return cache.value(column);
     }
+    bool read = true;
+    const QList<int> ids = enabledObjectIds(&read);
     QVariant result = AttributesData::blankValue();
-    const QList<int> ids = enabledObjectIds();
-    QString error;
-    QSqlDatabase database = connectionOfThread(&error);
-    if (!ids.isEmpty() && database.isValid()) {
+    if (read && !ids.isEmpty()) {
+        QString error;
+        QSqlDatabase database = connectionOfThread(&error);
+        QSqlQuery query(database);
         const QVariantList values =
             minimum ? QVariantList { AttributesData::blankValue() } : QVariantList();
-        QSqlQuery query(database);
-        const QVariant v =
-            scalar(query,
-                   QStringLiteral("SELECT %1(%2) FROM %3")
-                           .arg(minimum ? QStringLiteral("min") : QStringLiteral("max"),
-                                quote(column), joinText)
-                       + rangeCondition(column, ids, minimum),
-                   values, &error);
-        if (v.isValid() && !v.isNull())
+        // An aggregate always has its row: no value means the statement failed.
+        const QVariant v = !database.isValid()
+            ? QVariant()
+            : scalar(query,
+                     QStringLiteral("SELECT %1(%2) FROM %3")
+                             .arg(minimum ? QStringLiteral("min") : QStringLiteral("max"),
+                                  quote(column), joinText)
+                         + rangeCondition(column, ids, minimum),
+                     values, &error);
+        read = v.isValid() || fail(error);
+        if (!v.isNull())
             result = v;
+    }
+    if (!read) {
+        if (ok)
+            *ok = false;
+        return AttributesData::blankValue();
     }
     QMutexLocker locker(&d->cacheMutex);
     cache.insert(column, result);
     return result;
 }
 
-QVariant SSAttributesManager::nextValue(const QString &column)
+QVariant SSAttributesManager::nextValue(const QString &column, bool *ok)
 {
-    return extremum(column, true);
+    return extremum(column, true, ok);
 }
 
-QVariant SSAttributesManager::maximumValue(const QString &column)
+QVariant SSAttributesManager::maximumValue(const QString &column, bool *ok)
 {
-    return extremum(column, false);
+    return extremum(column, false, ok);
 }
 
 bool SSAttributesManager::forEachRangedValue(const QString &column,
                                              const std::function<void(double)> &visit)
 {
-    const QList<int> ids = enabledObjectIds();
+    bool read = true;
+    const QList<int> ids = enabledObjectIds(&read);
     if (ids.isEmpty())
-        return true;
+        return read;
     return scanValues(QStringLiteral("SELECT %1 FROM %2").arg(quote(column), joinText)
                           + rangeCondition(column, ids, true),
                       { AttributesData::blankValue() }, 1, [&visit](const double *values) {

@@ -211,20 +211,23 @@ void SSQualityCoefficientParametersFormWidget::toolButtonCalculateMaximumHistogr
 double SSQualityCoefficientParametersFormWidget::maximumHistogramValue(const QString &name,
                                                                        int binCount, bool *ok)
 {
-    if (ok)
-        *ok = true;
     SSAttributesManager *manager = SSAttributesManager::instance(QString());
-    const double minimum = manager->nextValue(name).toDouble();
-    const double maximum = manager->maximumValue(name).toDouble();
+    bool minimumRead = false;
+    bool maximumRead = false;
+    const double minimum = manager->nextValue(name, &minimumRead).toDouble();
+    const double maximum = manager->maximumValue(name, &maximumRead).toDouble();
+    bool read = minimumRead && maximumRead;
+    if (ok)
+        *ok = read;
     const double step = (maximum - minimum) / binCount;
-    if (binCount <= 0 || AttributesData::isBlank(minimum) || AttributesData::isBlank(maximum)
-        || !(step > 0.0))
+    if (!read || binCount <= 0 || AttributesData::isBlank(minimum)
+        || AttributesData::isBlank(maximum) || !(step > 0.0))
         return minimum;
     const double factor = 1.0 / step;
     // The records nextValue and maximumValue range over: enabled objects, not user-marked,
     // not blank.
     QVector<qint64> counts(binCount, 0);
-    const bool read = manager->forEachRangedValue(name, [&](double stored) {
+    read = manager->forEachRangedValue(name, [&](double stored) {
         const double value = float(stored);
         // Clamped in double: a far value's conversion to int would be undefined.
         const double bin =
