@@ -347,6 +347,83 @@ TEST_F(MonitorWindowTest, ProjectSwitchStopsTheFileInWorkFirst)
     EXPECT_FALSE(monitoring()->isChecked());
 }
 
+namespace {
+
+// Runs the action when the monitor is about to hear that the calculation of the file in work
+// ended: the run is over, its news still queued, as when the user acts at that moment.
+class AtCalculationEnd : public QObject
+{
+public:
+    AtCalculationEnd(SSRealTimeMonitor *monitor, std::function<void()> action)
+        : m_action(std::move(action))
+    {
+        connect(monitor, &SSRealTimeMonitor::stageChanged, this, [this](const QString &text) {
+            m_calculating = text.startsWith(QLatin1String("Calculating"));
+        });
+        monitor->installEventFilter(this);
+    }
+    bool done() const { return m_done; }
+
+protected:
+    // The stage's end comes to the monitor as a queued call; the calculation's text is the last
+    // such call before it.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MetaCall && m_calculating && !m_done) {
+            m_done = true;
+            m_action();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+    bool m_calculating = false;
+    bool m_done = false;
+};
+
+} // namespace
+
+// A file whose calculation ends as the project closes (monitoring on, or switched off while
+// the file is in work) is taken all the same: its records move the row that a finished
+// calculation reached, so the reopened project has nothing to resume.
+TEST_F(MonitorWindowTest, FileFinishedAsTheProjectClosesCountsAsCalculated)
+{
+    SSAttributesManager *attributes = SSAttributesManager::instance(QString());
+    QAction *resume = action(QStringLiteral("Resume Calculation..."));
+    const QString fieldJournal = journalFileName();
+    int record = 0;
+    for (const bool switchedOff : { false, true }) {
+        SCOPED_TRACE(switchedOff ? "switched off" : "monitoring on");
+        monitoring()->setChecked(true);
+        ++record;
+        drop(QStringLiteral("before%1.sgy").arg(record), segyShot(record, 4));
+        ASSERT_TRUE(runUntilIdle());
+        // Every record calculated, as a finished calculation of the table leaves it.
+        ASSERT_TRUE(attributes->setFromRowCalculation(attributes->recordCount(false)));
+        taken.clear();
+
+        const QString path = QStringLiteral("closing%1.sgy").arg(++record);
+        AtCalculationEnd closing(monitor, [&] { window->closeProject(projectId); });
+        drop(path, segyShot(record, 4));
+        ASSERT_TRUE(monitor->isBusy());
+        if (switchedOff)
+            monitoring()->setChecked(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return closing.done(); }, 60000));
+        pump();
+        EXPECT_FALSE(monitor->isBusy());
+        EXPECT_EQ(journalEntry(watchedFile(path), fieldJournal).state,
+                  SSRealTimeMonitorJournal::Done);
+        EXPECT_EQ(taken.size(), 1);
+        EXPECT_TRUE(errors.isEmpty()) << qPrintable(errors.join('\n'));
+
+        window->openProject(projectId);
+        ASSERT_TRUE(attributes->isOpen());
+        EXPECT_EQ(attributes->fromRowCalculation(), attributes->recordCount(false));
+        EXPECT_FALSE(resume->isEnabled());
+    }
+}
+
 // The table's count is kept per dataset as files arrive: what it shows stays right after each
 // file, after a dataset is deleted and while one is filtered out.
 TEST_F(MonitorWindowTest, TableShowsEveryRecordAsFilesArriveAndDatasetsGoOrAreFilteredOut)

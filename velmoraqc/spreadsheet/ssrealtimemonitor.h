@@ -51,7 +51,8 @@ public:
     // Takes no further file; one in work ends its stages, then idle() follows.
     void stop();
     // Stops; cancels an import or pauses a calculation in work (a conversion ends) and returns
-    // idle.
+    // idle. A failure meanwhile is recorded, not reported; a file that finished meanwhile is
+    // taken (fileTaken) as at any other time.
     void stopAndWait();
     // Takes the file in; returns at once.
     void processFile(const QString &path);

@@ -182,10 +182,11 @@ void SSTable::lockForMonitoring(bool locked)
     }
 }
 
-// Before the stores close: the file in work ends or pauses, and nothing is reported.
+// Before the stores close: the file in work ends or pauses, and a failure is recorded, not
+// reported (the monitor's halt). The monitor's other signals go through: a file whose
+// calculation ended meanwhile must still move the row to resume from.
 void SSTable::stopMonitorSilently()
 {
-    const QSignalBlocker blocker(&d->monitor);
     d->monitor.stopAndWait();
 }
 
