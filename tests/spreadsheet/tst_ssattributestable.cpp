@@ -39,11 +39,14 @@ const QString amplitude = toString(AmplitudeAttribute);
 const QString userMark = toString(UserUnqualifiedAttribute);
 const QString flag = toString(UnqualifiedAttribute);
 
-// Fails the running test on Qt's warning about a connection used outside its thread.
+// Fails the running test on Qt's warnings about a connection: used outside its thread, or
+// removed while a copy of it is still in use.
 QtMessageHandler previousHandler = nullptr;
-void threadWarningHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void connectionWarningHandler(QtMsgType type, const QMessageLogContext &context,
+                              const QString &text)
 {
-    if (text.contains(QLatin1String("in another thread")))
+    if (text.contains(QLatin1String("in another thread"))
+        || text.contains(QLatin1String("still in use")))
         ADD_FAILURE() << qPrintable(text);
     previousHandler(type, context, text);
 }
@@ -775,9 +778,24 @@ TEST_F(AttributesTableTest, AFailingPageShowsItsError)
         << qPrintable(texts.join(QLatin1Char('|')));
 }
 
+// The store deleted open (the main window goes without closing its project) takes the file
+// from the table first: no copy of the connection is left in use when it is removed.
+TEST_F(AttributesTableTest, AStoreDeletedOpenLeavesNoConnectionInUse)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 3, [](int f) { return f; });
+    refresh();
+    previousHandler = qInstallMessageHandler(connectionWarningHandler);
+    SSAttributesManager::deleteInstance();
+    qInstallMessageHandler(previousHandler);
+    manager = SSAttributesManager::instance(QString()); // closed, for the tear-down
+    EXPECT_TRUE(QSqlDatabase::connectionNames().filter(QStringLiteral(".att")).isEmpty())
+        << qPrintable(QSqlDatabase::connectionNames().join(QLatin1Char(' ')));
+    EXPECT_TRUE(QSqlDatabase::connectionNames().filter(QStringLiteral("SqlQueryThread")).isEmpty());
+}
+
 TEST_F(AttributesTableTest, MarkingWhileTheWorkerPagesStaysInItsThreads)
 {
-    previousHandler = qInstallMessageHandler(threadWarningHandler);
+    previousHandler = qInstallMessageHandler(connectionWarningHandler);
     const int line = addDataset(DBNameSpace::Line, QStringLiteral("L"), 40, [](int f) { return f; });
     refresh();
     for (int i = 0; i < 10; ++i) {

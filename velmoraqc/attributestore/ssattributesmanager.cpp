@@ -77,8 +77,12 @@ SSAttributesManager::SSAttributesManager(const QString &fileName)
 SSAttributesManager::~SSAttributesManager()
 {
     HubDataset::setRecordFormatSource(nullptr);
-    if (d->connections)
+    // Deleted open (the main window goes without closing its project): the table lets go of
+    // the file as at a close, but nothing is written back and nothing announced.
+    if (d->connections) {
         connectObjectManager(false);
+        detachTable(false);
+    }
     reset();
     delete d;
 }
@@ -200,6 +204,20 @@ void SSAttributesManager::close(bool clearTable)
     if (!d->connections)
         return;
     takeTableGeometry();
+    detachTable(clearTable);
+    for (FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
+        writeGeometry(d->fileName, d->geometry[type - 1], type);
+    for (FormatType type :
+         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
+        writeParameters(d->fileName, d->parameters[type - 1], type);
+    connectObjectManager(false);
+    reset();
+    emit stopped();
+}
+
+void SSAttributesManager::detachTable(bool clearTable)
+{
     if (d->table) {
         // The table's worker drops its clone now, so the file is left without readers.
         if (clearTable)
@@ -210,16 +228,9 @@ void SSAttributesManager::close(bool clearTable)
         // way formats them with the defaults.
         d->table->setParameters(AttributesParameters());
     }
+    // The last copy of the connection outside the manager's own: a connection still in use
+    // cannot be removed.
     d->tableDatabase = QSqlDatabase();
-    for (FormatType type :
-         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
-        writeGeometry(d->fileName, d->geometry[type - 1], type);
-    for (FormatType type :
-         { AttributesNameSpace::GeophysicalFormat, AttributesNameSpace::TechnicalFormat })
-        writeParameters(d->fileName, d->parameters[type - 1], type);
-    connectObjectManager(false);
-    reset();
-    emit stopped();
 }
 
 void SSAttributesManager::reset()

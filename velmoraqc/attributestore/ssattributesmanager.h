@@ -264,6 +264,8 @@ private:
     ~SSAttributesManager() override;
 
     void reset();
+    // Takes the open file away from the attached table, cleared or left as it shows.
+    void detachTable(bool clearTable);
     QSqlDatabase connectionOfThread(QString *error) const;
     void connectObjectManager(bool on);
     bool fail(const QString &error) const;
