@@ -262,7 +262,7 @@ void IndexFileCore::setSignalReceiver(QObject *receiver)
     d->signalReceiver = receiver;
 }
 
-void IndexFileCore::setStopFlag(bool *flag)
+void IndexFileCore::setStopFlag(const std::atomic<bool> *flag)
 {
     d->stopFlag = flag;
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVector>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -51,7 +52,8 @@ public:
     void setTraceHeaderMap(TraceHeaderMap map);
     void setProgressCallbackFunction(void *context, IndexProgressCallback function);
     void setSignalReceiver(QObject *receiver);
-    void setStopFlag(bool *flag);
+    // A flag another thread raises to stop a build; read while the build runs, so atomic.
+    void setStopFlag(const std::atomic<bool> *flag);
 
     // Index files.
     bool indexExist();

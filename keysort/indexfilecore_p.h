@@ -8,6 +8,7 @@
 #include "traceheadermap.h"
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -155,7 +156,7 @@ struct IndexFileCorePrivate
     QString path(const char *extension) const;
     QString tempPartPath(int part, const char *extension) const;
     void removeTempParts() const;
-    bool stopRequested() const { return stopFlag && *stopFlag; }
+    bool stopRequested() const { return stopFlag && stopFlag->load(); }
     void log(const QString &line) const;
     int recordSize() const { return recordWidth - 8; }
     qint64 traceCount() const { return file ? file->numTraces() : 0; }
@@ -237,7 +238,7 @@ struct IndexFileCorePrivate
     IndexFileCore *q;
     QString lastError;
     bool dopLoaded = false;
-    bool *stopFlag = nullptr;
+    const std::atomic<bool> *stopFlag = nullptr;
     std::function<qint64(qint64)> headerSupply; // see IndexFileCore::setHeaderSupply
     std::function<bool()> fileGate; // see IndexFileCore::setFileGate
     std::function<void()> readableNotice; // see IndexFileCore::setReadableNotice

@@ -71,7 +71,7 @@ struct DatasetYIndexFilePrivate
     std::function<qint64(qint64)> headerSupply;
     std::function<bool()> fileGate;
     std::function<void()> readableNotice;
-    bool *stopFlag = nullptr;
+    const std::atomic<bool> *stopFlag = nullptr;
     int lastTraces = 0; // how many traces() gave last
 
     bool isListMode() const { return position >= 0; }
@@ -298,7 +298,7 @@ void DatasetYIndexFile::setReadableNotice(const std::function<void()> &notice)
     d->readableNotice = notice;
 }
 
-void DatasetYIndexFile::setStopFlag(bool *flag)
+void DatasetYIndexFile::setStopFlag(const std::atomic<bool> *flag)
 {
     d->stopFlag = flag;
 }

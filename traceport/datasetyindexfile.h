@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -45,7 +46,7 @@ public:
     void setHeaderSupply(const std::function<qint64(qint64)> &wait);
     void setFileGate(const std::function<bool()> &gate);
     void setReadableNotice(const std::function<void()> &notice);
-    void setStopFlag(bool *flag);
+    void setStopFlag(const std::atomic<bool> *flag);
     // Opens the key query QUERY for buildIndexes() alone, of a dataset not in the store yet:
     // an import builds the indexes while it scans the traces. NAME and FOLDER are the
     // dataset's; SEGYFILE, the layout HEADER of its trace-header records, and TRACES, SAMPLES

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -460,7 +461,7 @@ TEST_F(IndexBuildTest, FedBuildStoppedOrRefusedLeavesNoFiles)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        bool stop = false;
+        std::atomic<bool> stop { false };
         auto core = makeCore(keys);
         core->setStopFlag(&stop);
         core->setHeaderSupply([&](qint64 records) {
@@ -618,7 +619,7 @@ TEST_F(IndexBuildTest, StaleLongerFilesChangeNothing)
 struct StopAt
 {
     int percent;
-    bool *flag;
+    std::atomic<bool> *flag;
     QList<int> seen;
 };
 void stopAtCallback(void *context, int, int &, int percent)
@@ -642,7 +643,7 @@ TEST_F(IndexBuildTest, StopInEveryPhase)
         { "reading", -1 }, { "sorting", 11 }, { "writing", 12 }, { "merge", 50 }, { "dop", 90 }
     };
     for (const auto &c : cases) {
-        bool stop = c.percent < 0;
+        std::atomic<bool> stop { c.percent < 0 };
         StopAt stopAt { c.percent, &stop, {} };
         auto core = makeCore(keys);
         core->setMemoryLimit(qint64(core->recordWidth()) * 2000 / 3 + 1);
@@ -701,7 +702,7 @@ TEST_F(IndexBuildTest, DopOnlyRebuildReportsWholePercents)
     ASSERT_EQ(core->createIndex(), 1);
     QFile::remove(dataPath("L12_T2.dop"));
     auto rebuild = makeCore({ "T2" });
-    bool stop = false;
+    std::atomic<bool> stop { false };
     StopAt observer { 1000, &stop, {} };
     rebuild->setProgressCallbackFunction(&observer, stopAtCallback);
     ASSERT_EQ(rebuild->createIndex(), 1);

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <cfloat>
 #include <chrono>
 #include <cmath>
@@ -151,7 +152,7 @@ struct HubDatasetsImporterPrivate
     // what they wait for, and their stop.
     std::vector<IndexBuild> builds;
     std::unique_ptr<HubIndexFeed> indexFeed;
-    bool stopBuilds = false;
+    std::atomic<bool> stopBuilds { false };
     // The amplitude sample of the file in work, read while the indexes and point files are built.
     std::future<AmplitudeSample> amplitudes;
     // What filling the attributes table of the file in work came to, the rows it filled, and
