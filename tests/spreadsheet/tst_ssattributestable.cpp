@@ -1073,3 +1073,52 @@ TEST_F(AttributesTableTest, ARefreshAfterACalculationKeepsARecordActivatedMeanwh
     choice->activate(false);
     delete choice;
 }
+
+namespace {
+
+// The horizontal range of a view scrolled a column at a time over the viewport it has: the
+// columns from the maximum on are the last that fit whole.
+int columnRange(const QTableView *view)
+{
+    const int viewport = view->viewport()->width();
+    int visible = 0, fitting = 0, width = 0;
+    for (int c = view->model()->columnCount() - 1; c >= 0; --c) {
+        if (view->isColumnHidden(c))
+            continue;
+        ++visible;
+        width += view->columnWidth(c);
+        if (fitting == visible - 1 && width <= viewport)
+            ++fitting;
+    }
+    return visible - qMax(fitting, 1);
+}
+
+} // namespace
+
+// The row numbers grow a digit as the table pages down and shrink as it pages back: the
+// horizontal scroll bar follows the view at once, so a full drag to the right shows the last
+// column whole and the thumb stands where the view does.
+TEST_F(AttributesTableTest, TheHorizontalScrollBarFollowsTheViewAsTheRowNumbersChange)
+{
+    addDataset(DBNameSpace::Line, QStringLiteral("L"), 300, [](int f) { return f; });
+    refresh();
+    QTableWidget *view = table->table();
+    QScrollBar *bar = view->horizontalScrollBar();
+    QHeaderView *rows = view->verticalHeader();
+    for (const int top : { 5, 95, 250, 0, 95 }) {
+        SCOPED_TRACE(top);
+        table->setTopRecord(top);
+        EXPECT_EQ(rows->width(), rows->sizeHint().width());
+        EXPECT_EQ(bar->maximum(), columnRange(view));
+        bar->setValue(bar->maximum());
+        int last = view->model()->columnCount() - 1;
+        while (last > 0 && view->isColumnHidden(last))
+            --last;
+        EXPECT_EQ(view->columnViewportPosition(last) + view->columnWidth(last),
+                  view->viewport()->width());
+        settle();
+        EXPECT_EQ(bar->value(), bar->maximum());
+        EXPECT_EQ(bar->maximum(), columnRange(view));
+        bar->setValue(0);
+    }
+}

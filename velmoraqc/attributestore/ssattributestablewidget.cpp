@@ -578,6 +578,9 @@ void SSAttributesTableWidget::updateContents()
     setRowCount(pageRows);
     for (int r = 0; r < pageRows; ++r)
         d->table->verticalHeaderItem(r)->setText(QStringLiteral("%L1").arg(top + r + 1));
+    // Numbers of another digit count widen or narrow the row header, which the view hears of
+    // only at its next layout: until then its horizontal range is that of the old width.
+    d->table->doItemsLayout();
     if (!d->query.isEmpty()) {
         ++d->pendingPages;
         const SSAttributesPageQuery::Statement page =
