@@ -581,3 +581,20 @@ TEST_F(ActiveTrace, TheMarkerFollowsASeismogramChangeAfterACtrlClickBackToTheOne
     EXPECT_TRUE(traceLayer()->isMarkerVisible());
     EXPECT_EQ(traceLayer()->coordinate(), QPointF(activeTrace().y(), 0));
 }
+
+// The seismogram a click waits for can be overtaken by another activation, and the one that
+// comes has no trace at the point: the trace display keeps its trace index in the new
+// seismogram, and the marker must follow it rather than stay on the old seismogram's trace.
+TEST_F(ActiveTrace, TheMarkerFollowsTheTraceDisplayWhenTheAwaitedSeismogramHasNoTraceThere)
+{
+    openShots();
+    clickMap(QPointF(100, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeTrace() == QPointF(1, 100); }, 5000));
+    emit traceMode()->activated(QPointF(100, 0), true);
+    activateRow(1);
+    waitForRecord(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return activeTrace() == QPointF(2, 200); }, 5000))
+        << "now " << activeTrace().x() << ", " << activeTrace().y();
+    EXPECT_TRUE(traceLayer()->isMarkerVisible());
+    EXPECT_EQ(traceLayer()->coordinate(), QPointF(200, 0));
+}

@@ -209,6 +209,24 @@ TEST_F(ActiveTrace, AWaitingMapPointIsReplacedByTheNextOne)
     EXPECT_EQ(activeLayer()->index(), 4);
 }
 
+// A waiting map point that the next seismogram has no trace at: the old list's trace must
+// neither stay highlighted nor stay on the map, so the kept index chooses in the new list and is
+// announced, as for any new list.
+TEST_F(ActiveTrace, AWaitingMapPointMissingFromTheNextSeismogramLeavesNoOldTrace)
+{
+    controller()->activateTrace(QPointF(1003, 2003));
+    controller()->activateTrace(QPointF(1004, 2004), true);
+    show(makeTraces(2), Rate);
+    Announcements changes(mode());
+    controller()->tracesChanged();
+    EXPECT_FALSE(controller()->isWaitingForNextSeismogram());
+    EXPECT_EQ(activeLayer()->index(), 1);
+    EXPECT_EQ(activeLayer()->trace(), layer()->traces().at(1));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.list.at(0).first, layer()->traces().at(1));
+    EXPECT_FALSE(changes.list.at(0).second);
+}
+
 TEST_F(ActiveTrace, CentringMovesOnlyAViewThatMissesTheTrace)
 {
     showViewCentredAt(250);

@@ -142,12 +142,12 @@ void TDActiveTraceWidgetController::activateTrace(const QPointF &coordinate,
     d->waitNextSeismogram = true;
 }
 
-void TDActiveTraceWidgetController::activateTraceAt(const QPointF &coordinate)
+bool TDActiveTraceWidgetController::activateTraceAt(const QPointF &coordinate)
 {
     const TDTracesLayer *traces = TDTracesObject::currentTracesLayer();
     TDActiveTraceLayer *layer = TDActiveTraceObject::currentLayer();
     if (!traces || !layer)
-        return;
+        return false;
     const TDTraceSet shown = traces->traces();
     const QPair<QString, QString> words = coordinateWords();
     int index = -1;
@@ -159,7 +159,7 @@ void TDActiveTraceWidgetController::activateTraceAt(const QPointF &coordinate)
             index = i;
     }
     if (index < 0)
-        return;
+        return false;
     layer->setTrace(shown, index);
     layer->modify();
     GraphicsView *view = TDObjectManager::instance()->graphicsView();
@@ -174,6 +174,7 @@ void TDActiveTraceWidgetController::activateTraceAt(const QPointF &coordinate)
     }
     updateStatusBar(layer->trace());
     emit traceChanged(layer->trace(), false);
+    return true;
 }
 
 void TDActiveTraceWidgetController::tracesReplaced()
@@ -194,10 +195,12 @@ void TDActiveTraceWidgetController::activeTraceChanged()
 
 void TDActiveTraceWidgetController::tracesChanged()
 {
+    // A seismogram without a trace at the waiting map point is treated as any new list: the
+    // highlight and the map's marker must not stay on a trace of the old one.
     if (d->waitNextSeismogram) {
         d->waitNextSeismogram = false;
-        activateTraceAt(d->pendingCoordinate);
-        return;
+        if (activateTraceAt(d->pendingCoordinate))
+            return;
     }
     const TDTracesLayer *traces = TDTracesObject::currentTracesLayer();
     TDActiveTraceLayer *layer = TDActiveTraceObject::currentLayer();

@@ -28,8 +28,9 @@ public:
     // The panes anew from the settings: one per header word, in the word's text colour.
     void rebuildTraceInfoWidgets();
     void updateStatusBar(DatasetTrace *trace);
-    // Selects the first shown trace at these coordinates; nothing when none is there.
-    void activateTraceAt(const QPointF &coordinate);
+    // Selects the first shown trace at these coordinates; false, changing nothing, when none is
+    // there.
+    bool activateTraceAt(const QPointF &coordinate);
     // The shown list was replaced while the mode is not current: the layer forgets the old
     // list, so no later pane update reads one of its traces.
     void tracesReplaced();
