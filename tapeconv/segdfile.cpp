@@ -127,8 +127,10 @@ bool SegDFile::recognise()
     m_header->setBigEndian(false);
     if (checkFile() != FormatUnknown)
         return true;
-    if (firstStep >= m_step)
+    if (firstStep >= m_step) {
+        m_step = firstStep;
         m_lastError = firstError;
+    }
     return false;
 }
 
@@ -136,6 +138,7 @@ bool SegDFile::loadFile(const QString &path)
 {
     close();
     m_lastError.clear();
+    m_refusal = Unreadable;
     setRecordOffset(0);
     m_file.setFileName(path);
     if (!m_file.exists())
@@ -144,12 +147,17 @@ bool SegDFile::loadFile(const QString &path)
         return fail(QCoreApplication::translate("SegDFile", "Cannot open the file: %1")
                         .arg(m_file.errorString()));
     if (!recognise()) {
+        if (m_step == RevisionStep)
+            m_refusal = NotSegD;
         close();
         return false;
     }
     m_trace->setBigEndian(m_header->bigEndian());
     m_trace->setSampleSize(dataFormatSize(DataFormats(m_header->formatCode())));
-    return defineSamples();
+    if (!defineSamples())
+        return false;
+    m_refusal = NoRefusal;
+    return true;
 }
 
 bool SegDFile::defineSamples()
@@ -173,7 +181,11 @@ bool SegDFile::defineSamples()
     if ((fromExtension > 0 && confirmSamples(fromExtension, true)) || setSamples(guess)
         || setSamples(guess + 1))
         return true;
-    return fail(samplesError(fromExtension, guess));
+    const QString reason = samplesError(fromExtension, guess);
+    // Even the fewest samples the headers allow do not fit: the rest is yet to come.
+    if (m_traces > 0 && exceedsFile(fromExtension > 0 ? fromExtension : guess))
+        m_refusal = Short;
+    return fail(reason);
 }
 
 bool SegDFile::loadNextRecord()

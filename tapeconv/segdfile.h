@@ -47,6 +47,11 @@ public:
     bool loadNextRecord();
     // Why the last loadFile failed, in one line; empty after a load that succeeded.
     QString lastError() const { return m_lastError; }
+    // What the last loadFile made of a file it refused: no SEG-D file of a revision the layouts
+    // know, a SEG-D file this reader does not take, or one whose traces run past its end (still
+    // being written, or cut). None after a load that succeeded.
+    enum Refusal { NoRefusal, NotSegD, Unreadable, Short };
+    Refusal refusal() const { return m_refusal; }
 
     const SegDHeader *segDHeader() const;
     const QVector<qint64> &traceOffsets() const { return m_traceOffsets; }
@@ -88,6 +93,7 @@ private:
     QVector<qint64> m_traceOffsets;
     RecognitionStep m_step = RevisionStep;
     QString m_lastError;
+    Refusal m_refusal = NoRefusal;
 };
 
 } // namespace tapeconv

@@ -190,8 +190,8 @@
         <translation>Неподдерживаемый код формата %1: похоже, файл записан с обратным порядком байтов (формат %2 с переставленными байтами), такие файлы не поддерживаются</translation>
     </message>
     <message>
-        <source>Unknown format</source>
-        <translation>Неизвестный формат</translation>
+        <source>Unknown format code %1</source>
+        <translation>Неизвестный код формата %1</translation>
     </message>
     <message>
         <source>Samples of format 4 (4-byte fixed-point with gain) cannot be converted to floats</source>

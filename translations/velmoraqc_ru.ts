@@ -247,8 +247,8 @@ Please, select the database path to use.</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <source>Failed: cannot open SEG-Y file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся открыть файл SEG-Y «%1».</translation>
+        <source>Failed: cannot open SEG-Y file &apos;%1&apos;: %2.</source>
+        <translation>Не удаётся открыть файл SEG-Y «%1»: %2.</translation>
     </message>
     <message>
         <source>Failed: cannot parse header of SEG-Y file &apos;%1&apos;. %2</source>
@@ -4499,8 +4499,16 @@ Limitations: %L1 - %L2</source>
         <translation>Файл «%1» — файл SEG-Y, последняя трасса которого оборвана; не завершён, ожидание.</translation>
     </message>
     <message>
-        <source>File &apos;%1&apos; is neither a SEG-Y file nor a readable SEG-D field file (%2); skipped.</source>
-        <translation>Файл «%1» не является ни файлом SEG-Y, ни читаемым полевым файлом SEG-D (%2); пропущен.</translation>
+        <source>File &apos;%1&apos; is a SEG-D file whose traces run past its end; incomplete, waiting.</source>
+        <translation>Файл «%1» — файл SEG-D, трассы которого выходят за его конец; не завершён, ожидание.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is a SEG-D file that cannot be read; skipped. Technical reason: %2.</source>
+        <translation>Файл «%1» — файл SEG-D, который не удаётся прочитать; пропущен. Техническая причина: %2.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is neither a SEG-Y nor a SEG-D file; skipped. Technical reason: %2.</source>
+        <translation>Файл «%1» не является ни файлом SEG-Y, ни файлом SEG-D; пропущен. Техническая причина: %2.</translation>
     </message>
 </context>
 <context>

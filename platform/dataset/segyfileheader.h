@@ -165,7 +165,7 @@ inline QString formatRefusal(int code)
                    "(format %2 byte-swapped), which is not supported")
             .arg(code)
             .arg(swapped);
-    return QCoreApplication::translate("SegyFileHeader", "Unknown format");
+    return QCoreApplication::translate("SegyFileHeader", "Unknown format code %1").arg(code);
 }
 
 // Why samples of this format code cannot be read as floats; empty when they can.

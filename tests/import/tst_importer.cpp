@@ -81,6 +81,26 @@ protected:
     }
 };
 
+// A folder given as the SEG-Y file: the reader's reason goes into the log.
+TEST_F(ImporterTest, AFolderSaysWhyItCannotBeOpened)
+{
+    openStore(shotKeys());
+    const QString folder = dir.filePath(QStringLiteral("in"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    RecordingRequester requester;
+    HubDatasetsImporter importer;
+    ASSERT_TRUE(runImport({ folder }, { QStringLiteral("Folder") }, &requester, &importer));
+    EXPECT_TRUE(importer.hasErrors());
+    QStringList errors;
+    for (const Report &r : requester.messages())
+        if (r.value == ExeMessage::Error)
+            errors << r.text;
+    EXPECT_EQ(errors,
+              QStringList { QStringLiteral("Failed: cannot open SEG-Y file '%1': file to open is a "
+                                           "directory.")
+                                .arg(folder) });
+}
+
 TEST_F(ImporterTest, TwoFilesWhereTheFirstCannotBeOpened)
 {
     openStore(shotKeys());
@@ -105,7 +125,9 @@ TEST_F(ImporterTest, TwoFilesWhereTheFirstCannotBeOpened)
         { 32, {}, {} },
         { 1, "Missing",
           QStringLiteral("Import %1 'Missing' from SEG-Y file '%2'...").arg(t, missing) },
-        { 4, "Missing", QStringLiteral("Failed: cannot open SEG-Y file '%1'.").arg(missing) },
+        { 4, "Missing",
+          QStringLiteral("Failed: cannot open SEG-Y file '%1': No such file or directory.")
+              .arg(missing) },
         { 32, {}, {} },
         { 1, "S1", QStringLiteral("Import %1 'S1' from SEG-Y file '%2'...").arg(t, good) },
         { 1, "S1", QStringLiteral("Database path of %1 'S1' is '%2'.").arg(t, folder) },

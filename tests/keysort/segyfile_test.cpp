@@ -338,9 +338,9 @@ TEST_F(SegyFileTest, RefusedFormatCodesKeepTheCode)
         bool little;
         const char *text;
     } cases[] = {
-        { 6, false, "8-byte IEEE" },      { 0, false, "Unknown format" },
-        { 7, false, "Unknown format" },   { 9, false, "Unknown format" },
-        { 16, false, "Unknown format" },  { 256, false, "little-endian" },
+        { 6, false, "8-byte IEEE" },      { 0, false, "Unknown format code 0" },
+        { 7, false, "Unknown format code 7" },   { 9, false, "Unknown format code 9" },
+        { 16, false, "Unknown format code 16" },  { 256, false, "little-endian" },
         { 1280, false, "little-endian" }, { 1, true, "little-endian" },
         { 5, true, "little-endian" },
     };
@@ -360,7 +360,7 @@ TEST_F(SegyFileTest, RefusedFormatCodesKeepTheCode)
     SegyFixture exact = fixture(9, 4, 1);
     SegyFile file(write("unknown9.sgy", exact.bytes()));
     EXPECT_FALSE(file.open());
-    EXPECT_EQ(file.lastError(), QStringLiteral("Unknown format"));
+    EXPECT_EQ(file.lastError(), QStringLiteral("Unknown format code 9"));
 }
 
 TEST_F(SegyFileTest, SampleCountAboveSignedRangeIsAWrongLength)

@@ -196,11 +196,14 @@ TEST_F(MonitorTest, UnrecognisedFileIsNoticedOnceAndLookedAtAgainAfterAChange)
     EXPECT_TRUE(errors.isEmpty() && warnings.isEmpty());
 }
 
-// A file that is not taken in says why: in the field-file reader's words, or, for a SEG-Y file
-// that ends within a trace, that it waits for the rest, which then comes in.
-TEST_F(MonitorTest, SkippedFilesSayWhyAndACutSegyWaits)
+// A file that is not taken in says first what it is, then the reader's technical reason; a
+// SEG-Y file that ends within a trace, or a SEG-D file whose traces run past its end, waits for
+// the rest, which then comes in.
+TEST_F(MonitorTest, SkippedFilesSayWhatTheyAreAndCutFilesWait)
 {
     const QByteArray shot = segyShot(3, 4);
+    const QByteArray field = fieldFile(7);
+    const QByteArray fieldStart = field.left(field.size() / 2);
     struct Case
     {
         const char *name;
@@ -209,12 +212,21 @@ TEST_F(MonitorTest, SkippedFilesSayWhyAndACutSegyWaits)
     };
     const Case cases[] = {
         { "notes.txt", "field notes\n",
-          "File 'notes.txt' is neither a SEG-Y file nor a readable SEG-D field file (The file "
-          "is too short for the SEG-D general headers); skipped." },
-        { "rec.016", unknownRevisionFieldFile(), "(Unknown SEG-D revision 1.6" },
-        { "rec.036", integerFieldFile(), "(SEG-D format code 8036 is not supported" },
+          "File 'notes.txt' is neither a SEG-Y nor a SEG-D file; skipped. Technical reason: The "
+          "file is too short for the SEG-D general headers." },
+        { "in.txt", "Observer log: line 5, shots 1 to 140 were in order; nothing to report.\n",
+          "File 'in.txt' is neither a SEG-Y nor a SEG-D file; skipped. Technical reason: Unknown "
+          "SEG-D revision 105.110: no input layout reads it." },
+        { "rec.016", unknownRevisionFieldFile(),
+          "File 'rec.016' is neither a SEG-Y nor a SEG-D file; skipped. Technical reason: Unknown "
+          "SEG-D revision 1.6" },
+        { "rec.036", integerFieldFile(),
+          "File 'rec.036' is a SEG-D file that cannot be read; skipped. Technical reason: SEG-D "
+          "format code 8036 is not supported" },
         { "cut.sgy", shot.chopped(100),
           "File 'cut.sgy' is a SEG-Y file whose last trace is cut short; incomplete, waiting." },
+        { "cut.007", fieldStart,
+          "File 'cut.007' is a SEG-D file whose traces run past its end; incomplete, waiting." },
     };
     monitor->start();
     for (const Case &c : cases) {
@@ -222,23 +234,31 @@ TEST_F(MonitorTest, SkippedFilesSayWhyAndACutSegyWaits)
         const QString path = drop(QString::fromUtf8(c.name), c.bytes);
         ASSERT_TRUE(runUntilIdle());
         ASSERT_EQ(notices.size(), 1) << c.name;
-        EXPECT_TRUE(notices.first().contains(c.says)) << qPrintable(notices.first());
+        EXPECT_TRUE(notices.first().startsWith(c.says)) << qPrintable(notices.first());
         EXPECT_EQ(journalEntry(path).state, Journal::Unrecognised) << c.name;
     }
     EXPECT_TRUE(taken.isEmpty());
 
-    QFile writer(watchedFile("cut.sgy"));
-    ASSERT_TRUE(writer.open(QIODevice::Append));
-    ASSERT_EQ(writer.write(shot.right(100)), 100);
-    writer.close();
-    pump();
-    ASSERT_TRUE(runUntilIdle());
-    ASSERT_EQ(taken.size(), 1);
+    const struct
+    {
+        const char *name;
+        QByteArray rest;
+    } rests[] = { { "cut.sgy", shot.right(100) }, { "cut.007", field.mid(fieldStart.size()) } };
+    for (const auto &r : rests) {
+        QFile writer(watchedFile(QString::fromUtf8(r.name)));
+        ASSERT_TRUE(writer.open(QIODevice::Append));
+        ASSERT_EQ(writer.write(r.rest), r.rest.size());
+        writer.close();
+        pump();
+        ASSERT_TRUE(runUntilIdle());
+    }
+    ASSERT_EQ(taken.size(), 2);
     EXPECT_EQ(fileHash(QDir(storage).filePath("cut.sgy")), fileHash(watchedFile("cut.sgy")));
-    EXPECT_TRUE(errors.isEmpty() && warnings.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(QDir(storage).filePath("cut.007.sgy")));
+    EXPECT_TRUE(errors.isEmpty() && warnings.isEmpty()) << qPrintable(errors.join('\n'));
 }
 
-// Under Russian the field-file reader's reason is Russian too, inside the translated note.
+// Under Russian the note and the field-file reader's reason are Russian both.
 TEST_F(MonitorTest, SkippedFilesSayWhyInRussian)
 {
     RussianTranslation russian;
@@ -247,14 +267,23 @@ TEST_F(MonitorTest, SkippedFilesSayWhyInRussian)
     {
         const char *name;
         QByteArray bytes;
-        const char *reason;
+        const char *says;
     };
     const Case cases[] = {
-        { "notes.txt", "field notes\n", "Файл слишком короткий для общих заголовков SEG-D" },
+        { "notes.txt", "field notes\n",
+          "Файл «notes.txt» не является ни файлом SEG-Y, ни файлом SEG-D; пропущен. Техническая "
+          "причина: Файл слишком короткий для общих заголовков SEG-D." },
         { "rec.016", unknownRevisionFieldFile(),
-          "Неизвестная ревизия SEG-D 1.6: её не читает ни одна входная схема заголовков" },
+          "Файл «rec.016» не является ни файлом SEG-Y, ни файлом SEG-D; пропущен. Техническая "
+          "причина: Неизвестная ревизия SEG-D 1.6: её не читает ни одна входная схема "
+          "заголовков." },
         { "rec.036", integerFieldFile(),
-          "Код формата SEG-D 8036 не поддерживается (поддерживаются только 8048 и 8058)" },
+          "Файл «rec.036» — файл SEG-D, который не удаётся прочитать; пропущен. Техническая "
+          "причина: Код формата SEG-D 8036 не поддерживается (поддерживаются только 8048 и "
+          "8058)." },
+        { "cut.007", fieldFile(7).left(1000),
+          "Файл «cut.007» — файл SEG-D, трассы которого выходят за его конец; не завершён, "
+          "ожидание." },
     };
     monitor->start();
     for (const Case &c : cases) {
@@ -262,11 +291,7 @@ TEST_F(MonitorTest, SkippedFilesSayWhyInRussian)
         drop(QString::fromUtf8(c.name), c.bytes);
         ASSERT_TRUE(runUntilIdle());
         ASSERT_EQ(notices.size(), 1) << c.name;
-        EXPECT_EQ(notices.first().toStdString(),
-                  QStringLiteral("Файл «%1» не является ни файлом SEG-Y, ни читаемым полевым "
-                                 "файлом SEG-D (%2); пропущен.")
-                      .arg(QString::fromUtf8(c.name), QString::fromUtf8(c.reason))
-                      .toStdString());
+        EXPECT_EQ(notices.first().toStdString(), c.says);
     }
 }
 

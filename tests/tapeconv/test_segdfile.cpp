@@ -112,6 +112,42 @@ TEST_F(SegDFileTest, UnsupportedFormatsAndRevisionsAreRefused)
     EXPECT_FALSE(file.loadFile(writeFile("empty.segd", QByteArray())));
 }
 
+// A refused file says what it is: no SEG-D file at all, one this reader does not take, or one
+// whose traces are still to come.
+TEST_F(SegDFileTest, RefusalsTellNoFieldFileFromAnUnreadableAndAShortOne)
+{
+    Options integer = twentySevenTraces();
+    integer.format = 8036;
+    Options revision3 = twentySevenTraces();
+    revision3.major = 3;
+    revision3.minor = 0;
+    const Options small = smallFile();
+    const QByteArray whole = SegDWriter::build(small);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        SegDFile::Refusal refusal;
+    } cases[] = {
+        { "text", "Field notes: shots 101 to 140 recorded, line 5, no spread changes.\n",
+          SegDFile::NotSegD },
+        { "empty", QByteArray(), SegDFile::NotSegD },
+        { "revision 3.0", SegDWriter::build(revision3), SegDFile::NotSegD },
+        { "format 8036", SegDWriter::build(integer), SegDFile::Unreadable },
+        { "two traces of five",
+          whole.left(SegDWriter::headerLength(small) + 2 * SegDWriter::traceLength(small)),
+          SegDFile::Short },
+        { "headers only", whole.left(SegDWriter::headerLength(small)), SegDFile::Short },
+        { "whole", whole, SegDFile::NoRefusal },
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(file.loadFile(writeFile("refused.segd", c.bytes)),
+                  c.refusal == SegDFile::NoRefusal)
+            << c.name;
+        EXPECT_EQ(file.refusal(), c.refusal) << c.name << ": " << file.lastError().toStdString();
+    }
+}
+
 TEST_F(SegDFileTest, SwappedHeadersAreRecognisedOnTheSecondPass)
 {
     Options swapped = twentySevenTraces();

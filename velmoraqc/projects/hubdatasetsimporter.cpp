@@ -451,7 +451,8 @@ HubDatasetsImporter::StepResult HubDatasetsImporter::openSegyFile()
 {
     d->segyFile.setFileName(d->fileNames.at(d->currentIndex));
     if (!d->segyFile.open(QIODevice::ReadOnly))
-        return fail(tr("Failed: cannot open SEG-Y file '%1'.").arg(d->segyFile.fileName()));
+        return fail(tr("Failed: cannot open SEG-Y file '%1': %2.")
+                        .arg(d->segyFile.fileName(), d->segyFile.errorString()));
     return Done;
 }
 

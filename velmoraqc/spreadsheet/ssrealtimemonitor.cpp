@@ -594,17 +594,10 @@ void SSRealTimeMonitor::finishStage(bool halting)
             if (!work.syncing)
                 recordCurrent(Journal::Stored);
             next = Job::Import;
-        } else if (outcome == Job::Unrecognised || outcome == Job::Incomplete) {
-            // Either way the file is looked at again when it changes.
+        } else if (isRefusal(outcome)) {
+            // Whatever the reason the file is looked at again when it changes.
             recordEntries({ settle(work.source, true) });
-            const QString name = QFileInfo(work.source).fileName();
-            emit notice(outcome == Job::Incomplete
-                            ? SSRealTimeMonitor::tr("File '%1' is a SEG-Y file whose last trace "
-                                                    "is cut short; incomplete, waiting.")
-                                  .arg(name)
-                            : SSRealTimeMonitor::tr("File '%1' is neither a SEG-Y file nor a "
-                                                    "readable SEG-D field file (%2); skipped.")
-                                  .arg(name, d->job.error()));
+            emit notice(refusalText(outcome, QFileInfo(work.source).fileName(), d->job.error()));
         } else if (outcome == Job::LimitExceeded) {
             failFile(true,
                      SSRealTimeMonitor::tr("Maximum storage size is exceeded. Please, restart "
@@ -658,6 +651,30 @@ void SSRealTimeMonitor::finishStage(bool halting)
         launch(next);
     else
         endFile();
+}
+
+bool SSRealTimeMonitor::isRefusal(int outcome)
+{
+    return outcome == Job::Unrecognised || outcome == Job::UnreadableFieldFile
+        || outcome == Job::Incomplete || outcome == Job::IncompleteFieldFile;
+}
+
+QString SSRealTimeMonitor::refusalText(int outcome, const QString &name, const QString &reason)
+{
+    switch (outcome) {
+    case Job::Incomplete:
+        return tr("File '%1' is a SEG-Y file whose last trace is cut short; incomplete, waiting.")
+            .arg(name);
+    case Job::IncompleteFieldFile:
+        return tr("File '%1' is a SEG-D file whose traces run past its end; incomplete, waiting.")
+            .arg(name);
+    case Job::UnreadableFieldFile:
+        return tr("File '%1' is a SEG-D file that cannot be read; skipped. Technical reason: %2.")
+            .arg(name, reason);
+    default:
+        return tr("File '%1' is neither a SEG-Y nor a SEG-D file; skipped. Technical reason: %2.")
+            .arg(name, reason);
+    }
 }
 
 bool SSRealTimeMonitor::finishCalculation(int outcome)

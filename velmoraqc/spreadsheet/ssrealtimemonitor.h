@@ -114,6 +114,10 @@ private:
     bool applyProcessing() const;
     bool calculatesInImport() const;
     static QString calculatingText(const QString &name);
+    // A file the store stage did not take: neither reader took it, or it is still being written.
+    static bool isRefusal(int outcome);
+    // The note on such a file: what it is first, the reader's technical reason after.
+    static QString refusalText(int outcome, const QString &name, const QString &reason);
     // Marks the file as done with (or unrecognised); its journal entry.
     SSRealTimeMonitorJournal::Entry settle(const QString &path, bool unrecognised);
     void recordEntries(const QList<SSRealTimeMonitorJournal::Entry> &entries);

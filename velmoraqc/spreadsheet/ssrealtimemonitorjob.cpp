@@ -82,6 +82,22 @@ private:
     QString m_error;
 };
 
+// A file neither reader takes: a SEG-Y file cut within a trace waits for its rest, as does a
+// SEG-D file whose traces run past its end.
+SSRealTimeMonitorJob::Outcome refusalOutcome(bool segyCut, tapeconv::SegDFile::Refusal refusal)
+{
+    if (segyCut)
+        return SSRealTimeMonitorJob::Incomplete;
+    switch (refusal) {
+    case tapeconv::SegDFile::Short:
+        return SSRealTimeMonitorJob::IncompleteFieldFile;
+    case tapeconv::SegDFile::Unreadable:
+        return SSRealTimeMonitorJob::UnreadableFieldFile;
+    default:
+        return SSRealTimeMonitorJob::Unrecognised;
+    }
+}
+
 } // namespace
 
 const QString SSRealTimeMonitorJob::temporaryPrefix = QStringLiteral(".velmoraqc-monitor-");
@@ -347,7 +363,7 @@ SSRealTimeMonitorJob::Outcome SSRealTimeMonitorJob::store()
         const QString reason = fieldFile.lastError();
         fieldFile.close();
         if (!loaded)
-            return fail(incomplete ? Incomplete : Unrecognised, reason);
+            return fail(refusalOutcome(incomplete, fieldFile.refusal()), reason);
         d->converted = true;
     }
     Temporary temporary(d->storageFolder);

@@ -24,11 +24,15 @@ class SSRealTimeMonitorJob : public ExeAbstractExecutor
 {
 public:
     enum Stage { Store, Import, Calculate };
-    // Incomplete: a SEG-Y file that ends within a trace, still being written.
+    // Unrecognised: neither a SEG-Y nor a SEG-D file; UnreadableFieldFile: a SEG-D file the
+    // reader does not take. Incomplete: a SEG-Y file that ends within a trace, still being
+    // written; IncompleteFieldFile: a SEG-D file whose traces run past its end.
     enum Outcome {
         Succeeded,
         Unrecognised,
+        UnreadableFieldFile,
         Incomplete,
+        IncompleteFieldFile,
         LimitExceeded,
         ConversionFailed,
         // The import stage's: the converted copy could not be synced.
