@@ -265,8 +265,8 @@ bool AbstractFile::mapHoldsRecord(const TraceHeaderMap &map)
     if (4 * qint64(map.count()) >= m_headerSize)
         return true;
     m_lastError =
-        QCoreApplication::translate("AbstractFile", "The header map describes fewer than %1 bytes")
-            .arg(m_headerSize);
+        QCoreApplication::translate("AbstractFile", "The header map describes fewer than %n bytes",
+                                    nullptr, m_headerSize);
     return false;
 }
 
@@ -303,9 +303,8 @@ const char *AbstractFile::viewTraceHeaders(qint64 first, int count)
 bool AbstractFile::traceHeader(qint64 trace, Trace *t, bool seek)
 {
     if (!t || t->headerSize < m_headerSize) {
-        m_lastError = QCoreApplication::translate("AbstractFile",
-                                                  "The trace's header holds fewer than %1 bytes")
-                          .arg(m_headerSize);
+        m_lastError = QCoreApplication::translate(
+            "AbstractFile", "The trace's header holds fewer than %n bytes", nullptr, m_headerSize);
         return false;
     }
     return traceHeader(trace, reinterpret_cast<uchar *>(t->header), seek);

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Time windows are drawn in the trace display (Windows &gt; Trace Display, then Edit &gt; Edit Windows) and chosen for each attribute in Attributes &gt; Parameters...</source>
-        <translation>Временные окна рисуются в окне сейсмограмм (Окна &gt; Окно сейсмограмм, затем Редактирование &gt; Редактировать окна) и выбираются для каждого атрибута в меню Атрибуты &gt; Параметры...</translation>
+        <translation>Временные окна рисуются в окне сейсмограмм (Окна &gt; Окно сейсмограмм, затем Правка &gt; Редактировать окна) и выбираются для каждого атрибута в меню Атрибуты &gt; Параметры...</translation>
     </message>
 </context>
 <context>
@@ -209,9 +209,13 @@
         <source>Wrong file length</source>
         <translation>Неверная длина файла</translation>
     </message>
-    <message>
-        <source>Wrong file length: the binary header counts %1 extended text headers, which revision 0 does not define; the file&apos;s length fits neither</source>
-        <translation>Неверная длина файла: в двоичном заголовке указано %1 дополнительных текстовых заголовков, которых ревизия 0 не предусматривает; длина файла не подходит ни с ними, ни без них</translation>
+    <message numerus="yes">
+        <source>Wrong file length: the binary header counts %n extended text headers, which revision 0 does not define; the file&apos;s length fits neither</source>
+        <translation>
+            <numerusform>Неверная длина файла: в двоичном заголовке указан %n дополнительный текстовый заголовок, которого ревизия 0 не предусматривает; длина файла не подходит ни с ним, ни без него</numerusform>
+            <numerusform>Неверная длина файла: в двоичном заголовке указаны %n дополнительных текстовых заголовка, которых ревизия 0 не предусматривает; длина файла не подходит ни с ними, ни без них</numerusform>
+            <numerusform>Неверная длина файла: в двоичном заголовке указано %n дополнительных текстовых заголовков, которых ревизия 0 не предусматривает; длина файла не подходит ни с ними, ни без них</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -24,13 +24,21 @@
         <source>Unexpected end of file %1</source>
         <translation>Неожиданный конец файла %1</translation>
     </message>
-    <message>
-        <source>The header map describes fewer than %1 bytes</source>
-        <translation>Схема заголовка трассы описывает меньше %1 байт</translation>
+    <message numerus="yes">
+        <source>The header map describes fewer than %n bytes</source>
+        <translation>
+            <numerusform>Схема заголовка трассы описывает меньше %n байта</numerusform>
+            <numerusform>Схема заголовка трассы описывает меньше %n байт</numerusform>
+            <numerusform>Схема заголовка трассы описывает меньше %n байт</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>The trace&apos;s header holds fewer than %1 bytes</source>
-        <translation>Заголовок трассы содержит меньше %1 байт</translation>
+    <message numerus="yes">
+        <source>The trace&apos;s header holds fewer than %n bytes</source>
+        <translation>
+            <numerusform>Заголовок трассы содержит меньше %n байта</numerusform>
+            <numerusform>Заголовок трассы содержит меньше %n байт</numerusform>
+            <numerusform>Заголовок трассы содержит меньше %n байт</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -236,7 +244,7 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: invalid trace-header layout: word &apos;%1&apos;.</source>
-        <translation>Ошибка: неверная схема заголовка трассы: поле «%1».</translation>
+        <translation>Неверная схема заголовка трассы: поле «%1».</translation>
     </message>
     <message>
         <source>Import %1 &apos;%2&apos; from SEG-Y file &apos;%3&apos;...</source>
@@ -252,7 +260,7 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: cannot parse header of SEG-Y file &apos;%1&apos;. %2</source>
-        <translation>Ошибка: не удаётся разобрать заголовок файла SEG-Y «%1». %2</translation>
+        <translation>Не удаётся разобрать заголовок файла SEG-Y «%1». %2</translation>
     </message>
     <message>
         <source>SEG-Y file &apos;%1&apos; holds no traces.</source>
@@ -260,11 +268,11 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: cannot build database path of %1 &apos;%2&apos;.</source>
-        <translation>Ошибка: не удалось сформировать путь к базе данных %1 «%2».</translation>
+        <translation>Не удалось сформировать путь к базе данных %1 «%2».</translation>
     </message>
     <message>
         <source>Failed: cannot register %1 &apos;%2&apos; into database.</source>
-        <translation>Ошибка: не удалось зарегистрировать %1 «%2» в базе данных.</translation>
+        <translation>Не удалось зарегистрировать %1 «%2» в базе данных.</translation>
     </message>
     <message>
         <source>Database path of %1 &apos;%2&apos; is &apos;%3&apos;.</source>
@@ -276,7 +284,7 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: cannot open header file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся открыть файл заголовков «%1».</translation>
+        <translation>Не удаётся открыть файл заголовков «%1».</translation>
     </message>
     <message>
         <source>Registration of %1 &apos;%2&apos; into database...</source>
@@ -288,7 +296,7 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: cannot build index &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся построить индекс «%1».</translation>
+        <translation>Не удаётся построить индекс «%1».</translation>
     </message>
     <message>
         <source>Point file &apos;%1&apos; building...</source>
@@ -296,11 +304,11 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: cannot open point file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся открыть файл пикетов «%1».</translation>
+        <translation>Не удаётся открыть файл пикетов «%1».</translation>
     </message>
     <message>
         <source>Failed: cannot write point file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся записать файл пикетов «%1».</translation>
+        <translation>Не удаётся записать файл пикетов «%1».</translation>
     </message>
     <message>
         <source>Attributes table building...</source>
@@ -308,11 +316,11 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: cannot open attributes file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся открыть файл атрибутов «%1».</translation>
+        <translation>Не удаётся открыть файл атрибутов «%1».</translation>
     </message>
     <message>
         <source>Failed: cannot write attributes file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся записать файл атрибутов «%1».</translation>
+        <translation>Не удаётся записать файл атрибутов «%1».</translation>
     </message>
     <message>
         <source>Amplitudes calculation...</source>
@@ -320,11 +328,11 @@ Please, select the database path to use.</source>
     </message>
     <message>
         <source>Failed: cannot open index &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся открыть индекс «%1».</translation>
+        <translation>Не удаётся открыть индекс «%1».</translation>
     </message>
     <message>
         <source>Failed: cannot write header file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся записать файл заголовков «%1».</translation>
+        <translation>Не удаётся записать файл заголовков «%1».</translation>
     </message>
 </context>
 <context>
@@ -1251,9 +1259,13 @@ Press &apos;Cancel&apos; to cancel operation.</source>
 </context>
 <context>
     <name>HubSegyFunctions</name>
-    <message>
-        <source>More than %1 traces</source>
-        <translation>Больше %1 трасс</translation>
+    <message numerus="yes">
+        <source>More than %n traces</source>
+        <translation>
+            <numerusform>Больше %n трассы</numerusform>
+            <numerusform>Больше %n трасс</numerusform>
+            <numerusform>Больше %n трасс</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cannot read binary header.</source>
@@ -1295,7 +1307,7 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Failed: cannot build database path of %1 &apos;%2&apos;.</source>
-        <translation>Ошибка: не удалось сформировать путь к базе данных %1 «%2».</translation>
+        <translation>Не удалось сформировать путь к базе данных %1 «%2».</translation>
     </message>
     <message>
         <source>Database path of %1 &apos;%2&apos; is &apos;%3&apos;.</source>
@@ -1319,23 +1331,27 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Failed: %1 &apos;%2&apos; is not registered, since no record of a text file could be read.</source>
-        <translation>Ошибка: объект %1 «%2» не зарегистрирован, так как не удалось прочитать ни одной записи текстового файла.</translation>
+        <translation>Объект %1 «%2» не зарегистрирован, так как не удалось прочитать ни одной записи текстового файла.</translation>
     </message>
     <message>
         <source>Failed: %1 &apos;%2&apos; is not registered, since these text files could not be opened: %3.</source>
-        <translation>Ошибка: объект %1 «%2» не зарегистрирован, так как не удалось открыть эти текстовые файлы: %3.</translation>
+        <translation>Объект %1 «%2» не зарегистрирован, так как не удалось открыть эти текстовые файлы: %3.</translation>
     </message>
     <message>
         <source>Failed: cannot write &apos;%1&apos; to disk: %2.</source>
-        <translation>Ошибка: не удаётся записать «%1» на диск: %2.</translation>
+        <translation>Не удаётся записать «%1» на диск: %2.</translation>
     </message>
-    <message>
-        <source>%1 points of file &apos;%2&apos; share their coordinates with other points.</source>
-        <translation>Файл «%2»: число пикетов, координаты которых совпадают с координатами других пикетов: %1.</translation>
+    <message numerus="yes">
+        <source>%n points of file &apos;%1&apos; share their coordinates with other points.</source>
+        <translation>
+            <numerusform>%n пикет файла «%1» имеет те же координаты, что и другие пикеты.</numerusform>
+            <numerusform>%n пикета файла «%1» имеют те же координаты, что и другие пикеты.</numerusform>
+            <numerusform>%n пикетов файла «%1» имеют те же координаты, что и другие пикеты.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Failed: cannot write point file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся записать файл пикетов «%1».</translation>
+        <translation>Не удаётся записать файл пикетов «%1».</translation>
     </message>
     <message>
         <source>File &apos;%1&apos; holds no %2 records.</source>
@@ -1347,15 +1363,15 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Failed: cannot register %1 &apos;%2&apos; into database.</source>
-        <translation>Ошибка: не удалось зарегистрировать %1 «%2» в базе данных.</translation>
+        <translation>Не удалось зарегистрировать %1 «%2» в базе данных.</translation>
     </message>
     <message>
         <source>Failed: %1 &apos;%2&apos; is not registered, since its text files hold no R, S or X record.</source>
-        <translation>Ошибка: объект %1 «%2» не зарегистрирован, так как его текстовые файлы не содержат ни одной записи R, S или X.</translation>
+        <translation>Объект %1 «%2» не зарегистрирован, так как его текстовые файлы не содержат ни одной записи R, S или X.</translation>
     </message>
     <message>
         <source>Failed: no record of file &apos;%1&apos; could be read with the column format %2. The first line that did not parse is line %3: %4.</source>
-        <translation>Ошибка: ни одну запись файла «%1» не удалось прочитать в формате столбцов %2. Первая строка, которую не удалось разобрать: %3: %4.</translation>
+        <translation>Ни одну запись файла «%1» не удалось прочитать в формате столбцов %2. Первая строка, которую не удалось разобрать: %3: %4.</translation>
     </message>
 </context>
 <context>
@@ -1376,9 +1392,13 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>none of its lines starts with R, S or X</source>
         <translation>ни одна его строка не начинается с R, S или X</translation>
     </message>
-    <message>
-        <source>none of its first %1 lines starts with R, S or X</source>
-        <translation>ни одна из первых %1 строк не начинается с R, S или X</translation>
+    <message numerus="yes">
+        <source>none of its first %n lines starts with R, S or X</source>
+        <translation>
+            <numerusform>ни одна из первых %n строки не начинается с R, S или X</numerusform>
+            <numerusform>ни одна из первых %n строк не начинается с R, S или X</numerusform>
+            <numerusform>ни одна из первых %n строк не начинается с R, S или X</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1395,13 +1415,21 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>Cancel. Exit...</source>
         <translation>Отмена. Выход...</translation>
     </message>
-    <message>
-        <source>Cannot parse format in %1 more lines of file &apos;%2&apos;. Skip...</source>
-        <translation>Файл «%2»: ещё строк, формат которых не удаётся разобрать: %1. Пропуск...</translation>
+    <message numerus="yes">
+        <source>Cannot parse format in %n more lines of file &apos;%1&apos;. Skip...</source>
+        <translation>
+            <numerusform>Не удаётся разобрать формат ещё %n строки файла «%1». Пропуск...</numerusform>
+            <numerusform>Не удаётся разобрать формат ещё %n строк файла «%1». Пропуск...</numerusform>
+            <numerusform>Не удаётся разобрать формат ещё %n строк файла «%1». Пропуск...</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Line &apos;%1&apos; is longer than %2 characters. Skip...</source>
-        <translation>Строка «%1» длиннее допустимого (символов: %2). Пропуск...</translation>
+    <message numerus="yes">
+        <source>Line &apos;%1&apos; is longer than %n characters. Skip...</source>
+        <translation>
+            <numerusform>Строка «%1» длиннее %n символа. Пропуск...</numerusform>
+            <numerusform>Строка «%1» длиннее %n символов. Пропуск...</numerusform>
+            <numerusform>Строка «%1» длиннее %n символов. Пропуск...</numerusform>
+        </translation>
     </message>
     <message>
         <source>Header lines passed over: %1.</source>
@@ -1423,9 +1451,13 @@ Press &apos;Cancel&apos; to cancel operation.</source>
         <source>&apos;%1&apos; in columns %2 for %3 runs on into &apos;%4&apos; in columns %5, which no word reads</source>
         <translation>«%1» в столбцах %2 для поля «%3» продолжается в «%4» в столбцах %5, которые не читает ни одно поле</translation>
     </message>
-    <message>
-        <source>it is longer than %1 characters</source>
-        <translation>она длиннее %1 символов</translation>
+    <message numerus="yes">
+        <source>it is longer than %n characters</source>
+        <translation>
+            <numerusform>она длиннее %n символа</numerusform>
+            <numerusform>она длиннее %n символов</numerusform>
+            <numerusform>она длиннее %n символов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cannot parse format in line &apos;%1&apos;: %2. Skip...</source>
@@ -2431,11 +2463,11 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Failed: the binning grid &apos;%1&apos; is not in the project.</source>
-        <translation>Ошибка: сетка бинирования «%1» отсутствует в проекте.</translation>
+        <translation>Сетка бинирования «%1» отсутствует в проекте.</translation>
     </message>
     <message>
         <source>Failed: cannot read traces of %1 &apos;%2&apos;.</source>
-        <translation>Ошибка: не удалось прочитать трассы %1 «%2».</translation>
+        <translation>Не удалось прочитать трассы %1 «%2».</translation>
     </message>
     <message>
         <source>The offset rose &apos;%1&apos; of %2 has no cache file; it is not calculated.</source>
@@ -2443,30 +2475,30 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Failed: cannot write the file &apos;%1&apos; of %2: %3</source>
-        <translation>Ошибка: не удаётся записать файл «%1» %2: %3</translation>
+        <translation>Не удаётся записать файл «%1» %2: %3</translation>
     </message>
     <message>
         <source>Failed: %1 has no open attributes file.</source>
-        <translation>Ошибка: у %1 нет открытого файла атрибутов.</translation>
+        <translation>У %1 нет открытого файла атрибутов.</translation>
     </message>
     <message>
         <source>Failed: cannot write the bin point file of %1: %2</source>
-        <translation>Ошибка: не удаётся записать файл точек бинов %1: %2</translation>
+        <translation>Не удаётся записать файл точек бинов %1: %2</translation>
     </message>
 </context>
 <context>
     <name>MVGeometryAttributesCleaner</name>
     <message>
         <source>Failed: cannot open the file &apos;%1&apos; of %2.</source>
-        <translation>Ошибка: не удалось открыть файл «%1» (%2).</translation>
+        <translation>Не удалось открыть файл «%1» (%2).</translation>
     </message>
     <message>
         <source>Failed: cannot read the file &apos;%1&apos; of %2: %3</source>
-        <translation>Ошибка: не удалось прочитать файл «%1» (%2): %3</translation>
+        <translation>Не удалось прочитать файл «%1» (%2): %3</translation>
     </message>
     <message>
         <source>Failed: cannot write the file &apos;%1&apos; of %2: %3</source>
-        <translation>Ошибка: не удалось записать файл «%1» (%2): %3</translation>
+        <translation>Не удалось записать файл «%1» (%2): %3</translation>
     </message>
 </context>
 <context>
@@ -2547,23 +2579,23 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <name>MVGeometryAttributesRebuilder</name>
     <message>
         <source>Failed: cannot open the attributes file of %1: %2</source>
-        <translation>Ошибка: не удалось открыть файл атрибутов (%1): %2</translation>
+        <translation>Не удалось открыть файл атрибутов (%1): %2</translation>
     </message>
     <message>
         <source>Failed: cannot read the attributes file of %1: %2</source>
-        <translation>Ошибка: не удалось прочитать файл атрибутов (%1): %2</translation>
+        <translation>Не удалось прочитать файл атрибутов (%1): %2</translation>
     </message>
     <message>
         <source>Failed: cannot write the attributes file of %1: %2</source>
-        <translation>Ошибка: не удалось записать файл атрибутов (%1): %2</translation>
+        <translation>Не удалось записать файл атрибутов (%1): %2</translation>
     </message>
     <message>
         <source>Failed: cannot open the point file of %1: %2</source>
-        <translation>Ошибка: не удалось открыть файл точек (%1): %2</translation>
+        <translation>Не удалось открыть файл точек (%1): %2</translation>
     </message>
     <message>
         <source>Failed: cannot copy the point file of %1: %2</source>
-        <translation>Ошибка: не удалось скопировать файл точек (%1): %2</translation>
+        <translation>Не удалось скопировать файл точек (%1): %2</translation>
     </message>
     <message>
         <source>the bin at (%1, %2) addresses no attributes record</source>
@@ -2571,7 +2603,7 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     </message>
     <message>
         <source>Failed: cannot lay out the point file of %1: %2</source>
-        <translation>Ошибка: не удалось сформировать файл точек (%1): %2</translation>
+        <translation>Не удалось сформировать файл точек (%1): %2</translation>
     </message>
     <message>
         <source>The files of %1 could not be replaced; its bins are cleared.</source>
@@ -3642,8 +3674,8 @@ Press &apos;Cancel&apos; to cancel operation.</source>
 <context>
     <name>ObjectName</name>
     <message>
-        <source>A name holds Latin and Russian letters, digits, &quot;-&quot;, &quot;_&quot; and &quot;~&quot;, and single spaces between them; other characters, such as &quot;.&quot;, cannot be typed.</source>
-        <translation>Имя состоит из латинских и русских букв, цифр, &quot;-&quot;, &quot;_&quot; и &quot;~&quot; с одиночными пробелами между ними; другие символы, например &quot;.&quot;, ввести нельзя.</translation>
+        <source>A name holds Latin and Russian letters, digits, &quot;-&quot;, &quot;_&quot; and &quot;~&quot;, and spaces inside it, one or more, but not at its start or end; other characters, such as &quot;.&quot;, cannot be typed.</source>
+        <translation>Имя состоит из латинских и русских букв, цифр, &quot;-&quot;, &quot;_&quot; и &quot;~&quot;; внутри имени допустимы пробелы, один или несколько подряд, но не в начале и не в конце; другие символы, например &quot;.&quot;, ввести нельзя.</translation>
     </message>
 </context>
 <context>
@@ -3920,7 +3952,7 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <name>SSAttributesCalculator</name>
     <message>
         <source>Failed: cannot read seismogram &apos;%1&apos; of %2 &apos;%3&apos;.</source>
-        <translation>Ошибка: не удалось прочитать сейсмограмму «%1» %2 «%3».</translation>
+        <translation>Не удалось прочитать сейсмограмму «%1» %2 «%3».</translation>
     </message>
 </context>
 <context>
@@ -4106,19 +4138,19 @@ Press &apos;Cancel&apos; to cancel operation.</source>
     <name>SSAttributesTableRebuilder</name>
     <message>
         <source>Failed: cannot rebuild the attribute file of &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся перестроить файл атрибутов «%1».</translation>
+        <translation>Не удаётся перестроить файл атрибутов «%1».</translation>
     </message>
     <message>
         <source>Failed: cannot change the attributes table: %1</source>
-        <translation>Ошибка: не удаётся изменить таблицу атрибутов: %1</translation>
+        <translation>Не удаётся изменить таблицу атрибутов: %1</translation>
     </message>
     <message>
         <source>Failed: cannot update the point file of &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся обновить файл пикетов «%1».</translation>
+        <translation>Не удаётся обновить файл пикетов «%1».</translation>
     </message>
     <message>
         <source>Failed: cannot replace the attribute file of &apos;%1&apos;.</source>
-        <translation>Ошибка: не удаётся заменить файл атрибутов «%1».</translation>
+        <translation>Не удаётся заменить файл атрибутов «%1».</translation>
     </message>
 </context>
 <context>
@@ -5646,15 +5678,15 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: SPS object is missing.</source>
-        <translation>Ошибка: объект SPS отсутствует.</translation>
+        <translation>Объект SPS отсутствует.</translation>
     </message>
     <message>
         <source>Failed: %1 &apos;%2&apos; is missing.</source>
-        <translation>Ошибка: отсутствует %1 «%2».</translation>
+        <translation>Отсутствует %1 «%2».</translation>
     </message>
     <message>
         <source>Failed: cannot write destination SEG-Y file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удалось записать выходной файл SEG-Y «%1».</translation>
+        <translation>Не удалось записать выходной файл SEG-Y «%1».</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -5678,11 +5710,11 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: cannot open source SEG-Y file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удалось открыть исходный файл SEG-Y «%1».</translation>
+        <translation>Не удалось открыть исходный файл SEG-Y «%1».</translation>
     </message>
     <message>
         <source>Failed: cannot parse header of source SEG-Y file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удалось разобрать заголовок исходного файла SEG-Y «%1».</translation>
+        <translation>Не удалось разобрать заголовок исходного файла SEG-Y «%1».</translation>
     </message>
     <message>
         <source>Destination SEG-Y file is &apos;%1&apos;.</source>
@@ -5690,7 +5722,7 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: cannot open destination SEG-Y file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удалось открыть выходной файл SEG-Y «%1».</translation>
+        <translation>Не удалось открыть выходной файл SEG-Y «%1».</translation>
     </message>
     <message>
         <source>Assignment...</source>
@@ -5698,11 +5730,11 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: cannot read source SEG-Y file &apos;%1&apos;.</source>
-        <translation>Ошибка: не удалось прочитать исходный файл SEG-Y «%1».</translation>
+        <translation>Не удалось прочитать исходный файл SEG-Y «%1».</translation>
     </message>
     <message>
         <source>Failed: invalid trace-header layout: word &apos;%1&apos;.</source>
-        <translation>Ошибка: неверная схема заголовка трассы: поле «%1».</translation>
+        <translation>Неверная схема заголовка трассы: поле «%1».</translation>
     </message>
     <message>
         <source>Cancel. Exit...</source>
@@ -5722,11 +5754,15 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: value %1 of trace-header word &apos;%2&apos; does not fit (trace %3).</source>
-        <translation>Ошибка: значение %1 не умещается в поле заголовка трассы «%2» (трасса %3).</translation>
+        <translation>Значение %1 не умещается в поле заголовка трассы «%2» (трасса %3).</translation>
     </message>
-    <message>
-        <source>Geometry is not assigned to %1 of %2 SEG-Y files:&lt;br /&gt;%3</source>
-        <translation>Геометрия не присвоена %1 из %2 файлов SEG-Y:&lt;br /&gt;%3</translation>
+    <message numerus="yes">
+        <source>Geometry is not assigned to %1 of %n SEG-Y files:&lt;br /&gt;%2</source>
+        <translation>
+            <numerusform>Геометрия не присвоена %1 из %n файла SEG-Y:&lt;br /&gt;%2</numerusform>
+            <numerusform>Геометрия не присвоена %1 из %n файлов SEG-Y:&lt;br /&gt;%2</numerusform>
+            <numerusform>Геометрия не присвоена %1 из %n файлов SEG-Y:&lt;br /&gt;%2</numerusform>
+        </translation>
     </message>
     <message>
         <source>no relation of the SPS set holds the field record and channel of a trace</source>
@@ -5738,7 +5774,7 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: no trace of SEG-Y file &apos;%1&apos; got its geometry: %2.</source>
-        <translation>Ошибка: ни одной трассе файла SEG-Y «%1» не присвоена геометрия: %2.</translation>
+        <translation>Ни одной трассе файла SEG-Y «%1» не присвоена геометрия: %2.</translation>
     </message>
     <message>
         <source>S file format is invalid: &apos;%1&apos; lacks %2</source>
@@ -5750,7 +5786,7 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: %1.</source>
-        <translation>Ошибка: %1.</translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>the SPS set has no relation file</source>
@@ -5769,7 +5805,7 @@ Limitations: %L1 - %L2</source>
     </message>
     <message>
         <source>Failed: cannot rebuild file &apos;%1&apos; of %2 &apos;%3&apos;: %4</source>
-        <translation>Ошибка: не удалось перестроить файл «%1» %2 «%3»: %4</translation>
+        <translation>Не удалось перестроить файл «%1» %2 «%3»: %4</translation>
     </message>
 </context>
 <context>

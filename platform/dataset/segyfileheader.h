@@ -219,10 +219,10 @@ inline QString wrongLength(const char *binaryHeader)
     if (undefined == 0)
         return wrongLength();
     return QCoreApplication::translate(
-               "SegyFileHeader",
-               "Wrong file length: the binary header counts %1 extended text headers, which "
-               "revision 0 does not define; the file's length fits neither")
-        .arg(undefined);
+        "SegyFileHeader",
+        "Wrong file length: the binary header counts %n extended text headers, which "
+        "revision 0 does not define; the file's length fits neither",
+        nullptr, undefined);
 }
 
 // TEXT followed by the device's reason for a failed read when it has one: a device without an

@@ -259,6 +259,30 @@ TEST(ObjectNamePattern, ValidatorCases)
     EXPECT_EQ(int(EditAcceptedRole), 132);
 }
 
+// Every claim of the rule shown beside a refused character holds for the pattern.
+TEST(ObjectNamePattern, TheRuleSaysWhatThePatternTakes)
+{
+    const QString rule = objectNameRule();
+    const struct
+    {
+        const char *claim;
+        QStringList takes;
+        QStringList refuses;
+    } claims[] = {
+        { "spaces inside it, one or more", { "a b", "a  b", "Line   5 a" }, {} },
+        { "but not at its start or end", {}, { " a", "a ", "  a  b" } },
+        { "digits, \"-\", \"_\" and \"~\"", { "1-2_3~" }, {} },
+        { "such as \".\", cannot be typed", {}, { "a.b" } },
+    };
+    for (const auto &c : claims) {
+        EXPECT_TRUE(rule.contains(QLatin1String(c.claim))) << c.claim;
+        for (const QString &name : c.takes)
+            EXPECT_TRUE(isObjectName(name)) << qPrintable(name);
+        for (const QString &name : c.refuses)
+            EXPECT_FALSE(isObjectName(name)) << qPrintable(name);
+    }
+}
+
 TEST(UniqueTextDelegate, PatternCanBeReplaced)
 {
     UniqueTextDelegate delegate;

@@ -20,8 +20,9 @@ QString objectNameRule()
 {
     return QCoreApplication::translate(
         "ObjectName",
-        "A name holds Latin and Russian letters, digits, \"-\", \"_\" and \"~\", and single "
-        "spaces between them; other characters, such as \".\", cannot be typed.");
+        "A name holds Latin and Russian letters, digits, \"-\", \"_\" and \"~\", and spaces "
+        "inside it, one or more, but not at its start or end; other characters, such as \".\", "
+        "cannot be typed.");
 }
 
 void setObjectNameValidator(QLineEdit *edit)

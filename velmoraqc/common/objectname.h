@@ -5,8 +5,8 @@
 
 class QLineEdit;
 
-// Admissible object names: Latin and Russian letters, digits, "-", "_" and "~", with single
-// inner spaces allowed but no space first or last. Matched against the whole name.
+// Admissible object names: Latin and Russian letters, digits, "-", "_" and "~", with inner
+// spaces (runs of them too) allowed but no space first or last. Matched against the whole name.
 extern const QString objectNamePattern;
 // Whether the whole name matches objectNamePattern.
 bool isObjectName(const QString &name);

@@ -165,7 +165,7 @@ bool readImportableSegyLayout(QIODevice *file, HubSegyLayout *layout, QString *r
         return false;
     if (layout->traceCount > INT_MAX) {
         *refusal =
-            QCoreApplication::translate("HubSegyFunctions", "More than %1 traces").arg(INT_MAX);
+            QCoreApplication::translate("HubSegyFunctions", "More than %n traces", nullptr, INT_MAX);
         return false;
     }
     return true;

@@ -457,8 +457,8 @@ int HubSpsImporter::writePointFile(GeoPointFile *file, int kind, HubSpsPointMap 
     if (shared > 0)
         log->setMessage(
             ExeMessage(ExeMessage::Warning,
-                       tr("%1 points of file '%2' share their coordinates with other points.")
-                           .arg(shared)
+                       tr("%n points of file '%1' share their coordinates with other points.",
+                          nullptr, shared)
                            .arg(fileName(kind))));
 
     HubPointLevelsWriter writer(CellSize);

@@ -56,7 +56,7 @@ QString HubSpsTextFileInfo::problem() const
     case NoRecord:
         return tr("none of its lines starts with R, S or X");
     case NoLeadingRecord:
-        return tr("none of its first %1 lines starts with R, S or X").arg(LeadingLines);
+        return tr("none of its first %n lines starts with R, S or X", nullptr, LeadingLines);
     }
     return QString();
 }

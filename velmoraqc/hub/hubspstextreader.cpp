@@ -309,8 +309,8 @@ HubSpsTextReader::Result HubSpsTextReader::read(const QString &fileName,
         return Cancelled;
     }
     if (m_lineWarnings > MaximumLineWarnings)
-        warn(tr("Cannot parse format in %1 more lines of file '%2'. Skip...")
-                 .arg(m_lineWarnings - MaximumLineWarnings)
+        warn(tr("Cannot parse format in %n more lines of file '%1'. Skip...", nullptr,
+                m_lineWarnings - MaximumLineWarnings)
                  .arg(fileName));
     if (m_headerLines > 0 && m_requester)
         m_requester->setMessage(ExeMessage(ExeMessage::Information,
@@ -386,10 +386,10 @@ void HubSpsTextReader::take(qint64 lineIndex, const char *line, int size, int fa
 {
     if (size < 0) {
         fail(lineIndex,
-             tr("it is longer than %1 characters").arg(HubSpsLineReader::MaximumLineLength),
-             tr("Line '%1' is longer than %2 characters. Skip...")
-                 .arg(lineIndex + 1)
-                 .arg(HubSpsLineReader::MaximumLineLength));
+             tr("it is longer than %n characters", nullptr, HubSpsLineReader::MaximumLineLength),
+             tr("Line '%1' is longer than %n characters. Skip...", nullptr,
+                HubSpsLineReader::MaximumLineLength)
+                 .arg(lineIndex + 1));
         return;
     }
     switch (lineKind(line, size)) {

@@ -276,9 +276,9 @@ bool SpsSSAssignGeometryExecutor::execute(ExeSignalRequester *requester)
     const bool errors = !d->failedFiles.isEmpty();
     if (errors)
         report(ExeMessage::Error,
-               tr("Geometry is not assigned to %1 of %2 SEG-Y files:<br />%3")
+               tr("Geometry is not assigned to %1 of %n SEG-Y files:<br />%2", nullptr,
+                  fileNames.size())
                    .arg(d->failedFiles.size())
-                   .arg(fileNames.size())
                    .arg(d->failedFiles.join(QStringLiteral("<br />"))));
     report(ExeMessage::Information,
            tr("Assign geometry has been done %1.")
