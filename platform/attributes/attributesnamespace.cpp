@@ -141,6 +141,12 @@ QString realAttributeName(AttributeType type, const QVariant &argument)
     return info ? translated(info->realName) : QString();
 }
 
+QString untranslatedAttributeName(AttributeType type)
+{
+    const TypeInfo *info = type == HeaderWordAttribute ? nullptr : find(type);
+    return info ? QString::fromLatin1(info->realName) : QString();
+}
+
 QString units(AttributeType type, const QVariant &argument)
 {
     if (type == HeaderWordAttribute && argument.isValid())

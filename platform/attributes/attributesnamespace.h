@@ -65,6 +65,9 @@ ATTRIBUTES_EXPORT QString toString(AttributeType type);
 ATTRIBUTES_EXPORT AttributeType attributeType(const QString &name);
 // Display name; for a header-word column the argument is the header word number.
 ATTRIBUTES_EXPORT QString realAttributeName(AttributeType type, const QVariant &argument);
+// The display name of the type as the sources spell it, before translation; empty for header-word
+// columns (named after their header word) and for an unknown type.
+ATTRIBUTES_EXPORT QString untranslatedAttributeName(AttributeType type);
 // Units of the values; for a header-word column those of the header word.
 ATTRIBUTES_EXPORT QString units(AttributeType type, const QVariant &argument);
 // Storage coding (GeoNameSpace::DataCoding) of the type's values; 0 for an unknown type.

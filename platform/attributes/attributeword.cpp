@@ -30,6 +30,15 @@ AttributeWord AttributeWord::fromHeaderWord(int headerWord)
                          AttributesNameSpace::units(type, headerWord), type);
 }
 
+QString AttributeWord::title() const
+{
+    const auto type = AttributesNameSpace::AttributeType(m_type);
+    const QString english = AttributesNameSpace::untranslatedAttributeName(type);
+    return !english.isEmpty() && realName() == english
+        ? AttributesNameSpace::realAttributeName(type, QVariant())
+        : realName();
+}
+
 bool AttributeWord::operator==(const AttributeWord &other) const
 {
     return GeoWord::operator==(other) && m_units == other.m_units && m_type == other.m_type

@@ -20,6 +20,10 @@ public:
     // The column holding the (scaled) value of a trace-header word: type 12.
     static AttributeWord fromHeaderWord(int headerWord);
 
+    // The name to show: a type's display name kept in English (a project made under English)
+    // reads in the interface's language; any other name is the user's own and stays as written.
+    QString title() const;
+
     QString units() const { return m_units; }
     void setUnits(const QString &units) { m_units = units; }
     int type() const { return m_type; }

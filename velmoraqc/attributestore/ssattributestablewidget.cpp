@@ -137,7 +137,7 @@ void SSAttributesTableWidget::setAttributesFormat(const AttributesFormat &format
         removeColumn(n);
     for (int c = 0; c < n; ++c) {
         const AttributeWord &word = format.at(c);
-        QString text = word.realName();
+        QString text = word.title();
         if (!word.units().isEmpty())
             text += QStringLiteral(" [%1]").arg(word.units());
         d->table->horizontalHeaderItem(c)->setText(text);

@@ -148,7 +148,7 @@ QString missingWordsMessage(Kind kind, const AsciiColumnFormat &format)
         break;
     }
     for (int word : words)
-        message = message.arg(realWordName(word));
+        message = message.arg(wordTitle(word));
     return message;
 }
 
@@ -198,10 +198,17 @@ QString columnsText(const AsciiColumnWord &column)
                                : QStringLiteral("%1-%2").arg(column.first() + 1).arg(column.last());
 }
 
+QString wordTitle(int word)
+{
+    const QString translated = translatedWordName(word);
+    const QString listed = realWordName(word);
+    return translated == listed ? listed : QStringLiteral("%1 (%2)").arg(translated, listed);
+}
+
 QString columnWordName(const AsciiColumnWord &column)
 {
-    const QString name = translatedWordName(SpsNameSpace::word(column.name()));
-    return name.isEmpty() ? column.name() : name;
+    const int word = SpsNameSpace::word(column.name());
+    return word == SpsNameSpace::NoWord ? column.name() : wordTitle(word);
 }
 
 } // namespace HubSpsNameSpace

@@ -45,8 +45,12 @@ QString formatHeader(Kind kind);
 QString formatText(const AsciiColumnFormat &format);
 // The column's columns counted from 1, as the format editor shows them: "2-11", or "26" for one.
 QString columnsText(const AsciiColumnWord &column);
-// The column's SPS word as users read it; the column's own name for a word the sps library
-// does not know.
+// A standard SPS word in the interface's language, followed in brackets by the name the format
+// editor lists (and a format file keeps) where the two differ: "Восточная координата (Map Grid
+// Easting)".
+QString wordTitle(int word);
+// The column's SPS word as wordTitle gives it; a name the sps library does not know is the
+// user's own and stays as written.
 QString columnWordName(const AsciiColumnWord &column);
 
 } // namespace HubSpsNameSpace

@@ -103,7 +103,7 @@ void SSQualityCoefficientParametersFormWidget::setNames(QComboBox *combo, const 
     const QString current = currentName(combo);
     combo->clear();
     for (const QString &name : names) {
-        const QString shown = format.contains(name) ? format[name].realName() : name;
+        const QString shown = format.contains(name) ? format[name].title() : name;
         combo->addItem(shown, name);
     }
     if (names.contains(current))

@@ -42,7 +42,7 @@ SSStatisticsDialog::SSStatisticsDialog(const AttributesStatistics &statistics,
                            : QStringLiteral("%L1").arg(value, 0, 'f', decimals);
         };
         table->setItem(row, 0,
-                       cell(SSAttriubuteNameDelegate::displayText(word.realName(), word.units())));
+                       cell(SSAttriubuteNameDelegate::displayText(word.title(), word.units())));
         // Minimum and maximum are stored values; average and RMS are computed.
         table->setItem(row, 1,
                        cell(text(values.minimum(), AttributesData::isBlank(values.minimum()))));

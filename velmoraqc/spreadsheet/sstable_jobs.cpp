@@ -425,7 +425,7 @@ bool SSTable::chooseAttributes(AttributesFormat *format)
     QList<bool> checks;
     for (const AttributeWordParameters *p : parameters) {
         const int word = format->index(p->name());
-        texts << (word >= 0 ? format->at(word).realName() : p->name());
+        texts << (word >= 0 ? format->at(word).title() : p->name());
         checks << p->isEnabled();
     }
     CheckItemsDialog list(this);
