@@ -5,6 +5,7 @@
 #include "textwidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -275,4 +276,42 @@ TEST(NullDelegate, OpensNoEditor)
     view.edit(index);
     EXPECT_EQ(view.indexWidget(index), nullptr);
     EXPECT_EQ(view.findChild<QLineEdit *>(), nullptr);
+}
+
+// A hint longer than the bar's two lines ends the second line in "..." at the bar's width,
+// and the tool tip holds it whole; a wider bar shows more of it.
+TEST(StatusBar, ALongHintEndsItsSecondLineInAnEllipsis)
+{
+    QMainWindow window;
+    auto *bar = new StatusBar;
+    window.setStatusBar(bar);
+    window.setCentralWidget(new QWidget);
+    window.resize(400, 300);
+    window.show();
+    const QString hint = QStringLiteral(
+        "Edit quadrangle windows: press and drag MB1 to move or resize a window\n"
+        "Edit moveout curve windows: press and drag MB1 to change the wave velocity or the "
+        "limitations, press and drag Shift+MB1 to change the time zero\n"
+        "Press Down/Up to select the current window, press Delete to remove it");
+    bar->showMessage(hint);
+    QApplication::processEvents();
+    auto *label = bar->findChild<QLabel *>();
+    ASSERT_TRUE(label);
+    const auto check = [&] {
+        const QStringList lines = bar->labelText().split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << qPrintable(bar->labelText());
+        EXPECT_TRUE(hint.startsWith(lines.at(0))) << qPrintable(lines.at(0));
+        EXPECT_TRUE(lines.at(1).endsWith(QChar(0x2026))) << qPrintable(lines.at(1));
+        for (const QString &line : lines)
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(line), label->contentsRect().width())
+                << qPrintable(line);
+        EXPECT_EQ(label->toolTip(), hint);
+    };
+    check();
+    const QString narrow = bar->labelText();
+    window.resize(900, 300);
+    QApplication::processEvents();
+    check();
+    EXPECT_GT(bar->labelText().size(), narrow.size());
+    EXPECT_EQ(bar->message(), hint);
 }
