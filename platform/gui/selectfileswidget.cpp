@@ -96,6 +96,9 @@ SelectFilesWidget::SelectFilesWidget(QWidget *parent)
     d->table->horizontalHeader()->setStretchLastSection(true);
     d->table->verticalHeader()->hide();
     d->table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Files of one survey share their folders and differ at their ends: a path too long for its
+    // column loses its middle, and its tool tip holds it whole.
+    d->table->setTextElideMode(Qt::ElideMiddle);
     d->delegate = new ObjectNameDelegate(this);
     d->table->setItemDelegateForColumn(ObjectNameColumn, d->delegate);
     d->table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -224,6 +227,7 @@ int SelectFilesWidget::addFiles(const QStringList &fileNames)
         d->table->insertRow(row);
         d->table->setItem(row, ObjectNameColumn, new QTableWidgetItem(name));
         auto *file = new QTableWidgetItem(QDir::toNativeSeparators(fileName));
+        file->setToolTip(file->text());
         file->setData(Qt::UserRole, fileName);
         file->setFlags(file->flags() & ~Qt::ItemIsEditable);
         d->table->setItem(row, FileNameColumn, file);

@@ -65,6 +65,9 @@ SpsSSAssignGeometryDialog::SpsSSAssignGeometryDialog(QWidget *parent)
     ui->pTableWidget->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->pTableWidget->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->pTableWidget->setColumnWidth(0, 200);
+    // Paths of one survey share their folders and differ at their ends: a path too long for its
+    // column loses its middle, and its tool tip holds it whole.
+    ui->pTableWidget->setTextElideMode(Qt::ElideMiddle);
     // The micro sign's header needs its whole text.
     ui->pTableWidget->resizeColumnToContents(1);
     connect(ui->pTableWidget, &QTableWidget::itemSelectionChanged, this,
@@ -165,7 +168,10 @@ void SpsSSAssignGeometryDialog::addFileRow(QFile *file)
         header.size() == 400 ? qFromBigEndian<qint16>(header.constData() + 20) : 0;
     const int row = ui->pTableWidget->rowCount();
     ui->pTableWidget->insertRow(row);
-    ui->pTableWidget->setItem(row, 0, readOnlyItem(QDir::toNativeSeparators(file->fileName())));
+    const QString path = QDir::toNativeSeparators(file->fileName());
+    QTableWidgetItem *name = readOnlyItem(path);
+    name->setToolTip(path);
+    ui->pTableWidget->setItem(row, 0, name);
     ui->pTableWidget->setItem(row, 1, readOnlyItem(QStringLiteral("%L1").arg(interval)));
     ui->pTableWidget->setItem(row, 2,
                               readOnlyItem(QStringLiteral("%L1").arg(qint32(samples) * interval)));
