@@ -5,9 +5,18 @@
 
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// Room of a title bar besides its title: the window's icon and three buttons, with margins.
+const int titleBarExtras = 160;
+
+} // namespace
 
 EnterNameDialog::EnterNameDialog(const QStringList &namesInUse, const QStringList &words,
                                  const QString &pattern, QWidget *parent)
@@ -72,4 +81,15 @@ NegativeLineEdit *EnterNameDialog::lineEdit() const
 bool EnterNameDialog::isOkEnabled() const
 {
     return m_ok->isEnabled();
+}
+
+void EnterNameDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange)
+        return;
+    // The title bar's font is the system's; the application's bold font is as wide or wider.
+    QFont font = this->font();
+    font.setBold(true);
+    setMinimumWidth(QFontMetrics(font).horizontalAdvance(windowTitle()) + titleBarExtras);
 }

@@ -28,6 +28,11 @@ public:
     NegativeLineEdit *lineEdit() const;
     bool isOkEnabled() const;
 
+protected:
+    // A title ("Add Binning Grid", a longer translation) is wider than the small dialog: the
+    // dialog keeps room for it beside the title bar's buttons.
+    void changeEvent(QEvent *event) override;
+
 private:
     NegativeLineEdit *m_edit;
     ExplainingValidator *m_validator = nullptr;

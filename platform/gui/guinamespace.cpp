@@ -136,4 +136,11 @@ void keepColumnsInView(QTableView *table)
                            + table->verticalScrollBar()->sizeHint().width());
 }
 
+void widenColumnToContents(QTableView *table, int column)
+{
+    // Public through the base class only.
+    const QAbstractItemView *view = table;
+    table->setColumnWidth(column, qMax(table->columnWidth(column), view->sizeHintForColumn(column)));
+}
+
 } // namespace GuiNameSpace

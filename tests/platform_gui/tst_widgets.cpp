@@ -233,6 +233,23 @@ TEST(EnterNameDialog, OkOnlyForFreeFullMatch)
     EXPECT_EQ(proposedFree.name(), QStringLiteral("Line9"));
 }
 
+// The small dialog keeps room for its title, short or long, beside the title bar's buttons.
+TEST(EnterNameDialog, KeepsRoomForItsTitle)
+{
+    EnterNameDialog dialog({}, {}, QString());
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    for (const QString &title :
+         { QStringLiteral("Add"), QStringLiteral("Добавление сетки бинирования"),
+           QStringLiteral("Добавление окна по годографу с очень длинным названием") }) {
+        dialog.setWindowTitle(title);
+        EXPECT_GT(dialog.minimumWidth(), QFontMetrics(bold).horizontalAdvance(title) + 100)
+            << qPrintable(title);
+    }
+    dialog.show();
+    EXPECT_GE(dialog.width(), dialog.minimumWidth());
+}
+
 TEST(ExplainingValidator, ARefusedCharacterShowsTheRule)
 {
     QLineEdit edit;

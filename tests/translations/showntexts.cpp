@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolBox>
@@ -174,8 +175,14 @@ void addCutSections(const QHeaderView *header, QStringList *narrow)
         int needed = metrics.size(0, text).width() + 2 * margin;
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
             needed += metrics.height() + margin;
-        if (header->sectionSize(section) < needed)
-            *narrow << cut(header, text, header->sectionSize(section), needed);
+        // A tree (the map's layers) is read whole: what its header shows of the section at the
+        // view's first size counts. A table scrolls sideways through its columns.
+        const int shown = qobject_cast<const QTreeView *>(header->parentWidget())
+            ? qMin(header->sectionSize(section),
+                   header->width() - header->sectionViewportPosition(section))
+            : header->sectionSize(section);
+        if (shown < needed)
+            *narrow << cut(header, text, shown, needed);
     }
 }
 
@@ -199,8 +206,10 @@ void addCutItems(const QAbstractItemView *view, const QModelIndex &parent, QStri
             if (text.isEmpty() || !rect.isValid())
                 continue;
             const int needed = view->itemDelegate(index)->sizeHint(option, index).width();
-            if (rect.width() < needed)
-                *narrow << cut(view, text, rect.width(), needed);
+            // What the viewport shows of the item at the view's first size, not scrolled.
+            const int shown = qMin(rect.width(), view->viewport()->width() - rect.left());
+            if (shown < needed)
+                *narrow << cut(view, text, shown, needed);
         }
         const QModelIndex first = model->index(row, 0, parent);
         if (tree && tree->isExpanded(first))
@@ -223,6 +232,27 @@ void addCutField(const QLineEdit *edit, QStringList *narrow)
     const int needed = frame + qBound(12 * x, text, 30 * x);
     if (edit->width() < needed)
         *narrow << cut(edit, edit->text(), edit->width(), needed);
+}
+
+// A combo box shows whichever item is chosen: each must fit the style's box around it, measured
+// as Qt measures the box of the widest item (the text's bounding rectangle).
+void addCutCombo(const QComboBox *combo, QStringList *narrow)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const QFontMetrics metrics = combo->fontMetrics();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QString text = combo->itemText(i);
+        QSize contents(metrics.boundingRect(text).width(), metrics.height());
+        if (!combo->itemIcon(i).isNull())
+            contents.rwidth() += combo->iconSize().width() + 4;
+        const int needed =
+            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+        if (combo->width() < needed)
+            *narrow << cut(combo, text, combo->width(), needed);
+    }
 }
 
 // Tabs that do not fit their bar must be reachable by its scroll arrows.
@@ -252,6 +282,8 @@ QStringList narrowWidgets(QWidget *window)
             addCutField(edit, &narrow);
         else if (auto *tabs = qobject_cast<QTabBar *>(widget))
             addCutTabs(tabs, &narrow);
+        else if (auto *combo = qobject_cast<QComboBox *>(widget))
+            addCutCombo(combo, &narrow);
         else if (qobject_cast<QTreeView *>(widget) || qobject_cast<QListView *>(widget)) {
             auto *view = static_cast<QAbstractItemView *>(widget);
             if (view->model())

@@ -17,9 +17,11 @@
 #include <ssattributesmanager.h>
 #include <ssattributesthread.h>
 #include <sstable.h>
+#include <tddisplay.h>
 #include <windownamespace.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -125,6 +127,63 @@ INSTANTIATE_TEST_SUITE_P(Registry, RussianSweep,
                          [](const ::testing::TestParamInfo<int> &info) {
                              return windowMakers().at(info.param).className.toStdString();
                          });
+
+// The trace display's tools, each in the regions whose pages differ, show Russian texts that fit
+// at the first size of their windows.
+TEST_F(RussianWindows, ToolWindowsShowRussianTextsThatFit)
+{
+    QString error;
+    const QStringList allowed = LatinWords::readAllowlist(&error);
+    ASSERT_FALSE(allowed.isEmpty()) << qPrintable(error);
+    const LatinWords latin(allowed, dataNames());
+    TDDisplay *display = context.display;
+    display->show();
+    display->resize(1024, 768);
+    const auto action = [display](const char *text) -> QAction * {
+        const QString translated = QCoreApplication::translate("TDDisplay", text);
+        for (QAction *candidate : display->findChildren<QAction *>()) {
+            if (candidate->isCheckable() && candidate->text() == translated)
+                return candidate;
+        }
+        return nullptr;
+    };
+    const struct
+    {
+        const char *action;
+        const char *frame;
+    } tools[] = {
+        { "Amplitude", "AmplitudeToolBar" },
+        { "Spectrum Attributes", "SpectrumToolBar" },
+        { "Signal/Noise Attribute", "SignalNoiseToolBar" },
+        { "Header and Amplitudes", "HeaderAmplitudesToolBar" },
+    };
+    QStringList found;
+    for (const char *region : { "Trace", "Quadrangle", "Windows" }) {
+        for (const auto &tool : tools) {
+            QAction *toolAction = action(tool.action);
+            ASSERT_TRUE(toolAction) << tool.action;
+            toolAction->setChecked(true);
+            QAction *regionAction = action(region);
+            ASSERT_TRUE(regionAction) << region;
+            regionAction->setChecked(true);
+            QApplication::processEvents();
+            auto *frame = display->findChild<QWidget *>(QLatin1String(tool.frame));
+            ASSERT_TRUE(frame && frame->isVisible()) << tool.frame;
+            const QString where = QStringLiteral("%1 (%2)").arg(QLatin1String(tool.frame),
+                                                                QLatin1String(region));
+            for (const ShownText &shown : shownTexts(frame)) {
+                const QStringList words = latin.find(shown.text);
+                if (!words.isEmpty())
+                    found << QStringLiteral("%1: %2: \"%3\"").arg(where, shown.where, shown.text);
+            }
+            for (const QString &narrow : narrowWidgets(frame))
+                found << where + QStringLiteral(": cut ") + narrow;
+            toolAction->setChecked(false);
+        }
+    }
+    found.removeDuplicates();
+    EXPECT_TRUE(found.isEmpty()) << qPrintable(listed(found));
+}
 
 // Qt's own boxes and choosers speak Russian through the program's "qt_ru.qm".
 TEST_F(RussianWindows, QtDialogsShowRussian)

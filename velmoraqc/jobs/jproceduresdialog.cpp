@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -178,6 +179,18 @@ void JProceduresDialog::buildTemplates()
     auto *filtering = new QTreeWidgetItem(top, { tr("Filtering") });
     new QTreeWidgetItem(filtering, { JProcedure::typeName(JProcedure::BpfType) });
     d->templates->expandAll();
+    // Every procedure name (the Russian ones run long) shows whole in both lists at the dialog's
+    // first size, beside a vertical scroll bar when the lists need one.
+    const int scrollBar = d->templates->verticalScrollBar()->sizeHint().width();
+    const QAbstractItemView *templates = d->templates;
+    d->templates->setMinimumWidth(templates->sizeHintForColumn(0)
+                                  + 2 * d->templates->frameWidth() + scrollBar);
+    int widest = 0;
+    for (int type = JProcedure::AgcType; type <= JProcedure::BpfType; ++type)
+        widest = qMax(widest, d->list->fontMetrics().horizontalAdvance(JProcedure::typeName(type)));
+    // The item's own margins, as the style pads a list's text.
+    const int margins = 2 * (d->list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    d->list->setMinimumWidth(widest + margins + 2 * d->list->frameWidth() + scrollBar);
 }
 
 void JProceduresDialog::setProcedures(const JProcedures &procedures)

@@ -6,6 +6,15 @@
 #include <attributesnamespace.h>
 #include <ssattributesmanager.h>
 
+#include <QScrollBar>
+
+namespace {
+
+// The room a list's style gives an item's text besides the text.
+const int itemMargins = 8;
+
+} // namespace
+
 MVActivePatternLabelContentsDialog::MVActivePatternLabelContentsDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::MVActivePatternLabelContentsDialog)
@@ -41,10 +50,17 @@ void MVActivePatternLabelContentsDialog::setAttributeNames(const QStringList &na
     ui->pListWidgetPossibleAttributeNames->clear();
     const AttributesFormat table = SSAttributesManager::instance(QString())->tableFormat(
         AttributesNameSpace::GeophysicalFormat);
+    int widest = 0;
     for (const AttributeWord &word : table) {
         if (!names.contains(word.realName()))
             ui->pListWidgetPossibleAttributeNames->addItem(word.realName());
+        widest = qMax(widest, fontMetrics().horizontalAdvance(word.realName()));
     }
+    // A name moves between the two lists: both show the longest whole (translated names run
+    // long), beside a vertical scroll bar.
+    for (QListWidget *list : { ui->pListWidgetAttributeNames, ui->pListWidgetPossibleAttributeNames })
+        list->setMinimumWidth(widest + 2 * list->frameWidth() + itemMargins
+                              + list->verticalScrollBar()->sizeHint().width());
     listWidgetAttributeNamesItemSelectionChanged();
     listWidgetPossibleAttributeNamesItemSelectionChanged();
 }

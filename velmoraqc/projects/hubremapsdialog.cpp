@@ -412,6 +412,8 @@ void HubRemapsDialog::listWidgetTemplatesCurrentItemChanged(QListWidgetItem *cur
         d->pTableWidget->setRowCount(header.count());
         for (int i = 0; i < header.count(); ++i)
             setWord(i, header.at(i));
+        for (int column : { Column::CodingColumn, Column::CommentColumn })
+            GuiNameSpace::widenColumnToContents(d->pTableWidget, column);
         if (d->previewFile.isOpen())
             spinBoxTraceIndexValueChanged(d->pSpinBoxTraceIndex->value());
     }

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -58,6 +59,9 @@ void resizeTable(QTableWidget *table, int rows)
         table->setItem(row, 1, new QTableWidgetItem);
     }
 }
+
+// Room beside a label's longest line: its white box reaches 5 pixels left of the text.
+const int labelMargin = 12;
 
 PlotText *makeLabel(QwtPlot *plot)
 {
@@ -259,6 +263,13 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::fillSpectrum(
             AttributesNameSpace::realAttributeName(line.type, QVariant()), value));
     }
     d->attributesLabel->setText(text.join('\n'));
+    // The label moves left to stay inside the canvas: a canvas narrower than its longest line
+    // (the translated names run long) cut the lines' starts.
+    const QFontMetrics metrics(d->attributesLabel->font);
+    int widest = 0;
+    for (const QString &line : qAsConst(text))
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    d->spectrumPlot->canvas()->setMinimumWidth(widest + labelMargin);
 
     if (!r.spectra.isEmpty()) {
         d->magnitudeCurve->setSamples(r.spectra.first());

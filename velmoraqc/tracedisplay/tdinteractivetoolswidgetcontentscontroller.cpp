@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <guinamespace.h>
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +189,8 @@ void TDInteractiveToolsWidgetContentsController::styleTable(QTableWidget *table,
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft);
     table->horizontalHeader()->setStretchLastSection(true);
+    // The default width cuts the longer titles, the translated ones above all.
+    GuiNameSpace::fitSectionsToTitles(table->horizontalHeader());
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(20);
 }
