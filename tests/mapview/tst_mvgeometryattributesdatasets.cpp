@@ -176,12 +176,12 @@ TEST_F(MVGeometryAttributesDatasetsTest, LibraryReasonsAreRussianUnderRussian)
     EXPECT_FALSE(run());
     ASSERT_FALSE(requester.texts().isEmpty());
     EXPECT_EQ(requester.texts().last().toStdString(),
-              "Ошибка: не удаётся записать файл точек бинов сетки бинирования 'G': Файл не открыт");
+              "Не удаётся записать файл точек бинов сетки бинирования 'G': Файл не открыт");
 
     ASSERT_TRUE(QFile::remove(segy));
     EXPECT_FALSE(run());
     EXPECT_TRUE(requester.texts().last().startsWith(
-        QStringLiteral("Ошибка: не удалось прочитать трассы 3D площади «S». Не удаётся открыть "
+        QStringLiteral("Не удалось прочитать трассы 3D площади «S». Не удаётся открыть "
                        "файл %1.\n")
             .arg(segy)))
         << qPrintable(requester.texts().last());
