@@ -159,17 +159,27 @@ TEST(StatusBar, FlashMessagesGiveWayToTheLastingOne)
     EXPECT_TRUE(bar.message().isEmpty());
 }
 
+// A 400 x 300 window, shown, whose status bar a test drives.
+class StatusBarWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setStatusBar(bar);
+        window.setCentralWidget(new QWidget);
+        window.resize(400, 300);
+        window.show();
+    }
+
+    QMainWindow window;
+    StatusBar *bar = new StatusBar;
+};
+
 // No message, a short hint, a hint of two lines and one too long for two leave the window's view
 // the same height: a view that changed with each message made a paged table fetch its page again.
 // The whole hint is the tool tip of the text it shows.
-TEST(StatusBar, TheViewKeepsItsHeightWhateverTheMessage)
+TEST_F(StatusBarWindow, TheViewKeepsItsHeightWhateverTheMessage)
 {
-    QMainWindow window;
-    auto *bar = new StatusBar;
-    window.setStatusBar(bar);
-    window.setCentralWidget(new QWidget);
-    window.resize(400, 300);
-    window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto viewHeight = [&](const QString &hint) {
         bar->showMessage(hint);
@@ -280,14 +290,8 @@ TEST(NullDelegate, OpensNoEditor)
 
 // A hint longer than the bar's two lines ends the second line in "..." at the bar's width,
 // and the tool tip holds it whole; a wider bar shows more of it.
-TEST(StatusBar, ALongHintEndsItsSecondLineInAnEllipsis)
+TEST_F(StatusBarWindow, ALongHintEndsItsSecondLineInAnEllipsis)
 {
-    QMainWindow window;
-    auto *bar = new StatusBar;
-    window.setStatusBar(bar);
-    window.setCentralWidget(new QWidget);
-    window.resize(400, 300);
-    window.show();
     const QString hint = QStringLiteral(
         "Edit quadrangle windows: press and drag MB1 to move or resize a window\n"
         "Edit moveout curve windows: press and drag MB1 to change the wave velocity or the "
