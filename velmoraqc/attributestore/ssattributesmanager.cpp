@@ -10,7 +10,6 @@
 #include "qualitycoefficientparameters.h"
 #include "signalnoiseparameters.h"
 #include "spectrumparameters.h"
-#include "ssattributestablewidget.h"
 #include "technicalqualitycoefficientparameters.h"
 
 #include <QCoreApplication>

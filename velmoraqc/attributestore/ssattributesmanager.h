@@ -18,7 +18,7 @@
 
 class HubObject;
 class SSAttributesQuery;
-class SSAttributesTableWidget;
+class SSAttributesTableView;
 struct SSAttributesManagerPrivate;
 
 // The project's attributes database: one record per seismogram of the project's datasets, kept
@@ -80,9 +80,9 @@ public:
     static QString objectIdFilter(const QString &column, const QList<int> &ids);
 
     // The main window's attributes table, which the manager then fills, refreshes and asks
-    // for the spreadsheet's order. Not owned.
-    void setTableWidget(SSAttributesTableWidget *table);
-    SSAttributesTableWidget *tableWidget() const;
+    // for the spreadsheet's order. Not owned; a table that is a QObject detaches when deleted.
+    void setTableWidget(SSAttributesTableView *table);
+    SSAttributesTableView *tableWidget() const;
 
     QString fileName() const;
     // Call while closed.

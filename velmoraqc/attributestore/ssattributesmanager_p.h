@@ -7,13 +7,13 @@
 #include "ssattributesconnections.h"
 #include "ssattributesmanager.h"
 #include "ssattributessql.h"
+#include "ssattributestableview.h"
 
 #include <geostatement.h>
 
 #include <QAtomicInt>
 #include <QHash>
 #include <QMutex>
-#include <QPointer>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QSqlError>
@@ -116,7 +116,8 @@ struct SSAttributesManagerPrivate
     // Per thread, so a job's failure does not hide behind the GUI thread's.
     mutable QMutex errorMutex;
     mutable QHash<QThread *, QString> lastError;
-    QPointer<SSAttributesTableWidget> table;
+    SSAttributesTableView *table = nullptr;
+    QMetaObject::Connection tableGone;
     // The GUI thread's connection as handed to the table (which keeps its address).
     QSqlDatabase tableDatabase;
 };

@@ -3,11 +3,8 @@
 
 #include "dbnamespace.h"
 #include "hubobject.h"
-#include "ssattributestablewidget.h"
 
-#include <QHeaderView>
 #include <QSqlQuery>
-#include <QTableWidget>
 
 using namespace SSAttributesSql;
 using AttributesNameSpace::FormatType;
@@ -94,21 +91,19 @@ QString SSAttributesManager::sortedOrder() const
 {
     if (!d->table)
         return orderByClause(d->sortColumn, d->sortOrder, d->separateFiles, d->putDownUnqualified);
-    const QHeaderView *header = d->table->table()->horizontalHeader();
-    const AttributesFormat format = d->table->format();
-    const int section = header->sortIndicatorSection();
-    const QString column =
-        section >= 0 && section < format.count() ? format.at(section).name() : QString();
-    return orderByClause(column, header->sortIndicatorOrder(), d->table->separateFiles(),
+    return orderByClause(d->table->sortColumn(), d->table->sortOrder(), d->table->separateFiles(),
                          d->table->putDownUnqualified());
 }
 
-void SSAttributesManager::setTableWidget(SSAttributesTableWidget *table)
+void SSAttributesManager::setTableWidget(SSAttributesTableView *table)
 {
+    disconnect(d->tableGone);
     d->table = table;
+    if (auto *object = dynamic_cast<QObject *>(table))
+        d->tableGone = connect(object, &QObject::destroyed, this, [this] { d->table = nullptr; });
 }
 
-SSAttributesTableWidget *SSAttributesManager::tableWidget() const
+SSAttributesTableView *SSAttributesManager::tableWidget() const
 {
     return d->table;
 }

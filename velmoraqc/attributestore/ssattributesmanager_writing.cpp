@@ -5,10 +5,8 @@
 #include "dbnamespace.h"
 #include "hubdataset.h"
 #include "ssattributesquery.h"
-#include "ssattributestablewidget.h"
 
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QThread>
 
 #include <functional>
@@ -629,19 +627,7 @@ void SSAttributesManager::refreshTableRow(int objectId, const SSKeysData &keys,
     HubObject *object = hub()->object(objectId);
     if (!d->table || !isDataset(object) || QThread::currentThread() != thread())
         return;
-    const int row = d->table->findRow(object->name(), object->typeId(), keys);
-    if (row < 0)
-        return;
-    d->table->dropAnchors();
-    QTableWidget *table = d->table->table();
-    const AttributesFormat format = d->table->format();
-    for (int i = 0; i < data.count(); ++i) {
-        const int column = format.index(data.format().at(i).name());
-        if (QTableWidgetItem *item = column >= 0 ? table->item(row, column) : nullptr)
-            item->setData(Qt::UserRole, data.value(i));
-    }
-    d->table->updateFromModel(row, row);
-    if (!inTransaction())
+    if (d->table->refreshRecord(object->name(), object->typeId(), keys, data) && !inTransaction())
         emit changed();
 }
 

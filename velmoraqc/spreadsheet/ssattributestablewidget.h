@@ -1,11 +1,7 @@
 #ifndef SSATTRIBUTESTABLEWIDGET_H
 #define SSATTRIBUTESTABLEWIDGET_H
 
-#include "attributesformat.h"
-#include "attributesgeometry.h"
-#include "attributesparameters.h"
-#include "sskeysdata.h"
-#include "sskeysformat.h"
+#include "ssattributestableview.h"
 
 #include <QAbstractItemView>
 #include <QHash>
@@ -21,7 +17,7 @@ struct SSAttributesTableWidgetPrivate;
 // fetched by a query thread, with a pager scroll bar of its own choosing the top record. The
 // attributes manager attaches to it and drives it; the record at the current row is the
 // program's active seismogram.
-class SSAttributesTableWidget : public QFrame
+class SSAttributesTableWidget : public QFrame, public SSAttributesTableView
 {
     Q_OBJECT
 
@@ -29,20 +25,22 @@ public:
     explicit SSAttributesTableWidget(QWidget *parent = nullptr);
     ~SSAttributesTableWidget() override;
 
-    void setDatabase(QSqlDatabase *database);
-    void setKeysFormat(const SSKeysFormat &keysFormat);
-    void setAttributesFormat(const AttributesFormat &format);
-    AttributesFormat format() const;
-    void setAttributesGeometry(const AttributesGeometry &geometry);
-    // The geometry with the present widths of the visible columns.
-    AttributesGeometry attributesGeometry();
-    // Shared, not owned.
-    void setParameters(const AttributesParameters &parameters);
-    // The switches take effect at the next update.
-    void setSeparateFiles(bool separateFiles);
-    bool separateFiles() const;
-    void setPutDownUnqualified(bool putDownUnqualified);
-    bool putDownUnqualified() const;
+    void setDatabase(QSqlDatabase *database) override;
+    void setKeysFormat(const SSKeysFormat &keysFormat) override;
+    void setAttributesFormat(const AttributesFormat &format) override;
+    AttributesFormat format() const override;
+    void setAttributesGeometry(const AttributesGeometry &geometry) override;
+    AttributesGeometry attributesGeometry() override;
+    void setParameters(const AttributesParameters &parameters) override;
+    void setSeparateFiles(bool separateFiles) override;
+    bool separateFiles() const override;
+    void setPutDownUnqualified(bool putDownUnqualified) override;
+    bool putDownUnqualified() const override;
+    // The header's sort indicator as a column of the format.
+    QString sortColumn() const override;
+    Qt::SortOrder sortOrder() const override;
+    bool refreshRecord(const QString &name, int typeId, const SSKeysData &keys,
+                       const AttributesData &values) override;
     // Kept within 10-100 pixels.
     void setRowHeight(int height);
     int rowHeight() const;
@@ -54,8 +52,8 @@ public:
     void selectRow(int row, bool notify);
     int currentRow() const;
     QTableWidget *table() const;
-    bool canActivatePrevious() const;
-    bool canActivateNext() const;
+    bool canActivatePrevious() const override;
+    bool canActivateNext() const override;
     // Whole rows that fit in the viewport.
     int visibleRowCount() const;
     // Header clicks sort while on; switching on refreshes the page when a database is set.
@@ -65,8 +63,6 @@ public:
     QString query() const;
     // The page statement of the rows from the record on.
     QString pageStatement(int top, int rows) const;
-    // The row of the page that holds the dataset's record; -1 when none.
-    int findRow(const QString &name, int typeId, const SSKeysData &keys) const;
     // Page statements sent to the query thread whose rows have not arrived yet.
     int pendingPages() const;
     // Announces the record at the current row when it differs from the last one.
@@ -77,13 +73,13 @@ signals:
     void seismogramActivated(int objId, SSKeysData keys);
 
 public slots:
-    void update(bool updateActivatedSeismogram = true);
+    void update(bool updateActivatedSeismogram = true) override;
     void sort(int sectionIndex, Qt::SortOrder order);
-    void clear();
-    void activateSeismogram(int objId, const SSKeysData &keys);
-    void activateFirstSeismogram();
-    void activatePreviousSeismogram();
-    void activateNextSeismogram();
+    void clear() override;
+    void activateSeismogram(int objId, const SSKeysData &keys) override;
+    void activateFirstSeismogram() override;
+    void activatePreviousSeismogram() override;
+    void activateNextSeismogram() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -97,8 +93,6 @@ private slots:
     void selectionChanged();
 
 private:
-    friend class SSAttributesManager;
-
     // The tool tip of the blank windowed values of a record outside every window: with the
     // reason where the record's dataset tells it. CACHE keeps it per dataset for one refresh.
     QString outsideToolTip(int row, const QList<int> &limitationTypes,
@@ -111,9 +105,8 @@ private:
     void removeRow(int row);
     void setRowCount(int rows);
     void updatePagerRange();
-    // A record changed in place may have moved in the order: the next page is walked from an
-    // end.
-    void dropAnchors();
+    // The row of the page that holds the dataset's record; -1 when none.
+    int findRow(const QString &name, int typeId, const SSKeysData &keys) const;
     // Moves the pager while the current cell and selection stay on their table rows; a pager
     // that keeps its value (at either end) fetches nothing, so no activation waits for it.
     void movePager(int top);

@@ -113,12 +113,8 @@ void SSAttributesTableWidget::setKeysFormat(const SSKeysFormat &keysFormat)
 void SSAttributesTableWidget::setAttributesFormat(const AttributesFormat &format)
 {
     QHeaderView *header = d->table->horizontalHeader();
-    const int section = header->sortIndicatorSection();
-    const QString sortName = section >= 0 && section < d->table->columnCount()
-            && section < d->format.count()
-        ? d->format.at(section).name()
-        : QString();
-    const Qt::SortOrder order = header->sortIndicatorOrder();
+    const QString sortName = sortColumn();
+    const Qt::SortOrder order = sortOrder();
 
     d->format = format;
     d->findRecordColumns();
@@ -226,6 +222,19 @@ void SSAttributesTableWidget::setPutDownUnqualified(bool putDownUnqualified)
 bool SSAttributesTableWidget::putDownUnqualified() const
 {
     return d->putDownUnqualified;
+}
+
+QString SSAttributesTableWidget::sortColumn() const
+{
+    const int section = d->table->horizontalHeader()->sortIndicatorSection();
+    return section >= 0 && section < d->table->columnCount() && section < d->format.count()
+        ? d->format.at(section).name()
+        : QString();
+}
+
+Qt::SortOrder SSAttributesTableWidget::sortOrder() const
+{
+    return d->table->horizontalHeader()->sortIndicatorOrder();
 }
 
 void SSAttributesTableWidget::setRowHeight(int height)
@@ -378,19 +387,12 @@ void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
     QSqlDatabase *database = d->queryThread->database();
     if (!database)
         return;
-    const QHeaderView *header = d->table->horizontalHeader();
-    const int section = header->sortIndicatorSection();
-    const bool sorted = section >= 0 && section < d->table->columnCount()
-        && section < d->format.count();
-    const QString sortWord = sorted ? d->format.at(section).name() : QString();
-
     d->activatedObjectId = -1;
     d->activatedKeys = SSKeysData(SSKeysFormat());
 
     d->shownIds = SSAttributesManager::instance(QString())->enabledObjectIds();
-    d->query = SSAttributesPageQuery(d->format.names(), d->shownIds, sortWord,
-                                     header->sortIndicatorOrder(), d->separateFiles,
-                                     d->putDownUnqualified);
+    d->query = SSAttributesPageQuery(d->format.names(), d->shownIds, sortColumn(), sortOrder(),
+                                     d->separateFiles, d->putDownUnqualified);
     QStringList indexes;
     for (const auto &index : d->query.indexes())
         indexes << index.second;
@@ -431,9 +433,21 @@ void SSAttributesTableWidget::update(bool updateActivatedSeismogram)
     d->keepSelection = true;
 }
 
-void SSAttributesTableWidget::dropAnchors()
+bool SSAttributesTableWidget::refreshRecord(const QString &name, int typeId,
+                                            const SSKeysData &keys, const AttributesData &values)
 {
+    const int row = findRow(name, typeId, keys);
+    if (row < 0)
+        return false;
+    // The record may have moved in the order: the next page is walked from an end.
     d->anchors.clear();
+    for (int i = 0; i < values.count(); ++i) {
+        const int column = d->format.index(values.format().at(i).name());
+        if (QTableWidgetItem *item = column >= 0 ? d->table->item(row, column) : nullptr)
+            item->setData(Qt::UserRole, values.value(i));
+    }
+    updateFromModel(row, row);
+    return true;
 }
 
 void SSAttributesTableWidget::updatePagerRange()
