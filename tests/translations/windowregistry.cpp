@@ -30,6 +30,8 @@
 #include <mveditrangedialog.h>
 #include <mvgeometryattributesparametersdialog.h>
 #include <mvnamespace.h>
+#include <mvobject.h>
+#include <mvobjectmanager.h>
 #include <mvobjectwidgetcontroller.h>
 #include <mvoffsetrosesroundhistogramwidget.h>
 #include <mvsavecontenteswizard.h>
@@ -159,22 +161,40 @@ template<typename Window> WindowMaker programDock(const char *formName, const ch
     return maker;
 }
 
+// The first map object of the kind; for the kinds the layers tree's "add" button makes (a
+// basemap, a binning grid), a new one when the project has none.
+MVObject *firstMapObject(MVObjectManager *objects, MVNameSpace::ObjectType type)
+{
+    if (MVObject *object = objects->firstObject(type))
+        return object;
+    const bool added =
+        type == MVNameSpace::BasemapObject || type == MVNameSpace::GeometryAttributesObject;
+    return added ? objects->createObject(type, -1) : nullptr;
+}
+
 // The map window's "Settings" dock showing the page of that kind (or of the kind's common
-// settings), as a click in the layers tree shows it.
+// settings), as a click in the layers tree shows it: the first object of the kind (or the kind's
+// group) made active, since a page reads and writes the active object as one of its own kind.
 WindowMaker mapSettingsPage(const char *formName, int kind, bool common = false)
 {
     WindowMaker maker = made(formName, [kind, common](const WindowContext &) -> QWidget * {
+        const auto type = MVNameSpace::ObjectType(kind);
         MVView *view = topLevelWindow<MVView>();
+        MVObjectManager *objects = MVObjectManager::instance();
+        MVObject *object = objects && !common ? firstMapObject(objects, type) : nullptr;
         MVObjectWidgetController *controller =
             common ? MVObjectWidgetController::commonController(kind)
                    : MVObjectWidgetController::controller(kind);
         auto *dock = view ? view->findChild<QDockWidget *>(QStringLiteral("SettingsToolBar"))
                           : nullptr;
-        if (!controller || !dock)
+        if (!controller || !dock || !objects || (!common && !object))
             return nullptr;
         view->show();
         view->resize(1024, 768);
-        controller->showSettings(view->settingsStack());
+        if (common)
+            objects->activateCommonObject(type);
+        else
+            objects->activateObject(object->id());
         dock->show();
         return dock;
     });
