@@ -455,7 +455,11 @@ TEST_F(TraceDisplayTest, AWindowOverTracesOfOneOffsetSaysSoAndDrawsOneOutline)
     EXPECT_TRUE(notice.contains(offsetZero)) << qPrintable(notice);
     EXPECT_TRUE(notice.contains(windows.first()->name())) << qPrintable(notice);
     EXPECT_TRUE(notice.endsWith(QStringLiteral("CHAN."))) << qPrintable(notice);
-    EXPECT_EQ(bar->labelText(), notice);
+    // The label shows the notice, cut to two lines where the window is narrow (the whole notice is
+    // then its tool tip).
+    const QString shown = bar->labelText();
+    EXPECT_TRUE(notice.simplified().startsWith(shown.left(shown.indexOf(QChar(0x2026))).simplified()))
+        << qPrintable(shown);
     const auto *layer = static_cast<const TDWindowsLayer *>(windows.first()->layer());
     EXPECT_GE(layer->polygons().size(), 24);
     EXPECT_EQ(layer->drawnOutlines().size(), 1);
