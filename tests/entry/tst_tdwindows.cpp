@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -426,30 +427,49 @@ TEST_F(TraceDisplayWindows, DeleteAsksAndRemovesTheStoredWindow)
     EXPECT_EQ(manager()->object(id), nullptr);
 }
 
+// The trace display showing a shot whose traces all have OFFSET 0 (the line "F" beside "L1").
+class OneOffsetShot : public TraceDisplayTest
+{
+protected:
+    void SetUp() override
+    {
+        TraceDisplayTest::SetUp();
+        flat = importDatasets(project, { writeOneOffsetShot(QStringLiteral("F.sgy")) },
+                              DBNameSpace::Line)
+                   .value(0, -1);
+        ASSERT_GE(flat, 0);
+        openProject();
+        display->show();
+        bar = qobject_cast<StatusBar *>(display->statusBar());
+        ASSERT_TRUE(bar);
+        showShot(flat, 1);
+    }
+
+    // Adds a quadrangle window through the display's action, its dialog accepted as it opens.
+    QVector<TDObject *> addQuadrangle()
+    {
+        QTimer::singleShot(0, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        displayAction(QStringLiteral("Quadrangle Window..."))->trigger();
+        return TDObjectManager::instance()->objects(TDNameSpace::WindowsObject);
+    }
+
+    int flat = -1;
+    StatusBar *bar = nullptr;
+    const QString offsetZero = QStringLiteral("OFFSET 0");
+};
+
 // A window added over traces of one OFFSET covers them all or none: the status bar says so and
 // names the word that varies, and the window's edge on every trace is drawn as one outline.
 // The notice goes with a seismogram whose offsets vary and comes back with the next such one.
-TEST_F(TraceDisplayTest, AWindowOverTracesOfOneOffsetSaysSoAndDrawsOneOutline)
+TEST_F(OneOffsetShot, AWindowOverTracesOfOneOffsetSaysSoAndDrawsOneOutline)
 {
-    const int flat =
-        importDatasets(project, { writeOneOffsetShot(QStringLiteral("F.sgy")) }, DBNameSpace::Line)
-            .value(0, -1);
-    ASSERT_GE(flat, 0);
-    openProject();
-    display->show();
-    auto *bar = qobject_cast<StatusBar *>(display->statusBar());
-    ASSERT_TRUE(bar);
-    showShot(flat, 1);
     ASSERT_EQ(TDTraceManager::instance()->traces(TDTraceManager::RawTraces).count(), 24);
-    const QString offsetZero = QStringLiteral("OFFSET 0");
     EXPECT_FALSE(bar->message().contains(offsetZero)); // no window yet
 
-    QTimer::singleShot(0, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
-    displayAction(QStringLiteral("Quadrangle Window..."))->trigger();
-    const QVector<TDObject *> windows = TDObjectManager::instance()->objects(TDNameSpace::WindowsObject);
+    const QVector<TDObject *> windows = addQuadrangle();
     ASSERT_EQ(windows.size(), 1);
     const QString notice = bar->message();
     EXPECT_TRUE(notice.contains(offsetZero)) << qPrintable(notice);
@@ -468,6 +488,40 @@ TEST_F(TraceDisplayTest, AWindowOverTracesOfOneOffsetSaysSoAndDrawsOneOutline)
     EXPECT_FALSE(bar->message().contains(offsetZero)) << qPrintable(bar->message());
     showShot(flat, 1);
     EXPECT_EQ(bar->message(), notice);
+}
+
+// The notice names the windows it is about: it goes with a window switched off in the store and
+// comes back with it, names a window renamed in the dock anew, and goes with a window removed.
+TEST_F(OneOffsetShot, TheNoticeFollowsTheWindowItNames)
+{
+    ASSERT_EQ(addQuadrangle().size(), 1);
+    TDObjectManager *scene = TDObjectManager::instance();
+    const int storedId = scene->objects(TDNameSpace::WindowsObject).first()->parentId();
+    const QString notice = bar->message();
+    ASSERT_TRUE(notice.contains(offsetZero)) << qPrintable(notice);
+    HubObject *stored = manager()->object(storedId);
+    for (const bool enabled : { false, true }) {
+        stored->setEnabled(enabled);
+        manager()->updateObject(storedId);
+        EXPECT_EQ(bar->message().contains(offsetZero), enabled) << qPrintable(bar->message());
+    }
+    const QVector<TDObject *> windows = scene->objects(TDNameSpace::WindowsObject);
+    ASSERT_EQ(windows.size(), 1);
+    auto *window = static_cast<TDWindowsObject *>(windows.first());
+    EXPECT_EQ(bar->message(), notice);
+
+    auto *table = display->findChild<QTableWidget *>(QStringLiteral("pTableWidgetWindows"));
+    ASSERT_TRUE(table && table->item(0, 0));
+    table->item(0, 0)->setText(QStringLiteral("Renamed"));
+    EXPECT_TRUE(bar->message().contains(offsetZero)) << qPrintable(bar->message());
+    EXPECT_TRUE(bar->message().contains(QStringLiteral("(Renamed)"))) << qPrintable(bar->message());
+
+    m_environment.prompter.choices = { QMessageBox::Yes };
+    static_cast<TDWindowsWidgetController *>(
+        TDObjectWidgetController::controller(TDNameSpace::WindowsObject))
+        ->removeObject(window);
+    ASSERT_TRUE(scene->objects(TDNameSpace::WindowsObject).isEmpty());
+    EXPECT_FALSE(bar->message().contains(offsetZero)) << qPrintable(bar->message());
 }
 
 } // namespace

@@ -198,6 +198,8 @@ void TDWindowsWidgetController::objectRemoved(int id)
     d->form.pTableWidgetWindows->removeRow(row);
     d->tableSignalsEnabled = true;
     objectChanged(nullptr);
+    // The notice may name the window, or be owed to it alone.
+    showLimitationNotice();
 }
 
 void TDWindowsWidgetController::selectRow(TDWindowsObject *window)
@@ -238,6 +240,7 @@ void TDWindowsWidgetController::tableWidgetWindowsDataChanged(const QModelIndex 
     }
     const QSignalBlocker blocker(manager());
     manager()->updateObject(window->id());
+    showLimitationNotice();
 }
 
 void TDWindowsWidgetController::toolButtonRemoveWindowClicked()

@@ -170,6 +170,7 @@ void TDWindowsWidgetController::hubObjectOpened(int id)
     manager->addObject(window);
     manager->updateObject(window->id());
     fitWindow(window);
+    showLimitationNotice();
 }
 
 void TDWindowsWidgetController::hubObjectUpdated(int id)
