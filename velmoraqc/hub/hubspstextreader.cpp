@@ -342,8 +342,10 @@ bool HubSpsTextReader::readBatch(HubSpsLineReader *lines, qint64 *nextIndex, qin
     while (int(batch->lines.size()) < BatchLines && int(batch->bytes.size()) < BatchBytes
            && *nextIndex != end && !lines->atEnd()) {
         lines->next(&line, &size);
-        batch->lines.push_back(
-            { int(batch->bytes.size()), lines->isTooLong() ? -1 : size, lines->length() });
+        Batch::Line &entry = batch->lines.emplace_back();
+        entry.offset = int(batch->bytes.size());
+        entry.size = lines->isTooLong() ? -1 : size;
+        entry.length = lines->length();
         batch->bytes.insert(batch->bytes.end(), line, line + size);
         ++*nextIndex;
     }
