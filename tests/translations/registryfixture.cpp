@@ -34,6 +34,8 @@ void WindowRegistryTest::SetUp()
         if (!before.contains(translator))
             m_translators << translator;
     }
+    // Bold headers and tabs are wider than the default font measures them.
+    SSStartup::setApplicationStyleSheet();
     TraceDisplayTest::SetUp();
     if (HasFatalFailure())
         return;
@@ -54,6 +56,7 @@ void WindowRegistryTest::TearDown()
         delete owned.data();
     m_owned.clear();
     TraceDisplayTest::TearDown();
+    qApp->setStyleSheet(QString());
     for (QTranslator *translator : qAsConst(m_translators)) {
         QCoreApplication::removeTranslator(translator);
         delete translator;

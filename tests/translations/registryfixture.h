@@ -12,7 +12,7 @@ class QTranslator;
 
 // The makers' project, opened in the main window under the interface language of "Language"
 // (1 English, 2 Russian: the seven catalogues of the build's translations folder installed as
-// the program installs them at start).
+// the program installs them at start) and under the program's style sheet.
 class WindowRegistryTest : public TraceDisplayTest
 {
 protected:

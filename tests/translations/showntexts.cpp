@@ -226,24 +226,26 @@ void addCutField(const QLineEdit *edit, QStringList *narrow)
         *narrow << cut(edit, edit->text(), edit->width(), needed);
 }
 
-// A combo box shows whichever item is chosen: each must fit the style's box around it, measured
-// as Qt measures the box of the widest item (the text's bounding rectangle).
+// A closed combo box shows the chosen item in its edit field, from a pixel in: the ink of each
+// item must fit there, as any may be chosen (a popup list wider than the box is no help).
 void addCutCombo(const QComboBox *combo, QStringList *narrow)
 {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
+    const int field = combo->style()
+                          ->subControlRect(QStyle::CC_ComboBox, &option,
+                                           QStyle::SC_ComboBoxEditField, combo)
+                          .width();
     const QFontMetrics metrics = combo->fontMetrics();
     for (int i = 0; i < combo->count(); ++i) {
         const QString text = combo->itemText(i);
-        QSize contents(metrics.boundingRect(text).width(), metrics.height());
+        int needed = 1 + metrics.boundingRect(text).right() + 1;
         if (!combo->itemIcon(i).isNull())
-            contents.rwidth() += combo->iconSize().width() + 4;
-        const int needed =
-            combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
-        if (combo->width() < needed)
-            *narrow << cut(combo, text, combo->width(), needed);
+            needed += combo->iconSize().width() + 4;
+        if (field < needed)
+            *narrow << cut(combo, text, field, needed);
     }
 }
 

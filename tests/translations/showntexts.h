@@ -23,8 +23,8 @@ QVector<ShownText> shownTexts(QWidget *window);
 
 // Texts the window cuts, each as "where: text (width < needed)": labels, buttons, check boxes
 // and radio buttons narrower than their minimum size hint; header sections narrower than their
-// titles; tree and list items (layer names, attribute names) their column cuts; combo boxes
-// narrower than any of their items; fields narrower than their text, or than a usual field when
+// titles; tree and list items (layer names, attribute names) their column cuts; combo boxes whose
+// closed box cuts any of their items; fields narrower than their text, or than a usual field when
 // empty; tab bars too narrow for their tabs without scroll arrows.
 QStringList narrowWidgets(QWidget *window);
 

@@ -1,17 +1,22 @@
-// Every window of the registry under the Russian interface as FOLDER/<class>.png, and the help
-// viewer with the Russian map window page and the English SPS page as FOLDER/help-*.png, for a
-// look by eye at cut texts and missing glyphs. Run under xvfb-run with the folder as argument;
-// not a test.
+// Every window of the registry under the Russian interface as FOLDER/<class>.png, the attribute
+// configuration dialog on its quality-coefficient page in both languages as
+// FOLDER/quality-coefficient-<language>-<tab>.png, the SPS spreadsheet on each tab as
+// FOLDER/SpsSSTable-<tab>.png, and the help viewer with the Russian map window
+// page and the English SPS page as FOLDER/help-*.png, for a look by eye at cut texts and missing
+// glyphs. Run under xvfb-run with the folder as argument; not a test.
+#include "attributepages.h"
 #include "registryfixture.h"
 
 #include <helpprocess.h>
 #include <shotsupport.h>
+#include <ssqualitycoefficientcommonparameterswidget.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -24,6 +29,68 @@ TEST_F(RussianWindows, Screenshots)
             continue;
         EXPECT_TRUE(TestSupport::grabShot(window, maker.className)) << qPrintable(maker.className);
         std::printf("%s: %s\n", qPrintable(maker.className), qPrintable(window->windowTitle()));
+        dispose(maker, window);
+    }
+}
+
+namespace {
+
+template<typename Windows> class QualityCoefficientPage : public Windows
+{
+protected:
+    void shoot(const char *language)
+    {
+        for (const WindowMaker &maker : windowMakers()) {
+            if (maker.className != QLatin1String("SSAttributesParametersDialog"))
+                continue;
+            QWidget *dialog = this->show(maker);
+            ASSERT_TRUE(dialog);
+            int tab = 0;
+            QString error;
+            EXPECT_TRUE(forEachAttributePage(
+                    dialog,
+                    [&](const QString &, SSAttributeParametersWidget *page) {
+                        if (dynamic_cast<SSQualityCoefficientCommonParametersWidget *>(page))
+                            TestSupport::grabShot(dialog, QStringLiteral("quality-coefficient-%1-%2")
+                                                                  .arg(QLatin1String(language))
+                                                                  .arg(tab++));
+                    },
+                    &error))
+                << qPrintable(error);
+            this->dispose(maker, dialog);
+        }
+    }
+};
+
+using EnglishQualityCoefficientPage = QualityCoefficientPage<EnglishWindows>;
+using RussianQualityCoefficientPage = QualityCoefficientPage<RussianWindows>;
+
+} // namespace
+
+TEST_F(EnglishQualityCoefficientPage, Screenshots)
+{
+    shoot("eng");
+}
+
+TEST_F(RussianQualityCoefficientPage, Screenshots)
+{
+    shoot("rus");
+}
+
+// The SPS spreadsheet on each of its tabs, as FOLDER/SpsSSTable-<tab>.png.
+TEST_F(RussianWindows, SpsTabScreenshots)
+{
+    for (const WindowMaker &maker : windowMakers()) {
+        if (maker.className != QLatin1String("SpsSSTable"))
+            continue;
+        QWidget *window = show(maker);
+        ASSERT_TRUE(window);
+        auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("pTabWidget"));
+        ASSERT_TRUE(tabs);
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            TestSupport::grabPaintedShot(window, QStringLiteral("SpsSSTable-%1").arg(tab));
+        }
         dispose(maker, window);
     }
 }

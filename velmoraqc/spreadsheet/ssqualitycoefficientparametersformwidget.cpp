@@ -109,6 +109,9 @@ void SSQualityCoefficientParametersFormWidget::setNames(QComboBox *combo, const 
     if (names.contains(current))
         selectName(combo, current);
     combo->setEnabled(!names.isEmpty());
+    // The box's minimum is what Qt measured while it was empty: a squeezed page would cut the
+    // chosen name.
+    combo->setMinimumWidth(combo->sizeHint().width());
 }
 
 QStringList SSQualityCoefficientParametersFormWidget::names(const QComboBox *combo)
