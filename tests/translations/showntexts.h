@@ -23,9 +23,10 @@ QVector<ShownText> shownTexts(QWidget *window);
 
 // Texts the window cuts, each as "where: text (width < needed)": labels, buttons, check boxes
 // and radio buttons narrower than their minimum size hint; header sections narrower than their
-// titles; tree and list items (layer names, attribute names) their column cuts; combo boxes whose
-// closed box cuts any of their items; fields narrower than their text, or than a usual field when
-// empty; tab bars too narrow for their tabs without scroll arrows.
+// titles (a tree's also where its first width ends); tree and list items (layer names, attribute
+// names) their column or their view's first width cuts; combo boxes whose closed box cuts any of
+// their items; fields narrower than their text, or than a usual field when empty; tab bars too
+// narrow for their tabs without scroll arrows.
 QStringList narrowWidgets(QWidget *window);
 
 // Finds the Latin words of a text that are neither allowed nor data. Removed before the search:
