@@ -33,6 +33,7 @@
 #include <QProxyStyle>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <testsupport.h>
 #include <QToolButton>
@@ -183,6 +184,31 @@ TEST_F(RussianWindows, ToolWindowsShowRussianTextsThatFit)
     }
     found.removeDuplicates();
     EXPECT_TRUE(found.isEmpty()) << qPrintable(listed(found));
+}
+
+// The SPS spreadsheet's three tables, each in its own tab, show their column titles whole at the
+// window's first show (the sweep sees the current tab only).
+TEST_F(RussianWindows, SpsTablesShowTheirTitlesWhole)
+{
+    const WindowMaker *spreadsheet = nullptr;
+    for (const WindowMaker &maker : windowMakers()) {
+        if (maker.className == QLatin1String("SpsSSTable"))
+            spreadsheet = &maker;
+    }
+    ASSERT_TRUE(spreadsheet);
+    QWidget *window = show(*spreadsheet);
+    ASSERT_TRUE(window);
+    auto *tabs = window->findChild<QTabWidget *>(QStringLiteral("pTabWidget"));
+    ASSERT_TRUE(tabs);
+    QStringList found;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QApplication::processEvents();
+        for (const QString &narrow : narrowWidgets(tabs->currentWidget()))
+            found << tabs->tabText(tab) + QStringLiteral(": ") + narrow;
+    }
+    EXPECT_TRUE(found.isEmpty()) << qPrintable(listed(found));
+    dispose(*spreadsheet, window);
 }
 
 // Qt's own boxes and choosers speak Russian through the program's "qt_ru.qm".
