@@ -7,6 +7,7 @@
 #include <attributesformat.h>
 #include <datasettrace.h>
 #include <dbwindow.h>
+#include <graphicsview.h>
 #include <guinamespace.h>
 #include <hubobject.h>
 #include <ssattributesmanager.h>
@@ -20,24 +21,28 @@
 #include <tdmoveoutcurvewindowssettings.h>
 #include <tdnamespace.h>
 #include <tdobjectmanager.h>
+#include <tdquadranglewindowsfitter.h>
 #include <tdquadranglewindowslayer.h>
 #include <tdquadranglewindowssettings.h>
 #include <tdtracemanager.h>
 #include <tdwindowslayer.h>
 #include <tdwindowsobject.h>
 #include <tdwindowswidgetcontroller.h>
+#include <tdwindowvertexnodeslayer.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -522,6 +527,79 @@ TEST_F(OneOffsetShot, TheNoticeFollowsTheWindowItNames)
         ->removeObject(window);
     ASSERT_TRUE(scene->objects(TDNameSpace::WindowsObject).isEmpty());
     EXPECT_FALSE(bar->message().contains(offsetZero)) << qPrintable(bar->message());
+}
+
+// The vertex nodes of a window over traces of one OFFSET: the fit marks each of the window's four
+// vertices on every trace, and the nodes of one vertex at one place of the window's plane are one
+// node, where every trace's node made two solid bands over the data. The mouse drags a node
+// through the view as on any gather, here and after a split spread is shown.
+TEST_F(OneOffsetShot, AWindowOverTracesOfOneOffsetShowsOneNodePerVertex)
+{
+    const QVector<TDObject *> windows = addQuadrangle(); // editing the windows
+    ASSERT_EQ(windows.size(), 1);
+    auto *window = static_cast<TDWindowsObject *>(windows.first());
+    auto *layer = static_cast<TDQuadrangleWindowsLayer *>(window->layer());
+    ASSERT_TRUE(layer->vertexNodes());
+    const auto nodeCount = [layer] {
+        return layer->vertexNodes()->positions().size()
+            + layer->currentVertexNodes()->positions().size();
+    };
+    EXPECT_EQ(nodeCount(), 4);
+    ASSERT_EQ(layer->vertexMarkers().size(), 4);
+
+    // Fitted to a wide view: a pixel is a few hundredths of a trace.
+    display->resize(1100, 720);
+    display->setFitToView(true);
+    QApplication::processEvents();
+    GraphicsView *view = display->graphicsView();
+    const auto mouse = [view](QEvent::Type type, const QPoint &at) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                                         : Qt::LeftButton;
+        QMouseEvent event(type, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), button,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    // Drags from the node to the pixel of a scene point; where the mouse let go.
+    const auto drag = [&](const QPointF &node, const QPointF &target) {
+        const QPoint from = view->mapFromScene(node);
+        const QPoint to = view->mapFromScene(target);
+        mouse(QEvent::MouseButtonPress, from);
+        mouse(QEvent::MouseMove, to);
+        mouse(QEvent::MouseButtonRelease, to);
+        return view->mapToScene(to);
+    };
+    const double pixelTime =
+        std::abs(view->mapToScene(QPoint(0, 1)).y() - view->mapToScene(QPoint(0, 0)).y());
+    // Vertices 0 and 1 at the top: the top node dragged 50 ms up takes vertex 0 there alone.
+    const QVector<QPointF> vertices = layer->vertices();
+    const TDWindowVertexMarker top = layer->vertexMarkers().first();
+    ASSERT_EQ(top.vertexIndex, 0);
+    const QPointF up = drag(top.position, top.position - QPointF(0, 50000));
+    EXPECT_EQ(layer->currentVertex(), 0);
+    const QVector<QPointF> dragged = layer->vertices();
+    EXPECT_EQ(dragged.at(0).x(), 0);
+    EXPECT_NEAR(dragged.at(0).y(), up.y(), pixelTime);
+    EXPECT_NEAR(dragged.at(0).y(), vertices.at(0).y() - 50000, pixelTime);
+    EXPECT_EQ(dragged.mid(1), vertices.mid(1));
+    EXPECT_EQ(nodeCount(), 4);
+
+    // The split spread of the line (OFFSET 0 on its 12th trace alone) keeps every marker of the
+    // fit. Vertex 1's node dragged onto the 16th trace (OFFSET 100), 20 ms down, takes vertex 1
+    // there.
+    showShot(line, 2);
+    const TDWindowVertexMarkers markers = layer->vertexMarkers();
+    EXPECT_EQ(markers, static_cast<TDQuadrangleWindowsFitter *>(window->fitter())->vertexMarkers());
+    const auto vertex1 =
+        std::find_if(markers.begin(), markers.end(),
+                     [](const TDWindowVertexMarker &marker) { return marker.vertexIndex == 1; });
+    ASSERT_NE(vertex1, markers.end());
+    ASSERT_EQ(vertex1->position.x(), 12 * TDNameSpace::TraceSpacing);
+    const QPointF there = drag(vertex1->position, QPointF(16 * TDNameSpace::TraceSpacing,
+                                                          vertex1->position.y() + 20000));
+    EXPECT_EQ(layer->vertices().at(1).x(), 100);
+    EXPECT_NEAR(layer->vertices().at(1).y(), there.y(), pixelTime);
+    EXPECT_EQ(layer->vertices().at(0), dragged.at(0));
 }
 
 } // namespace

@@ -18,6 +18,13 @@
 
 #include <gtest/gtest.h>
 
+// Markers in failure messages by place and vertex.
+void PrintTo(const TDWindowVertexMarker &marker, std::ostream *out)
+{
+    *out << "(" << marker.position.x() << ", " << marker.position.y() << ") vertex "
+         << marker.vertexIndex;
+}
+
 namespace {
 
 const QSize Frame(400, 300);
@@ -247,5 +254,47 @@ TEST(WindowsLayer, LinesAlongARunOfTracesDrawAsOneOutline)
         layer.setPolygons(c.lines);
         EXPECT_EQ(layer.drawnOutlines().size(), c.drawn) << c.name;
         EXPECT_EQ(layer.polygons(), c.lines) << c.name; // the hit tests' outlines stay
+    }
+}
+
+// A vertex whose limitation value a run of neighbouring traces has (OFFSET 0 on every trace) is
+// marked by the fit on each of them: the layer keeps one marker of the run, its middle one, for
+// the nodes it shows and the mouse hits. Markers of other vertices, at other times, on traces
+// apart (the two sides of a split spread) or between traces stay as they are.
+TEST(WindowsLayer, AVertexOnARunOfTracesKeepsOneMarker)
+{
+    TDQuadrangleWindowsFitter fitter;
+    fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
+    fitter.setTraces(TDFixtures::makeSet(300, 4, [](int, int) { return 0.0f; }));
+    fitter.setVertices({ { 0, 1000 }, { 0, 1000 }, { 0, 2000 }, { 0, 2000 } });
+    ASSERT_EQ(fitter.vertexMarkers().size(), 4 * 300);
+    TDQuadrangleWindowsLayer layer;
+    layer.setVertexMarkers(fitter.vertexMarkers());
+    EXPECT_EQ(layer.vertexMarkers(),
+              TDWindowVertexMarkers({ { { 15000, 1000 }, 0 }, { { 15000, 1000 }, 1 },
+                                      { { 15000, 2000 }, 2 }, { { 15000, 2000 }, 3 } }));
+
+    struct Case
+    {
+        const char *name;
+        TDWindowVertexMarkers markers;
+        TDWindowVertexMarkers kept;
+    };
+    const TDWindowVertexMarkers apart = { { { 100, 0 }, 0 }, { { 300, 0 }, 0 } };
+    const TDWindowVertexMarkers others = { { { 100, 0 }, 0 }, { { 200, 0 }, 1 } };
+    const TDWindowVertexMarkers otherTimes = { { { 100, 0 }, 0 }, { { 200, 5 }, 0 } };
+    const TDWindowVertexMarkers between = { { { 150, 0 }, 0 }, { { 250, 0 }, 0 } };
+    const Case cases[] = {
+        { "a run", { { { 100, 0 }, 0 }, { { 200, 0 }, 0 }, { { 300, 0 }, 0 } },
+          { { { 200, 0 }, 0 } } },
+        { "two traces", { { { 100, 0 }, 0 }, { { 200, 0 }, 0 } }, { { { 100, 0 }, 0 } } },
+        { "traces apart", apart, apart },
+        { "other vertices", others, others },
+        { "other times", otherTimes, otherTimes },
+        { "between traces", between, between },
+    };
+    for (const Case &c : cases) {
+        layer.setVertexMarkers(c.markers);
+        EXPECT_EQ(layer.vertexMarkers(), c.kept) << c.name;
     }
 }

@@ -11,6 +11,12 @@ namespace TDNameSpace {
 // Scene units across one trace: trace i (from 0) lies at x = TraceSpacing (i + 1).
 constexpr double TraceSpacing = 100.0;
 
+// Whether scene x TO lies one trace after scene x FROM.
+inline bool isNextTrace(double from, double to)
+{
+    return qFuzzyCompare(to - from, TraceSpacing);
+}
+
 // Types of the trace display's scene objects, one bit each; a mask selects several. They are
 // not the project store's object types (scene 8 is a window where the store's 8 is a survey).
 enum ObjectType {

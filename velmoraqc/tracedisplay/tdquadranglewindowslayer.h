@@ -11,7 +11,8 @@ class TDWindowVertexNodesLayer;
 
 // A quadrangle window: vertices (x the limitation value, y the time in microseconds) in drawing
 // order, closed from the last vertex back to the first. While editing, a node marks every
-// vertex the fit placed on the traces, the current vertex's nodes highlighted above the others.
+// place the fit put a vertex on the traces, the current vertex's nodes highlighted above the
+// others.
 class TDQuadrangleWindowsLayer : public TDWindowsLayer
 {
 public:
@@ -25,8 +26,12 @@ public:
     int currentVertex() const { return m_currentVertex; }
     void setCurrentVertex(int index) { m_currentVertex = index; }
 
+    // The markers shown as nodes and hit by the mouse: the fit's, but a vertex whose limitation
+    // value a run of neighbouring traces has (every trace of a one-OFFSET gather) is marked on
+    // each of them at one time; that one place of the window's plane keeps one marker, the
+    // run's middle one.
     TDWindowVertexMarkers vertexMarkers() const { return m_vertexMarkers; }
-    void setVertexMarkers(const TDWindowVertexMarkers &markers) { m_vertexMarkers = markers; }
+    void setVertexMarkers(const TDWindowVertexMarkers &markers);
 
     // Shows (and rebuilds) or hides the vertex nodes.
     void setEditing(bool on) override;

@@ -63,7 +63,7 @@ bool continuesRun(const TraceLine &last, const TraceLine &next)
 {
     const double step = next.x - last.x;
     return next.top == last.top && next.bottom == last.bottom
-        && (step == 0.0 || qFuzzyCompare(step, TDNameSpace::TraceSpacing));
+        && (step == 0.0 || TDNameSpace::isNextTrace(last.x, next.x));
 }
 
 // The outlines but the lines along runs of neighbouring traces; RUNS receives the rectangle
