@@ -15,7 +15,8 @@ __attribute__((noinline)) QString noxTestStackOwner()
 
 volatile int *noxTestNullTarget = nullptr;
 
-__attribute__((noinline)) void noxTestCrashingFunction()
+// The store is the crash the test wants: an undefined-behaviour check would end the run first.
+__attribute__((noinline, no_sanitize_undefined)) void noxTestCrashingFunction()
 {
     *noxTestNullTarget = 1;
 }
