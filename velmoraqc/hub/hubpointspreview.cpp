@@ -33,6 +33,9 @@ struct HubPointsPreviewPrivate
     HubPointsPreview::Kind kind;
     QPointer<QWidget> page;
     GraphicsView *view = nullptr;
+    // Compared by address alone: the tab widget may destroy the page, and with it the view, while
+    // the preview still filters the viewport's last events.
+    QWidget *viewport = nullptr;
     QShortcut *shortcuts[6] = {};
     Ruler *horizontalRuler = nullptr;
     Ruler *verticalRuler = nullptr;
@@ -53,7 +56,8 @@ HubPointsPreview::HubPointsPreview(Kind kind, QWidget *parent)
     d->view = new GraphicsView(true, parent);
     d->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    d->view->viewport()->installEventFilter(this);
+    d->viewport = d->view->viewport();
+    d->viewport->installEventFilter(this);
 
     const int keys[] = { Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Up,
                          Qt::Key_Down, Qt::Key_Left,  Qt::Key_Right };
@@ -261,7 +265,7 @@ void HubPointsPreview::rightTriggered()
 
 bool HubPointsPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->view->viewport() && event->type() == QEvent::Wheel) {
+    if (watched == d->viewport && event->type() == QEvent::Wheel) {
         if (static_cast<QWheelEvent *>(event)->angleDelta().y() > 0)
             zoomInTriggered();
         else

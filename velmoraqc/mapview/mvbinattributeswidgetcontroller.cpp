@@ -50,6 +50,9 @@ struct MVBinAttributesWidgetControllerPrivate
     QWidget *content = nullptr;
     Ui::MVBinAttributesWidget ui;
     MVOffsetRoseItem *roseItem = nullptr;
+    // Compared by address alone: the dock, deleted while the controller still filters, passes
+    // the canvas's last events.
+    QWidget *canvas = nullptr;
     // Names of the table's words, row by row.
     QStringList tableWords;
 };
@@ -77,7 +80,8 @@ MVBinAttributesWidgetController::MVBinAttributesWidgetController(QObject *parent
     plot->setAutoReplot(true);
     plot->canvas()->setCursor(Qt::ArrowCursor);
     plot->setCanvasBackground(plot->palette().color(QPalette::Base));
-    plot->canvas()->installEventFilter(this);
+    d->canvas = plot->canvas();
+    d->canvas->installEventFilter(this);
     for (const int axis : { QwtPlot::yLeft, QwtPlot::xBottom }) {
         plot->setAxisFont(axis, d->content->font());
         plot->setAxisScaleDraw(axis, new ScaleDraw);
@@ -140,7 +144,7 @@ void MVBinAttributesWidgetController::setModeActive(bool active)
 
 bool MVBinAttributesWidgetController::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == d->ui.pPlot->canvas() && event->type() == QEvent::Resize)
+    if (watched == d->canvas && event->type() == QEvent::Resize)
         rescalePlot();
     return false;
 }

@@ -37,6 +37,7 @@ double &at(QPointF &point, int axis)
 TDViewScrollBars::TDViewScrollBars(GraphicsView *view, QWidget *parent)
     : QObject(parent)
     , m_view(view)
+    , m_viewport(view->viewport())
     , m_bars { new QScrollBar(Qt::Horizontal, parent), new QScrollBar(Qt::Vertical, parent) }
 {
     for (int axis = 0; axis < 2; ++axis) {
@@ -46,7 +47,7 @@ TDViewScrollBars::TDViewScrollBars(GraphicsView *view, QWidget *parent)
     connect(view, &GraphicsView::viewRectChanged, this, &TDViewScrollBars::scheduleUpdate);
     if (GraphicsScene *scene = view->scene())
         connect(scene, &QGraphicsScene::sceneRectChanged, this, &TDViewScrollBars::scheduleUpdate);
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
 TDViewScrollBars::~TDViewScrollBars() = default;
@@ -106,7 +107,7 @@ void TDViewScrollBars::scrolled(int axis)
 
 bool TDViewScrollBars::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_view->viewport())
+    if (watched != m_viewport)
         return QObject::eventFilter(watched, event);
     // A resize that keeps the rectangle (fitted to the view) changes the pixels of a step.
     if (event->type() == QEvent::Resize)

@@ -38,6 +38,8 @@ private:
     void scrolled(int axis);
 
     GraphicsView *m_view;
+    // Compared by address alone: the view, going first, may still pass its viewport's last events.
+    QWidget *m_viewport;
     QScrollBar *m_bars[2];
     // Per axis: the scene coordinate of value 0, the scene length of one step and the last
     // coordinate the view may start at.
