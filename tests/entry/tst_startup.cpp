@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmapCache>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopedPointer>
@@ -217,6 +218,19 @@ TEST_F(StartupRun, LanguageThreeLeavesNoActionCheckedAndIsWrittenAsZero)
     EXPECT_EQ(language, 0);
     EXPECT_TRUE(m_environment.prompter.boxes.isEmpty());
     EXPECT_EQ(programSetting(QStringLiteral("Language")).toInt(), 0);
+}
+
+// Qt's limit is 10240 KB; a second start-up in one process (as the tests do) must not compound it.
+TEST_F(StartupRun, EveryRunSetsThePixmapCacheToAHundredTimesQtsLimit)
+{
+    for (int round = 0; round < 2; ++round) {
+        int limit = -1;
+        run(&acceptWithServerAccount, [&](SSTable *window) {
+            limit = QPixmapCache::cacheLimit();
+            window->close();
+        });
+        EXPECT_EQ(limit, 10240 * 100) << "run " << round + 1;
+    }
 }
 
 // A new user's road: sign in, the first folder, a project made in its dialog, a SEG-Y file

@@ -58,6 +58,14 @@ void stopClient()
     DBNetworkClient::deleteInstance();
 }
 
+// A hundred times Qt's own limit, the one found at the first run: a start-up run again in the
+// same process (as the tests run it) sets the same limit instead of multiplying it past an int.
+void enlargePixmapCache()
+{
+    static const int defaultLimit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(defaultLimit * 100);
+}
+
 } // namespace
 
 QSettings *SSStartup::programSettings()
@@ -151,7 +159,7 @@ int SSStartup::run()
     }
 
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    QPixmapCache::setCacheLimit(QPixmapCache::cacheLimit() * 100);
+    enlargePixmapCache();
     QSplashScreen splash(AboutDialog::splashPixmap());
     splash.show();
     QCoreApplication::processEvents();
