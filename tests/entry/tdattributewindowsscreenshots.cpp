@@ -4,7 +4,8 @@
 // Saves "td-windows.png", "td-windows-selected.png", "td-windows-dock.png" (quadrangle page),
 // "td-windows-dock-moveout.png", "td-windows-dock-again.png" (the quadrangle chosen again),
 // "td-add-quadrangle.png", "td-windows-settings.png" and, over a shot of one OFFSET,
-// "td-window-one-offset.png" into the folder of VELMORA_SHOTS (/tmp without it).
+// "td-window-one-offset.png", then "td-window-one-offset-renamed.png" (the window renamed in the
+// dock) and "td-window-one-offset-removed.png" into the folder of VELMORA_SHOTS (/tmp without it).
 #include "tdwindowfixture.h"
 
 #include "shotsupport.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -114,4 +116,17 @@ TEST_F(TraceDisplayTest, OneOffsetWindowScreenshot)
     });
     displayAction(QStringLiteral("Quadrangle Window..."))->trigger();
     TestSupport::grabPaintedShot(display, QStringLiteral("td-window-one-offset"));
+
+    auto *table = display->findChild<QTableWidget *>(QStringLiteral("pTableWidgetWindows"));
+    ASSERT_TRUE(table && table->item(0, 0));
+    table->item(0, 0)->setText(QStringLiteral("Renamed"));
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-window-one-offset-renamed"));
+    m_environment.prompter.choices = { QMessageBox::Yes };
+    auto *window = static_cast<TDWindowsObject *>(
+        TDObjectManager::instance()->objects(TDNameSpace::WindowsObject).value(0));
+    ASSERT_TRUE(window);
+    static_cast<TDWindowsWidgetController *>(
+        TDObjectWidgetController::controller(TDNameSpace::WindowsObject))
+        ->removeObject(window);
+    TestSupport::grabPaintedShot(display, QStringLiteral("td-window-one-offset-removed"));
 }
