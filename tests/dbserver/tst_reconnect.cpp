@@ -124,7 +124,7 @@ protected:
 // which must still be opened.
 TEST_F(ReconnectTest, LostReopenIsSentAgain)
 {
-    signInAndOpen();
+    ASSERT_NO_FATAL_FAILURE(signInAndOpen());
     DBObject *project = manager->createObject(Project, QStringLiteral("P"), -1);
     ASSERT_NE(project, nullptr) << qPrintable(manager->lastError());
     const int p = project->objectId();
@@ -145,7 +145,7 @@ TEST_F(ReconnectTest, LostReopenIsSentAgain)
 TEST_F(ReconnectTest, ResentSignInKeepsItsSession)
 {
     plan.nextReply(QStringLiteral("signIn"), ScriptedProxy::Step::Delay, 1500);
-    signInAndOpen(1000);
+    ASSERT_NO_FATAL_FAILURE(signInAndOpen(1000));
     plan.nextReply(QStringLiteral("createObject"), ScriptedProxy::Step::Drop);
     QSignalSpy failed(manager.get(), &DBManager::failed);
     EXPECT_NE(manager->createObject(Project, QStringLiteral("P"), -1), nullptr)
@@ -159,7 +159,7 @@ TEST_F(ReconnectTest, ResentSignInKeepsItsSession)
 // the half already read are kept, and the answer is the first one.
 TEST_F(ReconnectTest, ReplySplitAcrossTheWaitKeepsTheConnection)
 {
-    signInAndOpen();
+    ASSERT_NO_FATAL_FAILURE(signInAndOpen());
     const int connections = proxy->connections();
     plan.nextReply(QStringLiteral("databaseIsOpen"), ScriptedProxy::Step::Split, 800);
     const QUrl reply = client->execute(
@@ -175,7 +175,7 @@ TEST_F(ReconnectTest, ReplySplitAcrossTheWaitKeepsTheConnection)
 // A key derivation in progress holds up only its own connection.
 TEST_F(ReconnectTest, SlowSignInHoldsUpOnlyItsConnection)
 {
-    signInAndOpen();
+    ASSERT_NO_FATAL_FAILURE(signInAndOpen());
     ASSERT_EQ(
         DBServerFixture::run({ "--data", server.dataPath(), "--add-user", "slow" }, "slowpass1\n"),
         0);
