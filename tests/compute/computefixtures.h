@@ -12,7 +12,9 @@
 #include <QVector>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <vector>
 
 // Small traces and windows for the attribute tests.
 namespace ComputeFixtures {
@@ -69,6 +71,32 @@ struct Traces : DatasetTraceList
     {
         append(makeTrace(samples, offset, channel));
     }
+};
+
+// Copies of a list's traces, which share their samples with them, as the processing flow's output
+// shares them with the traces it hands on.
+struct SharingCopies
+{
+    explicit SharingCopies(const DatasetTraceList &traces)
+    {
+        for (const DatasetTrace *trace : traces)
+            copies.emplace_back(new DatasetTrace(*trace));
+    }
+
+    // Whether every trace of TRACES still reads its samples where its copy reads them: no
+    // reader has copied the samples it shares.
+    bool shared(const DatasetTraceList &traces) const
+    {
+        for (int i = 0; i < traces.size(); ++i) {
+            const DatasetTrace *trace = traces.at(i);
+            const DatasetTrace *copy = copies[size_t(i)].get();
+            if (trace->data() != copy->data())
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<std::unique_ptr<DatasetTrace>> copies;
 };
 
 inline QVector<float> ramp(int n, float start = 1.0f)

@@ -248,6 +248,21 @@ TEST_F(GeophysicalThread, SharedTraceListIsOnlyRead)
     EXPECT_NEAR(value("loud"), 2, 1e-5);
 }
 
+// Traces whose samples the processing flow's output shares are read where they lie: laying the
+// windows on them and testing their samples copies none of them (a copy made there also raced
+// with the technical thread reading the same traces).
+TEST_F(GeophysicalThread, SharedSamplesAreReadInPlace)
+{
+    rectangle(100, 0, 1000, 0, 49000);
+    amplitude("loud", { 100 });
+    Traces traces;
+    addBlockTraces(traces, 3);
+    const ComputeFixtures::SharingCopies flowOutput(traces);
+    run(&traces);
+    EXPECT_TRUE(flowOutput.shared(traces));
+    EXPECT_NEAR(value("loud"), 2, 1e-5);
+}
+
 // A calculated record tells that its traces lie outside every window its enabled attributes use
 // only by blank amplitudes over all of those windows: a ratio is blank for a zero denominator
 // too, and a record without amplitudes cannot tell.

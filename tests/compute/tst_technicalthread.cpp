@@ -185,6 +185,17 @@ TEST_F(TechnicalThread, ZeroTraceThatIsAlsoNoisyCountsTwice)
     EXPECT_FLOAT_EQ(value(ZeroNoiseTracesPercentAttribute).toFloat(), 125.0f);
 }
 
+// Traces whose samples the processing flow's output shares are tested where they lie.
+TEST_F(TechnicalThread, SharedSamplesAreReadInPlace)
+{
+    Traces traces;
+    addTraces(traces, "0qqn");
+    const ComputeFixtures::SharingCopies flowOutput(traces);
+    run(&traces);
+    EXPECT_TRUE(flowOutput.shared(traces));
+    EXPECT_EQ(value(ZeroTracesAttribute).toInt(), 1);
+}
+
 TEST_F(TechnicalThread, OnlyTheAttributesInUse)
 {
     noise->setEnabled(false);

@@ -7,7 +7,8 @@ void SSDeadTracesThread::run()
 {
     // A trace with samples that are not finite carries no usable signal either.
     flagTraces([this](int i) {
-        const float *samples = traces()->at(i)->data();
+        const DatasetTrace *trace = traces()->at(i);
+        const float *samples = trace->data();
         return isDeadSignal(samples, sampleCount()) || !isFiniteSignal(samples, sampleCount());
     });
 }

@@ -70,7 +70,8 @@ constexpr int TracesPerLayout = 64;
 // The range of the quadrangle with the closed outline POLYGON on the trace at X along the
 // window's limitation word.
 std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, double x,
-                                             DatasetTrace *trace, int sampleRate, int sampleCount)
+                                             const DatasetTrace *trace, int sampleRate,
+                                             int sampleCount)
 {
     const QLineF vertical(x, -sampleRate, x, (sampleCount + 1.0) * sampleRate);
     // A quadrangle's crossings and the trace's ends fit without an allocation.
@@ -106,7 +107,8 @@ std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, double x,
 // The range of the moveout curve on the trace at X along the window's limitation word; the
 // curve's velocity is > 0.
 std::optional<SSTraceWindow> moveoutRange(const SSWindowGeometry &curve, double x,
-                                          DatasetTrace *trace, int sampleRate, int sampleCount)
+                                          const DatasetTrace *trace, int sampleRate,
+                                          int sampleCount)
 {
     const double v = curve.waveVelocity, t0 = curve.timeZero;
     const int half = int(curve.timeWindowSize * 0.5 / sampleRate);
@@ -187,8 +189,10 @@ void dropNonFiniteTraces(SSTraceWindowTable *table, const DatasetTraceList *trac
     const int chunks = (keys.size() + TracesPerTest - 1) / TracesPerTest;
     ExeParallelLoop::run(pool, chunks, [&](int chunk) {
         const int last = std::min(keys.size(), (chunk + 1) * TracesPerTest);
-        for (int i = chunk * TracesPerTest; i < last; ++i)
-            finite[size_t(i)] = isFiniteSignal(traces->at(keys.at(i))->data(), sampleCount);
+        for (int i = chunk * TracesPerTest; i < last; ++i) {
+            const DatasetTrace *trace = traces->at(keys.at(i));
+            finite[size_t(i)] = isFiniteSignal(trace->data(), sampleCount);
+        }
     });
     for (int i = 0; i < keys.size(); ++i) {
         if (!finite[size_t(i)])
@@ -305,7 +309,10 @@ void SSGeophysicalAttributesThread::run()
 
 void SSGeophysicalAttributesThread::compute()
 {
-    threadSnapshot = d->snapshot;
+    // Without copies of its own the seismogram reads the opened windows once, not on each of
+    // the dozens of look-ups of its windows and runnables.
+    std::optional<SSWindowSnapshot> opened;
+    threadSnapshot = d->snapshot ? d->snapshot : &opened.emplace();
     // The last seismogram's table is laid over again: its ranges are written in place, so that a
     // seismogram of as many traces allocates nothing for them (a table made anew allocated some
     // 3,000 times for 480 traces and four windows).
@@ -365,14 +372,16 @@ SSGeophysicalAttributesThread::windowRanges(const SSWindowGeometry &window,
     QPolygonF outline(window.vertices);
     if (!outline.isEmpty())
         outline.append(outline.first());
-    std::function<std::optional<SSTraceWindow>(double, DatasetTrace *)> rangeOn;
+    // Samples read through the const calls: a trace list the processing flow shares is not
+    // detached, and no trace's block is looked at for it.
+    std::function<std::optional<SSTraceWindow>(double, const DatasetTrace *)> rangeOn;
     if (sampleRate > 0 && window.kind == WindowNameSpace::Quadrangle && !outline.isEmpty())
-        rangeOn = [&](double x, DatasetTrace *trace) {
+        rangeOn = [&](double x, const DatasetTrace *trace) {
             return quadrangleRange(outline, x, trace, sampleRate, sampleCount);
         };
     else if (sampleRate > 0 && window.kind == WindowNameSpace::MoveoutCurve
              && window.waveVelocity > 0)
-        rangeOn = [&](double x, DatasetTrace *trace) {
+        rangeOn = [&](double x, const DatasetTrace *trace) {
             return moveoutRange(window, x, trace, sampleRate, sampleCount);
         };
     if (!rangeOn)
@@ -382,7 +391,7 @@ SSGeophysicalAttributesThread::windowRanges(const SSWindowGeometry &window,
         const int end = std::min(count, (task + 1) * TracesPerLayout);
         DatasetWordReader limitation(word);
         for (int i = task * TracesPerLayout; i < end; ++i) {
-            DatasetTrace *trace = traces.at(i);
+            const DatasetTrace *trace = traces.at(i);
             ranges[size_t(i)] = rangeOn(std::fabs(limitation.value(*trace)), trace);
         }
     });
