@@ -28,7 +28,7 @@ public:
 
     void run(float *values, bool *formed)
     {
-        centreWindows();
+        layOut();
         for (int i = 0; i < m_count; ++i) {
             const auto [a, b] = m_pairs[i];
             if (a->count != b->count) {
@@ -36,7 +36,7 @@ public:
                                                                         m_timeShift, &formed[i]);
                 continue;
             }
-            const int x = slot(a), y = slot(b);
+            const int x = centred(a), y = centred(b);
             values[i] = signalNoiseOfCentred(m_centred[size_t(x)], a->count, m_energy[size_t(x)],
                                              m_centred[size_t(y)], b->count, m_energy[size_t(y)],
                                              m_sampleInterval, m_timeShift, &formed[i]);
@@ -44,8 +44,8 @@ public:
     }
 
 private:
-    // The windows of the pairs of one length, each once, in their store, and centred there.
-    void centreWindows()
+    // The windows of the pairs of one length, each once, and their places in the store.
+    void layOut()
     {
         for (int i = 0; i < m_count; ++i) {
             if (m_pairs[i].first->count == m_pairs[i].second->count) {
@@ -61,28 +61,32 @@ private:
         for (const SSTraceWindow *w : m_windows)
             total += size_t(w->count);
         store.resize(total);
-        std::vector<const float *> samples;
-        std::vector<int> counts;
-        std::vector<float> copy;
         float *next = store.data();
         for (const SSTraceWindow *w : m_windows) {
-            const float *x = w->samples(copy);
-            // Samples outside the trace are copied as zeros; they are centred where they lie.
-            if (!w->isInsideTrace())
-                x = std::copy(x, x + w->count, next) - w->count;
-            samples.push_back(x);
-            counts.push_back(w->count);
             m_centred.push_back(next);
             next += w->count;
         }
         m_energy.resize(m_windows.size());
-        centreSeries(int(m_windows.size()), samples.data(), counts.data(), m_centred.data(),
-                     m_energy.data());
+        m_isCentred.assign(m_windows.size(), false);
     }
 
-    int slot(const SSTraceWindow *w) const
+    // The slot of window W, centred in its place when first asked for: a pair's windows are
+    // centred just before their correlations, which then read them from the core's first cache
+    // (the windows of a whole chunk, centred first, had left it).
+    int centred(const SSTraceWindow *w)
     {
-        return int(std::lower_bound(m_windows.begin(), m_windows.end(), w) - m_windows.begin());
+        const int slot =
+            int(std::lower_bound(m_windows.begin(), m_windows.end(), w) - m_windows.begin());
+        if (m_isCentred[size_t(slot)])
+            return slot;
+        float *out = m_centred[size_t(slot)];
+        const float *x = w->samples(m_copy);
+        // Samples outside the trace are copied as zeros; they are centred where they lie.
+        if (!w->isInsideTrace())
+            x = std::copy(x, x + w->count, out) - w->count;
+        centreSeries(1, &x, &w->count, &out, &m_energy[size_t(slot)]);
+        m_isCentred[size_t(slot)] = true;
+        return slot;
     }
 
     const WindowPair *m_pairs;
@@ -91,6 +95,8 @@ private:
     std::vector<const SSTraceWindow *> m_windows;
     std::vector<float *> m_centred;
     std::vector<double> m_energy;
+    std::vector<bool> m_isCentred;
+    std::vector<float> m_copy;
 };
 
 } // namespace

@@ -25,7 +25,7 @@ public:
     // Windows a and b of neighbouring traces.
     using WindowPair = std::pair<const SSTraceWindow *, const SSTraceWindow *>;
     // Pairs of this many neighbouring traces are measured together: their windows are centred
-    // once each, side by side, and stay in the core's cache for the correlations.
+    // once each, and stay in the core's cache for the correlations.
     static const int TracesPerChunk = 8;
     // The ratio of each of the pairs, as signalNoiseOfWindows gives it, into VALUES and FORMED
     // (its ok). The pairs of a chunk begin at its entry of CHUNKSTARTS, whose last entry is the
