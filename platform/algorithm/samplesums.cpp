@@ -17,12 +17,19 @@ void SampleSums::addSamples(const float *x, int count, double mean, float *centr
 {
     if (count <= 0)
         return;
-    static const bool avx2 = hasAvx2();
+    static const Build fastest = hasAvx512() ? Avx512Build : hasAvx2() ? Avx2Build : BaselineBuild;
     const int firstLane = int(m_count % Lanes);
-    if (m_build == Avx2Build || (m_build == FastestBuild && avx2))
+    switch (m_build == FastestBuild ? fastest : m_build) {
+    case Avx512Build:
+        addSampleTermsAvx512(m_term, m_lanes, firstLane, x, count, mean, centred);
+        break;
+    case Avx2Build:
         addSampleTermsAvx2(m_term, m_lanes, firstLane, x, count, mean, centred);
-    else
+        break;
+    default:
         addSampleTermsBaseline(m_term, m_lanes, firstLane, x, count, mean, centred);
+        break;
+    }
     m_count += count;
 }
 
@@ -44,6 +51,15 @@ double SampleSums::sum() const
 bool SampleSums::hasAvx2()
 {
     return hasAvx2CorrelationSums();
+}
+
+bool SampleSums::hasAvx512()
+{
+#ifdef ALGORITHM_AVX2_BUILD
+    return __builtin_cpu_supports("avx512f");
+#else
+    return false;
+#endif
 }
 
 void addSampleTermsBaseline(SampleSums::Term term, double *lanes, int firstLane, const float *x,

@@ -15,9 +15,9 @@ class ALGORITHM_EXPORT SampleSums
 public:
     enum Term { Values, Squares, Absolutes };
     // The builds of the loop, which give the same bits: the fastest this processor runs, the SSE2
-    // baseline of x86-64, and AVX2, which widens four samples in one instruction and runs only
-    // where hasAvx2().
-    enum Build { FastestBuild, BaselineBuild, Avx2Build };
+    // baseline of x86-64, AVX2, which widens four samples in one instruction and runs only where
+    // hasAvx2(), and AVX-512, which widens eight and runs only where hasAvx512().
+    enum Build { FastestBuild, BaselineBuild, Avx2Build, Avx512Build };
 
     explicit SampleSums(Term term, Build build = FastestBuild)
         : m_term(term)
@@ -37,6 +37,7 @@ public:
 
     static const int Lanes = 16;
     static bool hasAvx2();
+    static bool hasAvx512();
 
 private:
     void addSamples(const float *x, int count, double mean, float *centred);

@@ -16,10 +16,26 @@ void addSampleTermsBaseline(SampleSums::Term term, double *lanes, int firstLane,
                             int count, double mean, float *centred);
 void addSampleTermsAvx2(SampleSums::Term term, double *lanes, int firstLane, const float *x,
                         int count, double mean, float *centred);
+void addSampleTermsAvx512(SampleSums::Term term, double *lanes, int firstLane, const float *x,
+                          int count, double mean, float *centred);
 
 namespace {
 
-#ifdef __AVX__
+#if defined(__AVX512F__)
+// Eight samples widened, or narrowed, in one instruction; the masked forms keep every lane, where
+// GCC 12's plain ones start from an undefined register and warn of it.
+using Doubles = double __attribute__((vector_size(64)));
+Doubles widened(const float *x)
+{
+    return Doubles(_mm512_maskz_cvtps_pd(0xff, _mm256_loadu_ps(x)));
+}
+Doubles narrowedInto(Doubles v, float *out)
+{
+    const __m256 single = _mm512_maskz_cvtpd_ps(0xff, __m512d(v));
+    _mm256_storeu_ps(out, single);
+    return Doubles(_mm512_maskz_cvtps_pd(0xff, single));
+}
+#elif defined(__AVX__)
 // Four samples widened, or narrowed, in one instruction: GCC 12 converts a vector lane by lane.
 using Doubles = double __attribute__((vector_size(32)));
 Doubles widened(const float *x)

@@ -48,6 +48,17 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// The vector builds this processor runs.
+std::vector<SampleSums::Build> vectorBuilds()
+{
+    std::vector<SampleSums::Build> builds;
+    if (SampleSums::hasAvx2())
+        builds.push_back(SampleSums::Avx2Build);
+    if (SampleSums::hasAvx512())
+        builds.push_back(SampleSums::Avx512Build);
+    return builds;
+}
+
 } // namespace
 
 // Where the runs are cut does not change a bit of the sum: runs shorter than the lanes, cuts
@@ -72,13 +83,15 @@ TEST(SampleSums, RunsCutAnywhereGiveTheSameBits)
     }
 }
 
-// The AVX2 build adds each sample to the same partial sum, in the same order, as the baseline: on
-// samples whose exponents spread widely, where any other order would round differently.
-TEST(SampleSums, BothBuildsGiveTheSameBits)
+// The AVX2 and AVX-512 builds add each sample to the same partial sum, in the same order, as the
+// baseline: on samples whose exponents spread widely, where any other order would round
+// differently.
+TEST(SampleSums, EveryBuildGivesTheSameBits)
 {
-    if (!SampleSums::hasAvx2())
+    const std::vector<SampleSums::Build> builds = vectorBuilds();
+    if (builds.empty())
         GTEST_SKIP() << "this processor has no AVX2";
-    for (int count : { 1, 7, 15, 16, 17, 31, 1000, 2001 }) {
+    for (int count : { 1, 7, 8, 15, 16, 17, 24, 27, 31, 1000, 2001 }) {
         std::vector<float> x = wavySamples(count);
         for (int i = 0; i < count; ++i)
             x[size_t(i)] *= std::ldexp(1.0f, (i * 7) % 41 - 20);
@@ -86,23 +99,25 @@ TEST(SampleSums, BothBuildsGiveTheSameBits)
             for (SampleSums::Term term :
                  { SampleSums::Values, SampleSums::Squares, SampleSums::Absolutes }) {
                 const double baseline = summedInRuns(x, term, cuts, SampleSums::BaselineBuild);
-                EXPECT_TRUE(sameBits(summedInRuns(x, term, cuts, SampleSums::Avx2Build), baseline))
-                    << count << " samples, term " << term << ", " << cuts.size() << " cuts";
+                for (SampleSums::Build build : builds) {
+                    EXPECT_TRUE(sameBits(summedInRuns(x, term, cuts, build), baseline))
+                        << count << " samples, term " << term << ", " << cuts.size()
+                        << " cuts, build " << build;
+                }
                 EXPECT_TRUE(sameBits(summedInRuns(x, term, cuts), baseline));
             }
         }
     }
 }
 
-// Centred samples are written as the mean's removal rounds them, and summed as written, by either
+// Centred samples are written as the mean's removal rounds them, and summed as written, by every
 // build, in place or apart, whole or in runs.
 TEST(SampleSums, CentredSamplesAreSummedAsWritten)
 {
     const double mean = 0.3;
-    std::vector<SampleSums::Build> builds { SampleSums::BaselineBuild };
-    if (SampleSums::hasAvx2())
-        builds.push_back(SampleSums::Avx2Build);
-    for (int count : { 1, 15, 16, 17, 1000 }) {
+    std::vector<SampleSums::Build> builds = vectorBuilds();
+    builds.insert(builds.begin(), SampleSums::BaselineBuild);
+    for (int count : { 1, 15, 16, 17, 27, 1000 }) {
         const std::vector<float> x = wavySamples(count);
         std::vector<float> expected(x.size());
         for (size_t i = 0; i < x.size(); ++i)
