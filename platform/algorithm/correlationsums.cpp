@@ -9,8 +9,9 @@ double correlationSum(const float *a, int na, const float *b, int nb, int lag)
 
 double largestCorrelationSum(const float *a, int na, const float *b, int nb, int maxLag)
 {
-    static const auto largest =
-        hasAvx2CorrelationSums() ? largestCorrelationSumAvx2 : largestCorrelationSumBaseline;
+    static const auto largest = hasAvx512CorrelationSums() ? largestCorrelationSumAvx512
+        : hasAvx2CorrelationSums()                          ? largestCorrelationSumAvx2
+                                                            : largestCorrelationSumBaseline;
     return largest(a, na, b, nb, maxLag);
 }
 
@@ -23,6 +24,15 @@ bool hasAvx2CorrelationSums()
 {
 #ifdef ALGORITHM_AVX2_BUILD
     return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+bool hasAvx512CorrelationSums()
+{
+#ifdef ALGORITHM_AVX2_BUILD
+    return __builtin_cpu_supports("avx512f");
 #else
     return false;
 #endif

@@ -35,6 +35,7 @@ class PartialSums
 public:
     void add(Floats p) { m_sums += Doubles(_mm256_cvtps_pd(__m128(p))); }
     double operator[](int i) const { return m_sums[i]; }
+    void set(const double sums[4]) { m_sums = Doubles { sums[0], sums[1], sums[2], sums[3] }; }
 
 private:
     Doubles m_sums = { 0, 0, 0, 0 };
@@ -52,6 +53,11 @@ public:
         m_high += Doubles { p[2], p[3] };
     }
     double operator[](int i) const { return i < 2 ? m_low[i] : m_high[i - 2]; }
+    void set(const double sums[4])
+    {
+        m_low = Doubles { sums[0], sums[1] };
+        m_high = Doubles { sums[2], sums[3] };
+    }
 
 private:
     Doubles m_low = { 0, 0 }, m_high = { 0, 0 };
@@ -91,6 +97,15 @@ public:
             add(k);
         return finish();
     }
+    // The same, SUMS holding the partial sums of the blocks before FROM.
+    double finishFrom(int from, const double sums[4])
+    {
+        m_sums.set(sums);
+        return finishFrom(from);
+    }
+    // The first samples of the two series that block 0 multiplies.
+    const float *x() const { return m_x; }
+    const float *y() const { return m_y; }
 
 private:
     const float *m_x, *m_y;
@@ -128,6 +143,104 @@ double largestOfLags(const float *a, int na, const float *b, int nb, int firstLa
     return best;
 }
 
+#ifdef __AVX512F__
+// The products of one block of two neighbouring lags, the first lag's four in the low half: one
+// of the two series starts at the same sample for both lags (the first from lag 0 on, the second
+// up to lag 0), its block loaded once into both halves; the other one's blocks lie one sample
+// apart.
+__m256 pairProducts(const float *shared, const float *low, const float *high)
+{
+    const __m256 other = _mm256_insertf128_ps(_mm256_castps128_ps256(_mm_loadu_ps(low)),
+                                              _mm_loadu_ps(high), 1);
+    return _mm256_mul_ps(_mm256_broadcast_ps(reinterpret_cast<const __m128 *>(shared)), other);
+}
+
+// Eight products in double; the masked form keeps every lane, where GCC 12's plain one starts
+// from an undefined register and warns of it.
+__m512d widened(__m256 products)
+{
+    return _mm512_maskz_cvtps_pd(0xff, products);
+}
+
+// The largest of BEST and the sums of PAIRS pairs of lags from FIRSTLAG on, and with SINGLE of
+// the lag after them, all side by side over the blocks they all have. Each pair holds both lags'
+// four partial sums in one register of eight doubles, so that each lag adds its products as
+// LagSum adds them, with twice the products per conversion and per addition; past those blocks
+// each lag goes on alone.
+template<int Pairs, bool Single>
+double largestOfPairs(const float *a, int na, const float *b, int nb, int firstLag, double best)
+{
+    std::array<LagSum, 2 * Pairs + 1> lags = lagSums<2 * Pairs + 1>(
+        a, na, b, nb, firstLag, std::make_integer_sequence<int, 2 * Pairs + 1>());
+    const float *shared[Pairs + 1], *low[Pairs + 1];
+    int step[Pairs + 1];
+    __m512d sums[Pairs + 1];
+    int common = Single ? lags[2 * Pairs].blocks() : na + nb;
+    for (int j = 0; j < Pairs; ++j) {
+        const LagSum &first = lags[size_t(2 * j)], &second = lags[size_t(2 * j + 1)];
+        const bool sharedX = firstLag + 2 * j >= 0;
+        shared[j] = sharedX ? first.x() : first.y();
+        low[j] = sharedX ? first.y() : first.x();
+        step[j] = int((sharedX ? second.y() : second.x()) - low[j]);
+        sums[j] = _mm512_setzero_pd();
+        common = std::min({ common, first.blocks(), second.blocks() });
+    }
+    for (int k = 0; k < common; ++k) {
+        const int i = 4 * k;
+#pragma GCC unroll 8
+        for (int j = 0; j < Pairs; ++j)
+            sums[j] = _mm512_add_pd(
+                sums[j], widened(pairProducts(shared[j] + i, low[j] + i, low[j] + step[j] + i)));
+        if (Single)
+            lags[2 * Pairs].add(k);
+    }
+    for (int j = 0; j < Pairs; ++j) {
+        alignas(64) double partial[8];
+        _mm512_store_pd(partial, sums[j]);
+        best = std::max(best, lags[size_t(2 * j)].finishFrom(common, partial));
+        best = std::max(best, lags[size_t(2 * j + 1)].finishFrom(common, partial + 4));
+    }
+    return Single ? std::max(best, lags[2 * Pairs].finishFrom(common)) : best;
+}
+
+template<int Pairs>
+double largestOfPairs(const float *a, int na, const float *b, int nb, int firstLag, bool single,
+                      double best)
+{
+    return single ? largestOfPairs<Pairs, true>(a, na, b, nb, firstLag, best)
+                  : largestOfPairs<Pairs, false>(a, na, b, nb, firstLag, best);
+}
+
+// Eight lags at a time while sixteen or more are left, then the rest at once: enough registers
+// side by side that each waits on its own additions no longer than the others take.
+double largestLagSum(const float *a, int na, const float *b, int nb, int maxLag)
+{
+    double best = -1e300;
+    int lag = -maxLag;
+    for (; maxLag - lag + 1 >= 16; lag += 8)
+        best = largestOfPairs<4, false>(a, na, b, nb, lag, best);
+    const int left = maxLag - lag + 1;
+    const bool single = left % 2 != 0;
+    switch (left / 2) {
+    case 7:
+        return largestOfPairs<7>(a, na, b, nb, lag, single, best);
+    case 6:
+        return largestOfPairs<6>(a, na, b, nb, lag, single, best);
+    case 5:
+        return largestOfPairs<5>(a, na, b, nb, lag, single, best);
+    case 4:
+        return largestOfPairs<4>(a, na, b, nb, lag, single, best);
+    case 3:
+        return largestOfPairs<3>(a, na, b, nb, lag, single, best);
+    case 2:
+        return largestOfPairs<2>(a, na, b, nb, lag, single, best);
+    case 1:
+        return largestOfPairs<1>(a, na, b, nb, lag, single, best);
+    default:
+        return largestOfLags<1>(a, na, b, nb, lag, best);
+    }
+}
+#else
 double largestLagSum(const float *a, int na, const float *b, int nb, int maxLag)
 {
     double best = -1e300;
@@ -147,6 +260,7 @@ double largestLagSum(const float *a, int na, const float *b, int nb, int maxLag)
         return best;
     }
 }
+#endif
 
 } // namespace
 

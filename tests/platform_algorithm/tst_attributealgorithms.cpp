@@ -445,12 +445,23 @@ TEST(AttributeSignalNoise, DirectCorrelationTakesEveryLagAndSample)
     }
 }
 
-// The AVX2 build of the direct sums gives the baseline build's bits: lengths that end inside a
-// block of four or hold none, negative and positive lags, lag counts that leave one to three
-// lags over, samples spread over many magnitudes so that any other order of additions shows.
-TEST(AttributeSignalNoise, DirectSumsOfBothBuildsAreTheSame)
+// The AVX2 and AVX-512 builds of the direct sums give the baseline build's bits: lengths that end
+// inside a block of four or hold none, negative and positive lags, lag counts that leave every
+// number of lags over their groups, samples spread over many magnitudes so that any other order
+// of additions shows.
+TEST(AttributeSignalNoise, DirectSumsOfEveryBuildAreTheSame)
 {
-    if (!hasAvx2CorrelationSums())
+    using Build = double (*)(const float *, int, const float *, int, int);
+    struct Vector
+    {
+        const char *name;
+        bool runs;
+        Build build;
+    };
+    const Vector builds[] = { { "AVX2", hasAvx2CorrelationSums(), largestCorrelationSumAvx2 },
+                              { "AVX-512", hasAvx512CorrelationSums(),
+                                largestCorrelationSumAvx512 } };
+    if (!builds[0].runs)
         GTEST_SKIP() << "this processor has no AVX2";
     const auto spread = [](int n, unsigned seed) {
         Series x = noise(n, seed);
@@ -464,11 +475,16 @@ TEST(AttributeSignalNoise, DirectSumsOfBothBuildsAreTheSame)
     };
     for (auto [na, nb] : lengths) {
         const Series a = spread(na, 3), b = spread(nb, 4);
-        for (int maxLag : { 0, 1, 2, 3, 5, 10, 20, 37 }) {
+        for (int maxLag : { 0, 1, 2, 3, 5, 10, 11, 20, 37 }) {
             const double baseline =
                 largestCorrelationSumBaseline(a.data(), na, b.data(), nb, maxLag);
-            EXPECT_EQ(largestCorrelationSumAvx2(a.data(), na, b.data(), nb, maxLag), baseline)
-                << na << " and " << nb << " samples, " << maxLag << " lags";
+            for (const Vector &v : builds) {
+                if (v.runs) {
+                    EXPECT_EQ(v.build(a.data(), na, b.data(), nb, maxLag), baseline)
+                        << v.name << ": " << na << " and " << nb << " samples, " << maxLag
+                        << " lags";
+                }
+            }
             EXPECT_EQ(largestCorrelationSum(a.data(), na, b.data(), nb, maxLag), baseline);
         }
     }
