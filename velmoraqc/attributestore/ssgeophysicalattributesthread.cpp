@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -68,10 +69,9 @@ std::optional<SSWindowGeometry> openedWindow(int windowId)
 constexpr int TracesPerLayout = 64;
 
 // The range of the quadrangle with the closed outline POLYGON on the trace at X along the
-// window's limitation word.
-std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, double x,
-                                             const DatasetTrace *trace, int sampleRate,
-                                             int sampleCount)
+// window's limitation word, whose samples start at DATA.
+std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, double x, const float *data,
+                                             int sampleRate, int sampleCount)
 {
     const QLineF vertical(x, -sampleRate, x, (sampleCount + 1.0) * sampleRate);
     // A quadrangle's crossings and the trace's ends fit without an allocation.
@@ -101,21 +101,68 @@ std::optional<SSTraceWindow> quadrangleRange(const QPolygonF &polygon, double x,
     const int last = int(std::floor(*highest));
     if (first > last)
         return std::nullopt;
-    return SSTraceWindow { trace->data(), sampleCount, first, last - first + 1 };
+    return SSTraceWindow { data, sampleCount, first, last - first + 1 };
 }
 
-// The range of the moveout curve on the trace at X along the window's limitation word; the
-// curve's velocity is > 0.
+// The range of the moveout curve on the trace at X along the window's limitation word, whose
+// samples start at DATA; the curve's velocity is > 0.
 std::optional<SSTraceWindow> moveoutRange(const SSWindowGeometry &curve, double x,
-                                          const DatasetTrace *trace, int sampleRate,
-                                          int sampleCount)
+                                          const float *data, int sampleRate, int sampleCount)
 {
     const double v = curve.waveVelocity, t0 = curve.timeZero;
     const int half = int(curve.timeWindowSize * 0.5 / sampleRate);
     if (!fuzzyLess(curve.minimumLimitation, x) || !fuzzyLess(x, curve.maximumLimitation))
         return std::nullopt;
     const int centre = qRound(std::sqrt((x / v) * (x / v) + t0 * t0) / sampleRate);
-    return SSTraceWindow { trace->data(), sampleCount, centre - half, 2 * half + 1 };
+    return SSTraceWindow { data, sampleCount, centre - half, 2 * half + 1 };
+}
+
+// What the windows of one limitation word are laid by: each trace's place along the word (its
+// absolute value) and its samples, read through the const calls, so that a trace list the
+// processing flow shares is not detached.
+struct TracePlaces
+{
+    TracePlaces(const DatasetTraceList &traces, int limitationType)
+    {
+        DatasetWordReader limitation(SSAttributesThread::headerWordName(limitationType));
+        for (const DatasetTrace *trace : traces) {
+            positions.push_back(std::fabs(limitation.value(*trace)));
+            samples.push_back(trace->data());
+        }
+    }
+
+    std::vector<double> positions;
+    std::vector<const float *> samples;
+};
+
+// The ranges of the window on the traces at PLACES (SSGeophysicalAttributesThread::windowRanges).
+std::vector<std::optional<SSTraceWindow>> rangesAt(const SSWindowGeometry &window,
+                                                   const TracePlaces &places, int sampleRate,
+                                                   int sampleCount, QThreadPool *pool)
+{
+    const int count = int(places.positions.size());
+    std::vector<std::optional<SSTraceWindow>> ranges(places.positions.size());
+    QPolygonF outline(window.vertices);
+    if (!outline.isEmpty())
+        outline.append(outline.first());
+    std::function<std::optional<SSTraceWindow>(double, const float *)> rangeOn;
+    if (sampleRate > 0 && window.kind == WindowNameSpace::Quadrangle && !outline.isEmpty())
+        rangeOn = [&](double x, const float *data) {
+            return quadrangleRange(outline, x, data, sampleRate, sampleCount);
+        };
+    else if (sampleRate > 0 && window.kind == WindowNameSpace::MoveoutCurve
+             && window.waveVelocity > 0)
+        rangeOn = [&](double x, const float *data) {
+            return moveoutRange(window, x, data, sampleRate, sampleCount);
+        };
+    if (!rangeOn)
+        return ranges;
+    ExeParallelLoop::run(pool, (count + TracesPerLayout - 1) / TracesPerLayout, [&](int task) {
+        const int end = std::min(count, (task + 1) * TracesPerLayout);
+        for (int i = task * TracesPerLayout; i < end; ++i)
+            ranges[size_t(i)] = rangeOn(places.positions[size_t(i)], places.samples[size_t(i)]);
+    });
+    return ranges;
 }
 
 // Asks memory for the samples of RANGES, ranges on one trace, ahead of their use. Each line of
@@ -268,6 +315,8 @@ struct SSGeophysicalAttributesThread::Private
     SSTraceWindowTable table;
     // The windows laid over the seismogram under way (scene ids).
     QSet<int> laid;
+    // The places of its traces by limitation type.
+    std::map<int, TracePlaces> places;
     SSWindowAmplitudeCurves curves;
     // The runnables run here and the thread waits for its own runnables only, so other work on
     // the global pool neither delays nor is counted into a seismogram.
@@ -317,6 +366,7 @@ void SSGeophysicalAttributesThread::compute()
     // seismogram of as many traces allocates nothing for them (a table made anew allocated some
     // 3,000 times for 480 traces and four windows).
     d->laid.clear();
+    d->places.clear();
     usedWindowIds();
     d->table.keepOnly(d->laid);
     if (traces())
@@ -349,7 +399,14 @@ void SSGeophysicalAttributesThread::addWindow(const SSWindowGeometry &window)
 {
     if (!traces())
         return;
-    windowTimes(window, traces(), sampleRate(), sampleCount(), &d->table);
+    // The traces' places are read once per seismogram and limitation word, not once per window:
+    // each read visits every trace's header.
+    const int type = window.limitationType;
+    auto places = d->places.find(type);
+    if (places == d->places.end())
+        places = d->places.emplace(type, TracePlaces(*traces(), type)).first;
+    d->table.setWindow(window.id,
+                       rangesAt(window, places->second, sampleRate(), sampleCount(), nullptr));
     d->laid.insert(window.id);
 }
 
@@ -367,35 +424,8 @@ SSGeophysicalAttributesThread::windowRanges(const SSWindowGeometry &window,
                                             const DatasetTraceList &traces, int sampleRate,
                                             int sampleCount, QThreadPool *pool)
 {
-    std::vector<std::optional<SSTraceWindow>> ranges(size_t(traces.size()));
-    const QString word = headerWordName(window.limitationType);
-    QPolygonF outline(window.vertices);
-    if (!outline.isEmpty())
-        outline.append(outline.first());
-    // Samples read through the const calls: a trace list the processing flow shares is not
-    // detached, and no trace's block is looked at for it.
-    std::function<std::optional<SSTraceWindow>(double, const DatasetTrace *)> rangeOn;
-    if (sampleRate > 0 && window.kind == WindowNameSpace::Quadrangle && !outline.isEmpty())
-        rangeOn = [&](double x, const DatasetTrace *trace) {
-            return quadrangleRange(outline, x, trace, sampleRate, sampleCount);
-        };
-    else if (sampleRate > 0 && window.kind == WindowNameSpace::MoveoutCurve
-             && window.waveVelocity > 0)
-        rangeOn = [&](double x, const DatasetTrace *trace) {
-            return moveoutRange(window, x, trace, sampleRate, sampleCount);
-        };
-    if (!rangeOn)
-        return ranges;
-    const int count = traces.size();
-    ExeParallelLoop::run(pool, (count + TracesPerLayout - 1) / TracesPerLayout, [&](int task) {
-        const int end = std::min(count, (task + 1) * TracesPerLayout);
-        DatasetWordReader limitation(word);
-        for (int i = task * TracesPerLayout; i < end; ++i) {
-            const DatasetTrace *trace = traces.at(i);
-            ranges[size_t(i)] = rangeOn(std::fabs(limitation.value(*trace)), trace);
-        }
-    });
-    return ranges;
+    return rangesAt(window, TracePlaces(traces, window.limitationType), sampleRate, sampleCount,
+                    pool);
 }
 
 QList<int> SSGeophysicalAttributesThread::parameterWindowIds(const AttributeWordParameters *p)
