@@ -174,9 +174,18 @@ SAMPLES_DISPATCH void magnitudesInto(const fftwf_complex *c, int n, float scale,
         s[k] = std::sqrt(c[k][0] * c[k][0] + c[k][1] * c[k][1]) * scale;
 }
 
-// The amplitude spectrum of the n samples x less their mean m into s (spectrumInto).
-void transformInto(const float *x, int n, float m, float *s)
+// The magnitudes of the first n points of a transform, times scale, added to s.
+SAMPLES_DISPATCH void magnitudesAddedInto(const fftwf_complex *c, int n, float scale, float *s)
 {
+    for (int k = 0; k < n; ++k)
+        s[k] += std::sqrt(c[k][0] * c[k][0] + c[k][1] * c[k][1]) * scale;
+}
+
+// The amplitude spectrum of the n samples x less their mean, written to s, or with ADD added to
+// its points (spectrumInto, addSpectrumInto).
+void transformInto(const float *x, int n, float *s, bool add)
+{
+    const float m = float(meanOf(x, n));
     const int nfft = FftHelper::nextPowerOfTwo(2 * n);
     double weights = 0;
     const std::vector<float> &taper = taperWeights(n, &weights);
@@ -186,7 +195,11 @@ void transformInto(const float *x, int n, float m, float *s)
     taperedInto(x, n, m, taper.data(), in);
     std::fill(in + n, in + nfft, 0.0f);
     FftHelper::instance()->forward(nfft, in, out);
-    magnitudesInto(out, nfft / 2, float(2.0 / weights), s);
+    const float scale = float(2.0 / weights);
+    if (add)
+        magnitudesAddedInto(out, nfft / 2, scale, s);
+    else
+        magnitudesInto(out, nfft / 2, scale, s);
 }
 
 // Linear crossing of the threshold between points k0 and k1 (values on both sides of it).
@@ -256,7 +269,14 @@ void spectrumInto(const float *x, int n, float *s)
 {
     if (n <= 0 || !x)
         return;
-    transformInto(x, n, float(meanOf(x, n)), s);
+    transformInto(x, n, s, false);
+}
+
+void addSpectrumInto(const float *x, int n, float *sum)
+{
+    if (n <= 0 || !x)
+        return;
+    transformInto(x, n, sum, true);
 }
 
 void spectraInto(int count, const float *const x[], const int n[], float *const s[])

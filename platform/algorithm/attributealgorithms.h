@@ -19,6 +19,9 @@ ALGORITHM_EXPORT int spectrumLength(int n);
 // spectrum() into s, which holds spectrumLength(n) points: for callers that keep the storage of
 // many spectra from one seismogram to the next.
 ALGORITHM_EXPORT void spectrumInto(const float *x, int n, float *s);
+// spectrumInto with the points added to the spectrumLength(n) points of sum instead of written
+// there, each as spectrumInto forms it: for callers that want the sum of many spectra only.
+ALGORITHM_EXPORT void addSpectrumInto(const float *x, int n, float *sum);
 // spectrumInto of count windows x[k] of n[k] samples into s[k].
 ALGORITHM_EXPORT void spectraInto(int count, const float *const x[], const int n[],
                                   float *const s[]);

@@ -677,7 +677,7 @@ TEST(CurveAveraging, ShorterCurvesStretchedOntoTheLongest)
 // threads finish, is the mean of its curves in their order, bit for bit: curves of two lengths,
 // ranges with no sample inside their trace, and many more ranges than one task takes, so that
 // tasks end together and out of order; made again and again on pools of a few and of many
-// threads.
+// threads. So is the mean of a set that keeps the mean only, its curves added as they are made.
 TEST(CurveAveraging, MeanOfASetIsItsCurvesMeanInOrder)
 {
     constexpr int Traces = 400;
@@ -699,6 +699,13 @@ TEST(CurveAveraging, MeanOfASetIsItsCurvesMeanInOrder)
     ASSERT_EQ(alone.average.count, mean.count);
     EXPECT_EQ(std::memcmp(alone.average.values, mean.values, sizeof(float) * size_t(mean.count)),
               0);
+    SSWindowAmplitudeCurves shared;
+    const std::shared_ptr<const SSWindowAmplitudeCurves::Set> meanOnly =
+        shared.curves(&table, { 1, 2 });
+    EXPECT_TRUE(meanOnly->curves.empty());
+    ASSERT_EQ(meanOnly->average.count, mean.count);
+    EXPECT_EQ(
+        std::memcmp(meanOnly->average.values, mean.values, sizeof(float) * size_t(mean.count)), 0);
     for (int threads : { 4, 8 }) {
         QThreadPool pool;
         pool.setMaxThreadCount(threads);

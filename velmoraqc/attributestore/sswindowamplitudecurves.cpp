@@ -65,7 +65,9 @@ void averageBlock(const SSWindowAmplitudeCurves::List &curves, int n, int first,
 // its own are still in its core's cache. A set of the mean only, made on one thread, whose tasks
 // come in order and are added at once, has room for the curves of one task, which each task
 // reuses: a seismogram's curves took megabytes written once and read once, and several
-// seismograms computed at once spent a sixth of their time waiting on that memory.
+// seismograms computed at once spent a sixth of their time waiting on that memory. Such a set
+// adds each curve of the mean's length to the mean as it is made, without writing it: the same
+// additions in the same order, one pass over the points fewer.
 class SSWindowAmplitudeCurves::Job
 {
 public:
@@ -176,7 +178,7 @@ private:
              ++m_nextToAdd) {
             const size_t first = size_t(m_nextToAdd) * RangesPerTask;
             const size_t last = std::min(first + RangesPerTask, m_ranges.size());
-            for (size_t i = first; i < last; ++i) {
+            for (size_t i = first; !m_meanOnly && i < last; ++i) {
                 if (const Curve c = curve(i); c.count > 0)
                     addCurve(c, n, 0, n, sum);
             }
@@ -191,6 +193,10 @@ private:
     // The ranges of one task from FIRST on.
     void transform(size_t first)
     {
+        if (m_meanOnly) {
+            transformIntoMean(first);
+            return;
+        }
         const float *x[RangesPerTask];
         int n[RangesPerTask];
         float *s[RangesPerTask];
@@ -201,6 +207,24 @@ private:
             s[k] = points(first + size_t(k));
         }
         spectraInto(count, x, n, s);
+    }
+
+    // The same for a set of the mean only, whose tasks run in order on one thread: each curve
+    // added to the mean's sums as it is made, in the order the tasks add them.
+    void transformIntoMean(size_t first)
+    {
+        const int n = m_set.average.count;
+        float *sum = m_set.averagePoints.data();
+        const size_t last = std::min(first + RangesPerTask, m_ranges.size());
+        for (size_t i = first; i < last; ++i) {
+            const Curve c = curve(i);
+            if (c.count == n) {
+                addSpectrumInto(samples(i), m_ranges[i]->clippedCount(), sum);
+            } else if (c.count > 0) {
+                spectrumInto(samples(i), m_ranges[i]->clippedCount(), points(i));
+                addCurve(c, n, 0, n, sum);
+            }
+        }
     }
 
     const float *samples(size_t i) const { return m_ranges[i]->data + m_ranges[i]->clippedStart(); }
