@@ -196,6 +196,34 @@ TEST_F(TechnicalThread, SharedSamplesAreReadInPlace)
     EXPECT_EQ(value(ZeroTracesAttribute).toInt(), 1);
 }
 
+// Where the geophysical thread has tested traces for samples that are not finite, its results
+// count; the traces it did not test are tested, and results for another seismogram (a list of
+// another length) are not taken.
+TEST_F(TechnicalThread, FinitenessTestedAlreadyIsTaken)
+{
+    struct Case
+    {
+        const char *name;
+        const char *kinds;
+        std::vector<std::optional<bool>> finite;
+        int zeros;
+    };
+    const Case cases[] = {
+        { "tested", "qqN", { true, false, true }, 1 },
+        { "trace 2 untested", "qqN", { true, true, std::nullopt }, 1 },
+        { "of another list", "qqN", { true, true }, 1 },
+        { "every trace tested finite", "0qq", { true, true, true }, 1 },
+    };
+    for (const Case &c : cases) {
+        Traces traces;
+        addTraces(traces, c.kinds);
+        thread.setFiniteTraces(&c.finite);
+        run(&traces);
+        EXPECT_EQ(value(ZeroTracesAttribute).toInt(), c.zeros) << c.name;
+    }
+    thread.setFiniteTraces(nullptr);
+}
+
 TEST_F(TechnicalThread, OnlyTheAttributesInUse)
 {
     noise->setEnabled(false);

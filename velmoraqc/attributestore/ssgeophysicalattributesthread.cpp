@@ -229,7 +229,7 @@ void forWindowSamples(const SSTraceWindowTable *table, const QList<int> *windowI
 // trace. The traces are tested on the pool: every runnable waits for this test, which reads
 // every sample of the seismogram.
 void dropNonFiniteTraces(SSTraceWindowTable *table, const DatasetTraceList *traces, int sampleCount,
-                         QThreadPool *pool)
+                         QThreadPool *pool, std::vector<std::optional<bool>> *tested)
 {
     const QList<int> keys = table->keys();
     std::unique_ptr<bool[]> finite(new bool[size_t(keys.size())]);
@@ -242,6 +242,7 @@ void dropNonFiniteTraces(SSTraceWindowTable *table, const DatasetTraceList *trac
         }
     });
     for (int i = 0; i < keys.size(); ++i) {
+        (*tested)[size_t(keys.at(i))] = finite[size_t(i)];
         if (!finite[size_t(i)])
             table->remove(keys.at(i));
     }
@@ -317,6 +318,7 @@ struct SSGeophysicalAttributesThread::Private
     QSet<int> laid;
     // The places of its traces by limitation type.
     std::map<int, TracePlaces> places;
+    std::vector<std::optional<bool>> finite;
     SSWindowAmplitudeCurves curves;
     // The runnables run here and the thread waits for its own runnables only, so other work on
     // the global pool neither delays nor is counted into a seismogram.
@@ -351,6 +353,11 @@ void SSGeophysicalAttributesThread::setRunnablesInCallingThread(bool on)
     d->runnablesInCallingThread = on;
 }
 
+const std::vector<std::optional<bool>> &SSGeophysicalAttributesThread::finiteTraces() const
+{
+    return d->finite;
+}
+
 void SSGeophysicalAttributesThread::run()
 {
     runOn(d->workers(), [this] { compute(); });
@@ -369,8 +376,9 @@ void SSGeophysicalAttributesThread::compute()
     d->places.clear();
     usedWindowIds();
     d->table.keepOnly(d->laid);
+    d->finite.assign(traces() ? size_t(traces()->size()) : 0, std::nullopt);
     if (traces())
-        dropNonFiniteTraces(&d->table, traces(), sampleCount(), d->workers());
+        dropNonFiniteTraces(&d->table, traces(), sampleCount(), d->workers(), &d->finite);
     calculate();
     threadSnapshot = nullptr;
     d->curves.clear();

@@ -39,6 +39,9 @@ public:
     // too, one after another, and starts no pool thread: for callers that spread seismograms
     // (or traces) over threads of their own.
     void setRunnablesInCallingThread(bool on);
+    // Whether the samples of each trace of the last seismogram are all finite, as compute()
+    // tested them; none for a trace outside every window, which it does not test.
+    const std::vector<std::optional<bool>> &finiteTraces() const;
 
     // Adds the window's range on every trace of the list to the table, in place of any the table
     // held for it. No range for a sample interval <= 0 or a moveout window whose velocity is

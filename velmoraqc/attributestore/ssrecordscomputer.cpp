@@ -47,6 +47,9 @@ SSRecordsComputer::SSRecordsComputer(const AttributesFormat *format,
         pair->technical.setFormat(format);
         pair->technical.setParameters(technical);
         pair->technical.setWorkersInCallingThread(!spread);
+        // Run after the geophysical thread on the same traces, the technical one takes the
+        // traces' finiteness from it instead of testing every sample again.
+        pair->technical.setFiniteTraces(&pair->geophysical.finiteTraces());
         d->pairs.push_back(std::move(pair));
     }
     d->computing.setMaxThreadCount(threads);

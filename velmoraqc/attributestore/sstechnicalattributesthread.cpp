@@ -61,6 +61,11 @@ void SSTechnicalAttributesThread::setWorkersInCallingThread(bool on)
     d->workersInCallingThread = on;
 }
 
+void SSTechnicalAttributesThread::setFiniteTraces(const std::vector<std::optional<bool>> *finite)
+{
+    d->dead.setFiniteTraces(finite);
+}
+
 void SSTechnicalAttributesThread::run()
 {
     runOn(d->workersInCallingThread ? nullptr : &d->pool, [this] { compute(); });

@@ -3,6 +3,9 @@
 
 #include "ssattributesthread.h"
 
+#include <optional>
+#include <vector>
+
 #include <QVector>
 
 // Computes the technical attributes of one seismogram: zero traces, noise traces, their
@@ -19,6 +22,10 @@ public:
     // With true, compute() runs the two trace tests in the calling thread, one after the
     // other, instead of side by side on the thread's pool.
     void setWorkersInCallingThread(bool on);
+    // Whether the samples of each trace are all finite, where a geophysical thread has tested
+    // them already (SSGeophysicalAttributesThread::finiteTraces, read when compute() runs after
+    // it on the same traces); the zero-trace test tests the others. Null: it tests every trace.
+    void setFiniteTraces(const std::vector<std::optional<bool>> *finite);
 
     // The longest run of consecutive set flags, also one that reaches the last flag.
     static int longestRun(const QVector<bool> &flags);
