@@ -6780,12 +6780,14 @@ Limitations: %L1 - %L2</source>
     <message>
         <source>Signal/Noise can&apos;t be calculated for a single trace or its segment.<byte value="xd"/>
 Please, select the Quadrangle or the Windows region to use this tool.</source>
-        <translation>Отношение сигнал/помеха нельзя рассчитать по одной трассе или её сегменту.</translation>
+        <translation>Отношение сигнал/помеха нельзя рассчитать по одной трассе или её сегменту.<byte value="xd"/>
+Выберите область «Четырёхугольник» или «Окна», чтобы использовать этот инструмент.</translation>
     </message>
     <message>
         <source>This tool is active only for a single trace.<byte value="xd"/>
 Please, select the Trace region to use this tool.</source>
-        <translation>Этот инструмент работает только для одной трассы.</translation>
+        <translation>Этот инструмент работает только для одной трассы.<byte value="xd"/>
+Выберите область «Трасса», чтобы использовать этот инструмент.</translation>
     </message>
 </context>
 <context>

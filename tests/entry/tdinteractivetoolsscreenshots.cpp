@@ -9,9 +9,7 @@
 
 #include "shotsupport.h"
 
-#include <dbwindow.h>
 #include <dockwidget.h>
-#include <hubobject.h>
 #include <tddisplay.h>
 #include <tdinteractivetoolscontroller.h>
 #include <tdinteractivetoolsparameterssettingsdialog.h>
@@ -28,18 +26,6 @@
 #include <QToolBar>
 
 namespace {
-
-void storeQuadrangleWindow(int project, const QString &name, const QVector<QPointF> &points)
-{
-    HubObjectManager *hub = HubObjectManager::instance();
-    HubObject *object = hub->createObject(DBNameSpace::Window, name, project);
-    auto *record = static_cast<DBWindow *>(object->dbObject());
-    record->setWindowType(WindowNameSpace::Quadrangle);
-    record->setLimitationType(WindowNameSpace::OffsetLimitation);
-    DBWindow::setControlPoints(record, points);
-    object->open();
-    hub->updateObject(object->dbObject()->objectId());
-}
 
 // The display and every floating tool window as the screen shows them.
 void grabScreen(const QString &name)
@@ -68,9 +54,9 @@ TEST_F(TraceDisplayTest, InteractiveToolsScreenshots)
         return QSizeF(widget->width() * 25.4 / 96, widget->height() * 25.4 / 96);
     });
     openProject();
-    storeQuadrangleWindow(project, QStringLiteral("Direct"),
+    storeQuadrangleWindow(QStringLiteral("Direct"),
                           { { 50, 20000 }, { 250, 120000 }, { 250, 200000 }, { 50, 100000 } });
-    storeQuadrangleWindow(project, QStringLiteral("Reflection"),
+    storeQuadrangleWindow(QStringLiteral("Reflection"),
                           { { 50, 250000 }, { 250, 280000 }, { 250, 360000 }, { 50, 330000 } });
     action(QStringLiteral("Trace Display"))->trigger();
     display->setGeometry(60, 60, 1100, 720);

@@ -1,5 +1,7 @@
 #include "tdwindowfixture.h"
 
+#include <dbwindow.h>
+#include <hubobject.h>
 #include <ssattributesmanager.h>
 #include <ssattributestablewidget.h>
 #include <sstable.h>
@@ -129,4 +131,17 @@ void TraceDisplayTest::execAttributesSql(const QString &statement) const
 {
     QSqlQuery query(SSAttributesManager::instance(QString())->database());
     EXPECT_TRUE(query.exec(statement)) << qPrintable(query.lastError().text());
+}
+
+void TraceDisplayTest::storeQuadrangleWindow(const QString &name,
+                                             const QVector<QPointF> &points) const
+{
+    HubObjectManager *hub = HubObjectManager::instance();
+    HubObject *object = hub->createObject(DBNameSpace::Window, name, project);
+    auto *record = static_cast<DBWindow *>(object->dbObject());
+    record->setWindowType(WindowNameSpace::Quadrangle);
+    record->setLimitationType(WindowNameSpace::OffsetLimitation);
+    DBWindow::setControlPoints(record, points);
+    object->open();
+    hub->updateObject(object->dbObject()->objectId());
 }

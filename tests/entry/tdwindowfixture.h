@@ -3,6 +3,9 @@
 
 #include "mainwindowfixture.h"
 
+#include <QPointF>
+#include <QVector>
+
 class QAction;
 class SSTable;
 class TDDisplay;
@@ -29,6 +32,9 @@ protected:
     QAction *displayAction(const QString &text) const;
     // Runs SQL on the open attributes database.
     void execAttributesSql(const QString &statement) const;
+    // Stores an open quadrangle window of the project, limited by OFFSET, through POINTS
+    // (offset in metres, time in microseconds).
+    void storeQuadrangleWindow(const QString &name, const QVector<QPointF> &points) const;
 
     int project = -1;
     int line = -1;

@@ -1,23 +1,13 @@
 #include "attributepages.h"
 
+#include "showntexts.h"
+
 #include <ssattributeparameterswidget.h>
 
 #include <QApplication>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTabWidget>
-
-namespace {
-
-// Layout requests climb one widget per round of the event loop: a window growing to a larger
-// page's minimum has done so after a dozen rounds.
-void settleLayouts()
-{
-    for (int round = 0; round < 20; ++round)
-        QApplication::processEvents();
-}
-
-} // namespace
 
 bool forEachAttributePage(
         QWidget *dialog,

@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -265,6 +267,19 @@ void addCutTabs(const QTabBar *tabs, QStringList *narrow)
                        tabs->sizeHint().width());
 }
 
+// A widget inside a scroll area's viewport, which shows it in part by design.
+bool scrolled(const QWidget *widget, const QWidget *window)
+{
+    for (const QWidget *parent = widget->parentWidget(); parent && parent != window;
+         parent = parent->parentWidget()) {
+        if (auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())) {
+            if (area->viewport() == parent)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList narrowWidgets(QWidget *window)
@@ -278,6 +293,10 @@ QStringList narrowWidgets(QWidget *window)
             text = label->text();
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
             text = button->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(widget))
+            text = group->title();
+        else if (widget->inherits("QwtTextLabel"))
+            text = widget->property("plainText").toString();
         else if (auto *header = qobject_cast<QHeaderView *>(widget))
             addCutSections(header, &narrow);
         else if (auto *edit = qobject_cast<QLineEdit *>(widget))
@@ -291,6 +310,11 @@ QStringList narrowWidgets(QWidget *window)
             if (view->model())
                 addCutItems(view, view->rootIndex(), &narrow);
         }
+        // A minimum the widget asks for and its layout could not give (a plot's canvas keeps room
+        // for its value labels), or a window too narrow for the minimum of what it holds.
+        const int shown = qMin(widget->width(), window->width() - widget->mapTo(window, QPoint()).x());
+        if (shown < widget->minimumWidth() && !scrolled(widget, window))
+            narrow << cut(widget, text, shown, widget->minimumWidth());
         if (text.isEmpty())
             continue;
         const int hint = widget->minimumSizeHint().width();
@@ -298,6 +322,12 @@ QStringList narrowWidgets(QWidget *window)
             narrow << cut(widget, text, widget->width(), hint);
     }
     return narrow;
+}
+
+void settleLayouts()
+{
+    for (int round = 0; round < 20; ++round)
+        QApplication::processEvents();
 }
 
 LatinWords::LatinWords(const QStringList &allowed, const QStringList &dataNames)

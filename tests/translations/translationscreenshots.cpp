@@ -1,16 +1,20 @@
 // Every window of the registry under the Russian interface as FOLDER/<class>.png, the attribute
 // configuration dialog on its quality-coefficient page in both languages as
 // FOLDER/quality-coefficient-<language>-<tab>.png, the SPS spreadsheet on each tab as
-// FOLDER/SpsSSTable-<tab>.png, and the help viewer with the Russian map window
-// page and the English SPS page as FOLDER/help-*.png, for a look by eye at cut texts and missing
-// glyphs. Run under xvfb-run with the folder as argument; not a test.
+// FOLDER/SpsSSTable-<tab>.png, the trace display's tools as FOLDER/tools-*.png, and the help
+// viewer with the Russian map window page and the English SPS page as FOLDER/help-*.png, for a
+// look by eye at cut texts and missing glyphs. Run under xvfb-run with the folder as argument; not a test.
 #include "attributepages.h"
 #include "registryfixture.h"
 
+#include <dockwidget.h>
 #include <helpprocess.h>
 #include <shotsupport.h>
 #include <ssqualitycoefficientcommonparameterswidget.h>
+#include <tddisplay.h>
+#include <tdinteractivetoolscontroller.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
@@ -93,6 +97,27 @@ TEST_F(RussianWindows, SpsTabScreenshots)
         }
         dispose(maker, window);
     }
+}
+
+// The trace display's tools at their first size over a quadrangle region of two windows, as
+// FOLDER/tools-<window>.png.
+TEST_F(RussianWindows, ToolScreenshots)
+{
+    storeQuadrangleWindow(QStringLiteral("Direct"),
+                          { { 50, 20000 }, { 250, 120000 }, { 250, 200000 }, { 50, 100000 } });
+    storeQuadrangleWindow(QStringLiteral("Reflection"),
+                          { { 50, 250000 }, { 250, 280000 }, { 250, 360000 }, { 50, 330000 } });
+    display->show();
+    display->resize(1024, 768);
+    displayAction(QCoreApplication::translate("TDDisplay", "Fit to View"))->trigger();
+    display->setToolsAttributesMask(1 | 2 | 4 | 8);
+    display->setEditMode(4);
+    TDInteractiveToolsController *tools = TDInteractiveToolsController::instance();
+    for (DockWidget *window : { tools->spectrumWindow(), tools->signalNoiseWindow(),
+                                tools->headerAmplitudesWindow() })
+        EXPECT_TRUE(TestSupport::grabPaintedShot(window,
+                                                 QStringLiteral("tools-") + window->objectName()));
+    TestSupport::grabPaintedShot(display, QStringLiteral("tools-display"));
 }
 
 // The viewer is another process: the whole screen is grabbed once it has had time to show the

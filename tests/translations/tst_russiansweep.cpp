@@ -4,6 +4,7 @@
 
 #include "registryfixture.h"
 #include "showntexts.h"
+#include "toolwindows.h"
 
 #include <attributesnamespace.h>
 #include <datasetheader.h>
@@ -130,9 +131,13 @@ INSTANTIATE_TEST_SUITE_P(Registry, RussianSweep,
                          });
 
 // The trace display's tools, each in the regions whose pages differ, show Russian texts that fit
-// at the first size of their windows.
+// at the first size of their windows, with the values of a quadrangle region of two windows.
 TEST_F(RussianWindows, ToolWindowsShowRussianTextsThatFit)
 {
+    storeQuadrangleWindow(QStringLiteral("Direct"),
+                          { { 50, 20000 }, { 250, 120000 }, { 250, 200000 }, { 50, 100000 } });
+    storeQuadrangleWindow(QStringLiteral("Reflection"),
+                          { { 50, 250000 }, { 250, 280000 }, { 250, 360000 }, { 50, 330000 } });
     QString error;
     const QStringList allowed = LatinWords::readAllowlist(&error);
     ASSERT_FALSE(allowed.isEmpty()) << qPrintable(error);
@@ -140,48 +145,23 @@ TEST_F(RussianWindows, ToolWindowsShowRussianTextsThatFit)
     TDDisplay *display = context.display;
     display->show();
     display->resize(1024, 768);
-    const auto action = [display](const char *text) -> QAction * {
-        const QString translated = QCoreApplication::translate("TDDisplay", text);
-        for (QAction *candidate : display->findChildren<QAction *>()) {
-            if (candidate->isCheckable() && candidate->text() == translated)
-                return candidate;
-        }
-        return nullptr;
-    };
-    const struct
-    {
-        const char *action;
-        const char *frame;
-    } tools[] = {
-        { "Amplitude", "AmplitudeToolBar" },
-        { "Spectrum Attributes", "SpectrumToolBar" },
-        { "Signal/Noise Attribute", "SignalNoiseToolBar" },
-        { "Header and Amplitudes", "HeaderAmplitudesToolBar" },
-    };
+    // Every attribute the tools can show.
+    display->setToolsAttributesMask(1 | 2 | 4 | 8);
     QStringList found;
-    for (const char *region : { "Trace", "Quadrangle", "Windows" }) {
-        for (const auto &tool : tools) {
-            QAction *toolAction = action(tool.action);
-            ASSERT_TRUE(toolAction) << tool.action;
-            toolAction->setChecked(true);
-            QAction *regionAction = action(region);
-            ASSERT_TRUE(regionAction) << region;
-            regionAction->setChecked(true);
-            QApplication::processEvents();
-            auto *frame = display->findChild<QWidget *>(QLatin1String(tool.frame));
-            ASSERT_TRUE(frame && frame->isVisible()) << tool.frame;
-            const QString where = QStringLiteral("%1 (%2)").arg(QLatin1String(tool.frame),
-                                                                QLatin1String(region));
-            for (const ShownText &shown : shownTexts(frame)) {
-                const QStringList words = latin.find(shown.text);
-                if (!words.isEmpty())
-                    found << QStringLiteral("%1: %2: \"%3\"").arg(where, shown.where, shown.text);
-            }
-            for (const QString &narrow : narrowWidgets(frame))
-                found << where + QStringLiteral(": cut ") + narrow;
-            toolAction->setChecked(false);
-        }
-    }
+    const bool walked = forEachToolWindow(
+            display,
+            [&](const QString &where, QWidget *frame) {
+                for (const ShownText &shown : shownTexts(frame)) {
+                    const QStringList words = latin.find(shown.text);
+                    if (!words.isEmpty())
+                        found << QStringLiteral("%1: %2: \"%3\"")
+                                         .arg(where, shown.where, shown.text);
+                }
+                for (const QString &narrow : narrowWidgets(frame))
+                    found << where + QStringLiteral(": cut ") + narrow;
+            },
+            &error);
+    ASSERT_TRUE(walked) << qPrintable(error);
     found.removeDuplicates();
     EXPECT_TRUE(found.isEmpty()) << qPrintable(listed(found));
 }

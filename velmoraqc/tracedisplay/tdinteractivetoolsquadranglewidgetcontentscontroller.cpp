@@ -270,6 +270,10 @@ void TDInteractiveToolsQuadrangleWidgetContentsController::fillSpectrum(
     for (const QString &line : qAsConst(text))
         widest = qMax(widest, metrics.horizontalAdvance(line));
     d->spectrumPlot->canvas()->setMinimumWidth(widest + labelMargin);
+    // The plot's own fixed minimum would hide the canvas's from the tool's window, which must
+    // grow: the plot's minimum follows what its canvas, axes and legend need.
+    d->spectrumPlot->setMinimumWidth(0);
+    d->spectrumPlot->setMinimumWidth(d->spectrumPlot->minimumSizeHint().width());
 
     if (!r.spectra.isEmpty()) {
         d->magnitudeCurve->setSamples(r.spectra.first());
