@@ -80,6 +80,7 @@
 #include <dbnamespace.h>
 
 #include <QDockWidget>
+#include <QToolButton>
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -253,7 +254,16 @@ QVector<WindowMaker> makeRegistry()
              }),
         dialog<HubObjectManagerDialog>(),
         dialog<HubProjectManagerDialog>(),
-        dialog<HubRemapsDialog>(),
+        // As the program opens it, with a template of the user's whose words fill the table.
+        made("HubRemapsDialog",
+             [](const WindowContext &context) -> QWidget * {
+                 auto *editor = new HubRemapsDialog(context.mainWindow);
+                 editor->loadTemplates(-1);
+                 if (auto *add = editor->findChild<QToolButton *>(
+                             QStringLiteral("pToolButtonAddTemplate")))
+                     add->click();
+                 return editor;
+             }),
         dialog<HubSelectObjectsDialog>(),
         dialog<HubViewEbcdicDialog>(),
 
