@@ -1,16 +1,19 @@
 // Every window of the registry under the Russian interface as FOLDER/<class>.png, the attribute
 // configuration dialog on its quality-coefficient page in both languages as
 // FOLDER/quality-coefficient-<language>-<tab>.png, the SPS spreadsheet on each tab as
-// FOLDER/SpsSSTable-<tab>.png, the trace display's tools as FOLDER/tools-*.png, and the help
-// viewer with the Russian map window page and the English SPS page as FOLDER/help-*.png, for a
-// look by eye at cut texts and missing glyphs. Run under xvfb-run with the folder as argument; not a test.
+// FOLDER/SpsSSTable-<tab>.png, the trace display's tools as FOLDER/tools-*.png, the new binning
+// grid's name dialog as FOLDER/add-binning-grid.png, and the help viewer with the Russian map
+// window page and the English SPS page as FOLDER/help-*.png, for a look by eye at cut texts and
+// missing glyphs. Run under xvfb-run with the folder as argument; not a test.
 #include "attributepages.h"
 #include "registryfixture.h"
 
 #include <dockwidget.h>
+#include <enternamedialog.h>
 #include <helpprocess.h>
 #include <shotsupport.h>
 #include <ssqualitycoefficientcommonparameterswidget.h>
+#include <sstable.h>
 #include <tddisplay.h>
 #include <tdinteractivetoolscontroller.h>
 
@@ -118,6 +121,21 @@ TEST_F(RussianWindows, ToolScreenshots)
         EXPECT_TRUE(TestSupport::grabPaintedShot(window,
                                                  QStringLiteral("tools-") + window->objectName()));
     TestSupport::grabPaintedShot(display, QStringLiteral("tools-display"));
+}
+
+// The name dialog of a new binning grid as the screen shows it, title bar and all (under a window
+// manager), as FOLDER/add-binning-grid.png.
+TEST_F(RussianWindows, AddBinningGridTitleScreenshot)
+{
+    EnterNameDialog dialog(QStringLiteral("Grid 1"), QStringList(), QStringList(), QString(),
+                           context.mainWindow);
+    dialog.setWindowTitle(QCoreApplication::translate("MVObjectView", "Add Binning Grid"));
+    dialog.show();
+    QTest::qWait(1500);
+    const QRect frame = dialog.frameGeometry().adjusted(-20, -20, 20, 20);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()
+                        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                        .save(TestSupport::shotFolder() + QStringLiteral("/add-binning-grid.png")));
 }
 
 // The viewer is another process: the whole screen is grabbed once it has had time to show the
