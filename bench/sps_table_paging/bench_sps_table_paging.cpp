@@ -414,10 +414,11 @@ int main(int argc, char **argv)
     QScrollBar *pager = widget->findChild<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
     const int maximum = widget->scrollMaximum();
     BenchPageFloor::PlainTable plain;
+    BenchPageFloor::RoundTrip trip(file->database());
     const auto fetches = [&](const char *name, std::initializer_list<int> percents) {
         for (int percent : percents) {
             const int offset = int(qint64(maximum) * percent / 100);
-            std::vector<double> paints, plainPaints;
+            std::vector<double> paints, plainPaints, trips;
             const double time = median([&] {
                 widget->setScrollValue(offset == 0 ? 1 : 0);
                 waitLoaded(widget.get());
@@ -428,6 +429,7 @@ int main(int argc, char **argv)
                 paints.push_back(BenchPageFloor::paint(widget->table()));
                 plain.copy(widget->table());
                 plainPaints.push_back(plain.paint());
+                trips.push_back(trip.time());
                 return fetch;
             });
             const double paint = medianOf(paints);
@@ -441,7 +443,7 @@ int main(int argc, char **argv)
                    "<= 1.3 x plain paint + bare");
             std::printf("%-34s %10.2f %10.2f %7.2f  (the table's paint against the plain view's; "
                         "statement %.2f, round trip %.2f)\n",
-                        "", paint, plainPaint, paint / plainPaint, reference, roundTrip);
+                        "", paint, plainPaint, paint / plainPaint, reference, medianOf(trips));
         }
     };
     fetches("natural", { 0, 25, 50, 75, 100 });

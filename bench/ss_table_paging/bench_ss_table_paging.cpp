@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -163,14 +164,16 @@ void apply(Bench &b, const Case &c)
     b.settle();
 }
 
+using Statement = SSAttributesPageQuery::Statement;
+
 // The worker's page statement: handed to its query thread, timed to its rows.
-double workerPage(SqlQueryThread &worker, const QString &sql)
+double workerPage(SqlQueryThread &worker, const Statement &sql)
 {
     bool ready = false;
     QMetaObject::Connection c =
         QObject::connect(&worker, &SqlQueryThread::valuesReady, [&] { ready = true; });
     const double t = millisecondsOf([&] {
-        worker.execute(sql);
+        worker.execute(sql.text, sql.values);
         while (!ready)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     });
@@ -178,16 +181,20 @@ double workerPage(SqlQueryThread &worker, const QString &sql)
     return t;
 }
 
-// The statement prepared, run and every value read through Qt's SQL layer on this thread, as
-// the worker runs it; the median of ROUNDS runs.
-double qtSqlPage(Bench &b, const QString &sql, int rounds = repeats)
+// The statement run and every value read through Qt's SQL layer on this thread, as the worker
+// runs it: compiled once, as the worker keeps it, and its values bound each time; the median of
+// ROUNDS runs.
+double qtSqlPage(Bench &b, const Statement &sql, int rounds = repeats)
 {
+    QSqlQuery query(b.store->database());
+    query.setForwardOnly(true);
+    query.prepare(sql.text);
     std::vector<double> times;
     for (int r = 0; r < rounds; ++r) {
         times.push_back(millisecondsOf([&] {
-            QSqlQuery query(b.store->database());
-            query.setForwardOnly(true);
-            query.exec(sql);
+            for (int i = 0; i < sql.values.size(); ++i)
+                query.bindValue(i, sql.values.at(i));
+            query.exec();
             const int columns = query.record().count();
             while (query.next()) {
                 for (int i = 0; i < columns; ++i)
@@ -209,7 +216,7 @@ struct PageStatement
     double worker;
 };
 
-PageStatement pageStatement(Bench &b, const Reference &reference, const QString &sql)
+PageStatement pageStatement(Bench &b, const Reference &reference, const Statement &sql)
 {
     QSqlDatabase database = b.store->database();
     SqlQueryThread worker;
@@ -220,7 +227,7 @@ PageStatement pageStatement(Bench &b, const Reference &reference, const QString 
     // A statement of a millisecond or so meets the worker thread's wake-up as much as its own
     // work (0.9 against 1.2 ms in one run): such statements take three times the rounds.
     for (int r = 0; r < repeats || (r < 3 * repeats && medianOf(workers) < 5.0); ++r) {
-        references.push_back(reference.run(sql, {}, 1));
+        references.push_back(reference.run(sql.text, sql.values, 1));
         floors.push_back(qtSqlPage(b, sql, 1));
         workers.push_back(workerPage(worker, sql));
     }
@@ -238,14 +245,16 @@ struct Fill
     double plainPaint;
     // SQLite's own statement for the page, in the same rounds.
     double reference;
+    // The query thread's round trip, in the same rounds.
+    double roundTrip;
 };
 
 Fill pagerFill(Bench &b, const Reference &reference, BenchPageFloor::PlainTable &plain,
-               const QString &sql, int top)
+               BenchPageFloor::RoundTrip &trip, const Statement &sql, int top)
 {
     std::vector<double> times;
     std::vector<double> paints, plainPaints;
-    std::vector<double> references;
+    std::vector<double> references, trips;
     for (int r = 0; r < repeats; ++r) {
         b.table->setTopRecord(top == 0 ? 1 : 0);
         b.settle();
@@ -256,9 +265,11 @@ Fill pagerFill(Bench &b, const Reference &reference, BenchPageFloor::PlainTable 
         paints.push_back(BenchPageFloor::paint(b.table->table()));
         plain.copy(b.table->table());
         plainPaints.push_back(plain.paint());
-        references.push_back(reference.run(sql, {}, 1));
+        references.push_back(reference.run(sql.text, sql.values, 1));
+        trips.push_back(trip.time());
     }
-    return { medianOf(times), medianOf(paints), medianOf(plainPaints), medianOf(references) };
+    return { medianOf(times), medianOf(paints), medianOf(plainPaints), medianOf(references),
+             medianOf(trips) };
 }
 
 } // namespace
@@ -288,6 +299,11 @@ int main(int argc, char **argv)
     Reference reference(b.fileName);
     // The same pages' strings in a plain view: the toolkit's floor for their paint.
     BenchPageFloor::PlainTable plain;
+    // Round trips of a query thread of its own, between the pages: the floor the thread sets.
+    auto trip = [&] {
+        QSqlDatabase database = b.store->database();
+        return std::make_unique<BenchPageFloor::RoundTrip>(&database);
+    }();
     const double roundTrip = [&] {
         QSqlDatabase database = b.store->database();
         return BenchPageFloor::roundTrip(&database);
@@ -331,8 +347,8 @@ int main(int argc, char **argv)
         }
         for (const At &at : { At(QStringLiteral("top"), 0), At(QStringLiteral("middle"), max / 2),
                               At(QStringLiteral("end"), max) }) {
-            const QString sql = table.pageStatement(at.second, rows);
-            const Fill fill = pagerFill(b, reference, plain, sql, at.second);
+            const Statement sql = table.pageStatement(at.second, rows);
+            const Fill fill = pagerFill(b, reference, plain, *trip, sql, at.second);
             // Against the statement and the floor the toolkit sets for the page's paint.
             line(qPrintable(QStringLiteral("pager set -> fill done, %1").arg(at.first)), fill.time,
                  fill.reference + fill.plainPaint,
@@ -341,7 +357,7 @@ int main(int argc, char **argv)
             // What any page needs of the toolkit: its statement through Qt's SQL layer, the
             // worker's round trip and a paint.
             line("  its floor: Qt SQL statement, thread round trip, one paint", fill.time,
-                 qMax(fill.reference, qtSqlPage(b, sql)) + roundTrip + fill.paint, 0);
+                 qMax(fill.reference, qtSqlPage(b, sql)) + fill.roundTrip + fill.paint, 0);
         }
     }
 
@@ -367,7 +383,8 @@ int main(int argc, char **argv)
             references.push_back(millisecondsOf([&] {
                 for (const auto &index : query.indexes())
                     reference.exec(index.second);
-                reference.run(query.page(0, rows, table.recordCount()));
+                const Statement first = query.page(0, rows, table.recordCount());
+                reference.run(first.text, first.values);
             }));
         }
         std::printf("\n[sorting on demand, attribute ASC]\n");
@@ -384,11 +401,12 @@ int main(int argc, char **argv)
             }));
             paints.push_back(BenchPageFloor::paint(table.table()));
         }
-        const double pageRef = reference.run(query.page(0, rows, table.recordCount()));
+        const Statement first = query.page(0, rows, table.recordCount());
+        const double pageRef = reference.run(first.text, first.values);
         line("the same click again (index there)", medianOf(again), pageRef,
              qMin(1.5 * pageRef + 10, 300.0));
         line("  its floor: Qt SQL statement, thread round trip, one paint", medianOf(again),
-             qMax(pageRef, qtSqlPage(b, query.page(0, rows, table.recordCount()))) + roundTrip
+             qMax(pageRef, qtSqlPage(b, first)) + roundTrip
                  + medianOf(paints),
              0);
 
@@ -434,14 +452,16 @@ int main(int argc, char **argv)
         const SSAttributesPageQuery::Statement before =
             query.neighbourCount(order, false, (count + 1) / 2);
         const SSAttributesPageQuery::Statement after = query.neighbourCount(order, true, count);
+        const Statement lastPage = query.page(max, rows, count);
         const double findRef = reference.run(before.text, before.values)
-            + reference.run(after.text, after.values) + reference.run(query.page(max, rows, count));
+            + reference.run(after.text, after.values) + reference.run(lastPage.text, lastPage.values);
         std::printf("\n[find and show the last record, attribute ASC]\n");
         line("activateSeismogram -> page filled", medianOf(finds), findRef,
              qMin(1.5 * findRef, 300.0));
         line("  its floor: its statements, round trip and one paint", medianOf(finds),
              findRef + roundTrip + BenchPageFloor::paint(table.table()), 0);
     }
+    trip.reset();
     shiftRange(b);
     b.store->close(true);
     SSAttributesManager::deleteInstance();

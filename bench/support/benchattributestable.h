@@ -71,6 +71,8 @@ public:
                     if (v.type() == QVariant::String)
                         sqlite3_bind_text(statement, i + 1, v.toString().toUtf8().constData(), -1,
                                           SQLITE_TRANSIENT);
+                    else if (v.type() == QVariant::Int || v.type() == QVariant::LongLong)
+                        sqlite3_bind_int64(statement, i + 1, v.toLongLong());
                     else
                         sqlite3_bind_double(statement, i + 1, v.toDouble());
                 }

@@ -44,24 +44,41 @@ inline void waitShown(const std::function<bool()> &loading, const QWidget *table
     QCoreApplication::processEvents();
 }
 
-// A statement that reads nothing sent through a query thread of its own, until its rows are back.
-inline double roundTrip(QSqlDatabase *database)
+// Statements that read nothing sent through a query thread of its own, each timed until its
+// rows are back: the thread's wake-up and hand-off that every page pays, whatever its statement.
+// Timed between the pages, it meets the machine's load as they do.
+class RoundTrip
 {
-    SqlQueryThread thread;
-    thread.setDatabase(database);
-    thread.start();
-    std::vector<double> times;
-    for (int r = 0; r <= repeats; ++r) {
-        const double time = millisecondsOf([&] {
+public:
+    explicit RoundTrip(QSqlDatabase *database)
+    {
+        m_thread.setDatabase(database);
+        m_thread.start();
+        time(); // the first opens the thread's connection
+    }
+    ~RoundTrip() { m_thread.setDatabase(nullptr); }
+
+    double time()
+    {
+        return millisecondsOf([&] {
             QEventLoop loop;
-            QObject::connect(&thread, &SqlQueryThread::valuesReady, &loop, &QEventLoop::quit);
-            thread.execute(QStringLiteral("SELECT 1"));
+            QObject::connect(&m_thread, &SqlQueryThread::valuesReady, &loop, &QEventLoop::quit);
+            m_thread.execute(QStringLiteral("SELECT 1"));
             loop.exec();
         });
-        if (r > 0) // the first opens the thread's connection
-            times.push_back(time);
     }
-    thread.setDatabase(nullptr);
+
+private:
+    SqlQueryThread m_thread;
+};
+
+// The median of a few round trips.
+inline double roundTrip(QSqlDatabase *database)
+{
+    RoundTrip trip(database);
+    std::vector<double> times;
+    for (int r = 0; r < repeats; ++r)
+        times.push_back(trip.time());
     return medianOf(times);
 }
 

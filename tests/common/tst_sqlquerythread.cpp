@@ -17,8 +17,10 @@ QtMessageHandler previousHandler = nullptr;
 
 void watchThreadWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    // A connection removed while a statement of it lives is "still in use".
     if (text.contains(QLatin1String("in another thread"))
-        || text.contains(QLatin1String("from other threads")))
+        || text.contains(QLatin1String("from other threads"))
+        || text.contains(QLatin1String("still in use")))
         ++threadWarnings;
     if (previousHandler)
         previousHandler(type, context, text);
@@ -209,4 +211,53 @@ TEST_F(SqlQueryThreadTest, PreparationRunsOnTheWorkersConnectionOnlyOncePerCall)
     thread->execute(count);
     ASSERT_TRUE(waitFor(ready, 6));
     EXPECT_EQ(failed.count(), 2);
+}
+
+// A statement sent again runs with the values it comes with, whatever the earlier runs bound:
+// each value set gives its own rows, too few or too many values fail that run only, and a
+// statement that did not compile is compiled anew once the table it missed is there.
+TEST_F(SqlQueryThreadTest, AStatementSentAgainRunsWithItsOwnValues)
+{
+    QSignalSpy ready(thread, &SqlQueryThread::valuesReady);
+    QSignalSpy failed(thread, &SqlQueryThread::queryFailed);
+    const QString between = QStringLiteral("SELECT id FROM points WHERE id >= ? AND id < ? ORDER BY id");
+    const QString later = QStringLiteral("SELECT count(*) FROM later");
+    const auto ids = [](const QList<QVector<QVariant>> &rows) {
+        QList<int> list;
+        for (const QVector<QVariant> &row : rows)
+            list << row.value(0).toInt();
+        return list;
+    };
+    const struct
+    {
+        QString statement;
+        QVariantList values;
+        bool fails;
+        QList<int> rows;
+    } cases[] = {
+        { between, { 1, 3 }, false, { 1, 2 } },
+        { between, { 3, 9 }, false, { 3, 4 } },
+        { between, { 2 }, true, {} },
+        { between, { 0, 1 }, false, { 0 } },
+        { between, { 0, 5, 7 }, true, {} },
+        { between, { 4, 5 }, false, { 4 } },
+        { later, {}, true, {} },
+    };
+    int runs = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.statement));
+        SCOPED_TRACE(runs);
+        const int failures = failed.count();
+        thread->execute(c.statement, c.values);
+        ASSERT_TRUE(waitFor(ready, ++runs));
+        EXPECT_EQ(failed.count() - failures, c.fails ? 1 : 0);
+        EXPECT_EQ(ids(thread->values()), c.rows);
+    }
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE later (id INTEGER)")));
+    thread->execute(later);
+    ASSERT_TRUE(waitFor(ready, ++runs));
+    EXPECT_EQ(ids(thread->values()), QList<int>({ 0 }));
+    // The clone goes with every statement it compiled.
+    thread->setDatabase(nullptr);
 }

@@ -141,7 +141,8 @@ TEST_F(PageQueryTest, PagesWalkedFromAnchorsAreTheRowsAtTheirPlaceInTheOrder)
                 continue;
             query.setFirstColumnNullable(nullable);
             for (int top = 0; top + rows <= count; ++top) {
-                ASSERT_EQ(shownRows(select(query.page(top, rows, count))), expected.mid(top, rows))
+                const SSAttributesPageQuery::Statement fromEnd = query.page(top, rows, count);
+                ASSERT_EQ(shownRows(select(fromEnd.text, fromEnd.values)), expected.mid(top, rows))
                     << "top " << top;
                 for (int a = 0; a < count; ++a) {
                     const SSAttributesPageQuery::Anchor anchor {
@@ -184,19 +185,49 @@ TEST_F(PageQueryTest, APageIsWalkedFromTheNearestAnchor)
     {
         int top;
         QList<SSAttributesPageQuery::Anchor> anchors;
-        QString limit;
+        int skip;
         bool anchored;
     } cases[] = {
-        { 2, {}, QStringLiteral("LIMIT 2, 4"), false }, // the first record is nearest
-        { 25, {}, QStringLiteral("LIMIT 0, 4"), false }, // the last one, in reverse
-        { 12, { { 10, values } }, QStringLiteral("LIMIT 2, 4"), true }, // forward from 10
-        { 12, { { 17, values } }, QStringLiteral("LIMIT 2, 4"), true }, // back from 17
-        { 3, { { 17, values } }, QStringLiteral("LIMIT 3, 4"), false }, // the first is nearer
-        { 8, { { 2, values } }, QStringLiteral("LIMIT 8, 4"), false }, // not by half: tests cost
+        { 2, {}, 2, false }, // the first record is nearest
+        { 25, {}, 0, false }, // the last one, in reverse
+        { 12, { { 10, values } }, 2, true }, // forward from 10
+        { 12, { { 17, values } }, 2, true }, // back from 17
+        { 3, { { 17, values } }, 3, false }, // the first is nearer
+        { 8, { { 2, values } }, 8, false }, // not by half: tests cost
     };
     for (const auto &c : cases) {
         const SSAttributesPageQuery::Statement page = query.page(c.top, 4, 29, c.anchors, 1);
-        EXPECT_TRUE(page.text.contains(c.limit)) << qPrintable(page.text);
-        EXPECT_EQ(!page.values.isEmpty(), c.anchored) << qPrintable(page.text);
+        EXPECT_TRUE(page.text.contains(QStringLiteral("LIMIT ?, 4"))) << qPrintable(page.text);
+        EXPECT_EQ(page.values.last().toInt(), c.skip) << qPrintable(page.text);
+        // Besides the page's top, direction, tag and skip: the anchor's values.
+        EXPECT_EQ(page.values.size() > 4, c.anchored) << qPrintable(page.text);
+    }
+}
+
+// The pages of one walk share one text, so that the query thread compiles it once: what
+// changes from page to page is bound.
+TEST_F(PageQueryTest, ThePagesOfOneWalkDifferInTheirValuesOnly)
+{
+    SSAttributesPageQuery query(columns, shown, amplitude, Qt::AscendingOrder, false, false);
+    query.setFirstColumnNullable(false);
+    const QVariantList values = { 0.5, 3, 200 };
+    const QVariantList later = { 1.0, 1, 100 };
+    const struct
+    {
+        const char *walk;
+        int tops[2];
+        QList<SSAttributesPageQuery::Anchor> anchors[2];
+    } cases[] = {
+        { "from the first record", { 1, 5 }, {} },
+        { "back from the last record", { 24, 20 }, {} },
+        { "forward from a record", { 12, 14 }, { { { 10, values } }, { { 13, later } } } },
+        { "back from a record", { 12, 9 }, { { { 17, values } }, { { 14, later } } } },
+    };
+    for (const auto &c : cases) {
+        const SSAttributesPageQuery::Statement first = query.page(c.tops[0], 4, 29, c.anchors[0], 1);
+        const SSAttributesPageQuery::Statement second =
+            query.page(c.tops[1], 4, 29, c.anchors[1], 2);
+        EXPECT_EQ(first.text, second.text) << c.walk;
+        EXPECT_NE(first.values, second.values) << c.walk;
     }
 }

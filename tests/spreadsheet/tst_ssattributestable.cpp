@@ -204,8 +204,12 @@ TEST_F(AttributesTableOrderTest, EveryIndexedOrderPagesWithoutSortingTheRecords)
         SCOPED_TRACE(qPrintable(caseName(c)));
         apply(c);
         QSqlQuery plan(manager->database());
-        ASSERT_TRUE(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN ")
-                              + table->pageStatement(table->recordCount() / 2, rowsShown)));
+        const SSAttributesPageQuery::Statement page =
+            table->pageStatement(table->recordCount() / 2, rowsShown);
+        ASSERT_TRUE(plan.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + page.text));
+        for (const QVariant &value : page.values)
+            plan.addBindValue(value);
+        ASSERT_TRUE(plan.exec());
         QStringList details;
         while (plan.next())
             details << plan.value(3).toString();

@@ -425,6 +425,27 @@ TEST_F(SpsTableWidgetTest, NumbersInTheLocale)
     }
 }
 
+// The row header widens when a page's numbers grow a digit and narrows when they lose it, at
+// once: the horizontal scroll bar's range is that of the new width while the rows are read.
+TEST_F(SpsTableWidgetTest, TheRowHeaderFitsTheNumbersOfEachPage)
+{
+    load(1000);
+    QHeaderView *rows = widget->table()->verticalHeader();
+    int threeDigits = 0;
+    for (const int top : { 0, 985, 990, 985, 0 }) {
+        SCOPED_TRACE(top);
+        widget->setScrollValue(top);
+        EXPECT_EQ(headerTexts().first(), QLocale().toString(top + 1));
+        EXPECT_EQ(rows->width(), rows->sizeHint().width());
+        waitLoaded(widget.get());
+        if (top == 985)
+            threeDigits = rows->width();
+    }
+    widget->setScrollValue(990);
+    EXPECT_GT(rows->width(), threeDigits);
+    waitLoaded(widget.get());
+}
+
 TEST_F(SpsTableWidgetTest, StatusWhileAPageIsRead)
 {
     load(1000);

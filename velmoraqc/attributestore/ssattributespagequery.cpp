@@ -151,9 +151,9 @@ QString SSAttributesPageQuery::text() const
     return statement(QStringLiteral(", 0, 0, 0"), {}, false, QString());
 }
 
-QString SSAttributesPageQuery::page(int top, int rows, int count) const
+SSAttributesPageQuery::Statement SSAttributesPageQuery::page(int top, int rows, int count) const
 {
-    return page(top, rows, count, {}, 0).text;
+    return page(top, rows, count, {}, 0);
 }
 
 SSAttributesPageQuery::Statement SSAttributesPageQuery::page(int top, int rows, int count,
@@ -195,14 +195,19 @@ SSAttributesPageQuery::Statement SSAttributesPageQuery::page(int top, int rows, 
 SSAttributesPageQuery::Statement SSAttributesPageQuery::walk(int top, int rows, const Anchor *from,
                                                              bool reverse, int skip, int tag) const
 {
+    // The row-id form orders its page forward again; the others hand it over reversed.
+    const bool reversedRows = reverse && m_form != RowIds;
+    // What changes from page to page is bound, so that the pages of one walk share one text
+    // and the query thread compiles it once. The row count stays in the text: SQLite weighs a
+    // sort against an index by it.
     Statement s;
+    s.values = { top, int(reversedRows), tag };
     QStringList conditions;
     if (from)
         conditions << walkCondition(from->values, reverse, &s.values);
-    // The row-id form orders its page forward again; the others hand it over reversed.
-    const bool reversedRows = reverse && m_form != RowIds;
-    s.text = statement(QStringLiteral(", %1, %2, %3").arg(top).arg(int(reversedRows)).arg(tag),
-                       conditions, reverse, QStringLiteral(" LIMIT %1, %2").arg(skip).arg(rows));
+    s.values << skip;
+    s.text = statement(QStringLiteral(", ?, ?, ?"), conditions, reverse,
+                       QStringLiteral(" LIMIT ?, %1").arg(rows));
     return s;
 }
 

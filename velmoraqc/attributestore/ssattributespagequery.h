@@ -44,10 +44,10 @@ public:
     // The page statement without LIMIT.
     QString text() const;
     // The rows from top on, walked from the nearer end of the count records.
-    QString page(int top, int rows, int count) const;
+    Statement page(int top, int rows, int count) const;
     // The same rows walked from the nearest of the ends and the anchors. Each row holds the
     // columns, then its order values, then top, then 1 when the rows come in reverse order
-    // (0 otherwise), then tag.
+    // (0 otherwise), then tag. The pages of one walk differ in their values only.
     Statement page(int top, int rows, int count, const QList<Anchor> &anchors, int tag) const;
     // Whether the first order column may hold NULL: a walk towards NULLs then cannot bound
     // that column. Unknown counts as may.

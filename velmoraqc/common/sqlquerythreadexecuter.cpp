@@ -11,6 +11,10 @@
 
 namespace {
 
+// Enough for the page statements of a table's walks (forward and back, from an end or a
+// record shown) without keeping every statement ever sent.
+const int compiledStatements = 4;
+
 QString uniqueCloneName()
 {
     static QAtomicInt counter;
@@ -136,6 +140,8 @@ void SqlQueryThreadExecuter::closeConnection()
     const QString name = m_cloneName;
     m_cloneName.clear();
     m_cloneSource.clear();
+    // Compiled statements hold the connection: they go before it.
+    m_compiled.clear();
     // What the preparation made went with the connection.
     m_preparationRun = -1;
     {
@@ -152,38 +158,67 @@ void SqlQueryThreadExecuter::publish(const QList<QVector<QVariant>> &rows, const
     m_lastError = error;
 }
 
+bool SqlQueryThreadExecuter::compile(const QString &statement, int values)
+{
+    int i = 0;
+    while (i < m_compiled.size() && m_compiled.at(i).statement != statement)
+        ++i;
+    if (i < m_compiled.size()) {
+        m_compiled.move(i, 0);
+        Compiled &known = m_compiled.first();
+        if (known.values == values)
+            return true;
+        // Compiled anew, so that no value of its last run stays bound.
+        known.values = values;
+        return known.query.prepare(statement);
+    }
+    if (m_compiled.size() == compiledStatements)
+        m_compiled.removeLast();
+    m_compiled.prepend({ statement, values, QSqlQuery(QSqlDatabase::database(m_cloneName, false)) });
+    QSqlQuery &query = m_compiled.first().query;
+    query.setForwardOnly(true);
+    return query.prepare(statement);
+}
+
+bool SqlQueryThreadExecuter::run(const QString &statement, const QVariantList &values,
+                                 QList<QVector<QVariant>> *rows, QString *error)
+{
+    const bool compiles = compile(statement, values.size());
+    QSqlQuery &query = m_compiled.first().query;
+    if (compiles) {
+        for (int i = 0; i < values.size(); ++i)
+            query.bindValue(i, values.at(i));
+        if (query.exec()) {
+            // The column count once: a QSqlRecord per row would copy every field's metadata.
+            const int columns = query.record().count();
+            while (query.next()) {
+                QVector<QVariant> row(columns);
+                for (int i = 0; i < columns; ++i)
+                    row[i] = query.value(i);
+                rows->append(row);
+            }
+        }
+    }
+    if (!query.lastError().isValid()) {
+        // Reset: the statement holds no read of the file until it runs again.
+        query.finish();
+        return true;
+    }
+    *error = query.lastError().text();
+    rows->clear();
+    // A failed statement is compiled anew next time: what it missed may have come meanwhile.
+    m_compiled.removeFirst();
+    return false;
+}
+
 void SqlQueryThreadExecuter::execute(QString query, QVariantList values)
 {
     emit changeStatus(tr("Please, wait while the query is executed..."));
 
     QList<QVector<QVariant>> rows;
     QString error;
-    if (openClone(&error) && prepareClone(&error)) {
-        QSqlQuery sql(QSqlDatabase::database(m_cloneName, false));
-        sql.setForwardOnly(true);
-        bool ran = false;
-        if (values.isEmpty()) {
-            ran = sql.exec(query);
-        } else if (sql.prepare(query)) {
-            for (const QVariant &value : qAsConst(values))
-                sql.addBindValue(value);
-            ran = sql.exec();
-        }
-        if (ran) {
-            // The column count once: a QSqlRecord per row would copy every field's metadata.
-            const int columns = sql.record().count();
-            while (sql.next()) {
-                QVector<QVariant> row(columns);
-                for (int i = 0; i < columns; ++i)
-                    row[i] = sql.value(i);
-                rows.append(row);
-            }
-        }
-        if (sql.lastError().isValid()) {
-            error = sql.lastError().text();
-            rows.clear();
-        }
-    }
+    if (openClone(&error) && prepareClone(&error))
+        run(query, values, &rows, &error);
     publish(rows, error);
     if (!error.isEmpty())
         emit queryFailed(error);

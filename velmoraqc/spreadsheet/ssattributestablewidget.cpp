@@ -66,6 +66,7 @@ SSAttributesTableWidget::SSAttributesTableWidget(QWidget *parent)
     d->pager = parts.pager;
     d->pagerSpacer = parts.spacer;
     d->repaintHold = std::make_unique<PageRepaintHold>(d->table);
+    d->rowNumbers = std::make_unique<PageRowNumbers>(d->table);
     connect(d->table, &QTableWidget::itemSelectionChanged, this,
             &SSAttributesTableWidget::selectionChanged);
 
@@ -320,7 +321,7 @@ QString SSAttributesTableWidget::query() const
     return d->query.text();
 }
 
-QString SSAttributesTableWidget::pageStatement(int top, int rows) const
+SSAttributesPageQuery::Statement SSAttributesTableWidget::pageStatement(int top, int rows) const
 {
     return d->query.page(top, rows, d->recordCount);
 }
@@ -590,11 +591,7 @@ void SSAttributesTableWidget::updateContents()
     }
     d->shownTopRecord = top;
     setRowCount(pageRows);
-    for (int r = 0; r < pageRows; ++r)
-        d->table->verticalHeaderItem(r)->setText(QStringLiteral("%L1").arg(top + r + 1));
-    // Numbers of another digit count widen or narrow the row header, which the view hears of
-    // only at its next layout: until then its horizontal range is that of the old width.
-    d->table->doItemsLayout();
+    d->rowNumbers->set(top + 1, pageRows);
     if (!d->query.isEmpty()) {
         ++d->pendingPages;
         const SSAttributesPageQuery::Statement page =

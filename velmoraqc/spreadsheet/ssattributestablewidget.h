@@ -1,6 +1,7 @@
 #ifndef SSATTRIBUTESTABLEWIDGET_H
 #define SSATTRIBUTESTABLEWIDGET_H
 
+#include "ssattributespagequery.h"
 #include "ssattributestableview.h"
 
 #include <QAbstractItemView>
@@ -61,8 +62,8 @@ public:
     int recordCount() const;
     // The page statement without its LIMIT.
     QString query() const;
-    // The page statement of the rows from the record on.
-    QString pageStatement(int top, int rows) const;
+    // The page statement of the rows from the record on, with its values.
+    SSAttributesPageQuery::Statement pageStatement(int top, int rows) const;
     // Page statements sent to the query thread whose rows have not arrived yet.
     int pendingPages() const;
     // Announces the record at the current row when it differs from the last one.

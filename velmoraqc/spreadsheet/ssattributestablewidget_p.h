@@ -12,6 +12,7 @@
 
 #include <hubobjectmanager.h>
 #include <pagerepainthold.h>
+#include <pagerownumbers.h>
 
 #include <QList>
 #include <QPair>
@@ -63,6 +64,7 @@ struct SSAttributesTableWidgetPrivate
     QString countError;
     int pendingPages = 0;
     std::unique_ptr<PageRepaintHold> repaintHold;
+    std::unique_ptr<PageRowNumbers> rowNumbers;
     // A header click changes the order only: the count of the same filter stands.
     bool orderOnly = false;
     QString countedFilter;

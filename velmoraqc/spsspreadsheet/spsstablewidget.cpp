@@ -13,6 +13,7 @@
 #include <headerview.h>
 #include <pagedtablelayout.h>
 #include <pagerepainthold.h>
+#include <pagerownumbers.h>
 #include <prompter.h>
 #include <spsnamespace.h>
 #include <sqlquerythread.h>
@@ -92,6 +93,7 @@ struct SpsSSTableWidgetPrivate
     QScrollBar *pager = nullptr;
     QWidget *spacer = nullptr;
     std::unique_ptr<PageRepaintHold> repaintHold;
+    std::unique_ptr<PageRowNumbers> rowNumbers;
 };
 
 SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
@@ -103,6 +105,7 @@ SpsSSTableWidget::SpsSSTableWidget(QWidget *parent)
     d->pager = parts.pager;
     d->spacer = parts.spacer;
     d->repaintHold = std::make_unique<PageRepaintHold>(d->table);
+    d->rowNumbers = std::make_unique<PageRowNumbers>(d->table);
     d->table->setSelectionMode(QAbstractItemView::SingleSelection);
     d->header = new HeaderView(Qt::Horizontal, d->table);
     d->header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -453,19 +456,7 @@ void SpsSSTableWidget::updateContents()
     carryCells(offset, rows);
     d->pageOffset = offset;
     d->table->setRowCount(rows);
-    const QLocale locale;
-    QAbstractItemModel *model = d->table->model();
-    {
-        // One change for the record numbers, as for the cells.
-        const QSignalBlocker blocker(model);
-        for (int r = 0; r < rows; ++r) {
-            if (!d->table->verticalHeaderItem(r))
-                d->table->setVerticalHeaderItem(r, new QTableWidgetItem);
-            d->table->verticalHeaderItem(r)->setText(locale.toString(offset + r + 1));
-        }
-    }
-    if (rows > 0)
-        emit model->headerDataChanged(Qt::Vertical, 0, rows - 1);
+    d->rowNumbers->set(offset + 1, rows);
     makeItems();
     if (!d->pageQuery.isEmpty())
         requestPage(d->pageQuery
