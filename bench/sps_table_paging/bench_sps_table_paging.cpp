@@ -235,10 +235,11 @@ std::unique_ptr<SpsSSTableWidget> shownWidget(QSqlDatabase *database, const GeoF
     return widget;
 }
 
-QString pageAt(const QStringList &words, int offset, int rows)
+// A page's statement; its offset is bound.
+QString pageOf(const QStringList &words, int rows)
 {
     const QString table = SpsSSTableSql::tableName(SpsSSNameSpace::RFile);
-    return SpsSSTableSql::pageStatement(table, words) + SpsSSTableSql::pageLimit(offset, rows);
+    return SpsSSTableSql::pageStatement(table, words) + SpsSSTableSql::pageLimit(rows);
 }
 
 // A first update or sort bare: the positions in ORDER, the count and the first page.
@@ -250,7 +251,7 @@ double bareFirstPage(Bare *bare, Bare *barePages, const QStringList &words, cons
         for (const QString &statement : SpsSSTableSql::positionsStatements(table, order))
             barePages->run(statement);
         bare->run(SpsSSTableSql::countStatement(table));
-        barePages->run(pageAt(words, 0, rows));
+        barePages->run(pageOf(words, rows), { 0 });
     });
 }
 
@@ -388,8 +389,8 @@ int main(int argc, char **argv)
     }
     std::unique_ptr<SpsSSTableWidget> widget = shownWidget(file->database(), format);
     const int rows = widget->pageSize();
-    // A page of the positions last made on the bare pages' connection.
-    const auto page = [&](int offset) { return pageAt(words, offset, rows); };
+    // Runs a page of the positions last made on the bare pages' connection.
+    const auto page = [&](int offset) { return barePages.run(pageOf(words, rows), { offset }); };
     // The whole table in ORDER, read straight from the file.
     const auto ordered = [&](const QString &order) {
         return QStringLiteral("SELECT %1 FROM %2%3")
@@ -435,7 +436,7 @@ int main(int argc, char **argv)
             const double paint = medianOf(paints);
             const double plainPaint = medianOf(plainPaints);
             const double reference =
-                median([&] { return milliseconds([&] { barePages.run(page(offset)); }); });
+                median([&] { return milliseconds([&] { page(offset); }); });
             char label[64];
             std::snprintf(label, sizeof label, "%s page at %d %%", name, percent);
             // The toolkit's floor for the page: its cells painted by a plain QTableView.
@@ -479,7 +480,7 @@ int main(int argc, char **argv)
         });
         // The page activate then loads: the last one, whose last row is the record.
         const double lastPage =
-            median([&] { return milliseconds([&] { barePages.run(page(maximum)); }); });
+            median([&] { return milliseconds([&] { page(maximum); }); });
         const double walked =
             milliseconds([&] { walk(file->database(), ordered(order), keyColumns, values); });
         char label[64];

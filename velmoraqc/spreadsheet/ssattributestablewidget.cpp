@@ -527,11 +527,17 @@ void SSAttributesTableWidget::setRowCount(int rows)
 
 void SSAttributesTableWidget::updateContents()
 {
-    if (!d->query.isEmpty())
-        d->repaintHold->hold();
     const int pageRows = qMin(visibleRowCount(), d->recordCount);
     const int top = d->pager->value();
     const int shift = d->shownTopRecord - top;
+    if (!d->query.isEmpty()) {
+        d->repaintHold->hold();
+        // The statement first: the worker reads the rows while the page is set up here.
+        ++d->pendingPages;
+        const SSAttributesPageQuery::Statement page =
+            d->query.page(top, pageRows, d->recordCount, d->anchors, ++d->pageTag);
+        d->queryThread->execute(page.text, page.values);
+    }
     if (d->keepSelection) {
         const QSignalBlocker blocker(d->table);
         const int horizontal = d->table->horizontalScrollBar()->value();
@@ -592,12 +598,6 @@ void SSAttributesTableWidget::updateContents()
     d->shownTopRecord = top;
     setRowCount(pageRows);
     d->rowNumbers->set(top + 1, pageRows);
-    if (!d->query.isEmpty()) {
-        ++d->pendingPages;
-        const SSAttributesPageQuery::Statement page =
-            d->query.page(top, pageRows, d->recordCount, d->anchors, ++d->pageTag);
-        d->queryThread->execute(page.text, page.values);
-    }
 }
 
 int SSAttributesTableWidget::pendingPages() const

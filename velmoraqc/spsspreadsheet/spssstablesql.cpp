@@ -98,11 +98,10 @@ QString SpsSSTableSql::pageStatement(const QString &table, const QStringList &wo
         .arg(columns.join(QStringLiteral(", ")), GeoSql::quote(table));
 }
 
-QString SpsSSTableSql::pageLimit(int offset, int rows)
+QString SpsSSTableSql::pageLimit(int rows)
 {
-    return QStringLiteral(" WHERE \"Positions\".\"Position\" > %1 ORDER BY "
-                          "\"Positions\".\"Position\" LIMIT %2")
-        .arg(offset)
+    return QStringLiteral(" WHERE \"Positions\".\"Position\" > ? ORDER BY "
+                          "\"Positions\".\"Position\" LIMIT %1")
         .arg(rows);
 }
 
@@ -112,9 +111,9 @@ QString SpsSSTableSql::orderedPageStatement(const QString &table, const QStringL
         .arg(GeoSql::quotedList(words), GeoSql::quote(table), naturalOrder());
 }
 
-QString SpsSSTableSql::orderedPageLimit(int offset, int rows)
+QString SpsSSTableSql::orderedPageLimit(int rows)
 {
-    return QStringLiteral(" LIMIT %1 OFFSET %2").arg(rows).arg(offset);
+    return QStringLiteral(" LIMIT %1 OFFSET ?").arg(rows);
 }
 
 QString SpsSSTableSql::findStatement(const QString &table, const QStringList &words,

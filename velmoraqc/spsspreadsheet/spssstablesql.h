@@ -37,12 +37,15 @@ public:
     static QStringList positionsStatements(const QString &table, const QString &order);
     // The words of every record in the order of the positions; pageLimit() then picks a page.
     static QString pageStatement(const QString &table, const QStringList &words);
-    static QString pageLimit(int offset, int rows);
+    // ROWS records after the position bound to it (the page's offset): the pages of one order
+    // share one text, which the query thread compiles once.
+    static QString pageLimit(int rows);
     // The words of every record in the natural order, read along its index once the file has
     // one (hasOrderIndex()): no positions to take, so edits that add or remove rows cost no
     // new ones. orderedPageLimit() then picks a page.
     static QString orderedPageStatement(const QString &table, const QStringList &words);
-    static QString orderedPageLimit(int offset, int rows);
+    // ROWS records from the offset bound to it.
+    static QString orderedPageLimit(int rows);
     // The first record, in the order, whose WORDS hold values bound in their order: its order
     // terms (the sorted word, the line index, ROWID). precedingStatement() then counts the
     // records before it, bound with precedingValues() of those terms.

@@ -85,6 +85,7 @@ struct SpsSSTableWidgetPrivate
     // One page statement at a time: a newer request waits here, replacing any older one.
     bool loading = false;
     QString waitingQuery;
+    int waitingOffset = 0;
     QList<QVector<QVariant>> pageRows;
     SqlQueryThread *thread = nullptr;
     QTableWidget *table = nullptr;
@@ -449,19 +450,21 @@ void SpsSSTableWidget::makeItems()
 
 void SpsSSTableWidget::updateContents()
 {
-    if (!d->pageQuery.isEmpty())
-        d->repaintHold->hold();
     const int rows = qMin(pageSize(), d->rowCount);
     const int offset = d->pager->value();
+    if (!d->pageQuery.isEmpty()) {
+        d->repaintHold->hold();
+        // The statement first: the query thread reads the rows while the page is set up here.
+        requestPage(d->pageQuery
+                        + (d->pagedByIndex ? SpsSSTableSql::orderedPageLimit(rows)
+                                           : SpsSSTableSql::pageLimit(rows)),
+                    offset);
+    }
     carryCells(offset, rows);
     d->pageOffset = offset;
     d->table->setRowCount(rows);
     d->rowNumbers->set(offset + 1, rows);
     makeItems();
-    if (!d->pageQuery.isEmpty())
-        requestPage(d->pageQuery
-                    + (d->pagedByIndex ? SpsSSTableSql::orderedPageLimit(offset, rows)
-                                       : SpsSSTableSql::pageLimit(offset, rows)));
 }
 
 void SpsSSTableWidget::carryCells(int offset, int rows)
@@ -524,14 +527,15 @@ void SpsSSTableWidget::carryCells(int offset, int rows)
     horizontal->setValue(scrolled);
 }
 
-void SpsSSTableWidget::requestPage(const QString &sql)
+void SpsSSTableWidget::requestPage(const QString &sql, int offset)
 {
     if (d->loading) {
         d->waitingQuery = sql;
+        d->waitingOffset = offset;
         return;
     }
     d->loading = true;
-    d->thread->execute(sql);
+    d->thread->execute(sql, { offset });
 }
 
 void SpsSSTableWidget::onValuesReady()
@@ -539,7 +543,7 @@ void SpsSSTableWidget::onValuesReady()
     d->loading = false;
     if (!d->waitingQuery.isEmpty()) {
         // The rows are of a page no longer wanted.
-        requestPage(d->waitingQuery);
+        requestPage(d->waitingQuery, d->waitingOffset);
         d->waitingQuery.clear();
         return;
     }

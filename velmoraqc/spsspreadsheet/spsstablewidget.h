@@ -126,7 +126,8 @@ private:
     void makeItems();
     bool keyPressed(int key);
     void wheelTurned(int delta);
-    void requestPage(const QString &sql);
+    // The page statement with the page's offset bound.
+    void requestPage(const QString &sql, int offset);
     void selectRow(int row, bool withSignals);
     void emitActivated();
     void setRowTexts(int rows);
