@@ -284,8 +284,11 @@ bool DBManagerLocalImplementation::indexTypeTables()
     return true;
 }
 
-DBObject *DBManagerLocalImplementation::loadObject(int id, int typeId, QString *error)
+DBObject *DBManagerLocalImplementation::loadObject(int id, int typeId, QString *error,
+                                                   bool *storeFailed)
 {
+    if (storeFailed)
+        *storeFailed = false;
     DBObject *record = createClassObject(DBNameSpace::ObjectType(typeId), id);
     if (!record) {
         *error = tr("Object %1 has the unknown type %2").arg(id).arg(typeId);
@@ -294,6 +297,9 @@ DBObject *DBManagerLocalImplementation::loadObject(int id, int typeId, QString *
     QSqlDatabase database = connection();
     if (!record->read(&database, error)) {
         delete record;
+        // A lock or an I/O error says nothing of the record: it must not be offered for removal.
+        if (storeFailed)
+            *storeFailed = DBStatementCache::lastFailedInDriver();
         // A missing row of the type's table leaves the driver without a text.
         if (error->isEmpty())
             *error = tr("Object %1 has no row in the table of its type").arg(id);
@@ -304,12 +310,19 @@ DBObject *DBManagerLocalImplementation::loadObject(int id, int typeId, QString *
     return record;
 }
 
-DBObject *DBManagerLocalImplementation::loadListed(const QVariantList &row)
+DBObject *DBManagerLocalImplementation::loadListed(const QVariantList &row, bool *storeFailed)
 {
     const int id = row.at(0).toInt();
     QString error;
-    if (DBObject *record = loadObject(id, row.at(1).toInt(), &error))
+    bool failedInDriver = false;
+    if (DBObject *record = loadObject(id, row.at(1).toInt(), &error, &failedInDriver))
         return record;
+    if (storeFailed)
+        *storeFailed = failedInDriver;
+    if (failedInDriver) {
+        fail(error);
+        return nullptr;
+    }
     DBUnreadableObject object;
     object.objectId = id;
     object.typeId = row.at(1).toInt();
@@ -394,7 +407,7 @@ QList<DBObject *> DBManagerLocalImplementation::objects(int typeMask, int parent
     }
     query->finish();
     // Uncached records are read in one read transaction: one snapshot, no lock per statement.
-    bool inTransaction = false, transactionTried = false;
+    bool inTransaction = false, transactionTried = false, storeFailed = false;
     QList<DBObject *> result;
     for (const QVariantList &row : qAsConst(rows)) {
         DBObject *record = cachedObject(row.at(0).toInt());
@@ -404,15 +417,17 @@ QList<DBObject *> DBManagerLocalImplementation::objects(int typeMask, int parent
                 inTransaction = database.transaction();
             }
             // The listing already gave the type: the record is read directly.
-            record = loadListed(row);
+            record = loadListed(row, &storeFailed);
         }
-        // One damaged record must not hide the others.
+        // One damaged record must not hide the others; a failing store gives no list.
+        if (storeFailed)
+            break;
         if (record)
             result << record;
     }
     if (inTransaction)
         database.commit();
-    return result;
+    return storeFailed ? QList<DBObject *>() : result;
 }
 
 int DBManagerLocalImplementation::insertObject(QSqlDatabase &database, DBNameSpace::ObjectType type,

@@ -49,10 +49,13 @@ private:
     void removeConnections();
     // Closes and removes a finished thread's clone and its statements, in that thread.
     void removeClone(const QString &name);
-    // Reads the record of a row into the cache; null with the reason when it cannot.
-    DBObject *loadObject(int id, int typeId, QString *error);
-    // The record of a row of listedColumns; one that cannot be read is noted, and null.
-    DBObject *loadListed(const QVariantList &row);
+    // Reads the record of a row into the cache; null with the reason when it cannot, and then
+    // *storeFailed (when given) tells a failure of the driver from a record whose data cannot
+    // be read.
+    DBObject *loadObject(int id, int typeId, QString *error, bool *storeFailed = nullptr);
+    // The record of a row of listedColumns, or null: a record that cannot be read is noted, a
+    // failure of the driver fails the store (*storeFailed, when given).
+    DBObject *loadListed(const QVariantList &row, bool *storeFailed = nullptr);
     // Inserts the Object row and the type's row; the new id, or -1 with lastError set.
     int insertObject(QSqlDatabase &database, DBNameSpace::ObjectType type, const QString &name,
                      int parentId);

@@ -21,6 +21,8 @@ using Statements = QHash<QString, std::shared_ptr<Statement>>;
 
 QMutex cacheMutex;
 QHash<QString, Statements> cache; // by connection name
+// Per thread, as connections are: set by each statement the thread runs.
+thread_local bool driverFailed = false;
 
 std::shared_ptr<Statement> prepared(QSqlDatabase &database, const QString &text, QString *error)
 {
@@ -33,6 +35,7 @@ std::shared_ptr<Statement> prepared(QSqlDatabase &database, const QString &text,
     // Rows are read once, in order: no need to keep them.
     statement->query.setForwardOnly(true);
     if (!statement->query.prepare(text)) {
+        driverFailed = true;
         if (error)
             *error = statement->query.lastError().text();
         return nullptr;
@@ -44,6 +47,7 @@ std::shared_ptr<Statement> prepared(QSqlDatabase &database, const QString &text,
 std::shared_ptr<Statement> run(QSqlDatabase &database, const QString &text,
                                const QVariantList &values, QString *error)
 {
+    driverFailed = false;
     const std::shared_ptr<Statement> statement = prepared(database, text, error);
     if (!statement)
         return nullptr;
@@ -52,6 +56,7 @@ std::shared_ptr<Statement> run(QSqlDatabase &database, const QString &text,
         query.bindValue(i, values.at(i));
     if (query.exec())
         return statement;
+    driverFailed = true;
     if (error)
         *error = query.lastError().text();
     query.finish();
@@ -81,11 +86,19 @@ bool DBStatementCache::execRow(QSqlDatabase &database, const QString &statement,
         row->clear();
         for (int i = 0; i < done->columnCount; ++i)
             row->append(query.value(i));
-    } else if (error) {
-        *error = query.lastError().text();
+    } else {
+        // No row leaves the driver without an error; a failed step does not.
+        driverFailed = query.lastError().type() != QSqlError::NoError;
+        if (error)
+            *error = query.lastError().text();
     }
     query.finish();
     return found;
+}
+
+bool DBStatementCache::lastFailedInDriver()
+{
+    return driverFailed;
 }
 
 void DBStatementCache::release(const QString &connectionName)

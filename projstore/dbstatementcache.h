@@ -23,6 +23,9 @@ public:
     // False when it fails or gives no row (then the error text is empty).
     static bool execRow(QSqlDatabase &database, const QString &statement,
                         const QVariantList &values, QVariantList *row, QString *error);
+    // Whether the calling thread's last statement failed in the driver or its connection (a
+    // lock, an I/O error, a statement the schema refuses), as against running and giving no row.
+    static bool lastFailedInDriver();
     // Drops the statements of a connection before it is removed.
     static void release(const QString &connectionName);
 };

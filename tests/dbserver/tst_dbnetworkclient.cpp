@@ -323,6 +323,31 @@ TEST_F(RealServerClientTest, AnUnreadableRecordIsNamedLeftOutAndRemovable)
     EXPECT_EQ(failed.count(), 0) << qPrintable(manager.lastError());
 }
 
+// A statement the server's driver fails is the store's failure, sent to the client as such: the
+// record is not named unreadable, so it is not offered for removal.
+TEST_F(RealServerClientTest, AServerDriverFailureFailsTheStoreWithoutNamingTheRecord)
+{
+    const int p = manager.createObject(Project, "P", -1)->objectId();
+    const int g = manager.createObject(BinningGrid, "G", p)->objectId();
+    ASSERT_TRUE(server.execWhileStopped(QStringLiteral("ALTER TABLE Object DROP COLUMN Visible")))
+        << qPrintable(server.error());
+    manager.clearCache();
+    QSignalSpy failed(&manager, &DBManager::failed);
+
+    EXPECT_TRUE(manager.objects(AllTypes, p, AnyState).isEmpty());
+    EXPECT_EQ(manager.object(g), nullptr);
+    EXPECT_EQ(failed.count(), 2); // the list and the lookup
+    EXPECT_TRUE(manager.lastError().contains("Visible")) << qPrintable(manager.lastError());
+    EXPECT_FALSE(manager.unreadableObject(g).isValid());
+    EXPECT_EQ(server.log().count(QStringLiteral("cannot be read")), 0);
+
+    ASSERT_TRUE(server.execWhileStopped(
+        QStringLiteral("ALTER TABLE Object ADD COLUMN Visible BOOLEAN DEFAULT '1'")))
+        << qPrintable(server.error());
+    manager.clearCache();
+    EXPECT_EQ(manager.objects(AllTypes, p, AnyState).size(), 1) << qPrintable(manager.lastError());
+}
+
 // The server removes a project with its children, so its list of children comes back empty:
 // the cached children still leave the cache, each between its removal signals.
 TEST_F(RealServerClientTest, RemovalDropsCachedChildrenWithTheirSignals)

@@ -307,6 +307,56 @@ TEST_F(DBManagerLocalTest, AnUnreadableRecordIsLeftOutNamedOnceAndRemovable)
     QLocale::setDefault(saved);
 }
 
+// Only a record whose data cannot be read is named unreadable, and so offered for removal. A
+// statement the driver fails (here the schema refuses it, as a lock or an I/O error would) fails
+// the store and leaves the record alone; mended, it is listed again.
+TEST_F(DBManagerLocalTest, ADriverFailureFailsTheStoreInsteadOfNamingTheRecord)
+{
+    const struct
+    {
+        const char *damage; // %1: the grid's id
+        const char *mend;
+        bool unreadable;
+    } cases[] = {
+        { "UPDATE BinningGrid SET RowCount = 2000000 WHERE ObjId = %1",
+          "UPDATE BinningGrid SET RowCount = 10 WHERE ObjId = %1", true },
+        { "ALTER TABLE BinningGrid RENAME TO Away", "ALTER TABLE Away RENAME TO BinningGrid",
+          false },
+        { "ALTER TABLE Object DROP COLUMN Visible",
+          "ALTER TABLE Object ADD COLUMN Visible BOOLEAN DEFAULT '1'", false },
+    };
+    const int p = manager->createObject(Project, "P", -1)->objectId();
+    manager->createObject(Line, "L", p);
+    const int g = manager->createObject(BinningGrid, "G", p)->objectId();
+    const auto withId = [g](const char *statement) {
+        return QString::fromLatin1(statement).replace("%1", QString::number(g));
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.damage);
+        rawExec(withId(c.damage));
+        manager->clearCache();
+        QSignalSpy failed(manager, &DBManager::failed);
+
+        const QStringList listed = names(manager->objects(AllTypes, p, AnyState));
+        EXPECT_EQ(manager->object(g), nullptr);
+        EXPECT_EQ(manager->unreadableObject(g).isValid(), c.unreadable);
+        if (c.unreadable) {
+            EXPECT_EQ(listed, QStringList { "L" });
+            EXPECT_EQ(failed.count(), 0) << qPrintable(manager->lastError());
+        } else {
+            EXPECT_TRUE(listed.isEmpty()) << qPrintable(listed.join(' '));
+            EXPECT_EQ(failed.count(), 2); // the list and the lookup
+            EXPECT_FALSE(manager->lastError().isEmpty());
+            EXPECT_TRUE(manager->unreadableObjects(AllTypes, p, AnyState).isEmpty());
+        }
+
+        rawExec(withId(c.mend));
+        manager->clearCache();
+        EXPECT_EQ(names(manager->objects(AllTypes, p, AnyState)), (QStringList { "L", "G" }));
+        EXPECT_FALSE(manager->unreadableObject(g).isValid());
+    }
+}
+
 TEST_F(DBManagerLocalTest, RemovalWithChildrenSignalsInOrder)
 {
     const int p = manager->createObject(Project, "P", -1)->objectId();
