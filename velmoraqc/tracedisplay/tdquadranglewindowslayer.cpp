@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -26,41 +24,58 @@ void showNodes(TDWindowVertexNodesLayer *nodes, const QVector<QPointF> &position
 // value; a vertex between two traces' values lies strictly between them.
 bool onTrace(double x)
 {
-    return x >= TDNameSpace::TraceSpacing
-        && std::fmod(x, TDNameSpace::TraceSpacing) == 0.0;
+    return x >= TDNameSpace::TraceSpacing && std::fmod(x, TDNameSpace::TraceSpacing) == 0.0;
 }
 
-// Whether the next marker stands for the same place of the window's plane: the same vertex at
-// the same time on the next trace, both traces having its limitation value.
-bool continuesRun(const TDWindowVertexMarker &last, const TDWindowVertexMarker &next)
+// Markers of one vertex at one time on neighbouring traces: one place of the window's plane.
+struct Run
 {
-    return next.vertexIndex == last.vertexIndex && next.position.y() == last.position.y()
-        && onTrace(last.position.x()) && onTrace(next.position.x())
-        && TDNameSpace::isNextTrace(last.position.x(), next.position.x());
-}
+    int vertexIndex;
+    double y;
+    double lastX;
+    int id;
+};
 
-// Of each run the middle marker; the markers keep their order.
+// Of each run the middle marker; the markers keep their order. They come in the fit's order, by
+// position, so a run's markers come trace by trace and few runs are open at a time: a gather of
+// tens of thousands of traces is gone through once.
 TDWindowVertexMarkers oneMarkerPerRun(const TDWindowVertexMarkers &markers)
 {
     const int n = markers.size();
-    std::vector<int> order(size_t(n), 0);
-    std::iota(order.begin(), order.end(), 0);
-    const auto key = [&markers](int i) {
+    std::vector<int> runOf(size_t(n), -1);
+    std::vector<int> rank(size_t(n), 0);
+    std::vector<int> runLength;
+    std::vector<Run> open;
+    for (int i = 0; i < n; ++i) {
         const TDWindowVertexMarker &marker = markers.at(i);
-        return std::make_tuple(marker.vertexIndex, marker.position.y(), marker.position.x());
-    };
-    std::sort(order.begin(), order.end(), [&key](int a, int b) { return key(a) < key(b); });
-    std::vector<bool> kept(size_t(n), true);
-    for (int first = 0, last = 0; first < n; first = ++last) {
-        while (last + 1 < n && continuesRun(markers.at(order[last]), markers.at(order[last + 1])))
-            ++last;
-        const int middle = first + (last - first) / 2;
-        for (int k = first; k <= last; ++k)
-            kept[order[k]] = k == middle;
+        const double x = marker.position.x();
+        if (!onTrace(x))
+            continue;
+        // Runs that ended a trace or more before this one stay closed.
+        open.erase(std::remove_if(open.begin(), open.end(),
+                                  [x](const Run &run) {
+                                      return run.lastX != x
+                                          && !TDNameSpace::isNextTrace(run.lastX, x);
+                                  }),
+                   open.end());
+        const auto same = std::find_if(open.begin(), open.end(), [&marker](const Run &run) {
+            return run.vertexIndex == marker.vertexIndex && run.y == marker.position.y();
+        });
+        if (same != open.end() && TDNameSpace::isNextTrace(same->lastX, x)) {
+            same->lastX = x;
+            runOf[i] = same->id;
+            rank[i] = runLength[same->id]++;
+            continue;
+        }
+        if (same != open.end())
+            open.erase(same);
+        runOf[i] = int(runLength.size());
+        runLength.push_back(1);
+        open.push_back({ marker.vertexIndex, marker.position.y(), x, runOf[i] });
     }
     TDWindowVertexMarkers result;
     for (int i = 0; i < n; ++i)
-        if (kept[i])
+        if (runOf[i] < 0 || rank[i] == (runLength[runOf[i]] - 1) / 2)
             result.append(markers.at(i));
     return result;
 }

@@ -29,7 +29,7 @@ public:
     // The markers shown as nodes and hit by the mouse: the fit's, but a vertex whose limitation
     // value a run of neighbouring traces has (every trace of a one-OFFSET gather) is marked on
     // each of them at one time; that one place of the window's plane keeps one marker, the
-    // run's middle one.
+    // run's middle one. The markers come in the fit's order.
     TDWindowVertexMarkers vertexMarkers() const { return m_vertexMarkers; }
     void setVertexMarkers(const TDWindowVertexMarkers &markers);
 
