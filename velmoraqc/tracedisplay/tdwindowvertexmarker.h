@@ -13,10 +13,12 @@ struct TDWindowVertexMarker
     QPointF position;
     int vertexIndex = -1;
 
-    // By position, then by vertex index: the order of the markers a fit returns.
+    // By position, then by vertex index: the order of the markers a fit returns. Positions
+    // compare exactly: a fit sorts tens of thousands of markers (an edge on every trace), and
+    // QPointF's fuzzy != took most of the sort.
     bool operator<(const TDWindowVertexMarker &other) const
     {
-        if (position != other.position)
+        if (position.x() != other.position.x() || position.y() != other.position.y())
             return ::operator<(position, other.position);
         return vertexIndex < other.vertexIndex;
     }
