@@ -211,6 +211,19 @@ void Ruler::drawTick(QPainter &painter, double pos, int size) const
         painter.drawLine(QPointF(width() - size, pos), QPointF(width(), pos));
 }
 
+// Whether a label at pos may keep clear of the last one drawn, whatever its text: drawLabel puts
+// its start no further along than pos + 2 (its end no further back than pos - 2 when the values
+// run upwards) and keeps it inside the ruler. A ruler with a tick on each of thousands of traces
+// draws a few hundred labels: the others are neither formatted nor measured.
+bool Ruler::labelMayFit(double pos, double lastEnd) const
+{
+    if (!std::isfinite(lastEnd))
+        return true;
+    if (d->orientation == Qt::Horizontal || d->revert)
+        return qMax(0.0, pos + 2) >= lastEnd + labelGap;
+    return qMin(pos - 2, length()) <= lastEnd - labelGap;
+}
+
 // Labels run along the ruler (rotated when vertical); one that would overlap the previous
 // is skipped.
 void Ruler::drawLabel(QPainter &painter, double pos, const QString &text, double &lastEnd) const
@@ -267,7 +280,8 @@ void Ruler::paintEvent(QPaintEvent *)
             const double value = first + k * step;
             const double pos = position(value);
             drawTick(painter, pos, majorTickSize);
-            drawLabel(painter, pos, marker()->valueText(value), lastEnd);
+            if (labelMayFit(pos, lastEnd))
+                drawLabel(painter, pos, marker()->valueText(value), lastEnd);
         }
     }
     if (std::isfinite(d->cursor) && d->cursor >= d->minimum && d->cursor <= d->maximum) {

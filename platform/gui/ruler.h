@@ -66,6 +66,7 @@ private:
     double length() const;
     bool marks(double &first, int &count, double &step) const;
     void drawTick(QPainter &painter, double pos, int size) const;
+    bool labelMayFit(double pos, double lastEnd) const;
     void drawLabel(QPainter &painter, double pos, const QString &text, double &lastEnd) const;
 };
 

@@ -271,3 +271,58 @@ TEST(Ruler, CursorAndDoubleClick)
     QTest::mouseDClick(&ruler, Qt::LeftButton);
     EXPECT_EQ(spy.count(), 1);
 }
+
+namespace {
+
+// A tick on every unit, each label formatted counted.
+class EveryUnitMarker : public TickMarker
+{
+public:
+    int tickCountHint(Qt::Orientation, double) const override { return 1; }
+    void markByCount(double &first, double &last, int &count, double &step) const override
+    {
+        first = std::ceil(first);
+        count = int(std::floor(last) - first);
+        step = 1;
+    }
+    void markByStep(double &, double &, int &, double) const override { }
+    QString valueText(double value) const override
+    {
+        ++formatted;
+        return QString::number(value);
+    }
+
+    mutable int formatted = 0;
+};
+
+} // namespace
+
+// A tick on each of thousands of traces: the labels that cannot clear the last one drawn are
+// neither formatted nor measured (they took a third of showing a seismogram), whichever way
+// the ruler runs, and labels are still drawn along it.
+TEST(Ruler, LabelsThatCannotFitAreNotFormatted)
+{
+    for (const bool vertical : { false, true }) {
+        for (const bool revert : { false, true }) {
+            EveryUnitMarker marker;
+            Ruler ruler(vertical ? Qt::Vertical : Qt::Horizontal);
+            ruler.setMarker(&marker);
+            ruler.setRevertMode(revert);
+            ruler.resize(vertical ? ruler.width() : 1000, vertical ? 1000 : ruler.height());
+            ruler.setRange(QRectF(0, 0, 10000, 10000));
+            ASSERT_EQ(ruler.tickValues().size(), 10001);
+            const QImage image = ruler.grab().toImage();
+            EXPECT_LT(marker.formatted, 1000) << vertical << revert;
+            // Text pixels near both ends of the ruler.
+            const auto darkAlong = [&](int from, int to) {
+                for (int along = from; along < to; ++along)
+                    for (int across = 0; across < 8; ++across)
+                        if (vertical ? isDark(image, across, along) : isDark(image, along, across))
+                            return true;
+                return false;
+            };
+            EXPECT_TRUE(darkAlong(0, 100)) << vertical << revert;
+            EXPECT_TRUE(darkAlong(900, 1000)) << vertical << revert;
+        }
+    }
+}
