@@ -28,12 +28,14 @@
 // - the longest the windows held the GUI thread in a step: the adding, and what they add to an
 //   activation (under 100 ms);
 // - the longest the GUI thread was held by one step with windows, whole: the slowest adding or
-//   activation with windows of any round (under 100 ms).
+//   activation with windows of any round (under 100 ms), named with the page faults it met,
+//   beside its floor: the fastest and the slowest activation without windows.
 // The same once more over shots whose OFFSET is 0 on every trace, as in field data before its
 // geometry is assigned: every edge of a new window then lies on every trace. For information the
 // round also times QPainter stroking and filling each outline the windows' layers hold at the
 // view's scale into an image of the view's size.
 #include "benchoffscreen.h"
+#include "benchpagefaults.h"
 #include "benchratio.h"
 #include "benchsurvey.h"
 #include "computefixtures.h"
@@ -287,24 +289,46 @@ void DisplayBench::run()
     const double infinity = std::numeric_limits<double>::infinity();
     double bare = infinity, add = infinity, editing = infinity, viewing = infinity;
     double pass1 = infinity, pass3 = infinity, drawing = infinity;
-    // The slowest step with windows of any round: how long the GUI thread was held at worst.
+    // The slowest step with windows of any round: how long the GUI thread was held at worst,
+    // which step it was and the page faults it met; beside it the slowest activation without
+    // windows, its floor.
     double block = 0;
-    const auto worst = [&block](double step) {
-        block = std::max(block, step);
-        return step;
+    double slowestBare = 0;
+    long slowestBareFaults = 0;
+    const char *blockStep = "";
+    int blockRound = 0;
+    long blockFaults = 0;
+    int round = 0;
+    const auto worst = [&](const char *step, const std::function<double()> &timedStep) {
+        const long faults = benchMinorPageFaults();
+        const double stepMs = timedStep();
+        if (stepMs > block) {
+            block = stepMs;
+            blockStep = step;
+            blockRound = round + 1;
+            blockFaults = benchMinorPageFaults() - faults;
+        }
+        return stepMs;
     };
-    for (int round = 0; round < m_rounds; ++round) {
-        bare = std::min(bare, ms([&] { activateNext(); }));
+    const auto next = [&] { return ms([&] { activateNext(); }); };
+    for (; round < m_rounds; ++round) {
+        const long faults = benchMinorPageFaults();
+        const double bareStep = next();
+        bare = std::min(bare, bareStep);
+        if (bareStep > slowestBare) {
+            slowestBare = bareStep;
+            slowestBareFaults = benchMinorPageFaults() - faults;
+        }
         for (int k = 0; k < 3; ++k)
-            add = std::min(add, worst(addWindow()));
+            add = std::min(add, worst("adding a window", [&] { return addWindow(); }));
         pass1 = std::min(pass1, windowSamplesPass(1));
         pass3 = std::min(pass3, windowSamplesPass(3));
-        editing = std::min(editing, worst(ms([&] { activateNext(); })));
+        editing = std::min(editing, worst("next shot, editing", next));
         drawing = std::min(drawing, outlinesDrawing());
         // Leaving the editing repaints the display once without the nodes: not an activation.
         m_display->setEditMode(0);
         repaint();
-        viewing = std::min(viewing, worst(ms([&] { activateNext(); })));
+        viewing = std::min(viewing, worst("next shot, not editing", next));
         removeWindows();
     }
     line("adding a window", add, bare + pass1, 1.5);
@@ -316,8 +340,12 @@ void DisplayBench::run()
     const double held = std::max({ add, editing - bare, viewing - bare });
     std::printf("%-34s %9.2f ms  under 100 ms: %s\n", "longest windows' step", held,
                 held < 100 ? "yes" : "NO");
-    std::printf("%-34s %9.2f ms  under 100 ms: %s (activation without windows %.2f ms)\n",
-                "longest GUI-thread block, whole", block, block < 100 ? "yes" : "NO", bare);
+    std::printf("%-34s %9.2f ms  under 100 ms: %s (%s, round %d, %ld page faults)\n",
+                "longest GUI-thread block, whole", block, block < 100 ? "yes" : "NO", blockStep,
+                blockRound, blockFaults);
+    std::printf("(its floor, activation without windows: fastest %.2f ms, slowest %.2f ms with "
+                "%ld page faults)\n",
+                bare, slowestBare, slowestBareFaults);
 }
 
 } // namespace
