@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
-#include <QTreeView>
 
 namespace {
 
@@ -23,13 +22,6 @@ int exponentIndex(const QString &text, const QLocale &locale)
             return i;
     }
     return text.size();
-}
-
-// The view at least WIDTH wide inside its frame and beside its vertical scroll bar.
-void keepWidthInView(QAbstractScrollArea *view, int width)
-{
-    view->setMinimumWidth(width + 2 * view->frameWidth()
-                          + view->verticalScrollBar()->sizeHint().width());
 }
 
 } // namespace
@@ -138,13 +130,10 @@ void fitSectionsToTitles(QHeaderView *header)
 void keepColumnsInView(QTableView *table)
 {
     const QHeaderView *rows = table->verticalHeader();
-    keepWidthInView(table, table->horizontalHeader()->length()
-                               + (rows->isHidden() ? 0 : rows->sizeHint().width()));
-}
-
-void keepColumnsInView(QTreeView *tree)
-{
-    keepWidthInView(tree, tree->header()->length());
+    table->setMinimumWidth(table->horizontalHeader()->length()
+                           + (rows->isHidden() ? 0 : rows->sizeHint().width())
+                           + 2 * table->frameWidth()
+                           + table->verticalScrollBar()->sizeHint().width());
 }
 
 void widenColumnToContents(QTableView *table, int column)

@@ -10,7 +10,6 @@
 
 class QHeaderView;
 class QTableView;
-class QTreeView;
 
 namespace GuiNameSpace {
 
@@ -46,9 +45,6 @@ GUI_EXPORT void fitSectionsToTitles(QHeaderView *header);
 // Makes the table at least as wide as its columns at their present widths, with its row titles,
 // frame and vertical scroll bar: a stretched last column is then never cut.
 GUI_EXPORT void keepColumnsInView(QTableView *table);
-// The same for a tree (the map's layers), whose last column would otherwise start past the
-// view's first width.
-GUI_EXPORT void keepColumnsInView(QTreeView *tree);
 // Widens the column to its widest cell (never narrower than it is): texts of fixed choices
 // (codings, translated names) show whole, and the table scrolls sideways instead.
 GUI_EXPORT void widenColumnToContents(QTableView *table, int column);

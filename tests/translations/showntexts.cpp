@@ -177,14 +177,8 @@ void addCutSections(const QHeaderView *header, QStringList *narrow)
         int needed = metrics.size(0, text).width() + 2 * margin;
         if (header->isSortIndicatorShown() && header->sortIndicatorSection() == section)
             needed += metrics.height() + margin;
-        // A tree (the map's layers) is read whole: what its header shows of the section at the
-        // view's first size counts. A table scrolls sideways through its columns.
-        const int shown = qobject_cast<const QTreeView *>(header->parentWidget())
-            ? qMin(header->sectionSize(section),
-                   header->width() - header->sectionViewportPosition(section))
-            : header->sectionSize(section);
-        if (shown < needed)
-            *narrow << cut(header, text, shown, needed);
+        if (header->sectionSize(section) < needed)
+            *narrow << cut(header, text, header->sectionSize(section), needed);
     }
 }
 
@@ -208,10 +202,8 @@ void addCutItems(const QAbstractItemView *view, const QModelIndex &parent, QStri
             if (text.isEmpty() || !rect.isValid())
                 continue;
             const int needed = view->itemDelegate(index)->sizeHint(option, index).width();
-            // What the viewport shows of the item at the view's first size, not scrolled.
-            const int shown = qMin(rect.width(), view->viewport()->width() - rect.left());
-            if (shown < needed)
-                *narrow << cut(view, text, shown, needed);
+            if (rect.width() < needed)
+                *narrow << cut(view, text, rect.width(), needed);
         }
         const QModelIndex first = model->index(row, 0, parent);
         if (tree && tree->isExpanded(first))

@@ -23,11 +23,10 @@ QVector<ShownText> shownTexts(QWidget *window);
 
 // Texts the window cuts, each as "where: text (width < needed)": widgets narrower than the
 // minimum width they ask for; labels (plots' too), buttons, check boxes, radio buttons and group
-// boxes narrower than their minimum size hint; header sections narrower than their
-// titles (a tree's also where its first width ends); tree and list items (layer names, attribute
-// names) their column or their view's first width cuts; combo boxes whose closed box cuts any of
-// their items; fields narrower than their text, or than a usual field when empty; tab bars too
-// narrow for their tabs without scroll arrows.
+// boxes narrower than their minimum size hint; header sections narrower than their titles; tree
+// and list items (layer names, attribute names) their column cuts; combo boxes whose closed box
+// cuts any of their items; fields narrower than their text, or than a usual field when empty; tab
+// bars too narrow for their tabs without scroll arrows.
 QStringList narrowWidgets(QWidget *window);
 
 // Lets layouts follow a change: their requests climb one widget per round of the event loop, so a

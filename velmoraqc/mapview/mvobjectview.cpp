@@ -139,7 +139,6 @@ void MVObjectView::buildForm()
     // title's width beside it instead of stretching into what is left.
     m_tree->header()->setStretchLastSection(false);
     GuiNameSpace::fitSectionsToTitles(m_tree->header());
-    GuiNameSpace::keepColumnsInView(m_tree);
     m_nameDelegate->setPattern(objectNamePattern);
     m_tree->setItemDelegateForColumn(0, m_nameDelegate);
     m_transparencyDelegate->setEditorType(0);
@@ -303,14 +302,12 @@ void MVObjectView::setItemVisible(MVObjectViewItem *target, bool visible)
 }
 
 // Widens the names column to the longest name shown (the translated group names run long); a
-// width that fits, the template's or the user's, stays. The transparency column beside it stays
-// in view.
+// width that fits, the template's or the user's, stays.
 void MVObjectView::fitNameColumn()
 {
     // The tree's own override is protected; the view's is public.
     const QAbstractItemView *view = m_tree;
     m_tree->setColumnWidth(0, qMax(m_tree->columnWidth(0), view->sizeHintForColumn(0)));
-    GuiNameSpace::keepColumnsInView(m_tree);
 }
 
 void MVObjectView::setGroupItemVisible(MVNameSpace::ObjectType type, bool visible)
@@ -730,7 +727,6 @@ void MVObjectView::writeState(QDomElement &element)
 void MVObjectView::readState(const QDomElement &element)
 {
     m_tree->setColumnWidth(0, element.attribute(QStringLiteral("objectNameColumnWidth")).toInt());
-    GuiNameSpace::keepColumnsInView(m_tree);
     {
         const QSignalBlocker blocker(m_tree);
         for (const QString &entry :
