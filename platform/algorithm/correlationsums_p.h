@@ -219,26 +219,13 @@ double largestLagSum(const float *a, int na, const float *b, int nb, int maxLag)
     int lag = -maxLag;
     for (; maxLag - lag + 1 >= 16; lag += 8)
         best = largestOfPairs<4, false>(a, na, b, nb, lag, best);
+    // The rest by the pairs it makes, an odd lag beside them.
+    using Rest = double (*)(const float *, int, const float *, int, int, bool, double);
+    static constexpr Rest rest[] = { largestOfPairs<0>, largestOfPairs<1>, largestOfPairs<2>,
+                                     largestOfPairs<3>, largestOfPairs<4>, largestOfPairs<5>,
+                                     largestOfPairs<6>, largestOfPairs<7> };
     const int left = maxLag - lag + 1;
-    const bool single = left % 2 != 0;
-    switch (left / 2) {
-    case 7:
-        return largestOfPairs<7>(a, na, b, nb, lag, single, best);
-    case 6:
-        return largestOfPairs<6>(a, na, b, nb, lag, single, best);
-    case 5:
-        return largestOfPairs<5>(a, na, b, nb, lag, single, best);
-    case 4:
-        return largestOfPairs<4>(a, na, b, nb, lag, single, best);
-    case 3:
-        return largestOfPairs<3>(a, na, b, nb, lag, single, best);
-    case 2:
-        return largestOfPairs<2>(a, na, b, nb, lag, single, best);
-    case 1:
-        return largestOfPairs<1>(a, na, b, nb, lag, single, best);
-    default:
-        return largestOfLags<1>(a, na, b, nb, lag, best);
-    }
+    return rest[left / 2](a, na, b, nb, lag, left % 2 != 0, best);
 }
 #else
 double largestLagSum(const float *a, int na, const float *b, int nb, int maxLag)
