@@ -30,6 +30,11 @@ int GraphicsLayer::type() const
 
 void GraphicsLayer::modify()
 {
+    // An update keeps a device cache's pixmap, and when the paint that follows also moves or
+    // grows the part of a large layer in view, Qt repaints only the strip newly in view and keeps
+    // the old picture elsewhere. Setting the mode again drops the pixmap.
+    if (cacheMode() == DeviceCoordinateCache)
+        setCacheMode(DeviceCoordinateCache);
     prepareGeometryChange();
     update();
 }

@@ -17,7 +17,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
     int type() const override;
-    // The layer's data or settings changed: repaints once.
+    // The layer's data or settings changed: drops a device cache and repaints once.
     virtual void modify();
 
 private:

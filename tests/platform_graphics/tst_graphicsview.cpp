@@ -196,6 +196,51 @@ TEST(GraphicsView, ModifyRepaintsCachedLayerOnce)
     EXPECT_EQ(f.grab().pixel(100, 100), qRgb(0, 0, 255));
 }
 
+// A layer larger than the view keeps in its device cache only the part in view. When the same
+// paint that follows modify() also moves or grows that part, Qt repaints only the strip newly in
+// view and keeps the old picture elsewhere: a band of the trace display whose moveout had changed
+// stayed blank on most traces after the window grew.
+TEST(GraphicsView, ModifyRepaintsAllOfACachedLayerMovedOrGrownInTheSamePaint)
+{
+    const struct
+    {
+        const char *name;
+        QRectF shown; // after the modify
+        QSize port;
+    } cases[] = {
+        { "panned down", QRectF(100, 130, 200, 100), QSize(200, 100) },
+        { "panned right", QRectF(140, 100, 200, 100), QSize(200, 100) },
+        { "panned both ways", QRectF(60, 70, 200, 100), QSize(200, 100) },
+        { "view grown", QRectF(100, 100, 200, 140), QSize(200, 140) },
+    };
+    for (bool yUp : { true, false }) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << " yUp " << yUp);
+            ViewFixture f(yUp, QSize(200, 100));
+            // Ten views wide and high at 1 px per unit.
+            auto *layer = new FillLayer(QRectF(-1000, -1000, 2000, 2000), Qt::red);
+            layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+            f.scene.addLayer(layer);
+            f.show();
+            f.view.setViewRect(QRectF(100, 100, 200, 100), Qt::IgnoreAspectRatio);
+            QApplication::processEvents();
+            ASSERT_EQ(f.grab().pixel(100, 50), qRgb(255, 0, 0));
+
+            layer->setColor(Qt::blue);
+            layer->modify();
+            f.view.resize(c.port);
+            f.view.setViewRect(c.shown, Qt::IgnoreAspectRatio);
+            QApplication::processEvents();
+            const QImage image = f.grab();
+            ASSERT_EQ(image.size(), c.port);
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 255)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(GraphicsView, ViewRectChangedOncePerChange)
 {
     ViewFixture f(true);
