@@ -26,8 +26,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -38,6 +40,7 @@
 #include <QTest>
 #include <testsupport.h>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 #include <sys/stat.h>
@@ -189,6 +192,32 @@ TEST_F(RussianWindows, SpsTablesShowTheirTitlesWhole)
     }
     EXPECT_TRUE(found.isEmpty()) << qPrintable(listed(found));
     dispose(*spreadsheet, window);
+}
+
+// The map's layers tree shows its transparency column whole beside the Russian group names at
+// the dock's first width, without scrolling.
+TEST_F(RussianWindows, MapLayersShowBothColumnsAtTheirFirstWidth)
+{
+    const WindowMaker *map = nullptr;
+    for (const WindowMaker &maker : windowMakers()) {
+        if (maker.className == QLatin1String("MVView"))
+            map = &maker;
+    }
+    ASSERT_TRUE(map);
+    QWidget *window = show(*map);
+    ASSERT_TRUE(window);
+    auto *dock = window->findChild<QDockWidget *>(QStringLiteral("LayersToolBar"));
+    ASSERT_TRUE(dock);
+    auto *tree = dock->findChild<QTreeWidget *>();
+    ASSERT_TRUE(tree);
+    QApplication::processEvents();
+    const QHeaderView *header = tree->header();
+    EXPECT_LE(header->sectionViewportPosition(1) + header->sectionSize(1),
+              tree->viewport()->width())
+        << "names " << header->sectionSize(0) << ", transparency " << header->sectionSize(1)
+        << ", viewport " << tree->viewport()->width();
+    EXPECT_TRUE(narrowWidgets(dock).isEmpty()) << qPrintable(listed(narrowWidgets(dock)));
+    dispose(*map, window);
 }
 
 // Qt's own boxes and choosers speak Russian through the program's "qt_ru.qm".

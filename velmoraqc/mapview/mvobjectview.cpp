@@ -21,7 +21,10 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -204,6 +207,35 @@ QAction *MVObjectView::addBinningGridAction() const
 QWidget *MVObjectView::treeViewport() const
 {
     return m_tree->viewport();
+}
+
+QSize MVObjectView::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    const int names = qMax(m_tree->columnWidth(0), topLevelNamesWidth());
+    const int columns = names + m_tree->columnWidth(1) + 2 * m_tree->frameWidth()
+        + m_tree->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    hint.setWidth(qMax(hint.width(), columns + margins.left() + margins.right()));
+    return hint;
+}
+
+// The names column's width that the top-level items need, hidden ones too: the dock is first
+// laid out before an opened project shows its groups.
+int MVObjectView::topLevelNamesWidth() const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(m_tree);
+    const int icon = m_tree->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_tree);
+    option.decorationSize = m_tree->iconSize().isValid() ? m_tree->iconSize() : QSize(icon, icon);
+    const QAbstractItemModel *model = m_tree->model();
+    const int indentation = m_tree->rootIsDecorated() ? m_tree->indentation() : 0;
+    int width = 0;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        width = qMax(width, m_tree->itemDelegate(index)->sizeHint(option, index).width());
+    }
+    return width ? width + indentation : 0;
 }
 
 MVObjectViewItem *MVObjectView::item(int id, int type) const

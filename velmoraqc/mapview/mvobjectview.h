@@ -38,6 +38,9 @@ public:
     ~MVObjectView() override;
 
     QWidget *treeViewport() const;
+    // Wide enough for both columns, so that a dock laid out anew shows the transparency column
+    // beside names that run long (as translated group names do); a restored dock keeps its width.
+    QSize sizeHint() const override;
     // -1 for a group item and without a current item.
     int currentObjectId() const;
     // The kind of the current group item, else 0.
@@ -98,6 +101,7 @@ private:
     // The nearest visible top-level item above (step -1) or below (step 1); null when none.
     QTreeWidgetItem *visibleNeighbour(QTreeWidgetItem *item, int step) const;
     void fitNameColumn();
+    int topLevelNamesWidth() const;
     void moveUp(QTreeWidgetItem *item);
     // The group of a kind whose first object was just added goes last in the tree, so that its
     // pictures lie under every data layer; a group that already showed objects stays where the
