@@ -1,5 +1,7 @@
 #include "pagerownumbers.h"
+#include "paintcounter.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTableWidget>
@@ -52,4 +54,35 @@ TEST(PageRowNumbers, NumbersInTheLocaleAndAHeaderAsWideAsThey)
     }
     EXPECT_LT(header->width(), widest);
     QLocale::setDefault(startLocale);
+}
+
+// A page whose numbers are as long as the last page's, set while the table holds its repaints as
+// a paged table does: the cells paint once. A header data change would lay the view out at its
+// next paint, and that layout marks every cell for a second paint.
+TEST(PageRowNumbers, NumbersOfTheSameLengthRepaintTheCellsOnce)
+{
+    // As a paged table: in a window, its own frame showing beside the scroll bar.
+    QWidget window;
+    window.resize(300, 200);
+    QTableWidget table(4, 2, &window);
+    table.resize(300, 200);
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    PageRowNumbers numbers(&table);
+    numbers.set(11, 4);
+    QCoreApplication::processEvents();
+    TestSupport::PaintCounter cells, header;
+    table.viewport()->installEventFilter(&cells);
+    table.verticalHeader()->viewport()->installEventFilter(&header);
+    table.setUpdatesEnabled(false);
+    numbers.set(21, 4);
+    table.setUpdatesEnabled(true);
+    // Posted events only: the paint comes before any timer, as it may in a busy program.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(cells.paints, 1);
+    EXPECT_EQ(header.paints, 1);
+    EXPECT_EQ(table.verticalHeaderItem(3)->text(), QStringLiteral("24"));
 }

@@ -1,6 +1,7 @@
 #include "dockwidget.h"
 #include "headerview.h"
 #include "nulldelegate.h"
+#include "paintcounter.h"
 #include "statusbar.h"
 #include "textwidget.h"
 
@@ -236,29 +237,13 @@ TEST(TextWidget, VerticalTextIsCentredAndReadsUpwards)
     EXPECT_GT(ink.height(), ink.width()); // turned
 }
 
-namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
-} // namespace
-
 TEST(TextWidget, SettersRepaint)
 {
     TextWidget widget;
     widget.resize(80, 30);
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    PaintCounter counter;
+    TestSupport::PaintCounter counter;
     widget.installEventFilter(&counter);
     const std::function<void()> changes[] = {
         [&] { widget.setText(QStringLiteral("Text")); },
@@ -266,10 +251,10 @@ TEST(TextWidget, SettersRepaint)
         [&] { widget.setOrientation(Qt::Vertical); },
     };
     for (const auto &change : changes) {
-        counter.count = 0;
+        counter.paints = 0;
         change();
         QCoreApplication::processEvents();
-        EXPECT_GT(counter.count, 0);
+        EXPECT_GT(counter.paints, 0);
     }
     EXPECT_EQ(widget.text(), QStringLiteral("Text"));
 }

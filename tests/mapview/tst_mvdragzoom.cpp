@@ -1,4 +1,5 @@
 #include "mapviewfakes.h"
+#include "paintcounter.h"
 
 #include <mb3releaseeventfilter.h>
 #include <mvdrageventhandler.h>
@@ -34,19 +35,6 @@ void sendMouse(QWidget *widget, QEvent::Type type, Qt::MouseButton button, Qt::M
     QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject
-{
-public:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-    int paints = 0;
-};
 
 class MVDragZoomTest : public ::testing::Test
 {
@@ -165,7 +153,7 @@ TEST_F(MVDragZoomTest, LeftButtonMovesRepaintTheViewportsOnce)
         static_cast<MVDragEventHandler *>(MVEditMode::mode(MVEditMode::DragMode)->handler());
     // The handler alone, so the view's own dragging repaints nothing.
     window.scene()->addEventHandler(handler);
-    PaintCounter counter;
+    TestSupport::PaintCounter counter;
     port->installEventFilter(&counter);
     QTest::qWait(20);
 

@@ -42,10 +42,14 @@ void PageRowNumbers::set(int first, int rows)
     }
     if (rows <= 0)
         return;
-    emit model->headerDataChanged(Qt::Vertical, 0, rows - 1);
     const int length = locale.toString(first + rows - 1).size();
-    if (length == m_laidOutLength && digitsOfOneWidth(m_table->verticalHeader()->font()))
+    if (length == m_laidOutLength && digitsOfOneWidth(m_table->verticalHeader()->font())) {
+        // Only the header repaints: a header data change would also lay the view out at its
+        // next paint, and that layout repaints every cell a second time.
+        m_table->verticalHeader()->viewport()->update();
         return;
+    }
+    emit model->headerDataChanged(Qt::Vertical, 0, rows - 1);
     m_laidOutLength = length;
     // Until then the view's horizontal range would be that of the old width.
     m_table->doItemsLayout();
