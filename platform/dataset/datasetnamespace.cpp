@@ -101,6 +101,15 @@ DataCoding dataCoding(const QString &text)
     return NoneCoding;
 }
 
+DataCoding displayedDataCoding(const QString &text)
+{
+    for (const CodingInfo &info : codings) {
+        if (text == displayName(info.coding))
+            return info.coding;
+    }
+    return NoneCoding;
+}
+
 QString toString(HeaderWord word)
 {
     const HeaderWordInfo *info = find(word);

@@ -26,6 +26,8 @@ DATASET_EXPORT QString toString(DataCoding coding);
 DATASET_EXPORT QString displayName(DataCoding coding);
 // Inverse of toString; unknown text gives NoneCoding.
 DATASET_EXPORT DataCoding dataCoding(const QString &text);
+// The coding that displayName() shows as the text, in the interface's language.
+DATASET_EXPORT DataCoding displayedDataCoding(const QString &text);
 
 // Trace-header words with a standard name. The names are column names of users' attribute files,
 // so they never change.

@@ -10,6 +10,7 @@
 #include <negativelineedit.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -20,11 +21,27 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtEndian>
+
+#include <memory>
 
 using namespace DatasetNameSpace;
 
 namespace {
+
+// The coding names in another interface language: each one marked.
+class MarkedCodingNames : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "DatasetNameSpace") == 0
+                ? QStringLiteral("<%1>").arg(QLatin1String(source))
+                : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // Answers the file chooser with a set path.
 DatasetHeaderWord makeWord(const QString &name, int position, DataCoding coding, bool custom)
@@ -414,4 +431,41 @@ TEST_F(RemapsDialogTest, AcceptedPreviewFileFolderIsRemembered)
                        GuiNameSpace::settingsFileName());
     EXPECT_EQ(settings.value(QStringLiteral("SEG_YPath")).toString(), dir.path());
     EXPECT_TRUE(settings.fileName().startsWith(dir.path())) << qPrintable(settings.fileName());
+}
+
+// The Coding cells and their editor name the codings in the interface's language; the words
+// keep their codings when stored and when a preview decodes them.
+TEST_F(RemapsDialogTest, CodingsShowInTheInterfaceLanguageAndKeepTheirMeaning)
+{
+    MarkedCodingNames marked;
+    QCoreApplication::installTranslator(&marked);
+    QByteArray first(240, '\0');
+    qToBigEndian<qint32>(-123456, first.data() + 12);
+    storeTemplate(QStringLiteral("A"), twoWords);
+    HubRemapsDialog dialog;
+    dialog.loadTemplates(-1);
+    QTableWidget *words = table(dialog);
+    EXPECT_EQ(column(words, 2), QStringList({ QStringLiteral("<4-byte integer>"),
+                                              QStringLiteral("<2-byte integer>") }));
+
+    const QModelIndex coding = words->model()->index(0, 2);
+    std::unique_ptr<QWidget> editor(words->itemDelegate(coding)->createEditor(
+            words->viewport(), QStyleOptionViewItem(), coding));
+    auto *choices = qobject_cast<QComboBox *>(editor.get());
+    ASSERT_NE(choices, nullptr);
+    EXPECT_GE(choices->findText(QStringLiteral("<4-byte IBM float>")), 0);
+    words->itemDelegate(coding)->setEditorData(choices, coding);
+    EXPECT_EQ(choices->currentText(), QStringLiteral("<4-byte integer>"));
+
+    files.openFile = writeFile(QStringLiteral("trace.sgy"), segyFile(1, 10, first));
+    click(dialog, "pPushButtonBrowse");
+    EXPECT_EQ(words->item(0, 6)->text(), QStringLiteral("%L1").arg(-123456.0, 0, 'f', 6));
+    words->item(1, 5)->setText(QStringLiteral("kept"));
+    click(dialog, "pPushButtonOk");
+    QCoreApplication::removeTranslator(&marked);
+
+    const DatasetHeader stored = storedTemplates().value(QStringLiteral("A"));
+    ASSERT_EQ(stored.count(), 2);
+    EXPECT_EQ(stored.at(0).dataCoding(), Integer4Coding);
+    EXPECT_EQ(stored.at(1).dataCoding(), Integer2Coding);
 }

@@ -39,7 +39,7 @@ int position(const QModelIndex &index)
 
 DataCoding coding(const QModelIndex &index)
 {
-    return dataCoding(cellText(index, HubRemapDelegate::CodingColumn));
+    return displayedDataCoding(cellText(index, HubRemapDelegate::CodingColumn));
 }
 
 QComboBox *comboBox(QWidget *parent, const QStringList &items)
@@ -126,7 +126,7 @@ QWidget *HubRemapDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     case CodingColumn: {
         QStringList texts;
         for (DataCoding c : HubAddRemapWordDialog::codings(position(index)))
-            texts << toString(c);
+            texts << displayName(c);
         return comboBox(parent, texts);
     }
     case ScalarColumn:

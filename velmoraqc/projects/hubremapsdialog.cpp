@@ -347,7 +347,7 @@ DatasetHeaderWord HubRemapsDialog::word(int row) const
     DatasetHeaderWord word;
     word.setName(text(Column::NameColumn));
     word.setPosition(QLocale::system().toInt(text(Column::PositionColumn)) - 1);
-    word.setDataCoding(dataCoding(text(Column::CodingColumn)));
+    word.setDataCoding(displayedDataCoding(text(Column::CodingColumn)));
     word.setScalar(table->item(row, Column::ScalarColumn)->checkState() == Qt::Checked);
     word.setScalarName(text(Column::ScalarNameColumn));
     word.setComment(text(Column::CommentColumn));
@@ -372,7 +372,8 @@ void HubRemapsDialog::setWord(int row, const DatasetHeaderWord &word)
     table->setItem(row, Column::NameColumn, name);
     table->setItem(row, Column::PositionColumn,
                    new QTableWidgetItem(QStringLiteral("%L1").arg(word.position() + 1)));
-    table->setItem(row, Column::CodingColumn, new QTableWidgetItem(toString(word.dataCoding())));
+    table->setItem(row, Column::CodingColumn,
+                   new QTableWidgetItem(displayName(word.dataCoding())));
     table->setItem(row, Column::ScalarColumn, scalar);
     table->setItem(row, Column::ScalarNameColumn, new QTableWidgetItem(word.scalarName()));
     table->setItem(row, Column::CommentColumn, new QTableWidgetItem(word.comment()));
@@ -505,7 +506,8 @@ void HubRemapsDialog::spinBoxTraceIndexValueChanged(int value)
     for (int row = 0; row < table->rowCount(); ++row) {
         const int position =
             QLocale::system().toInt(table->item(row, Column::PositionColumn)->text()) - 1;
-        const DataCoding coding = dataCoding(table->item(row, Column::CodingColumn)->text());
+        const DataCoding coding =
+            displayedDataCoding(table->item(row, Column::CodingColumn)->text());
         table->item(row, Column::TraceHeaderColumn)->setText(wordValue(header, position, coding));
     }
     QApplication::restoreOverrideCursor();
