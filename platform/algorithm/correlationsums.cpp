@@ -4,7 +4,8 @@
 
 double correlationSum(const float *a, int na, const float *b, int nb, int lag)
 {
-    return LagSum(a, na, b, nb, lag).finishFrom(0);
+    static const auto sum = hasAvx512CorrelationSums() ? correlationSumAvx512 : lagSum;
+    return sum(a, na, b, nb, lag);
 }
 
 double largestCorrelationSum(const float *a, int na, const float *b, int nb, int maxLag)

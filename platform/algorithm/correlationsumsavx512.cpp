@@ -8,3 +8,8 @@ double largestCorrelationSumAvx512(const float *a, int na, const float *b, int n
 {
     return largestLagSum(a, na, b, nb, maxLag);
 }
+
+double correlationSumAvx512(const float *a, int na, const float *b, int nb, int lag)
+{
+    return lagSum(a, na, b, nb, lag);
+}

@@ -4,6 +4,8 @@
 #include "segyfile.h"
 #include "testsupport.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -445,32 +447,45 @@ TEST(AttributeSignalNoise, DirectCorrelationTakesEveryLagAndSample)
     }
 }
 
-// The AVX2 and AVX-512 builds of the direct sums give the baseline build's bits: lengths that end
-// inside a block of four or hold none, negative and positive lags, lag counts that leave every
-// number of lags over their groups, samples spread over many magnitudes so that any other order
-// of additions shows.
-TEST(AttributeSignalNoise, DirectSumsOfEveryBuildAreTheSame)
+// The AVX2 build of the direct sums gives the baseline build's bits, and the AVX-512 build the
+// sums of its own order, sixteen partial sums a lag: within their rounding of the exact sums, the
+// same as correlationSum's lag by lag, and what largestCorrelationSum gives on this processor.
+// Lengths that end inside a block of four or sixteen or hold none, negative and positive lags, lag
+// counts that leave every number of lags over their groups, samples spread over many magnitudes so
+// that any other order of additions shows.
+TEST(AttributeSignalNoise, DirectSumsOfEveryBuild)
 {
-    using Build = double (*)(const float *, int, const float *, int, int);
-    struct Vector
-    {
-        const char *name;
-        bool runs;
-        Build build;
-    };
-    const Vector builds[] = { { "AVX2", hasAvx2CorrelationSums(), largestCorrelationSumAvx2 },
-                              { "AVX-512", hasAvx512CorrelationSums(),
-                                largestCorrelationSumAvx512 } };
-    if (!builds[0].runs)
+    if (!hasAvx2CorrelationSums())
         GTEST_SKIP() << "this processor has no AVX2";
+    const bool wide = hasAvx512CorrelationSums();
     const auto spread = [](int n, unsigned seed) {
         Series x = noise(n, seed);
         for (int i = 0; i < n; ++i)
             x[size_t(i)] *= std::ldexp(1.0f, (i * 7 + int(seed)) % 41 - 20);
         return x;
     };
+    // The exact sum of one lag (the single-precision products are exact in long double, their
+    // sum of up to 2,000 within 2^-64 of it), and the bound of sixteen partial sums' rounding:
+    // as many additions as a partial sum takes and the four that add them up.
+    struct Exact
+    {
+        long double sum = 0;
+        double bound = 0;
+    };
+    const auto exact = [](const Series &a, const Series &b, int lag) {
+        Exact e;
+        long double magnitudes = 0;
+        int n = 0;
+        for (int i = std::max(0, -lag); i < int(a.size()) && i + lag < int(b.size()); ++i, ++n) {
+            const float p = a[size_t(i)] * b[size_t(i + lag)];
+            e.sum += p;
+            magnitudes += std::fabs(p);
+        }
+        e.bound = double(magnitudes) * ((n + 15) / 16 + 4) * std::ldexp(1.0, -53);
+        return e;
+    };
     const std::pair<int, int> lengths[] = {
-        { 1, 1 },   { 3, 6 },     { 4, 4 },     { 9, 7 },
+        { 1, 1 },   { 3, 6 },     { 4, 4 },     { 9, 7 },      { 16, 16 },
         { 31, 33 }, { 128, 100 }, { 513, 513 }, { 2000, 1999 }
     };
     for (auto [na, nb] : lengths) {
@@ -478,14 +493,108 @@ TEST(AttributeSignalNoise, DirectSumsOfEveryBuildAreTheSame)
         for (int maxLag : { 0, 1, 2, 3, 5, 10, 11, 20, 37 }) {
             const double baseline =
                 largestCorrelationSumBaseline(a.data(), na, b.data(), nb, maxLag);
-            for (const Vector &v : builds) {
-                if (v.runs) {
-                    EXPECT_EQ(v.build(a.data(), na, b.data(), nb, maxLag), baseline)
-                        << v.name << ": " << na << " and " << nb << " samples, " << maxLag
-                        << " lags";
+            EXPECT_EQ(largestCorrelationSumAvx2(a.data(), na, b.data(), nb, maxLag), baseline)
+                << na << " and " << nb << " samples, " << maxLag << " lags";
+            const double largest = largestCorrelationSum(a.data(), na, b.data(), nb, maxLag);
+            double lagByLag = -1e300;
+            for (int lag = -maxLag; lag <= maxLag; ++lag)
+                lagByLag = std::max(lagByLag, correlationSum(a.data(), na, b.data(), nb, lag));
+            EXPECT_EQ(lagByLag, largest) << na << " and " << nb << " samples, " << maxLag;
+            if (!wide) {
+                EXPECT_EQ(largest, baseline);
+                continue;
+            }
+            const double own = largestCorrelationSumAvx512(a.data(), na, b.data(), nb, maxLag);
+            EXPECT_EQ(largest, own);
+            // The largest of sums each within its bound lies within the largest bound of the
+            // largest exact sum.
+            long double best = -1e300L;
+            double bound = 0;
+            for (int lag = -maxLag; lag <= maxLag; ++lag) {
+                const Exact e = exact(a, b, lag);
+                best = std::max(best, e.sum);
+                bound = std::max(bound, e.bound);
+            }
+            EXPECT_LE(std::fabs(double(own - best)), bound)
+                << "AVX-512: " << na << " and " << nb << " samples, " << maxLag << " lags";
+        }
+    }
+}
+
+// Sixteen partial sums a lag: a product cancelled sixteen samples later meets it in the same
+// partial sum, and the ones between, each in a partial sum of its own, are all kept; four partial
+// sums take three of them into the sum of the large product, which rounds them away.
+TEST(AttributeSignalNoise, WideDirectSumsKeepWhatALargeProductWouldRoundAway)
+{
+    if (!hasAvx512CorrelationSums())
+        GTEST_SKIP() << "this processor has no AVX-512";
+    Series a(33, 1.0f), b(33, 1.0f);
+    a[0] = std::ldexp(1.0f, 27);
+    a[16] = -a[0];
+    b[0] = b[16] = std::ldexp(1.0f, 26);
+    EXPECT_EQ(largestCorrelationSumAvx512(a.data(), 33, b.data(), 33, 0), 31.0);
+    EXPECT_EQ(correlationSum(a.data(), 33, b.data(), 33, 0), 31.0);
+    EXPECT_EQ(largestCorrelationSumBaseline(a.data(), 33, b.data(), 33, 0), 28.0);
+}
+
+// The signal/noise ratios of neighbouring windows of a gather, reflections with moveout in noise
+// of several levels, as this processor's sums give them and as four partial sums a lag give them:
+// the ratio is stored in single precision and printed with the attribute's decimals (two unless
+// chosen, three where there are no parameters); the sums' orders move it by a unit in its last
+// place at most, and print it the same.
+TEST(AttributeSignalNoise, RatiosPrintedAlikeWhateverTheSumsOrder)
+{
+    constexpr int Traces = 48, Samples = 1500;
+    constexpr float Shift = 0.04f; // twenty lags each way, summed directly
+    const int maxLag = int(std::lround(Shift / Dt));
+    for (double level : { 0.05, 0.3, 1.0, 3.0 }) {
+        std::vector<Series> traces;
+        for (int t = 0; t < Traces; ++t) {
+            Series x = noise(Samples, unsigned(100 * level + t), level);
+            for (double t0 : { 0.5, 1.2, 2.1 }) {
+                const double arrival = std::sqrt(t0 * t0 + std::pow(25.0 * t / 2500.0, 2));
+                for (int i = 0; i < Samples; ++i) {
+                    const double tau = i * Dt - arrival;
+                    x[size_t(i)] += float(std::exp(-tau * tau * 2000.0) * std::cos(60 * M_PI * tau));
                 }
             }
-            EXPECT_EQ(largestCorrelationSum(a.data(), na, b.data(), nb, maxLag), baseline);
+            traces.push_back(std::move(x));
+        }
+        for (int length : { 40, 101, 250, 499, 1000, 1500 }) {
+            const int first = (Samples - length) / 2;
+            std::vector<Series> centred(Traces, Series(size_t(length)));
+            std::vector<double> energy(Traces);
+            for (int t = 0; t < Traces; ++t) {
+                const float *x = traces[size_t(t)].data() + first;
+                float *out = centred[size_t(t)].data();
+                centreSeries(1, &x, &length, &out, &energy[size_t(t)]);
+            }
+            for (int t = 0; t + 1 < Traces; ++t) {
+                const Series &a = centred[size_t(t)], &b = centred[size_t(t + 1)];
+                const double ea = energy[size_t(t)], eb = energy[size_t(t + 1)];
+                bool ok = false;
+                const float ratio = signalNoiseOfCentred(a.data(), length, ea, b.data(), length,
+                                                         eb, Dt, Shift, &ok);
+                ASSERT_TRUE(ok);
+                const double norm = std::sqrt(ea * eb);
+                const double c = std::clamp(
+                    largestCorrelationSumBaseline(a.data(), length, b.data(), length, maxLag)
+                        / norm,
+                    0.0, 1.0 - 1e-6);
+                const float fourSums = float(std::sqrt(c / (1.0 - c)));
+                const QString where = QStringLiteral("noise %1, %2 samples, trace %3")
+                                          .arg(level)
+                                          .arg(length)
+                                          .arg(t);
+                EXPECT_LE(std::fabs(ratio - fourSums),
+                          std::nextafter(fourSums, INFINITY) - fourSums)
+                    << qPrintable(where);
+                for (int decimals : { 2, 3 }) {
+                    EXPECT_EQ(QLocale::c().toString(double(ratio), 'f', decimals),
+                              QLocale::c().toString(double(fourSums), 'f', decimals))
+                        << qPrintable(where);
+                }
+            }
         }
     }
 }
