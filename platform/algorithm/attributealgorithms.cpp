@@ -11,11 +11,13 @@
 #include <utility>
 #include <vector>
 
-// Marks a loop over samples to be built for the SSE2 baseline and for AVX2, which the loader picks
-// by the processor: twice the samples per instruction. Not for FMA, whose fused products would
-// round differently; not under ThreadSanitizer, whose runtime is not up when the loader picks.
+// Marks a loop over samples to be built for the SSE2 baseline, for AVX2 and for AVX-512, which the
+// loader picks by the processor: two and four times the samples per instruction. Not for FMA,
+// whose fused products would round differently (AVX-512 has fused forms of its own: the source is
+// built without contraction); not under ThreadSanitizer, whose runtime is not up when the loader
+// picks.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__SANITIZE_THREAD__)
-#define SAMPLES_DISPATCH __attribute__((target_clones("avx2", "default")))
+#define SAMPLES_DISPATCH __attribute__((target_clones("avx512f", "avx2", "default")))
 #else
 #define SAMPLES_DISPATCH
 #endif
