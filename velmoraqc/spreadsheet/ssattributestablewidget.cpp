@@ -6,6 +6,7 @@
 #include "hubobject.h"
 #include "ssattributesmanager.h"
 #include "ssattributespagequery.h"
+#include "ssattributestabledelegate.h"
 #include "ssgeophysicalattributesthread.h"
 
 #include <attributewordgeometry.h>
@@ -65,6 +66,7 @@ SSAttributesTableWidget::SSAttributesTableWidget(QWidget *parent)
     d->table = parts.table;
     d->pager = parts.pager;
     d->pagerSpacer = parts.spacer;
+    d->table->setItemDelegate(new SSAttributesTableDelegate(d->table));
     d->repaintHold = std::make_unique<PageRepaintHold>(d->table);
     d->rowNumbers = std::make_unique<PageRowNumbers>(d->table);
     connect(d->table, &QTableWidget::itemSelectionChanged, this,
