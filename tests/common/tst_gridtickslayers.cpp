@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -215,6 +217,37 @@ TEST(TicksLayer, HorizontalLabelsAlignToTheirEnds)
             if (image.pixel(x, y) != qRgb(255, 255, 255))
                 lastInk = x;
     EXPECT_GE(lastInk, 395);
+}
+
+// A rectangle that starts inside the picture: each label stands at its own tick, and with the
+// left kept clear the label of the tick on the left edge starts at the edge instead of reaching
+// over it.
+TEST(TicksLayer, LabelsOfARectangleInsideThePictureStandAtTheirTicks)
+{
+    const double w = GuiNameSpace::textWidth(QStringLiteral("MM"), QApplication::font());
+    FakeMarker marker;
+    marker.step = 100;
+    marker.texts = QStringList({ "", "MM", "", "MM", "" }); // ticks at 100 (the edge) and 300
+    const auto inkColumns = [](const QImage &image, int from, int to) {
+        int first = to;
+        int last = from - 1;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return std::make_pair(first, last);
+    };
+    for (bool clear : { false, true }) {
+        TicksLayer layer(1, &marker);
+        layer.setClearLeft(clear);
+        const QImage image = paintTicks(layer, QRectF(100, 0, 300, 100), 1.0, 400, 100);
+        const auto edge = inkColumns(image, 0, 200);
+        EXPECT_NEAR(edge.first, clear ? 100 : 100 - w / 2, 3) << clear;
+        const auto inner = inkColumns(image, 200, 400);
+        EXPECT_NEAR((inner.first + inner.second) / 2.0, 300, 3) << clear;
+    }
 }
 
 TEST(TicksLayer, OverlappingLabelsAreThinnedAndEmptyTextsSkipped)

@@ -1,14 +1,19 @@
+#include "computefixtures.h"
 #include "graphicslayer.h"
 #include "graphicsscene.h"
 #include "graphicsview.h"
 #include "guinamespace.h"
 #include "tddatasetheaderwidget.h"
+#include "tdnamespace.h"
 #include "tdscenecomposer.h"
+#include "tdtraceset.h"
 #include "tickslayer.h"
 #include "timerulermarker.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -71,6 +76,58 @@ TEST_F(SceneComposer, TheLeftBandFitsTheTimeLabelAlsoWithoutRulers)
     EXPECT_DOUBLE_EQ(TDSceneComposer::leftBandPixels(&header, font, 2000, 2000),
                      GuiNameSpace::textWidth(QStringLiteral("A_RATHER_LONG_HEADER_WORD"), bold)
                          + 5);
+}
+
+// In a dense image the header rulers' labels begin right of the rulers' names, as on screen: with
+// the names hidden nothing is drawn where they stand, while the labels are there.
+TEST_F(SceneComposer, HeaderLabelsKeepClearOfTheRulersNames)
+{
+    const int traces = 400;
+    DatasetTraceList list;
+    for (int i = 0; i < traces; ++i)
+        list.append(ComputeFixtures::makeTrace({ 0.0f }, 3237 - 25 * (i % 120), i + 1));
+    header.setHeaderWordName(0, QStringLiteral("OFFSET"));
+    header.setTraces(TDTraceSet(list));
+    scene.setSceneRect(0, 0, (traces + 1) * TDNameSpace::TraceSpacing, 500000);
+    const QSize sceneSize(400, 300); // about a pixel a trace
+    const int headerPx = 60; // two rows of a ruler's height
+    const double leftPx = TDSceneComposer::leftBandPixels(&header, font, 2000, 250);
+    QImage image(int(sceneSize.width() + leftPx), sceneSize.height() + headerPx,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QFont bold = font;
+    bold.setWeight(75);
+    QList<QRect> nameRects;
+    {
+        const QRectF s = scene.sceneRect();
+        TDSceneComposer composer(&scene, &header, &time, font);
+        composer.enlarge(s.height() * headerPx / sceneSize.height(),
+                         s.width() * leftPx / sceneSize.width());
+        const QRectF e = composer.enlargedRect();
+        for (QGraphicsSimpleTextItem *name : names()) {
+            const QPointF at((name->pos().x() - e.x()) * image.width() / e.width(),
+                             (name->pos().y() - e.y()) * image.height() / e.height());
+            nameRects << QRectF(at, QSizeF(GuiNameSpace::textWidth(name->text(), bold),
+                                           GuiNameSpace::textHeight(name->text(), bold)))
+                             .toAlignedRect();
+            name->hide();
+        }
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(), QRectF(), Qt::IgnoreAspectRatio);
+    }
+    const auto inked = [&image](const QRect &rect) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                n += image.rect().contains(x, y) && image.pixel(x, y) != qRgb(255, 255, 255);
+        return n;
+    };
+    ASSERT_EQ(nameRects.size(), 2);
+    for (const QRect &rect : qAsConst(nameRects)) {
+        EXPECT_EQ(inked(rect), 0) << rect.x() << "," << rect.y();
+        EXPECT_GT(inked(QRect(int(leftPx), rect.y(), sceneSize.width(), rect.height())), 0)
+            << "labels on the row of " << rect.y();
+    }
 }
 
 // With the first of two rulers hidden, the second's row starts half way down the header band.

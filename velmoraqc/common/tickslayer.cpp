@@ -32,6 +32,7 @@ TicksLayer::TicksLayer(int orientation, TickMarker *marker)
     : GraphicsLayer(nullptr, QGraphicsItem::UserType)
     , m_orientation(orientation)
     , m_topDown(false)
+    , m_clearLeft(false)
     , m_marker(marker)
     , m_uniformStep(false)
     , m_extraMarker(nullptr)
@@ -55,6 +56,11 @@ void TicksLayer::setExtraMarker(TickMarker *marker, int orientation)
 void TicksLayer::setTopDown(bool topDown)
 {
     m_topDown = topDown;
+}
+
+void TicksLayer::setClearLeft(bool clear)
+{
+    m_clearLeft = clear;
 }
 
 void TicksLayer::setUniformStep(bool uniform)
@@ -124,6 +130,7 @@ void TicksLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     painter->setPen(m_pen);
     painter->setFont(m_font);
     const double origin = m_orientation == 1 ? I.left() : I.top();
+    const double leftEdge = transform.mapRect(m_rect).left();
     double textHeight = 0.0;
     QRectF lastDrawn;
     bool drawn = false;
@@ -139,7 +146,7 @@ void TicksLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
         QRectF rect;
         Qt::Alignment alignment;
         if (m_orientation == 1) {
-            const int x = qRound((value - origin) * scale);
+            const double x = D.left() + qRound((value - origin) * scale);
             rect = QRectF(x - width / 2, D.top(), width, textHeight);
             if (count == 0) {
                 alignment = Qt::AlignRight;
@@ -154,6 +161,8 @@ void TicksLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
                 alignment = Qt::AlignHCenter | Qt::AlignVCenter;
             }
             alignment |= Qt::AlignBottom;
+            if (m_clearLeft && rect.left() < leftEdge)
+                rect.moveLeft(leftEdge);
         } else {
             const double along = (value - origin) * scale;
             const int y =

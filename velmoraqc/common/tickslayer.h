@@ -22,6 +22,10 @@ public:
     void setExtraMarker(TickMarker *marker, int orientation);
     // Vertical axis: values grow downwards from the top edge.
     void setTopDown(bool topDown);
+    // Horizontal axis: no label begins left of the rectangle's left edge, where something else
+    // (a ruler's name) stands; a label whose tick is nearer the edge than half its width starts
+    // at the edge.
+    void setClearLeft(bool clear);
     void setUniformStep(bool uniform);
     void setPen(const QPen &pen);
     void setFont(const QFont &font);
@@ -34,6 +38,7 @@ public:
 private:
     int m_orientation;
     bool m_topDown;
+    bool m_clearLeft;
     TickMarker *m_marker;
     bool m_uniformStep;
     TickMarker *m_extraMarker;

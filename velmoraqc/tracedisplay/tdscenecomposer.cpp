@@ -70,6 +70,7 @@ TDSceneComposer::TDSceneComposer(GraphicsScene *scene, const TDDatasetHeaderWidg
         if (!header->isRulerVisible(i))
             continue;
         auto *ticks = new TicksLayer(HorizontalTicks, header->marker(i));
+        ticks->setClearLeft(true);
         ticks->setZValue(TicksZ);
         ticks->setFont(font);
         auto *name = new QGraphicsSimpleTextItem(header->headerWordName(i));
@@ -125,9 +126,10 @@ void TDSceneComposer::enlarge(double headerScene, double leftScene)
     m_scene->setSceneRect(m_enlarged);
     const QRectF &e = m_enlarged;
     m_headerBand->setRect(e.x(), e.y(), e.width(), headerScene);
+    // The names stand in the left band; the labels begin right of it, as on screen.
     for (int k = 0; k < m_rulerTicks.size(); ++k) {
         const double rowY = e.y() + headerScene / m_rowCount * m_rulerTicks.at(k).first;
-        m_rulerTicks.at(k).second->setRect(QRectF(e.x(), rowY, e.width(), e.bottom() - rowY));
+        m_rulerTicks.at(k).second->setRect(QRectF(s.x(), rowY, s.width(), e.bottom() - rowY));
         m_rulerNames.at(k).second->setPos(e.x(), rowY);
     }
     m_leftBand->setRect(e.x(), e.y(), leftScene, e.height());
