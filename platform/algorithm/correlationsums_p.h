@@ -58,6 +58,21 @@ private:
 };
 #endif
 
+// The two series one lag multiplies: from the first index where both have samples, COUNT long.
+struct LagSeries
+{
+    LagSeries(const float *a, int na, const float *b, int nb, int lag)
+    {
+        const int first = std::max(0, -lag), last = std::min(na, nb - lag);
+        x = a + first;
+        y = b + lag + first;
+        count = std::max(0, last - first);
+    }
+
+    const float *x, *y;
+    int count;
+};
+
 // One lag's correlation sum(a[i] * b[i + lag]) over the indexes where both exist. The products
 // are rounded to single precision and summed in double into four partial sums, one for each
 // index modulo four from the first, in blocks of four samples that vector instructions take
@@ -68,20 +83,19 @@ class LagSum
 {
 public:
     LagSum(const float *a, int na, const float *b, int nb, int lag)
-    {
-        const int first = std::max(0, -lag), last = std::min(na, nb - lag);
-        m_x = a + first;
-        m_y = b + lag + first;
-        m_count = std::max(0, last - first);
-    }
+        : m_lag(a, na, b, nb, lag)
+    { }
 
-    int blocks() const { return m_count / 4; }
-    void add(int block) { m_sums.add(loadFloats(m_x + 4 * block) * loadFloats(m_y + 4 * block)); }
+    int blocks() const { return m_lag.count / 4; }
+    void add(int block)
+    {
+        m_sums.add(loadFloats(m_lag.x + 4 * block) * loadFloats(m_lag.y + 4 * block));
+    }
     double finish()
     {
         double s0 = m_sums[0];
-        for (int i = 4 * blocks(); i < m_count; ++i)
-            s0 += double(m_x[i] * m_y[i]);
+        for (int i = 4 * blocks(); i < m_lag.count; ++i)
+            s0 += double(m_lag.x[i] * m_lag.y[i]);
         return (s0 + m_sums[1]) + (m_sums[2] + m_sums[3]);
     }
     // The blocks from FROM on, then the sum.
@@ -93,8 +107,7 @@ public:
     }
 
 private:
-    const float *m_x, *m_y;
-    int m_count;
+    LagSeries m_lag;
     PartialSums m_sums;
 };
 
@@ -110,33 +123,28 @@ class WideLagSum
 {
 public:
     WideLagSum(const float *a, int na, const float *b, int nb, int lag)
-    {
-        const int first = std::max(0, -lag), last = std::min(na, nb - lag);
-        m_x = a + first;
-        m_y = b + lag + first;
-        m_count = std::max(0, last - first);
-    }
+        : m_lag(a, na, b, nb, lag)
+    { }
 
-    int blocks() const { return m_count / 16; }
+    int blocks() const { return m_lag.count / 16; }
     void add(int block)
     {
-        addProducts(_mm512_mul_ps(_mm512_loadu_ps(m_x + 16 * block),
-                                  _mm512_loadu_ps(m_y + 16 * block)));
+        addProducts(_mm512_mul_ps(_mm512_loadu_ps(m_lag.x + 16 * block),
+                                  _mm512_loadu_ps(m_lag.y + 16 * block)));
     }
     // The blocks from FROM on, the last block of fewer samples, then the sum.
     double finishFrom(int from)
     {
         for (int k = from; k < blocks(); ++k)
             add(k);
-        const int rest = m_count % 16, done = m_count - rest;
+        const int rest = m_lag.count % 16, done = m_lag.count - rest;
         if (rest > 0) {
             const __mmask16 kept = __mmask16((1u << rest) - 1);
-            addProducts(_mm512_mul_ps(_mm512_maskz_loadu_ps(kept, m_x + done),
-                                      _mm512_maskz_loadu_ps(kept, m_y + done)));
+            addProducts(_mm512_mul_ps(_mm512_maskz_loadu_ps(kept, m_lag.x + done),
+                                      _mm512_maskz_loadu_ps(kept, m_lag.y + done)));
         }
         const __m512d eight = _mm512_add_pd(m_low, m_high);
-        const __m256d four =
-            _mm256_add_pd(lowerHalf(eight), upperHalf(eight));
+        const __m256d four = _mm256_add_pd(lowerHalf(eight), upperHalf(eight));
         const __m128d two =
             _mm_add_pd(_mm256_castpd256_pd128(four), _mm256_extractf128_pd(four, 1));
         return _mm_cvtsd_f64(_mm_add_sd(two, _mm_unpackhi_pd(two, two)));
@@ -156,8 +164,7 @@ private:
         m_high = _mm512_add_pd(m_high, widened(_mm256_castpd_ps(upperHalf(both))));
     }
 
-    const float *m_x, *m_y;
-    int m_count;
+    LagSeries m_lag;
     __m512d m_low = _mm512_setzero_pd(), m_high = _mm512_setzero_pd();
 };
 

@@ -484,10 +484,9 @@ TEST(AttributeSignalNoise, DirectSumsOfEveryBuild)
         e.bound = double(magnitudes) * ((n + 15) / 16 + 4) * std::ldexp(1.0, -53);
         return e;
     };
-    const std::pair<int, int> lengths[] = {
-        { 1, 1 },   { 3, 6 },     { 4, 4 },     { 9, 7 },      { 16, 16 },
-        { 31, 33 }, { 128, 100 }, { 513, 513 }, { 2000, 1999 }
-    };
+    const std::pair<int, int> lengths[] = { { 1, 1 },     { 3, 6 },     { 4, 4 },
+                                            { 9, 7 },     { 16, 16 },   { 31, 33 },
+                                            { 128, 100 }, { 513, 513 }, { 2000, 1999 } };
     for (auto [na, nb] : lengths) {
         const Series a = spread(na, 3), b = spread(nb, 4);
         for (int maxLag : { 0, 1, 2, 3, 5, 10, 11, 20, 37 }) {
@@ -555,7 +554,8 @@ TEST(AttributeSignalNoise, RatiosPrintedAlikeWhateverTheSumsOrder)
                 const double arrival = std::sqrt(t0 * t0 + std::pow(25.0 * t / 2500.0, 2));
                 for (int i = 0; i < Samples; ++i) {
                     const double tau = i * Dt - arrival;
-                    x[size_t(i)] += float(std::exp(-tau * tau * 2000.0) * std::cos(60 * M_PI * tau));
+                    x[size_t(i)] +=
+                        float(std::exp(-tau * tau * 2000.0) * std::cos(60 * M_PI * tau));
                 }
             }
             traces.push_back(std::move(x));
@@ -573,8 +573,8 @@ TEST(AttributeSignalNoise, RatiosPrintedAlikeWhateverTheSumsOrder)
                 const Series &a = centred[size_t(t)], &b = centred[size_t(t + 1)];
                 const double ea = energy[size_t(t)], eb = energy[size_t(t + 1)];
                 bool ok = false;
-                const float ratio = signalNoiseOfCentred(a.data(), length, ea, b.data(), length,
-                                                         eb, Dt, Shift, &ok);
+                const float ratio = signalNoiseOfCentred(a.data(), length, ea, b.data(), length, eb,
+                                                         Dt, Shift, &ok);
                 ASSERT_TRUE(ok);
                 const double norm = std::sqrt(ea * eb);
                 const double c = std::clamp(
@@ -582,10 +582,8 @@ TEST(AttributeSignalNoise, RatiosPrintedAlikeWhateverTheSumsOrder)
                         / norm,
                     0.0, 1.0 - 1e-6);
                 const float fourSums = float(std::sqrt(c / (1.0 - c)));
-                const QString where = QStringLiteral("noise %1, %2 samples, trace %3")
-                                          .arg(level)
-                                          .arg(length)
-                                          .arg(t);
+                const QString where =
+                    QStringLiteral("noise %1, %2 samples, trace %3").arg(level).arg(length).arg(t);
                 EXPECT_LE(std::fabs(ratio - fourSums),
                           std::nextafter(fourSums, INFINITY) - fourSums)
                     << qPrintable(where);
