@@ -294,6 +294,11 @@ int DatasetTrace::instanceCount()
     return LiveCounts::instance().total();
 }
 
+long long DatasetTrace::keptBytes()
+{
+    return DatasetTraceMemory::keptBytes();
+}
+
 DatasetTrace::DatasetTrace(const char *headerData, int headerCount, const DatasetHeader &header,
                            const float *data, int dataCount)
     : DatasetTrace(headerData, headerCount, keptLayout(header), header)

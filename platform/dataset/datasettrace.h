@@ -82,6 +82,8 @@ public:
     // Traces alive in the process. Lists hand trace ownership around by convention only, so
     // this is how a leak or a double release shows.
     static int instanceCount();
+    // The bytes of let-go trace memory the calling thread keeps for the traces it makes next.
+    static long long keptBytes();
 
     // The layout of the record's slots: one object for all the traces the process made with it,
     // so that a caller reading one word off many traces finds its index once per layout

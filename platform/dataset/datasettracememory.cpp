@@ -66,9 +66,15 @@ bool DatasetTraceMemory::Kept::giveFirst(void *memory, int count)
         // the heap, else the new length would never be kept.
         withSamples.clear();
         samples = count;
-        mostWithSamples = maximumKeptBytes / bytesWithSamples(count);
+        mostWithSamples = std::max(maximumKeptBytes / bytesWithSamples(count), run);
     }
     return give(memory, count);
+}
+
+long long DatasetTraceMemory::keptBytes()
+{
+    const long long lone = kept.lone.count * (long long)(sizeof(DatasetTraceMemory) + objectSlot);
+    return lone + (kept.samples > 0 ? kept.withSamples.count * bytesWithSamples(kept.samples) : 0);
 }
 
 void *DatasetTraceMemory::allocate(std::size_t objectBytes, int samples)

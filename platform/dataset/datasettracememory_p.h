@@ -14,12 +14,15 @@
 // deleted, and the block, given back by its last holder, which may be a copy of the trace on
 // another thread. A trace freed with its own block as the block's one holder ends both parts at
 // once, without a locked instruction. Let-go memory is kept by the thread for the next trace of
-// the same kind (up to maximumKeptObjects lone objects and maximumKeptBytes of traces with
-// samples, of one length at a time: the last one let go) and goes back to the heap when the
-// thread ends. Taking and letting go are in line: a reader's every trace takes both. Memory with
-// samples is kept by its address in an array rather than in a list linked through it: a run's
-// traces then take their memory without reading it, where following the links waited on each
-// trace's memory in turn before the next could be found.
+// the same kind (up to maximumKeptObjects lone objects; of traces with samples, of one length at
+// a time, the last one let go, maximumKeptBytes or the most traces let go in one run of that
+// length, whichever is more) and goes back to the heap when the thread ends. A seismogram let go
+// whole thus leaves all its memory to the next one read: given back to the heap, its room went in
+// part to whatever was allocated meanwhile, and the next seismogram met memory fresh from the
+// system, a page fault for each of its pages. Taking and letting go are in line: a reader's every
+// trace takes both. Memory with samples is kept by its address in an array rather than in a list
+// linked through it: a run's traces then take their memory without reading it, where following
+// the links waited on each trace's memory in turn before the next could be found.
 struct DatasetTraceMemory
 {
     // Memory for a trace object of OBJECTBYTES, alone when SAMPLES is 0, else with a block of
@@ -54,7 +57,7 @@ struct DatasetTraceMemory
     template <typename Objects, typename Whole, typename Other>
     static int endRun(const Objects &objects, const Whole &whole, const Other &other)
     {
-        Giving giving;
+        Giving giving(objects.size());
         int ended = 0;
         for (auto *object : objects) {
             if (!object)
@@ -92,6 +95,9 @@ struct DatasetTraceMemory
     // The object ended with the block's part, which it held alone (or with no block): the memory
     // goes, without the stores that ending the parts one by one makes.
     void endedWhole() { release(); }
+
+    // What the calling thread keeps, in bytes.
+    static long long keptBytes();
 
     static constexpr int maximumKeptObjects = 2048;
     static constexpr long long maximumKeptBytes = 8LL << 20;
@@ -160,6 +166,8 @@ private:
         FreeStack withSamples;
         int samples = 0;
         long long mostWithSamples = 0;
+        // The traces of the run being let go; 0 outside one.
+        long long run = 0;
         bool guarded = false;
         // Set once the thread's memory went back to the heap: memory let go later, in the
         // thread's last destructors, goes there too.
@@ -175,8 +183,11 @@ private:
         {
             if (!guarded || (count != 0 && count != samples))
                 return giveFirst(memory, count);
-            if (count != 0)
+            if (count != 0) {
+                // A run let go in one go is kept whole.
+                mostWithSamples = std::max(mostWithSamples, run);
                 return withSamples.give(memory, mostWithSamples);
+            }
             if (lone.count >= maximumKeptObjects)
                 return false;
             lone.give(memory);
@@ -215,8 +226,16 @@ private:
     class Giving
     {
     public:
-        Giving() { resume(); }
-        ~Giving() { pause(); }
+        explicit Giving(long long traces)
+        {
+            kept.run = traces;
+            resume();
+        }
+        ~Giving()
+        {
+            pause();
+            kept.run = 0;
+        }
         void give(DatasetTraceMemory *memory)
         {
             const int count = memory->samples;

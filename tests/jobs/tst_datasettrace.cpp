@@ -516,6 +516,77 @@ TEST(DatasetTraceList, ClearFreesRunsOfSeveralLengthsBeyondWhatAThreadKeeps)
 
 namespace {
 
+// COUNT traces of SAMPLES samples made in one run: trace k's first word is TAG + k and its
+// samples TAG + k + i.
+DatasetTraceList madeRun(const DatasetHeader &header, int count, int samples, int tag)
+{
+    std::vector<char> records;
+    for (int k = 0; k < count; ++k) {
+        const std::vector<char> r = record(header, tag + k, 0, 0.5f);
+        records.insert(records.end(), r.begin(), r.end());
+    }
+    std::vector<DatasetTrace *> traces(static_cast<size_t>(count));
+    std::vector<float *> out(static_cast<size_t>(count));
+    DatasetTrace::makeRun(count, records.data(), 4 * header.count(), header, samples,
+                          traces.data(), out.data());
+    for (int k = 0; k < count; ++k) {
+        for (int i = 0; i < samples; ++i)
+            out[size_t(k)][i] = float(tag + k + i);
+    }
+    return DatasetTraceList(QList<DatasetTrace *>(traces.begin(), traces.end()));
+}
+
+void expectMade(const DatasetTraceList &list, int samples, int tag)
+{
+    for (int k = 0; k < list.size(); ++k) {
+        const DatasetTrace *trace = list.at(k);
+        ASSERT_EQ(trace->headerValue(0), double(tag + k)) << k;
+        ASSERT_EQ(trace->dataCount(), samples) << k;
+        for (int i = 0; i < samples; ++i)
+            ASSERT_EQ(trace->dataValue(i), float(tag + k + i)) << k << ", " << i;
+    }
+}
+
+} // namespace
+
+// A thread that lets a seismogram go whole keeps all its memory for the next one it reads, which
+// then meets no memory fresh from the system, and keeps no more than one seismogram: of two let
+// go in turn, or after traces of another length, the rest goes back to the heap.
+TEST(DatasetTraceList, ASeismogramLetGoLeavesAllItsMemoryToTheNext)
+{
+    const DatasetHeader header = scaledHeader();
+    constexpr int samples = 1000;
+    // About three times the 8 MiB a thread keeps of shorter runs.
+    constexpr int seismogram = 6000;
+    const int before = DatasetTrace::instanceCount();
+    // A thread of its own, whose store holds nothing yet.
+    std::thread reader([&] {
+        madeRun(header, 1, samples, 0).clear();
+        const long long trace = DatasetTrace::keptBytes();
+        ASSERT_GT(trace, 4LL * samples);
+        DatasetTraceList first = madeRun(header, seismogram, samples, 1);
+        EXPECT_EQ(DatasetTrace::keptBytes(), 0);
+        first.clear();
+        EXPECT_EQ(DatasetTrace::keptBytes(), seismogram * trace);
+
+        DatasetTraceList second = madeRun(header, seismogram, samples, 7);
+        EXPECT_EQ(DatasetTrace::keptBytes(), 0);
+        DatasetTraceList third = madeRun(header, seismogram, samples, 9);
+        expectMade(second, samples, 7);
+        expectMade(third, samples, 9);
+        second.clear();
+        third.clear();
+        EXPECT_EQ(DatasetTrace::keptBytes(), seismogram * trace);
+
+        madeRun(header, 10, samples + 1, 3).clear();
+        EXPECT_LT(DatasetTrace::keptBytes(), 11 * trace);
+    });
+    reader.join();
+    EXPECT_EQ(DatasetTrace::instanceCount(), before);
+}
+
+namespace {
+
 // A trace a thread still holds in its last destructors, after the thread's own count of traces
 // was retired.
 struct LastHeldTrace
