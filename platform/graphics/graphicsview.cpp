@@ -1,5 +1,6 @@
 #include "graphicsview.h"
 
+#include "graphicslayer.h"
 #include "graphicsscene.h"
 
 #include <QGraphicsItem>
@@ -258,6 +259,21 @@ void GraphicsView::keepScaleOnResize()
     else
         r.moveTop(d->rect.center().y() - r.height() / 2);
     applyRect(r);
+}
+
+void GraphicsView::paintEvent(QPaintEvent *event)
+{
+    // The layers note whether Qt may cache only part of them in this paint.
+    if (QGraphicsScene *shown = QGraphicsView::scene()) {
+        const QTransform sceneToDevice = viewportTransform();
+        for (QGraphicsItem *item : shown->items()) {
+            if (item->cacheMode() != QGraphicsItem::DeviceCoordinateCache)
+                continue;
+            if (auto *layer = dynamic_cast<GraphicsLayer *>(item))
+                layer->notePaint(sceneToDevice, viewport()->size());
+        }
+    }
+    QGraphicsView::paintEvent(event);
 }
 
 void GraphicsView::resizeEvent(QResizeEvent *event)

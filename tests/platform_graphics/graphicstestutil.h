@@ -15,7 +15,8 @@
 namespace GraphicsTest {
 
 // Fills one scene rectangle with a colour, counts its paints and keeps the size of the largest
-// device it painted on (its cache pixmap while it has a cache).
+// device it painted on (its cache pixmap while it has a cache) and which pixmap it painted on
+// last (0 for none).
 class FillLayer : public GraphicsLayer
 {
 public:
@@ -29,11 +30,18 @@ public:
         ++paints;
         largestDevice = largestDevice.expandedTo(
             QSize(painter->device()->width(), painter->device()->height()));
+        // The key's upper half names the pixmap's data, the lower half counts its changes.
+        lastPixmap = painter->device()->devType() == QInternal::Pixmap
+            ? static_cast<const QPixmap *>(painter->device())->cacheKey() >> 32
+            : 0;
         painter->fillRect(m_rect, m_color);
     }
     void setColor(const QColor &color) { m_color = color; }
+    // Takes effect at modify().
+    void setRect(const QRectF &rect) { m_rect = rect; }
     int paints = 0;
     QSize largestDevice;
+    qint64 lastPixmap = 0;
 
 private:
     QRectF m_rect;

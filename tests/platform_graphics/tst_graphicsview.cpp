@@ -241,6 +241,78 @@ TEST(GraphicsView, ModifyRepaintsAllOfACachedLayerMovedOrGrownInTheSamePaint)
     }
 }
 
+// A layer no larger than the view is cached whole, and modify() repaints it whole into the same
+// pixmap: a new one each time met memory fresh from the system. One larger than the view, now or
+// at a paint since, gets a new pixmap. Either way the view shows the new picture however the
+// layer or the view changed in the same paint, before the modify or after it.
+TEST(GraphicsView, ModifyKeepsTheDeviceCacheOfALayerCachedWhole)
+{
+    const QRectF inView(150, 120, 100, 50);
+    const QRectF large(-1000, -1000, 2000, 2000);
+    const QRectF shownFirst(100, 100, 200, 100);
+    const struct
+    {
+        const char *name;
+        QRectF painted; // the layer before the modify
+        QRectF modified; // and after it
+        QRectF shown; // the view after the modify
+        QSize port;
+        bool keeps; // the layer's pixmap; otherwise not looked at
+    } cases[] = {
+        { "modified alone", inView, inView, shownFirst, QSize(200, 100), true },
+        { "panned", inView, inView, QRectF(70, 90, 200, 100), QSize(200, 100), true },
+        { "view grown", inView, inView, QRectF(100, 100, 300, 150), QSize(300, 150), true },
+        { "view shrunk within the layer", inView, inView, QRectF(150, 120, 60, 30), QSize(60, 30),
+          false },
+        { "layer grown beyond the view", inView, large, shownFirst, QSize(200, 100), false },
+        { "layer shrunk into the view", large, inView, shownFirst, QSize(200, 100), false },
+        { "view grown around a layer larger before", QRectF(100, 100, 300, 150),
+          QRectF(100, 100, 300, 150), QRectF(50, 75, 400, 200), QSize(400, 200), false },
+    };
+    for (bool viewFirst : { false, true }) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.name << (viewFirst ? ", view first" : ""));
+            ViewFixture f(true, QSize(200, 100));
+            auto *layer = new FillLayer(c.painted, Qt::red);
+            layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+            f.scene.addLayer(layer);
+            f.show();
+            f.view.setViewRect(shownFirst, Qt::IgnoreAspectRatio);
+            QApplication::processEvents();
+            f.grab();
+            const qint64 pixmap = layer->lastPixmap;
+            ASSERT_NE(pixmap, 0);
+
+            const auto changeView = [&] {
+                f.view.resize(c.port);
+                f.view.setViewRect(c.shown, Qt::IgnoreAspectRatio);
+            };
+            if (viewFirst)
+                changeView();
+            layer->setColor(Qt::blue);
+            layer->setRect(c.modified);
+            layer->modify();
+            if (!viewFirst)
+                changeView();
+            QApplication::processEvents();
+            const QImage image = f.grab();
+            ASSERT_EQ(image.size(), c.port);
+            if (c.keeps)
+                EXPECT_EQ(layer->lastPixmap, pixmap);
+            const QRect device = f.view.mapFromScene(c.modified).boundingRect();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QPoint at(x, y);
+                    if (device.adjusted(1, 1, -1, -1).contains(at))
+                        ASSERT_EQ(image.pixel(at), qRgb(0, 0, 255)) << x << ", " << y;
+                    else if (!device.adjusted(-1, -1, 1, 1).contains(at))
+                        ASSERT_EQ(image.pixel(at), qRgb(255, 255, 255)) << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(GraphicsView, ViewRectChangedOncePerChange)
 {
     ViewFixture f(true);

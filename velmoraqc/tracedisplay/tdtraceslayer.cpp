@@ -61,7 +61,10 @@ TDTracesLayer::~TDTracesLayer() = default;
 void TDTracesLayer::modify()
 {
     const bool color = m_parameters && m_parameters->visualizationMethod() == 2;
-    setCacheMode(color ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache);
+    const CacheMode mode = color ? QGraphicsItem::NoCache : QGraphicsItem::DeviceCoordinateCache;
+    // Setting the mode it has would drop the wiggles' pixmap, which the base keeps when it can.
+    if (cacheMode() != mode)
+        setCacheMode(mode);
     GraphicsLayer::modify();
 }
 
