@@ -70,6 +70,17 @@ struct ViewFixture
     {
         return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // Shows a red device-cached layer over RECT with the view showing SHOWN.
+    FillLayer *showCachedLayer(const QRectF &rect, const QRectF &shown)
+    {
+        auto *layer = new FillLayer(rect, Qt::red);
+        layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        scene.addLayer(layer);
+        show();
+        view.setViewRect(shown, Qt::IgnoreAspectRatio);
+        QApplication::processEvents();
+        return layer;
+    }
 
     GraphicsScene scene;
     GraphicsView view;

@@ -148,12 +148,7 @@ TEST(GraphicsView, RenderSceneBoundsTheCachesOfDeviceCachedLayers)
         for (const auto &c : cases) {
             SCOPED_TRACE(::testing::Message() << c.name << " yUp " << yUp);
             ViewFixture f(yUp, QSize(200, 100));
-            auto *layer = new FillLayer(c.layer, Qt::red);
-            layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-            f.scene.addLayer(layer);
-            f.show();
-            f.view.setViewRect(shown, Qt::IgnoreAspectRatio);
-            QApplication::processEvents();
+            FillLayer *layer = f.showCachedLayer(c.layer, shown);
             layer->largestDevice = QSize();
             QImage rendered(200, 100, QImage::Format_RGB32);
             rendered.fill(Qt::white);
@@ -172,11 +167,7 @@ TEST(GraphicsView, RenderSceneBoundsTheCachesOfDeviceCachedLayers)
 TEST(GraphicsView, ModifyRepaintsCachedLayerOnce)
 {
     ViewFixture f(true, QSize(200, 200));
-    auto *layer = new FillLayer(QRectF(0, 0, 100, 100), Qt::red);
-    layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-    f.scene.addLayer(layer);
-    f.show();
-    f.view.setViewRect(QRectF(0, 0, 100, 100), Qt::IgnoreAspectRatio);
+    FillLayer *layer = f.showCachedLayer(QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
     EXPECT_EQ(f.grab().pixel(100, 100), qRgb(255, 0, 0));
     QApplication::processEvents();
 
@@ -218,12 +209,8 @@ TEST(GraphicsView, ModifyRepaintsAllOfACachedLayerMovedOrGrownInTheSamePaint)
             SCOPED_TRACE(::testing::Message() << c.name << " yUp " << yUp);
             ViewFixture f(yUp, QSize(200, 100));
             // Ten views wide and high at 1 px per unit.
-            auto *layer = new FillLayer(QRectF(-1000, -1000, 2000, 2000), Qt::red);
-            layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-            f.scene.addLayer(layer);
-            f.show();
-            f.view.setViewRect(QRectF(100, 100, 200, 100), Qt::IgnoreAspectRatio);
-            QApplication::processEvents();
+            FillLayer *layer =
+                f.showCachedLayer(QRectF(-1000, -1000, 2000, 2000), QRectF(100, 100, 200, 100));
             ASSERT_EQ(f.grab().pixel(100, 50), qRgb(255, 0, 0));
 
             layer->setColor(Qt::blue);
@@ -273,12 +260,7 @@ TEST(GraphicsView, ModifyKeepsTheDeviceCacheOfALayerCachedWhole)
         for (const auto &c : cases) {
             SCOPED_TRACE(::testing::Message() << c.name << (viewFirst ? ", view first" : ""));
             ViewFixture f(true, QSize(200, 100));
-            auto *layer = new FillLayer(c.painted, Qt::red);
-            layer->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-            f.scene.addLayer(layer);
-            f.show();
-            f.view.setViewRect(shownFirst, Qt::IgnoreAspectRatio);
-            QApplication::processEvents();
+            FillLayer *layer = f.showCachedLayer(c.painted, shownFirst);
             f.grab();
             const qint64 pixmap = layer->lastPixmap;
             ASSERT_NE(pixmap, 0);
