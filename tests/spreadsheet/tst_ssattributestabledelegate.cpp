@@ -48,7 +48,7 @@ QImage paintedCells(QAbstractItemDelegate *delegate, const QStringList &cells, c
         }
     }
     table.setColumnWidth(1, 40);
-    table.resize(900, 100);
+    table.resize(1200, 100);
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
     table.setCurrentCell(0, 1);
     table.setEnabled(look.enabled);
@@ -65,9 +65,9 @@ QImage paintedCells(QAbstractItemDelegate *delegate, const QStringList &cells, c
 
 // The delegate draws one-line cells that fit itself; they look exactly as QStyledItemDelegate
 // draws them: selected, current, right-aligned, with a mark's or a flag's background, a text
-// colour of their own, empty, enabled or not, in rows lower and higher than the font and in fonts
-// whose line and row heights halve unevenly, and texts that wrap, elide or hold two lines, which
-// QStyledItemDelegate draws.
+// colour of their own, empty, with an ampersand or Cyrillic letters, enabled or not, in rows
+// lower and higher than the font and in fonts whose line and row heights halve unevenly, and
+// texts that wrap, elide or hold two lines, which QStyledItemDelegate draws.
 TEST(AttributesCellPaint, CellsLookAsQStyledItemDelegateDrawsThem)
 {
     const QStringList cells = { QStringLiteral("1,001.000"),
@@ -77,6 +77,8 @@ TEST(AttributesCellPaint, CellsLookAsQStyledItemDelegateDrawsThem)
                                 QStringLiteral("Line"),
                                 QStringLiteral("yes"),
                                 QString(),
+                                QStringLiteral("L&01"),
+                                QString::fromUtf8("Профиль 2D"),
                                 QStringLiteral("a text of several words wider than its column"),
                                 QStringLiteral("two\nlines") };
     const Look looks[] = {
