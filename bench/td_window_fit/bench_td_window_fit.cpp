@@ -29,7 +29,8 @@
 //   activation (under 100 ms);
 // - the longest the GUI thread was held by one step with windows, whole: the slowest adding or
 //   activation with windows of any round (under 100 ms), named with the page faults it met,
-//   beside its floor: the fastest and the slowest activation without windows.
+//   beside its floor: the fastest and the slowest activation without windows; and the first
+//   activation with windows, which meets the process's new peak of memory, with its page faults.
 // The same once more over shots whose OFFSET is 0 on every trace, as in field data before its
 // geometry is assigned: every edge of a new window then lies on every trace. For information the
 // round also times QPainter stroking and filling each outline the windows' layers hold at the
@@ -299,17 +300,23 @@ void DisplayBench::run()
     int blockRound = 0;
     long blockFaults = 0;
     int round = 0;
+    // The page faults the last step met.
+    long stepFaults = 0;
     const auto worst = [&](const char *step, const std::function<double()> &timedStep) {
         const long faults = benchMinorPageFaults();
         const double stepMs = timedStep();
+        stepFaults = benchMinorPageFaults() - faults;
         if (stepMs > block) {
             block = stepMs;
             blockStep = step;
             blockRound = round + 1;
-            blockFaults = benchMinorPageFaults() - faults;
+            blockFaults = stepFaults;
         }
         return stepMs;
     };
+    // The first activation with windows, which met the process's new peak of memory.
+    double first = 0;
+    long firstFaults = 0;
     const auto next = [&] { return ms([&] { activateNext(); }); };
     for (; round < m_rounds; ++round) {
         const long faults = benchMinorPageFaults();
@@ -323,7 +330,12 @@ void DisplayBench::run()
             add = std::min(add, worst("adding a window", [&] { return addWindow(); }));
         pass1 = std::min(pass1, windowSamplesPass(1));
         pass3 = std::min(pass3, windowSamplesPass(3));
-        editing = std::min(editing, worst("next shot, editing", next));
+        const double editingStep = worst("next shot, editing", next);
+        editing = std::min(editing, editingStep);
+        if (round == 0) {
+            first = editingStep;
+            firstFaults = stepFaults;
+        }
         drawing = std::min(drawing, outlinesDrawing());
         // Leaving the editing repaints the display once without the nodes: not an activation.
         m_display->setEditMode(0);
@@ -344,8 +356,8 @@ void DisplayBench::run()
                 "longest GUI-thread block, whole", block, block < 100 ? "yes" : "NO", blockStep,
                 blockRound, blockFaults);
     std::printf("(its floor, activation without windows: fastest %.2f ms, slowest %.2f ms with "
-                "%ld page faults)\n",
-                bare, slowestBare, slowestBareFaults);
+                "%ld page faults; the first activation with windows %.2f ms with %ld)\n",
+                bare, slowestBare, slowestBareFaults, first, firstFaults);
 }
 
 } // namespace
