@@ -34,13 +34,14 @@ void GraphicsLayer::modify()
 {
     // An update keeps a device cache's pixmap. Qt caches only the part in view of a layer larger
     // than the viewport, and when the paint that follows also moves or grows that part, it
-    // repaints only the strip newly in view and keeps the old picture elsewhere: setting the mode
-    // again drops such a pixmap. A layer cached whole is repainted whole into its pixmap, which
-    // is kept: a new one the size of the view each time met memory fresh from the system, a page
-    // fault for each of its pages.
-    if (cacheMode() == DeviceCoordinateCache && (m_cachedInPart || largerThanAView())) {
+    // repaints only the strip newly in view and keeps the old picture elsewhere. Each view, and
+    // each painting off the screen, keeps a pixmap of its own, and the update repaints only the
+    // first of them painted next. Setting the mode again drops all such pixmaps. A layer cached
+    // whole by its one view is repainted whole into its pixmap, which is kept: a new one the size
+    // of the view each time met memory fresh from the system, a page fault for each of its pages.
+    if (cacheMode() == DeviceCoordinateCache && (m_cacheDropDue || !cachedWholeInOneView())) {
         setCacheMode(DeviceCoordinateCache);
-        m_cachedInPart = false;
+        m_cacheDropDue = false;
     }
     prepareGeometryChange();
     update();
@@ -49,7 +50,13 @@ void GraphicsLayer::modify()
 void GraphicsLayer::notePaint(const QTransform &sceneToDevice, const QSize &port)
 {
     if (cacheMode() == DeviceCoordinateCache && largerThan(sceneToDevice, port))
-        m_cachedInPart = true;
+        m_cacheDropDue = true;
+}
+
+void GraphicsLayer::noteOffScreenPaint()
+{
+    if (cacheMode() == DeviceCoordinateCache)
+        m_cacheDropDue = true;
 }
 
 bool GraphicsLayer::largerThan(const QTransform &sceneToDevice, const QSize &port) const
@@ -58,13 +65,11 @@ bool GraphicsLayer::largerThan(const QTransform &sceneToDevice, const QSize &por
     return device.width() > port.width() || device.height() > port.height();
 }
 
-bool GraphicsLayer::largerThanAView() const
+bool GraphicsLayer::cachedWholeInOneView() const
 {
-    if (!scene())
+    const QList<QGraphicsView *> views = scene() ? scene()->views() : QList<QGraphicsView *>();
+    if (views.size() > 1)
         return false;
-    for (const QGraphicsView *view : scene()->views()) {
-        if (largerThan(view->viewportTransform(), view->viewport()->size()))
-            return true;
-    }
-    return false;
+    return views.isEmpty()
+        || !largerThan(views.first()->viewportTransform(), views.first()->viewport()->size());
 }

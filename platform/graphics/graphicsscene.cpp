@@ -207,3 +207,17 @@ void GraphicsScene::keyReleaseEvent(QKeyEvent *event)
         SceneEventFilter::KeyRelease, [event](SceneEventHandler *h) { h->keyReleaseEvent(event); },
         [event](SceneEventFilter::EventFilter *f) { return f->acceptKeyRelease(event); });
 }
+
+void GraphicsScene::drawItems(QPainter *painter, int numItems, QGraphicsItem *items[],
+                              const QStyleOptionGraphicsItem options[], QWidget *widget)
+{
+    // Off the screen each device-cached layer gets a pixmap of its own, which its next update
+    // may leave as it is.
+    if (!widget) {
+        for (int i = 0; i < numItems; ++i) {
+            if (auto *layer = dynamic_cast<GraphicsLayer *>(items[i]))
+                layer->noteOffScreenPaint();
+        }
+    }
+    QGraphicsScene::drawItems(painter, numItems, items, options, widget);
+}

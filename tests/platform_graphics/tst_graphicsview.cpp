@@ -295,6 +295,42 @@ TEST(GraphicsView, ModifyKeepsTheDeviceCacheOfALayerCachedWhole)
     }
 }
 
+// An image or a print of the scene paints the layers off the screen, through a device cache of
+// its own; after a modify() a second image of the same size shows the new picture, as does a
+// second view of the scene.
+TEST(GraphicsView, ModifyRepaintsAlsoTheCachesOffTheViewAndOfOtherViews)
+{
+    for (bool secondView : { false, true }) {
+        SCOPED_TRACE(secondView ? "second view" : "off screen");
+        ViewFixture f(true, QSize(200, 100));
+        FillLayer *layer = f.showCachedLayer(QRectF(150, 120, 100, 50), QRectF(100, 100, 200, 100));
+        GraphicsView other(true);
+        other.setScene(&f.scene);
+        other.resize(200, 100);
+        const auto picture = [&] {
+            if (secondView) {
+                other.setViewRect(QRectF(100, 100, 200, 100), Qt::IgnoreAspectRatio);
+                return other.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            }
+            QImage image(200, 100, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            f.scene.render(&painter, QRectF(), QRectF(100, 100, 200, 100),
+                           Qt::IgnoreAspectRatio);
+            return image;
+        };
+        if (secondView)
+            other.show();
+        ASSERT_EQ(picture().pixel(100, 50), qRgb(255, 0, 0));
+
+        layer->setColor(Qt::blue);
+        layer->modify();
+        QApplication::processEvents();
+        ASSERT_EQ(f.grab().pixel(100, 50), qRgb(0, 0, 255));
+        EXPECT_EQ(picture().pixel(100, 50), qRgb(0, 0, 255));
+    }
+}
+
 TEST(GraphicsView, ViewRectChangedOncePerChange)
 {
     ViewFixture f(true);
