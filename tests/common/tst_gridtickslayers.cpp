@@ -176,6 +176,20 @@ QImage paintTicks(TicksLayer &layer, const QRectF &rect, double scale = 1.0, int
     return image;
 }
 
+// The first and last columns from FROM up to TO that hold ink.
+std::pair<int, int> inkColumns(const QImage &image, int from, int to)
+{
+    int first = to;
+    int last = from - 1;
+    for (int x = from; x < to; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+    return std::make_pair(first, last);
+}
+
 // Columns (horizontal axis) or rows (vertical axis) that hold ink.
 // Runs closer than mergeGap pixels count as one (the glyphs of one label).
 QVector<int> inkRuns(const QImage &image, bool columns, int mergeGap = 1)
@@ -228,17 +242,6 @@ TEST(TicksLayer, LabelsOfARectangleInsideThePictureStandAtTheirTicks)
     FakeMarker marker;
     marker.step = 100;
     marker.texts = QStringList({ "", "MM", "", "MM", "" }); // ticks at 100 (the edge) and 300
-    const auto inkColumns = [](const QImage &image, int from, int to) {
-        int first = to;
-        int last = from - 1;
-        for (int x = from; x < to; ++x)
-            for (int y = 0; y < image.height(); ++y)
-                if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
-                }
-        return std::make_pair(first, last);
-    };
     for (bool clear : { false, true }) {
         TicksLayer layer(1, &marker);
         layer.setClearLeft(clear);
@@ -248,6 +251,27 @@ TEST(TicksLayer, LabelsOfARectangleInsideThePictureStandAtTheirTicks)
         const auto inner = inkColumns(image, 200, 400);
         EXPECT_NEAR((inner.first + inner.second) / 2.0, 300, 3) << clear;
     }
+}
+
+// With the left kept clear, a label between the ends of the axis whose tick is nearer the edge
+// than half its width starts at the edge, and one that ends clear of it stays centred on its tick.
+TEST(TicksLayer, ClearLeftMovesALabelJustOffTheEdgeOnly)
+{
+    const double w = GuiNameSpace::textWidth(QStringLiteral("MM"), QApplication::font());
+    // The first ink of the one label, at the second tick: the first stands on the left edge.
+    const auto labelInk = [](double step, bool clear) {
+        FakeMarker marker;
+        marker.step = step;
+        marker.texts = QVector<QString>(int(400 / step) + 2).toList();
+        marker.texts[1] = QStringLiteral("MM");
+        TicksLayer layer(1, &marker);
+        layer.setClearLeft(clear);
+        return inkColumns(paintTicks(layer, QRectF(0, 0, 400, 100)), 0, 400).first;
+    };
+    const double off = 3; // less than the room the labels get around their text
+    const double bearing = labelInk(w / 2 + off, false) - off;
+    EXPECT_NEAR(labelInk(w / 2 + off, true), off + bearing, 1);
+    EXPECT_NEAR(labelInk(2, true), bearing, 1);
 }
 
 TEST(TicksLayer, OverlappingLabelsAreThinnedAndEmptyTextsSkipped)

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -161,8 +162,9 @@ void TicksLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
                 alignment = Qt::AlignHCenter | Qt::AlignVCenter;
             }
             alignment |= Qt::AlignBottom;
-            if (m_clearLeft && rect.left() < leftEdge)
-                rect.moveLeft(leftEdge);
+            // Whatever the alignment, the text itself begins half its width left of the tick.
+            if (m_clearLeft)
+                rect.translate(std::max(0.0, leftEdge - (x - width / 2)), 0);
         } else {
             const double along = (value - origin) * scale;
             const int y =
