@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +197,56 @@ TEST(QuadrangleWindowsFitter, LimitationValuesFollowTheTracesAndTheWord)
     EXPECT_TRUE(fit.fitter.polygons().isEmpty());
 }
 
+// The next seismogram of a one-OFFSET gather brings new traces with the values of the last: the
+// windows keep their fit. Anything that changes the values or the window fits anew, and every
+// fit kept equals a new fitter's.
+TEST(QuadrangleWindowsFitter, RefitsOnlyWhenValuesOrVerticesChange)
+{
+    struct Counting : TDQuadrangleWindowsFitter
+    {
+        int fits = 0;
+        void compute() override
+        {
+            ++fits;
+            TDQuadrangleWindowsFitter::compute();
+        }
+    } fitter;
+    int word = WindowNameSpace::OffsetLimitation;
+    QVector<int> values = { 100, 200, 300 };
+    QVector<QPointF> vertices = box(150, 250);
+    fitter.setLimitationType(word);
+    fitter.setTraces(offsets(values));
+    fitter.setVertices(vertices);
+    fitter.polygons();
+    ASSERT_EQ(fitter.fits, 1);
+    const struct
+    {
+        const char *what;
+        std::function<void()> change;
+        int fits;
+    } cases[] = {
+        { "new traces, the same values", [&] { fitter.setTraces(offsets(values)); }, 0 },
+        { "the same vertices again", [&] { fitter.setVertices(vertices); }, 0 },
+        { "the same word again", [&] { fitter.setLimitationType(word); }, 0 },
+        { "a vertex a fuzzy step away", [&] { vertices[1].rx() *= 1 + 1e-13; }, 1 },
+        { "new traces, other values", [&] { values = { 100, 200, 400 }; }, 1 },
+        { "another word", [&] { word = WindowNameSpace::ChannelLimitation; }, 1 },
+        { "back to the first word", [&] { word = WindowNameSpace::OffsetLimitation; }, 1 },
+    };
+    for (const auto &c : cases) {
+        const int before = fitter.fits;
+        c.change();
+        fitter.setLimitationType(word);
+        fitter.setTraces(offsets(values));
+        fitter.setVertices(vertices);
+        QuadrangleFit fresh(values, vertices);
+        fresh.fitter.setLimitationType(word);
+        EXPECT_EQ(fitter.polygons(), fresh.fitter.polygons()) << c.what;
+        EXPECT_EQ(fitter.vertexMarkers(), fresh.fitter.vertexMarkers()) << c.what;
+        EXPECT_EQ(fitter.fits - before, c.fits) << c.what;
+    }
+}
+
 TEST(QuadrangleWindowsFitter, FuzzStaysFiniteAndOnTheTraces)
 {
     QRandomGenerator random(26);
@@ -382,6 +433,35 @@ TEST(MoveoutCurveWindowsFitter, RepeatedOffsetsRunFlat)
     const QVector<QPointF> curve = fit.fitter.curves().value(0);
     ASSERT_EQ(curve.size(), 4);
     EXPECT_EQ(curve.at(1).y(), curve.at(2).y());
+}
+
+// The display sets every parameter at each refit: only a changed one, or other values, fit anew.
+TEST(MoveoutCurveWindowsFitter, RefitsOnlyWhenValuesOrParametersChange)
+{
+    struct Counting : TDMoveoutCurveWindowsFitter
+    {
+        int fits = 0;
+        void compute() override
+        {
+            ++fits;
+            TDMoveoutCurveWindowsFitter::compute();
+        }
+    } fitter;
+    const auto refit = [&](const QVector<int> &values, double velocity) {
+        const int before = fitter.fits;
+        fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
+        fitter.setTraces(offsets(values));
+        fitter.setWaveVelocity(velocity);
+        fitter.setTimeZero(1.5e6);
+        fitter.setTimeWindowSize(2e5);
+        fitter.setLimitations(150, 250);
+        fitter.curves();
+        return fitter.fits - before;
+    };
+    EXPECT_EQ(refit({ 100, 200, 300 }, 500), 1);
+    EXPECT_EQ(refit({ 100, 200, 300 }, 500), 0);
+    EXPECT_EQ(refit({ 100, 200, 300 }, 600), 1);
+    EXPECT_EQ(refit({ 100, 250, 300 }, 600), 1);
 }
 
 TEST(MoveoutCurveWindowsFitter, NoCurveForBadParametersOrFewTraces)

@@ -21,27 +21,23 @@ TDMoveoutCurveWindowsFitter::~TDMoveoutCurveWindowsFitter() = default;
 
 void TDMoveoutCurveWindowsFitter::setWaveVelocity(double velocity)
 {
-    m_waveVelocity = velocity;
-    markStale();
+    setParameter(m_waveVelocity, velocity);
 }
 
 void TDMoveoutCurveWindowsFitter::setTimeZero(double time)
 {
-    m_timeZero = time;
-    markStale();
+    setParameter(m_timeZero, time);
 }
 
 void TDMoveoutCurveWindowsFitter::setTimeWindowSize(double size)
 {
-    m_timeWindowSize = size;
-    markStale();
+    setParameter(m_timeWindowSize, size);
 }
 
 void TDMoveoutCurveWindowsFitter::setLimitations(double minimum, double maximum)
 {
-    m_minimumLimitation = minimum;
-    m_maximumLimitation = maximum;
-    markStale();
+    setParameter(m_minimumLimitation, minimum);
+    setParameter(m_maximumLimitation, maximum);
 }
 
 QList<QVector<QPointF>> TDMoveoutCurveWindowsFitter::curves()

@@ -818,8 +818,14 @@ TDQuadrangleWindowsFitter::Buffers &TDQuadrangleWindowsFitter::buffers()
     return shared;
 }
 
+// Exactly: vertices a fuzzy step apart still lay the window elsewhere.
 void TDQuadrangleWindowsFitter::setVertices(const QVector<QPointF> &vertices)
 {
+    const auto same = [](const QPointF &a, const QPointF &b) {
+        return a.x() == b.x() && a.y() == b.y();
+    };
+    if (std::equal(vertices.begin(), vertices.end(), m_vertices.begin(), m_vertices.end(), same))
+        return;
     m_vertices = vertices;
     markStale();
 }

@@ -87,9 +87,13 @@ TDQuadrangleWindowsLayer::TDQuadrangleWindowsLayer() = default;
 TDQuadrangleWindowsLayer::~TDQuadrangleWindowsLayer() = default;
 
 // On a one-OFFSET gather the fit marks every vertex on every trace: tens of thousands of nodes
-// made two solid bands over the data, where the outline is drawn once.
+// made two solid bands over the data, where the outline is drawn once. The fit's markers of a
+// refit that changed nothing (the next seismogram of such a gather) keep the markers made of them.
 void TDQuadrangleWindowsLayer::setVertexMarkers(const TDWindowVertexMarkers &markers)
 {
+    if (markers == m_fitMarkers)
+        return;
+    m_fitMarkers = markers;
     m_vertexMarkers = oneMarkerPerRun(markers);
 }
 

@@ -44,6 +44,7 @@ public:
 private:
     QVector<QPointF> m_vertices;
     int m_currentVertex = -1;
+    TDWindowVertexMarkers m_fitMarkers; // the markers last set
     TDWindowVertexMarkers m_vertexMarkers;
     TDWindowVertexNodesLayer *m_vertexNodes = nullptr;
     TDWindowVertexNodesLayer *m_currentVertexNodes = nullptr;

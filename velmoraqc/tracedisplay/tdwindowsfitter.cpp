@@ -39,16 +39,15 @@ void TDWindowsFitter::setLimitationType(int type)
     if (type != m_limitationType)
         m_limitationValuesRead = false;
     m_limitationType = type;
-    markStale();
 }
 
-// The same set holds the same read-only traces: their values stay valid.
+// The same set holds the same read-only traces: their values stay valid. New traces are read at
+// the next fit, which compares their values with the last fit's.
 void TDWindowsFitter::setTraces(const TDTraceSet &traces)
 {
     if (traces != m_traces)
         m_limitationValuesRead = false;
     m_traces = traces;
-    markStale();
 }
 
 const QVector<double> &TDWindowsFitter::limitationValues()
@@ -72,9 +71,12 @@ QVector<QPointF> TDWindowsFitter::labelPoints()
     return m_labelPoints;
 }
 
+// The values compare exactly (a NaN refits); the vectors of one read compare by their data alone.
 void TDWindowsFitter::fit()
 {
-    if (!m_stale)
+    const bool sameValues = limitationValues() == m_fittedValues;
+    m_fittedValues = limitationValues();
+    if (!m_stale && sameValues)
         return;
     m_stale = false;
     compute();

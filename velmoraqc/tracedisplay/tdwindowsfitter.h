@@ -39,10 +39,20 @@ public:
 protected:
     TDWindowsFitter();
 
-    // Recomputes every output when a setter ran since the last fit.
+    // Recomputes every output when a parameter or the limitation values changed since the last
+    // fit.
     void fit();
     virtual void compute() = 0;
     void markStale() { m_stale = true; }
+    // Sets a parameter, marking the fitter stale only when its value changed.
+    template <typename T>
+    void setParameter(T &parameter, const T &value)
+    {
+        if (parameter == value)
+            return;
+        parameter = value;
+        markStale();
+    }
 
     // |value| of the limitation word of every held trace, read at the first fit after the
     // traces or the word changed.
@@ -86,6 +96,9 @@ private:
     QVector<double> m_limitationValues;
     bool m_limitationValuesRead = false;
     bool m_stale = false;
+    // The values the outputs were computed from: none before the first fit, whose empty outputs
+    // are those of no values.
+    QVector<double> m_fittedValues;
     QList<QVector<QPointF>> m_polygons;
     QVector<QPointF> m_labelPoints;
 };

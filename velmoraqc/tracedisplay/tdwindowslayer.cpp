@@ -163,8 +163,11 @@ void TDWindowsLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
 // A window whose limitation value is that of every trace (OFFSET 0 before the geometry is
 // assigned) lays an edge on each of thousands of traces: drawn as bars, they made one solid band
 // over the data. The rectangle of a run has no area in the window's plane and stays unfilled.
+// A refit that changed nothing keeps the paths built for its outlines.
 void TDWindowsLayer::setPolygons(const QList<QVector<QPointF>> &polygons)
 {
+    if (polygons == m_polygons)
+        return;
     m_polygons = polygons;
     QList<QVector<QPointF>> runs;
     const QList<QVector<QPointF>> others = joinedTraceLines(polygons, &runs);
