@@ -394,13 +394,21 @@ int main(int argc, char **argv)
         freshForOneRead.push_back(splitSpread(traceCount));
         before.push_back(splitSpread(traceCount));
     }
+    // Every refit moves the windows by a microsecond: a fit whose parameters and values are the
+    // last one's keeps its outputs, and these sets all have the same offsets.
+    int moves = 0;
     const auto refitAll = [&](const TDTraceSet &set) {
+        ++moves;
         for (int k = 0; k < 5; ++k) {
+            QVector<QPointF> vertices = quadrangle(k, far);
+            for (QPointF &vertex : vertices)
+                vertex.ry() += moves;
             quadrangles[k]->setTraces(set);
-            quadrangles[k]->setVertices(quadrangle(k, far));
+            quadrangles[k]->setVertices(vertices);
             quadrangles[k]->vertexMarkers();
             quadrangles[k]->polygons();
             curves[k]->setTraces(set);
+            curves[k]->setTimeZero(300000 + 400000 * k + moves);
             curves[k]->curves();
             curves[k]->polygons();
         }
