@@ -54,6 +54,17 @@ struct QuadrangleFit
     TDQuadrangleWindowsFitter fitter;
 };
 
+// Counts its fits.
+struct CountingQuadrangleFitter : TDQuadrangleWindowsFitter
+{
+    int fits = 0;
+    void compute() override
+    {
+        ++fits;
+        TDQuadrangleWindowsFitter::compute();
+    }
+};
+
 bool hasPoint(const QVector<QPointF> &polygon, const QPointF &point)
 {
     for (const QPointF &p : polygon)
@@ -153,15 +164,7 @@ TEST(QuadrangleWindowsFitter, NothingToFit)
 
 TEST(QuadrangleWindowsFitter, LazyFitRunsOnceForManySetters)
 {
-    struct Counting : TDQuadrangleWindowsFitter
-    {
-        int fits = 0;
-        void compute() override
-        {
-            ++fits;
-            TDQuadrangleWindowsFitter::compute();
-        }
-    } fitter;
+    CountingQuadrangleFitter fitter;
     EXPECT_TRUE(fitter.polygons().isEmpty()); // never fed
     EXPECT_EQ(fitter.fits, 0);
     fitter.setLimitationType(WindowNameSpace::OffsetLimitation);
@@ -202,15 +205,7 @@ TEST(QuadrangleWindowsFitter, LimitationValuesFollowTheTracesAndTheWord)
 // fit kept equals a new fitter's.
 TEST(QuadrangleWindowsFitter, RefitsOnlyWhenValuesOrVerticesChange)
 {
-    struct Counting : TDQuadrangleWindowsFitter
-    {
-        int fits = 0;
-        void compute() override
-        {
-            ++fits;
-            TDQuadrangleWindowsFitter::compute();
-        }
-    } fitter;
+    CountingQuadrangleFitter fitter;
     int word = WindowNameSpace::OffsetLimitation;
     QVector<int> values = { 100, 200, 300 };
     QVector<QPointF> vertices = box(150, 250);
