@@ -54,6 +54,16 @@ bool hasLatin(const QString &text)
     return text.contains(latin);
 }
 
+// The registry's maker of the window class, or null.
+const WindowMaker *windowMaker(const char *className)
+{
+    for (const WindowMaker &maker : windowMakers()) {
+        if (maker.className == QLatin1String(className))
+            return &maker;
+    }
+    return nullptr;
+}
+
 QString listed(const QStringList &lines)
 {
     return QString::number(lines.size()) + QStringLiteral(":\n  ")
@@ -173,11 +183,7 @@ TEST_F(RussianWindows, ToolWindowsShowRussianTextsThatFit)
 // window's first show (the sweep sees the current tab only).
 TEST_F(RussianWindows, SpsTablesShowTheirTitlesWhole)
 {
-    const WindowMaker *spreadsheet = nullptr;
-    for (const WindowMaker &maker : windowMakers()) {
-        if (maker.className == QLatin1String("SpsSSTable"))
-            spreadsheet = &maker;
-    }
+    const WindowMaker *spreadsheet = windowMaker("SpsSSTable");
     ASSERT_TRUE(spreadsheet);
     QWidget *window = show(*spreadsheet);
     ASSERT_TRUE(window);
@@ -198,11 +204,7 @@ TEST_F(RussianWindows, SpsTablesShowTheirTitlesWhole)
 // the dock's first width, without scrolling.
 TEST_F(RussianWindows, MapLayersShowBothColumnsAtTheirFirstWidth)
 {
-    const WindowMaker *map = nullptr;
-    for (const WindowMaker &maker : windowMakers()) {
-        if (maker.className == QLatin1String("MVView"))
-            map = &maker;
-    }
+    const WindowMaker *map = windowMaker("MVView");
     ASSERT_TRUE(map);
     QWidget *window = show(*map);
     ASSERT_TRUE(window);
